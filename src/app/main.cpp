@@ -1,0 +1,14 @@
+// ksp: the back office of a savings-and-loan cooperative.
+#include "app/modules.h"
+#include "core/program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ksp"));
+    QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    app::daftar_semua_modul();
+    if (!core::mulai()) return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,43 @@
+// Builds the two databases that lie beside the program: the sample database
+// "ksp.db" and the template "New/data dormak.db" from which new databases are
+// made. Both come from the schema and the rows under data/.
+#include "app/modules.h"
+#include "core/database.h"
+#include "db/open.h"
+#include "db/schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+void build(const QString& path, bool sample) {
+    QFile::remove(path);
+    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
+    db::Schema::global().apply(*conn);
+    db::Schema::global().populate(*conn, sample);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: ksp_makedb <program folder>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    core::set_folder_program(folder.absolutePath());
+    app::daftar_semua_modul();
+    try {
+        folder.mkpath(QStringLiteral("New"));
+        build(folder.filePath(QStringLiteral("New/data dormak.db")), false);
+        build(folder.filePath(QStringLiteral("ksp.db")), true);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ksp_makedb: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Small routines every subsystem shares: amounts in words, rounding.
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+enum class Gaya { Campuran, Kapital };  // mixed-case words / capitals + "RUPIAH"
+
+// Spells an amount of rupiah in Indonesian words, rounded to whole rupiah
+// (halves away from zero). Amounts whose decimal text has 13 characters or more
+// give "Melebihi batas maksimum !".
+QString terbilang(double amount, Gaya gaya);
+// One group of three digits ("123"); place 1 milyar, 2 juta, 3 ribu, 4 units.
+QString terbilang_ratusan(const QString& group, int place, Gaya gaya);
+
+// Raises an amount to the next whole hundred when its rounded whole part is not
+// a multiple of 100; otherwise returns it unchanged, fraction included.
+double bulatkan_ratusan(double amount);
+
+// Posted interest: whole rupiah, halves to the even neighbour.
+double bulatkan_rupiah(double amount);
+
+}  // namespace core

@@ -1,0 +1,17 @@
+// Registers the application core's tables, seed rows and forms.
+#pragma once
+
+namespace db {
+class Schema;
+}
+
+namespace core {
+
+void daftar_modul(db::Schema& schema);
+
+// The first user of every new database; the README names them.
+inline constexpr const char* kUserPertama = "ADMIN";
+inline constexpr const char* kIdPertama = "01";
+inline constexpr const char* kPasswordPertama = "admin";
+
+}  // namespace core

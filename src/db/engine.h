@@ -1,0 +1,66 @@
+// What differs between database engines, behind one interface. Callers never
+// see an engine: they use Connection, Query and Transaction (connection.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+namespace db {
+
+// A database failure: the engine's own text, for the log of a failed save.
+// Forms never show it; they show their own message.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+enum class Type {
+    Text,     // plain text
+    Key,      // text compared without regard to letter case (codes, names, keys)
+    Real,     // amounts, rates
+    Integer,  // counters, whole numbers
+};
+
+class StatementImpl {
+public:
+    virtual ~StatementImpl() = default;
+    // Parameters are numbered from 0, in the order of the '?' in the text.
+    virtual void bind(int index, const QVariant& value) = 0;
+    // Runs to the next row; false when there is none.
+    virtual bool step() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    virtual QVariant column(int column) const = 0;
+    virtual void reset() = 0;
+};
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+    virtual QString name() const = 0;
+    virtual std::unique_ptr<StatementImpl> prepare(const QString& sql) = 0;
+    virtual void exec(const QString& sql) = 0;
+    virtual qint64 lastInsertId() = 0;
+    virtual int changes() = 0;
+
+    // Transactions: a write transaction that takes the database's write lock
+    // at once, so two workstations queue instead of failing half-way.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+    // Schema support.
+    virtual QString columnDdl(Type type) const = 0;
+    virtual QString primaryKeyDdl() const = 0;
+    virtual bool tableExists(const QString& table) = 0;
+    virtual QStringList columns(const QString& table) = 0;
+    virtual int userVersion() = 0;
+    virtual void setUserVersion(int version) = 0;
+    // The escape character used in LIKE patterns made by like_pattern().
+    virtual QString likeEscape() const { return QStringLiteral("\\"); }
+};
+
+}  // namespace db

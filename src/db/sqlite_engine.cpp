@@ -1,0 +1,178 @@
+// SQLCipher (SQLite 3.15) engine. Statements are prepared with sqlite3_prepare_v2
+// and bound by index; text is UTF-8; case-insensitive keys use COLLATE NOCASE.
+#include "db/sqlite_engine.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <QFileInfo>
+
+namespace db {
+namespace {
+
+QString message_of(sqlite3* h) { return QString::fromUtf8(sqlite3_errmsg(h)); }
+
+class SqliteStatement final : public StatementImpl {
+public:
+    SqliteStatement(sqlite3* h, sqlite3_stmt* s) : h_(h), s_(s) {}
+    ~SqliteStatement() override { sqlite3_finalize(s_); }
+
+    void bind(int index, const QVariant& v) override {
+        int rc;
+        const int i = index + 1;
+        if (v.isNull() || !v.isValid()) {
+            rc = sqlite3_bind_null(s_, i);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(s_, i, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(s_, i, v.toDouble());
+                break;
+            case QMetaType::QDate:
+                rc = bind_text(i, v.toDate().toString(Qt::ISODate).toUtf8());
+                break;
+            default:
+                rc = bind_text(i, v.toString().toUtf8());
+            }
+        }
+        if (rc != SQLITE_OK) throw Error(message_of(h_));
+    }
+
+    bool step() override {
+        const int rc = sqlite3_step(s_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        const QString msg = message_of(h_);
+        sqlite3_reset(s_);
+        throw Error(msg);
+    }
+
+    int columnCount() const override { return sqlite3_column_count(s_); }
+    QString columnName(int c) const override { return QString::fromUtf8(sqlite3_column_name(s_, c)); }
+
+    QVariant column(int c) const override {
+        switch (sqlite3_column_type(s_, c)) {
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(s_, c)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s_, c));
+        case SQLITE_NULL: return QVariant();
+        default: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+            return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(s_, c)));
+        }
+        }
+    }
+
+    void reset() override {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+
+private:
+    int bind_text(int i, const QByteArray& utf8) {
+        return sqlite3_bind_text(s_, i, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    }
+    sqlite3* h_;
+    sqlite3_stmt* s_;
+};
+
+class SqliteEngine final : public Engine {
+public:
+    explicit SqliteEngine(sqlite3* h) : h_(h) {}
+    ~SqliteEngine() override { sqlite3_close_v2(h_); }
+
+    QString name() const override { return QStringLiteral("sqlite"); }
+
+    std::unique_ptr<StatementImpl> prepare(const QString& sql) override {
+        sqlite3_stmt* s = nullptr;
+        const QByteArray utf8 = sql.toUtf8();
+        if (sqlite3_prepare_v2(h_, utf8.constData(), utf8.size(), &s, nullptr) != SQLITE_OK)
+            throw Error(message_of(h_) + QStringLiteral(" in: ") + sql);
+        return std::make_unique<SqliteStatement>(h_, s);
+    }
+
+    void exec(const QString& sql) override {
+        char* err = nullptr;
+        if (sqlite3_exec(h_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(err ? err : "error");
+            sqlite3_free(err);
+            throw Error(msg);
+        }
+    }
+
+    qint64 lastInsertId() override { return sqlite3_last_insert_rowid(h_); }
+    int changes() override { return sqlite3_changes(h_); }
+
+    void begin() override { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    void commit() override { exec(QStringLiteral("COMMIT")); }
+    void rollback() override {
+        if (!sqlite3_get_autocommit(h_)) exec(QStringLiteral("ROLLBACK"));
+    }
+
+    QString columnDdl(Type t) const override {
+        switch (t) {
+        case Type::Text: return QStringLiteral("TEXT");
+        case Type::Key: return QStringLiteral("TEXT COLLATE NOCASE");
+        case Type::Real: return QStringLiteral("REAL");
+        case Type::Integer: return QStringLiteral("INTEGER");
+        }
+        return QStringLiteral("TEXT");
+    }
+    QString primaryKeyDdl() const override { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }
+
+    bool tableExists(const QString& table) override {
+        auto st = prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+        st->bind(0, table);
+        return st->step();
+    }
+
+    QStringList columns(const QString& table) override {
+        QStringList out;
+        auto st = prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+        while (st->step()) out << st->column(1).toString();
+        return out;
+    }
+
+    int userVersion() override {
+        auto st = prepare(QStringLiteral("PRAGMA user_version"));
+        return st->step() ? st->column(0).toInt() : 0;
+    }
+    void setUserVersion(int v) override { exec(QStringLiteral("PRAGMA user_version = %1").arg(v)); }
+
+private:
+    sqlite3* h_;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& password, OpenMode mode) {
+    if (path.trimmed().isEmpty()) throw Error(QStringLiteral("no database path"));
+    const QFileInfo info(path);
+    if (mode == OpenMode::Existing && (!info.exists() || !info.isFile()))
+        throw Error(QStringLiteral("no database file: ") + path);
+
+    sqlite3* h = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK) {
+        const QString msg = h ? message_of(h) : QStringLiteral("cannot open");
+        sqlite3_close_v2(h);
+        throw Error(msg);
+    }
+    auto engine = std::make_unique<SqliteEngine>(h);
+    const QByteArray key = password.toUtf8();
+    if (sqlite3_key(h, key.constData(), key.size()) != SQLITE_OK) throw Error(message_of(h));
+    sqlite3_busy_timeout(h, 10000);
+    // Reading the schema is what tells a wrong password or a file that is no
+    // database: both fail here rather than at the first real query.
+    engine->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    engine->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    return engine;
+}
+
+}  // namespace db

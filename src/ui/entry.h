@@ -1,0 +1,20 @@
+// Keyboard conventions of every entry form: Enter moves to the next field
+// (in place of sending a Tab keystroke) and entering a field selects its text.
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// Installs Enter-as-Tab and select-all-on-focus on every line edit, spin box,
+// date edit and combo box under `form`. A field that acts on Enter itself is
+// left alone when its property "enterAction" is true (set before calling).
+void pasang_enter_tab(QWidget* form);
+
+// Marks a field whose Enter runs its own action instead of moving on.
+void tandai_aksi_enter(QWidget* field);
+
+// Selects the whole text of the focused field (pilih_semua_teks).
+void pilih_semua_teks(QWidget* field);
+
+}  // namespace ui

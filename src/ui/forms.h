@@ -1,0 +1,63 @@
+// The form registry: every form is one instance for the whole run, opened
+// modeless. Subsystems register a factory under the form's name; the menu, the
+// toolbar, the side form and other forms open forms by name through here, and
+// a guard (the rights check) decides whether the current user may open it.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class QMdiArea;
+
+namespace ui {
+
+class FormRegistry {
+public:
+    using Factory = std::function<QWidget*()>;
+    // Says whether the form may be opened now; shows its own message when not.
+    using Guard = std::function<bool(const QString& form)>;
+
+    static FormRegistry& instance();
+
+    // `right` is the rights position (1..68) that must be '1' to open the form;
+    // 0 for a form every user may open.
+    void add(const QString& name, Factory factory, int right = 0);
+    bool has(const QString& name) const;
+    int right(const QString& name) const;
+    QStringList names() const;
+
+    // The main window's document area; without one (tests, start-up) forms are
+    // shown as top-level windows.
+    void setHost(QMdiArea* area) { host_ = area; }
+    QMdiArea* host() const { return host_; }
+    void setGuard(Guard g) { guard_ = std::move(g); }
+
+    // Creates the form on first use, shows it and brings it to the front.
+    // nullptr when the form is unknown or the guard refuses it.
+    QWidget* open(const QString& name);
+    // The live instance, or nullptr when it has not been opened (or was closed).
+    QWidget* existing(const QString& name) const;
+    template <class T>
+    T* open_as(const QString& name) {
+        return qobject_cast<T*>(open(name));
+    }
+    // Closes and forgets every open form (end of a test or of the run).
+    void closeAll();
+
+private:
+    struct Entry {
+        Factory factory;
+        int right = 0;
+        QPointer<QWidget> instance;
+    };
+    std::map<QString, Entry> entries_;  // by lower-case name
+    QPointer<QMdiArea> host_;
+    Guard guard_;
+};
+
+inline FormRegistry& forms() { return FormRegistry::instance(); }
+
+}  // namespace ui

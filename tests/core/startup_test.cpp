@@ -1,0 +1,275 @@
+// Start-up: finding the database through "Lokasi.txt", the fallbacks, the
+// splash and the login window.
+#include "core/database.h"
+#include "core/login.h"
+#include "core/mainwindow.h"
+#include "core/menu.h"
+#include "db/open.h"
+#include "core/program.h"
+#include "core/session.h"
+#include "core/splash.h"
+#include "core/users.h"
+#include "support/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kFallback = "Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh";
+const QString kNoSample = "Database contoh tidak ditemukan ";
+
+TEST(LokasiField, FirstFieldOfTheFirstLine) {
+    const struct {
+        const char* content;
+        const char* field;
+    } cases[] = {
+        {"\"C:\\data\\ksp.db\"\r\n", "C:\\data\\ksp.db"},
+        {"\"/srv/koperasi, cabang 2/ksp.db\",lain\n", "/srv/koperasi, cabang 2/ksp.db"},
+        {"/srv/ksp.db,kedua\n", "/srv/ksp.db"},
+        {"  /srv/ksp.db  \nbaris dua\n", "/srv/ksp.db"},
+        {"", ""},
+        {"\"tanpa penutup", "tanpa penutup"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::field_lokasi(c.content), QString(c.field)) << c.content;
+}
+
+// A program folder with, as each case needs, a "Lokasi.txt", a database it
+// names and a sample database.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::set_folder_program(dir.path());
+        core::set_db(nullptr);
+        core::reset_program();
+    }
+    void TearDown() override { core::set_db(nullptr); }
+
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void lokasi(const QByteArray& content) {
+        QFile f(file("Lokasi.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    void database(const QString& name, const QString& nama_koperasi) {
+        auto conn = test::buat_database(file(name), false);
+        conn->execute("UPDATE perusahaan SET nama = ?", {nama_koperasi});
+    }
+    QString opened_name(db::Connection& c) { return c.scalar("SELECT nama FROM perusahaan").toString(); }
+
+    QTemporaryDir dir;
+    ui::ScriptedPrompter prompter;
+};
+
+TEST_F(StartupTest, OpensTheDatabaseNamedInLokasi) {
+    database("kantor.db", "KSP Kantor");
+    database("ksp.db", "Contoh");
+    lokasi("\"" + file("kantor.db").toUtf8() + "\"\r\n");
+    auto conn = core::buka_database();
+    ASSERT_TRUE(conn);
+    EXPECT_EQ(opened_name(*conn), "KSP Kantor");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(StartupTest, EveryBadLocationFallsBackToTheSample) {
+    database("ksp.db", "Contoh");
+    QFile junk(file("junk.bin"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, '\x7f'));
+    junk.close();
+    QFile(file("empty.db")).open(QIODevice::WriteOnly);  // a file of no bytes
+    QDir(dir.path()).mkdir("folder");
+    auto other = db::open(file("foreign.db"), core::password_database(), db::OpenMode::Create);
+    other->exec("CREATE TABLE lain (x)");  // a database, but not one of ours
+    other.reset();
+
+    const struct {
+        const char* what;
+        QByteArray content;
+        bool write;
+    } cases[] = {
+        {"missing Lokasi.txt", "", false},
+        {"empty Lokasi.txt", "", true},
+        {"binary Lokasi.txt", QByteArray("\x00\xff\xfe\x01", 4), true},
+        {"no such file", "\"" + file("nowhere.db").toUtf8() + "\"", true},
+        {"a folder", "\"" + file("folder").toUtf8() + "\"", true},
+        {"not a database", "\"" + file("junk.bin").toUtf8() + "\"", true},
+        {"a file of no bytes", "\"" + file("empty.db").toUtf8() + "\"", true},
+        {"another program's database", "\"" + file("foreign.db").toUtf8() + "\"", true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file("Lokasi.txt"));
+        if (c.write) lokasi(c.content);
+        prompter.clear();
+        auto conn = core::buka_database();
+        ASSERT_TRUE(conn) << c.what;
+        EXPECT_EQ(opened_name(*conn), "Contoh") << c.what;
+        ASSERT_EQ(prompter.shown.size(), 1u) << c.what;
+        EXPECT_EQ(prompter.last().text, kFallback);
+        EXPECT_EQ(prompter.last().icon, ui::Icon::Information);
+    }
+    EXPECT_EQ(QFileInfo(file("empty.db")).size(), 0) << "a rejected file is left untouched";
+}
+
+TEST_F(StartupTest, WrongPasswordFallsBackToo) {
+    auto conn = db::open(file("lain.db"), "bukan-password-kami", db::OpenMode::Create);
+    conn->exec("CREATE TABLE user1 (x)");
+    conn.reset();
+    database("ksp.db", "Contoh");
+    lokasi(file("lain.db").toUtf8());
+    auto opened = core::buka_database();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened_name(*opened), "Contoh");
+    EXPECT_EQ(prompter.lastText(), kFallback);
+}
+
+TEST_F(StartupTest, WithoutSampleTheProgramEnds) {
+    lokasi("\"" + file("nowhere.db").toUtf8() + "\"");
+    EXPECT_EQ(core::mulai(), nullptr);
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[0].text, kFallback);
+    EXPECT_EQ(prompter.shown[1].text, kNoSample);
+    EXPECT_EQ(prompter.shown[1].icon, ui::Icon::Critical);
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST(Splash, HidesOnTheSixteenthTickInStartUpModeOnly) {
+    core::frmSplash splash;
+    splash.Timer1->stop();  // the test drives the ticks
+    EXPECT_EQ(splash.Timer1->interval(), 75);
+    int done = 0;
+    QObject::connect(&splash, &core::frmSplash::selesai, [&] { ++done; });
+    splash.show();
+    for (int i = 1; i <= 15; ++i) splash.tick();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(done, 0);
+    splash.tick();  // 16th
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(done, 1);
+
+    core::frmSplash about;
+    about.setModeTentang(true);
+    about.show();
+    for (int i = 0; i < 100; ++i) about.tick();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_EQ(about.hitungan(), 0);
+    EXPECT_TRUE(about.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+class LoginTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        core::tambah_user_baris(conn(), "kasir", "02", "Rahasia1", QString(68, '1'));
+        login = new core::frmuser;
+        login->show();
+    }
+    void TearDown() override {
+        delete login;  // the main window of a successful login deletes itself on close
+        DbTest::TearDown();
+    }
+    void coba(const QString& user, const QString& password) {
+        login->txtuser->setText(user);
+        login->txtPassword->setText(password);
+        prompter_.clear();
+        login->Command1->click();
+    }
+    QPointer<core::frmuser> login;
+};
+
+TEST_F(LoginTest, RefusalsSayWhyAndPutTheFocusOnTheBoxToRetype) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"", "Rahasia1", "User dan Password harus diisi !", "txtuser"},
+        {"kasir", "", "User dan Password harus diisi !", "txtuser"},
+        {"   ", "x", "User tidak terdaftar ! ", "txtuser"},
+        {"tamu", "Rahasia1", "User tidak terdaftar ! ", "txtuser"},
+        {"kasir' OR '1'='1", "Rahasia1", "User tidak terdaftar ! ", "txtuser"},
+        {"kasir", "rahasia1", "Password salah ! ", "txtPassword"},
+        {"kasir", "' OR ''='", "Password salah ! ", "txtPassword"},
+    };
+    for (const auto& c : cases) {
+        coba(c.user, c.password);
+        ASSERT_EQ(prompter_.shown.size(), 1u) << c.user;
+        EXPECT_EQ(prompter_.last().text, QString(c.message)) << c.user;
+        EXPECT_EQ(prompter_.last().title, "Pesan");
+        EXPECT_EQ(login->focusWidget()->objectName(), QString(c.focus)) << c.user;
+        EXPECT_TRUE(core::sesi().user_id.isEmpty());
+        ASSERT_TRUE(login);
+    }
+    EXPECT_EQ(prompter_.beeps, 2);  // the two empty cases only
+}
+
+TEST_F(LoginTest, UserOfAnotherGroupCannotLogIn) {
+    conn().execute("UPDATE user1 SET kelompok = 'b' WHERE user_id = '02'");
+    coba("kasir", "Rahasia1");
+    EXPECT_EQ(prompter_.lastText(), "User tidak terdaftar ! ");
+}
+
+TEST_F(LoginTest, SuccessOpensTheMainWindowAndSetsTheLoginState) {
+    conn().execute("UPDATE perusahaan SET nama = 'KSP Maju Jaya'");
+    QString flag(68, '1');
+    flag[39] = '0';  // right 40: savings reports
+    flag[66] = '0';  // right 67: instalment number
+    conn().execute("UPDATE user1 SET Flag = ? WHERE user_id = '02'", {flag});
+
+    coba("  kasir ", "  Rahasia1 ");  // both trimmed for the check
+    EXPECT_TRUE(prompter_.shown.empty());
+    const auto& s = core::sesi();
+    EXPECT_EQ(s.user_id, "02");
+    EXPECT_EQ(s.user_name, "  kasir ");  // as typed
+    EXPECT_TRUE(s.CHBukBes && s.CHKas && s.CHPin && s.CHAng);
+    EXPECT_FALSE(s.CHSim);
+    EXPECT_FALSE(s.EditKe);
+    EXPECT_FALSE(login->isVisible());
+    core::MDIForm1* main = login->mainWindow();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->windowTitle(), "KSP Maju Jaya");
+    EXPECT_TRUE(main->menu()->isVisible());
+
+    main->menu()->close();  // closing the side form ends the program
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST_F(LoginTest, WithoutIdentityRowTheDesignCaptionStays) {
+    conn().execute("DELETE FROM perusahaan");
+    coba("kasir", "Rahasia1");
+    ASSERT_TRUE(login->mainWindow());
+    EXPECT_EQ(login->mainWindow()->windowTitle(), "Norvatesk Accounting");
+    login->mainWindow()->close();
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST_F(LoginTest, BatalEndsTheProgram) {
+    login->Command2->click();
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST_F(LoginTest, EnterMovesFromNameToPasswordAndLogsInFromPassword) {
+    login->txtuser->setFocus();
+    login->txtuser->setText("kasir");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(login->txtuser, &enter);
+    EXPECT_EQ(login->focusWidget(), login->txtPassword);
+    login->txtPassword->setText("Rahasia1");
+    QApplication::sendEvent(login->txtPassword, &enter);
+    EXPECT_EQ(core::sesi().user_id, "02");
+}
+
+TEST_F(LoginTest, PasswordsAreStoredAsSaltedHashes) {
+    core::tambah_user_baris(conn(), "kasir2", "03", "Rahasia1", QString(68, '1'));
+    const QString a = conn().scalar("SELECT Password FROM user1 WHERE user_id = '02'").toString();
+    const QString b = conn().scalar("SELECT Password FROM user1 WHERE user_id = '03'").toString();
+    EXPECT_FALSE(a.contains("Rahasia1"));
+    EXPECT_NE(a, b);  // same password, different salt
+    EXPECT_TRUE(core::cek_password(a, "Rahasia1"));
+    EXPECT_FALSE(core::cek_password(a, "Rahasia1 "));
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// The test program: one QApplication on the offscreen platform for all tests.
+#include "app/modules.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ksp"));
+    QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    app::daftar_semua_modul();
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,46 @@
+// Test fixtures: a fresh database in a temporary folder for every test.
+#pragma once
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "db/connection.h"
+#include "ui/prompter.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace test {
+
+// Creates a database file with the whole schema and the rows a new database
+// brings (and the sample rows when asked), makes it the shared connection and
+// the temporary folder the program folder.
+std::unique_ptr<db::Connection> buat_database(const QString& path, bool sample);
+
+class DbTest : public ::testing::Test {
+protected:
+    explicit DbTest(bool sample = false) : sample_(sample) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Connection& conn() { return core::db(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    // Logs a user in as the login would: user id, name and a rights string.
+    void masuk(const QString& user_id = QStringLiteral("01"), const QString& name = QStringLiteral("ADMIN"),
+               const QString& flag = QString(68, QLatin1Char('1')));
+
+    QTemporaryDir dir_;
+    ui::ScriptedPrompter prompter_;
+
+private:
+    bool sample_;
+};
+
+// The same with the sample rows.
+class SampleTest : public DbTest {
+protected:
+    SampleTest() : DbTest(true) {}
+};
+
+}  // namespace test
