@@ -1,6 +1,14 @@
 #include "app/modules.h"
 
+#include "cashbank/module.h"
 #include "core/module.h"
+#include "ledger/module.h"
+#include "loans/module.h"
+#include "members/module.h"
+#include "posting/module.h"
+#include "reports/module.h"
+#include "savings/module.h"
+#include "shu/module.h"
 #include "db/schema.h"
 
 namespace app {
@@ -10,7 +18,16 @@ void daftar_semua_modul() {
     if (done) return;
     done = true;
     db::Schema& s = db::Schema::global();
+    // In the order of the subsystems: a later one may build on an earlier one's tables.
     core::daftar_modul(s);
+    ledger::daftar_modul(s);
+    cashbank::daftar_modul(s);
+    members::daftar_modul(s);
+    savings::daftar_modul(s);
+    loans::daftar_modul(s);
+    posting::daftar_modul(s);
+    shu::daftar_modul(s);
+    reports::daftar_modul(s);
 }
 
 }  // namespace app
