@@ -1,0 +1,21 @@
+// Amounts as the user sees and types them. Formats follow the program's locale
+// (Indonesian by default: "1.250.000,50").
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace core {
+
+// The display formats of the system: "#,##0.00", "#,##0" and
+// "#,##0.00;(#,##0.00)" (negatives in brackets). Any other text is treated as
+// "#,##0.00".
+QString format_angka(double amount, const QString& format = QStringLiteral("#,##0.00"));
+
+// Reads an amount typed by the user: thousands separators and the decimal
+// comma of the locale, or a plain number with a decimal point; a leading minus
+// sign. Empty text is 0. Returns nothing for text that is no number or has more
+// than twelve digits before the decimals.
+std::optional<double> baca_angka(const QString& typed);
+
+}  // namespace core

@@ -1,0 +1,45 @@
+#include "core/format.h"
+
+#include <gtest/gtest.h>
+
+TEST(FormatAngka, ThreeFormatsInTheIndonesianLocale) {
+    const struct {
+        double amount;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {1250000.5, "#,##0.00", "1.250.000,50"},
+        {1250000.5, "#,##0", "1.250.001"},
+        {-1250000.5, "#,##0.00", "-1.250.000,50"},
+        {-1250000.5, "#,##0.00;(#,##0.00)", "(1.250.000,50)"},
+        {1250000.5, "#,##0.00;(#,##0.00)", "1.250.000,50"},
+        {0, "#,##0.00", "0,00"},
+        {-0.004, "#,##0.00;(#,##0.00)", "0,00"},
+        {999.999, "#,##0.00", "1.000,00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::format_angka(c.amount, c.format), QString(c.text)) << c.amount;
+}
+
+TEST(BacaAngka, TypedAmounts) {
+    const struct {
+        const char* typed;
+        std::optional<double> value;
+    } cases[] = {
+        {"1.250.000,50", 1250000.5},
+        {"1250000,50", 1250000.5},
+        {"1250000", 1250000},
+        {"1250.5", 1250.5},      // a plain number with a decimal point
+        {"1.250", 1250},         // one group of three: thousands
+        {"  -75.000 ", -75000},
+        {"", 0.0},
+        {"0,5", 0.5},
+        {"999.999.999.999", 999999999999.0},
+        {"1.000.000.000.000", std::nullopt},  // thirteen digits
+        {"12a", std::nullopt},
+        {"1.25.000", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"--5", std::nullopt},
+        {"'; DROP", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::baca_angka(c.typed), c.value) << c.typed;
+}
