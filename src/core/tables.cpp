@@ -1,5 +1,6 @@
 // Tables of the application core.
 #include "core/module.h"
+#include "core/hakakses.h"
 #include "core/users.h"
 
 #include "db/connection.h"
@@ -53,6 +54,7 @@ void daftar_modul(db::Schema& s) {
                       {QString::fromUtf8(nama), QString::fromLatin1(jabatan)});
     });
     daftar_forms();
+    daftar_menu(s);
 }
 
 }  // namespace core
