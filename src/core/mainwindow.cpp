@@ -229,6 +229,9 @@ void MDIForm1::terapkanHak() {
     terapkan_hak_sesi(s);
     mati_ = kontrol_mati(s);
     segarkan();
+    // The reminder came up before the rights were known.
+    if (auto* r = qobject_cast<RemindBerjangka*>(ui::forms().existing(QStringLiteral("RemindBerjangka"))))
+        r->segarkan();
 }
 
 void MDIForm1::jalankan(const EntriMenu& e) {

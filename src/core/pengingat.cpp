@@ -2,6 +2,8 @@
 
 #include "core/clock.h"
 #include "core/database.h"
+#include "core/menumap.h"
+#include "core/session.h"
 #include "ui/forms.h"
 
 #include <QHBoxLayout>
@@ -78,8 +80,7 @@ RemindBerjangka::RemindBerjangka(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Label2);
     layout->addLayout(buttons);
 
-    // The posting is offered once its form exists.
-    Command1->setVisible(ui::forms().has(QLatin1String(kFormPostingDeposito)));
+    segarkan();
 
     connect(Timer1, &QTimer::timeout, this, &RemindBerjangka::tick);
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -95,6 +96,11 @@ RemindBerjangka::RemindBerjangka(QWidget* parent) : QWidget(parent) {
 
 void RemindBerjangka::setJumlah(int n) {
     Label1->setText(QStringLiteral(" Ada ") + QString::number(n) + QStringLiteral(" deposan yang harus diposting hari ini "));
+}
+
+void RemindBerjangka::segarkan() {
+    const QString form = QLatin1String(kFormPostingDeposito);
+    Command1->setVisible(ui::forms().has(form) && boleh_buka(sesi(), form));
 }
 
 void RemindBerjangka::tick() { Label1->setHidden(!Label1->isHidden()); }

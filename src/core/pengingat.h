@@ -35,6 +35,8 @@ public:
     explicit RemindBerjangka(QWidget* parent = nullptr);
 
     void setJumlah(int n);
+    // "Posting bunga" shows once the posting form exists and the user may open it.
+    void segarkan();
     void tick();  // one blink (public so tests can drive it)
 
     QLabel* Label1;

@@ -102,6 +102,16 @@ TEST_F(PengingatTest, PostingBungaOpensTheTimeDepositPosting) {
     auto* w = qobject_cast<core::RemindBerjangka*>(ui::forms().existing("RemindBerjangka"));
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->Command1->isVisibleTo(w));
+    // A user without the posting's right is not offered it.
+    QString flag(68, '1');
+    flag[22] = '0';  // right 23
+    masuk("01", "ADMIN", flag);
+    main->terapkanHak();
+    EXPECT_FALSE(w->Command1->isVisibleTo(w));
+    masuk();
+    main->terapkanHak();
+    ASSERT_TRUE(w->Command1->isVisibleTo(w));
+
     w->Command1->click();
     EXPECT_TRUE(ui::forms().existing(core::kFormPostingDeposito));
     EXPECT_FALSE(w->isVisible());
