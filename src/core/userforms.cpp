@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -60,6 +62,7 @@ QGroupBox* buat_kotak_hak(QWidget* parent, const QString& judul, QString (*capti
         col->addStretch();
         tabs->addTab(page, t.judul);
     }
+    tabs->setMinimumWidth(tabs->tabBar()->sizeHint().width() + 24);  // all eight tabs in view
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(tabs);
     layout->addWidget(boxes[kHakDiBawahTab - 1]);
@@ -196,6 +199,7 @@ ganti::ganti(QWidget* parent) : QWidget(parent) {
     fields->addRow(QStringLiteral("Masukkan password baru  (pengganti)                                :"), baru1);
     fields->addRow(QStringLiteral("Ulangi  lagi penulisan password Baru diatas                                :"),
                    baru2);
+    for (QLineEdit* e : {txtuser, txtPassword, baru1, baru2}) e->setMinimumWidth(160);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(judul_form(this, QStringLiteral("Ubah Password")));
     layout->addLayout(fields);
@@ -250,6 +254,7 @@ Userlist::Userlist(QWidget* parent) : QWidget(parent) {
     flexgrid->verticalHeader()->hide();
     flexgrid->setColumnWidth(0, 27);  // 400 and 1690 twips
     flexgrid->setColumnWidth(1, 113);
+    flexgrid->setFixedWidth(27 + 113 + flexgrid->verticalScrollBar()->sizeHint().width() + 2 * flexgrid->frameWidth());
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
