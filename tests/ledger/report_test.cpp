@@ -89,6 +89,16 @@ TEST(Pagination, NoRowsShowsHeadersAndZeroSums) {
     EXPECT_TRUE(teks_nama(r, 0, "subtotal").isEmpty());
 }
 
+// The validation strip sets its top margin from a setting just before printing.
+TEST(Pagination, TopMarginSetAtRunTime) {
+    Laporan lap(layout_kecil(), baris(25));
+    EXPECT_EQ(teks_nama(lap.rekam(), 0, "kode").size(), 10);
+    lap.layout().margin_atas = 1000;
+    const Rekaman r = lap.rekam();
+    EXPECT_EQ(r.halaman[0].front().y, 1000);
+    EXPECT_EQ(teks_nama(r, 0, "kode").size(), 9);
+}
+
 TEST(Pagination, ABandTallerThanThePageStillPrints) {
     Layout l = layout_kecil();
     l.detail().setTinggi(9000);
