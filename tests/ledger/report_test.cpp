@@ -62,7 +62,9 @@ TEST(Pagination, DetailOverflowsOntoNewPagesWithTokensOnEveryPage) {
     // The page footer sits at the bottom of every page, the report footer only on the last.
     for (int p = 0; p < 3; ++p)
         for (const auto& b : r.halaman[size_t(p)])
-            if (b.nama == "kaki") EXPECT_EQ(b.y, 5000 - 500 - 300);
+            if (b.nama == "kaki") {
+                EXPECT_EQ(b.y, 5000 - 500 - 300);
+            }
     EXPECT_TRUE(teks_nama(r, 0, "total").isEmpty());
     EXPECT_EQ(teks_nama(r, 2, "total"), QStringList{"325,00"});
 }
@@ -158,8 +160,9 @@ TEST(Formats, NumberAndDateFormatsInTheLocale) {
         d.tambah({c.value});
         Laporan lap(std::move(l), std::move(d));
         EXPECT_EQ(lap.rekam().teks(0, "f"), c.text) << c.format << " " << c.value.toString().toStdString();
-        if (c.value.typeId() == QMetaType::Double)
+        if (c.value.typeId() == QMetaType::Double) {
             EXPECT_EQ(lap.rekam().teks(0, "s"), c.text) << "sum in " << c.format;
+        }
     }
 }
 
