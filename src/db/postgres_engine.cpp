@@ -27,7 +27,7 @@ namespace {
 
 // The one key of the write lock; advisory locks are per database, so other
 // databases on the same server do not wait for it.
-constexpr const char* kWriteLock = "SELECT pg_advisory_xact_lock(7534201)";
+constexpr const char* kBeginWriting = "BEGIN; SELECT pg_advisory_xact_lock(7534201)";
 constexpr const char* kVersionTable = "ksp_schema_version";
 
 bool ident_char(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
@@ -230,9 +230,9 @@ public:
     int changes() override { return changes_; }
 
     void begin() override {
-        exec(QStringLiteral("BEGIN"));
         try {
-            Result r(run(PQexec(c_, kWriteLock), QStringLiteral("write lock")));
+            // One round trip for both.
+            Result r(run(PQexec(c_, kBeginWriting), QStringLiteral("BEGIN")));
         } catch (const Error&) {
             try {
                 rollback();
