@@ -71,7 +71,8 @@ std::unique_ptr<db::Connection> buka_database() {
         QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
         if (!lokasi.open(QIODevice::ReadOnly)) throw db::Error(QStringLiteral("no Lokasi.txt"));
         QString path = field_lokasi(lokasi.readLine(4096));
-        if (!path.isEmpty() && QDir::isRelativePath(path)) path = folder.filePath(path);
+        if (!path.isEmpty() && QDir::isRelativePath(path) && !db::is_server_location(path))
+            path = folder.filePath(path);
         return buka_file(path);
     } catch (const db::Error&) {
         ui::prompter().message(QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),
