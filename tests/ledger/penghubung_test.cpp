@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "ui/forms.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,6 +83,9 @@ TEST_F(HubungTest, SavingTheSurplusAccountMovesTheMark) {
 }
 
 TEST_F(HubungTest, SimpananTabAddsAMissingPrincipalShareRow) {
+    conn().exec("CREATE TABLE IF NOT EXISTS tambahan2 (id INTEGER PRIMARY KEY, kode TEXT, Nilai REAL, nilai2 TEXT)");
+    if (!conn().scalar("SELECT 1 FROM tambahan2 WHERE kode = 'sw'").isValid())
+        conn().execute("INSERT INTO tambahan2 (kode, Nilai) VALUES ('sw', 10000)");
     conn().execute("DELETE FROM penghubung WHERE kode = 'sp'");
     auto* f = form();
     f->SSTab1->setCurrentIndex(1);
@@ -94,9 +98,11 @@ TEST_F(HubungTest, SimpananTabAddsAMissingPrincipalShareRow) {
 
     f->Text10->setText("03.1101");
     f->Text11->setText("Simpanan Pokok");
+    f->Text7->setText("25.000");
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan!");
     EXPECT_EQ(ledger::baca_penghubung(conn(), "sp")->deskripsi, "Simpanan Pokok");
+    EXPECT_EQ(conn().scalar("SELECT Nilai FROM tambahan2 WHERE kode = 'sw'").toDouble(), 25000.0);
 
     // The other tabs add no row: a missing one fails the save.
     conn().execute("DELETE FROM penghubung WHERE kode = 'bg'");
@@ -131,6 +137,25 @@ TEST_F(HubungTest, PickerButtonsFillTheirRole) {
     QStringList modal;
     for (const auto& a : p->model->rows()) modal << a.perkiraan;
     EXPECT_EQ(modal, (QStringList{"03.1101", "03.1102", "03.1201", "03.1202", "03.1203", "03.1301", "03.1302"}));
+}
+
+TEST_F(HubungTest, UndatedJournalLinesTakeTheirHeadersDate) {
+    conn().exec("CREATE TABLE IF NOT EXISTS hjurnal (id INTEGER PRIMARY KEY, nomor TEXT, tanggal TEXT)");
+    conn().exec("CREATE TABLE IF NOT EXISTS djurnal (id INTEGER PRIMARY KEY, nomor TEXT, tanggal TEXT, perkiraan TEXT)");
+    conn().execute("INSERT INTO hjurnal (nomor, tanggal) VALUES ('GL1', '2024-02-01')");
+    conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan) VALUES ('GL1', NULL, '01.1101'), "
+                   "('GL1', '2024-01-31', '04.1101'), ('GL2', NULL, '01.1101')");
+    auto* f = form();
+    EXPECT_TRUE(f->Command16->isHidden());
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(f, &space);
+    EXPECT_FALSE(f->Command16->isHidden());
+    f->Command16->click();
+    EXPECT_EQ(prompter_.lastText(), "sudah");
+    auto q = conn().query("SELECT COALESCE(tanggal, '-') AS t FROM djurnal ORDER BY id");
+    QStringList t;
+    while (q.next()) t << q.text("t");
+    EXPECT_EQ(t, (QStringList{"2024-02-01", "2024-01-31", "-"}));
 }
 
 }  // namespace
