@@ -7,6 +7,7 @@
 #include "ledger/pilih_perkiraan.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
