@@ -136,6 +136,10 @@ void DbTest::SetUp() {
 
 void DbTest::TearDown() {
     ui::forms().closeAll();
+    // Windows closed during the test are deleted now, and no main window of
+    // this test stays the host of the next test's forms.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::forms().setHost(nullptr);
     core::set_db(nullptr);
     core::set_jam({});
     core::reset_sesi();
