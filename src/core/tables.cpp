@@ -1,6 +1,7 @@
 // Tables of the application core.
 #include "core/module.h"
 #include "core/hakakses.h"
+#include "core/setelan.h"
 #include "core/simpan.h"
 #include "core/userforms.h"
 #include "core/users.h"
@@ -41,6 +42,7 @@ void daftar_forms();  // forms.cpp
 void daftar_modul(db::Schema& s) {
     daftar_tabel(s);
     daftar_tabel_status(s);
+    daftar_tabel_setelan(s);
     s.seed([](db::Connection& c) {
         tambah_user_baris(c, QString::fromLatin1(kUserPertama), QString::fromLatin1(kIdPertama),
                           QString::fromLatin1(kPasswordPertama), flag_semua());

@@ -1,0 +1,84 @@
+#include "core/setelan.h"
+
+#include "core/users.h"
+#include "db/connection.h"
+#include "db/schema.h"
+
+namespace core {
+
+using db::Type;
+
+namespace {
+const QString kPasswordManager = QStringLiteral("Password");
+}
+
+void daftar_tabel_setelan(db::Schema& s) {
+    s.add({QStringLiteral("tambahan"),
+           {{"aplikasi", Type::Key}, {"Status", Type::Key, "'n'"}},
+           {{"tambahan_aplikasi", {"aplikasi"}, true}}});
+    s.add({QStringLiteral("tambahan2"),
+           {{"kode", Type::Key}, {"Nilai", Type::Real, "0"}, {"nilai2", Type::Text}},
+           {{"tambahan2_kode", {"kode"}, true}}});
+    s.add({QStringLiteral("posting"), {{"kode", Type::Key}, {"tanggal", Type::Text}}, {{"posting_kode", {"kode"}, true}}});
+    // The approval password comes with every database, as a hash of the
+    // cooperative's customary default.
+    s.seed([](db::Connection& c) { simpan_password_manager(c, QStringLiteral("80426")); });
+}
+
+std::optional<bool> saklar_ada(db::Connection& conn, const QString& aplikasi) {
+    const QVariant v = conn.scalar(QStringLiteral("SELECT Status FROM tambahan WHERE aplikasi = ? ORDER BY id LIMIT 1"),
+                                   {aplikasi});
+    if (!v.isValid()) return std::nullopt;
+    return v.toString().trimmed().compare(QStringLiteral("y"), Qt::CaseInsensitive) == 0;
+}
+
+bool saklar(db::Connection& conn, const QString& aplikasi) { return saklar_ada(conn, aplikasi).value_or(false); }
+
+void simpan_saklar(db::Connection& conn, const QString& aplikasi, bool on) {
+    const QString status = on ? QStringLiteral("y") : QStringLiteral("n");
+    if (conn.execute(QStringLiteral("UPDATE tambahan SET Status = ? WHERE aplikasi = ?"), {status, aplikasi}) == 0)
+        conn.execute(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES (?, ?)"), {aplikasi, status});
+}
+
+std::optional<Setelan> setelan(db::Connection& conn, const QString& kode) {
+    auto q = conn.query(QStringLiteral("SELECT Nilai, nilai2 FROM tambahan2 WHERE kode = ? ORDER BY id LIMIT 1"), {kode});
+    if (!q.next()) return std::nullopt;
+    return Setelan{q.number(QStringLiteral("Nilai")), q.text(QStringLiteral("nilai2"))};
+}
+
+double nilai(db::Connection& conn, const QString& kode, double bawaan) {
+    const auto s = setelan(conn, kode);
+    return s ? s->Nilai : bawaan;
+}
+
+QString nilai2(db::Connection& conn, const QString& kode, const QString& bawaan) {
+    const auto s = setelan(conn, kode);
+    return s ? s->nilai2 : bawaan;
+}
+
+void simpan_setelan(db::Connection& conn, const QString& kode, double Nilai, const QString& teks) {
+    if (conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = ?, nilai2 = ? WHERE kode = ?"), {Nilai, teks, kode}) == 0)
+        conn.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES (?, ?, ?)"), {kode, Nilai, teks});
+}
+
+void simpan_password_manager(db::Connection& conn, const QString& plain) {
+    const QString hash = hash_password(plain);
+    if (conn.execute(QStringLiteral("UPDATE tambahan2 SET nilai2 = ? WHERE kode = ?"), {hash, kPasswordManager}) == 0)
+        conn.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES (?, 100000000, ?)"),
+                     {kPasswordManager, hash});
+}
+
+bool cek_password_manager(db::Connection& conn, const QString& typed) {
+    const auto s = setelan(conn, kPasswordManager);
+    if (!s) return false;
+    return cek_password(s->nilai2, typed);
+}
+
+std::optional<QDate> tanggal_posting(db::Connection& conn, const QString& kode) {
+    const QVariant v = conn.scalar(QStringLiteral("SELECT tanggal FROM posting WHERE kode = ? ORDER BY id LIMIT 1"), {kode});
+    const QDate d = QDate::fromString(v.toString(), Qt::ISODate);
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+}  // namespace core
