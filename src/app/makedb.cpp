@@ -20,12 +20,37 @@ void build(const QString& path, bool sample) {
     db::Schema::global().populate(*conn, sample);
 }
 
+// Fills an empty server database with the schema and the rows every new
+// database brings, in one transaction; the password is the setting of "ksp.ini"
+// beside this program.
+int build_server(const QString& address) {
+    try {
+        auto conn = db::open(address, core::password_database(), db::OpenMode::Existing);
+        if (conn->engine().tableExists(QStringLiteral("user1"))) {
+            std::fprintf(stderr, "ksp_makedb: the database already holds this program's tables\n");
+            return 1;
+        }
+        db::Transaction tx(*conn);
+        db::Schema::global().apply(*conn);
+        db::Schema::global().populate(*conn, false);
+        tx.commit();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ksp_makedb: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--server") {
+        app::daftar_semua_modul();
+        return build_server(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: ksp_makedb <program folder>\n");
+        std::fprintf(stderr, "usage: ksp_makedb <program folder>\n       ksp_makedb --server postgresql://user@host:port/dbname\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));

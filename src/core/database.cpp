@@ -1,5 +1,7 @@
 #include "core/database.h"
 
+#include "core/ini.h"
+
 #include "db/open.h"
 #include "db/schema.h"
 #include "ui/prompter.h"
@@ -7,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 namespace core {
 
@@ -36,8 +37,7 @@ QString folder_program() {
 void set_folder_program(const QString& folder) { program_folder = folder; }
 
 QString password_database() {
-    const QSettings ini(QDir(folder_program()).filePath(QStringLiteral("ksp.ini")), QSettings::IniFormat);
-    return ini.value(QStringLiteral("Database/Password"), QStringLiteral("QWMPLXRTZVK")).toString();
+    return baca_ini_teks(QStringLiteral("Database/Password"), QStringLiteral("QWMPLXRTZVK"));
 }
 
 QString field_lokasi(const QByteArray& content) {
@@ -71,7 +71,8 @@ std::unique_ptr<db::Connection> buka_database() {
         QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
         if (!lokasi.open(QIODevice::ReadOnly)) throw db::Error(QStringLiteral("no Lokasi.txt"));
         QString path = field_lokasi(lokasi.readLine(4096));
-        if (!path.isEmpty() && QDir::isRelativePath(path)) path = folder.filePath(path);
+        if (!path.isEmpty() && QDir::isRelativePath(path) && !db::is_server_location(path))
+            path = folder.filePath(path);
         return buka_file(path);
     } catch (const db::Error&) {
         ui::prompter().message(QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),

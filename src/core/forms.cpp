@@ -4,6 +4,12 @@
 
 namespace core {
 
-void daftar_forms() {}
+void daftar_form_perusahaan();  // perusahaan.cpp
+void daftar_form_pengurus();    // pengurus.cpp
+
+void daftar_forms() {
+    daftar_form_perusahaan();
+    daftar_form_pengurus();
+}
 
 }  // namespace core

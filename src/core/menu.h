@@ -1,9 +1,14 @@
-// Menu, the side form of the main window. Closing it ends the program.
+// Menu, the side form of the main window: nineteen buttons in five columns
+// (JURNAL, DATA, PINJAMAN, SIMPANAN, KAS & BANK), each a transparent label
+// `Label6`..`Label24` over its picture, lit by `Image1`..`Image19` while the
+// mouse is over it. Closing it ends the program.
 #pragma once
 
+#include <QSet>
 #include <QWidget>
+#include <vector>
 
-class QVBoxLayout;
+class QLabel;
 
 namespace core {
 
@@ -11,16 +16,27 @@ class Menu : public QWidget {
     Q_OBJECT
 public:
     explicit Menu(QWidget* parent = nullptr);
-    QVBoxLayout* isi() const { return layout_; }
+
+    QWidget* Picture2;
+    QLabel* label(const QString& name) const;  // Label6 .. Label24
+    QLabel* gambar(const QString& label) const;  // the highlight of a label
+
+    // A button shows when its form is registered and the rights leave it on.
+    void segarkan(const QSet<QString>& mati);
 
 signals:
     void ditutup();
+    void disentuh();  // the mouse came over the side form
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QVBoxLayout* layout_;
+    void sorot(QLabel* image);  // shows one highlight (nullptr: none)
+
+    std::vector<QLabel*> labels_;
+    std::vector<QLabel*> images_;
 };
 
 }  // namespace core

@@ -1,5 +1,8 @@
 // Tables of the application core.
 #include "core/module.h"
+#include "core/hakakses.h"
+#include "core/simpan.h"
+#include "core/userforms.h"
 #include "core/users.h"
 
 #include "db/connection.h"
@@ -37,6 +40,7 @@ void daftar_forms();  // forms.cpp
 
 void daftar_modul(db::Schema& s) {
     daftar_tabel(s);
+    daftar_tabel_status(s);
     s.seed([](db::Connection& c) {
         tambah_user_baris(c, QString::fromLatin1(kUserPertama), QString::fromLatin1(kIdPertama),
                           QString::fromLatin1(kPasswordPertama), flag_semua());
@@ -53,6 +57,8 @@ void daftar_modul(db::Schema& s) {
                       {QString::fromUtf8(nama), QString::fromLatin1(jabatan)});
     });
     daftar_forms();
+    daftar_menu(s);
+    daftar_forms_user();
 }
 
 }  // namespace core

@@ -52,7 +52,9 @@ public:
     virtual void commit() = 0;
     virtual void rollback() = 0;
 
-    // Schema support.
+    // Schema support. prepareSchema() makes the types columnDdl() names
+    // available before tables are created or changed.
+    virtual void prepareSchema() {}
     virtual QString columnDdl(Type type) const = 0;
     virtual QString primaryKeyDdl() const = 0;
     virtual bool tableExists(const QString& table) = 0;

@@ -66,6 +66,7 @@ void create_indexes(Connection& conn, const Table& t) {
 void Schema::apply(Connection& conn) const {
     Engine& e = conn.engine();
     Transaction tx(conn);
+    e.prepareSchema();
     const bool fresh = std::none_of(tables_.begin(), tables_.end(),
                                     [&](const Table& t) { return e.tableExists(t.name); });
     for (const auto& t : tables_) {

@@ -1,9 +1,17 @@
 #include "ledger/module.h"
 
 #include "db/schema.h"
+#include "ledger/journal_tables.h"
+#include "ledger/report/common.h"
 
 namespace ledger {
 
-void daftar_modul(db::Schema& schema) {}
+void daftar_modul_akun(db::Schema& schema);  // akun_modul.cpp
+
+void daftar_modul(db::Schema& schema) {
+    daftar_modul_akun(schema);
+    daftar_tabel_jurnal(schema);
+    report::daftar_temp_report(schema);
+}
 
 }  // namespace ledger

@@ -16,6 +16,16 @@ void FormRegistry::add(const QString& name, Factory factory, int right) {
 
 bool FormRegistry::has(const QString& name) const { return entries_.count(name.toLower()) != 0; }
 
+void FormRegistry::remove(const QString& name) {
+    auto it = entries_.find(name.toLower());
+    if (it == entries_.end()) return;
+    if (QWidget* w = it->second.instance) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
+        delete frame;
+    }
+    entries_.erase(it);
+}
+
 int FormRegistry::right(const QString& name) const {
     auto it = entries_.find(name.toLower());
     return it == entries_.end() ? 0 : it->second.right;
@@ -42,7 +52,13 @@ QWidget* FormRegistry::open(const QString& name) {
         if (!w) return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
         e.instance = w;
-        if (host_ && !w->isWindow()) {
+        // Every widget without a parent counts as a window to Qt, so only a form
+        // that asks for a window of its own (a dialog, a tool or an on-top
+        // window) stays outside the document area.
+        const Qt::WindowType type = w->windowType();
+        const bool own_window = (type != Qt::Window && type != Qt::Widget) ||
+                                w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (host_ && !own_window) {
             QMdiSubWindow* sub = host_->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
         }

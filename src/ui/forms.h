@@ -26,6 +26,8 @@ public:
     // 0 for a form every user may open.
     void add(const QString& name, Factory factory, int right = 0);
     bool has(const QString& name) const;
+    // Forgets a form (closing its instance); for tests that register stand-ins.
+    void remove(const QString& name);
     int right(const QString& name) const;
     QStringList names() const;
 

@@ -2,18 +2,25 @@
 #include "db/open.h"
 #include "db/recordset.h"
 #include "db/schema.h"
+#include "support/fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QSet>
+#include <thread>
 
+// These tests run on the engine the fixture chooses (test::server_engine()).
 namespace {
 
 class ConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = db::open(dir.filePath("t.db"), "rahasia", db::OpenMode::Create);
-        conn->exec("CREATE TABLE t (id INTEGER PRIMARY KEY, kode TEXT COLLATE NOCASE, nilai REAL)");
+        core::set_folder_program(dir.path());
+        conn = test::buat_database_kosong(dir.filePath("t.db"));
+        db::Schema s;
+        s.add({"t", {{"kode", db::Type::Key}, {"nilai", db::Type::Real}}, {}});
+        s.apply(*conn);
     }
     int count() { return conn->scalar("SELECT count(*) FROM t").toInt(); }
     QTemporaryDir dir;
@@ -82,7 +89,10 @@ TEST_F(ConnectionTest, LikePatternFindsWildcardsLiterally) {
     EXPECT_EQ(find("0"), QStringList({"50%", "500"}));
 }
 
-TEST_F(ConnectionTest, FileIsUnreadableWithoutThePassword) {
+TEST(EmbeddedEngine, FileIsUnreadableWithoutThePassword) {
+    QTemporaryDir dir;
+    auto conn = db::open(dir.filePath("t.db"), "rahasia", db::OpenMode::Create);
+    conn->exec("CREATE TABLE t (kode TEXT)");
     conn->execute("INSERT INTO t (kode) VALUES ('rahasia-anggota')");
     conn.reset();
     QFile f(dir.filePath("t.db"));
@@ -113,7 +123,8 @@ TEST_F(ConnectionTest, RecordSetFindsAddsUpdatesAndDeletesByKey) {
 
 TEST(Schema, CreatesMissingTablesColumnsAndRunsUpgradesInOrder) {
     QTemporaryDir dir;
-    auto conn = db::open(dir.filePath("s.db"), "pw", db::OpenMode::Create);
+    core::set_folder_program(dir.path());
+    auto conn = test::buat_database_kosong(dir.filePath("s.db"));
     db::Schema v1;
     v1.add({"barang", {{"kode", db::Type::Key}}, {{"barang_kode", {"kode"}, true}}});
     v1.apply(*conn);
@@ -135,6 +146,93 @@ TEST(Schema, CreatesMissingTablesColumnsAndRunsUpgradesInOrder) {
 
     v3.apply(*conn);  // nothing left to run
     EXPECT_EQ(ran.size(), 2);
+}
+
+// Two workstations draw the next number from one counter row: each reads the
+// row and writes it back inside its save. A writer has to queue behind the
+// other's transaction, or both read the same number and one update is lost.
+TEST_F(ConnectionTest, TwoConnectionsRacingForOneRowLoseNoUpdate) {
+    conn->execute("INSERT INTO t (kode, nilai) VALUES ('nomor', 0)");
+    auto other = test::buka_lagi(*conn);
+    constexpr int kRounds = 150;
+    struct Side {
+        QList<int> drawn;
+        std::string error;
+    } a, b;
+    auto draw = [](db::Connection& c, Side& side) {
+        try {
+            for (int i = 0; i < kRounds; ++i) {
+                db::Transaction tx(c);
+                const int n = c.scalar("SELECT nilai FROM t WHERE kode = ?", {"NOMOR"}).toInt() + 1;
+                c.execute("UPDATE t SET nilai = ? WHERE kode = ?", {n, "nomor"});
+                tx.commit();
+                side.drawn << n;
+            }
+        } catch (const std::exception& e) {
+            side.error = e.what();
+        }
+    };
+    std::thread ta([&] { draw(*conn, a); });
+    std::thread tb([&] { draw(*other, b); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(a.error, "");
+    EXPECT_EQ(b.error, "");
+    EXPECT_EQ(conn->scalar("SELECT nilai FROM t").toInt(), 2 * kRounds);
+    const QList<int> all = a.drawn + b.drawn;
+    EXPECT_EQ(QSet<int>(all.begin(), all.end()).size(), all.size()) << "a number was drawn twice";
+}
+
+TEST_F(ConnectionTest, LostConnectionDuringASaveRollsBackAndFails) {
+    if (!test::server_engine()) GTEST_SKIP() << "only a server connection can be lost";
+    auto other = test::buka_lagi(*conn);
+    const QVariant pid = conn->scalar("SELECT pg_backend_pid()");
+    bool failed = false;
+    try {
+        db::Transaction tx(*conn);
+        conn->execute("INSERT INTO t (kode, nilai) VALUES ('separuh', 1)");
+        ASSERT_TRUE(other->scalar("SELECT pg_terminate_backend(?, 5000)", {pid}).toBool());
+        conn->execute("INSERT INTO t (kode, nilai) VALUES ('sisa', 2)");
+        tx.commit();
+    } catch (const db::Error&) {
+        failed = true;
+    }
+    EXPECT_TRUE(failed) << "the save was reported as done";
+    EXPECT_EQ(conn->transactionDepth(), 0);
+    EXPECT_EQ(other->scalar("SELECT count(*) FROM t").toInt(), 0);
+    EXPECT_THROW(conn->scalar("SELECT count(*) FROM t"), db::Error) << "a lost database keeps failing";
+}
+
+TEST_F(ConnectionTest, FailedStatementInsideATransactionCannotBeCommitted) {
+    // On the server a failed statement spoils its transaction; a commit after a
+    // caught failure must not report success with the rows gone.
+    db::Transaction tx(*conn);
+    conn->execute("INSERT INTO t (kode) VALUES ('a')");
+    EXPECT_THROW(conn->execute("INSERT INTO nowhere VALUES (1)"), db::Error);
+    bool committed = true;
+    try {
+        tx.commit();
+    } catch (const db::Error&) {
+        committed = false;
+    }
+    EXPECT_EQ(count(), committed ? 1 : 0);
+}
+
+TEST(ServerSql, PlaceholdersAreNumberedOutsideQuotesAndComments) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"SELECT a FROM t WHERE b = ? AND c = ?", "SELECT a FROM t WHERE b = $1 AND c = $2"},
+        {"SELECT '?', 'it''s ?' FROM t WHERE x = ?", "SELECT '?', 'it''s ?' FROM t WHERE x = $1"},
+        {"SELECT \"Odd?\"\"Name\" FROM t WHERE x = ?", "SELECT \"odd?\"\"name\" FROM t WHERE x = $1"},
+        {"INSERT INTO user1 (\"user\", \"Password\") VALUES (?, ?)",
+         "INSERT INTO user1 (\"user\", \"password\") VALUES ($1, $2)"},
+        {"SELECT ? -- why?\n, ? /* and ? */ , ?", "SELECT $1 -- why?\n, $2 /* and ? */ , $3"},
+        {"WHERE kode LIKE ? ESCAPE '\\' AND nama = ?", "WHERE kode LIKE $1 ESCAPE '\\' AND nama = $2"},
+        {"SELECT E'\\'?', ?", "SELECT E'\\'?', $1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(db::postgres_sql(c.in), QString(c.out)) << c.in;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ui/forms.h"
 
 #include <QFile>
+#include <QUrl>
+#include <QCoreApplication>
 
 namespace test {
 
@@ -25,10 +27,108 @@ std::unique_ptr<db::Connection> buat_database(const QString& path, bool sample) 
     return db::open(path, core::password_database(), db::OpenMode::Existing);
 }
 
+namespace {
+
+// The test server: one maintenance connection per test process, which creates
+// a database per test (copied from a template built once per process, as the
+// files are) and drops it when the test ends.
+class Server : public ::testing::EmptyTestEventListener {
+public:
+    static Server& get() {
+        static Server* s = [] {
+            auto* server = new Server;
+            ::testing::UnitTest::GetInstance()->listeners().Append(server);  // gtest owns it
+            return server;
+        }();
+        return *s;
+    }
+
+    QString address(const QString& database) const {
+        QUrl url(qEnvironmentVariable("KSP_TEST_PG"));
+        url.setPath(QLatin1Char('/') + database);
+        return url.toString();
+    }
+
+    // A new database, empty or a copy of `from`.
+    QString create(const QString& from = {}) {
+        const QString name = QStringLiteral("ksp_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++count_);
+        admin().exec(QStringLiteral("CREATE DATABASE %1%2")
+                         .arg(name, from.isEmpty() ? QString() : QStringLiteral(" TEMPLATE ") + from));
+        made_ << name;
+        return name;
+    }
+
+    QString templateOf(bool sample) {
+        QString& name = templates_[sample ? 1 : 0];
+        if (name.isEmpty()) {
+            name = QStringLiteral("ksp_tpl%1_%2").arg(QCoreApplication::applicationPid()).arg(sample ? 1 : 0);
+            admin().exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+            admin().exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+            auto conn = db::open(address(name), core::password_database(), db::OpenMode::Existing);
+            db::Schema::global().apply(*conn);
+            db::Schema::global().populate(*conn, sample);
+        }
+        return name;
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        for (const auto& name : made_) drop(name);
+        made_.clear();
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        for (const auto& name : templates_)
+            if (!name.isEmpty()) drop(name);
+        admin_.reset();
+    }
+
+private:
+    db::Connection& admin() {
+        if (!admin_)
+            admin_ = db::open(qEnvironmentVariable("KSP_TEST_PG"), core::password_database(), db::OpenMode::Existing);
+        return *admin_;
+    }
+    void drop(const QString& name) {
+        try {
+            admin().exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+        } catch (const db::Error& e) {
+            ADD_FAILURE() << "cannot drop the test database " << name.toStdString() << ": " << e.what();
+        }
+    }
+
+    std::unique_ptr<db::Connection> admin_;
+    QStringList made_;
+    QString templates_[2];
+    int count_ = 0;
+};
+
+}  // namespace
+
+bool server_engine() { return !qEnvironmentVariableIsEmpty("KSP_TEST_PG"); }
+
+std::unique_ptr<db::Connection> buat_database_uji(const QString& file, bool sample) {
+    if (!server_engine()) return buat_database(file, sample);
+    auto& server = Server::get();
+    const QString name = server.create(server.templateOf(sample));
+    return db::open(server.address(name), core::password_database(), db::OpenMode::Existing);
+}
+
+std::unique_ptr<db::Connection> buat_database_kosong(const QString& file) {
+    if (!server_engine()) {
+        QFile::remove(file);
+        return db::open(file, core::password_database(), db::OpenMode::Create);
+    }
+    auto& server = Server::get();
+    return db::open(server.address(server.create()), core::password_database(), db::OpenMode::Existing);
+}
+
+std::unique_ptr<db::Connection> buka_lagi(const db::Connection& conn) {
+    return db::open(conn.location(), core::password_database(), db::OpenMode::Existing);
+}
+
 void DbTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     core::set_folder_program(dir_.path());
-    core::set_db(buat_database(path(QStringLiteral("test.db")), sample_));
+    core::set_db(buat_database_uji(path(QStringLiteral("test.db")), sample_));
     core::reset_sesi();
     core::reset_program();
     core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));

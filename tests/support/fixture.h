@@ -18,6 +18,20 @@ namespace test {
 // the temporary folder the program folder.
 std::unique_ptr<db::Connection> buat_database(const QString& path, bool sample);
 
+// The engine the database tests run on: the server named by the environment
+// variable KSP_TEST_PG (an address such as postgresql://ksp@127.0.0.1:5432/postgres
+// whose user may create databases; the password is the program's database
+// password), otherwise the embedded engine.
+bool server_engine();
+// A fresh database of that engine with the whole schema and the rows a new
+// database brings: the file `file`, or a new database on the server that is
+// dropped when the test ends.
+std::unique_ptr<db::Connection> buat_database_uji(const QString& file, bool sample);
+// The same without any table.
+std::unique_ptr<db::Connection> buat_database_kosong(const QString& file);
+// A second connection to the same database, as another workstation has.
+std::unique_ptr<db::Connection> buka_lagi(const db::Connection& conn);
+
 class DbTest : public ::testing::Test {
 protected:
     explicit DbTest(bool sample = false) : sample_(sample) {}

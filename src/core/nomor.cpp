@@ -1,0 +1,71 @@
+#include "core/nomor.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "db/connection.h"
+
+#include <optional>
+
+namespace core {
+
+namespace {
+
+// The counter columns, spelled as the table has them. A column name becomes
+// part of the SQL text, so only these are accepted.
+QString kolom_hitung(const QString& kolom) {
+    static const char* const semua[] = {"GL", "PN", "RN", "KM", "BM", "PY", "ry", "GM",
+                                        "SR", "SO", "pp", "PR", "PT", "CT", "st", "PO"};
+    for (const char* k : semua)
+        if (kolom.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return QString::fromLatin1(k);
+    throw db::Error(QStringLiteral("unknown counter column %1").arg(kolom));
+}
+
+std::optional<qint64> baca_hitung(db::Connection& conn, const QString& user_id, const QString& kolom) {
+    auto q = conn.query(QStringLiteral("SELECT %1 FROM hitung WHERE user_id = ?").arg(kolom_hitung(kolom)),
+                        {user_id});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+void naikkan(db::Connection& conn, const QString& user_id, const QString& kolom) {
+    const QString k = kolom_hitung(kolom);
+    const int n = conn.execute(
+        QStringLiteral("UPDATE hitung SET %1 = CASE WHEN COALESCE(%1, 0) >= 99999 THEN 1 ELSE COALESCE(%1, 0) + 1 END "
+                       "WHERE user_id = ?")
+            .arg(k),
+        {user_id});
+    if (n == 0) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id));
+}
+
+}  // namespace
+
+QString susun_nomor(const QString& prefix, const QDate& tanggal, const QString& user_id, qint64 hitungan) {
+    QString digits = (QStringLiteral("0000") + QString::number(hitungan + 1)).right(5);
+    if (digits == QLatin1String("00000")) digits = QStringLiteral("00001");
+    return prefix + tanggal.toString(QStringLiteral("MMyy")) + user_id + digits;
+}
+
+QString buat_nomor(db::Connection& conn, const QString& prefix, const QString& kolom) {
+    const QString& uid = sesi().user_id;
+    const auto n = baca_hitung(conn, uid, kolom);
+    return n ? susun_nomor(prefix, hari_ini(), uid, *n) : QString();
+}
+
+QString buat_nomor(const QString& prefix, const QString& kolom) { return buat_nomor(db(), prefix, kolom); }
+
+void tambah_hitung(db::Connection& conn, const QString& kolom) { naikkan(conn, sesi().user_id, kolom); }
+void tambah_hitung_gl(db::Connection& conn) { tambah_hitung(conn, QStringLiteral("GL")); }
+void tambah_hitung_pn(db::Connection& conn) { tambah_hitung(conn, QStringLiteral("PN")); }
+void tambah_hitung_rn(db::Connection& conn) { tambah_hitung(conn, QStringLiteral("RN")); }
+void tambah_hitung_km(db::Connection& conn) { tambah_hitung(conn, QStringLiteral("KM")); }
+void tambah_hitung_bm(db::Connection& conn) { tambah_hitung(conn, QStringLiteral("BM")); }
+
+QString Penomoran::ambil(const QString& prefix, const QString& kolom) {
+    const auto n = baca_hitung(conn_, user_id_, kolom);
+    if (!n) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id_));
+    naikkan(conn_, user_id_, kolom);
+    return susun_nomor(prefix, hari_ini(), user_id_, *n);
+}
+
+}  // namespace core

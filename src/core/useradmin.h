@@ -1,0 +1,59 @@
+// Keeping users: adding a user with its counters, changing a password, the
+// rights of the user list, and where the 68 rights sit on the rights tabs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace core {
+
+inline constexpr int kJumlahHak = 68;
+
+enum class HasilTambahUser { Berhasil, Kosong, PasswordBeda, NamaTerdaftar, IdTerpakai };
+
+// Adds a user of group 'a' with `flag` as rights and a counter row whose
+// counters start at 0, in one transaction. Name and id are stored trimmed and
+// are unique without regard to case; an id whose counters already exist counts
+// as used. The password is stored as typed, hashed.
+HasilTambahUser tambah_user(db::Connection& conn, const QString& nama, const QString& user_id,
+                            const QString& baru1, const QString& baru2, const QString& flag);
+
+enum class HasilGantiPassword { Berhasil, Kosong, PasswordBeda, TidakTerdaftar, PasswordSalah };
+
+// Changes the password of the user named `nama` (trimmed) when `lama` (trimmed)
+// is its current one; the new one is stored as typed, hashed.
+HasilGantiPassword ganti_password(db::Connection& conn, const QString& nama, const QString& lama,
+                                  const QString& baru1, const QString& baru2);
+
+struct UserHak {
+    QString user;
+    QString flag;
+};
+
+// The users of group 'a' in table order.
+std::vector<UserHak> daftar_user(db::Connection& conn);
+// The rights string of the user named `nama`; empty when there is none.
+QString flag_user(db::Connection& conn, const QString& nama);
+// Stores the rights of the user named `nama` (trimmed); false when there is none.
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag);
+
+// The rights tabs in order, with the positions (1-based) each holds; position
+// 31 sits below the tabs.
+struct TabHak {
+    QString judul;
+    std::vector<int> posisi;
+};
+const std::vector<TabHak>& tab_hak();
+inline constexpr int kHakDiBawahTab = 31;
+
+// Caption of right `n` (1..68) in the user list, and on the new-user form,
+// which words some of them its own way.
+QString caption_hak(int n);
+QString caption_hak_user_baru(int n);
+
+}  // namespace core

@@ -1,0 +1,397 @@
+// PostgreSQL engine on libpq. Statements are prepared on the server once per
+// text (the Connection's cache keeps them) and run with their values sent as
+// text of unknown type, so the server types each value from its place in the
+// statement, as it does a quoted literal. Case-insensitive keys are `citext`.
+//
+// A write transaction takes one transaction-scoped advisory lock right after
+// BEGIN: like the embedded engine's BEGIN IMMEDIATE it makes writers queue, so
+// a read-then-write inside a save (counters, the save lock row) never loses an
+// update to another workstation's.
+#include "db/postgres_engine.h"
+
+#include <libpq-fe.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+bool is_server_location(const QString& location) {
+    const QString l = location.trimmed();
+    return l.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+           l.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The one key of the write lock; advisory locks are per database, so other
+// databases on the same server do not wait for it.
+constexpr const char* kBeginWriting = "BEGIN; SELECT pg_advisory_xact_lock(7534201)";
+constexpr const char* kVersionTable = "ksp_schema_version";
+
+bool ident_char(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// The position of the quote that closes the one at `open`, or the end.
+int closing_quote(const QString& sql, int open, bool backslash) {
+    const QChar q = sql[open];
+    const int len = int(sql.size());
+    int j = open + 1;
+    while (j < len) {
+        if (backslash && sql[j] == QLatin1Char('\\')) {
+            j += 2;
+        } else if (sql[j] == q) {
+            if (j + 1 < len && sql[j + 1] == q)
+                j += 2;
+            else
+                return j;
+        } else {
+            ++j;
+        }
+    }
+    return len;
+}
+
+QString translate(const QString& sql, bool placeholders, int* count) {
+    QString out;
+    out.reserve(sql.size() + 16);
+    int n = 0;
+    const int len = int(sql.size());
+    int i = 0;
+    while (i < len) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < len ? sql[i + 1] : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A string literal or a quoted name, where a doubled quote stands for
+            // itself; E'..' strings also escape with a backslash.
+            const bool backslash = c == QLatin1Char('\'') && i > 0 &&
+                                   (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e')) &&
+                                   (i < 2 || !ident_char(sql[i - 2]));
+            const int j = closing_quote(sql, i, backslash);
+            const QString quoted = QStringView(sql).mid(i, std::min(j + 1, len) - i).toString();
+            out += c == QLatin1Char('"') ? quoted.toLower() : quoted;
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            int j = int(sql.indexOf(QLatin1Char('\n'), i));
+            if (j < 0) j = len;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            int j = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            j = j < 0 ? len : j + 2;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == QLatin1Char('?') && placeholders) {
+            out += QLatin1Char('$') + QString::number(++n);
+            ++i;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    if (count) *count = n;
+    return out;
+}
+
+// A value as the text the server reads for a literal of the column's type.
+QByteArray text_of(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? QByteArray("1") : QByteArray("0");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QByteArray::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        // A whole amount also fits a whole-number column, as it does in the
+        // embedded engine.
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15) return QByteArray::number(qint64(d));
+        return QString::number(d, 'g', QLocale::FloatingPointShortest).toUtf8();
+    }
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate).toUtf8();
+    default: return v.toString().toUtf8();
+    }
+}
+
+QVariant value_of(const PGresult* r, int row, int col) {
+    if (PQgetisnull(r, row, col)) return QVariant();
+    const char* p = PQgetvalue(r, row, col);
+    const int n = PQgetlength(r, row, col);
+    switch (PQftype(r, col)) {
+    case 16: return QVariant(p[0] == 't');                                         // bool
+    case 20: case 21: case 23: case 26: return QVariant(QByteArray(p, n).toLongLong());  // int8, int2, int4, oid
+    case 700: case 701: case 1700: return QVariant(QByteArray(p, n).toDouble());   // float4, float8, numeric
+    default: return QVariant(QString::fromUtf8(p, n));
+    }
+}
+
+QString trimmed_message(const char* m) { return QString::fromUtf8(m ? m : "").trimmed(); }
+
+struct Result {
+    PGresult* r;
+    explicit Result(PGresult* res) : r(res) {}
+    ~Result() { PQclear(r); }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+};
+
+class PgEngine;
+
+class PgStatement final : public StatementImpl {
+public:
+    PgStatement(PgEngine& e, QByteArray name, QString sql, int params)
+        : e_(e), name_(std::move(name)), sql_(std::move(sql)), values_(size_t(params)) {}
+    ~PgStatement() override;
+
+    void bind(int index, const QVariant& v) override {
+        if (index < 0 || index >= int(values_.size()))
+            throw Error(QStringLiteral("no parameter %1 in the statement").arg(index + 1));
+        values_[size_t(index)] = (v.isNull() || !v.isValid()) ? std::nullopt : std::optional(text_of(v));
+    }
+
+    bool step() override;
+
+    int columnCount() const override { return described() ? PQnfields(described()) : 0; }
+    QString columnName(int c) const override {
+        return described() ? QString::fromUtf8(PQfname(described(), c)) : QString();
+    }
+    QVariant column(int c) const override {
+        if (!res_ || row_ < 0 || row_ >= PQntuples(res_) || c < 0 || c >= PQnfields(res_)) return QVariant();
+        return value_of(res_, row_, c);
+    }
+
+    void reset() override {
+        PQclear(res_);
+        res_ = nullptr;
+        row_ = -1;
+        for (auto& v : values_) v.reset();
+    }
+
+private:
+    const PGresult* described() const;
+
+    PgEngine& e_;
+    QByteArray name_;
+    QString sql_;
+    std::vector<std::optional<QByteArray>> values_;
+    PGresult* res_ = nullptr;
+    mutable PGresult* description_ = nullptr;
+    int row_ = -1;
+};
+
+class PgEngine final : public Engine {
+public:
+    explicit PgEngine(PGconn* c) : c_(c) {
+        PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
+    }
+    ~PgEngine() override { PQfinish(c_); }
+
+    QString name() const override { return QStringLiteral("postgresql"); }
+    PGconn* handle() { return c_; }
+
+    std::unique_ptr<StatementImpl> prepare(const QString& sql) override {
+        dropStale();
+        int params = 0;
+        const QByteArray text = translate(sql, true, &params).toUtf8();
+        const QByteArray name = "ksp_" + QByteArray::number(++counter_);
+        Result r(PQprepare(c_, name.constData(), text.constData(), 0, nullptr));
+        if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
+            throw Error(trimmed_message(PQresultErrorMessage(r.r)) + QStringLiteral(" in: ") + sql);
+        return std::make_unique<PgStatement>(*this, name, sql, params);
+    }
+
+    void exec(const QString& sql) override { run(PQexec(c_, translate(sql, false, nullptr).toUtf8().constData()), sql); }
+
+    // Keeps the figures of a finished command and throws on its failure.
+    PGresult* run(PGresult* r, const QString& sql) {
+        const auto status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            QString msg = trimmed_message(r ? PQresultErrorMessage(r) : PQerrorMessage(c_));
+            if (msg.isEmpty()) msg = trimmed_message(PQerrorMessage(c_));
+            PQclear(r);
+            throw Error(msg + QStringLiteral(" in: ") + sql);
+        }
+        const QByteArray tag = PQcmdStatus(r);
+        if (tag.startsWith("INSERT") || tag.startsWith("UPDATE") || tag.startsWith("DELETE")) {
+            changes_ = QByteArray(PQcmdTuples(r)).toInt();
+            if (tag.startsWith("INSERT") && changes_ > 0) inserted_ = true;
+        }
+        return r;
+    }
+
+    qint64 lastInsertId() override {
+        // lastval() fails (and would spoil the transaction) before the first
+        // insert of the session.
+        if (!inserted_) return 0;
+        Result r(run(PQexec(c_, "SELECT lastval()"), QStringLiteral("lastval")));
+        return PQntuples(r.r) ? value_of(r.r, 0, 0).toLongLong() : 0;
+    }
+    int changes() override { return changes_; }
+
+    void begin() override {
+        try {
+            // One round trip for both.
+            Result r(run(PQexec(c_, kBeginWriting), QStringLiteral("BEGIN")));
+        } catch (const Error&) {
+            try {
+                rollback();
+            } catch (const Error&) {
+            }
+            throw;
+        }
+    }
+    void commit() override {
+        Result r(run(PQexec(c_, "COMMIT"), QStringLiteral("COMMIT")));
+        // After a failed statement the server ends the transaction with a
+        // rollback and says so only in the command's tag.
+        if (QByteArray(PQcmdStatus(r.r)) != "COMMIT")
+            throw Error(QStringLiteral("the transaction failed and was rolled back"));
+        dropStale();
+    }
+    void rollback() override {
+        const auto s = PQtransactionStatus(c_);
+        if (s == PQTRANS_INTRANS || s == PQTRANS_INERROR) exec(QStringLiteral("ROLLBACK"));
+        dropStale();
+    }
+
+    QString columnDdl(Type t) const override {
+        switch (t) {
+        case Type::Text: return QStringLiteral("text");
+        case Type::Key: return QStringLiteral("citext");
+        case Type::Real: return QStringLiteral("double precision");
+        case Type::Integer: return QStringLiteral("bigint");
+        }
+        return QStringLiteral("text");
+    }
+    QString primaryKeyDdl() const override {
+        return QStringLiteral("bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+    }
+    void prepareSchema() override {
+        if (!rows("SELECT 1 FROM pg_catalog.pg_type WHERE typname = 'citext'", {}).isEmpty()) return;
+        exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    }
+
+    bool tableExists(const QString& table) override {
+        return !rows("SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() "
+                     "AND tablename = lower($1)",
+                     {table})
+                    .isEmpty();
+    }
+    QStringList columns(const QString& table) override {
+        return rows("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                    "AND table_name = lower($1) ORDER BY ordinal_position",
+                    {table});
+    }
+    int userVersion() override {
+        if (!tableExists(QString::fromLatin1(kVersionTable))) return 0;
+        const QStringList v = rows("SELECT max(version) FROM ksp_schema_version", {});
+        return v.isEmpty() ? 0 : v.first().toInt();
+    }
+    void setUserVersion(int v) override {
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (version integer NOT NULL)").arg(QLatin1String(kVersionTable)));
+        exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(kVersionTable)));
+        exec(QStringLiteral("INSERT INTO %1 (version) VALUES (%2)").arg(QLatin1String(kVersionTable)).arg(v));
+    }
+
+    // A prepared statement is dropped on the server only outside a transaction
+    // (a failed transaction refuses every command); until then its name waits.
+    void forget(const QByteArray& name) {
+        stale_.push_back(name);
+        dropStale();
+    }
+
+private:
+    void dropStale() {
+        if (stale_.empty() || PQtransactionStatus(c_) != PQTRANS_IDLE) return;
+        QByteArray sql;
+        for (const auto& n : stale_) sql += "DEALLOCATE " + n + ";";
+        stale_.clear();
+        PQclear(PQexec(c_, sql.constData()));  // a lost connection has dropped them anyway
+    }
+
+    // The first column of every row of a catalogue query.
+    QStringList rows(const char* sql, const QStringList& params) {
+        std::vector<QByteArray> texts;
+        std::vector<const char*> values;
+        for (const auto& p : params) texts.push_back(p.toUtf8());
+        for (const auto& t : texts) values.push_back(t.constData());
+        Result r(run(PQexecParams(c_, sql, int(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+                     QString::fromLatin1(sql)));
+        QStringList out;
+        for (int i = 0; i < PQntuples(r.r); ++i)
+            out << (PQgetisnull(r.r, i, 0) ? QString() : QString::fromUtf8(PQgetvalue(r.r, i, 0)));
+        return out;
+    }
+
+    PGconn* c_;
+    int counter_ = 0;
+    int changes_ = 0;
+    bool inserted_ = false;
+    std::vector<QByteArray> stale_;
+};
+
+PgStatement::~PgStatement() {
+    PQclear(res_);
+    PQclear(description_);
+    e_.forget(name_);
+}
+
+bool PgStatement::step() {
+    if (!res_) {
+        std::vector<const char*> values;
+        for (const auto& v : values_) values.push_back(v ? v->constData() : nullptr);
+        res_ = e_.run(PQexecPrepared(e_.handle(), name_.constData(), int(values.size()), values.data(), nullptr,
+                                     nullptr, 0),
+                      sql_);
+        row_ = -1;
+    }
+    ++row_;
+    return row_ < PQntuples(res_);
+}
+
+const PGresult* PgStatement::described() const {
+    if (res_) return res_;
+    if (!description_) {
+        PGresult* d = PQdescribePrepared(e_.handle(), name_.constData());
+        if (PQresultStatus(d) != PGRES_COMMAND_OK) {
+            PQclear(d);
+            return nullptr;
+        }
+        description_ = d;
+    }
+    return description_;
+}
+
+}  // namespace
+
+QString postgres_sql(const QString& sql) { return translate(sql, true, nullptr); }
+
+std::unique_ptr<Engine> open_postgres(const QString& address, const QString& password) {
+    const QByteArray dbname = address.trimmed().toUtf8();
+    const QByteArray pw = password.toUtf8();
+    // Later keywords win over what the address says: the address may set its
+    // own time-out, never the password.
+    std::vector<const char*> keys{"connect_timeout", "fallback_application_name", "dbname", "client_encoding"};
+    std::vector<const char*> values{"10", "ksp", dbname.constData(), "UTF8"};
+    if (!pw.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(pw.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* c = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!c) throw Error(QStringLiteral("out of memory"));
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = trimmed_message(PQerrorMessage(c));
+        PQfinish(c);
+        throw Error(msg);
+    }
+    auto engine = std::make_unique<PgEngine>(c);
+    // A writer waits for another workstation's save as long as the embedded
+    // engine does, then fails rather than hanging the form.
+    engine->exec(QStringLiteral("SET lock_timeout = '10s'"));
+    return engine;
+}
+
+}  // namespace db

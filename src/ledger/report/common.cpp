@@ -1,0 +1,142 @@
+#include "ledger/report/common.h"
+
+#include "core/database.h"
+#include "core/error.h"
+#include "core/perusahaan.h"
+#include "core/session.h"
+#include "db/connection.h"
+#include "db/schema.h"
+#include "ui/prompter.h"
+
+#include <stdexcept>
+
+namespace ledger::report {
+
+namespace {
+
+// The cells of temp_report, in table order.
+const QStringList& sel_temp_report() {
+    static const QStringList cells = [] {
+        QStringList c;
+        for (int i = 1; i <= 15; ++i) c << QStringLiteral("T%1").arg(i);
+        for (int i = 1; i <= 16; ++i) c << QStringLiteral("n%1").arg(i);
+        for (int i = 1; i <= 5; ++i) c << QStringLiteral("c%1").arg(i);
+        return c;
+    }();
+    return cells;
+}
+
+// Column names reach SQL text, so only the table's own cells pass.
+QString sel_sah(const QString& nama) {
+    for (const QString& c : sel_temp_report())
+        if (c.compare(nama, Qt::CaseInsensitive) == 0) return c;
+    throw std::logic_error("temp_report has no cell " + nama.toStdString());
+}
+
+QString nama_pengurus(db::Connection& conn, const char* jabatan) {
+    return conn
+        .scalar(QStringLiteral("SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1"),
+                {QString::fromLatin1(jabatan)})
+        .toString();
+}
+
+QString dalam_kurung(const QString& nama) { return QStringLiteral("( ") + nama + QStringLiteral(" )"); }
+
+}  // namespace
+
+void daftar_temp_report(db::Schema& schema) {
+    db::Table t{QStringLiteral("temp_report"), {{QStringLiteral("user_id"), db::Type::Key}},
+                {{QStringLiteral("temp_report_user_id"), {QStringLiteral("user_id")}}}};
+    for (const QString& c : sel_temp_report())
+        t.columns.push_back({c, c.startsWith(QLatin1Char('T')) ? db::Type::Text : db::Type::Real});
+    schema.add(std::move(t));
+}
+
+bool jalankan_laporan(const QString& teks_gagal, const std::function<void(db::Connection&)>& kerja) {
+    try {
+        db::Connection& conn = core::db();
+        db::Transaction tx(conn);
+        kerja(conn);
+        tx.commit();
+        return true;
+    } catch (const core::UserError& e) {
+        e.tampilkan();
+    } catch (const std::exception&) {
+        ui::prompter().message(teks_gagal);
+    }
+    return false;
+}
+
+TempReport::TempReport(db::Connection& conn, const QStringList& kolom) : conn_(conn) {
+    for (const QString& k : kolom) kolom_ << sel_sah(k);
+    insert_ = QStringLiteral("INSERT INTO temp_report (user_id, %1) VALUES (?%2)")
+                  .arg(kolom_.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(int(kolom_.size())));
+}
+
+void TempReport::kosongkan() {
+    conn_.execute(QStringLiteral("DELETE FROM temp_report WHERE user_id = ?"), {core::sesi().user_id});
+}
+
+void TempReport::tambah(const QVariantList& nilai) {
+    if (nilai.size() != kolom_.size()) throw std::logic_error("temp_report row has the wrong number of cells");
+    QVariantList params;
+    params.reserve(nilai.size() + 1);
+    params << core::sesi().user_id << nilai;
+    conn_.execute(insert_, params);
+}
+
+Data TempReport::baca(const QStringList& urut) const {
+    QStringList order;
+    for (const QString& u : urut) order << sel_sah(u);
+    order << QStringLiteral("id");
+    return Data::dari_sql(conn_,
+                          QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? ORDER BY %2")
+                              .arg(kolom_.join(QStringLiteral(", ")), order.join(QStringLiteral(", "))),
+                          {core::sesi().user_id});
+}
+
+int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& label_nama,
+                       const QString& label_laporan) {
+    Bagian& b = l.kepala_halaman();
+    const int kanan = l.lebar_isi();
+    b.label(QStringLiteral("lblNama"), {72, 144, 1500, 225}, QStringLiteral("Nama :"));
+    b.label(label_nama, {1656, 144, kanan - 3800, 225});
+    b.label(QStringLiteral("lblNamaLaporan"), {72, 432, 1500, 225}, QStringLiteral("Nama Laporan :"));
+    b.label(label_laporan, {1656, 432, kanan - 3800, 225}, nama_laporan);
+    b.label(QStringLiteral("lblHalaman"), {kanan - 2013, 144, 700, 225}, QStringLiteral("Halaman :"));
+    b.label(QStringLiteral("lblHal"), {kanan - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
+    b.label(QStringLiteral("lblDari"), {kanan - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
+    b.label(QStringLiteral("lblJmlHal"), {kanan - 573, 144, 500, 225}, QStringLiteral("%P"));
+    return 720;
+}
+
+void pasang_nama_koperasi(Layout& l, db::Connection& conn, const QString& label) {
+    const auto p = core::baca_perusahaan(conn);
+    l.set_teks(label, p ? p->nama : QString());
+}
+
+void tambah_tanda_tangan(Bagian& band, int y, int lebar) {
+    const int w = lebar / 3;
+    const QString desain = QStringLiteral("(                              )");
+    const std::pair<const char*, const char*> kolom[] = {{"labelsiap", "Disiapkan Oleh"},
+                                                         {"labelperiksa", "Diperiksa"},
+                                                         {"labelsetuju", "Disetujui Oleh"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString nama = QString::fromLatin1(kolom[i].first);
+        band.label(nama, {i * w, y, w, 225}, QString::fromLatin1(kolom[i].second), Rata::Tengah);
+        band.label(nama + QStringLiteral("ttd"), {i * w, y + 900, w, 225}, desain, Rata::Tengah);
+    }
+}
+
+TandaTangan baca_tanda_tangan(db::Connection& conn) {
+    return {dalam_kurung(core::sesi().user_name), dalam_kurung(nama_pengurus(conn, "Jurubuku")),
+            dalam_kurung(nama_pengurus(conn, "Manager"))};
+}
+
+void pasang_tanda_tangan(Layout& l, const TandaTangan& t) {
+    l.set_teks(QStringLiteral("labelsiapttd"), t.siap);
+    l.set_teks(QStringLiteral("labelperiksattd"), t.periksa);
+    l.set_teks(QStringLiteral("labelsetujuttd"), t.setuju);
+}
+
+}  // namespace ledger::report

@@ -1,0 +1,78 @@
+// What most reports share: the scratch table `temp_report` (each user reads and
+// deletes only the rows of his own run), the common page header, the signature
+// row and the texts a report builder shows when it fails.
+#pragma once
+
+#include "ledger/report/report.h"
+
+#include <functional>
+
+namespace db {
+class Connection;
+class Schema;
+}  // namespace db
+
+namespace ledger::report {
+
+// The failure texts of report builders; each report names its own.
+inline constexpr const char* kGagal1 = " Preview gagal, Kode : Temporary Report, Restart program Anda ";
+inline constexpr const char* kGagal2 = " Preview gagal, Kode : Temporary Report , Restart program Anda";
+inline constexpr const char* kGagal3 = " Preview gagal, Kode : Temporary Report, Restart Program ! ";
+inline constexpr const char* kGagal4 = " Preview gagal, Kode : Temporary Report ";
+inline constexpr const char* kGagal5 = " Preview gagal , Kode : Temporary Report ";
+// The recap previews of the batch postings show these three lines.
+inline constexpr const char* kGagalRekap =
+    "Preview tidak bisa ditampilkan, cek tanggal sistem komputer !\n"
+    "* Jika tanggal sistem tidak cocok, betulkan lalu restart program.\n"
+    "* Jika tanggal sistem tidak bermasalah, hubungi Customer Support- Velmora Tekindo.";
+
+void daftar_temp_report(db::Schema& schema);
+
+// Runs a report builder (filling `temp_report`, preparing and showing the
+// layout) in one transaction. On any failure nothing it wrote stays, the user
+// sees `teks_gagal` in a plain message box, and the result is false.
+bool jalankan_laporan(const QString& teks_gagal, const std::function<void(db::Connection&)>& kerja);
+
+// The current user's rows of `temp_report`.
+class TempReport {
+public:
+    // `kolom`: the cells the report fills, among T1..T15, n1..n16, c1..c5.
+    TempReport(db::Connection& conn, const QStringList& kolom);
+    // Deletes the current user's rows (never another user's).
+    void kosongkan();
+    // Adds one row for the current user, cells in the order of `kolom`.
+    void tambah(const QVariantList& nilai);
+    // The current user's rows, the cells of `kolom`, in the order written or
+    // by the given cells.
+    Data baca(const QStringList& urut = {}) const;
+
+private:
+    db::Connection& conn_;
+    QStringList kolom_;
+    QString insert_;
+};
+
+// The common page header at the top of the band: "Nama :" and the cooperative's
+// name (label `label_nama`), "Nama Laporan :" and the report's name (label
+// `label_laporan`), "Halaman :" page "dari" pages at the right. Returns the
+// height it took.
+int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& label_nama = QStringLiteral("Label2"),
+                       const QString& label_laporan = QStringLiteral("Label3"));
+
+// Sets the cooperative's name (first `perusahaan` row) into the label.
+void pasang_nama_koperasi(Layout& l, db::Connection& conn, const QString& label = QStringLiteral("Label2"));
+
+// The signature row at height y of a band: "Disiapkan Oleh", "Diperiksa",
+// "Disetujui Oleh" over `labelsiapttd`, `labelperiksattd`, `labelsetujuttd`,
+// which show their design text until a form sets them.
+void tambah_tanda_tangan(Bagian& band, int y, int lebar);
+
+// The names under the signatures: the logged-in user, the 'Jurubuku' and the
+// 'Manager' of `pengurus`, each as "( name )"; a missing row leaves "(  )".
+struct TandaTangan {
+    QString siap, periksa, setuju;
+};
+TandaTangan baca_tanda_tangan(db::Connection& conn);
+void pasang_tanda_tangan(Layout& l, const TandaTangan& t);
+
+}  // namespace ledger::report

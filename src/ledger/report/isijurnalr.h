@@ -1,0 +1,21 @@
+// `isijurnalr` ("Jurnal Manual"): one journal with its lines, printed from the
+// journal entry form.
+#pragma once
+
+#include "ledger/report/report.h"
+
+namespace db {
+class Connection;
+}
+
+namespace ledger::report {
+
+Layout layout_isijurnalr();
+// The journal `nomor` on the layout: one detail row per line, in the order
+// written, and the header's number, date, reference and description with the
+// cooperative's name and address in the page header.
+Laporan laporan_isijurnal(db::Connection& conn, const QString& nomor);
+// "Cetak": previews the journal; a failure shows the report failure text.
+bool cetak_isijurnal(const QString& nomor);
+
+}  // namespace ledger::report

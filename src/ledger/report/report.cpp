@@ -1,0 +1,373 @@
+// Lays out a report page by page and draws the pages. One pass over the rows:
+// each band is placed where the previous one ended; a band that does not fit
+// above the page footer opens the next page. Sums are kept as the rows pass.
+#include "ledger/report/report.h"
+
+#include "core/clock.h"
+#include "core/format.h"
+#include "db/connection.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <stdexcept>
+
+namespace ledger::report {
+
+// ---- rows
+
+Data Data::dari_query(db::Query& q) {
+    Data d;
+    bool first = true;
+    QVariantList row;
+    while (q.next()) {
+        if (first) {
+            for (int c = 0; c < q.columnCount(); ++c) d.kolom_ << q.columnName(c);
+            first = false;
+        }
+        for (int c = 0; c < d.kolom_.size(); ++c) d.sel_.push_back(q.value(c));
+    }
+    if (first)  // no row: the column names still bind the fields
+        for (int c = 0; c < q.columnCount(); ++c) d.kolom_ << q.columnName(c);
+    return d;
+}
+
+Data Data::dari_sql(db::Connection& conn, const QString& sql, const QVariantList& params) {
+    db::Query q = conn.query(sql, params);
+    return dari_query(q);
+}
+
+int Data::indeks(const QString& kolom) const {
+    for (int i = 0; i < kolom_.size(); ++i)
+        if (kolom_[i].compare(kolom, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void Data::tambah(const QVariantList& baris) {
+    if (baris.size() != kolom_.size()) throw std::logic_error("report row has the wrong number of cells");
+    for (const QVariant& v : baris) sel_.push_back(v);
+}
+
+// ---- layout into pages
+
+namespace {
+
+QString teks_nilai(const QVariant& v, const QString& format) {
+    if (v.isNull()) return {};
+    if (format.isEmpty()) return v.toString();
+    if (format == QLatin1String(kFormatTanggal)) {
+        const QString s = v.toString();
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : s;
+    }
+    return core::format_angka(v.toDouble(), format);
+}
+
+class Penyusun {
+public:
+    Penyusun(const Layout& l, const Data& d, std::vector<Halaman>& h) : L(l), D(d), H(h) {
+        const auto& bands = L.semua_bagian();
+        slot_.resize(bands.size());
+        kolom_.resize(bands.size());
+        const int rapor = L.jumlah_grup();  // scope of sums over the whole report
+        for (size_t b = 0; b < bands.size(); ++b) {
+            const Bagian& band = bands[b];
+            for (const Kontrol& k : band.kontrol) {
+                int col = -1, slot = -1;
+                if (k.jenis == Jenis::Field || k.jenis == Jenis::Jumlah) col = kolom(k.teks);
+                if (k.jenis == Jenis::Jumlah) {
+                    const bool grup = band.jenis == JenisBagian::KakiGrup || band.jenis == JenisBagian::KepalaGrup;
+                    slot = int(jumlah_.size());
+                    jumlah_.push_back({grup ? band.level : rapor, col, 0.0});
+                }
+                kolom_[b].push_back(col);
+                slot_[b].push_back(slot);
+            }
+        }
+        for (int g = 0; g < L.jumlah_grup(); ++g) {
+            std::vector<int> cols;
+            for (const QString& c : L.kolom_grup(g)) cols.push_back(kolom(c));
+            grup_.push_back(std::move(cols));
+        }
+        const Bagian& kaki = bands[3];
+        batas_ = L.tinggi_kertas - L.margin_bawah - (kaki.tampil ? kaki.tinggi : 0);
+    }
+
+    void jalankan() {
+        const int n = D.baris();
+        const int levels = L.jumlah_grup();
+        buka(n > 0 ? 0 : -1);
+        for (int r = 0; r < n; ++r) {
+            const int mulai = r == 0 ? 0 : berubah(r);
+            if (r > 0)
+                for (int g = levels - 1; g >= mulai; --g) tutup_grup(g, r - 1);
+            for (int g = mulai; g < levels; ++g) tempatkan(indeks(JenisBagian::KepalaGrup, g), r);
+            tempatkan(2, r);
+            for (Jumlah& j : jumlah_) j.nilai += D.nilai(r, j.kolom).toDouble();
+        }
+        if (n > 0)
+            for (int g = levels - 1; g >= 0; --g) tutup_grup(g, n - 1);
+        tempatkan(4, n - 1);
+        tutup(n - 1);
+        const QString total = QString::number(H.size());
+        for (const auto& [page, item] : total_)
+            H[size_t(page)].isi[size_t(item)].teks.replace(QLatin1String("%P"), total);
+    }
+
+private:
+    struct Jumlah {
+        int scope;  // group level, or the number of levels for the report
+        int kolom;
+        double nilai;
+    };
+
+    int kolom(const QString& nama) const {
+        const int c = D.indeks(nama);
+        if (c < 0)
+            throw std::runtime_error("report " + L.caption.toStdString() + ": no column " + nama.toStdString());
+        return c;
+    }
+
+    int indeks(JenisBagian j, int level) const {
+        const auto& bands = L.semua_bagian();
+        for (size_t b = 5; b < bands.size(); ++b)
+            if (bands[b].jenis == j && bands[b].level == level) return int(b);
+        return -1;
+    }
+
+    // The outermost group level whose columns differ from the previous row.
+    int berubah(int r) const {
+        for (size_t g = 0; g < grup_.size(); ++g)
+            for (int c : grup_[g])
+                if (D.nilai(r, c) != D.nilai(r - 1, c)) return int(g);
+        return int(grup_.size());
+    }
+
+    void tutup_grup(int g, int row) {
+        tempatkan(indeks(JenisBagian::KakiGrup, g), row);
+        for (Jumlah& j : jumlah_)
+            if (j.scope == g) j.nilai = 0;
+    }
+
+    void buka(int row) {
+        H.emplace_back();
+        y_ = L.margin_atas;
+        if (H.size() == 1) pasang(0, row);
+        pasang(1, row);
+        kosong_ = true;
+    }
+
+    void tutup(int row) {
+        const Bagian& kaki = L.bagian_ke(3);
+        if (kaki.tampil) {
+            y_ = batas_;
+            pasang(3, row);
+        }
+    }
+
+    void tempatkan(int b, int row) {
+        const Bagian& band = L.bagian_ke(b);
+        if (!band.tampil) return;
+        // A band taller than the page still goes on a page of its own.
+        if (y_ + band.tinggi > batas_ && !kosong_) {
+            tutup(row_terakhir_);
+            buka(row);
+        }
+        pasang(b, row);
+        kosong_ = false;
+        if (band.jenis == JenisBagian::Detail) row_terakhir_ = row;
+    }
+
+    // Puts the band's controls at the current height and moves below it.
+    void pasang(int b, int row) {
+        const Bagian& band = L.bagian_ke(b);
+        if (!band.tampil) return;
+        Halaman& page = H.back();
+        for (size_t i = 0; i < band.kontrol.size(); ++i) {
+            const Kontrol& k = band.kontrol[i];
+            if (!k.tampil) continue;
+            Gambaran g{&k, k.kotak.translated(L.margin_kiri, y_), {}};
+            switch (k.jenis) {
+            case Jenis::Label:
+                g.teks = k.teks;
+                if (g.teks.contains(QLatin1Char('%'))) token(g.teks, page);
+                break;
+            case Jenis::Field:
+                if (row >= 0) g.teks = teks_nilai(D.nilai(row, kolom_[size_t(b)][i]), k.format);
+                break;
+            case Jenis::Jumlah:
+                g.teks = core::format_angka(jumlah_[size_t(slot_[size_t(b)][i])].nilai, k.format);
+                break;
+            default:
+                break;
+            }
+            page.isi.push_back(std::move(g));
+        }
+        y_ += band.tinggi;
+    }
+
+    void token(QString& t, const Halaman& page) {
+        t.replace(QLatin1String("%p"), QString::number(H.size()));
+        t.replace(QLatin1String("%d"), core::hari_ini().toString(QStringLiteral("dd/MM/yyyy")));
+        if (t.contains(QLatin1String("%P"))) total_.push_back({int(H.size()) - 1, int(page.isi.size())});
+    }
+
+    const Layout& L;
+    const Data& D;
+    std::vector<Halaman>& H;
+    std::vector<std::vector<int>> kolom_, slot_;  // per band, per control
+    std::vector<std::vector<int>> grup_;          // column indexes per group level
+    std::vector<Jumlah> jumlah_;
+    std::vector<std::pair<int, int>> total_;  // labels waiting for the page count
+    int y_ = 0, batas_ = 0, row_terakhir_ = -1;
+    bool kosong_ = true;
+};
+
+}  // namespace
+
+Laporan::Laporan(Layout layout, Data data) : layout_(std::move(layout)), data_(std::move(data)) {}
+
+void Laporan::susun() {
+    std::vector<Halaman> h;
+    Penyusun(layout_, data_, h).jalankan();
+    halaman_ = std::move(h);
+}
+
+const std::vector<Halaman>& Laporan::halaman() {
+    if (halaman_.empty()) susun();
+    return halaman_;
+}
+
+// ---- drawing
+
+void Laporan::gambar(QPainter& p, int i) {
+    const Halaman& page = halaman()[size_t(i)];
+    QFont dasar(layout_.font);
+    dasar.setPixelSize(qRound(layout_.ukuran_font * 20));
+    p.setFont(dasar);
+    p.setPen(QPen(Qt::black, 15));
+    for (const Gambaran& g : page.isi) {
+        const Kontrol& k = *g.kontrol;
+        const QRect& r = g.kotak;
+        switch (k.jenis) {
+        case Jenis::Garis:
+            p.drawLine(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+            break;
+        case Jenis::Kotak:
+            p.drawRect(r);
+            break;
+        case Jenis::Gambar:
+            p.drawImage(r, k.gambar);
+            break;
+        default: {
+            if (k.tebal || k.ukuran > 0) {
+                QFont f = dasar;
+                f.setBold(k.tebal);
+                if (k.ukuran > 0) f.setPixelSize(qRound(k.ukuran * 20));
+                p.setFont(f);
+            }
+            const int align = k.rata == Rata::Kanan ? Qt::AlignRight : k.rata == Rata::Tengah ? Qt::AlignHCenter : Qt::AlignLeft;
+            p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, g.teks);
+            if (k.tebal || k.ukuran > 0) p.setFont(dasar);
+        }
+        }
+    }
+}
+
+Rekaman Laporan::rekam() {
+    Rekaman out;
+    for (const Halaman& page : halaman()) {
+        auto& lines = out.halaman.emplace_back();
+        lines.reserve(page.isi.size());
+        for (const Gambaran& g : page.isi)
+            lines.push_back({g.kontrol->nama, g.kontrol->jenis, g.kotak.left(), g.kotak.top(), g.teks});
+    }
+    return out;
+}
+
+void Laporan::siapkan_printer(QPrinter& printer) const {
+    const bool landscape = layout_.lebar_kertas > layout_.tinggi_kertas;
+    const QSizeF portrait = landscape ? QSizeF(layout_.tinggi_kertas, layout_.lebar_kertas) / 20.0
+                                      : QSizeF(layout_.lebar_kertas, layout_.tinggi_kertas) / 20.0;
+    printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Point),
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    printer.setFullPage(true);
+    printer.setDocName(layout_.caption);
+}
+
+void Laporan::cetak(QPrinter& printer) {
+    const int n = jumlah_halaman();
+    QPainter p;
+    if (!p.begin(&printer)) throw std::runtime_error("the printer cannot start");
+    const double skala = printer.resolution() / 1440.0;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && !printer.newPage()) throw std::runtime_error("the printer refused a page");
+        p.save();
+        p.scale(skala, skala);
+        gambar(p, i);
+        p.restore();
+    }
+    p.end();
+}
+
+QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* parent) {
+    lap->halaman();  // a failing layout fails here, before a window shows
+    auto* d = new QPrintPreviewDialog(parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowModality(Qt::NonModal);
+    d->setWindowTitle(lap->layout_.caption);
+    lap->siapkan_printer(*d->printer());
+    QObject::connect(d, &QPrintPreviewDialog::paintRequested, d, [lap](QPrinter* printer) {
+        try {
+            lap->cetak(*printer);
+        } catch (const std::exception&) {
+            // An unusable printer leaves the preview empty; the dialog says nothing more.
+        }
+    });
+    d->show();
+    return d;
+}
+
+void Laporan::cetak_langsung() {
+    if (QPrinterInfo::defaultPrinter().isNull()) throw std::runtime_error("no default printer");
+    QPrinter printer(QPrinter::HighResolution);
+    siapkan_printer(printer);
+    cetak(printer);
+}
+
+QPrintPreviewDialog* pratinjau(Laporan lap, QWidget* parent) {
+    return Laporan::pratinjau(std::make_shared<Laporan>(std::move(lap)), parent);
+}
+
+// ---- recorder
+
+QStringList Rekaman::teks(int i) const {
+    QStringList out;
+    for (const Baris& b : halaman[size_t(i)])
+        if (b.jenis == Jenis::Label || b.jenis == Jenis::Field || b.jenis == Jenis::Jumlah) out << b.teks;
+    return out;
+}
+
+QString Rekaman::teks(int i, const QString& nama) const {
+    for (const Baris& b : halaman[size_t(i)])
+        if (b.nama.compare(nama, Qt::CaseInsensitive) == 0) return b.teks;
+    return {};
+}
+
+QString Rekaman::daftar() const {
+    QString out;
+    for (size_t i = 0; i < halaman.size(); ++i) {
+        out += QStringLiteral("== halaman %1 dari %2\n").arg(i + 1).arg(halaman.size());
+        for (const Baris& b : halaman[i]) {
+            QString t = b.teks;
+            if (b.jenis == Jenis::Garis) t = QStringLiteral("[garis]");
+            if (b.jenis == Jenis::Kotak) t = QStringLiteral("[kotak]");
+            if (b.jenis == Jenis::Gambar) t = QStringLiteral("[gambar]");
+            out += QStringLiteral("%1 %2 %3 %4\n").arg(b.x, 6).arg(b.y, 6).arg(b.nama, -16).arg(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace ledger::report

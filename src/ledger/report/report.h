@@ -1,0 +1,111 @@
+// A report: a layout with its rows. It lays out every page first (so "%P" is
+// known), then draws them: to the print preview, to a printer, or to a
+// recorder that lists every text drawn per page (tests, golden files).
+//
+//   Laporan lap(buat_layout(), Data::dari_sql(conn, sql, {nomor}));
+//   lap.layout().set_teks("Label26", nomor);
+//   lap.pratinjau();          // modeless preview; or lap.cetak_langsung()
+#pragma once
+
+#include "ledger/report/layout.h"
+
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace db {
+class Connection;
+class Query;
+}  // namespace db
+
+namespace ledger::report {
+
+// The rows that feed a layout: named columns, values by row.
+class Data {
+public:
+    Data() = default;
+    explicit Data(QStringList kolom) : kolom_(std::move(kolom)) {}
+    // Every row the query still has.
+    static Data dari_query(db::Query& q);
+    static Data dari_sql(db::Connection& conn, const QString& sql, const QVariantList& params = {});
+
+    const QStringList& kolom() const { return kolom_; }
+    int indeks(const QString& kolom) const;  // -1 when absent; case-insensitive
+    int baris() const { return kolom_.isEmpty() ? 0 : int(sel_.size() / size_t(kolom_.size())); }
+    const QVariant& nilai(int baris, int kolom) const { return sel_[size_t(baris) * size_t(kolom_.size()) + size_t(kolom)]; }
+    void tambah(const QVariantList& baris);
+
+private:
+    QStringList kolom_;
+    std::vector<QVariant> sel_;
+};
+
+// One thing drawn on a page, in twips on the paper.
+struct Gambaran {
+    const Kontrol* kontrol;
+    QRect kotak;
+    QString teks;
+};
+struct Halaman {
+    std::vector<Gambaran> isi;
+};
+
+// What a page showed, for tests: each drawn thing as "x y name text" lines.
+struct Rekaman {
+    struct Baris {
+        QString nama;
+        Jenis jenis;
+        int x, y;
+        QString teks;
+    };
+    std::vector<std::vector<Baris>> halaman;
+
+    // The texts of labels, fields and sums on page i (0-based), in drawing order.
+    QStringList teks(int i) const;
+    // The text of the control `nama` on page i, or a null string.
+    QString teks(int i, const QString& nama) const;
+    // Every page as text, one line per thing drawn: the golden-file form.
+    QString daftar() const;
+};
+
+class Laporan {
+public:
+    Laporan(Layout layout, Data data);
+
+    // Changing the layout (run-time captions, the top margin) lays it out again.
+    Layout& layout() { halaman_.clear(); return layout_; }
+    const Data& data() const { return data_; }
+
+    const std::vector<Halaman>& halaman();
+    int jumlah_halaman() { return int(halaman().size()); }
+
+    // Draws page i on a painter whose unit is a twip (gambar_ke scales for you).
+    void gambar(QPainter& p, int i);
+    Rekaman rekam();
+    // All pages to a printer that is already set up (paper from the layout).
+    void cetak(QPrinter& printer);
+    void siapkan_printer(QPrinter& printer) const;
+    // A modeless preview with zoom, page navigation and printing through the
+    // print dialog; the form does not wait for it. The dialog owns the report.
+    static QPrintPreviewDialog* pratinjau(std::shared_ptr<Laporan> lap, QWidget* parent = nullptr);
+    // Prints all pages on the default printer without a dialog; throws
+    // std::runtime_error when there is no printer.
+    void cetak_langsung();
+
+private:
+    void susun();
+
+    Layout layout_;
+    Data data_;
+    std::vector<Halaman> halaman_;
+};
+
+// Shows a prepared report as a preview; see Laporan::pratinjau.
+QPrintPreviewDialog* pratinjau(Laporan lap, QWidget* parent = nullptr);
+
+}  // namespace ledger::report

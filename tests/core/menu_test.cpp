@@ -1,0 +1,477 @@
+// The main window's menu map: what the rights switch off, the guard that keeps
+// a switched-off form closed on every path, the desk guards, the small actions,
+// and every entry opening its one form.
+#include "core/hakakses.h"
+#include "core/mainwindow.h"
+#include "core/menu.h"
+#include "core/menumap.h"
+#include "core/program.h"
+#include "core/splash.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QString flag_dengan(int pos, QChar c = QLatin1Char('0'), int length = 68) {
+    QString f(length, QLatin1Char('1'));
+    if (pos >= 1 && pos <= length) f[pos - 1] = c;
+    return f;
+}
+
+// A stand-in form with the mode buttons some menu entries show or hide.
+QWidget* form_pengganti() {
+    auto* w = new QWidget;
+    for (const char* b : {"Command1", "Command3", "Command4", "CmdSimpan3"}) {
+        auto* button = new QPushButton(QString::fromLatin1(b), w);
+        button->setObjectName(QString::fromLatin1(b));
+        button->setVisible(QByteArray(b) != "Command3" && QByteArray(b) != "CmdSimpan3");
+    }
+    return w;
+}
+
+void klik(QWidget* w) {
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+void masuki(QWidget* w) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &enter);
+}
+
+class MenuTest : public test::DbTest {
+protected:
+    void TearDown() override {
+        delete main;
+        for (const QString& name : pengganti) ui::forms().remove(name);
+        DbTest::TearDown();
+    }
+
+    // Registers a stand-in for every form of the map that no subsystem has
+    // registered yet; they are forgotten again after the test.
+    void ganti_semua_form() {
+        QStringList names;
+        for (const auto& e : core::entri_menu())
+            if (e.aksi == core::Aksi::Form) names << QString::fromLatin1(e.form);
+        for (const auto& t : core::tombol_samping()) names << QString::fromLatin1(t.form);
+        for (const QString& name : names) ganti_form(name);
+    }
+    void ganti_form(const QString& name) {
+        if (ui::forms().has(name)) return;
+        ui::forms().add(name, form_pengganti);
+        pengganti << name;
+    }
+
+    core::MDIForm1* buka(const QString& flag = QString(68, QLatin1Char('1'))) {
+        delete main;
+        core::reset_sesi();
+        masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag);
+        main = new core::MDIForm1;
+        main->terapkanHak();
+        return main;
+    }
+
+    // Everything the window and the login state have switched off, by name.
+    QSet<QString> yang_mati() const {
+        QSet<QString> off;
+        for (const auto& e : core::entri_menu())
+            if (e.aksi != core::Aksi::Pemisah && !main->aksi(QString::fromLatin1(e.kontrol))->isEnabled())
+                off << QString::fromLatin1(e.kontrol);
+        for (int n = 1; n <= 6; ++n)
+            if (!main->ikon(n)->isEnabled()) off << main->ikon(n)->objectName();
+        for (const auto& t : core::tombol_samping())
+            if (!main->menu()->label(QString::fromLatin1(t.kontrol))->isEnabled()) off << QString::fromLatin1(t.kontrol);
+        const auto& s = core::sesi();
+        const std::pair<const char*, bool> boxes[] = {{"CHBukBes", s.CHBukBes}, {"CHKas", s.CHKas}, {"CHSim", s.CHSim},
+                                                      {"CHPin", s.CHPin},       {"CHAng", s.CHAng}, {"EditKe", s.EditKe}};
+        for (const auto& [name, on] : boxes)
+            if (!on) off << QString::fromLatin1(name);
+        return off;
+    }
+
+    int jendela_dari(QWidget* form) const {
+        int n = 0;
+        for (QMdiSubWindow* sub : main->area()->subWindowList())
+            if (sub->widget() == form) ++n;
+        return n;
+    }
+
+    core::MDIForm1* main = nullptr;
+    QStringList pengganti;
+};
+
+// What position N switches off when it is '0', as the rights table has it.
+const std::map<int, QStringList> kHak = {
+    {1, {"mfile"}},
+    {2, {"m"}},
+    {3, {"m101"}},
+    {4, {"m99"}},
+    {5, {"m85"}},
+    {6, {"mjurnal"}},
+    {7, {"m11", "ikon1", "Label6"}},
+    {8, {"m12"}},
+    {9, {"m13"}},
+    {10, {"m14"}},
+    {11, {"m83", "Label7"}},
+    {12, {"m2", "m20", "m21", "m23", "ikon2", "ikon3", "Label10", "Label11", "Label12"}},
+    {15, {"m24", "Label13"}},
+    {16, {"m3"}},
+    {17, {"m31", "ikon5", "Label14"}},
+    {18, {"mpos", "Label16"}},
+    {19, {"mpos4"}},
+    {20, {"m5"}},
+    {21, {"m51", "ikon4", "Label18"}},
+    {22, {"mpos2", "Label20"}},
+    {23, {"mpos3"}},
+    {24, {"m52"}},
+    {25, {"m6"}},
+    {26, {"m61", "ikon6", "Label22"}},
+    {27, {"m62", "Label24"}},
+    {28, {"m8"}},
+    {29, {"m888"}},
+    {30, {"m88"}},
+    {32, {"m82", "Label8"}},
+    {33, {"mpass"}},
+    {34, {"m9"}},
+    {35, {"m91"}},
+    {36, {"m92"}},
+    {37, {"m87"}},
+    {38, {"CHBukBes"}},
+    {39, {"CHKas"}},
+    {40, {"CHSim"}},
+    {41, {"CHPin"}},
+    {42, {"CHAng"}},
+    {43, {"MnBD"}},
+    {44, {"ks1", "Label9"}},
+    {45, {"m25"}},
+    {46, {"mkolek"}},
+    {47, {"mpos6"}},
+    {48, {"mpos5"}},
+    {49, {"mpo", "Label17"}},
+    {50, {"mpoa"}},
+    {51, {"POe"}},
+    {52, {"MnRea"}},
+    {53, {"mpos4h"}},
+    {54, {"msw", "Label21"}},
+    {55, {"MnSM"}},
+    {56, {"MnSKol"}},
+    {57, {"mta"}},
+    {58, {"MNSpasi"}},
+    {59, {"m63", "Label23"}},
+    {60, {"m84"}},
+    {61, {"m841"}},
+    {62, {"m810"}},
+    {63, {"metp"}},
+    {65, {"m32", "Label15"}},
+    {66, {"m53", "Label19"}},
+    {67, {"EditKe"}},
+    {68, {"ppkol"}},
+};
+
+// (Qt reports a hidden action as disabled: stand-ins make every entry show.)
+TEST_F(MenuTest, EachPositionSwitchesOffExactlyWhatTheRightsTableSays) {
+    ganti_semua_form();
+    buka();
+    EXPECT_TRUE(yang_mati().isEmpty()) << "all '1' switches nothing off";
+    for (int n = 1; n <= 68; ++n) {
+        buka(flag_dengan(n));
+        const auto it = kHak.find(n);
+        const QStringList expected = it == kHak.end() ? QStringList{} : it->second;
+        EXPECT_EQ(yang_mati(), QSet<QString>(expected.begin(), expected.end())) << "position " << n;
+    }
+}
+
+TEST_F(MenuTest, ShortOrOddFlagsSwitchNothingOffWhereTheyHaveNoZero) {
+    const struct {
+        QString flag;
+        QStringList off;
+    } cases[] = {
+        {QString(), {}},
+        {QStringLiteral("0"), {"mfile"}},
+        {QStringLiteral("1111110"), {"m11", "ikon1", "Label6"}},
+        {QString(68, QLatin1Char('x')), {}},
+        {flag_dengan(21, QLatin1Char('O')), {}},
+        {flag_dengan(21, QLatin1Char(' ')), {}},
+        {flag_dengan(12, QChar(0x0660)), {}},  // a digit zero of another script
+        {QString(68, QLatin1Char('1')) + QStringLiteral("0000"), {}},
+        {QString(40, QLatin1Char('1')), {}},
+    };
+    ganti_semua_form();
+    for (const auto& c : cases) {
+        buka(c.flag);
+        EXPECT_EQ(yang_mati(), QSet<QString>(c.off.begin(), c.off.end())) << c.flag.toStdString();
+    }
+}
+
+TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
+    const struct {
+        const char* form;
+        int zero;
+        bool opens;
+    } cases[] = {
+        {"DSimpanan", 66, false},      // its menu entry and side button both switched off
+        {"DSimpanan", 0, true},
+        {"DAnggota", 12, false},       // the whole Master Data submenu and its side button
+        {"Dsales", 12, true},          // still reachable from its side button under right 15
+        {"Dsales", 15, false},
+        {"sak", 6, false},             // no position of its own, but its submenu is off
+        {"sak", 9, true},
+        {"PostingHutangD", 20, false}, // the savings submenu holds its only entry
+        {"bhutang", 20, true},         // the icon and the side button still open the desk
+        {"bhutang", 21, false},
+        {"Laporan", 5, false},
+        {"RemindBerjangka", 31, true}, // not offered by the menu: always allowed
+    };
+    for (const auto& c : cases) {
+        core::reset_sesi();
+        masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(c.zero));
+        EXPECT_EQ(core::boleh_buka(core::sesi(), QString::fromLatin1(c.form)), c.opens) << c.form << " " << c.zero;
+    }
+
+    ganti_form(QStringLiteral("DSimpanan"));
+    masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(66));
+    prompter_.clear();
+    EXPECT_EQ(ui::forms().open(QStringLiteral("DSimpanan")), nullptr);
+    EXPECT_EQ(ui::forms().existing(QStringLiteral("DSimpanan")), nullptr);
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.last().text, QString::fromLatin1(core::kTanpaHak));
+    masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(0));
+    EXPECT_NE(ui::forms().open(QStringLiteral("DSimpanan")), nullptr);
+
+    // A form registered with a rights position of its own is guarded by it too.
+    ui::forms().add(QStringLiteral("UjiHak"), form_pengganti, 13);
+    pengganti << QStringLiteral("UjiHak");
+    masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(13));
+    EXPECT_EQ(ui::forms().open(QStringLiteral("UjiHak")), nullptr);
+}
+
+TEST_F(MenuTest, AnEntryShowsOnceItsFormIsRegistered) {
+    QString missing;
+    const core::EntriMenu* entry = nullptr;
+    for (const auto& e : core::entri_menu())
+        if (e.aksi == core::Aksi::Form && !ui::forms().has(QString::fromLatin1(e.form))) {
+            missing = QString::fromLatin1(e.form);
+            entry = &e;
+            break;
+        }
+    if (!entry) GTEST_SKIP() << "every form of the menu is registered";
+    buka();
+    QAction* a = main->aksi(QString::fromLatin1(entry->kontrol));
+    EXPECT_FALSE(a->isVisible());
+    ganti_form(missing);
+    main->segarkan();
+    EXPECT_TRUE(a->isVisible());
+    if (*entry->induk) {
+        EXPECT_TRUE(main->aksi(QString::fromLatin1(entry->induk))->isVisible());
+    }
+}
+
+TEST_F(MenuTest, TheMenuTreeHasItsCaptionsAndAlwaysAvailableEntries) {
+    buka();
+    const auto bar = main->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), "&Menu ");
+    EXPECT_EQ(main->aksi("MNSpasi")->text(), "&Setup K&artu");
+    EXPECT_EQ(main->aksi("mpos1")->menu()->title(), "&Posting Tagihan (Pend) Jasa");
+    for (const char* always : {"mnvr", "mCal", "mkel", "mnrs", "chat", "supportonline"}) {
+        EXPECT_TRUE(main->aksi(always)->isVisible()) << always;
+        EXPECT_TRUE(main->aksi(always)->isEnabled()) << always;
+    }
+    EXPECT_EQ(main->Label1->text(), "User :");
+    EXPECT_EQ(main->Text2->text(), "ADMIN");
+}
+
+TEST_F(MenuTest, EveryEntryOpensItsOneForm) {
+    ganti_semua_form();
+    conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('01', 'SETORAN', 'Tab/Dep')");
+    conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('02', 'ANGSURAN', 'Pinjaman')");
+    buka();
+    const auto check = [&](const QString& form, const QString& via, const std::function<void()>& use) {
+        use();
+        QWidget* first = ui::forms().existing(form);
+        ASSERT_TRUE(first) << via.toStdString();
+        EXPECT_TRUE(first->isVisible()) << via.toStdString();
+        use();
+        EXPECT_EQ(ui::forms().existing(form), first) << via.toStdString();
+        EXPECT_EQ(jendela_dari(first), 1) << via.toStdString();
+    };
+    for (const auto& e : core::entri_menu()) {
+        if (e.aksi != core::Aksi::Form) continue;
+        QAction* a = main->aksi(QString::fromLatin1(e.kontrol));
+        ASSERT_TRUE(a->isVisible()) << e.kontrol;
+        check(QString::fromLatin1(e.form), QString::fromLatin1(e.kontrol), [a] { a->trigger(); });
+    }
+    for (int n = 1; n <= 6; ++n) {
+        QLabel* icon = main->ikon(n);
+        ASSERT_TRUE(icon->isVisibleTo(main));
+        check(QString::fromLatin1(core::ikon_toolbar()[n - 1].form), icon->objectName(), [icon] { klik(icon); });
+    }
+    for (const auto& t : core::tombol_samping()) {
+        QLabel* label = main->menu()->label(QString::fromLatin1(t.kontrol));
+        ASSERT_TRUE(label->isVisibleTo(main->menu()));
+        check(QString::fromLatin1(t.form), label->objectName(), [label] { klik(label); });
+    }
+    EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
+}
+
+TEST_F(MenuTest, EntriesShowTheButtonsOfTheirMode) {
+    for (const char* f : {"Dsales", "Optimasi2", "database"}) ganti_form(QString::fromLatin1(f));
+    if (!pengganti.contains("Dsales")) GTEST_SKIP() << "the real forms set their own modes";
+    buka();
+    main->aksi("m24")->trigger();
+    QWidget* dsales = ui::forms().existing("Dsales");
+    ASSERT_TRUE(dsales);
+    EXPECT_TRUE(dsales->findChild<QWidget*>("Command3")->isVisibleTo(dsales));
+    EXPECT_TRUE(dsales->findChild<QWidget*>("Command1")->isVisibleTo(dsales));
+    klik(main->menu()->label("Label13"));
+    EXPECT_TRUE(dsales->findChild<QWidget*>("Command3")->isVisibleTo(dsales));
+    EXPECT_FALSE(dsales->findChild<QWidget*>("Command1")->isVisibleTo(dsales));
+    EXPECT_FALSE(dsales->findChild<QWidget*>("Command4")->isVisibleTo(dsales));
+    main->aksi("MnBD")->trigger();
+    QWidget* backup = ui::forms().existing("Optimasi2");
+    EXPECT_TRUE(backup->findChild<QWidget*>("CmdSimpan3")->isVisibleTo(backup));
+}
+
+TEST_F(MenuTest, DeskMenuItemsNeedATransactionCodeButIconsAndSideButtonsDoNot) {
+    for (const char* f : {"bpiutang", "bhutang"}) ganti_form(QString::fromLatin1(f));
+    buka();
+    const struct {
+        const char* item;
+        const char* form;
+        const char* tipe;
+        const char* message;
+        int icon;
+        const char* label;
+    } cases[] = {
+        {"m31", "bpiutang", "Pinjaman", "Kode Sandi Untuk Pinjaman Belum Ada. Harus Diisi Dulu !", 5, "Label14"},
+        {"m51", "bhutang", "Tab/Dep", "Kode Sandi Untuk Tabungan Belum Ada. Harus Diisi Dulu !", 4, "Label18"},
+    };
+    for (const auto& c : cases) {
+        // A code of the other desk does not count.
+        conn().execute("DELETE FROM jenistran");
+        conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('X', 'LAIN', ?)",
+                       {QString::fromLatin1(c.tipe) == "Pinjaman" ? "Tab/Dep" : "Pinjaman"});
+        prompter_.clear();
+        main->aksi(c.item)->trigger();
+        ASSERT_EQ(prompter_.shown.size(), 1u) << c.item;
+        EXPECT_EQ(prompter_.last().text, c.message);
+        EXPECT_EQ(prompter_.last().title, "");
+        EXPECT_EQ(ui::forms().existing(c.form), nullptr);
+
+        klik(main->ikon(c.icon));
+        QWidget* desk = ui::forms().existing(c.form);
+        ASSERT_TRUE(desk) << c.form;
+        ui::forms().closeAll();
+        klik(main->menu()->label(c.label));
+        ASSERT_TRUE(ui::forms().existing(c.form)) << c.label;
+        ui::forms().closeAll();
+
+        conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('Y', 'SATU', ?)", {c.tipe});
+        prompter_.clear();
+        main->aksi(c.item)->trigger();
+        EXPECT_TRUE(ui::forms().existing(c.form)) << c.item;
+        EXPECT_TRUE(prompter_.shown.empty());
+    }
+}
+
+TEST_F(MenuTest, HoverFramesAndHighlights) {
+    ganti_semua_form();
+    buka();
+    masuki(main->ikon(3));
+    for (int n = 1; n <= 6; ++n)
+        for (char k : {'a', 'b', 'c', 'd'}) EXPECT_EQ(main->garis(n, k)->isVisibleTo(main), n == 3) << n << k;
+    masuki(main->Picture1);
+    for (char k : {'a', 'b', 'c', 'd'}) EXPECT_FALSE(main->garis(3, k)->isVisibleTo(main));
+    masuki(main->ikon(2));
+    masuki(main->menu()->Picture2);
+    EXPECT_FALSE(main->garis(2, 'a')->isVisibleTo(main)) << "the side form hides the frames";
+
+    core::Menu* side = main->menu();
+    masuki(side->label("Label11"));
+    for (const auto& t : core::tombol_samping())
+        EXPECT_EQ(side->gambar(t.kontrol)->isVisibleTo(side), QByteArray(t.kontrol) == "Label11") << t.kontrol;
+    masuki(side->Picture2);
+    EXPECT_FALSE(side->gambar("Label11")->isVisibleTo(side));
+
+    // A switched-off icon is shown but does not react.
+    buka(flag_dengan(21));
+    EXPECT_TRUE(main->ikon(4)->isVisibleTo(main));
+    masuki(main->ikon(4));
+    EXPECT_FALSE(main->garis(4, 'a')->isVisibleTo(main));
+    EXPECT_FALSE(main->menu()->label("Label18")->isVisibleTo(main->menu()));
+}
+
+TEST_F(MenuTest, CalculatorAndRegionalSettingsSayWhenTheirProgramIsMissing) {
+    QFile ini(path("ksp.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Program]\nKalkulator=/tidak/ada/kalkulator\nRegional=/tidak/ada/regional\n");
+    ini.close();
+    buka();
+    main->aksi("mCal")->trigger();
+    EXPECT_EQ(prompter_.lastText(), "Program Calculator tidak tersedia");
+    main->aksi("mnrs")->trigger();
+    EXPECT_EQ(prompter_.lastText(), "Program Regional Setting tidak tersedia");
+    EXPECT_EQ(prompter_.shown.size(), 2u);
+}
+
+class PenangkapUrl : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void buka(const QUrl& url) { urls << url; }
+};
+
+TEST_F(MenuTest, SupportPagesOpenTheAddressesOfTheSettings) {
+    QFile ini(path("ksp.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Support]\nChat=https://chat.koperasi.example/\n");
+    ini.close();
+    PenangkapUrl catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "buka");
+    buka();
+    main->aksi("chat")->trigger();
+    main->aksi("supportonline")->trigger();
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls[0], QUrl("https://chat.koperasi.example/"));
+    EXPECT_TRUE(catcher.urls[1].isValid());
+}
+
+TEST_F(MenuTest, InfoVersiShowsTheAboutSplashAndKeluarEnds) {
+    buka();
+    main->aksi("mnvr")->trigger();
+    ASSERT_TRUE(main->splashTentang());
+    EXPECT_TRUE(main->splashTentang()->isVisible());
+    EXPECT_TRUE(main->splashTentang()->modeTentang());
+    main->aksi("mkel")->trigger();  // deletes the window on close
+    main = nullptr;
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST_F(MenuTest, TransactionCodesAreUniqueByCodeAndDescriptionWithoutRegardToCase) {
+    conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('st', 'SETORAN TUNAI', 'Tab/Dep')");
+    EXPECT_THROW(conn().execute("INSERT INTO jenistran (kode, keterangan) VALUES ('ST', 'LAIN')"), db::Error);
+    EXPECT_THROW(conn().execute("INSERT INTO jenistran (kode, keterangan) VALUES ('X', 'setoran tunai')"), db::Error);
+}
+
+}  // namespace
+
+#include "menu_test.moc"

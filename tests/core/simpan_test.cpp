@@ -1,0 +1,226 @@
+// The save lock and the save helper: one saver at a time between
+// workstations, a whole save or nothing, and the lock given back.
+#include "core/database.h"
+#include "core/error.h"
+#include "core/multiuser.h"
+#include "core/simpan.h"
+#include "db/open.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QPushButton>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+
+const QString kEmpatBaris =
+    "User lain sedang melakukan penyimpanan.\n"
+    "Tunggu beberapa saat lagi !!\n"
+    "Jika tidak ada user lain yang sedang menyimpan,\n"
+    "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN.";
+
+class SimpanTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        masuk("01");
+        conn().exec("CREATE TABLE coba (nomor TEXT)");
+    }
+    QString status(const QString& transaksi = "simpan") {
+        return conn().scalar("SELECT Status FROM status WHERE transaksi = ?", {transaksi}).toString();
+    }
+    int rows() { return conn().scalar("SELECT COUNT(*) FROM coba").toInt(); }
+    qint64 gl() { return conn().scalar("SELECT GL FROM hitung WHERE user_id = '01'").toLongLong(); }
+    // A save that writes one numbered row, then fails when told to.
+    std::function<void(core::Penomoran&)> tulis(bool gagal, bool* ran = nullptr) {
+        return [this, gagal, ran](core::Penomoran& nomor) {
+            if (ran) *ran = true;
+            conn().execute("INSERT INTO coba (nomor) VALUES (?)", {nomor.ambil("GL")});
+            if (gagal) throw db::Error("disk full");
+        };
+    }
+};
+
+TEST_F(SimpanTest, NewDatabaseHasTheFreeLockRowAndTakeReleaseFlipIt) {
+    EXPECT_EQ(status(), "y");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    core::ambil_kunci_simpan(conn());
+    EXPECT_EQ(status(), "n");
+    EXPECT_TRUE(core::kunci_simpan_terpakai(conn()));
+    core::lepas_kunci_simpan(conn());
+    EXPECT_EQ(status(), "y");
+}
+
+TEST_F(SimpanTest, ASuccessfulSaveWritesEverythingAndFreesTheLock) {
+    core::simpan_dengan_kunci(conn(), [&](core::Penomoran& nomor) {
+        EXPECT_EQ(status(), "n") << "the lock is held while the save runs";
+        conn().execute("INSERT INTO coba (nomor) VALUES (?)", {nomor.ambil("GL")});
+        conn().execute("INSERT INTO coba (nomor) VALUES (?)", {nomor.ambil("GL")});
+    });
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(gl(), 2);
+    EXPECT_EQ(status(), "y");
+}
+
+TEST_F(SimpanTest, TakenLockRefusesWithTheFourLinesAndNothingIsWritten) {
+    core::ambil_kunci_simpan(conn());  // another workstation is saving
+    bool ran = false;
+    try {
+        core::simpan_dengan_kunci(conn(), tulis(false, &ran), {"Penyimpanan gagal !"});
+        FAIL() << "the save went through";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), kEmpatBaris);
+        EXPECT_EQ(e.title(), "Pesan");
+        EXPECT_EQ(e.icon(), ui::Icon::Warning);
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(gl(), 0);
+    EXPECT_EQ(status(), "n") << "the other workstation still holds it";
+}
+
+TEST_F(SimpanTest, AFailingSaveLeavesNoRowNoNumberAndAFreeLock) {
+    try {
+        core::simpan_dengan_kunci(conn(), tulis(true), {"Penyimpanan gagal, coba lagi !", "Peringatan"});
+        FAIL() << "the failure was not reported";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), "Penyimpanan gagal, coba lagi !");
+        EXPECT_EQ(e.title(), "Peringatan");
+    }
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(gl(), 0);
+    EXPECT_EQ(status(), "y");
+    // And the next save goes through with the number the failed one had drawn.
+    core::simpan_dengan_kunci(conn(), tulis(false));
+    EXPECT_EQ(conn().scalar("SELECT nomor FROM coba").toString(), "GL03240100001");
+}
+
+TEST_F(SimpanTest, TheSavesOwnRefusalComesBackUnchangedAndAnEmptyFailureTextKeepsTheError) {
+    EXPECT_THROW(core::simpan_dengan_kunci(conn(), tulis(true)), db::Error);
+    EXPECT_EQ(status(), "y");
+    try {
+        core::simpan_dengan_kunci(
+            conn(), [](core::Penomoran&) { throw core::UserError("Saldo tidak cukup !"); }, {"Penyimpanan gagal !"});
+        FAIL();
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), "Saldo tidak cukup !");
+    }
+    EXPECT_EQ(status(), "y");
+}
+
+TEST_F(SimpanTest, ABatchPostingThatFailsKeepsTheLockUntilTheReset) {
+    core::OpsiSimpan batch{" Ada kesalahan Proses ..."};
+    batch.kunci_tetap_bila_gagal = true;
+    EXPECT_THROW(core::simpan_dengan_kunci(conn(), tulis(true), batch), core::UserError);
+    EXPECT_EQ(rows(), 0) << "rolled back all the same";
+    EXPECT_EQ(status(), "n");
+    EXPECT_THROW(core::simpan_dengan_kunci(conn(), tulis(false)), core::UserError);
+
+    // The reset form frees every row of `status`, without a question or message.
+    conn().execute("INSERT INTO status (transaksi, Status) VALUES ('lain', 'n')");
+    auto* form = ui::forms().open_as<core::multiuser>("multiuser");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Reset");
+    EXPECT_EQ(form->Command1->text(), "Reset");
+    form->Command1->click();
+    EXPECT_EQ(status(), "y");
+    EXPECT_EQ(status("lain"), "y");
+    EXPECT_TRUE(prompter_.shown.empty());
+
+    core::simpan_dengan_kunci(conn(), tulis(false));
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(SimpanTest, ALockRowWithNeitherValueLetsTheSaveRunAndEndsFree) {
+    conn().execute("UPDATE status SET Status = ''");
+    core::simpan_dengan_kunci(conn(), tulis(false));
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(status(), "y");
+}
+
+TEST_F(SimpanTest, AMissingLockRowFailsTheSave) {
+    conn().execute("DELETE FROM status");
+    bool ran = false;
+    try {
+        core::simpan_dengan_kunci(conn(), tulis(false, &ran), {"Penyimpanan gagal !"});
+        FAIL() << "the save went through";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), "Penyimpanan gagal !");
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(rows(), 0);
+}
+
+// Two workstations of the same user on one database file, saving as fast as
+// they can: the lock must keep them apart and no number may be drawn twice.
+TEST_F(SimpanTest, TwoConnectionsRacingNeverSaveTogetherNorDrawTheSameNumber) {
+    constexpr int kSaves = 200;
+    std::unique_ptr<db::Connection> own[2];
+    for (auto& c : own) c = db::open(path("test.db"), core::password_database(), db::OpenMode::Existing);
+    std::atomic<int> inside{0}, together{0}, done{0}, refused{0};
+    std::atomic<int> tried[2] = {0, 0};
+    std::atomic<bool> finished[2] = {false, false};
+    std::mutex m;
+    std::set<QString> numbers;
+    std::vector<QString> failures;
+
+    auto save = [&](db::Connection& c) {
+        core::simpan_dengan_kunci(c, [&](core::Penomoran& nomor) {
+            if (inside.fetch_add(1) != 0) ++together;
+            const QString n = nomor.ambil("GL");
+            c.execute("INSERT INTO coba (nomor) VALUES (?)", {n});
+            {
+                std::lock_guard<std::mutex> g(m);
+                numbers.insert(n);
+            }
+            inside.fetch_sub(1);
+        });
+    };
+    auto workstation = [&](int me) {
+        const int other = 1 - me;
+        while (done.load() < kSaves) {
+            try {
+                save(*own[me]);
+                ++done;
+                ++tried[me];
+                // SQLite's wait for the write lock is not fair: let the other
+                // workstation finish an attempt before trying again.
+                const int seen = tried[other].load();
+                while (done.load() < kSaves && !finished[other].load() && tried[other].load() == seen)
+                    std::this_thread::yield();
+            } catch (const core::UserError& e) {
+                ++tried[me];
+                if (e.text() != kEmpatBaris) {
+                    std::lock_guard<std::mutex> g(m);
+                    failures.push_back(e.text());
+                    break;
+                }
+                ++refused;
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> g(m);
+                failures.push_back(QString::fromUtf8(e.what()));
+                break;
+            }
+        }
+        finished[me] = true;
+    };
+    std::thread a(workstation, 0), b(workstation, 1);
+    a.join();
+    b.join();
+
+    ASSERT_TRUE(failures.empty()) << failures.front().toStdString();
+    EXPECT_EQ(together.load(), 0);
+    const int saved = done.load();
+    EXPECT_GE(saved, kSaves);
+    EXPECT_EQ(rows(), saved);
+    EXPECT_EQ(static_cast<int>(numbers.size()), saved) << "a number was drawn twice";
+    EXPECT_EQ(conn().scalar("SELECT COUNT(DISTINCT nomor) FROM coba").toInt(), saved);
+    EXPECT_EQ(gl(), saved);
+    EXPECT_EQ(status(), "y");
+    RecordProperty("refused", refused.load());
+}
+
+}  // namespace

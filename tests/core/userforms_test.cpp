@@ -1,0 +1,273 @@
+// The forms that keep users: adding a user, changing a password, editing rights.
+#include "core/userforms.h"
+#include "core/users.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <set>
+
+namespace {
+
+// Lets closed forms go, as the event loop would.
+void verwerk() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void enter(QWidget* w) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+class UserFormTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        masuk("01");
+    }
+    core::frmtambah* tambah() { return ui::forms().open_as<core::frmtambah>("frmtambah"); }
+    int users() { return conn().scalar("SELECT COUNT(*) FROM user1").toInt(); }
+    QString flag(const QString& name) {
+        return conn().scalar("SELECT Flag FROM user1 WHERE \"user\" = ?", {name}).toString();
+    }
+    void isi(core::frmtambah* f, const QString& name, const QString& id, const QString& p1, const QString& p2) {
+        f->txtuser->setText(name);
+        f->txtid->setText(id);
+        f->baru1->setText(p1);
+        f->baru2->setText(p2);
+    }
+};
+
+TEST_F(UserFormTest, FormsAreRegisteredUnderTheirNames) {
+    for (const char* name : {"frmtambah", "ganti", "Userlist", "multiuser"}) EXPECT_TRUE(ui::forms().has(name)) << name;
+    EXPECT_EQ(tambah()->windowTitle(), "Tambah User");
+    EXPECT_EQ(ui::forms().open("ganti")->windowTitle(), "Ubah Password");
+    EXPECT_EQ(ui::forms().open("Userlist")->windowTitle(), "Daftar User");
+}
+
+TEST_F(UserFormTest, AddingAUserRefusesWithTheFormsMessages) {
+    conn().execute("INSERT INTO user1 (\"user\", user_id, Password, Flag, kelompok) VALUES ('LAMA', 'Lx', '', '', 'b')");
+    const struct {
+        const char *name, *id, *p1, *p2, *message;
+        bool beep;
+    } cases[] = {
+        {"", "02", "rahasia", "rahasia", "Data harus dilengkapi !", true},
+        {"BUDI", "", "rahasia", "rahasia", "Data harus dilengkapi !", true},
+        {"BUDI", "02", "", "rahasia", "Data harus dilengkapi !", true},
+        {"BUDI", "02", "rahasia", "", "Data harus dilengkapi !", true},
+        {"BUDI", "02", "rahasia", "Rahasia", "Ulangi pengisian password !", false},
+        {" admin ", "02", "rahasia", "rahasia", "User tersebut sudah terdaftar. Cari yang lain ! ", false},
+        {"lama", "02", "rahasia", "rahasia", "User tersebut sudah terdaftar. Cari yang lain ! ", false},
+        {"BUDI", "01", "rahasia", "rahasia", "User ID sudah dipakai. Cari yang lain ! ", false},
+        {"BUDI", "lX", "rahasia", "rahasia", "User ID sudah dipakai. Cari yang lain ! ", false},
+    };
+    auto* f = tambah();
+    for (const auto& c : cases) {
+        prompter_.clear();
+        prompter_.beeps = 0;
+        isi(f, c.name, c.id, c.p1, c.p2);
+        f->Command1->click();
+        ASSERT_EQ(prompter_.shown.size(), 1u) << c.message;
+        EXPECT_EQ(prompter_.last().text, c.message);
+        EXPECT_EQ(prompter_.last().title, "Pesan");
+        EXPECT_EQ(prompter_.beeps, c.beep ? 1 : 0) << c.message;
+    }
+    EXPECT_EQ(users(), 2);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM hitung").toInt(), 1);
+    // The mismatch empties both password boxes.
+    isi(f, "BUDI", "02", "satu", "dua");
+    f->Command1->click();
+    EXPECT_EQ(f->baru1->text(), "");
+    EXPECT_EQ(f->baru2->text(), "");
+}
+
+TEST_F(UserFormTest, ANewUserGetsTheRightsInPositionOrderZeroCountersAndCanLogIn) {
+    auto* f = tambah();
+    for (QCheckBox* b : f->Check1) EXPECT_FALSE(b->isChecked());
+    for (int n : {1, 31, 59, 67, 68}) f->Check1[n - 1]->setChecked(true);
+    isi(f, " O'Neil; DROP ", "q'", " pass word", " pass word");
+    f->Command1->click();
+    EXPECT_TRUE(prompter_.shown.empty());
+    verwerk();
+    EXPECT_EQ(ui::forms().existing("frmtambah"), nullptr) << "the form closes";
+
+    QString expected(68, '0');
+    for (int n : {1, 31, 59, 67, 68}) expected[n - 1] = '1';
+    auto q = conn().query("SELECT \"user\", user_id, Password, Flag, kelompok FROM user1 WHERE user_id = 'q'''");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("user"), "O'Neil; DROP");
+    EXPECT_EQ(q.text("Flag"), expected);
+    EXPECT_EQ(q.text("kelompok"), "a");
+    EXPECT_FALSE(q.text("Password").contains("pass word")) << "only a hash is stored";
+    EXPECT_TRUE(core::cek_password(q.text("Password"), " pass word"));
+    auto h = conn().query("SELECT GL, PN, RN, KM, BM FROM hitung WHERE user_id = 'q'''");
+    ASSERT_TRUE(h.next());
+    for (const char* k : {"GL", "PN", "RN", "KM", "BM"}) EXPECT_EQ(h.value(k).toLongLong(), 0) << k;
+
+    // A new user logs in with the name and password given.
+    auto* g = tambah();
+    isi(g, "SITI", "S1", "siti123", "siti123");
+    g->Command1->click();
+    const auto login = core::cek_login(conn(), "siti", "siti123");
+    EXPECT_EQ(login.status, core::HasilLogin::Berhasil);
+    EXPECT_EQ(login.user_id, "S1");
+    EXPECT_EQ(login.flag, QString(68, '0'));
+}
+
+TEST_F(UserFormTest, BolehSemuaTicksAndUnticksAllAndBoxesKeepTheirLimits) {
+    auto* f = tambah();
+    EXPECT_EQ(f->Command2->text(), "Boleh Semua");
+    f->Command2->click();
+    EXPECT_EQ(f->Command2->text(), "Tidak Boleh Semua");
+    for (QCheckBox* b : f->Check1) EXPECT_TRUE(b->isChecked());
+    f->Command2->click();
+    EXPECT_EQ(f->Command2->text(), "Boleh Semua");
+    for (QCheckBox* b : f->Check1) EXPECT_FALSE(b->isChecked());
+
+    isi(f, QString(25, 'n'), "ABC", QString(15, 'p'), QString(15, 'p'));
+    EXPECT_EQ(f->txtuser->text().size(), 20);
+    EXPECT_EQ(f->txtid->text(), "AB");
+    EXPECT_EQ(f->baru1->text().size(), 12);
+    EXPECT_EQ(f->baru2->text().size(), 12);
+    EXPECT_EQ(f->baru1->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(UserFormTest, EnterInTheRepeatedPasswordChecksItOnBothForms) {
+    auto* f = tambah();
+    auto* g = ui::forms().open_as<core::ganti>("ganti");
+    for (auto [p1, p2] : {std::pair{f->baru1, f->baru2}, std::pair{g->baru1, g->baru2}}) {
+        prompter_.clear();
+        p1->setText("rahasia");
+        p2->setText("rahasiA");
+        enter(p2);
+        ASSERT_EQ(prompter_.shown.size(), 1u);
+        EXPECT_EQ(prompter_.last().text, "Harus sama dengan password sebelumnya !");
+        EXPECT_EQ(prompter_.last().title, "Pesan");
+        EXPECT_EQ(p2->text(), "");
+        EXPECT_EQ(p1->text(), "rahasia");
+        prompter_.clear();
+        p2->setText("rahasia");
+        enter(p2);
+        EXPECT_TRUE(prompter_.shown.empty());
+    }
+}
+
+TEST_F(UserFormTest, RightsSitOnTheirTabsWithTheirCaptions) {
+    const std::vector<std::pair<QString, std::vector<int>>> expected = {
+        {"File", {1, 2, 3, 4, 5, 38, 39, 40, 41, 42, 43}},
+        {"Jurnal", {6, 7, 8, 9, 10, 11, 32, 44}},
+        {"Data", {12, 13, 14, 15, 45, 46, 64, 67}},
+        {"Pinjaman", {16, 17, 18, 19, 47, 48, 49, 50, 51, 52, 65}},
+        {"Simpanan", {20, 21, 22, 23, 24, 53, 54, 55, 56, 66, 68}},
+        {"Kas Bank", {25, 26, 27, 59}},
+        {"Setup", {28, 29, 30, 37, 57, 58, 60, 61, 62, 63}},
+        {"Password", {33, 34, 35, 36}},
+    };
+    auto* f = tambah();
+    auto* u = ui::forms().open_as<core::Userlist>("Userlist");
+    for (auto [tabs, boxes] : {std::pair{f->SSTab1, &f->Check1}, std::pair{u->SSTab1, &u->Check1}}) {
+        ASSERT_EQ(tabs->count(), 8);
+        std::set<int> placed;
+        for (int t = 0; t < 8; ++t) {
+            EXPECT_EQ(tabs->tabText(t), expected[t].first);
+            std::vector<int> on_tab;
+            for (int n = 1; n <= 68; ++n)
+                if (tabs->widget(t)->isAncestorOf((*boxes)[n - 1])) on_tab.push_back(n);
+            EXPECT_EQ(on_tab, expected[t].second) << expected[t].first.toStdString();
+            placed.insert(on_tab.begin(), on_tab.end());
+        }
+        EXPECT_EQ(placed.size(), 67u);
+        EXPECT_FALSE(tabs->isAncestorOf((*boxes)[30])) << "right 31 sits below the tabs";
+        for (int n = 1; n <= 68; ++n) EXPECT_EQ((*boxes)[n - 1]->objectName(), QString("Check1_%1").arg(n - 1));
+    }
+    EXPECT_EQ(f->Check1[58]->text(), "Melihat Transaksi Kas + Jurnal Balik");
+    EXPECT_EQ(u->Check1[58]->text(), "Melihat Daftar Transaksi Kas + Jurnal Balik");
+    EXPECT_EQ(f->Check1[18]->text(), "Melakukan Posting Tagihan Bunga RC");
+    EXPECT_EQ(u->Check1[18]->text(), "Melakukan Posting Tagihan  Bunga RC");
+    EXPECT_EQ(f->Check1[66]->text(), "Merubah Informasi \"Angsuran Ke\"");
+    EXPECT_EQ(u->Check1[30]->text(), "Reminder");
+}
+
+TEST_F(UserFormTest, ChangingAPasswordVerifiesTheCurrentOneAgainstTheHash) {
+    auto* g = ui::forms().open_as<core::ganti>("ganti");
+    const struct {
+        const char *user, *lama, *p1, *p2, *message;
+    } cases[] = {
+        {"", "admin", "baru", "baru", "User dan Password harus diisi !"},
+        {"ADMIN", "", "baru", "baru", "User dan Password harus diisi !"},
+        {"ADMIN", "admin", "baru", "", "User dan Password harus diisi !"},
+        {"ADMIN", "admin", "baru", "bar", "Ulangi pengisian password baru !"},
+        {"TIDAKADA", "admin", "baru", "baru", "User tidak terdaftar ! "},
+        {"ADMIN", "ADMIN", "baru", "baru", "Password salah ! "},
+    };
+    const QString before = conn().scalar("SELECT Password FROM user1").toString();
+    for (const auto& c : cases) {
+        prompter_.clear();
+        g->txtuser->setText(c.user);
+        g->txtPassword->setText(c.lama);
+        g->baru1->setText(c.p1);
+        g->baru2->setText(c.p2);
+        g->Command1->click();
+        ASSERT_EQ(prompter_.shown.size(), 1u) << c.message;
+        EXPECT_EQ(prompter_.last().text, c.message);
+        EXPECT_EQ(prompter_.last().title, "Pesan");
+    }
+    EXPECT_EQ(conn().scalar("SELECT Password FROM user1").toString(), before);
+
+    prompter_.clear();
+    g->txtuser->setText(" admin ");
+    g->txtPassword->setText("  admin ");
+    g->baru1->setText(" baru ");
+    g->baru2->setText(" baru ");
+    g->Command1->click();
+    EXPECT_TRUE(prompter_.shown.empty());
+    verwerk();
+    EXPECT_EQ(ui::forms().existing("ganti"), nullptr);
+    const QString stored = conn().scalar("SELECT Password FROM user1").toString();
+    EXPECT_TRUE(core::cek_password(stored, " baru ")) << "stored with its blanks";
+    EXPECT_FALSE(core::cek_password(stored, "admin"));
+    EXPECT_FALSE(stored.contains("baru"));
+}
+
+TEST_F(UserFormTest, TheUserListEditsTheRightsOfTheUserShownOnly) {
+    conn().execute("INSERT INTO user1 (\"user\", user_id, Password, Flag, kelompok) VALUES ('BUDI', '02', 'h', ?, 'a')",
+                   {QString(66, '0') + "10"});
+    conn().execute("INSERT INTO user1 (\"user\", user_id, Password, Flag, kelompok) VALUES ('LAIN', '03', 'h', ?, 'b')",
+                   {QString(68, '1')});
+    auto* u = ui::forms().open_as<core::Userlist>("Userlist");
+    ASSERT_EQ(u->flexgrid->rowCount(), 2) << "only users of group 'a'";
+    EXPECT_EQ(u->flexgrid->horizontalHeaderItem(0)->text(), "No.");
+    EXPECT_EQ(u->flexgrid->horizontalHeaderItem(1)->text(), " Nama User");
+    EXPECT_EQ(u->flexgrid->item(1, 0)->text(), "2");
+    EXPECT_EQ(u->flexgrid->item(1, 1)->text(), "BUDI");
+    EXPECT_EQ(u->txtuser->text(), "ADMIN");
+    EXPECT_EQ(u->txtpass->text(), "");
+    EXPECT_TRUE(u->txtuser->isReadOnly());
+    for (QCheckBox* b : u->Check1) EXPECT_TRUE(b->isChecked());
+
+    u->flexgrid->setCurrentCell(1, 1);  // a click or the Down key
+    EXPECT_EQ(u->txtuser->text(), "BUDI");
+    EXPECT_TRUE(u->Check1[66]->isChecked());
+    EXPECT_FALSE(u->Check1[67]->isChecked());
+    EXPECT_FALSE(u->Check1[0]->isChecked());
+    u->Check1[66]->setChecked(false);
+    u->Check1[67]->setChecked(true);
+    u->Check1[4]->setChecked(true);
+    u->Command1->click();
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.last().text, "Data sudah disimpan !");
+    EXPECT_EQ(prompter_.last().title, "Pesan");
+
+    QString expected(68, '0');
+    expected[4] = '1';
+    expected[67] = '1';
+    EXPECT_EQ(flag("BUDI"), expected);
+    EXPECT_EQ(flag("ADMIN"), QString(68, '1'));
+    EXPECT_EQ(flag("LAIN"), QString(68, '1'));
+}
+
+}  // namespace

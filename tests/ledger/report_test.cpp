@@ -1,0 +1,218 @@
+// The banded report engine: pagination, page tokens, groups and sums, number
+// formats, run-time captions, output to a printer and the preview.
+#include "ledger/report/report.h"
+
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace ledger::report;
+
+// A small page: the body between page header and page footer holds ten
+// detail rows of 300 twips (500 + 500 header .. 5000 - 500 - 300 footer).
+Layout layout_kecil() {
+    Layout l(QStringLiteral("Uji"));
+    l.tinggi_kertas = 5000;
+    l.margin_atas = 500;
+    l.margin_bawah = 500;
+    l.kepala_halaman().label("hal", {0, 0, 3000, 225}, "Halaman %p dari %P");
+    l.kepala_halaman().field("kodeAtas", "kode", {3000, 0, 1000, 225});
+    l.kepala_halaman().setTinggi(500);
+    l.detail().field("kode", "kode", {0, 0, 1000, 225});
+    l.detail().field("nilai", "nilai", {1000, 0, 2000, 225}, kFormatUang, Rata::Kanan);
+    l.detail().setTinggi(300);
+    l.kaki_halaman().label("kaki", {0, 0, 3000, 225}, "kaki %p/%P");
+    l.kaki_halaman().setTinggi(300);
+    l.kaki_laporan().jumlah("total", "nilai", {1000, 0, 2000, 225});
+    l.kaki_laporan().setTinggi(300);
+    return l;
+}
+
+Data baris(int n) {
+    Data d({"kode", "nilai"});
+    for (int i = 1; i <= n; ++i) d.tambah({QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')), double(i)});
+    return d;
+}
+
+// The texts of one control name on a page, in drawing order.
+QStringList teks_nama(const Rekaman& r, int page, const QString& nama) {
+    QStringList out;
+    for (const auto& b : r.halaman[size_t(page)])
+        if (b.nama == nama) out << b.teks;
+    return out;
+}
+
+TEST(Pagination, DetailOverflowsOntoNewPagesWithTokensOnEveryPage) {
+    Laporan lap(layout_kecil(), baris(25));
+    const Rekaman r = lap.rekam();
+    ASSERT_EQ(r.halaman.size(), 3u);
+    const int rows[] = {10, 10, 5};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(teks_nama(r, p, "hal"), QStringList{QStringLiteral("Halaman %1 dari 3").arg(p + 1)});
+        EXPECT_EQ(teks_nama(r, p, "kaki"), QStringList{QStringLiteral("kaki %1/3").arg(p + 1)});
+        EXPECT_EQ(teks_nama(r, p, "kode").size(), rows[p]) << "page " << p + 1;
+    }
+    // Page header fields show the first row of their page; rows continue in order.
+    EXPECT_EQ(r.teks(1, "kodeAtas"), "K011");
+    EXPECT_EQ(teks_nama(r, 1, "kode").first(), "K011");
+    EXPECT_EQ(teks_nama(r, 2, "kode").last(), "K025");
+    // The page footer sits at the bottom of every page, the report footer only on the last.
+    for (int p = 0; p < 3; ++p)
+        for (const auto& b : r.halaman[size_t(p)])
+            if (b.nama == "kaki") {
+                EXPECT_EQ(b.y, 5000 - 500 - 300);
+            }
+    EXPECT_TRUE(teks_nama(r, 0, "total").isEmpty());
+    EXPECT_EQ(teks_nama(r, 2, "total"), QStringList{"325,00"});
+}
+
+TEST(Pagination, ReportFooterThatDoesNotFitOpensAPage) {
+    Laporan lap(layout_kecil(), baris(30));  // three full pages
+    const Rekaman r = lap.rekam();
+    ASSERT_EQ(r.halaman.size(), 4u);
+    EXPECT_TRUE(teks_nama(r, 3, "kode").isEmpty());
+    EXPECT_EQ(teks_nama(r, 3, "total"), QStringList{"465,00"});
+    EXPECT_EQ(r.teks(3, "hal"), "Halaman 4 dari 4");
+}
+
+TEST(Pagination, NoRowsShowsHeadersAndZeroSums) {
+    Layout l = layout_kecil();
+    const int g = l.grup({"kode"});
+    l.kaki_grup(g).jumlah("subtotal", "nilai", {1000, 0, 2000, 225});
+    Laporan lap(std::move(l), Data({"kode", "nilai"}));
+    const Rekaman r = lap.rekam();
+    ASSERT_EQ(r.halaman.size(), 1u);
+    EXPECT_EQ(r.teks(0, "hal"), "Halaman 1 dari 1");
+    EXPECT_EQ(r.teks(0, "kodeAtas"), "");
+    EXPECT_EQ(r.teks(0, "total"), "0,00");
+    EXPECT_TRUE(teks_nama(r, 0, "subtotal").isEmpty());
+}
+
+// The validation strip sets its top margin from a setting just before printing.
+TEST(Pagination, TopMarginSetAtRunTime) {
+    Laporan lap(layout_kecil(), baris(25));
+    EXPECT_EQ(teks_nama(lap.rekam(), 0, "kode").size(), 10);
+    lap.layout().margin_atas = 1000;
+    const Rekaman r = lap.rekam();
+    EXPECT_EQ(r.halaman[0].front().y, 1000);
+    EXPECT_EQ(teks_nama(r, 0, "kode").size(), 9);
+}
+
+TEST(Pagination, ABandTallerThanThePageStillPrints) {
+    Layout l = layout_kecil();
+    l.detail().setTinggi(9000);
+    Laporan lap(std::move(l), baris(2));
+    const Rekaman r = lap.rekam();
+    ASSERT_EQ(r.halaman.size(), 3u);  // one row per page, then the report footer
+    EXPECT_EQ(teks_nama(r, 0, "kode"), QStringList{"K001"});
+    EXPECT_EQ(teks_nama(r, 1, "kode"), QStringList{"K002"});
+}
+
+// Two group levels: a change of the outer column closes the inner group too,
+// even when the inner column keeps its value.
+TEST(Groups, GroupAndReportSums) {
+    Layout l(QStringLiteral("Grup"));
+    const int luar = l.grup({"kode2"}, "Section6", "Section7");
+    const int dalam = l.grup({"grup"}, "Section8", "Section9");
+    l.kepala_grup(luar).field("hLuar", "kode2", {0, 0, 1000, 225});
+    l.kepala_grup(dalam).field("hDalam", "grup", {0, 0, 1000, 225});
+    l.detail().field("n", "nilai", {2000, 0, 2000, 225}, kFormatKurung, Rata::Kanan);
+    l.kaki_grup(dalam).jumlah("fDalam", "nilai", {2000, 0, 2000, 225}, kFormatKurung);
+    l.kaki_grup(luar).jumlah("fLuar", "nilai", {2000, 0, 2000, 225}, kFormatKurung);
+    l.kaki_laporan().jumlah("fTotal", "nilai", {2000, 0, 2000, 225});
+    Data d({"kode2", "grup", "nilai"});
+    d.tambah({"1", "AKTIVA", 100.0});
+    d.tambah({"1", "AKTIVA", 50.5});
+    d.tambah({"1", "HUTANG", -30.0});
+    d.tambah({"2", "HUTANG", 7.0});
+    Laporan lap(std::move(l), std::move(d));
+    const QStringList expected = {"1",      "AKTIVA", "100,00", "50,50", "150,50", "HUTANG", "(30,00)",
+                                  "(30,00)", "120,50", "2",     "HUTANG", "7,00",   "7,00",   "7,00",
+                                  "127,50"};
+    EXPECT_EQ(lap.rekam().teks(0), expected);
+}
+
+TEST(Formats, NumberAndDateFormatsInTheLocale) {
+    const struct {
+        QVariant value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {1234567.891, kFormatUang, "1.234.567,89"},
+        {1234567.891, kFormatBulat, "1.234.568"},
+        {1234567.891, kFormatKurung, "1.234.567,89"},
+        {-1234.5, kFormatKurung, "(1.234,50)"},
+        {-1234.5, kFormatUang, "-1.234,50"},
+        {-0.001, kFormatKurung, "0,00"},
+        {0.0, kFormatBulat, "0"},
+        {QStringLiteral("2024-03-05"), kFormatTanggal, "05/03/2024"},
+        {QVariant(), kFormatUang, ""},
+        {QStringLiteral("GL0324010001"), "", "GL0324010001"},
+    };
+    for (const auto& c : cases) {
+        Layout l(QStringLiteral("Format"));
+        l.detail().field("f", "v", {0, 0, 2000, 225}, c.format);
+        l.kaki_laporan().jumlah("s", "v", {0, 0, 2000, 225}, c.format);
+        Data d({"v"});
+        d.tambah({c.value});
+        Laporan lap(std::move(l), std::move(d));
+        EXPECT_EQ(lap.rekam().teks(0, "f"), c.text) << c.format << " " << c.value.toString().toStdString();
+        if (c.value.typeId() == QMetaType::Double) {
+            EXPECT_EQ(lap.rekam().teks(0, "s"), c.text) << "sum in " << c.format;
+        }
+    }
+}
+
+TEST(RunTimeLabels, SetHideAndLayOutAgain) {
+    Layout l = layout_kecil();
+    l.kepala_halaman().label("Label2", {0, 250, 3000, 225}, "desain");
+    l.kepala_halaman().label("Label4", {0, 250, 3000, 225}, "sembunyi");
+    Laporan lap(std::move(l), baris(1));
+    EXPECT_EQ(lap.rekam().teks(0, "Label2"), "desain");
+    lap.layout().set_teks("label2", "KSP Maju");  // names are found without regard to case
+    lap.layout().set_tampil("Label4", false);
+    lap.layout().bagian(2).kontrol.front().teks = "lewat posisi";  // the page header by position
+    const Rekaman r = lap.rekam();
+    EXPECT_EQ(r.teks(0, "Label2"), "KSP Maju");
+    EXPECT_FALSE(r.teks(0).contains("sembunyi"));
+    EXPECT_TRUE(r.teks(0).contains("lewat posisi"));
+    EXPECT_EQ(&lap.layout().bagian("section2"), &lap.layout().kepala_halaman());
+    EXPECT_THROW(lap.layout().set_teks("Label99", "x"), std::logic_error);
+}
+
+TEST(Binding, AFieldOnAMissingColumnFailsTheReport) {
+    Layout l(QStringLiteral("Salah"));
+    l.detail().field("f", "tidak_ada", {0, 0, 1000, 225});
+    Laporan lap(std::move(l), baris(1));
+    EXPECT_THROW(lap.halaman(), std::runtime_error);
+}
+
+TEST(Output, PrintsEveryPageToAPrinter) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("uji.pdf"));
+    Laporan lap(layout_kecil(), baris(25));
+    lap.siapkan_printer(printer);
+    lap.cetak(printer);
+    QFile pdf(dir.filePath("uji.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3);
+}
+
+TEST(Output, PreviewIsModelessAndTitledWithTheCaption) {
+    QPointer<QPrintPreviewDialog> d = pratinjau(Laporan(layout_kecil(), baris(3)));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), "Uji");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowModality(), Qt::NonModal);
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+}
+
+}  // namespace
