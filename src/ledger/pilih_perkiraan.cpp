@@ -45,8 +45,8 @@ std::vector<Akun> isi_data3(db::Connection& conn) {
 
 std::vector<Akun> cari1(db::Connection& conn, const QString& cari) {
     const QString pola = db::like_pattern(cari);
-    return baca(conn.query(kStandar + QStringLiteral(" AND (perkiraan LIKE ? ESCAPE '\\' OR deskripsi LIKE ? "
-                                                     "ESCAPE '\\') ORDER BY perkiraan"),
+    return baca(conn.query(kStandar + QStringLiteral(" AND (lower(perkiraan) LIKE lower(?) ESCAPE '\\' OR "
+                                                     "lower(deskripsi) LIKE lower(?) ESCAPE '\\') ORDER BY perkiraan"),
                            {pola, pola}));
 }
 

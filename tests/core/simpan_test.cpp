@@ -159,7 +159,7 @@ TEST_F(SimpanTest, AMissingLockRowFailsTheSave) {
 TEST_F(SimpanTest, TwoConnectionsRacingNeverSaveTogetherNorDrawTheSameNumber) {
     constexpr int kSaves = 200;
     std::unique_ptr<db::Connection> own[2];
-    for (auto& c : own) c = db::open(path("test.db"), core::password_database(), db::OpenMode::Existing);
+    for (auto& c : own) c = test::buka_lagi(conn());
     std::atomic<int> inside{0}, together{0}, done{0}, refused{0};
     std::atomic<int> tried[2] = {0, 0};
     std::atomic<bool> finished[2] = {false, false};
