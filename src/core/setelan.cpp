@@ -22,7 +22,7 @@ void daftar_tabel_setelan(db::Schema& s) {
     s.add({QStringLiteral("posting"), {{"kode", Type::Key}, {"tanggal", Type::Text}}, {{"posting_kode", {"kode"}, true}}});
     // The approval password comes with every database, as a hash of the
     // cooperative's customary default.
-    s.seed([](db::Connection& c) { simpan_password_manager(c, QStringLiteral("80426")); });
+    s.seed([](db::Connection& c) { simpan_password_manager(c, QString::fromLatin1(kPasswordManagerBawaan)); });
 }
 
 std::optional<bool> saklar_ada(db::Connection& conn, const QString& aplikasi) {

@@ -34,7 +34,9 @@ QString nilai2(db::Connection& conn, const QString& kode, const QString& bawaan 
 void simpan_setelan(db::Connection& conn, const QString& kode, double Nilai, const QString& nilai2);
 
 // The manager's approval password (`tambahan2` 'Password', text column) is kept
-// as a salted hash, like user passwords.
+// as a salted hash, like user passwords. Its default, the cooperative's
+// customary one, is what a new database and the seeding forms store.
+inline constexpr const char* kPasswordManagerBawaan = "80426";
 void simpan_password_manager(db::Connection& conn, const QString& plain);
 bool cek_password_manager(db::Connection& conn, const QString& typed);
 

@@ -1,0 +1,94 @@
+#include "core/tanggal_posting.h"
+
+#include "core/clock.h"
+#include "core/setelan.h"
+#include "db/connection.h"
+#include "ui/prompter.h"
+
+#include <QWidget>
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+
+bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QString teks_sudah(const QString& kode) {
+    return periode_posting(kode) == PeriodePosting::Harian ? QStringLiteral("Posting untuk hari ini sudah dilakukan.")
+                                                           : QStringLiteral("Posting untuk bulan ini sudah dilakukan.");
+}
+
+}  // namespace
+
+PeriodePosting periode_posting(const QString& kode) {
+    if (sama(kode, "pd")) return PeriodePosting::Harian;
+    if (sama(kode, "npl")) return PeriodePosting::Tanpa;
+    return PeriodePosting::Bulanan;
+}
+
+bool sudah_diposting(const QString& kode, const std::optional<QDate>& tersimpan, const QDate& hari) {
+    if (!tersimpan || !tersimpan->isValid()) return false;
+    // Two-digit years, as the run dates have always been compared.
+    const bool bulan = tersimpan->month() == hari.month() && tersimpan->year() % 100 == hari.year() % 100;
+    switch (periode_posting(kode)) {
+    case PeriodePosting::Bulanan: return bulan;
+    case PeriodePosting::Harian: return bulan && tersimpan->day() == hari.day();
+    case PeriodePosting::Tanpa: return false;
+    }
+    return false;
+}
+
+QString pertanyaan_posting(const QString& kode) { return teks_sudah(kode) + QStringLiteral(" Ingin mengulangi proses ?"); }
+
+std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QString& kode, QWidget* form) {
+    IzinPosting izin{kode, tanggal_posting(conn, kode)};
+    if (sudah_diposting(kode, izin.terlihat, hari_ini()) &&
+        !ui::prompter().ask(pertanyaan_posting(kode), QStringLiteral("KONFIRMASI"), ui::Icon::Question)) {
+        if (form) form->close();
+        return std::nullopt;
+    }
+    return izin;
+}
+
+QDate tanggal_dicatat(const QString& kode, const QDate& tanggal) {
+    for (const char* k : {"skr", "pnr", "shu", "npl"})
+        if (sama(kode, k)) return hari_ini();
+    return tanggal;
+}
+
+void catat_tanggal_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal) {
+    if (conn.transactionDepth() == 0) throw std::logic_error("catat_tanggal_posting outside the run's transaction");
+    const std::optional<QDate> sekarang_tersimpan = tanggal_posting(conn, izin.kode);
+    if (sekarang_tersimpan != izin.terlihat && sudah_diposting(izin.kode, sekarang_tersimpan, hari_ini()))
+        throw PostingGanda(teks_sudah(izin.kode), QStringLiteral("Pesan"), ui::Icon::Warning);
+    const QString iso = tanggal_dicatat(izin.kode, tanggal).toString(Qt::ISODate);
+    if (conn.execute(QStringLiteral("UPDATE posting SET tanggal = ? WHERE kode = ?"), {iso, izin.kode}) == 0)
+        conn.execute(QStringLiteral("INSERT INTO posting (kode, tanggal) VALUES (?, ?)"), {izin.kode, iso});
+}
+
+OpsiSimpan opsi_posting(const QString& pesan_gagal) {
+    OpsiSimpan o;
+    o.pesan_gagal = pesan_gagal;
+    o.kunci_tetap_bila_gagal = true;
+    return o;
+}
+
+void simpan_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal,
+                    const std::function<void(Penomoran&)>& isi, const OpsiSimpan& opsi) {
+    try {
+        simpan_dengan_kunci(
+            conn,
+            [&](Penomoran& nomor) {
+                catat_tanggal_posting(conn, izin, tanggal);
+                isi(nomor);
+            },
+            opsi);
+    } catch (const PostingGanda&) {
+        // Refused before anything was written: the lock we hold goes back.
+        if (opsi.kunci_tetap_bila_gagal) lepas_kunci_simpan(conn);
+        throw;
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,90 @@
+// The batch-run guard: every collective posting runs once per period (a month
+// for most kinds, a day for the time-deposit interest 'pd'), and asks before a
+// second run in the same period. The last run of each kind is `posting.tanggal`.
+//
+// Every batch run uses it the same way:
+//
+//   // 1. In the start handler, before the list is built and before the lock:
+//   const auto izin = core::cek_tanggal_posting(conn, QStringLiteral("pf"), this);
+//   if (!izin) return;                      // No: the form is already closed
+//
+//   // 2. The run itself, in place of simpan_dengan_kunci:
+//   core::simpan_posting(conn, *izin, tanggal_posting, [&](core::Penomoran& nomor) {
+//       ... write card lines, accounts and the journal ...
+//   }, core::opsi_posting(QStringLiteral(" Ada kesalahan Proses ...")));
+//
+// simpan_posting takes the save lock, and inside the run's own transaction
+// first calls catat_tanggal_posting, which reads the row again under the lock
+// and records the run date. So:
+//  - a run that fails is rolled back with its date: it does not count as done;
+//  - when another workstation recorded a run of this period after our guard
+//    read the row, the run is refused with the guard's own words ("Posting
+//    untuk bulan ini sudah dilakukan.") and nothing is written; the lock is
+//    given back, since nothing needs looking at;
+//  - any other failure leaves the lock taken, as batch postings do, unless the
+//    caller's options say otherwise.
+// The guard compares the stored date with today's date of the clock, never with
+// the posting date typed for the run.
+#pragma once
+
+#include "core/error.h"
+#include "core/simpan.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace db {
+class Connection;
+}
+
+namespace core {
+
+enum class PeriodePosting {
+    Bulanan,  // month and two-digit year
+    Harian,   // day, month and two-digit year ('pd')
+    Tanpa,    // no guard ('npl')
+};
+PeriodePosting periode_posting(const QString& kode);
+
+// Whether the stored run date falls in today's period of the kind.
+bool sudah_diposting(const QString& kode, const std::optional<QDate>& tersimpan, const QDate& hari);
+
+// The question the guard asks for the kind (title "KONFIRMASI").
+QString pertanyaan_posting(const QString& kode);
+
+// What the guard saw: the kind and its stored date when the user let the run go.
+struct IzinPosting {
+    QString kode;
+    std::optional<QDate> terlihat;
+};
+
+// The guard. When the kind already ran in today's period it asks its question;
+// No closes `form` (when given) and gives nothing. Writes nothing.
+std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QString& kode, QWidget* form = nullptr);
+
+// The date a run records: the posting date, except the collective deposits,
+// withdrawals and SHU deposit ('skr', 'pnr', 'shu') and the collectibility
+// update ('npl'), which record today.
+QDate tanggal_dicatat(const QString& kode, const QDate& tanggal);
+
+// Inside the run's transaction under the save lock: reads the row again,
+// refuses (PostingGanda) when another run of this period was recorded since the
+// guard read it, and records the run date (adding the kind's row when it is
+// missing). Throws std::logic_error outside a transaction.
+void catat_tanggal_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal);
+
+class PostingGanda : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// The run: simpan_dengan_kunci with the recording first inside its body. By
+// default the lock stays taken after a failure, as batch postings leave it.
+OpsiSimpan opsi_posting(const QString& pesan_gagal);
+void simpan_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal,
+                    const std::function<void(Penomoran&)>& isi, const OpsiSimpan& opsi);
+
+}  // namespace core

@@ -1,0 +1,191 @@
+// "Setup Properties": seeding, what the boxes show, the round trip of a save,
+// numbers refused before anything is written, the approval password kept hidden.
+#include "core/setelan.h"
+#include "core/tambahan.h"
+#include "ledger/pilih_perkiraan.h"
+#include "ledger/rujukan.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class TambahanTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        masuk();
+    }
+    core::Tambahan* buka() { return ui::forms().open_as<core::Tambahan>("Tambahan"); }
+    int baris(const char* tabel) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt(); }
+};
+
+TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
+    for (const char* k : {"RCBulat", "slip", "PK", "Password"})
+        EXPECT_FALSE(core::saklar_ada(conn(), k).has_value()) << k << " comes with a new database";
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Setup");
+
+    const struct {
+        const char* kunci;  // spelled as some reader spells it
+        std::optional<bool> saklar;
+        double nilai;
+        const char* nilai2;
+    } cases[] = {
+        {"RCbulat", false, 0, nullptr},   {"rcbulat", false, 0, nullptr},   {"SLIP", false, 0, nullptr},
+        {"pk", false, 0, nullptr},        {"password", false, 0, nullptr},  {"CetakBesar", false, 0, nullptr},
+        {"VALID", {}, 1440, " "},         {"TopDt", {}, 800, " "},          {"lefdt", {}, 600, " "},
+        {"pPerhatian", {}, 0.5, " "},     {"PRAGU", {}, 20, " "},           {"perhatian", {}, 3, " "},
+        {"word", {}, 0, "-"},             {"Word", {}, 0, "-"},             {"filepk", {}, 0, "C:\\dataPK\\PK1A.DOC"},
+        {"NOPERPAJAK2", {}, 0, "9999"},   {"naperpajak", {}, 0, "pajak"},   {"PASSWORD", {}, 100000000, nullptr},
+    };
+    for (const auto& c : cases) {
+        if (c.saklar) {
+            EXPECT_EQ(core::saklar_ada(conn(), c.kunci), c.saklar) << c.kunci;
+            continue;
+        }
+        const auto s = core::setelan(conn(), c.kunci);
+        ASSERT_TRUE(s) << c.kunci;
+        EXPECT_EQ(s->Nilai, c.nilai) << c.kunci;
+        if (c.nilai2) {
+            EXPECT_EQ(s->nilai2, c.nilai2) << c.kunci;
+        }
+    }
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+
+    // The boxes show what the rows hold, the seeded values included.
+    EXPECT_EQ(f->Text4->text(), "1440");
+    EXPECT_EQ(f->Text32->text(), "0,5");
+    EXPECT_EQ(f->Text16->text(), "20");
+    EXPECT_EQ(f->Text8->text(), "100.000.000,00");
+    EXPECT_EQ(f->Text12->text(), "-");
+    EXPECT_EQ(f->Text1->text(), "0,00");  // a row every database brings
+    EXPECT_EQ(f->Text23->text(), "");     // no row: nothing invented
+    EXPECT_EQ(f->Text7->text(), "") << "the password is never shown";
+    EXPECT_EQ(f->Text7->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(f->Check11->isChecked()) << "logo 'n' ticks the inverted box";
+
+    // A second opening adds nothing.
+    const int n1 = baris("tambahan"), n2 = baris("tambahan2");
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(buka());
+    EXPECT_EQ(baris("tambahan"), n1);
+    EXPECT_EQ(baris("tambahan2"), n2);
+}
+
+TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
+    core::simpan_setelan(conn(), "potlain1", 0, "Iuran Dansos");
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text23->text(), "Iuran Dansos");
+    EXPECT_FALSE(f->Text8->isEnabled());  // approval off
+    f->Check5->click();
+    EXPECT_TRUE(f->Text7->isEnabled());
+    EXPECT_TRUE(f->Text8->isEnabled());
+    f->Check4->setChecked(true);
+    f->Check11->setChecked(false);  // logo shown
+    f->Text8->setText("25.000.000,00");
+    f->Text1->setText("50000");
+    f->Text32->setText("1,5");
+    f->Text17->setText("100");
+    f->Text23->setText("Iuran Kematian");
+    f->Text24->setText("Arisan");
+    f->Text12->setText("/usr/bin/libreoffice");
+    f->cmdpilih->click();
+    EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ui::forms().existing("Tambahan")) << "a save closes the form";
+
+    EXPECT_TRUE(core::saklar(conn(), "Password"));
+    EXPECT_TRUE(core::saklar(conn(), "RCbulat"));
+    EXPECT_TRUE(core::saklar(conn(), "logo"));
+    EXPECT_EQ(core::nilai(conn(), "Password"), 25000000);
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426")) << "an empty password box keeps the password";
+    EXPECT_EQ(core::nilai(conn(), "sm"), 50000);
+    EXPECT_EQ(core::nilai(conn(), "pperhatian"), 1.5);
+    EXPECT_EQ(core::nilai2(conn(), "potlain1"), "Iuran Kematian");
+    EXPECT_EQ(core::nilai2(conn(), "potlain2"), "Arisan");
+    EXPECT_FALSE(core::setelan(conn(), "potlain3")) << "an empty box of a missing key writes no row";
+    EXPECT_EQ(core::nilai2(conn(), "Word"), "/usr/bin/libreoffice");
+    EXPECT_EQ(core::nilai2(conn(), "valid"), " ") << "a number's text column is left alone";
+
+    f = buka();
+    EXPECT_TRUE(f->Check5->isChecked());
+    EXPECT_TRUE(f->Check4->isChecked());
+    EXPECT_FALSE(f->Check11->isChecked());
+    EXPECT_TRUE(f->Text8->isEnabled());
+    EXPECT_EQ(f->Text8->text(), "25.000.000,00");
+    EXPECT_EQ(f->Text1->text(), "50.000,00");
+    EXPECT_EQ(f->Text32->text(), "1,5");
+    EXPECT_EQ(f->Text24->text(), "Arisan");
+
+    // A typed password replaces the stored one; it is kept as a hash.
+    f->Text7->setText("Manajer#1");
+    f->cmdpilih->click();
+    EXPECT_TRUE(core::cek_password_manager(conn(), "Manajer#1"));
+    EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
+    EXPECT_FALSE(core::nilai2(conn(), "Password").contains("Manajer"));
+}
+
+TEST_F(TambahanTest, ANonNumberIsRefusedBeforeAnythingIsWritten) {
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    f->Check7->setChecked(true);
+    f->Text1->setText("75.000");
+    f->Text7->setText("rahasia");
+    f->Text11->setText("dua belas");
+    f->cmdpilih->click();
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.lastText(), "   Penyimpanan Gagal ! ");
+    EXPECT_EQ(ui::forms().existing("Tambahan"), f) << "the form stays open";
+    EXPECT_EQ(f->SSTab1->tabText(f->SSTab1->currentIndex()), "Kolektibilitas") << "the refused box is shown";
+    EXPECT_FALSE(core::saklar(conn(), "slip"));
+    EXPECT_EQ(core::nilai(conn(), "sm"), 0);
+    EXPECT_EQ(core::nilai(conn(), "Ragu"), 12);
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+
+    for (const char* bad : {"12abc", "1.2.3,4,5", "Rp 5"}) {
+        f->Text11->setText("12");
+        f->Text19->setText(bad);
+        prompter_.clear();
+        f->cmdpilih->click();
+        EXPECT_EQ(prompter_.lastText(), "   Penyimpanan Gagal ! ") << bad;
+    }
+    EXPECT_EQ(core::nilai(conn(), "potpajak"), 0);
+}
+
+TEST_F(TambahanTest, TaxAccountsComeFromThePickerAndCannotBeDeletedWhileNamed) {
+    conn().execute("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES "
+                   "('02.1901', 'Hutang Pajak Jasa Simpanan', 'HUTANG', 'D')");
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    f->Command4->click();
+    auto* p = qobject_cast<ledger::Dperkiraan_sok*>(ui::forms().existing("Dperkiraan_sok"));
+    ASSERT_TRUE(p) << "the account picker opens";
+    p->Text3->setText("Pajak Jasa");
+    p->cari();
+    const QString nomor = p->Text1->text();
+    ASSERT_EQ(nomor, "02.1901");
+    p->cmdpilih->click();
+    EXPECT_EQ(f->Text21->text(), nomor);
+    EXPECT_EQ(f->Text22->text(), "Hutang Pajak Jasa Simpanan");
+    EXPECT_TRUE(f->Text21->isReadOnly());
+    EXPECT_EQ(ledger::cek_rujukan_akun(conn(), nomor), "") << "not named until saved";
+    f->cmdpilih->click();
+    EXPECT_EQ(core::nilai2(conn(), "noperpajak"), nomor);
+    EXPECT_EQ(ledger::cek_rujukan_akun(conn(), nomor),
+              "Akun perkiraan tidak dapat dihapus, karena dipakai sebagai perkiraan potongan pajak jasa");
+    // Other keys naming the same text do not hold the account.
+    core::simpan_setelan(conn(), "noperpajak", 0, "9999");
+    core::simpan_setelan(conn(), "namapajak", 0, nomor);
+    EXPECT_EQ(ledger::cek_rujukan_akun(conn(), nomor), "");
+}
+
+}  // namespace
