@@ -168,6 +168,7 @@ Isijurnal::Isijurnal(QWidget* parent) : QWidget(parent), kotak_(new KotakBaris(t
                                          QStringLiteral("Kredit")});
     flexgrid->verticalHeader()->hide();
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flexgrid->setTabKeyNavigation(false);  // Tab moves between the boxes, not the cells
     flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
     flexgrid->setItemDelegate(kotak_);
     // Widths of 500, 1300, 3270, 1500 and 1500 twips.
@@ -318,6 +319,9 @@ void Isijurnal::bukaKotak() {
     buka(kDebet);
     buka(kKredit);
     baris_terbuka_ = i;
+    // The view puts each new editor right after itself; Tab goes left to right.
+    setTabOrder(tkode, debet);
+    setTabOrder(debet, kredit);
     const bool ada = i < jumlah_baris();
     if (ada) {
         const BarisManual& b = baris_[size_t(i)];

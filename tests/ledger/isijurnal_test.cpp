@@ -317,6 +317,9 @@ TEST_F(IsijurnalTest, LineEntryAnswers) {
     EXPECT_EQ(sel(f, 0, 2), "Pendapatan Administrasi Pinjaman");
     EXPECT_EQ(f->debet->text(), "0");
     EXPECT_EQ(f->focusWidget(), f->debet.data());
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->debet, &tab);
+    EXPECT_EQ(f->focusWidget(), f->kredit.data()) << "Tab goes from the debit box to the credit box";
     // A credit of 0 under a typed debit takes the debit.
     f->debet->setText("75");
     isi(f->kredit, "0");
