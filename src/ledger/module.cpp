@@ -8,11 +8,13 @@ namespace ledger {
 
 void daftar_modul_akun(db::Schema& schema);  // akun_modul.cpp
 void daftar_akun_setelan();                  // setelan_akun.cpp
+void daftar_form_isijurnal();                // isijurnal.cpp
 
 void daftar_modul(db::Schema& schema) {
     daftar_modul_akun(schema);
     daftar_akun_setelan();
     daftar_tabel_jurnal(schema);
+    daftar_form_isijurnal();
     report::daftar_temp_report(schema);
 }
 

@@ -1,0 +1,178 @@
+#include "ledger/jurnal_manual.h"
+
+#include "core/error.h"
+#include "core/format.h"
+#include "core/simpan.h"
+#include "db/connection.h"
+#include "ledger/jurnal.h"
+
+#include <cmath>
+
+namespace ledger {
+
+namespace {
+
+qint64 sen(double x) { return std::llround(x * 100); }
+
+core::UserError pesan(const QString& text) { return core::UserError(text, QStringLiteral("Pesan")); }
+
+// What can be told from the lines alone, before the lock is taken: something to
+// post, one non-zero side per line, no negative amount, a journal balanced to
+// the cent.
+void periksa_baris(const std::vector<BarisManual>& baris, const QString& kosong) {
+    if (baris.empty()) throw pesan(kosong);
+    for (const auto& b : baris) {
+        if (b.debet < 0 || b.kredit < 0) throw pesan(kNegatif);
+        if (sen(b.debet) == 0 && sen(b.kredit) == 0) throw pesan(kSamaSamaNol);
+        if (sen(b.debet) != 0 && sen(b.kredit) != 0) throw pesan(kDuaSisi);
+    }
+    const Total t = hitung_total(baris);
+    if (sen(t.debet) != sen(t.kredit)) throw pesan(kHarusSama);
+}
+
+// Under the lock, so that the chart cannot change before the lines are posted:
+// every line on a detail account that exists.
+void periksa_akun(db::Connection& conn, const std::vector<BarisManual>& baris) {
+    for (const auto& b : baris) {
+        const QVariant tingkat =
+            conn.scalar(QStringLiteral("SELECT tingkat FROM coa WHERE perkiraan = ?"), {b.perkiraan.trimmed()});
+        if (!tingkat.isValid()) throw pesan(kDataTidakDitemukan + QStringLiteral(" : ") + b.perkiraan);
+        if (tingkat.toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+            throw pesan(kBukanDetail.arg(b.perkiraan));
+    }
+}
+
+std::vector<BarisJurnal> baris_jurnal(const std::vector<BarisManual>& baris) {
+    std::vector<BarisJurnal> out;
+    out.reserve(baris.size());
+    for (const auto& b : baris) out.push_back({b.perkiraan.trimmed(), b.deskripsi, b.debet, b.kredit});
+    return out;
+}
+
+// The first header of the number (old data may hold a number twice); throws
+// when there is none, which fails the save.
+qint64 id_header(db::Connection& conn, const QString& nomor) {
+    const QVariant id = conn.scalar(QStringLiteral("SELECT id FROM hjurnal WHERE nomor = ? ORDER BY id LIMIT 1"), {nomor});
+    if (!id.isValid()) throw db::Error(QStringLiteral("journal header not found: ") + nomor);
+    return id.toLongLong();
+}
+
+void tulis_header(db::Connection& conn, const JurnalManual& j, double jumlah) {
+    conn.execute(QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE id = ?"),
+                 {j.tanggal.toString(Qt::ISODate), j.no_ref, j.keterangan, jumlah, id_header(conn, j.nomor)});
+}
+
+}  // namespace
+
+double baca_nilai(const QString& typed) {
+    const std::optional<double> v = core::baca_angka(typed);
+    if (!v) throw pesan(kBukanAngka);
+    if (*v < 0) throw pesan(kNegatif);
+    return double(sen(*v)) / 100;
+}
+
+std::optional<Akun> cari_perkiraan(db::Connection& conn, const QString& kode) {
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE perkiraan = ? ORDER BY id LIMIT 1"),
+                        {kode.trimmed()});
+    if (!q.next()) return std::nullopt;
+    return Akun{q.text(QStringLiteral("perkiraan")), q.text(QStringLiteral("deskripsi")), q.text(QStringLiteral("grup"))};
+}
+
+Total hitung_total(const std::vector<BarisManual>& baris) {
+    qint64 d = 0, k = 0;
+    for (const auto& b : baris) {
+        d += sen(b.debet);
+        k += sen(b.kredit);
+    }
+    return {double(d) / 100, double(k) / 100};
+}
+
+std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nomor) {
+    auto h = conn.query(
+        QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan FROM hjurnal WHERE nomor = ? ORDER BY id LIMIT 1"),
+        {nomor});
+    if (!h.next()) return std::nullopt;
+    JurnalManual j;
+    j.nomor = h.text(QStringLiteral("nomor"));
+    j.tanggal = QDate::fromString(h.text(QStringLiteral("tanggal")).left(10), Qt::ISODate);
+    j.no_ref = h.text(QStringLiteral("no_ref"));
+    j.keterangan = h.text(QStringLiteral("keterangan"));
+    auto l = conn.query(
+        QStringLiteral("SELECT id, perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor});
+    while (l.next())
+        j.baris.push_back({l.integer(QStringLiteral("id")), l.text(QStringLiteral("perkiraan")),
+                           l.text(QStringLiteral("deskripsi")), l.number(QStringLiteral("debet")),
+                           l.number(QStringLiteral("kredit"))});
+    return j;
+}
+
+QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j) {
+    periksa_baris(j.baris, kGagalBaru);
+    const Total t = hitung_total(j.baris);
+    QString nomor;
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran& p) {
+            periksa_akun(conn, j.baris);
+            nomor = p.ambil(QStringLiteral("GL"));
+            Pembukuan(conn).catat_jurnal({nomor, j.tanggal, j.no_ref, j.keterangan, t.debet, {}, QStringLiteral("e")},
+                                         baris_jurnal(j.baris));
+        },
+        {kGagalBaru});
+    return nomor;
+}
+
+void simpan_isi_ulang(db::Connection& conn, const JurnalManual& j) {
+    periksa_baris(j.baris, kGagalIsiUlang);
+    const Total t = hitung_total(j.baris);
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            periksa_akun(conn, j.baris);
+            // The header takes what the form shows, like the lines it receives.
+            tulis_header(conn, j, t.debet);
+            Pembukuan(conn).catat_baris(j.nomor, j.tanggal, baris_jurnal(j.baris));
+        },
+        {kGagalIsiUlang});
+}
+
+void update_jurnal(db::Connection& conn, const JurnalManual& j) {
+    periksa_baris(j.baris, kGagalBaru);
+    const Total t = hitung_total(j.baris);
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            tulis_header(conn, j, t.debet);
+            Pembukuan buku(conn);
+            for (const auto& b : j.baris) {
+                // The line as stored now, by its id: its account and the amounts
+                // the running totals hold for it.
+                QString perkiraan, tanggal;
+                double d = 0, k = 0;
+                {
+                    auto q = conn.query(QStringLiteral("SELECT perkiraan, tanggal, debet, kredit FROM djurnal "
+                                                       "WHERE id = ? AND nomor = ?"),
+                                        {b.id, j.nomor});
+                    if (!q.next()) throw db::Error(QStringLiteral("journal line not found"));
+                    perkiraan = q.text(QStringLiteral("perkiraan"));
+                    tanggal = q.text(QStringLiteral("tanggal"));
+                    d = b.debet - q.number(QStringLiteral("debet"));
+                    k = b.kredit - q.number(QStringLiteral("kredit"));
+                }
+                periksa_akun(conn, {{0, perkiraan, {}, 0, 0}});
+                if (d == 0 && k == 0) continue;
+                conn.execute(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ? WHERE id = ?"),
+                             {b.debet, b.kredit, b.id});
+                // Each stored balance of the account from this line on (in the
+                // ledger's order: date, then id) included the old amount.
+                if (buku.gerakkan(perkiraan, d, k))
+                    conn.execute(QStringLiteral("UPDATE djurnal SET saldo = saldo + ? WHERE perkiraan = ? "
+                                                "AND saldo IS NOT NULL AND (tanggal > ? OR (tanggal = ? AND id >= ?))"),
+                                 {d - k, perkiraan, tanggal, tanggal, b.id});
+            }
+            buku.simpan();
+        },
+        {kGagalBaru});
+}
+
+}  // namespace ledger
