@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -272,6 +273,29 @@ TEST_F(TkasTest, AFailedSaveKeepsTheVoucherAndTheSaveButton) {
     EXPECT_EQ(rows("hkasbank"), 0);
     EXPECT_EQ(hitung("KM"), 0);
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+TEST_F(TkasTest, SlipIsOfferedAfterTheCommitAndThePrinterFailureIsToldAsSuch) {
+    core::simpan_saklar(conn(), "slip", true);
+    Tkas* f = buka();
+    baris(f->Frame1, "04.1201", "100000");
+    prompter_.answer(false);
+    f->cmdsimpan->click();
+    ASSERT_FALSE(prompter_.shown.empty());
+    EXPECT_EQ(prompter_.last().text, "Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?");
+    EXPECT_EQ(prompter_.last().title, "Konfirmasi");
+    EXPECT_TRUE(prompter_.last().question);
+    EXPECT_FALSE(f->cmdsimpan->isEnabled());
+    EXPECT_EQ(rows("hkasbank"), 1);
+
+    // Without a printer the strip says so and the stored voucher stays stored.
+    ASSERT_TRUE(f->Command1->isEnabled());
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
+    f->Command1->click();
+    EXPECT_EQ(prompter_.lastText(),
+              "pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain");
+    EXPECT_FALSE(f->cmdsimpan->isEnabled());
+    EXPECT_EQ(rows("hkasbank"), 1);
 }
 
 }  // namespace
