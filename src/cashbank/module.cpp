@@ -1,9 +1,19 @@
 #include "cashbank/module.h"
 
+#include "cashbank/bank.h"
+#include "cashbank/tables.h"
+#include "cashbank/tkas.h"
 #include "db/schema.h"
+#include "ui/forms.h"
 
 namespace cashbank {
 
-void daftar_modul(db::Schema& schema) {}
+void daftar_modul(db::Schema& schema) {
+    daftar_tabel_kasbank(schema);
+    ui::forms().add(QStringLiteral("Tkas"), [] { return new Tkas; }, 26);
+    ui::forms().add(QStringLiteral("Bank"), [] { return new Bank; }, 27);
+    ui::forms().add(QStringLiteral("Isibank"), [] { return new Isibank; });
+    ui::forms().add(QStringLiteral("Dbank"), [] { return new Dbank; });
+}
 
 }  // namespace cashbank

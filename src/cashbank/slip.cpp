@@ -1,0 +1,227 @@
+#include "cashbank/slip.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/helpers.h"
+#include "core/perusahaan.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ui/prompter.h"
+
+#include <QDate>
+
+namespace cashbank {
+
+using namespace ledger::report;
+
+namespace {
+
+QString tanggal_tampil(const QVariant& v) {
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+}
+
+QString tabel_kepala(JenisVoucher j) { return voucher_bank(j) ? QStringLiteral("hbank") : QStringLiteral("hkasbank"); }
+
+// The voucher's header joined with its lines, the line amount under the name `nama_nilai`.
+Data baris_voucher(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& nama_nilai) {
+    const bool masuk = voucher_masuk(j);
+    const QString h = tabel_kepala(j);
+    return Data::dari_sql(
+        conn,
+        QStringLiteral("SELECT h.nomor, h.tanggal, h.debet, h.kredit, h.keterangan, h.no_ref, d.perkiraan, "
+                       "d.deskripsi, d.%2 AS %3 FROM %1 h INNER JOIN dkasbank d ON h.nomor = d.nomor "
+                       "WHERE h.nomor = ? ORDER BY d.id")
+            .arg(h, masuk ? QStringLiteral("kredit") : QStringLiteral("debet"), nama_nilai),
+        {nomor});
+}
+
+QString nama_pengurus(db::Connection& conn, const QString& jabatan) {
+    const QVariant v =
+        conn.scalar(QStringLiteral("SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1"), {jabatan});
+    return v.isValid() ? QStringLiteral("( ") + v.toString() + QStringLiteral(" )") : QString();
+}
+
+void kepala_slip(Layout& l, const QString& judul, bool bank) {
+    const int w = l.lebar_isi();
+    Bagian& ph = l.kepala_halaman();
+    ph.label("Label2", {1300, 0, 5500, 285}).bold().font(11);
+    ph.label("Label6", {1300, 285, 5500, 225});
+    ph.label("Label3", {1300, 510, 5500, 225});
+    ph.label("Label36", {1300, 735, 1100, 225}, "Phone / Fax :");
+    ph.label("Label4", {2400, 735, 4400, 225});
+    ph.label("Label9", {w - 3100, 0, 1200, 225}, "No.Transaksi");
+    ph.label("Label11", {w - 1900, 0, 100, 225}, ":");
+    ph.label("Label15", {w - 1750, 0, 1750, 225});
+    ph.label("Label10", {w - 3100, 285, 1200, 225}, "Tanggal");
+    ph.label("Label12", {w - 1900, 285, 100, 225}, ":");
+    ph.label("Label16", {w - 1750, 285, 1750, 225});
+    ph.label("Label23", {w - 3100, 570, 1200, 225}, "No Reff");
+    ph.label("Label24", {w - 1900, 570, 100, 225}, ":");
+    ph.label("Label25", {w - 1750, 570, 1750, 225});
+    ph.label("Label1", {0, 1100, w, 330}, judul, Rata::Tengah).bold().font(12);
+    int y = 1550;
+    ph.label("Label7", {0, y, 1500, 225}, "Jenis Transaksi");
+    ph.label("Label14", {1500, y, 150, 225}, ":");
+    ph.label("Label17", {1700, y, w - 1700, 225});
+    if (bank) {
+        y += 270;
+        ph.label("Label26", {0, y, 1500, 225}, "Nama Bank");
+        ph.label("Label35", {1500, y, 150, 225}, ":");
+        ph.label("Label37", {1700, y, w - 1700, 225});
+    }
+    y += 270;
+    ph.label("Label8", {0, y, 1500, 225}, "Keterangan");
+    ph.label("Label13", {1500, y, 150, 225}, ":");
+    ph.label("Label18", {1700, y, w - 1700, 225});
+    ph.garis("Line1", {0, y + 330, w, 0});
+    ph.setTinggi(y + 400);
+
+    Bagian& d = l.detail();
+    d.field("Text1", "perkiraan", {0, 30, 1500, 225});
+    d.field("Text2", "deskripsi", {1600, 30, 4800, 225});
+    d.label(bank ? "Label38" : "Label26", {w - 2400, 30, 400, 225}, "Rp.");
+    d.field("Text3", "nilai", {w - 2000, 30, 2000, 225}, kFormatUang, Rata::Kanan);
+    d.setTinggi(285);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.garis("Line2", {0, 30, w, 0});
+    rf.label("Label19", {w - 4600, 90, 1500, 225}, "Total");
+    rf.label("Label20", {w - 3100, 90, 150, 225}, ":");
+    rf.label("Label21", {w - 2400, 90, 400, 225}, "Rp.");
+    rf.label("Label22", {w - 2000, 90, 2000, 225}, {}, Rata::Kanan).bold();
+    rf.label("Label27", {0, 420, 1500, 225}, "Terbilang ");
+    rf.label("Label28", {1500, 420, 150, 225}, ":");
+    rf.label("Label29", {1700, 420, w - 1700, 675});
+    rf.kotak("Shape1", {1650, 390, w - 1650, 735});
+    const int kolom = w / 3;
+    rf.label("Label30", {0, 1350, kolom, 225}, "Mengetahui,", Rata::Tengah);
+    rf.label("Label31", {kolom, 1350, kolom, 225}, "Kasir,", Rata::Tengah);
+    rf.label("Label32", {2 * kolom, 1350, kolom, 225}, "Penerima,", Rata::Tengah);
+    rf.label("Label33", {0, 2250, kolom, 225}, {}, Rata::Tengah);
+    rf.label("Label34", {kolom, 2250, kolom, 225}, {}, Rata::Tengah);
+    rf.label("Label5", {2 * kolom, 2250, kolom, 225}, {}, Rata::Tengah);
+    rf.setTinggi(2600);
+}
+
+}  // namespace
+
+Layout layout_SlipTransKas() {
+    Layout l(QStringLiteral("Bukti Transaksi Kas"));
+    kepala_slip(l, QStringLiteral("Bukti Transaksi Kas"), false);
+    l.set_teks("Label5", QStringLiteral("(") + QString(42, QLatin1Char(' ')) + QStringLiteral(")"));
+    return l;
+}
+
+Layout layout_SlipTransBank() {
+    Layout l(QStringLiteral("Bukti Transaksi Bank"));
+    kepala_slip(l, QStringLiteral("Bukti Transaksi Bank"), true);
+    l.set_teks("Label5", QStringLiteral("(") + QString(38, QLatin1Char(' ')) + QStringLiteral(")"));
+    return l;
+}
+
+Layout layout_validasi(bool masuk) {
+    Layout l(masuk ? QStringLiteral("Transaksi Kas Masuk") : QStringLiteral("Transaksi Kas Keluar"));
+    l.lebar_kertas = 7200;
+    l.margin_kiri = l.margin_kanan = 200;
+    const int w = l.lebar_isi();
+    l.kepala_halaman().label("Label3", {0, 0, w, 225});
+    l.kepala_halaman().setTinggi(285);
+    Bagian& d = l.detail();
+    const QString kolom = masuk ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet");
+    d.field("Text1", "perkiraan", {0, 0, 1200, 225});
+    d.field("Text2", "deskripsi", {1250, 0, 3300, 225});
+    d.field("Text3", kolom, {w - 1800, 0, 1800, 225}, kFormatUang, Rata::Kanan);
+    d.setTinggi(240);
+    l.kaki_laporan().label("Label24", {w - 3000, 30, 1100, 225}, "Total    :");
+    l.kaki_laporan().label("Label17", {w - 1800, 30, 1800, 225}, {}, Rata::Kanan);
+    l.kaki_laporan().setTinggi(285);
+    return l;
+}
+
+Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks) {
+    const bool bank = voucher_bank(j), masuk = voucher_masuk(j);
+    Data data = baris_voucher(conn, j, nomor, QStringLiteral("nilai"));
+    // The header is read on its own: a voucher without lines still prints its header and total.
+    db::Query h = conn.query(
+        QStringLiteral("SELECT tanggal, debet, kredit FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1").arg(tabel_kepala(j)),
+        {nomor});
+    const bool ada = h.next();
+    const double total = ada ? h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")) : 0;
+
+    Laporan lap(bank ? layout_SlipTransBank() : layout_SlipTransKas(), std::move(data));
+    Layout& l = lap.layout();
+    const core::DataPerusahaan p = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    l.set_teks("Label2", p.nama);
+    l.set_teks("Label3", p.alamat);
+    l.set_teks("Label4", p.telepon + QStringLiteral(" / ") + p.fax);
+    l.set_teks("Label6", p.email);
+    static const char* const kJenis[] = {"KAS MASUK", "KAS KELUAR", "BANK MASUK", "BANK KELUAR"};
+    l.set_teks("Label17", QString::fromLatin1(kJenis[int(j)]));
+    if (!bank) l.set_teks("Label32", masuk ? QStringLiteral("Penyetor") : QStringLiteral("Penerima"));
+    else l.set_teks("Label37", teks.kode_bank + QStringLiteral(" / ") + teks.nama_bank);
+    l.set_teks("Label15", nomor);
+    l.set_teks("Label16", ada ? tanggal_tampil(h.value(QStringLiteral("tanggal"))) : QString());
+    l.set_teks("Label25", teks.no_ref);
+    l.set_teks("Label18", teks.keterangan);
+    l.set_teks("Label22", core::format_angka(total, QStringLiteral("#,##0.00")));
+    l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(total, core::Gaya::Kapital) + QStringLiteral(" #"));
+    l.set_teks("Label33", nama_pengurus(conn, QStringLiteral("Manager")));
+    l.set_teks("Label34", bank ? nama_pengurus(conn, QStringLiteral("Kasir")) : core::sesi().user_name);
+    return lap;
+}
+
+Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor) {
+    const bool masuk = voucher_masuk(j);
+    // The strip's amount column is named after the side the lines carry.
+    Laporan lap(layout_validasi(masuk),
+                baris_voucher(conn, j, nomor, masuk ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet")));
+    Layout& lay = lap.layout();
+    const core::DataPerusahaan p = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    db::Query h = conn.query(
+        QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, debet, kredit FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1")
+            .arg(tabel_kepala(j)),
+        {nomor});
+    if (h.next()) {
+        lay.set_teks("Label17", core::format_angka(h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")),
+                                                   QStringLiteral("#,##0.00")));
+        lay.set_teks("Label3", QStringList{p.nama, tanggal_tampil(h.value(QStringLiteral("tanggal"))),
+                                           h.text(QStringLiteral("nomor")), h.text(QStringLiteral("no_ref")),
+                                           h.text(QStringLiteral("keterangan"))}
+                                   .join(QStringLiteral(" / ")));
+    }
+    lay.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), 1440));
+    return lap;
+}
+
+bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,
+                const QString& kode_bank, const QString& nama_bank) {
+    return jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
+        pratinjau(laporan_slip(conn, j, nomor, {no_ref, keterangan, kode_bank, nama_bank}));
+    });
+}
+
+bool cetak_validasi(JenisVoucher j, const QString& nomor) {
+    try {
+        db::Connection& conn = core::db();
+        Laporan lap = laporan_validasi(conn, j, nomor);
+        // Preview only when the card settings say so; without them the strip goes to the printer.
+        bool pratinjau_saja = false;
+        if (conn.engine().tableExists(QStringLiteral("SetupKartu")))
+            pratinjau_saja = conn.scalar(QStringLiteral("SELECT Langsung FROM SetupKartu WHERE kode = '1' ORDER BY id LIMIT 1"))
+                                 .toString()
+                                 .compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
+        if (pratinjau_saja) pratinjau(std::move(lap));
+        else lap.cetak_langsung();
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("validation strip not printed: %s", e.what());
+        ui::prompter().message(
+            QStringLiteral("pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain"), {});
+        return false;
+    }
+}
+
+}  // namespace cashbank

@@ -1,0 +1,42 @@
+// The prints of a saved voucher: the voucher slip ("Bukti Transaksi Kas" /
+// "Bukti Transaksi Bank"), a page with the letterhead, the lines, the total in
+// figures and words and three signature places; and the validation strip, a
+// narrow print of the same voucher whose top margin is the setting
+// `tambahan2` 'valid', printed straight to the default printer.
+#pragma once
+
+#include "cashbank/voucher.h"
+#include "ledger/report/report.h"
+
+namespace db {
+class Connection;
+}
+
+namespace cashbank {
+
+// What the desk shows of the voucher beside the stored rows: the reference
+// and description as typed (the stored ones may be cut) and the bank's code
+// and name.
+struct TeksSlip {
+    QString no_ref;
+    QString keterangan;
+    QString kode_bank;
+    QString nama_bank;
+};
+
+ledger::report::Layout layout_SlipTransKas();
+ledger::report::Layout layout_SlipTransBank();
+// DataReport10 (money in) and DataReport11 (money out).
+ledger::report::Layout layout_validasi(bool masuk);
+
+ledger::report::Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks);
+ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor);
+
+// Previews the slip; a failure shows the report failure text.
+bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,
+                const QString& kode_bank, const QString& nama_bank);
+// Previews or prints the strip (by `SetupKartu` '1' `Langsung` when that
+// setting exists: 'n' previews); a failure tells the user to check the printer.
+bool cetak_validasi(JenisVoucher j, const QString& nomor);
+
+}  // namespace cashbank

@@ -1,0 +1,52 @@
+#include "cashbank/tables.h"
+
+#include "db/schema.h"
+#include "ledger/rujukan.h"
+
+namespace cashbank {
+
+using db::Type;
+
+void daftar_tabel_kasbank(db::Schema& s) {
+    // Codes are unique by the entry form's check only: old databases may hold one twice.
+    s.add({QStringLiteral("bank"),
+           {{"kode", Type::Key},
+            {"nama", Type::Text},
+            {"no_rek", Type::Text},
+            {"penabung", Type::Text},
+            {"perkiraan", Type::Key},
+            {"deskripsi", Type::Text},
+            {"alamat", Type::Text},
+            {"telepon", Type::Text},
+            {"fax", Type::Text}},
+           {{"bank_kode", {"kode"}}, {"bank_perkiraan", {"perkiraan"}}}});
+
+    // The amount column a voucher does not carry reads 0: the voucher list and
+    // its reversal add and negate both.
+    const std::vector<db::Column> header = {{"nomor", Type::Key},       {"tanggal", Type::Text},
+                                            {"no_ref", Type::Text},     {"keterangan", Type::Text},
+                                            {"debet", Type::Real, "0"}, {"kredit", Type::Real, "0"},
+                                            {"tipe", Type::Key},        {"perkiraan", Type::Key},
+                                            {"deskripsi", Type::Text},  {"nomor_jurnal", Type::Key}};
+    s.add({QStringLiteral("hkasbank"), header,
+           {{"hkasbank_nomor", {"nomor"}}, {"hkasbank_tanggal", {"tanggal"}}}});
+    std::vector<db::Column> bank_header = header;
+    bank_header.insert(bank_header.begin() + 4,
+                       std::initializer_list<db::Column>{{"kode_bank", Type::Key}, {"nama_bank", Type::Text}});
+    s.add({QStringLiteral("hbank"), bank_header, {{"hbank_nomor", {"nomor"}}, {"hbank_tanggal", {"tanggal"}}}});
+    s.add({QStringLiteral("dkasbank"),
+           {{"nomor", Type::Key},
+            {"tanggal", Type::Text},
+            {"perkiraan", Type::Key},
+            {"deskripsi", Type::Text},
+            {"kredit", Type::Real, "0"},
+            {"debet", Type::Real, "0"}},
+           {{"dkasbank_nomor", {"nomor"}}, {"dkasbank_tanggal", {"tanggal"}}}});
+
+    // A bank's ledger account carries the bank vouchers; deleting it would
+    // leave the bank posting to nothing.
+    ledger::daftar_rujukan_akun({QStringLiteral("bank"), QStringLiteral("perkiraan"),
+                                 QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai oleh data bank")});
+}
+
+}  // namespace cashbank

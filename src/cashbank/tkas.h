@@ -1,0 +1,137 @@
+// `Tkas` ("Transaksi Kas-Bank"): the cash and bank voucher desk. One form with
+// two tabs, "Transaksi Kas" and "Transaksi Bank", chosen in `Combo1`; each tab
+// holds one voucher whose lines are typed into boxes laid over the current row
+// of its grid. The save itself is cashbank::simpan_voucher (voucher.h); the
+// desk gathers the voucher, asks the manager's approval when the total reaches
+// the limit, and shows what comes back.
+#pragma once
+
+#include "cashbank/voucher.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace cashbank {
+
+// One tab of the desk: a voucher of one kind (cash or bank) being entered.
+class TabVoucher : public QGroupBox {
+    Q_OBJECT
+public:
+    static constexpr int kBaris = 199;  // line rows of the grid
+
+    TabVoucher(bool bank, QWidget* parent);
+
+    const bool bank;
+    QLabel* judul;            // Label15 / Label16
+    QLineEdit* nomor;         // txtnomor / txtnomorb
+    QDateEdit* tanggal;       // DTPicker1 / DTPicker1b
+    QLineEdit* tanggal_teks;  // Text2 / Text2b
+    QLineEdit* ref;           // txtref / txtrefb
+    QLineEdit* ket;           // txtket / txtketb
+    QGroupBox* tipe;          // Frame2 / Frame2b
+    QRadioButton* masuk;      // Option1 / Optbank1
+    QRadioButton* keluar;     // Option2 / Optbank2
+    QLineEdit* kodeb = nullptr;  // txtkodeb (bank tab)
+    QLineEdit* namab = nullptr;  // txtnamab
+    QLineEdit* rekb = nullptr;   // txtrekb
+    QPushButton* pilih_bank = nullptr;  // Command3b
+    QTableWidget* grid;       // flexgrid / flexgridb
+    QLineEdit* kode;          // tkode / tkodeb
+    QLineEdit* jumlah;        // txtjumlah / txtjumlahb
+    QPushButton* tombol;      // tombol / tombolb ("X")
+    QLabel* angka;            // lblangka / lblangka1
+    QLineEdit* total;         // txttotal / txttotalb
+    QPushButton* simpan;      // cmdsimpan / cmdsimpanb
+    QPushButton* baru;        // Command2 / Command4 "Transaksi Baru"
+    QPushButton* validasi;    // Command1 / Command3 "Cetak Validasi"
+    QPushButton* tutup;       // cmdkeluar / cmdkeluarb
+
+    int baris_aktif = 1;   // the grid row being entered or edited (1-based)
+    int jumlah_baris = 0;  // lines entered
+
+    JenisVoucher jenis() const;
+    // Clears the voucher and shows the next number (a preview).
+    void reset();
+    // The lines as they stand, for the save.
+    Voucher voucher() const;
+    // True while an amount was typed or changed without Enter.
+    bool belum_dienter() const;
+    double hitung_total() const;
+
+signals:
+    // Enter took a line; the desk decides on approval.
+    void barisDiambil();
+
+public slots:
+    void enterKode();
+    void enterJumlah();
+    void hapusBaris();
+    void klikBaris(int row);
+
+private:
+    QString sel(int baris, int kolom) const;
+    void setSel(int baris, int kolom, const QString& teks);
+    void letakkanKotak();
+    void tampilkanKotak(bool tampil);
+    void aturWarna();
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+public:
+    // Looks up a typed account among the desk's detail accounts (set by Tkas).
+    std::function<QString(const QString&)> cari_akun;
+};
+
+class Tkas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tkas(QWidget* parent = nullptr);
+
+    QLabel* Label17;
+    QComboBox* Combo1;
+    TabVoucher* Frame1;   // cash tab
+    TabVoucher* Frame1b;  // bank tab
+    QLineEdit* Text1;  // approval switch as read ('y' on)
+    QLineEdit* Text3;  // approval limit as read
+    QLineEdit* Text4;  // approval of the voucher being entered: 'y' or 'n'
+
+    // The controls by their names on the form (the tabs own them).
+    QLineEdit *txtnomor, *txtnomorb, *Text2, *Text2b, *txtref, *txtrefb, *txtket, *txtketb;
+    QDateEdit *DTPicker1, *DTPicker1b;
+    QRadioButton *Option1, *Option2, *Optbank1, *Optbank2;
+    QLineEdit *txtkodeb, *txtnamab, *txtrekb;
+    QPushButton* Command3b;
+    QTableWidget *flexgrid, *flexgridb;
+    QLineEdit *tkode, *tkodeb, *txtjumlah, *txtjumlahb;
+    QPushButton *tombol, *tombolb;
+    QLabel *lblangka, *lblangka1;
+    QLineEdit *txttotal, *txttotalb;
+    QPushButton *cmdsimpan, *cmdsimpanb, *Command2, *Command4, *Command1, *Command3, *cmdkeluar, *cmdkeluarb;
+
+    TabVoucher* tab_aktif() const;
+    bool disetujui() const;
+
+public slots:
+    void pilihTab(int index);
+    void simpan(TabVoucher* tab);
+    void transaksiBaru(TabVoucher* tab);
+    void cetakValidasi(TabVoucher* tab);
+
+private:
+    void mintaPersetujuan(TabVoucher* tab);
+    void setujui(bool ya);
+
+    QHash<QString, QString> akun_;  // detail accounts by upper-case number
+    int voucher_ke_ = 0;  // changes with every new voucher: a late approval belongs to none
+};
+
+}  // namespace cashbank

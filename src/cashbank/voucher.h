@@ -1,0 +1,75 @@
+// Cash and bank vouchers: what a voucher holds, the checks it must pass before
+// anything is written, and its save (header, lines and one journal, numbers
+// drawn under the save lock in one transaction). The desk `Tkas` gathers a
+// voucher and calls simpan_voucher; tests and other callers do the same
+// without a window.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace cashbank {
+
+enum class JenisVoucher { KasMasuk, KasKeluar, BankMasuk, BankKeluar };
+
+inline bool voucher_bank(JenisVoucher j) { return j == JenisVoucher::BankMasuk || j == JenisVoucher::BankKeluar; }
+inline bool voucher_masuk(JenisVoucher j) { return j == JenisVoucher::KasMasuk || j == JenisVoucher::BankMasuk; }
+// "KM", "KK", "BM", "BK".
+QString prefix_voucher(JenisVoucher j);
+// The user's counter the kind draws on: "KM" for both cash kinds, "BM" for both bank kinds.
+QString hitung_voucher(JenisVoucher j);
+// The number the next voucher of this kind will get (a preview; see nomor.h).
+QString nomor_berikut(db::Connection& conn, JenisVoucher j);
+
+struct BarisVoucher {
+    QString perkiraan;
+    QString deskripsi;  // empty: the chart's name is taken
+    double jumlah = 0;
+};
+
+struct Voucher {
+    JenisVoucher jenis = JenisVoucher::KasMasuk;
+    QDate tanggal;
+    QString no_ref;
+    QString keterangan;
+    QString kode_bank;  // bank vouchers
+    QString nama_bank;
+    std::vector<BarisVoucher> baris;
+
+    double total() const;
+};
+
+struct HasilSimpan {
+    QString nomor;         // the voucher number drawn
+    QString nomor_jurnal;  // the GL number of its journal
+};
+
+// The tab's failure text (the cash and the bank tab spell it differently).
+QString pesan_gagal(JenisVoucher j);
+
+// Manager approval: on when `tambahan` 'Password' is 'y', needed when the
+// voucher's total reaches the limit `tambahan2` 'Password' (at or above).
+bool perlu_konfirmasi(db::Connection& conn, double total);
+// Adds the approval rows a desk needs when they are missing: the switch off,
+// the limit 10,000,000 and the customary password (stored as a hash).
+void siapkan_konfirmasi(db::Connection& conn);
+
+// Refuses, with a UserError, a voucher that must not be written: no line, a
+// line without an account or on an account that is not a detail account, an
+// amount of zero, a bank voucher without a known bank with a ledger account,
+// no cash account, or a total that needs approval which `disetujui` does not
+// give. Writes nothing.
+void periksa_voucher(db::Connection& conn, const Voucher& v, bool disetujui);
+
+// Checks the voucher, then writes it under the save lock in one transaction:
+// the header (`hkasbank` or `hbank`), its lines in `dkasbank` and one journal
+// (source 'kas') whose first line is the cash or bank account for the total.
+// A failure writes nothing, uses no number and gives the tab's failure text.
+HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, bool disetujui);
+
+}  // namespace cashbank

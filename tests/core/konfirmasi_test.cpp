@@ -1,0 +1,100 @@
+// The manager approval dialog: the right password approves through the
+// caller's callback, a wrong one is told and may be retried, "Batal" refuses,
+// and each desk sees only its own box and button.
+#include "core/konfirmasi.h"
+#include "core/setelan.h"
+#include "support/fixture.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using core::Konfirmasi;
+
+class KonfirmasiTest : public test::DbTest {
+protected:
+    void TearDown() override {
+        if (Konfirmasi* k = Konfirmasi::terbuka()) k->close();
+        hapus_tertunda();
+        DbTest::TearDown();
+    }
+    static void hapus_tertunda() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    Konfirmasi* buka(Konfirmasi::Meja m = Konfirmasi::Meja::KasBank) {
+        return Konfirmasi::buka(m, [this] { ++setuju; }, [this] { ++batal; });
+    }
+    static void ketik(Konfirmasi* k, const QString& teks) {
+        k->kotak()->setText(teks);
+        emit k->kotak()->returnPressed();
+    }
+    int setuju = 0, batal = 0;
+};
+
+TEST_F(KonfirmasiTest, OnlyTheAskingDesksBoxAndButtonAreShownOnTop) {
+    const struct {
+        Konfirmasi::Meja meja;
+        const char *kotak, *tombol;
+    } cases[] = {{Konfirmasi::Meja::Pinjaman, "Text1", "Command1"},
+                 {Konfirmasi::Meja::Simpanan, "Text3", "Command2"},
+                 {Konfirmasi::Meja::KasBank, "Text4", "Command3"}};
+    Konfirmasi* sebelumnya = nullptr;
+    for (const auto& c : cases) {
+        Konfirmasi* k = buka(c.meja);
+        if (sebelumnya) {
+            EXPECT_FALSE(sebelumnya->isVisible()) << "a second opening replaces the first";
+        }
+        EXPECT_EQ(k->windowTitle(), "Konfirmasi Manager");
+        EXPECT_TRUE(k->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(k->Label1->text(),
+                  "Nilai transaksi Anda membutuhkan konfirmasi password dari manager. Masukkan password :");
+        for (QLineEdit* e : {k->Text1, k->Text3, k->Text4})
+            EXPECT_EQ(e->isVisibleTo(k), e->objectName() == c.kotak) << e->objectName().toStdString();
+        for (QPushButton* b : {k->Command1, k->Command2, k->Command3}) {
+            EXPECT_EQ(b->isVisibleTo(k), b->objectName() == c.tombol) << b->objectName().toStdString();
+            EXPECT_EQ(b->text(), "Batal");
+        }
+        EXPECT_EQ(k->kotak()->echoMode(), QLineEdit::Password);
+        sebelumnya = k;
+        hapus_tertunda();
+    }
+}
+
+TEST_F(KonfirmasiTest, WrongPasswordsAreRefusedUntilTheRightOne) {
+    Konfirmasi* k = buka();
+    for (const char* salah : {"80427", " 80426", "80426 ", "", "8042"}) {
+        ketik(k, salah);
+        EXPECT_EQ(prompter_.lastText(), "password salah!") << salah;
+        EXPECT_EQ(prompter_.last().title, "Pesan");
+        EXPECT_TRUE(k->kotak()->text().isEmpty()) << "the box is emptied";
+        EXPECT_TRUE(k->isVisible()) << "shown again for another try";
+        EXPECT_EQ(setuju, 0);
+    }
+    ketik(k, "80426");
+    EXPECT_EQ(prompter_.lastText(), "Konfirmasi OK!");
+    EXPECT_EQ(setuju, 1);
+    EXPECT_EQ(batal, 0);
+    hapus_tertunda();
+    EXPECT_EQ(Konfirmasi::terbuka(), nullptr);
+}
+
+TEST_F(KonfirmasiTest, TheStoredPasswordIsTheOneChecked) {
+    core::simpan_password_manager(conn(), "Rahasia");
+    Konfirmasi* k = buka();
+    ketik(k, "rahasia");
+    EXPECT_EQ(prompter_.lastText(), "password salah!");
+    ketik(k, "Rahasia");
+    EXPECT_EQ(setuju, 1);
+}
+
+TEST_F(KonfirmasiTest, BatalRefusesAndCloses) {
+    Konfirmasi* k = buka();
+    k->tombol_batal()->click();
+    EXPECT_EQ(batal, 1);
+    EXPECT_EQ(setuju, 0);
+    EXPECT_TRUE(prompter_.shown.empty());
+    hapus_tertunda();
+    EXPECT_EQ(Konfirmasi::terbuka(), nullptr);
+}
+
+}  // namespace
