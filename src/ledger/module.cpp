@@ -1,6 +1,7 @@
 #include "ledger/module.h"
 
 #include "db/schema.h"
+#include "ledger/hjurnal_form.h"
 #include "ledger/journal_tables.h"
 #include "ledger/report/common.h"
 
@@ -11,6 +12,7 @@ void daftar_modul_akun(db::Schema& schema);  // akun_modul.cpp
 void daftar_modul(db::Schema& schema) {
     daftar_modul_akun(schema);
     daftar_tabel_jurnal(schema);
+    daftar_form_jurnal();
     report::daftar_temp_report(schema);
 }
 
