@@ -1,6 +1,7 @@
 #include "ledger/module.h"
 
 #include "db/schema.h"
+#include "ledger/hjurnal_form.h"
 #include "ledger/journal_tables.h"
 #include "ledger/report/common.h"
 
@@ -15,6 +16,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_akun_setelan();
     daftar_tabel_jurnal(schema);
     daftar_form_isijurnal();
+    daftar_form_jurnal();
     report::daftar_temp_report(schema);
 }
 

@@ -1,0 +1,126 @@
+#include "ledger/daftar_jurnal.h"
+
+#include "core/simpan.h"
+#include "db/connection.h"
+#include "ledger/jurnal.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace ledger {
+
+namespace {
+
+const QString kKolom = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status FROM hjurnal");
+
+QString kode_sumber(SumberJurnal s) {
+    switch (s) {
+        case SumberJurnal::Kas: return QStringLiteral("kas");
+        case SumberJurnal::Simpanan: return QStringLiteral("ht");
+        case SumberJurnal::Pinjaman: return QStringLiteral("pt");
+        case SumberJurnal::Semua: break;
+    }
+    return {};
+}
+
+std::vector<HeaderDaftar> baca(db::Query q) {
+    std::vector<HeaderDaftar> out;
+    while (q.next()) {
+        out.push_back({q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
+                       q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
+                       q.text(QStringLiteral("status"))});
+    }
+    return out;
+}
+
+// Amounts compared as the list shows them: to the cent.
+qint64 sen(double x) { return std::llround(x * 100); }
+
+}  // namespace
+
+std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun) {
+    // A range on the indexed date, so a month is found without reading the others.
+    const QDate awal(tahun, bulan, 1);
+    const QString dari = awal.toString(Qt::ISODate);
+    const QString sampai = awal.addMonths(1).toString(Qt::ISODate);
+    if (sumber == SumberJurnal::Semua)
+        return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id"),
+                               {dari, sampai}));
+    return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? AND kode = ? "
+                                                   "ORDER BY tanggal, id"),
+                           {dari, sampai, kode_sumber(sumber)}));
+}
+
+std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari) {
+    const QString pola = db::like_pattern(cari);
+    const QString cocok = QStringLiteral("(lower(nomor) LIKE lower(?) ESCAPE '\\' OR "
+                                         "lower(keterangan) LIKE lower(?) ESCAPE '\\')");
+    if (sumber == SumberJurnal::Semua)
+        return baca(conn.query(kKolom + QStringLiteral(" WHERE ") + cocok + QStringLiteral(" ORDER BY tanggal, nomor, id"),
+                               {pola, pola}));
+    return baca(conn.query(kKolom + QStringLiteral(" WHERE kode = ? AND ") + cocok +
+                               QStringLiteral(" ORDER BY tanggal, nomor, id"),
+                           {kode_sumber(sumber), pola, pola}));
+}
+
+std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor) {
+    std::vector<DetailJurnal> out;
+    auto q = conn.query(QStringLiteral("SELECT id, nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, valid "
+                                       "FROM djurnal WHERE nomor = ? ORDER BY id"),
+                        {nomor});
+    while (q.next()) {
+        DetailJurnal d;
+        d.id = q.integer(QStringLiteral("id"));
+        d.nomor = q.text(QStringLiteral("nomor"));
+        d.tanggal = q.text(QStringLiteral("tanggal"));
+        d.perkiraan = q.text(QStringLiteral("perkiraan"));
+        d.deskripsi = q.text(QStringLiteral("deskripsi"));
+        d.debet = q.number(QStringLiteral("debet"));
+        d.kredit = q.number(QStringLiteral("kredit"));
+        d.saldo = q.value(QStringLiteral("saldo"));
+        d.valid = q.text(QStringLiteral("valid"));
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+TombolJurnal atur_tombol(double debet, double kredit, const QString& status) {
+    TombolJurnal t;
+    if (sen(debet) != sen(kredit)) {
+        t.hapus = true;
+        t.selisih = debet - kredit;
+    } else if (sen(debet) != 0) {
+        const QString s = status.trimmed().toLower();
+        t.edit = t.hapus = s == QLatin1String("e") || s == QLatin1String("ko");
+    }
+    return t;
+}
+
+void hapus_baris_jurnal(db::Connection& conn, const QString& nomor) {
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            std::vector<BarisJurnal> lines;
+            auto q = conn.query(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
+                                {nomor});
+            while (q.next())
+                lines.push_back({q.text(QStringLiteral("perkiraan")), {}, q.number(QStringLiteral("debet")),
+                                 q.number(QStringLiteral("kredit"))});
+            // Each line's amounts moved back out, by the same rule that posted them.
+            Pembukuan buku(conn);
+            for (const auto& l : lines) buku.gerakkan(l.perkiraan, -l.debet, -l.kredit);
+            buku.simpan();
+            conn.execute(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});
+        },
+        {QStringLiteral(" Ada kesalahan Proses ..."), QString()});
+}
+
+std::vector<NomorGanda> nomor_double(db::Connection& conn) {
+    std::vector<NomorGanda> out;
+    auto q = conn.query(QStringLiteral("SELECT nomor, COUNT(*) AS n FROM hjurnal GROUP BY nomor HAVING COUNT(*) > 1 "
+                                       "ORDER BY nomor"));
+    while (q.next()) out.push_back({q.text(QStringLiteral("nomor")), int(q.integer(QStringLiteral("n")))});
+    return out;
+}
+
+}  // namespace ledger

@@ -1,0 +1,76 @@
+// What the journal list reads and does: the journals of a month by source, the
+// search, the lines of one journal, which of "Edit" and "Hapus" a journal
+// allows, the deletion of a journal's lines for re-entry and the duplicate
+// number check.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace ledger {
+
+// The list's tabs, in their order: all journals, then by source `hjurnal.kode`.
+enum class SumberJurnal { Semua, Kas, Simpanan, Pinjaman };
+
+struct HeaderDaftar {
+    QString nomor;
+    QString tanggal;  // ISO date
+    QString no_ref;
+    QString keterangan;
+    QString status;  // 'e' manual, 'ko' consolidation, empty otherwise
+};
+
+// The journals dated in month `bulan` of `tahun`: on "Semua" every journal
+// ordered by number, on the other tabs those of the tab's source by date.
+std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun);
+
+// The journals of any month whose number or description holds `cari`
+// literally, letter case ignored, ordered by date and number.
+std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari);
+
+struct DetailJurnal {
+    qint64 id = 0;
+    QString nomor;
+    QString tanggal;
+    QString perkiraan;
+    QString deskripsi;
+    double debet = 0;
+    double kredit = 0;
+    QVariant saldo;  // null on an account outside the nine groups
+    QString valid;
+};
+
+// The lines of journal `nomor` in posting order.
+std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor);
+
+// What the list offers for the journal pointed at, from its line totals and
+// status: an unbalanced journal may be deleted (not edited) and shows its
+// difference; a balanced manual or consolidation journal may be edited and
+// deleted; anything else neither.
+struct TombolJurnal {
+    bool edit = false;
+    bool hapus = false;
+    std::optional<double> selisih;  // debit - credit, when unbalanced
+};
+TombolJurnal atur_tombol(double debet, double kredit, const QString& status);
+
+// Deletes the lines of journal `nomor` and takes their amounts back out of the
+// running totals, in one transaction under the save lock; the header stays
+// for the re-entry. Throws core::UserError: the lock message when another
+// workstation saves, " Ada kesalahan Proses ..." on a failure (nothing changed).
+void hapus_baris_jurnal(db::Connection& conn, const QString& nomor);
+
+struct NomorGanda {
+    QString nomor;
+    int jumlah = 0;  // headers carrying it
+};
+// Journal numbers carried by more than one header, in number order.
+std::vector<NomorGanda> nomor_double(db::Connection& conn);
+
+}  // namespace ledger

@@ -1,0 +1,400 @@
+// The journal list: a month's journals by source, the search, which buttons a
+// journal allows, deleting a journal's lines with their running totals, the
+// hand-over to the entry form and the duplicate number check.
+#include "core/error.h"
+#include "core/format.h"
+#include "core/simpan.h"
+#include "ledger/daftar_jurnal.h"
+#include "ledger/hjurnal_form.h"
+#include "ledger/jurnal.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <map>
+#include <tuple>
+
+namespace {
+
+using ledger::SumberJurnal;
+
+// Stands in for the entry form while it is not registered: records what the
+// list hands over.
+class PenerimaJurnal : public QWidget {
+    Q_OBJECT
+public:
+    static inline QStringList panggilan;
+public slots:
+    void isiUlang(const QString& nomor) { panggilan << "isiUlang:" + nomor; }
+    void editJurnal(const QString& nomor) { panggilan << "editJurnal:" + nomor; }
+};
+
+const QString kIsi = QStringLiteral("Isijurnal");
+
+class DaftarJurnalTest : public test::SampleTest {
+protected:
+    void SetUp() override {
+        SampleTest::SetUp();
+        masuk("01");
+        PenerimaJurnal::panggilan.clear();
+        if (!ui::forms().has(kIsi)) {
+            ui::forms().add(kIsi, [] { return new PenerimaJurnal; });
+            pengganti_ = true;
+        }
+    }
+    void TearDown() override {
+        if (pengganti_) ui::forms().remove(kIsi);
+        SampleTest::TearDown();
+    }
+
+    void posting(const QString& nomor, const QDate& tgl, std::vector<ledger::BarisJurnal> lines,
+                 const QString& kode = {}, const QString& status = "e", const QString& ket = "uji") {
+        ledger::catat_jurnal(conn(), {nomor, tgl, "-", ket, 0, kode, status}, lines);
+    }
+    void header(const QString& nomor, const QString& tgl, const QString& kode = {}, const QString& ket = "uji") {
+        conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES (?, ?, '-', ?, 0, ?)",
+                       {nomor, tgl, ket, kode.isEmpty() ? QVariant() : QVariant(kode)});
+    }
+    using Total = std::tuple<double, double, double>;
+    std::map<QString, Total> totals() {
+        std::map<QString, Total> out;
+        auto q = conn().query("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa");
+        while (q.next())
+            out[q.text("perkiraan")] = {q.number("debet1"), q.number("kredit1"), q.number("saldo1")};
+        return out;
+    }
+    Total total(const QString& kode) { return totals()[kode]; }
+    int lines(const QString& nomor) {
+        return conn().scalar("SELECT COUNT(*) FROM djurnal WHERE nomor = ?", {nomor}).toInt();
+    }
+    static QStringList nomor(const std::vector<ledger::HeaderDaftar>& rows) {
+        QStringList out;
+        for (const auto& h : rows) out << h.nomor;
+        return out;
+    }
+    ledger::Hjurnal* buka() {
+        auto* f = ui::forms().open_as<ledger::Hjurnal>("Hjurnal");
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    // Clicks the journal `nomor` in the "Semua" list.
+    void tunjuk(ledger::Hjurnal* f, const QString& nomor) {
+        const auto& rows = f->model(0)->rows();
+        for (int r = 0; r < int(rows.size()); ++r) {
+            if (rows[size_t(r)].nomor == nomor) {
+                const QModelIndex ix = f->model(0)->index(r, 0);
+                f->ListView1->setCurrentIndex(ix);
+                emit f->ListView1->clicked(ix);
+                return;
+            }
+        }
+        ADD_FAILURE() << "not listed: " << nomor.toStdString();
+    }
+    // The entry form got the journal in the mode of `slot`.
+    void diserahkan(const QString& slot, const QString& nomor) {
+        if (pengganti_) {
+            EXPECT_EQ(PenerimaJurnal::panggilan, QStringList{slot + ":" + nomor});
+            return;
+        }
+        QWidget* isi = ui::forms().existing(kIsi);
+        ASSERT_NE(isi, nullptr);
+        auto* txtnomor = isi->findChild<QLineEdit*>("txtnomor");
+        ASSERT_NE(txtnomor, nullptr);
+        EXPECT_EQ(txtnomor->text(), nomor);
+        auto* tombol = isi->findChild<QPushButton*>(slot == "isiUlang" ? "cmdsimpan2" : "Command3");
+        ASSERT_NE(tombol, nullptr);
+        EXPECT_TRUE(tombol->isVisibleTo(isi));
+    }
+    static bool tertutup(QPointer<QWidget> form) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form.isNull();
+    }
+    bool diserahkanApapun() {
+        return pengganti_ ? !PenerimaJurnal::panggilan.isEmpty() : ui::forms().existing(kIsi) != nullptr;
+    }
+
+    bool pengganti_ = false;
+};
+
+TEST_F(DaftarJurnalTest, DeletingAJournalTakesEveryRunningTotalBack) {
+    posting("GL0", QDate(2024, 3, 1), {{"01.1101", "Kas", 5000, 0}, {"04.1101", "Bunga", 0, 5000}});
+    const auto before = totals();
+    const double laba = std::get<2>(before.at("03.1302"));
+    // A journal touching every kind of account: expense, cash (twice), revenue, savings.
+    posting("GL1", QDate(2024, 3, 2),
+            {{"06.1101", "Gaji", 100, 0},
+             {"01.1101", "Kas", 0, 60},
+             {"01.1101", "Kas", 0, 40},
+             {"04.1101", "Bunga", 30, 0},
+             {"02.1101", "Sukarela", 0, 30}});
+    EXPECT_EQ(total("06.1101"), Total(100, 0, 100));
+    EXPECT_EQ(std::get<2>(total("03.1302")), laba - 130);
+
+    ledger::hapus_baris_jurnal(conn(), "GL1");
+    EXPECT_EQ(totals(), before);
+    EXPECT_EQ(lines("GL1"), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE nomor = 'GL1'").toInt(), 1) << "the header stays";
+    EXPECT_EQ(lines("GL0"), 2);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+
+    // The hand-worked case: 100 on an expense against cash.
+    posting("GL2", QDate(2024, 3, 3), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    const auto posted = totals();
+    ledger::hapus_baris_jurnal(conn(), "GL2");
+    const auto after = totals();
+    EXPECT_EQ(std::get<0>(after.at("06.1101")), std::get<0>(posted.at("06.1101")) - 100);
+    EXPECT_EQ(std::get<2>(after.at("06.1101")), std::get<2>(posted.at("06.1101")) - 100);
+    EXPECT_EQ(std::get<1>(after.at("01.1101")), std::get<1>(posted.at("01.1101")) - 100);
+    EXPECT_EQ(std::get<2>(after.at("01.1101")), std::get<2>(posted.at("01.1101")) + 100);
+    EXPECT_EQ(std::get<2>(after.at("03.1302")), std::get<2>(posted.at("03.1302")) + 100);
+}
+
+TEST_F(DaftarJurnalTest, DeletionRefusedOrFailingChangesNothing) {
+    posting("GL1", QDate(2024, 3, 2), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    const auto before = totals();
+    core::ambil_kunci_simpan(*test::buka_lagi(conn()));
+    try {
+        ledger::hapus_baris_jurnal(conn(), "GL1");
+        ADD_FAILURE() << "deleted under another workstation's lock";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), core::pesan_kunci_simpan());
+    }
+    core::lepas_kunci_simpan(conn());
+    // A line whose account has left the chart: the whole deletion rolls back.
+    conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES ('GL1', '2024-03-02', '09.9999', 5, 0)");
+    try {
+        ledger::hapus_baris_jurnal(conn(), "GL1");
+        ADD_FAILURE() << "no failure";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), " Ada kesalahan Proses ...");
+    }
+    EXPECT_EQ(totals(), before);
+    EXPECT_EQ(lines("GL1"), 3);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+TEST_F(DaftarJurnalTest, MonthIsADateRangeAndTabsFollowTheSource) {
+    header("GL5", "2024-02-29", "kas");
+    header("GL4", "2024-03-01", "kas");
+    header("GL3", "2024-03-31", "ht");
+    header("GL2", "2024-03-15", "pt");
+    header("GL1", "2024-03-10");
+    header("GL6", "2024-04-01", "kas");
+    header("GL7", "2023-03-05", "kas");
+    EXPECT_EQ(nomor(ledger::isi_bulan(conn(), SumberJurnal::Semua, 3, 2024)),
+              QStringList({"GL1", "GL2", "GL3", "GL4"}));
+    EXPECT_EQ(nomor(ledger::isi_bulan(conn(), SumberJurnal::Kas, 3, 2024)), QStringList{"GL4"});
+    EXPECT_EQ(nomor(ledger::isi_bulan(conn(), SumberJurnal::Simpanan, 3, 2024)), QStringList{"GL3"});
+    EXPECT_EQ(nomor(ledger::isi_bulan(conn(), SumberJurnal::Pinjaman, 3, 2024)), QStringList{"GL2"});
+    EXPECT_EQ(nomor(ledger::isi_bulan(conn(), SumberJurnal::Kas, 12, 2023)), QStringList{});
+    EXPECT_EQ(nomor(ledger::isi_bulan(conn(), SumberJurnal::Kas, 2, 2024)), QStringList{"GL5"});
+
+    // The form starts on this month and refills on another choice.
+    auto* f = buka();
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList({"GL1", "GL2", "GL3", "GL4"}));
+    f->Combo2->setCurrentIndex(3);  // April
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList{"GL6"});
+    EXPECT_EQ(nomor(f->model(1)->rows()), QStringList{"GL6"});
+    EXPECT_EQ(f->Combo3->count(), 10);
+    EXPECT_EQ(f->Combo3->itemText(0), "2015");
+}
+
+TEST_F(DaftarJurnalTest, SearchFindsTypedTextLiterallyInAnyMonth) {
+    header("GL0324010001", "2024-03-01", "kas", "Bunga 100% Target");
+    header("GL0324010002", "2024-01-01", "kas", "Bunga 1000 Target");
+    header("GL0324010003", "2023-05-01", "ht", "Biaya_Lain");
+    header("GL0324010004", "2024-03-02", "kas", "BiayaXLain");
+    header("GL0324010005", "2024-03-03", {}, "Koreksi \\ saldo");
+    const struct {
+        SumberJurnal sumber;
+        const char* cari;
+        QStringList hasil;
+    } cases[] = {
+        {SumberJurnal::Semua, "100%", {"GL0324010001"}},
+        {SumberJurnal::Semua, "_", {"GL0324010003"}},
+        {SumberJurnal::Semua, "ya_l", {"GL0324010003"}},
+        {SumberJurnal::Semua, "\\", {"GL0324010005"}},
+        {SumberJurnal::Semua, "BUNGA", {"GL0324010002", "GL0324010001"}},  // by date
+        {SumberJurnal::Kas, "gl0324", {"GL0324010002", "GL0324010001", "GL0324010004"}},
+        {SumberJurnal::Simpanan, "lain", {"GL0324010003"}},
+        {SumberJurnal::Pinjaman, "gl", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nomor(ledger::cari_jurnal(conn(), c.sumber, c.cari)), c.hasil) << c.cari;
+
+    auto* f = buka();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(f->Label2, &dbl);
+    EXPECT_FALSE(f->Text1->isHidden());
+    f->Text1->setText("tidak ada");
+    f->cari();
+    EXPECT_EQ(prompter_.lastText(), "  Jurnal Tidak Ditemukan  ");
+    EXPECT_EQ(f->model(0)->rows().size(), 3u) << "the list stays";
+    f->Text1->setText("100%");
+    f->cari();
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList{"GL0324010001"});
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+}
+
+TEST_F(DaftarJurnalTest, ButtonsFollowTheJournalPointedAt) {
+    posting("GL1", QDate(2024, 3, 1), {{"01.1101", "Kas", 100, 0}, {"04.1101", "Bunga", 0, 100}}, "kas", {});
+    posting("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}}, "kas", {});
+    header("GL3", "2024-03-01");
+    posting("GL4", QDate(2024, 3, 1), {{"06.1101", "Gaji", 0.1, 0}, {"06.1101", "Gaji", 0.2, 0}, {"01.1101", "Kas", 0, 0.3}});
+    posting("GL5", QDate(2024, 3, 1), {{"06.1101", "Gaji", 50, 0}, {"01.1101", "Kas", 0, 50}}, {}, "ko");
+    const struct {
+        const char* nomor;
+        bool edit, hapus, selisih;
+    } cases[] = {
+        {"GL1", false, false, false},  // cash desk journal, balanced
+        {"GL2", false, true, true},    // unbalanced, of any source
+        {"GL3", false, false, false},  // no lines
+        {"GL4", true, true, false},    // manual, balanced to the cent
+        {"GL5", true, true, false},    // consolidation
+    };
+    auto* f = buka();
+    for (const auto& c : cases) {
+        tunjuk(f, c.nomor);
+        EXPECT_EQ(f->cmdedit->isEnabled(), c.edit) << c.nomor;
+        EXPECT_EQ(f->Command2->isEnabled(), c.hapus) << c.nomor;
+        EXPECT_EQ(!f->Label7->isHidden(), c.selisih) << c.nomor;
+    }
+    tunjuk(f, "GL2");
+    EXPECT_EQ(f->Label7->text(), core::format_angka(10));
+    EXPECT_EQ(f->txtdebet->text(), core::format_angka(100));
+    EXPECT_EQ(f->txtkredit->text(), core::format_angka(90));
+    EXPECT_EQ(f->flexgrid->rowCount(), 2);
+    EXPECT_EQ(f->flexgrid->item(0, 3)->text(), "06.1101");
+    EXPECT_EQ(f->flexgrid->item(1, 6)->text(), core::format_angka(90));
+    // Another tab shows lines but leaves the buttons as "Semua" set them.
+    f->SSTab1->setCurrentIndex(1);
+    f->isi_tab(1);
+    f->tunjuk(1, 0);
+    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_FALSE(f->cmdedit->isEnabled());
+}
+
+TEST_F(DaftarJurnalTest, RightEightOfTheLoggedInUserOnly) {
+    // The first user of the table has every right; the one logged in lacks 8.
+    ASSERT_EQ(conn().scalar("SELECT Flag FROM user1 ORDER BY id LIMIT 1").toString().mid(7, 1), "1");
+    QString flag(68, '1');
+    flag[7] = '0';
+    masuk("02", "BUKU", flag);
+    posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    posting("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}});
+    auto* f = buka();
+    EXPECT_FALSE(f->Command1->isEnabled());
+    for (const char* n : {"GL1", "GL2"}) {
+        tunjuk(f, n);
+        EXPECT_FALSE(f->Command1->isEnabled()) << n;
+        EXPECT_FALSE(f->cmdedit->isEnabled()) << n;
+        EXPECT_FALSE(f->Command2->isEnabled()) << n;
+    }
+    f->hapus();
+    f->edit();
+    EXPECT_EQ(lines("GL2"), 2);
+    EXPECT_FALSE(diserahkanApapun());
+}
+
+TEST_F(DaftarJurnalTest, HapusDeletesTheLinesAndHandsTheJournalOverForReentry) {
+    posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    auto* f = buka();
+    tunjuk(f, "GL1");
+    ASSERT_TRUE(f->Command2->isEnabled());
+
+    prompter_.answer(false);
+    f->Command2->click();
+    EXPECT_EQ(prompter_.last().title, "PESAN");
+    EXPECT_EQ(prompter_.lastText(), " Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\n"
+                                    " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? ");
+    EXPECT_FALSE(f->Command2->isEnabled());
+    EXPECT_EQ(lines("GL1"), 2);
+    EXPECT_FALSE(diserahkanApapun());
+
+    tunjuk(f, "GL1");
+    prompter_.answer(true);
+    f->Command2->click();
+    EXPECT_EQ(lines("GL1"), 0);
+    diserahkan("isiUlang", "GL1");
+    EXPECT_TRUE(tertutup(f)) << "the list closes";
+}
+
+TEST_F(DaftarJurnalTest, HapusUnderAnotherSaveShowsTheLockAndKeepsTheList) {
+    posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    auto* f = buka();
+    tunjuk(f, "GL1");
+    core::ambil_kunci_simpan(*test::buka_lagi(conn()));
+    f->Command2->click();
+    EXPECT_EQ(prompter_.lastText(), core::pesan_kunci_simpan());
+    EXPECT_EQ(lines("GL1"), 2);
+    EXPECT_FALSE(diserahkanApapun());
+    EXPECT_FALSE(tertutup(f));
+}
+
+TEST_F(DaftarJurnalTest, EditHandsAManualJournalToTheEntryForm) {
+    posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    const auto before = totals();
+    auto* f = buka();
+    tunjuk(f, "GL1");
+    ASSERT_TRUE(f->cmdedit->isEnabled());
+    f->cmdedit->click();
+    diserahkan("editJurnal", "GL1");
+    EXPECT_EQ(lines("GL1"), 2);
+    EXPECT_EQ(totals(), before) << "the hand-over changes nothing";
+    EXPECT_TRUE(tertutup(f));
+}
+
+TEST_F(DaftarJurnalTest, DuplicateNumbersFoundInOneQuery) {
+    header("GL2", "2024-03-01");
+    header("GL1", "2024-03-01");
+    header("gl1", "2024-03-02");  // numbers compare without regard to case
+    header("GL3", "2024-03-01");
+    header("GL3", "2024-03-01");
+    header("GL3", "2024-03-05");
+    header("GL4", "2024-03-01");
+    const auto ganda = ledger::nomor_double(conn());
+    ASSERT_EQ(ganda.size(), 2u);
+    EXPECT_EQ(ganda[0].nomor.toUpper(), "GL1");
+    EXPECT_EQ(ganda[0].jumlah, 2);
+    EXPECT_EQ(ganda[1].nomor, "GL3");
+    EXPECT_EQ(ganda[1].jumlah, 3);
+
+    auto* f = buka();
+    EXPECT_TRUE(f->Command4->isHidden());
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(f->txtdebet, &space);
+    EXPECT_FALSE(f->Command4->isHidden());
+    EXPECT_FALSE(f->Command3->isHidden());
+    f->Command4->click();
+    QStringList shown;
+    for (const auto& s : prompter_.shown) shown << s.text;
+    EXPECT_EQ(shown, QStringList({" Cek Kode : " + ganda[0].nomor, " Cek Kode : GL3", " Cek Kode : GL3"}));
+    EXPECT_TRUE(f->Command4->isHidden());
+    EXPECT_TRUE(f->Command3->isHidden());
+}
+
+TEST_F(DaftarJurnalTest, HeaderClickSortsAndASecondClickReverses) {
+    header("GL1", "2024-03-03", {}, "b");
+    header("GL2", "2024-03-01", {}, "c");
+    header("GL3", "2024-03-02", {}, "a");
+    auto* f = buka();
+    auto* head = f->ListView1->horizontalHeader();
+    emit head->sectionClicked(3);
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList({"GL3", "GL1", "GL2"}));
+    emit head->sectionClicked(3);
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList({"GL2", "GL1", "GL3"}));
+    emit head->sectionClicked(1);
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList({"GL2", "GL3", "GL1"}));
+}
+
+}  // namespace
+
+#include "daftar_jurnal_test.moc"
