@@ -31,6 +31,7 @@ Pembukuan::Akun& Pembukuan::akun(const QString& perkiraan) {
                          {perkiraan.trimmed()});
     if (!q.next()) throw db::Error(QStringLiteral("account not in the chart: ") + perkiraan);
     Akun a;
+    a.kunci = key;
     a.perkiraan = q.text(QStringLiteral("perkiraan"));
     const QString grup = q.text(QStringLiteral("grup"));
     for (const auto& r : kAturan) {
@@ -63,25 +64,32 @@ std::optional<double> Pembukuan::gerakkan(const QString& perkiraan, double debet
     a.debet1 += debet;
     a.kredit1 += kredit;
     a.saldo1 += a.arah * (debet - kredit);
-    a.berubah = true;
+    tandai(a);
     if (laba) {
         // The result account moves in the credit-normal sense and carries the
         // running result in its credit total.
         laba->saldo1 += kredit - debet;
         laba->kredit1 = laba->saldo1;
-        laba->berubah = true;
+        tandai(*laba);
     }
     if (a.arah == 0) return std::nullopt;
     return a.arah * a.saldo1;
 }
 
+void Pembukuan::tandai(Akun& a) {
+    if (a.berubah) return;
+    a.berubah = true;
+    berubah_.push_back(a.kunci);
+}
+
 void Pembukuan::simpan() {
-    for (auto& a : akun_) {
-        if (!a.berubah) continue;
+    for (const QString& key : berubah_) {
+        Akun& a = akun_[key];
         conn_.execute(QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"),
                       {a.debet1, a.kredit1, a.saldo1, a.perkiraan});
         a.berubah = false;
     }
+    berubah_.clear();
 }
 
 void Pembukuan::tulis_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines) {
@@ -98,13 +106,19 @@ void Pembukuan::tulis_baris(const QString& nomor, const QDate& tanggal, const st
 
 void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurnal>& lines) {
     try {
-        db::Transaction tx(conn_);
+        std::optional<db::Transaction> tx;
+        // Inside the caller's transaction a savepoint per journal would copy
+        // every page the journal touches into the statement journal, encrypted,
+        // which costs more than the journal itself. The caller's transaction
+        // already keeps the save whole: a failure ends it, as every failure
+        // inside a save does.
+        if (conn_.transactionDepth() == 0) tx.emplace(conn_);
         conn_.execute(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {h.nomor, h.tanggal.toString(Qt::ISODate), h.no_ref, h.keterangan, h.jumlah,
                    h.kode.isEmpty() ? QVariant() : QVariant(h.kode), h.status.isEmpty() ? QVariant() : QVariant(h.status)});
         tulis_baris(h.nomor, h.tanggal, lines);
-        tx.commit();
+        if (tx) tx->commit();
     } catch (...) {
         lupakan();
         throw;
@@ -113,9 +127,10 @@ void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurna
 
 void Pembukuan::catat_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines) {
     try {
-        db::Transaction tx(conn_);
+        std::optional<db::Transaction> tx;
+        if (conn_.transactionDepth() == 0) tx.emplace(conn_);
         tulis_baris(nomor, tanggal, lines);
-        tx.commit();
+        if (tx) tx->commit();
     } catch (...) {
         lupakan();
         throw;
@@ -126,6 +141,7 @@ void Pembukuan::lupakan() {
     // The rolled-back rows are the truth again: read them afresh when needed.
     akun_.clear();
     laba_.reset();
+    berubah_.clear();
 }
 
 void catat_jurnal(db::Connection& conn, const HeaderJurnal& header, const std::vector<BarisJurnal>& lines) {

@@ -44,8 +44,10 @@ public:
 
     // Writes the header and then the lines in order, moving the totals line by
     // line. Throws db::Error when an account is not in the chart or a
-    // profit-and-loss line finds no result account; the caller's transaction
-    // then leaves nothing behind.
+    // profit-and-loss line finds no result account. Outside a transaction it
+    // runs in one of its own; inside the caller's it adds no savepoint, and the
+    // caller's rollback leaves nothing behind (a failure must end the caller's
+    // transaction, never be caught and carried on from).
     void catat_jurnal(const HeaderJurnal& header, const std::vector<BarisJurnal>& lines);
 
     // Writes lines under an existing header (re-entry of a journal whose lines
@@ -68,7 +70,9 @@ private:
         bool laba_rugi = false;  // moves the result account
         double debet1 = 0, kredit1 = 0, saldo1 = 0;
         bool berubah = false;
+        QString kunci;  // its key in akun_
     };
+    void tandai(Akun& a);
     Akun& akun(const QString& perkiraan);
     Akun& akun_laba();
     void lupakan();
@@ -77,6 +81,7 @@ private:
     db::Connection& conn_;
     QHash<QString, Akun> akun_;  // by upper-case code: codes compare without regard to case
     std::optional<QString> laba_;  // the 'rl' account's code, looked up once
+    std::vector<QString> berubah_;  // keys of the accounts to write, so a save does not walk the chart
 };
 
 // Posts one journal with a Pembukuan of its own.

@@ -362,6 +362,18 @@ TEST_F(IsijurnalTest, RemovingTheMiddleRowMovesTheRestUp) {
     EXPECT_EQ(f->tdebet->text(), "0,00");
 }
 
+TEST_F(IsijurnalTest, TheGridHolds199Lines) {
+    Isijurnal* f = buka();
+    for (int i = 0; i < 199; ++i) baris(f, "01.1101", "1");
+    EXPECT_EQ(prompter_.lastText(), "Jurnal hanya dapat menampung 199 baris !");
+    EXPECT_EQ(f->jumlah_baris(), 199);
+    EXPECT_EQ(f->baris_aktif(), 199) << "the last row stays open";
+    EXPECT_EQ(f->debet->text(), "1,00");
+    isi(f->debet, "2");
+    EXPECT_EQ(f->jumlah_baris(), 199) << "no line is added past the grid";
+    EXPECT_EQ(f->tdebet->text(), "200,00");
+}
+
 class IsijurnalListTest : public IsijurnalTest {
 protected:
     // A saved manual journal: two expense lines on one account and a cash line.

@@ -123,11 +123,23 @@ TEST_F(JurnalTest, FailureHalfWayLeavesNothing) {
     buku.catat_jurnal(header("GL2"), {{"01.100", "Kas", 100, 0}, {"04.100", "Bunga", 0, 100}});
     EXPECT_EQ(total("01.100").saldo1, 1100);
 
+    // Inside the caller's transaction (a desk save, a batch run) the caller's
+    // rollback takes back the journals before the failing one as well.
+    {
+        db::Transaction run(conn());
+        buku.catat_jurnal(header("GL4"), {{"01.100", "Kas", 40, 0}, {"04.100", "Bunga", 0, 40}});
+        EXPECT_THROW(buku.catat_jurnal(header("GL5"), {{"01.100", "Kas", 9, 0}, {"09.999", "??", 0, 9}}), db::Error);
+    }
+    EXPECT_EQ(rows("hjurnal"), 1);
+    EXPECT_EQ(rows("djurnal"), 2);
+    buku.catat_jurnal(header("GL6"), {{"01.100", "Kas", 1, 0}, {"04.100", "Bunga", 0, 1}});
+    EXPECT_EQ(total("01.100").saldo1, 1101) << "the poster forgets what the rollback took back";
+
     conn().execute("DELETE FROM penghubung");  // no result account
     EXPECT_THROW(ledger::catat_jurnal(conn(), header("GL3"), {{"01.100", "Kas", 5, 0}, {"04.100", "B", 0, 5}}),
                  db::Error);
-    EXPECT_EQ(total("01.100").saldo1, 1100);
-    EXPECT_EQ(rows("hjurnal"), 1);
+    EXPECT_EQ(total("01.100").saldo1, 1101);
+    EXPECT_EQ(rows("hjurnal"), 2);
 }
 
 TEST_F(JurnalTest, TotalsEqualTheSumsOfTheLinesAfterAnySequence) {
