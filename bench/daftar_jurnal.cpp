@@ -2,7 +2,8 @@
 // spread evenly over five years, about 8,300 a month): opening the list on one
 // month, each tab's month query, the lines of one journal, the duplicate
 // number check over every header, and an account's lines of a month for the
-// reconciliation.
+// reconciliation. Opening the list is measured beside its floor: the same
+// month's query read through the bare C API.
 #include "app/modules.h"
 #include "core/clock.h"
 #include "core/database.h"
@@ -11,6 +12,7 @@
 #include "ledger/daftar_jurnal.h"
 #include "ledger/hjurnal_form.h"
 #include "ledger/valid.h"
+#include "floor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@ namespace {
 constexpr int kJurnal = 500000;
 const QDate kAwal(2020, 1, 1);
 constexpr int kHari = 1827;  // 2020-01-01 .. 2024-12-31
+QString g_path;
 
 void siapkan(const QString& path) {
     auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
@@ -60,6 +63,25 @@ void OpenListOnOneMonth(benchmark::State& state) {
     state.counters["journals"] = double(rows);
 }
 BENCHMARK(OpenListOnOneMonth)->Unit(benchmark::kMillisecond);
+
+void OpenListOnOneMonthBareC(benchmark::State& state) {
+    struct Baris {
+        std::string nomor, tanggal, no_ref, keterangan, status;
+    };
+    bare::Database db(g_path);
+    bare::Statement q(db.handle(), "SELECT nomor, tanggal, no_ref, keterangan, status FROM hjurnal "
+                                   "WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id");
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<Baris> out;
+        q.text(1, "2024-03-01").text(2, "2024-04-01");
+        while (q.row()) out.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.string(4)});
+        q.reset();
+        rows = out.size();
+    }
+    state.counters["journals"] = double(rows);
+}
+BENCHMARK(OpenListOnOneMonthBareC)->Unit(benchmark::kMillisecond);
 
 void MonthOfATab(benchmark::State& state) {
     size_t rows = 0;
@@ -100,9 +122,9 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     core::set_folder_program(dir.path());
     core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    siapkan(dir.filePath("bench.db"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    g_path = dir.filePath("bench.db");
+    siapkan(g_path);
+    bare::run_with_ratios(&argc, argv, {{"OpenListOnOneMonth", "OpenListOnOneMonthBareC"}});
     core::set_db(nullptr);
     return 0;
 }

@@ -1,14 +1,19 @@
 // The database layer on each engine: rows written in one transaction through
 // one cached statement, single-row look-ups by an indexed key, and a read of a
-// whole table. The server runs when KSP_BENCH_PG names a database (for example
-// postgresql://ksp@127.0.0.1:5432/bench) whose user may create a table there;
-// the password is the program's database password.
+// whole table, and the batch posting of 100,000 journals in one transaction.
+// The server runs when KSP_BENCH_PG names a database (for example
+// postgresql://ksp@127.0.0.1:5432/bench) whose user may create a table there
+// and, for the posting, a database of its own beside it; the password is the
+// program's database password.
+#include "app/modules.h"
 #include "core/database.h"
 #include "db/open.h"
 #include "db/schema.h"
+#include "posting.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -80,11 +85,57 @@ void ReadWholeTable(benchmark::State& state, bool server) {
     if (server) conn->exec("DROP TABLE bench_rows");
 }
 
+// A database with the program's whole schema and the posting's chart, dropped
+// (on the server) when the run ends.
+class DatabasePosting {
+public:
+    explicit DatabasePosting(bool server) : server_(server) {
+        if (server) {
+            admin_ = db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
+            admin_->exec("DROP DATABASE IF EXISTS " + kNama + " WITH (FORCE)");
+            admin_->exec("CREATE DATABASE " + kNama);
+            QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
+            url.setPath(QLatin1Char('/') + kNama);
+            conn = db::open(url.toString(), core::password_database(), db::OpenMode::Existing);
+        } else {
+            conn = db::open(dir_.filePath("posting.db"), core::password_database(), db::OpenMode::Create);
+        }
+        db::Schema::global().apply(*conn);
+        posting::isi_bagan(*conn);
+    }
+    ~DatabasePosting() {
+        conn.reset();
+        if (server_) admin_->exec("DROP DATABASE IF EXISTS " + kNama + " WITH (FORCE)");
+    }
+    std::unique_ptr<db::Connection> conn;
+
+private:
+    inline static const QString kNama = QStringLiteral("ksp_bench_posting");
+    bool server_;
+    QTemporaryDir dir_;
+    std::unique_ptr<db::Connection> admin_;
+};
+
+void PostJournals(benchmark::State& state, bool server) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto d = std::make_unique<DatabasePosting>(server);
+        state.ResumeTiming();
+        posting::posting(*d->conn);
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.counters["journals/s"] =
+        benchmark::Counter(posting::kJurnal * state.iterations(), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     core::set_folder_program(QStringLiteral(KSP_BUILD_DIR));
+    app::daftar_semua_modul();
     std::vector<bool> engines{false};
     if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) engines.push_back(true);
     for (const bool server : engines) {
@@ -95,6 +146,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("ReadWholeTable" + engine).c_str(), ReadWholeTable, server)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("PostJournals" + engine).c_str(), PostJournals, server)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,10 @@
 // Posting 100,000 two-line journals into a 1,000-account chart in one
-// transaction, beside the same number of bare header and line inserts through
-// the same engine: the cost of keeping the running totals.
+// transaction, beside its floor (the same writes through the bare C API) and
+// beside the same number of header and line inserts through the program's own
+// connection: the cost of keeping the running totals.
 #include "app/modules.h"
+#include "floor.h"
+#include "posting.h"
 #include "core/database.h"
 #include "db/open.h"
 #include "db/schema.h"
@@ -9,27 +12,36 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <optional>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kJurnal = 100000;
-const char* const kGrup[] = {"AKTIVA", "HUTANG", "MODAL", "PENDAPATAN", "HPP", "BIAYA", "PENDAPATAN LAIN", "BIAYA LAIN", "PAJAK"};
+using posting::akun;
+using posting::kJurnal;
 
 std::unique_ptr<db::Connection> bagan(const QString& path) {
     QFile::remove(path);
     auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
     db::Schema::global().apply(*conn);
-    db::Transaction tx(*conn);
-    for (int i = 0; i < 1000; ++i)
-        conn->execute("INSERT INTO coa (perkiraan, grup, tingkat, debet1, kredit1, saldo1) VALUES (?, ?, 'D', 0, 0, 0)",
-                      {QString("%1.%2").arg(i % 9 + 1, 2, 10, QChar('0')).arg(i, 4, 10, QChar('0')), kGrup[i % 9]});
-    conn->execute("INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', '03.0002')");
-    tx.commit();
+    posting::isi_bagan(*conn);
     return conn;
 }
 
-QString akun(int i) { return QString("%1.%2").arg(i % 9 + 1, 2, 10, QChar('0')).arg(i, 4, 10, QChar('0')); }
+// The chart's totals and the lines' sums after a run: the posting and its floor
+// must leave the same.
+QString jejak(db::Connection& conn) {
+    return conn.scalar("SELECT group_concat(perkiraan || ' ' || debet1 || ' ' || kredit1 || ' ' || saldo1, ',') "
+                       "FROM (SELECT * FROM coa ORDER BY id)").toString() +
+           conn.scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(saldo) FROM djurnal").toString();
+}
+
+void periksa_hasil(benchmark::State& state, db::Connection& conn) {
+    static QString pertama;
+    const QString j = jejak(conn);
+    if (pertama.isEmpty()) pertama = j;
+    else if (j != pertama) state.SkipWithError("the posting and its floor left different totals");
+}
 
 void PostJournals(benchmark::State& state) {
     QTemporaryDir dir;
@@ -37,18 +49,47 @@ void PostJournals(benchmark::State& state) {
         state.PauseTiming();
         auto conn = bagan(dir.filePath("b.db"));
         state.ResumeTiming();
-        db::Transaction tx(*conn);
-        ledger::Pembukuan buku(*conn);
-        for (int j = 0; j < kJurnal; ++j) {
-            const QString nomor = QString("GL032401%1").arg(j, 6, 10, QChar('0'));
-            buku.catat_jurnal({nomor, QDate(2024, 3, 1 + j % 28), "-", "bench", 1000, {}, "e"},
-                              {{akun(j % 1000), "a", 1000, 0}, {akun((j * 7 + 3) % 1000), "b", 0, 1000}});
-        }
-        tx.commit();
+        posting::posting(*conn);
+        state.PauseTiming();
+        periksa_hasil(state, *conn);
+        state.ResumeTiming();
     }
     state.counters["journals/s"] = benchmark::Counter(kJurnal * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PostJournals)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void PostJournalsBareC(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b.db");
+    std::vector<std::string> kode;
+    for (int i = 0; i < posting::kAkun; ++i) kode.push_back(akun(i).toStdString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        bagan(path).reset();
+        std::optional<bare::Database> db(std::in_place, path);
+        state.ResumeTiming();
+        db->exec("BEGIN IMMEDIATE");
+        {
+            bare::Buku buku(db->handle());
+            char nomor[24], tgl[16];
+            for (int j = 0; j < kJurnal; ++j) {
+                std::snprintf(nomor, sizeof nomor, "GL032401%06d", j);
+                std::snprintf(tgl, sizeof tgl, "2024-03-%02d", 1 + j % 28);
+                buku.header(nomor, tgl, "-", "bench", 1000, nullptr, "e");
+                buku.line(nomor, tgl, kode[size_t(j % posting::kAkun)], "a", 1000, 0);
+                buku.line(nomor, tgl, kode[size_t((j * 7 + 3) % posting::kAkun)], "b", 0, 1000);
+                buku.simpan();
+            }
+        }
+        db->exec("COMMIT");
+        state.PauseTiming();
+        db.reset();
+        periksa_hasil(state, *db::open(path, core::password_database(), db::OpenMode::Existing));
+        state.ResumeTiming();
+    }
+    state.counters["journals/s"] = benchmark::Counter(kJurnal * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PostJournalsBareC)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BareInserts(benchmark::State& state) {
     QTemporaryDir dir;
@@ -77,7 +118,6 @@ BENCHMARK(BareInserts)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     app::daftar_semua_modul();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bare::run_with_ratios(&argc, argv, {{"PostJournals", "PostJournalsBareC"}});
     return 0;
 }

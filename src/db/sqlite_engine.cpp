@@ -6,11 +6,24 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QFileInfo>
+#include <iterator>
 
 namespace db {
 namespace {
 
 QString message_of(sqlite3* h) { return QString::fromUtf8(sqlite3_errmsg(h)); }
+
+// Settings of every connection, for batch postings that write one journal for
+// each of 100,000 accounts in one transaction. Durability stays as the engine
+// has it: full sync and a rollback journal (the file may sit on a shared
+// folder, where a write-ahead log is not safe).
+constexpr const char* kSettings[] = {
+    // A page evicted in the middle of a transaction is encrypted and written
+    // twice (journal and file); the default 2 MB holds too few of the index
+    // pages a large posting touches.
+    "PRAGMA cache_size = -65536",
+    "PRAGMA temp_store = MEMORY",
+};
 
 class SqliteStatement final : public StatementImpl {
 public:
@@ -151,28 +164,49 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& password, OpenMode mode) {
+sqlite3* open_sqlcipher_handle(const QString& path, const QString& password, OpenMode mode) {
     if (path.trimmed().isEmpty()) throw Error(QStringLiteral("no database path"));
     const QFileInfo info(path);
     if (mode == OpenMode::Existing && (!info.exists() || !info.isFile()))
         throw Error(QStringLiteral("no database file: ") + path);
 
-    sqlite3* h = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK) {
-        const QString msg = h ? message_of(h) : QStringLiteral("cannot open");
+    const QByteArray key = password.toUtf8();
+    // New files take 4 KB pages: a quarter of the pages to encrypt and check
+    // for the same rows, and shallower indexes. Files made before were made
+    // with 1 KB pages and nothing in them says so; one that the larger size
+    // cannot read is opened again with the smaller before it counts as refused.
+    const bool baru = !info.exists() || info.size() == 0;
+    constexpr const char* kHalaman[] = {"PRAGMA cipher_page_size = 4096", "PRAGMA cipher_page_size = 1024"};
+    sqlite3* h = nullptr;
+    auto fail = [&h](const QString& msg) {
         sqlite3_close_v2(h);
         throw Error(msg);
+    };
+    auto run = [&](const char* sql) {
+        if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(message_of(h));
+    };
+    for (const char* halaman : kHalaman) {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &h, flags, nullptr) != SQLITE_OK)
+            fail(h ? message_of(h) : QStringLiteral("cannot open"));
+        if (sqlite3_key(h, key.constData(), key.size()) != SQLITE_OK) fail(message_of(h));
+        run(halaman);
+        sqlite3_busy_timeout(h, 10000);
+        // Reading the schema is what tells a wrong password or a file that is no
+        // database: both fail here rather than at the first real query.
+        const int rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) break;
+        if (baru || rc != SQLITE_NOTADB || halaman == kHalaman[std::size(kHalaman) - 1]) fail(message_of(h));
+        sqlite3_close_v2(h);
+        h = nullptr;
     }
-    auto engine = std::make_unique<SqliteEngine>(h);
-    const QByteArray key = password.toUtf8();
-    if (sqlite3_key(h, key.constData(), key.size()) != SQLITE_OK) throw Error(message_of(h));
-    sqlite3_busy_timeout(h, 10000);
-    // Reading the schema is what tells a wrong password or a file that is no
-    // database: both fail here rather than at the first real query.
-    engine->exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    engine->exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    return engine;
+    run("PRAGMA foreign_keys = OFF");
+    for (const char* pragma : kSettings) run(pragma);
+    return h;
+}
+
+std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& password, OpenMode mode) {
+    return std::make_unique<SqliteEngine>(open_sqlcipher_handle(path, password, mode));
 }
 
 }  // namespace db

@@ -3,6 +3,8 @@
 
 #include "db/engine.h"
 
+struct sqlite3;
+
 namespace db {
 
 enum class OpenMode { Existing, Create };
@@ -10,5 +12,9 @@ enum class OpenMode { Existing, Create };
 // Opens (or creates) an encrypted database file. Throws Error when the file is
 // missing, is a folder, is not a database or the password is refused.
 std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& password, OpenMode mode);
+
+// The bare handle under that engine, keyed and set up the same way; the caller
+// closes it with sqlite3_close_v2. For measuring the engine beside the program.
+sqlite3* open_sqlcipher_handle(const QString& path, const QString& password, OpenMode mode);
 
 }  // namespace db

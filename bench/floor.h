@@ -1,0 +1,237 @@
+// The program beside its floor: the same writes (or reads) made through the
+// bare SQLite C API with prepared statements, on a handle opened with the same
+// key and connection settings as the program's own, on a file whose tables the
+// program made. The ratio of the two is what the program's layers cost.
+#pragma once
+
+#include "core/database.h"
+#include "db/sqlite_engine.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace bare {
+
+class Statement {
+public:
+    Statement(sqlite3* h, const char* sql) : h_(h) {
+        if (sqlite3_prepare_v2(h, sql, -1, &s_, nullptr) != SQLITE_OK) fail();
+    }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds by position, from 1; the text must outlive the next step.
+    Statement& text(int i, const char* v) { return check(sqlite3_bind_text(s_, i, v, -1, SQLITE_STATIC)); }
+    Statement& real(int i, double v) { return check(sqlite3_bind_double(s_, i, v)); }
+    Statement& null(int i) { return check(sqlite3_bind_null(s_, i)); }
+
+    bool row() {
+        const int rc = sqlite3_step(s_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) fail();
+        return false;
+    }
+    // Runs a statement that returns no rows and makes it ready for the next.
+    void run() {
+        while (row()) {
+        }
+        sqlite3_reset(s_);
+    }
+    void reset() { sqlite3_reset(s_); }
+    double number(int c) const { return sqlite3_column_double(s_, c); }
+    long long integer(int c) const { return sqlite3_column_int64(s_, c); }
+    std::string string(int c) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+        return p ? std::string(p, size_t(sqlite3_column_bytes(s_, c))) : std::string();
+    }
+
+private:
+    Statement& check(int rc) {
+        if (rc != SQLITE_OK) fail();
+        return *this;
+    }
+    [[noreturn]] void fail() { throw std::runtime_error(sqlite3_errmsg(h_)); }
+    sqlite3* h_;
+    sqlite3_stmt* s_ = nullptr;
+};
+
+class Database {
+public:
+    explicit Database(const QString& path)
+        : h_(db::open_sqlcipher_handle(path, core::password_database(), db::OpenMode::Existing)) {}
+    ~Database() { sqlite3_close_v2(h_); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(const char* sql) {
+        if (sqlite3_exec(h_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(h_));
+    }
+    sqlite3* handle() { return h_; }
+
+private:
+    sqlite3* h_;
+};
+
+// The posting's writes: a header, its lines, and the changed running totals of
+// the chart, each account read once and written once per journal.
+class Buku {
+public:
+    explicit Buku(sqlite3* h)
+        : h_(h),
+          header_(h, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+          line_(h, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, valid) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'Belum')"),
+          baca_(h, "SELECT perkiraan, grup, debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"),
+          tulis_(h, "UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?") {}
+
+    // `kode` and `status` may be null.
+    void header(const char* nomor, const char* tanggal, const char* no_ref, const char* keterangan, double jumlah,
+                const char* kode, const char* status) {
+        header_.text(1, nomor).text(2, tanggal).text(3, no_ref).text(4, keterangan).real(5, jumlah);
+        if (kode) header_.text(6, kode); else header_.null(6);
+        if (status) header_.text(7, status); else header_.null(7);
+        header_.run();
+    }
+
+    void line(const char* nomor, const char* tanggal, const std::string& perkiraan, const char* deskripsi,
+              double debet, double kredit) {
+        Akun& a = ambil(perkiraan);
+        Akun* laba = a.laba_rugi ? &ambil(kode_laba()) : nullptr;
+        a.debet1 += debet;
+        a.kredit1 += kredit;
+        a.saldo1 += a.arah * (debet - kredit);
+        tandai(a);
+        if (laba) {
+            laba->saldo1 += kredit - debet;
+            laba->kredit1 = laba->saldo1;
+            tandai(*laba);
+        }
+        line_.text(1, nomor).text(2, tanggal).text(3, a.kode.c_str()).text(4, deskripsi).real(5, debet).real(6, kredit);
+        if (a.arah) line_.real(7, a.arah * a.saldo1); else line_.null(7);
+        line_.run();
+    }
+
+    void simpan() {
+        for (Akun* a : berubah_) {
+            tulis_.real(1, a->debet1).real(2, a->kredit1).real(3, a->saldo1).text(4, a->kode.c_str()).run();
+            a->berubah = false;
+        }
+        berubah_.clear();
+    }
+
+    // The next save reads the accounts afresh, as a new save does.
+    void lupakan() {
+        akun_.clear();
+        berubah_.clear();
+        laba_.clear();
+    }
+
+private:
+    struct Akun {
+        std::string kode;
+        int arah = 0;
+        bool laba_rugi = false;
+        double debet1 = 0, kredit1 = 0, saldo1 = 0;
+        bool berubah = false;
+    };
+
+    Akun& ambil(const std::string& kode) {
+        auto it = akun_.find(kode);
+        if (it != akun_.end()) return it->second;
+        baca_.text(1, kode.c_str());
+        if (!baca_.row()) throw std::runtime_error("account not in the chart: " + kode);
+        Akun a;
+        a.kode = baca_.string(0);
+        const std::string grup = baca_.string(1);
+        static const std::pair<const char*, std::pair<int, bool>> aturan[] = {
+            {"AKTIVA", {+1, false}},    {"HUTANG", {-1, false}},         {"MODAL", {-1, false}},
+            {"PENDAPATAN", {-1, true}}, {"HPP", {+1, true}},             {"BIAYA", {+1, true}},
+            {"PENDAPATAN LAIN", {-1, true}}, {"BIAYA LAIN", {+1, true}}, {"PAJAK", {+1, true}}};
+        for (const auto& [nama, arah] : aturan)
+            if (grup == nama) std::tie(a.arah, a.laba_rugi) = arah;
+        a.debet1 = baca_.number(2);
+        a.kredit1 = baca_.number(3);
+        a.saldo1 = baca_.number(4);
+        baca_.reset();
+        return akun_.emplace(kode, a).first->second;
+    }
+
+    const std::string& kode_laba() {
+        if (laba_.empty()) {
+            Statement q(h_, "SELECT perkiraan FROM penghubung WHERE kode = 'rl' ORDER BY id LIMIT 1");
+            if (!q.row()) throw std::runtime_error("no result account");
+            laba_ = q.string(0);
+        }
+        return laba_;
+    }
+
+    void tandai(Akun& a) {
+        if (a.berubah) return;
+        a.berubah = true;
+        berubah_.push_back(&a);
+    }
+
+    sqlite3* h_;
+    Statement header_, line_, baca_, tulis_;
+    std::unordered_map<std::string, Akun> akun_;
+    std::vector<Akun*> berubah_;
+    std::string laba_;
+};
+
+// Prints the console report and then, for each pair, the program's median
+// time over its floor's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    explicit RatioReporter(Pairs pairs) : pairs_(std::move(pairs)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
+                seconds_[r.run_name.function_name].push_back(r.real_accumulated_time / double(r.iterations));
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [program, floor] : pairs_) {
+            if (!seconds_.count(program) || !seconds_.count(floor)) continue;
+            const double p = median(seconds_[program]), f = median(seconds_[floor]);
+            std::fprintf(stdout, "%s / %s = %.2f  (median %.2f ms against %.2f ms)\n", program.c_str(), floor.c_str(),
+                         p / f, p * 1e3, f * 1e3);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    Pairs pairs_;
+    std::map<std::string, std::vector<double>> seconds_;
+};
+
+inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) {
+    benchmark::Initialize(argc, argv);
+    RatioReporter reporter(std::move(pairs));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
+
+}  // namespace bare
