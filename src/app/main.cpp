@@ -1,6 +1,6 @@
 // ksp: the back office of a savings-and-loan cooperative.
 #include "app/modules.h"
-#include "core/program.h"
+#include "core/shell/program.h"
 
 #include <QApplication>
 

@@ -10,8 +10,8 @@ namespace cashbank {
 
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_kasbank(schema);
-    ui::forms().add(QStringLiteral("Tkas"), [] { return new Tkas; }, 26);
-    ui::forms().add(QStringLiteral("Bank"), [] { return new Bank; }, 27);
+    ui::forms().add(QStringLiteral("Tkas"), [] { return new Tkas; });
+    ui::forms().add(QStringLiteral("Bank"), [] { return new Bank; });
     ui::forms().add(QStringLiteral("Isibank"), [] { return new Isibank; });
     ui::forms().add(QStringLiteral("Dbank"), [] { return new Dbank; });
 }

@@ -6,7 +6,7 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
-#include "core/konfirmasi.h"
+#include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/pilih_perkiraan.h"

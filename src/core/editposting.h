@@ -5,15 +5,10 @@
 
 #include <QDate>
 #include <QString>
-#include <QWidget>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
-
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 
 namespace db {
 class Connection;
@@ -41,21 +36,5 @@ void siapkan_posting(db::Connection& conn);
 // after reading every text; a text that is no date is refused and nothing is
 // written.
 void simpan_tanggal_posting(db::Connection& conn, const std::vector<std::pair<QString, QString>>& kode_teks);
-
-class EditPosting : public QWidget {
-    Q_OBJECT
-public:
-    explicit EditPosting(QWidget* parent = nullptr);
-
-    QLineEdit* Text[15] = {};        // Text[1] .. Text[14]
-    QDateEdit* DTPicker[15] = {};    // DTPicker[1] .. DTPicker[14]
-    QPushButton* Command1;           // Simpan
-    QPushButton* Command2;           // Keluar
-
-public slots:
-    void simpan();
-};
-
-void daftar_form_editposting();
 
 }  // namespace core

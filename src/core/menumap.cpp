@@ -138,6 +138,10 @@ const EntriTombol kSamping[] = {
     {"Label24", "Bank", 27, "Bank", 4},
 };
 
+const HakForm kFormDalam[] = {
+    {"SANDI", 30},  // the code entry, from the code list
+};
+
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};
 
 // The icons and the side buttons alike.
@@ -160,6 +164,7 @@ std::span<const EntriMenu> entri_menu() { return kMenu; }
 std::span<const EntriTombol> ikon_toolbar() { return kIkon; }
 std::span<const EntriTombol> tombol_samping() { return kSamping; }
 std::span<const char* const> kolom_samping() { return kKolom; }
+std::span<const HakForm> hak_form_dalam() { return kFormDalam; }
 
 const EntriMenu* cari_entri(const QString& kontrol) {
     if (kontrol.isEmpty()) return nullptr;
@@ -199,6 +204,11 @@ bool boleh_buka(const Session& s, const QString& form) {
             if (s.hak(t.hak)) return true;
             offered = true;
         }
+    for (const HakForm& h : kFormDalam) {
+        if (!sama(h.form, form)) continue;
+        if (s.hak(h.hak)) return true;
+        offered = true;
+    }
     return !offered;
 }
 

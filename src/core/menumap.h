@@ -47,6 +47,13 @@ struct EntriTombol {
     const char* sembunyi = "";  // buttons of the opened form hidden, comma-separated
 };
 
+// A form that no menu entry, icon or side button offers, opened from another
+// form whose right it shares.
+struct HakForm {
+    const char* form;
+    int hak;
+};
+
 inline constexpr const char* kMenuUtama = "&Menu ";
 
 std::span<const EntriMenu> entri_menu();
@@ -54,6 +61,7 @@ std::span<const EntriTombol> ikon_toolbar();
 std::span<const EntriTombol> tombol_samping();
 // The side form's column headings.
 std::span<const char* const> kolom_samping();
+std::span<const HakForm> hak_form_dalam();
 
 // The entry of a control name, or nullptr.
 const EntriMenu* cari_entri(const QString& kontrol);
@@ -65,8 +73,9 @@ QSet<QString> kontrol_mati(const Session& s);
 // state by the rights string.
 void terapkan_hak_sesi(Session& s);
 // Whether the user of `s` may open the form `form`: true when no menu entry,
-// icon or side button offers it, otherwise when at least one of them is
-// available (a menu entry also needs every submenu above it).
+// icon, side button or form right names it, otherwise when at least one of
+// them is available (a menu entry also needs every submenu above it). This
+// map is the one place a form's rights position is written.
 bool boleh_buka(const Session& s, const QString& form);
 
 }  // namespace core

@@ -2,11 +2,9 @@
 // Pengelola": six offices, each one row found by `Jabatan`.
 #pragma once
 
-#include <QWidget>
+#include <QString>
 #include <array>
-
-class QLineEdit;
-class QPushButton;
+#include <span>
 
 namespace db {
 class Connection;
@@ -16,6 +14,15 @@ namespace core {
 
 // The form's nine boxes in order: name and address of 'Ketua', 'Sekertaris' and
 // 'Bendahara', then the names of 'Manager', 'Jurubuku' and 'Kasir'.
+// One office on the form: its row, its caption and the indexes of its boxes
+// in SusunanPengurus (alamat -1: the office keeps no address here).
+struct JabatanPengurus {
+    const char* jabatan;
+    const char* caption;
+    int nama, alamat;
+};
+std::span<const JabatanPengurus> jabatan_pengurus();
+
 using SusunanPengurus = std::array<QString, 9>;
 
 // The stored names; a missing office keeps "-".
@@ -23,23 +30,5 @@ SusunanPengurus baca_pengurus(db::Connection& conn);
 // Writes every office in one transaction; when an office row is missing,
 // refuses with "   Penyimpanan Gagal ! " and writes nothing.
 void simpan_pengurus(db::Connection& conn, const SusunanPengurus& s);
-
-class pengurus : public QWidget {
-    Q_OBJECT
-public:
-    explicit pengurus(QWidget* parent = nullptr);
-
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
-    QPushButton* Command1;  // Simpan
-    QPushButton* Command2;  // Keluar
-
-public slots:
-    void simpan();
-
-private:
-    std::array<QLineEdit*, 9> boxes() const { return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9}; }
-};
-
-void daftar_form_pengurus();
 
 }  // namespace core

@@ -1,12 +1,9 @@
-// Tables of the application core.
-#include "core/module.h"
-#include "core/hakakses.h"
+// The tables of the application core.
+#include "core/tables.h"
+
+#include "core/jenistran.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
-#include "core/userforms.h"
-#include "core/users.h"
-
-#include "db/connection.h"
 #include "db/schema.h"
 
 namespace core {
@@ -15,7 +12,7 @@ using db::Type;
 
 namespace {
 
-void daftar_tabel(db::Schema& s) {
+void daftar_tabel_inti(db::Schema& s) {
     s.add({QStringLiteral("user1"),
            {{"user", Type::Key}, {"user_id", Type::Key}, {"Password", Type::Text}, {"Flag", Type::Text},
             {"kelompok", Type::Key, "'a'"}},
@@ -37,30 +34,11 @@ void daftar_tabel(db::Schema& s) {
 
 }  // namespace
 
-void daftar_forms();  // forms.cpp
-
-void daftar_modul(db::Schema& s) {
-    daftar_tabel(s);
+void daftar_tabel(db::Schema& s) {
+    daftar_tabel_inti(s);
     daftar_tabel_status(s);
     daftar_tabel_setelan(s);
-    s.seed([](db::Connection& c) {
-        tambah_user_baris(c, QString::fromLatin1(kUserPertama), QString::fromLatin1(kIdPertama),
-                          QString::fromLatin1(kPasswordPertama), flag_semua());
-    });
-    s.sample([](db::Connection& c) {
-        c.execute(QStringLiteral("UPDATE perusahaan SET nama = ?, alamat = ?, telepon = ?, email = ?"),
-                  {QStringLiteral("KSP Sejahtera Bersama"), QStringLiteral("Jl. Merdeka No. 10, Bandung"),
-                   QStringLiteral("(022) 4201234"), QStringLiteral("No. 518/BH/KDK.10/2003")});
-        const std::pair<const char*, const char*> names[] = {
-            {"Ketua", "H. Ahmad Suryana"}, {"Sekertaris", "Dewi Lestari"}, {"Bendahara", "Bambang Wijaya"},
-            {"Manager", "Rina Marlina"},   {"Jurubuku", "Agus Setiawan"},  {"Kasir", "Siti Nurhaliza"}};
-        for (const auto& [jabatan, nama] : names)
-            c.execute(QStringLiteral("UPDATE pengurus SET nama = ? WHERE Jabatan = ?"),
-                      {QString::fromUtf8(nama), QString::fromLatin1(jabatan)});
-    });
-    daftar_forms();
-    daftar_menu(s);
-    daftar_forms_user();
+    daftar_tabel_jenistran(s);
 }
 
 }  // namespace core

@@ -5,7 +5,6 @@
 #include "db/connection.h"
 #include "ui/prompter.h"
 
-#include <QWidget>
 #include <stdexcept>
 
 namespace core {
@@ -41,13 +40,11 @@ bool sudah_diposting(const QString& kode, const std::optional<QDate>& tersimpan,
 
 QString pertanyaan_posting(const QString& kode) { return teks_sudah(kode) + QStringLiteral(" Ingin mengulangi proses ?"); }
 
-std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QString& kode, QWidget* form) {
+std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QString& kode) {
     IzinPosting izin{kode, tanggal_posting(conn, kode)};
     if (sudah_diposting(kode, izin.terlihat, hari_ini()) &&
-        !ui::prompter().ask(pertanyaan_posting(kode), QStringLiteral("KONFIRMASI"), ui::Icon::Question)) {
-        if (form) form->close();
+        !ui::prompter().ask(pertanyaan_posting(kode), QStringLiteral("KONFIRMASI"), ui::Icon::Question))
         return std::nullopt;
-    }
     return izin;
 }
 

@@ -5,8 +5,8 @@
 // Every batch run uses it the same way:
 //
 //   // 1. In the start handler, before the list is built and before the lock:
-//   const auto izin = core::cek_tanggal_posting(conn, QStringLiteral("pf"), this);
-//   if (!izin) return;                      // No: the form is already closed
+//   const auto izin = core::cek_tanggal_posting(conn, QStringLiteral("pf"));
+//   if (!izin) { close(); return; }         // No: the form closes
 //
 //   // 2. The run itself, in place of simpan_dengan_kunci:
 //   core::simpan_posting(conn, *izin, tanggal_posting, [&](core::Penomoran& nomor) {
@@ -34,8 +34,6 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
-
 namespace db {
 class Connection;
 }
@@ -61,9 +59,10 @@ struct IzinPosting {
     std::optional<QDate> terlihat;
 };
 
-// The guard. When the kind already ran in today's period it asks its question;
-// No closes `form` (when given) and gives nothing. Writes nothing.
-std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QString& kode, QWidget* form = nullptr);
+// The guard. When the kind already ran in today's period it asks its question
+// through the prompter; No gives nothing, and the caller closes its form.
+// Writes nothing.
+std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QString& kode);
 
 // The date a run records: the posting date, except the collective deposits,
 // withdrawals and SHU deposit ('skr', 'pnr', 'shu') and the collectibility

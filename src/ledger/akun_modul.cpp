@@ -20,10 +20,10 @@ void daftar_modul_akun(db::Schema& s) {
                          QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai sebagai perkiraan "
                                         "penghubung")});
 
-    ui::forms().add(QStringLiteral("perkiraan"), [] { return new perkiraan; }, 9);
+    ui::forms().add(QStringLiteral("perkiraan"), [] { return new perkiraan; });
     ui::forms().add(QStringLiteral("IsiPerkiraan"), [] { return new IsiPerkiraan; });
     ui::forms().add(QStringLiteral("sak"), [] { return new sak; });
-    ui::forms().add(QStringLiteral("Hubung"), [] { return new Hubung; }, 10);
+    ui::forms().add(QStringLiteral("Hubung"), [] { return new Hubung; });
     ui::forms().add(QStringLiteral("Dperkiraan_sok"), [] { return new Dperkiraan_sok; });
 }
 

@@ -398,8 +398,8 @@ bool Hjurnal::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void daftar_form_jurnal() {
-    ui::forms().add(QStringLiteral("Hjurnal"), [] { return new Hjurnal; }, 7);
-    ui::forms().add(QStringLiteral("valid"), [] { return new valid; }, 32);
+    ui::forms().add(QStringLiteral("Hjurnal"), [] { return new Hjurnal; });
+    ui::forms().add(QStringLiteral("valid"), [] { return new valid; });
 }
 
 }  // namespace ledger

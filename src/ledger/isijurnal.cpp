@@ -584,7 +584,7 @@ void Isijurnal::editJurnal(const QString& nomor) {
 }
 
 void daftar_form_isijurnal() {
-    ui::forms().add(QStringLiteral("Isijurnal"), [] { return new Isijurnal; }, 8);
+    ui::forms().add(QStringLiteral("Isijurnal"), [] { return new Isijurnal; });
 }
 
 }  // namespace ledger

@@ -10,8 +10,8 @@ FormRegistry& FormRegistry::instance() {
     return r;
 }
 
-void FormRegistry::add(const QString& name, Factory factory, int right) {
-    entries_[name.toLower()] = Entry{std::move(factory), right, nullptr};
+void FormRegistry::add(const QString& name, Factory factory) {
+    entries_[name.toLower()] = Entry{std::move(factory), nullptr};
 }
 
 bool FormRegistry::has(const QString& name) const { return entries_.count(name.toLower()) != 0; }
@@ -24,11 +24,6 @@ void FormRegistry::remove(const QString& name) {
         delete frame;
     }
     entries_.erase(it);
-}
-
-int FormRegistry::right(const QString& name) const {
-    auto it = entries_.find(name.toLower());
-    return it == entries_.end() ? 0 : it->second.right;
 }
 
 QStringList FormRegistry::names() const {

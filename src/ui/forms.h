@@ -1,7 +1,8 @@
 // The form registry: every form is one instance for the whole run, opened
 // modeless. Subsystems register a factory under the form's name; the menu, the
 // toolbar, the side form and other forms open forms by name through here, and
-// a guard (the rights check) decides whether the current user may open it.
+// a guard (the rights check, which reads each form's rights position from the
+// menu map) decides whether the current user may open it.
 #pragma once
 
 #include <QPointer>
@@ -22,13 +23,10 @@ public:
 
     static FormRegistry& instance();
 
-    // `right` is the rights position (1..68) that must be '1' to open the form;
-    // 0 for a form every user may open.
-    void add(const QString& name, Factory factory, int right = 0);
+    void add(const QString& name, Factory factory);
     bool has(const QString& name) const;
     // Forgets a form (closing its instance); for tests that register stand-ins.
     void remove(const QString& name);
-    int right(const QString& name) const;
     QStringList names() const;
 
     // The main window's document area; without one (tests, start-up) forms are
@@ -52,7 +50,6 @@ public:
 private:
     struct Entry {
         Factory factory;
-        int right = 0;
         QPointer<QWidget> instance;
     };
     std::map<QString, Entry> entries_;  // by lower-case name

@@ -3,7 +3,7 @@
 // manager's approval, which belongs to one voucher only.
 #include "cashbank/bank.h"
 #include "cashbank/tkas.h"
-#include "core/konfirmasi.h"
+#include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "support/fixture.h"

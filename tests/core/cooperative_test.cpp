@@ -1,6 +1,6 @@
 // The cooperative's identity form `perusahaan` and the board form `pengurus`.
-#include "core/pengurus.h"
-#include "core/perusahaan.h"
+#include "core/setup/pengurus_form.h"
+#include "core/setup/perusahaan_form.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 

@@ -1,7 +1,7 @@
 // The manager approval dialog: the right password approves through the
 // caller's callback, a wrong one is told and may be retried, "Batal" refuses,
 // and each desk sees only its own box and button.
-#include "core/konfirmasi.h"
+#include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
 #include "support/fixture.h"
 

@@ -2,11 +2,11 @@
 // a switched-off form closed on every path, the desk guards, the small actions,
 // and every entry opening its one form.
 #include "core/hakakses.h"
-#include "core/mainwindow.h"
-#include "core/menu.h"
+#include "core/shell/mainwindow.h"
+#include "core/shell/menu.h"
 #include "core/menumap.h"
-#include "core/program.h"
-#include "core/splash.h"
+#include "core/shell/program.h"
+#include "core/shell/splash.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -237,6 +237,8 @@ TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
         {"bhutang", 20, true},         // the icon and the side button still open the desk
         {"bhutang", 21, false},
         {"Laporan", 5, false},
+        {"SANDI", 30, false},          // opened from the code list, under the list's right
+        {"SANDI", 29, true},
         {"RemindBerjangka", 31, true}, // not offered by the menu: always allowed
     };
     for (const auto& c : cases) {
@@ -255,11 +257,10 @@ TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
     masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(0));
     EXPECT_NE(ui::forms().open(QStringLiteral("DSimpanan")), nullptr);
 
-    // A form registered with a rights position of its own is guarded by it too.
-    ui::forms().add(QStringLiteral("UjiHak"), form_pengganti, 13);
-    pengganti << QStringLiteral("UjiHak");
-    masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(13));
-    EXPECT_EQ(ui::forms().open(QStringLiteral("UjiHak")), nullptr);
+    // A form that only another form opens takes its right from the map too.
+    ganti_form(QStringLiteral("SANDI"));
+    masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(30));
+    EXPECT_EQ(ui::forms().open(QStringLiteral("SANDI")), nullptr);
 }
 
 TEST_F(MenuTest, AnEntryShowsOnceItsFormIsRegistered) {

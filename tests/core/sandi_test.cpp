@@ -2,7 +2,7 @@
 // their case, the look-ups of the desks, the list and entry forms.
 #include "core/error.h"
 #include "core/jenistran.h"
-#include "core/sandi.h"
+#include "core/setup/sandi_form.h"
 #include "ledger/pilih_perkiraan.h"
 #include "ledger/rujukan.h"
 #include "support/fixture.h"

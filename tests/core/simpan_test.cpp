@@ -2,7 +2,7 @@
 // workstations, a whole save or nothing, and the lock given back.
 #include "core/database.h"
 #include "core/error.h"
-#include "core/multiuser.h"
+#include "core/setup/multiuser_form.h"
 #include "core/simpan.h"
 #include "db/open.h"
 #include "support/fixture.h"

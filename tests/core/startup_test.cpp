@@ -1,13 +1,13 @@
 // Start-up: finding the database through "Lokasi.txt", the fallbacks, the
 // splash and the login window.
 #include "core/database.h"
-#include "core/login.h"
-#include "core/mainwindow.h"
-#include "core/menu.h"
+#include "core/shell/login.h"
+#include "core/shell/mainwindow.h"
+#include "core/shell/menu.h"
 #include "db/open.h"
-#include "core/program.h"
+#include "core/shell/program.h"
 #include "core/session.h"
-#include "core/splash.h"
+#include "core/shell/splash.h"
 #include "core/users.h"
 #include "support/fixture.h"
 

@@ -1,7 +1,7 @@
 // "Setup Properties": seeding, what the boxes show, the round trip of a save,
 // numbers refused before anything is written, the approval password kept hidden.
 #include "core/setelan.h"
-#include "core/tambahan.h"
+#include "core/setup/tambahan_form.h"
 #include "ledger/pilih_perkiraan.h"
 #include "ledger/rujukan.h"
 #include "support/fixture.h"

@@ -1,6 +1,6 @@
 // The batch-run guard and the recording of run dates; "Edit Tanggal Terakhir
 // Posting".
-#include "core/editposting.h"
+#include "core/setup/editposting_form.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "core/tanggal_posting.h"
@@ -55,9 +55,7 @@ TEST_F(PostingTest, GuardAsksOnlyWithinTheKindsPeriod) {
                             QString(c.kode)});
             prompter_.clear();
             prompter_.answer(ya);
-            QWidget form;
-            form.show();
-            const auto izin = core::cek_tanggal_posting(conn(), c.kode, &form);
+            const auto izin = core::cek_tanggal_posting(conn(), c.kode);
             const std::string label = std::string(c.kode) + " " +
                                       (c.tersimpan ? c.tersimpan->toString(Qt::ISODate).toStdString() : "-") +
                                       (ya ? " Yes" : " No");
@@ -70,7 +68,6 @@ TEST_F(PostingTest, GuardAsksOnlyWithinTheKindsPeriod) {
                 EXPECT_EQ(prompter_.last().title, "KONFIRMASI") << label;
                 EXPECT_TRUE(prompter_.last().question) << label;
                 EXPECT_EQ(bool(izin), ya) << label;
-                EXPECT_EQ(form.isVisible(), ya) << label << ": No closes the form";
             }
             EXPECT_EQ(tanggal(c.kode), c.tersimpan) << label << ": the guard writes nothing";
             prompter_.answers.clear();

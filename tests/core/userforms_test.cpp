@@ -1,5 +1,5 @@
 // The forms that keep users: adding a user, changing a password, editing rights.
-#include "core/userforms.h"
+#include "core/setup/useradmin_form.h"
 #include "core/users.h"
 #include "support/fixture.h"
 #include "ui/forms.h"

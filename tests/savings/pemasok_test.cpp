@@ -1,4 +1,6 @@
 // The savings account table.
+#include "savings/pemasok.h"
+#include "savings/deposito.h"
 #include "support/fixture.h"
 
 namespace {
@@ -15,6 +17,53 @@ TEST_F(PemasokTest, AccountNumbersAreUniqueWithoutRegardToCaseAndRowsKeepTheirOr
     EXPECT_EQ(order, QStringList({"T-002", "T-001", "d-001"}));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM pemasok WHERE jenis = 'T' AND status2 = 'A'").toInt(), 3)
         << "codes compare without regard to case";
+}
+
+TEST_F(PemasokTest, TimeDepositsDueForTheReminder) {
+    const struct {
+        const char* registrasi;
+        double pokok;
+        const char* jatuh_tempo;
+        const char* hari;
+        bool due;
+        const char* jenis = "d";
+        const char* status2 = "a";
+    } cases[] = {
+        {"2023-01-15", 1000000, "2030-01-15", "2024-03-15", true},
+        {"2023-01-15", 1000000, "2030-01-15", "2024-03-16", false},
+        {"2023-01-15", 1000000, "2030-01-15", "2023-01-15", false},  // registered today
+        {"2023-01-15", 999999, "2030-01-15", "2024-03-15", false},
+        {"2023-01-15", 1000000, "2024-03-14", "2024-03-15", false},  // matured yesterday
+        {"2023-01-15", 1000000, "2024-03-15", "2024-03-15", true},   // matures today
+        {"2023-01-15", 1000000, "2030-01-15", "2024-03-15", false, "t"},
+        {"2023-01-15", 1000000, "2030-01-15", "2024-03-15", false, "d", "pa"},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-01-31", true},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-05-01", true},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-07-01", true},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-10-01", true},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-12-01", true},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-03-01", true},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-04-01", false},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-06-01", false},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-02-01", false},
+        {"2023-01-31", 1000000, "2030-01-31", "2024-04-30", false},
+        {"2023-01-30", 1000000, "2030-01-30", "2024-03-01", true},
+        {"2023-01-30", 1000000, "2030-01-30", "2024-05-01", false},
+        {"2023-01-29", 1000000, "2030-01-29", "2024-02-29", true},  // leap year
+        {"2023-01-29", 1000000, "2030-01-29", "2024-03-01", true},
+        {"2023-01-29", 1000000, "2030-01-29", "2023-03-01", true},  // common year
+        {"2023-01-29", 1000000, "2030-01-29", "2023-02-28", false},
+        {"2023-01-01", 1000000, "2030-01-01", "2024-03-01", true},
+        {"2023-01-01", 1000000, "2030-01-01", "2024-03-31", false},
+    };
+    for (const auto& c : cases) {
+        conn().execute("DELETE FROM pemasok");
+        test::tambah_deposito(conn(), "D1", c.registrasi, c.pokok, c.jatuh_tempo, c.jenis, c.status2);
+        const QDate hari = QDate::fromString(c.hari, Qt::ISODate);
+        EXPECT_EQ(savings::hitung_deposito_jatuh(conn(), hari), c.due ? 1 : 0)
+            << "registered " << c.registrasi << " principal " << c.pokok << " maturing " << c.jatuh_tempo << " on "
+            << c.hari;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "support/fixture.h"
 
-#include "core/program.h"
+#include "core/shell/program.h"
 #include "db/open.h"
 #include "db/schema.h"
 #include "ui/forms.h"

@@ -1,4 +1,4 @@
-#include "core/splash.h"
+#include "core/shell/splash.h"
 
 #include <QLabel>
 #include <QMouseEvent>

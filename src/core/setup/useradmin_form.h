@@ -74,10 +74,4 @@ public slots:
     void simpan();
 };
 
-// Closes a form, with its document window in the main window.
-void tutup_form(QWidget* form);
-
-// Registers the three forms and the reset form.
-void daftar_forms_user();
-
 }  // namespace core

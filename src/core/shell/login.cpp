@@ -1,8 +1,8 @@
-#include "core/login.h"
+#include "core/shell/login.h"
 
 #include "core/database.h"
-#include "core/mainwindow.h"
-#include "core/program.h"
+#include "core/shell/mainwindow.h"
+#include "core/shell/program.h"
 #include "core/session.h"
 #include "core/users.h"
 #include "ui/entry.h"

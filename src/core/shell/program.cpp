@@ -1,8 +1,8 @@
-#include "core/program.h"
+#include "core/shell/program.h"
 
 #include "core/database.h"
-#include "core/login.h"
-#include "core/splash.h"
+#include "core/shell/login.h"
+#include "core/shell/splash.h"
 #include "ui/forms.h"
 
 #include <QApplication>

@@ -76,9 +76,4 @@ public slots:
     void hapus();
 };
 
-void daftar_form_sandi();
-
-// The bold heading on top of the core's setting forms.
-QLabel* label_judul(QWidget* parent, const QString& text);
-
 }  // namespace core

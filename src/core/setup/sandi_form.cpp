@@ -1,5 +1,6 @@
-#include "core/sandi.h"
+#include "core/setup/sandi_form.h"
 
+#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/error.h"
 #include "core/pilih_akun.h"
@@ -32,15 +33,6 @@ void segarkan_daftar() {
 }
 
 }  // namespace
-
-QLabel* label_judul(QWidget* parent, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
-    return l;
-}
 
 SANDI::SANDI(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SANDI"));
@@ -318,11 +310,6 @@ void DSandi::hapus() {
     hapus_sandi(db(), k);
     isi_data();
     if (flexgrid->rowCount() == 0) ui::prompter().message(QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
-}
-
-void daftar_form_sandi() {
-    ui::forms().add(QStringLiteral("DSandi"), [] { return new DSandi; }, 30);
-    ui::forms().add(QStringLiteral("SANDI"), [] { return new SANDI; }, 30);
 }
 
 }  // namespace core

@@ -7,7 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include "core/splash.h"
+#include "core/shell/splash.h"
 #include <QSet>
 #include <array>
 #include <map>

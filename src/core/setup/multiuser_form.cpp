@@ -1,8 +1,8 @@
-#include "core/multiuser.h"
+#include "core/setup/multiuser_form.h"
 
+#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/simpan.h"
-#include "core/userforms.h"
 
 #include <QLabel>
 #include <QPushButton>

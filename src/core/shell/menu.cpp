@@ -1,6 +1,5 @@
-#include "core/menu.h"
+#include "core/shell/menu.h"
 
-#include "core/hakakses.h"
 #include "core/menumap.h"
 #include "ui/forms.h"
 
@@ -11,6 +10,18 @@
 #include <QVBoxLayout>
 
 namespace core {
+
+QWidget* buka_form_mode(const QString& form, const QString& tampil, const QString& sembunyi) {
+    QWidget* w = ui::forms().open(form);
+    if (!w) return nullptr;
+    const auto set = [w](const QString& names, bool visible) {
+        for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (auto* b = w->findChild<QWidget*>(name.trimmed())) b->setVisible(visible);
+    };
+    set(tampil, true);
+    set(sembunyi, false);
+    return w;
+}
 
 Menu::Menu(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Menu"));

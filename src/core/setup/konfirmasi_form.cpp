@@ -1,4 +1,4 @@
-#include "core/konfirmasi.h"
+#include "core/setup/konfirmasi_form.h"
 
 #include "core/database.h"
 #include "core/setelan.h"

@@ -12,6 +12,11 @@ class QLabel;
 
 namespace core {
 
+// Opens `form` through the registry and sets the caller's mode: the buttons
+// named in `tampil` are made visible, those in `sembunyi` hidden (names
+// comma-separated). nullptr when the form is missing or refused.
+QWidget* buka_form_mode(const QString& form, const QString& tampil = {}, const QString& sembunyi = {});
+
 class Menu : public QWidget {
     Q_OBJECT
 public:

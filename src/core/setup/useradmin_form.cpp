@@ -1,7 +1,8 @@
-#include "core/userforms.h"
+#include "core/setup/useradmin_form.h"
 
+#include "core/setup/bersama_form.h"
 #include "core/database.h"
-#include "core/multiuser.h"
+#include "core/setup/multiuser_form.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
@@ -98,15 +99,6 @@ QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> buttons) {
     return row;
 }
 
-QLabel* judul_form(QWidget* parent, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    l->setFont(f);
-    return l;
-}
-
 }  // namespace
 
 frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
@@ -128,7 +120,7 @@ frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
     fields->addRow(QStringLiteral("Password "), baru1);
     fields->addRow(QStringLiteral("Ulangi Password"), baru2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(judul_form(this, QStringLiteral("Menambah nama user baru")));
+    layout->addWidget(label_judul(this, QStringLiteral("Menambah nama user baru")));
     layout->addLayout(fields);
     layout->addWidget(frame);
     layout->addLayout(baris_tombol({Command2, Command1, Command3}));
@@ -201,7 +193,7 @@ ganti::ganti(QWidget* parent) : QWidget(parent) {
                    baru2);
     for (QLineEdit* e : {txtuser, txtPassword, baru1, baru2}) e->setMinimumWidth(160);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(judul_form(this, QStringLiteral("Ubah Password")));
+    layout->addWidget(label_judul(this, QStringLiteral("Ubah Password")));
     layout->addLayout(fields);
     layout->addLayout(baris_tombol({Command1, Command2}));
 
@@ -277,7 +269,7 @@ Userlist::Userlist(QWidget* parent) : QWidget(parent) {
     body->addWidget(flexgrid);
     body->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(judul_form(this, QStringLiteral("Edit hak akses")));
+    layout->addWidget(label_judul(this, QStringLiteral("Edit hak akses")));
     layout->addLayout(body);
     layout->addLayout(baris_tombol({Command1, Command2}));
 
@@ -310,20 +302,6 @@ void Userlist::tampil(int row) {
 void Userlist::simpan() {
     if (simpan_hak(db(), txtuser->text(), flag_dari(Check1)))
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
-}
-
-void tutup_form(QWidget* form) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        sub->close();
-    else
-        form->close();
-}
-
-void daftar_forms_user() {
-    ui::forms().add(QStringLiteral("frmtambah"), [] { return new frmtambah; }, 34);
-    ui::forms().add(QStringLiteral("ganti"), [] { return new ganti; }, 35);
-    ui::forms().add(QStringLiteral("Userlist"), [] { return new Userlist; }, 36);
-    ui::forms().add(QStringLiteral("multiuser"), [] { return new multiuser; }, 37);
 }
 
 }  // namespace core

@@ -1,0 +1,86 @@
+#include "core/setup/perusahaan_form.h"
+
+#include "core/setup/bersama_form.h"
+#include "core/database.h"
+#include "core/error.h"
+#include "core/session.h"
+#include "db/connection.h"
+#include "ui/entry.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+perusahaan::perusahaan(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("perusahaan"));
+    setWindowTitle(QStringLiteral("Data Perusahaan"));
+
+    auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    txtnama = edit("txtnama");
+    txtkode = edit("txtkode");
+    txtkode->setReadOnly(true);
+    txtkode->hide();
+    txtbh = edit("txtbh");
+    txtalamat = edit("txtalamat");
+    txttelepon = edit("txttelepon");
+    txtfax = edit("txtfax");
+    QBoxLayout* frames = susun_form_koperasi(this, QStringLiteral("Data Koperasi"), Command1, Command2);
+    auto* frame = new QGroupBox(QStringLiteral("Identitas Usaha"), this);
+    auto* form = new QFormLayout(frame);
+    form->addRow(QStringLiteral("Nama Koperasi"), txtnama);
+    form->addRow(QStringLiteral("Badan Hukum"), txtbh);
+    form->addRow(QStringLiteral("Alamat"), txtalamat);
+    form->addRow(QStringLiteral("Telepon"), txttelepon);
+    form->addRow(QStringLiteral("Fax."), txtfax);
+    frames->addWidget(frame);
+
+    if (const auto d = baca_perusahaan(db())) {
+        txtkode->setText(d->kode);
+        txtnama->setText(d->nama);
+        txtalamat->setText(d->alamat);
+        txttelepon->setText(d->telepon);
+        txtfax->setText(d->fax);
+        txtbh->setText(d->email);
+    }
+    ui::pasang_enter_tab(this);
+    connect(Command1, &QPushButton::clicked, this, &perusahaan::simpan);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void perusahaan::simpan() {
+    const DataPerusahaan d{txtkode->text(), txtnama->text(),  txtalamat->text(),
+                           txttelepon->text(), txtfax->text(), txtbh->text()};
+    try {
+        simpan_perusahaan(db(), d);
+    } catch (const UserError& e) {
+        e.tampilkan();
+        return;
+    }
+    set_caption_utama(d.nama);
+    Command1->setEnabled(false);
+}
+
+void perusahaan::closeEvent(QCloseEvent* e) {
+    if (sesi().Check2) {
+        try {
+            sapu_setup(db());
+        } catch (const std::exception&) {
+            // The checklist is a convenience; closing the form never fails on it.
+        }
+    }
+    e->accept();
+}
+
+}  // namespace core
