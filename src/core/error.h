@@ -1,28 +1,10 @@
-// A refusal or failure the user is told about, in the system's own words. Logic
-// throws it; the form catches it and shows text and title through the prompter.
+// The error the logic throws for the user to read; see ui/error.h.
 #pragma once
 
-#include "ui/prompter.h"
-
-#include <QString>
-#include <stdexcept>
+#include "ui/error.h"
 
 namespace core {
 
-class UserError : public std::runtime_error {
-public:
-    explicit UserError(QString text, QString title = QStringLiteral("Pesan"), ui::Icon icon = ui::Icon::Information)
-        : std::runtime_error(text.toStdString()), text_(std::move(text)), title_(std::move(title)), icon_(icon) {}
-    const QString& text() const { return text_; }
-    const QString& title() const { return title_; }
-    ui::Icon icon() const { return icon_; }
-    // Shows the message through the prompter.
-    void tampilkan() const { ui::prompter().message(text_, title_, icon_); }
-
-private:
-    QString text_;
-    QString title_;
-    ui::Icon icon_;
-};
+using UserError = ui::UserError;
 
 }  // namespace core

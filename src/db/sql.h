@@ -1,0 +1,43 @@
+// Small SQL pieces every search and every settings save needs, the same on
+// both engines.
+//
+//   conn.query("SELECT ... FROM bank WHERE " + db::cocok("nama"), {db::pola_cari(typed)});
+//   db::simpan_atau_tambah(conn, "tambahan2", {{"kode", kode}}, {{"Nilai", v}});
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+class Connection;
+
+// A column name and the value it takes or is matched on.
+using Nilai = std::vector<std::pair<QString, QVariant>>;
+
+// The condition "column matches the bound pattern, whatever the letter case",
+// for one `?`. Pair it with pola_cari() or pola_awal(). `kolom` is a column
+// name written in the program, never typed text.
+QString cocok(const QString& kolom);
+
+// The bound pattern for a search: rows holding the typed text anywhere
+// (pola_cari) or beginning with it (pola_awal). `%` and `_` keep their search
+// meaning, so "%" lists everything; quotes are plain characters because the
+// text is bound; a backslash is a plain character on both engines.
+QString pola_cari(const QString& typed);
+QString pola_awal(const QString& typed);
+
+// Changes the row whose key columns hold the key values, or adds one with the
+// key and the other values when there is none (the engine has no UPSERT). Key
+// columns compare as the table declares them (case-blind for codes). Returns
+// true when a row was added. Names must be plain identifiers written in the
+// program; anything else throws db::Error before any SQL runs.
+bool simpan_atau_tambah(Connection& conn, const QString& tabel, const Nilai& kunci, const Nilai& lain);
+
+// Whether `nama` may stand as a table or column name: letters, digits and
+// '_', not beginning with a digit.
+bool nama_sah(const QString& nama);
+
+}  // namespace db

@@ -1,0 +1,370 @@
+#include "ui/grid_isian.h"
+
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr int kNilai = Qt::UserRole;  // an amount cell's accepted value
+
+bool diketik(JenisKolom j) { return j == JenisKolom::Teks || j == JenisKolom::Akun || j == JenisKolom::Angka; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- DelegasiIsian
+
+DelegasiIsian::DelegasiIsian(GridIsian* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+QWidget* DelegasiIsian::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const KolomGrid& k = grid_->kolom(index.column());
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(k.nama);
+    e->setFrame(false);
+    if (!k.tip.isEmpty()) e->setToolTip(k.tip);
+    if (k.jenis == JenisKolom::Angka) {
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int baris = index.row(), kolom = index.column();
+        connect(e, &QLineEdit::textEdited, grid_,
+                [g = grid_, baris, kolom](const QString& t) { emit g->sedangDiketik(baris, kolom, t); });
+    }
+    e->setProperty("baris", index.row());
+    e->setProperty("kolom", index.column());
+    grid_->kotak_ = e;
+    return e;
+}
+
+void DelegasiIsian::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* e = static_cast<QLineEdit*>(editor);
+    e->setText(index.data(Qt::DisplayRole).toString());
+    // Selected now, not after the focus settles: a key that opened the box is
+    // delivered right after this and must replace the old text, and the next
+    // keys must follow it rather than replace it in turn.
+    e->selectAll();
+}
+
+bool DelegasiIsian::eventFilter(QObject* obj, QEvent* ev) {
+    auto* e = qobject_cast<QLineEdit*>(obj);
+    if (!e || e != grid_->kotak_) return QStyledItemDelegate::eventFilter(obj, ev);
+    switch (ev->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        int arah = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab)
+            arah = 1;
+        else if (k->key() == Qt::Key_Backtab)
+            arah = -1;
+        if (arah == 0) return QStyledItemDelegate::eventFilter(obj, ev);
+        grid_->terima(e->property("baris").toInt(), e->property("kolom").toInt(), e->text(), arah);
+        return true;
+    }
+    case QEvent::ShortcutOverride:
+        return QStyledItemDelegate::eventFilter(obj, ev);
+    case QEvent::FocusOut: {
+        // A message box, the picker's window or a popup took the focus for a
+        // while: the box stays open with what was typed.
+        const auto r = static_cast<QFocusEvent*>(ev)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+        if (grid_->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid_) return false;
+        grid_->tutupKotak();
+        return false;
+    }
+    default:
+        return QStyledItemDelegate::eventFilter(obj, ev);
+    }
+}
+
+// ---------------------------------------------------------------- GridIsian
+
+GridIsian::GridIsian(std::vector<KolomGrid> kolom, int baris, QWidget* parent)
+    : QTableWidget(0, int(kolom.size()), parent), kolom_(std::move(kolom)), terkunci_(kolom_.size(), false) {
+    QStringList judul;
+    for (const KolomGrid& k : kolom_) judul << k.judul;
+    setHorizontalHeaderLabels(judul);
+    for (int c = 0; c < jumlahKolom(); ++c)
+        if (kolom_[size_t(c)].lebar > 0) setColumnWidth(c, kolom_[size_t(c)].lebar);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    // Tab inside a box moves along the row; without a box it leaves the grid.
+    setTabKeyNavigation(false);
+    setItemDelegate(new DelegasiIsian(this));
+    pastikanBaris(baris);
+
+    connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& i) {
+        if (this->kolom(i.column()).jenis == JenisKolom::Hapus) {
+            if (i.row() < jumlah_ && !terkunci_[size_t(i.column())]) hapusBaris(i.row());
+            return;
+        }
+        if (bisaDiisi(i.row(), i.column()))
+            mulaiIsi(i.row(), i.column());
+        else if (i.row() > barisMasuk())
+            mulaiIsi(barisMasuk(), kolomPertama());
+    });
+}
+
+void GridIsian::pastikanBaris(int n) {
+    const int lama = rowCount();
+    if (n <= lama) return;
+    setRowCount(n);
+    for (int r = lama; r < n; ++r)
+        for (int c = 0; c < jumlahKolom(); ++c) {
+            auto* it = new QTableWidgetItem;
+            const JenisKolom j = kolom_[size_t(c)].jenis;
+            it->setFlags(diketik(j) ? Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::ItemIsEnabled);
+            if (j == JenisKolom::Angka) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (j == JenisKolom::Hapus) it->setTextAlignment(Qt::AlignCenter);
+            setItem(r, c, it);
+        }
+}
+
+void GridIsian::aturAngkaDengan(Pembaca baca, Penulis tulis) {
+    baca_ = std::move(baca);
+    tulis_ = std::move(tulis);
+}
+
+void GridIsian::izinkanBarisBaru(bool ya) {
+    baru_ = ya;
+    tutupKotak();
+}
+
+void GridIsian::kunciKolom(int k, bool terkunci) {
+    terkunci_[size_t(k)] = terkunci;
+    tutupKotak();
+    tandaiHapus();
+}
+
+void GridIsian::aturJumlahBaris(int n) {
+    tutupKotak();
+    pastikanBaris(n + (baru_ ? 1 : 0));
+    jumlah_ = n;
+    tandaiHapus();
+}
+
+int GridIsian::barisMasuk() const {
+    const int r = baru_ ? jumlah_ : jumlah_ - 1;
+    return std::clamp(r, 0, std::max(0, rowCount() - 1));
+}
+
+int GridIsian::kolomPertama() const { return kolomBerikut(-1, 1); }
+
+bool GridIsian::bisaDiisi(int baris, int k) const {
+    if (baris < 0 || baris >= rowCount() || k < 0 || k >= jumlahKolom()) return false;
+    if (!diketik(kolom_[size_t(k)].jenis) || terkunci_[size_t(k)]) return false;
+    return baris < jumlah_ || (baru_ && baris == jumlah_);
+}
+
+int GridIsian::kolomBerikut(int k, int arah) const {
+    for (int c = k + arah; c >= 0 && c < jumlahKolom(); c += arah)
+        if (diketik(kolom_[size_t(c)].jenis) && !terkunci_[size_t(c)]) return c;
+    return -1;
+}
+
+QString GridIsian::teks(int baris, int k) const {
+    const QTableWidgetItem* it = item(baris, k);
+    return it ? it->text() : QString();
+}
+
+void GridIsian::aturTeks(int baris, int k, const QString& t) {
+    QTableWidgetItem* it = item(baris, k);
+    if (!it) return;
+    it->setText(t);
+    it->setData(kNilai, QVariant());
+    if (kotak_ && kotak_->property("baris").toInt() == baris && kotak_->property("kolom").toInt() == k)
+        kotak_->setText(t);
+}
+
+double GridIsian::angka(int baris, int k) const {
+    const QTableWidgetItem* it = item(baris, k);
+    if (!it) return 0;
+    const QVariant v = it->data(kNilai);
+    if (v.isValid()) return v.toDouble();
+    if (baca_) return baca_(it->text()).value_or(0);
+    return it->text().toDouble();
+}
+
+void GridIsian::aturAngka(int baris, int k, double nilai) {
+    aturTeks(baris, k, tulis_ ? tulis_(nilai) : QString::number(nilai, 'f', 2));
+    item(baris, k)->setData(kNilai, nilai);
+}
+
+double GridIsian::total(int k) const {
+    double t = 0;
+    for (int r = 0; r < jumlah_; ++r) t += angka(r, k);
+    return t;
+}
+
+void GridIsian::tandaiHapus() {
+    for (int c = 0; c < jumlahKolom(); ++c) {
+        if (kolom_[size_t(c)].jenis != JenisKolom::Hapus) continue;
+        for (int r = 0; r < rowCount(); ++r)
+            item(r, c)->setText(r < jumlah_ && !terkunci_[size_t(c)] ? QStringLiteral("X") : QString());
+    }
+}
+
+void GridIsian::hapusBaris(int baris) {
+    if (baris < 0 || baris >= jumlah_) return;
+    tutupKotak();
+    for (int r = baris; r + 1 < jumlah_; ++r)
+        for (int c = 0; c < jumlahKolom(); ++c) {
+            item(r, c)->setText(item(r + 1, c)->text());
+            item(r, c)->setData(kNilai, item(r + 1, c)->data(kNilai));
+        }
+    for (int c = 0; c < jumlahKolom(); ++c) {
+        item(jumlah_ - 1, c)->setText(QString());
+        item(jumlah_ - 1, c)->setData(kNilai, QVariant());
+    }
+    --jumlah_;
+    tandaiHapus();
+    emit barisDihapus(baris);
+    mulaiIsi(std::min(baris, barisMasuk()), kolomPertama());
+}
+
+void GridIsian::kosongkan() {
+    tutupKotak();
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < jumlahKolom(); ++c) {
+            item(r, c)->setText(QString());
+            item(r, c)->setData(kNilai, QVariant());
+        }
+    jumlah_ = 0;
+    tandaiHapus();
+    scrollToTop();
+    setCurrentCell(0, std::max(0, kolomPertama()));
+}
+
+void GridIsian::mulaiIsi(int baris, int k) {
+    tutupKotak();
+    if (baris < 0 || baris >= rowCount() || k < 0) return;
+    setCurrentCell(baris, k);
+    scrollToItem(item(baris, k));
+    if (bisaDiisi(baris, k)) QAbstractItemView::edit(model()->index(baris, k));
+}
+
+void GridIsian::isiDanLanjut(int baris, int k, const QString& t) {
+    if (!bisaDiisi(baris, k)) return;
+    if (!kotak_ || kotak_->property("baris").toInt() != baris || kotak_->property("kolom").toInt() != k)
+        mulaiIsi(baris, k);
+    if (kotak_) kotak_->setText(t);
+    terima(baris, k, t, 1);
+}
+
+bool GridIsian::terima(int baris, int k, QString t, int arah) {
+    const KolomGrid& kol = kolom_[size_t(k)];
+    if (kol.jenis == JenisKolom::Akun && arah > 0 && t.trimmed().isEmpty()) {
+        emit mintaAkun(baris, k);
+        return false;
+    }
+    Langkah l = Langkah::Lanjut;
+    if (pemeriksa_) {
+        l = pemeriksa_(baris, k, t);
+    } else if (kol.jenis == JenisKolom::Angka && baca_ && !baca_(t)) {
+        prompter().beep();
+        l = Langkah::Tetap;
+    }
+    if (l == Langkah::Tetap) {
+        if (kotak_) {
+            kotak_->setFocus();
+            kotak_->selectAll();
+        }
+        return false;
+    }
+    tutupKotak();
+    tulis(baris, k, t);
+    if (l == Langkah::Selesai)
+        selesaikanBaris(baris);
+    else
+        pindah(baris, k, arah);
+    return true;
+}
+
+void GridIsian::tulis(int baris, int k, const QString& t) {
+    if (kolom_[size_t(k)].jenis != JenisKolom::Angka) {
+        aturTeks(baris, k, t);
+        return;
+    }
+    std::optional<double> v;
+    if (baca_) {
+        v = baca_(t);
+    } else {
+        bool ok = false;
+        const double x = t.toDouble(&ok);
+        if (ok) v = x;
+    }
+    if (v)
+        aturAngka(baris, k, *v);
+    else
+        aturTeks(baris, k, t);
+}
+
+void GridIsian::pindah(int baris, int k, int arah) {
+    const int c = kolomBerikut(k, arah);
+    if (c >= 0)
+        mulaiIsi(baris, c);
+    else if (arah > 0)
+        selesaikanBaris(baris);
+    else
+        mulaiIsi(baris, k);
+}
+
+void GridIsian::selesaikanBaris(int baris) {
+    if (baris == jumlah_ && baru_) {
+        ++jumlah_;
+        tandaiHapus();
+    }
+    const int berikut = baris + 1;
+    const bool penuh_ = baru_ && berikut >= rowCount();
+    if (!penuh_ && bisaDiisi(berikut, kolomPertama()))
+        mulaiIsi(berikut, kolomPertama());
+    else
+        setCurrentCell(baris, std::max(0, kolomPertama()));
+    emit barisSelesai(baris);
+    if (penuh_) emit penuh();
+}
+
+void GridIsian::tutupKotak() {
+    if (!kotak_) return;
+    closeEditor(kotak_, QAbstractItemDelegate::NoHint);
+}
+
+void GridIsian::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor == kotak_) kotak_ = nullptr;
+    // Moving on is the grid's own business (terima); Qt's hints would skip
+    // the caller's check.
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    emit kotakDitutup();
+}
+
+bool GridIsian::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!bisaDiisi(index.row(), index.column())) return false;
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void GridIsian::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        const QModelIndex i = currentIndex();
+        if (bisaDiisi(i.row(), i.column()))
+            mulaiIsi(i.row(), i.column());
+        else
+            mulaiIsi(barisMasuk(), kolomPertama());
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void GridIsian::focusInEvent(QFocusEvent* e) {
+    QTableWidget::focusInEvent(e);
+    // Whatever is typed on arrival goes to the row being entered.
+    const QModelIndex i = currentIndex();
+    if (!bisaDiisi(i.row(), i.column())) setCurrentCell(barisMasuk(), std::max(0, kolomPertama()));
+}
+
+}  // namespace ui

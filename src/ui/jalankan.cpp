@@ -1,0 +1,79 @@
+#include "ui/jalankan.h"
+
+#include "ui/error.h"
+#include "ui/prompter.h"
+
+#include <QWidget>
+#include <QtDebug>
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+QString nama_form(QWidget* form) { return form ? form->objectName() : QStringLiteral("?"); }
+
+QString teks_kegagalan(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return QString::fromStdString(x.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+}
+
+}  // namespace
+
+const QString kPesanTakTerduga = QStringLiteral(" Ada kesalahan Proses ...");
+
+bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn) {
+    std::exception_ptr gagal;
+    try {
+        fn();
+        return true;
+    } catch (const UserError& e) {
+        e.tampilkan();
+        return false;
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    // The message is shown outside the handler: a prompter that throws in turn
+    // must not meet a half-unwound exception.
+    qWarning().noquote() << nama_form(form) << "failed:" << teks_kegagalan(gagal);
+    try {
+        prompter().message(pesan_gagal, QStringLiteral("Pesan"), Icon::Warning);
+    } catch (...) {
+        qWarning("the failure message could not be shown");
+    }
+    return false;
+}
+
+bool antar_aman(const std::function<bool()>& kirim) {
+    std::exception_ptr gagal;
+    try {
+        return kirim();
+    } catch (const UserError& e) {
+        // Logic's own refusal, thrown where no form caught it: still its words.
+        try {
+            e.tampilkan();
+        } catch (...) {
+        }
+        return false;
+    } catch (...) {
+        gagal = std::current_exception();
+    }
+    qWarning().noquote() << "unhandled failure in an event handler:" << teks_kegagalan(gagal);
+    try {
+        prompter().message(kPesanTakTerduga, QString(), Icon::Critical);
+    } catch (...) {
+        qWarning("the failure message could not be shown");
+    }
+    return false;
+}
+
+bool Aplikasi::notify(QObject* receiver, QEvent* event) {
+    return antar_aman([&] { return QApplication::notify(receiver, event); });
+}
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+// One way for a form to run what a button or a key asks for, and a last guard
+// in the event dispatch, so no failure ever ends the program.
+//
+//   connect(cmdsimpan, &QPushButton::clicked, this, [this] {
+//       ui::jalankan(this, kPenyimpananGagal, [&] { simpan_voucher(core::db(), voucher()); sudahDisimpan(); });
+//   });
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Runs `fn`. A UserError shows its own text and title; any other failure (a
+// database error, anything thrown) shows `pesan_gagal` with the title "Pesan"
+// and is logged with the form's name; the icon is a warning. Nothing thrown leaves this call, so it
+// is safe in a slot. True when `fn` ran to its end.
+bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn);
+
+// What the last guard shows for a failure that no form caught.
+extern const QString kPesanTakTerduga;
+
+// Delivers one event through `kirim`; a failure escaping it is logged and shown
+// (a UserError in its own words, anything else as kPesanTakTerduga), and the
+// event counts as unhandled. Aplikasi::notify
+// goes through here.
+bool antar_aman(const std::function<bool()>& kirim);
+
+// The program's application object: the event dispatch of QApplication behind
+// antar_aman, so an exception thrown in any handler leaves the program running.
+class Aplikasi final : public QApplication {
+public:
+    Aplikasi(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace ui

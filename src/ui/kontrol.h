@@ -1,0 +1,55 @@
+// The controls every form builds the same way: each control's member and
+// objectName is its given name (`txtuser`, `Command1`), dates show
+// day/month/year and are stored as ISO text.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <initializer_list>
+
+class QDateEdit;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+// How a date is shown and typed everywhere.
+inline const QString kFormatTanggal = QStringLiteral("dd/MM/yyyy");
+
+// Gives a control its name, as the form names it.
+template <class W>
+W* bernama(W* w, const QString& nama) {
+    w->setObjectName(nama);
+    return w;
+}
+
+// The bold, larger caption at the top of a form.
+QLabel* judul_form(QWidget* parent, const QString& teks);
+
+// A line edit; `maks` limits the characters typed (0: no limit).
+QLineEdit* kotak_teks(QWidget* parent, const QString& nama, int maks = 0);
+// The same, showing dots for what is typed.
+QLineEdit* kotak_sandi(QWidget* parent, const QString& nama, int maks = 0);
+// A read-only, right-aligned box the form writes an amount into (a total),
+// starting at "0" and skipped by the focus.
+QLineEdit* kotak_angka(QWidget* parent, const QString& nama);
+// A date field showing day/month/year with a calendar to pick from.
+QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama);
+QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, const QString& tip = {});
+// A row of buttons pushed to the right.
+QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol);
+
+// A date as the user reads it; a stored ISO text that is no date comes back
+// unchanged.
+QString tanggal_tampil(const QDate& d);
+QString tanggal_tampil(const QString& iso);
+// A date as it is stored.
+QString tanggal_iso(const QDate& d);
+
+// A length of the original layout, in twips, as pixels.
+constexpr int px(int twips) { return twips / 15; }
+
+}  // namespace ui
