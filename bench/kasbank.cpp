@@ -47,7 +47,7 @@ void SaveVoucherOnLargeJournal(benchmark::State& state) {
     v.no_ref = "-";
     v.keterangan = "bench";
     v.baris = {{"04.1201", "", 100000}, {"04.1202", "", 50000}};
-    for (auto _ : state) benchmark::DoNotOptimize(cashbank::simpan_voucher(*conn, v, true));
+    for (auto _ : state) benchmark::DoNotOptimize(cashbank::simpan_voucher(*conn, v, cashbank::Persetujuan::untuk(v)));
     state.counters["djurnal"] = conn->scalar("SELECT COUNT(*) FROM djurnal").toDouble();
 }
 BENCHMARK(SaveVoucherOnLargeJournal)->Unit(benchmark::kMillisecond)->Iterations(200);

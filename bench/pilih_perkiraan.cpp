@@ -4,7 +4,7 @@
 #include "core/database.h"
 #include "db/open.h"
 #include "db/schema.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 
 #include <QApplication>
 #include <QLineEdit>

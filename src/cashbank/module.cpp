@@ -1,8 +1,8 @@
 #include "cashbank/module.h"
 
-#include "cashbank/bank.h"
+#include "cashbank/bank_form.h"
 #include "cashbank/tables.h"
-#include "cashbank/tkas.h"
+#include "cashbank/tkas_form.h"
 #include "db/schema.h"
 #include "ui/forms.h"
 

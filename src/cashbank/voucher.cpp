@@ -4,6 +4,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
 
@@ -47,8 +48,10 @@ std::vector<BarisVoucher> baris_diperiksa(db::Connection& conn, const Voucher& v
             throw core::UserError(QStringLiteral("No. Perkiraan %1 pada baris %2 tidak ada di daftar perkiraan detail !")
                                       .arg(kode)
                                       .arg(n));
-        if (b.jumlah == 0) throw core::UserError(QStringLiteral("Jumlah pada baris %1 harus diisi !").arg(n));
-        out.push_back({kode, b.deskripsi.isEmpty() ? nama.toString() : b.deskripsi, b.jumlah});
+        // Stored, posted and totalled as shown: to the cent.
+        const double jumlah = core::bulat_sen(b.jumlah);
+        if (jumlah == 0) throw core::UserError(QStringLiteral("Jumlah pada baris %1 harus diisi !").arg(n));
+        out.push_back({kode, b.deskripsi.isEmpty() ? nama.toString() : b.deskripsi, jumlah});
     }
     return out;
 }
@@ -71,10 +74,20 @@ QString nomor_berikut(db::Connection& conn, JenisVoucher j) {
     return core::buat_nomor(conn, prefix_voucher(j), hitung_voucher(j));
 }
 
-double Voucher::total() const {
-    double t = 0;
-    for (const auto& b : baris) t += b.jumlah;
-    return t;
+qint64 Voucher::total_sen() const {
+    return core::jumlah_sen(baris, [](const BarisVoucher& b) { return b.jumlah; }).sen();
+}
+
+double Voucher::total() const { return core::dari_sen(total_sen()); }
+
+QHash<QString, QString> akun_detail(db::Connection& conn) {
+    QHash<QString, QString> out;
+    auto rows = conn.query(QStringLiteral("SELECT perkiraan, deskripsi FROM coa WHERE tingkat = 'D'"));
+    while (rows.next()) {
+        const QString nama = rows.value(1).toString();
+        out.insert(rows.value(0).toString().toUpper(), nama.isNull() ? QStringLiteral("") : nama);
+    }
+    return out;
 }
 
 QString pesan_gagal(JenisVoucher j) {
@@ -85,7 +98,7 @@ QString pesan_gagal(JenisVoucher j) {
 bool perlu_konfirmasi(db::Connection& conn, double total) {
     if (!core::saklar(conn, kPassword)) return false;
     const auto batas = core::setelan(conn, kPassword);
-    return batas && total >= batas->Nilai;
+    return batas && core::sen(total) >= core::sen(batas->Nilai);
 }
 
 void siapkan_konfirmasi(db::Connection& conn) {
@@ -100,27 +113,28 @@ void siapkan_konfirmasi(db::Connection& conn) {
 
 namespace {
 
-std::vector<BarisVoucher> periksa(db::Connection& conn, const Voucher& v, bool disetujui) {
+std::vector<BarisVoucher> periksa(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
     if (voucher_bank(v.jenis) && v.kode_bank.trimmed().isEmpty())
         throw core::UserError(QStringLiteral("Nama Bank belum dipilih !"));
     std::vector<BarisVoucher> baris = baris_diperiksa(conn, v);
     akun_kepala(conn, v);
-    if (!disetujui && perlu_konfirmasi(conn, v.total()))
+    if (!persetujuan.mencakup(v) && perlu_konfirmasi(conn, v.total()))
         throw core::UserError(QStringLiteral("Nilai transaksi Anda membutuhkan konfirmasi password dari manager."));
     return baris;
 }
 
 }  // namespace
 
-void periksa_voucher(db::Connection& conn, const Voucher& v, bool disetujui) { periksa(conn, v, disetujui); }
+void periksa_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
+    periksa(conn, v, persetujuan);
+}
 
-HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, bool disetujui) {
-    const std::vector<BarisVoucher> baris = periksa(conn, v, disetujui);
+HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
+    const std::vector<BarisVoucher> baris = periksa(conn, v, persetujuan);
     const bool masuk = voucher_masuk(v.jenis);
     const bool bank = voucher_bank(v.jenis);
     const QString tanggal = v.tanggal.toString(Qt::ISODate);
-    double total = 0;
-    for (const auto& b : baris) total += b.jumlah;
+    const double total = v.total();
 
     HasilSimpan hasil;
     core::simpan_dengan_kunci(

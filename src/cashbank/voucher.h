@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -41,7 +43,24 @@ struct Voucher {
     QString nama_bank;
     std::vector<BarisVoucher> baris;
 
+    // The sum of the lines, each to the cent, summed in whole cents: what the
+    // desk shows, the approval is judged on and the journal carries.
+    qint64 total_sen() const;
     double total() const;
+};
+
+// A manager's approval, bound to the voucher total (in whole cents) it was
+// given for: a voucher whose total is not that one is not approved by it.
+class Persetujuan {
+public:
+    Persetujuan() = default;  // none given
+    static Persetujuan untuk(const Voucher& v) { return Persetujuan(v.total_sen()); }
+    bool mencakup(const Voucher& v) const { return sen_ && *sen_ == v.total_sen(); }
+    bool ada() const { return sen_.has_value(); }
+
+private:
+    explicit Persetujuan(qint64 sen) : sen_(sen) {}
+    std::optional<qint64> sen_;
 };
 
 struct HasilSimpan {
@@ -49,11 +68,16 @@ struct HasilSimpan {
     QString nomor_jurnal;  // the GL number of its journal
 };
 
+// The detail accounts a desk line may take: name by upper-case number. A found
+// account never gives a null name (null means not found).
+QHash<QString, QString> akun_detail(db::Connection& conn);
+
 // The tab's failure text (the cash and the bank tab spell it differently).
 QString pesan_gagal(JenisVoucher j);
 
 // Manager approval: on when `tambahan` 'Password' is 'y', needed when the
-// voucher's total reaches the limit `tambahan2` 'Password' (at or above).
+// voucher's total reaches the limit `tambahan2` 'Password' (at or above, to
+// the cent).
 bool perlu_konfirmasi(db::Connection& conn, double total);
 // Adds the approval rows a desk needs when they are missing: the switch off,
 // the limit 10,000,000 and the customary password (stored as a hash).
@@ -62,14 +86,14 @@ void siapkan_konfirmasi(db::Connection& conn);
 // Refuses, with a UserError, a voucher that must not be written: no line, a
 // line without an account or on an account that is not a detail account, an
 // amount of zero, a bank voucher without a known bank with a ledger account,
-// no cash account, or a total that needs approval which `disetujui` does not
-// give. Writes nothing.
-void periksa_voucher(db::Connection& conn, const Voucher& v, bool disetujui);
+// no cash account, or a total that needs approval which `persetujuan` does not
+// cover. Writes nothing.
+void periksa_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan = {});
 
 // Checks the voucher, then writes it under the save lock in one transaction:
 // the header (`hkasbank` or `hbank`), its lines in `dkasbank` and one journal
 // (source 'kas') whose first line is the cash or bank account for the total.
 // A failure writes nothing, uses no number and gives the tab's failure text.
-HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, bool disetujui);
+HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan = {});
 
 }  // namespace cashbank

@@ -2,12 +2,9 @@
 
 #include "core/error.h"
 #include "db/connection.h"
-#include "db/schema.h"
 #include "ledger/rujukan.h"
 
 namespace ledger {
-
-using db::Type;
 
 const std::array<GrupAkun, 9>& grup_akun() {
     static const std::array<GrupAkun, 9> g{{
@@ -70,6 +67,23 @@ Aktivitas aktivitas_dari_kode(const QString& arus) {
     if (arus.startsWith(QLatin1Char('i'), Qt::CaseInsensitive)) return Aktivitas::Investasi;
     if (arus.startsWith(QLatin1Char('d'), Qt::CaseInsensitive)) return Aktivitas::Pendanaan;
     return Aktivitas::Tidak;
+}
+
+std::optional<IsiAkun> baca_perkiraan(db::Connection& conn, const QString& perkiraan) {
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, link, grup, tingkat, grup2, grup3, arus FROM coa "
+                                       "WHERE perkiraan = ? ORDER BY id LIMIT 1"),
+                        {perkiraan});
+    if (!q.next()) return std::nullopt;
+    IsiAkun a;
+    a.grup = indeks_grup(q.text(QStringLiteral("grup")));
+    a.perkiraan = q.text(QStringLiteral("perkiraan"));
+    a.deskripsi = q.text(QStringLiteral("deskripsi"));
+    a.link = q.text(QStringLiteral("link"));
+    a.tingkat = q.text(QStringLiteral("tingkat")).toUpper();
+    a.grup2 = q.text(QStringLiteral("grup2"));
+    a.grup3 = q.text(QStringLiteral("grup3"));
+    a.arus = q.text(QStringLiteral("arus"));
+    return a;
 }
 
 bool nomor_dipakai(db::Connection& conn, const QString& perkiraan) {
@@ -192,33 +206,5 @@ void update_sak(db::Connection& conn, const QStringList& captions) {
     tx.commit();
 }
 
-void daftar_tabel_coa(db::Schema& s) {
-    db::Table coa{QStringLiteral("coa"),
-                  {{"perkiraan", Type::Key},
-                   {"deskripsi", Type::Text},
-                   {"grup", Type::Key},
-                   {"kode", Type::Key},
-                   {"kode2", Type::Key},
-                   {"sak", Type::Text},
-                   {"tingkat", Type::Key},
-                   {"grup2", Type::Text},
-                   {"grup3", Type::Text},
-                   {"arus", Type::Key},
-                   {"link", Type::Key}},
-                  {{"coa_perkiraan", {"perkiraan"}, true},
-                   {"coa_grup", {"grup", "perkiraan"}},
-                   {"coa_tingkat", {"tingkat", "perkiraan"}}}};
-    for (const char* c : {"debet1", "kredit1", "saldo1", "debet", "kredit", "saldo", "debet2", "kredit2", "saldo2",
-                          "debet3", "kredit3", "saldo3"})
-        coa.columns.push_back({QString::fromLatin1(c), Type::Real, QStringLiteral("0")});
-    for (int m = 1; m <= 12; ++m) coa.columns.push_back({QStringLiteral("b%1").arg(m), Type::Real, QStringLiteral("0")});
-    coa.columns.push_back({QStringLiteral("tahun"), Type::Text});
-    s.add(coa);
-
-    s.add({QStringLiteral("psak"), {{"grup", Type::Key}, {"sak", Type::Text}}, {{"psak_grup", {"grup"}}}});
-    s.add({QStringLiteral("coakelompok"),
-           {{"kelompok", Type::Key}, {"sak", Type::Text}},
-           {{"coakelompok_kelompok", {"kelompok"}}}});
-}
 
 }  // namespace ledger

@@ -6,12 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace db {
 class Connection;
-class Schema;
-}  // namespace db
+}
 
 namespace ledger {
 
@@ -67,6 +67,10 @@ inline const QString kTerpakaiJurnal =
     QStringLiteral("Akun perkiraan tidak dapat dihapus, karena sudah terpakai dalam jurnal");
 
 bool nomor_dipakai(db::Connection& conn, const QString& perkiraan);
+// An account as stored, for the edit mode of the entry form (first row of the
+// number); `grup` is -1 when the stored group is none of the nine, `tingkat`
+// is upper case. Nothing when the number is not in the chart.
+std::optional<IsiAkun> baca_perkiraan(db::Connection& conn, const QString& perkiraan);
 // Names of the group's 'G' (or 'SG') accounts, by number: the parents offered
 // on the entry form. The group is the one whose prefix starts the number.
 QStringList nama_induk(db::Connection& conn, int grup, const QString& tingkat);
@@ -96,7 +100,5 @@ QStringList caption_grup(db::Connection& conn);
 // `coa.sak` of the group and to `coakelompok` in one transaction. The first
 // six are required (kBelumDiisi).
 void update_sak(db::Connection& conn, const QStringList& captions);
-
-void daftar_tabel_coa(db::Schema& schema);
 
 }  // namespace ledger

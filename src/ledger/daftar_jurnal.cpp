@@ -1,17 +1,17 @@
 #include "ledger/daftar_jurnal.h"
 
 #include "core/simpan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
 
 #include <QDate>
-#include <cmath>
 
 namespace ledger {
 
 namespace {
 
-const QString kKolom = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status FROM hjurnal");
+const QString kKolom = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal");
 
 QString kode_sumber(SumberJurnal s) {
     switch (s) {
@@ -28,13 +28,13 @@ std::vector<HeaderDaftar> baca(db::Query q) {
     while (q.next()) {
         out.push_back({q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
                        q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
-                       q.text(QStringLiteral("status"))});
+                       q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah"))});
     }
     return out;
 }
 
 // Amounts compared as the list shows them: to the cent.
-qint64 sen(double x) { return std::llround(x * 100); }
+using core::sen;
 
 }  // namespace
 
@@ -93,6 +93,13 @@ TombolJurnal atur_tombol(double debet, double kredit, const QString& status) {
         const QString s = status.trimmed().toLower();
         t.edit = t.hapus = s == QLatin1String("e") || s == QLatin1String("ko");
     }
+    return t;
+}
+
+TombolJurnal atur_tombol_kosong(double jumlah) {
+    TombolJurnal t;
+    t.hapus = true;
+    t.selisih = jumlah;
     return t;
 }
 

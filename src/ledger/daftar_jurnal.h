@@ -24,6 +24,7 @@ struct HeaderDaftar {
     QString no_ref;
     QString keterangan;
     QString status;  // 'e' manual, 'ko' consolidation, empty otherwise
+    double jumlah = 0;  // the header's amount
 };
 
 // The journals dated in month `bulan` of `tahun`: on "Semua" every journal
@@ -59,6 +60,10 @@ struct TombolJurnal {
     std::optional<double> selisih;  // debit - credit, when unbalanced
 };
 TombolJurnal atur_tombol(double debet, double kredit, const QString& status);
+// A header left without lines (its re-entry was never finished): it may be
+// "deleted" again, which opens the re-entry, and the amount its lines lack
+// shows as the difference.
+TombolJurnal atur_tombol_kosong(double jumlah);
 
 // Deletes the lines of journal `nomor` and takes their amounts back out of the
 // running totals, in one transaction under the save lock; the header stays

@@ -46,11 +46,13 @@ const QString& kolom(const HeaderDaftar& h, int c) {
 
 bool manual(const HeaderDaftar& h) { return h.status.trimmed().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0; }
 
-// Hands journal `nomor` to the entry form through one of its slots.
-void serahkan(const char* slot, const QString& nomor) {
-    QWidget* f = ui::forms().open(QStringLiteral("Isijurnal"));
-    if (!f) return;
-    if (!QMetaObject::invokeMethod(f, slot, Q_ARG(QString, nomor)))
+// The entry form, opened; nullptr (and the rights message shown) when this
+// user may not open it.
+QWidget* buka_isian() { return ui::forms().open(QStringLiteral("Isijurnal")); }
+
+// Hands journal `nomor` to the opened entry form through one of its slots.
+void serahkan(QWidget* isian, const char* slot, const QString& nomor) {
+    if (!QMetaObject::invokeMethod(isian, slot, Q_ARG(QString, nomor)))
         qWarning("Isijurnal has no slot %s", slot);
 }
 
@@ -303,7 +305,7 @@ void Hjurnal::tunjuk(int tab, int row) {
     txtdebet->setText(core::format_angka(debet));
     txtkredit->setText(core::format_angka(kredit));
     if (tab != 0) return;
-    const TombolJurnal t = atur_tombol(debet, kredit, h.status);
+    const TombolJurnal t = lines.empty() ? atur_tombol_kosong(h.jumlah) : atur_tombol(debet, kredit, h.status);
     Label7->setVisible(t.selisih.has_value());
     if (t.selisih) Label7->setText(core::format_angka(*t.selisih));
     // Without right 8 the buttons stay disabled whatever the journal allows.
@@ -326,7 +328,9 @@ void Hjurnal::isiBaru() {
 void Hjurnal::edit() {
     const QString nomor = terpilih();
     if (!hak_ || nomor.isEmpty()) return;
-    serahkan("editJurnal", nomor);
+    QWidget* isian = buka_isian();
+    if (!isian) return;
+    serahkan(isian, "editJurnal", nomor);
     close();
 }
 
@@ -339,13 +343,19 @@ void Hjurnal::hapus() {
         Command2->setEnabled(false);
         return;
     }
+    // The lines are re-entered on the entry form: a user who may not open it
+    // would lose them, so it is opened before anything is deleted.
+    const bool sudah_terbuka = ui::forms().existing(QStringLiteral("Isijurnal")) != nullptr;
+    QWidget* isian = buka_isian();
+    if (!isian) return;
     try {
         hapus_baris_jurnal(core::db(), nomor);
     } catch (const core::UserError& e) {
+        if (!sudah_terbuka) isian->close();
         e.tampilkan();
         return;
     }
-    serahkan("isiUlang", nomor);
+    serahkan(isian, "isiUlang", nomor);
     close();
 }
 
@@ -395,11 +405,6 @@ bool Hjurnal::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     return QWidget::eventFilter(obj, ev);
-}
-
-void daftar_form_jurnal() {
-    ui::forms().add(QStringLiteral("Hjurnal"), [] { return new Hjurnal; });
-    ui::forms().add(QStringLiteral("valid"), [] { return new valid; });
 }
 
 }  // namespace ledger

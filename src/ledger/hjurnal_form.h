@@ -101,7 +101,4 @@ private:
     bool hak_;  // right 8: new, edit and delete journals
 };
 
-// Registers the journal list and the reconciliation form.
-void daftar_form_jurnal();
-
 }  // namespace ledger

@@ -4,7 +4,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "ledger/penghubung.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"

@@ -1,5 +1,6 @@
 #include "ledger/jurnal.h"
 
+#include "core/uang.h"
 #include "db/connection.h"
 
 namespace ledger {
@@ -23,15 +24,14 @@ constexpr Aturan kAturan[] = {
 
 Pembukuan::Pembukuan(db::Connection& conn) : conn_(conn) {}
 
-Pembukuan::Akun& Pembukuan::akun(const QString& perkiraan) {
+Pembukuan::Akun* Pembukuan::cari(const QString& perkiraan) {
     const QString key = perkiraan.trimmed().toUpper();
-    auto it = akun_.find(key);
-    if (it != akun_.end()) return *it;
-    auto q = conn_.query(QStringLiteral("SELECT perkiraan, grup, debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"),
-                         {perkiraan.trimmed()});
-    if (!q.next()) throw db::Error(QStringLiteral("account not in the chart: ") + perkiraan);
-    Akun a;
-    a.kunci = key;
+    if (Akun* a = indeks_.value(key)) return a;
+    auto q = conn_.query(
+        QStringLiteral("SELECT perkiraan, grup, tingkat, debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"),
+        {perkiraan.trimmed()});
+    if (!q.next()) return nullptr;
+    Akun& a = akun_.emplace_back();
     a.perkiraan = q.text(QStringLiteral("perkiraan"));
     const QString grup = q.text(QStringLiteral("grup"));
     for (const auto& r : kAturan) {
@@ -40,10 +40,17 @@ Pembukuan::Akun& Pembukuan::akun(const QString& perkiraan) {
             a.laba_rugi = r.laba_rugi;
         }
     }
+    a.detail = q.text(QStringLiteral("tingkat")).trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
     a.debet1 = q.number(QStringLiteral("debet1"));
     a.kredit1 = q.number(QStringLiteral("kredit1"));
     a.saldo1 = q.number(QStringLiteral("saldo1"));
-    return *akun_.insert(key, a);
+    indeks_.insert(key, &a);
+    return &a;
+}
+
+Pembukuan::Akun& Pembukuan::akun(const QString& perkiraan) {
+    if (Akun* a = cari(perkiraan)) return *a;
+    throw db::Error(QStringLiteral("account not in the chart: ") + perkiraan);
 }
 
 Pembukuan::Akun& Pembukuan::akun_laba() {
@@ -59,7 +66,8 @@ Pembukuan::Akun& Pembukuan::akun_laba() {
 
 std::optional<double> Pembukuan::gerakkan(const QString& perkiraan, double debet, double kredit) {
     Akun& a = akun(perkiraan);
-    // The result account first: a failure to find it must leave this account unmoved.
+    // The result account first: a failure to find it must leave this account
+    // unmoved. Reading it may add to akun_, which leaves `a` where it is.
     Akun* laba = a.laba_rugi ? &akun_laba() : nullptr;
     a.debet1 += debet;
     a.kredit1 += kredit;
@@ -79,17 +87,31 @@ std::optional<double> Pembukuan::gerakkan(const QString& perkiraan, double debet
 void Pembukuan::tandai(Akun& a) {
     if (a.berubah) return;
     a.berubah = true;
-    berubah_.push_back(a.kunci);
+    berubah_.push_back(&a);
 }
 
 void Pembukuan::simpan() {
-    for (const QString& key : berubah_) {
-        Akun& a = akun_[key];
+    for (Akun* p : berubah_) {
+        Akun& a = *p;
         conn_.execute(QStringLiteral("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?"),
                       {a.debet1, a.kredit1, a.saldo1, a.perkiraan});
         a.berubah = false;
     }
     berubah_.clear();
+}
+
+void Pembukuan::periksa(const std::vector<BarisJurnal>& lines, Keseimbangan seimbang) {
+    // No desk or batch run gets past this: whatever it checked itself, an
+    // unbalanced journal or a line on a group account never reaches the books.
+    core::JumlahSen debet, kredit;
+    for (const auto& l : lines) {
+        const Akun* a = cari(l.perkiraan);
+        if (!a) throw JurnalDitolak(kDataTidakDitemukan + QStringLiteral(" : ") + l.perkiraan.trimmed());
+        if (!a->detail) throw JurnalDitolak(kBukanDetail.arg(l.perkiraan.trimmed()));
+        debet += l.debet;
+        kredit += l.kredit;
+    }
+    if (seimbang == Keseimbangan::Wajib && debet.sen() != kredit.sen()) throw JurnalDitolak(kHarusSama);
 }
 
 void Pembukuan::tulis_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines) {
@@ -104,8 +126,9 @@ void Pembukuan::tulis_baris(const QString& nomor, const QDate& tanggal, const st
     simpan();
 }
 
-void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurnal>& lines) {
+void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurnal>& lines, Keseimbangan seimbang) {
     try {
+        periksa(lines, seimbang);
         std::optional<db::Transaction> tx;
         // Inside the caller's transaction a savepoint per journal would copy
         // every page the journal touches into the statement journal, encrypted,
@@ -125,8 +148,10 @@ void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurna
     }
 }
 
-void Pembukuan::catat_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines) {
+void Pembukuan::catat_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines,
+                            Keseimbangan seimbang) {
     try {
+        periksa(lines, seimbang);
         std::optional<db::Transaction> tx;
         if (conn_.transactionDepth() == 0) tx.emplace(conn_);
         tulis_baris(nomor, tanggal, lines);
@@ -139,13 +164,15 @@ void Pembukuan::catat_baris(const QString& nomor, const QDate& tanggal, const st
 
 void Pembukuan::lupakan() {
     // The rolled-back rows are the truth again: read them afresh when needed.
+    indeks_.clear();
     akun_.clear();
     laba_.reset();
     berubah_.clear();
 }
 
-void catat_jurnal(db::Connection& conn, const HeaderJurnal& header, const std::vector<BarisJurnal>& lines) {
-    Pembukuan(conn).catat_jurnal(header, lines);
+void catat_jurnal(db::Connection& conn, const HeaderJurnal& header, const std::vector<BarisJurnal>& lines,
+                  Keseimbangan seimbang) {
+    Pembukuan(conn).catat_jurnal(header, lines, seimbang);
 }
 
 }  // namespace ledger

@@ -9,9 +9,12 @@
 // Nothing else may change `coa` while it lives.
 #pragma once
 
+#include "core/error.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -38,26 +41,52 @@ struct BarisJurnal {
     double kredit = 0;
 };
 
+// Refusals of the posting, shared with the journal entry.
+inline const QString kDataTidakDitemukan = QStringLiteral("Data tidak ditemukan");
+inline const QString kHarusSama = QStringLiteral("Jumlah debet dan kredit harus sama !");
+inline const QString kBukanDetail = QStringLiteral("Perkiraan %1 bukan perkiraan detail, tidak dapat dijurnal !");
+
+// A journal the posting will not write: its lines do not balance to the cent,
+// or a line names an account that is missing from the chart or is not a
+// detail account. Nothing is written when it is thrown. It is a UserError, so
+// a save that meets it shows its text; a caller that must tell it apart from
+// other refusals catches it by this type.
+class JurnalDitolak : public core::UserError {
+public:
+    using core::UserError::UserError;
+};
+
+// Whether a journal's debits must equal its credits. A one-sided posting is
+// always asked for by name, never the default.
+enum class Keseimbangan { Wajib, SatuSisi };
+
 class Pembukuan {
 public:
     explicit Pembukuan(db::Connection& conn);
 
     // Writes the header and then the lines in order, moving the totals line by
-    // line. Throws db::Error when an account is not in the chart or a
-    // profit-and-loss line finds no result account. Outside a transaction it
+    // line. Every account is checked and the lines are summed in whole cents
+    // before anything is written: JurnalDitolak when they do not balance
+    // (unless `seimbang` is SatuSisi) or when an account is not a detail
+    // account of the chart. Amounts may be negative (a reversal negates the
+    // amounts on the same side). Throws db::Error when a profit-and-loss line
+    // finds no result account. Outside a transaction it
     // runs in one of its own; inside the caller's it adds no savepoint, and the
     // caller's rollback leaves nothing behind (a failure must end the caller's
     // transaction, never be caught and carried on from).
-    void catat_jurnal(const HeaderJurnal& header, const std::vector<BarisJurnal>& lines);
+    void catat_jurnal(const HeaderJurnal& header, const std::vector<BarisJurnal>& lines,
+                      Keseimbangan seimbang = Keseimbangan::Wajib);
 
     // Writes lines under an existing header (re-entry of a journal whose lines
-    // were deleted): no header row.
-    void catat_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines);
+    // were deleted): no header row. The same checks as catat_jurnal.
+    void catat_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines,
+                     Keseimbangan seimbang = Keseimbangan::Wajib);
 
     // Moves one account's totals by a debit and a credit, which may be negative
     // (an edit moves by the difference, a deletion by the negated amounts).
     // Returns the account's balance after the move, debit-positive, or nothing
-    // for an account outside the nine groups. Written by simpan().
+    // for an account outside the nine groups. Written by simpan(). Throws
+    // db::Error when the account is not in the chart.
     std::optional<double> gerakkan(const QString& perkiraan, double debet, double kredit);
 
     // Writes the account rows changed since the last call.
@@ -68,23 +97,30 @@ private:
         QString perkiraan;
         int arah = 0;        // +1 debit-normal, -1 credit-normal, 0 outside the nine groups
         bool laba_rugi = false;  // moves the result account
+        bool detail = false;     // level 'D': the only accounts a journal may name
         double debet1 = 0, kredit1 = 0, saldo1 = 0;
         bool berubah = false;
-        QString kunci;  // its key in akun_
     };
     void tandai(Akun& a);
+    // Null when the account is not in the chart.
+    Akun* cari(const QString& perkiraan);
     Akun& akun(const QString& perkiraan);
     Akun& akun_laba();
     void lupakan();
+    void periksa(const std::vector<BarisJurnal>& lines, Keseimbangan seimbang);
     void tulis_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines);
 
     db::Connection& conn_;
-    QHash<QString, Akun> akun_;  // by upper-case code: codes compare without regard to case
+    // The accounts read so far. A deque never moves what it holds when it
+    // grows, so a reference taken before another account is read stays good.
+    std::deque<Akun> akun_;
+    QHash<QString, Akun*> indeks_;  // by upper-case code: codes compare without regard to case
     std::optional<QString> laba_;  // the 'rl' account's code, looked up once
-    std::vector<QString> berubah_;  // keys of the accounts to write, so a save does not walk the chart
+    std::vector<Akun*> berubah_;  // the accounts to write, so a save does not walk the chart
 };
 
 // Posts one journal with a Pembukuan of its own.
-void catat_jurnal(db::Connection& conn, const HeaderJurnal& header, const std::vector<BarisJurnal>& lines);
+void catat_jurnal(db::Connection& conn, const HeaderJurnal& header, const std::vector<BarisJurnal>& lines,
+                  Keseimbangan seimbang = Keseimbangan::Wajib);
 
 }  // namespace ledger

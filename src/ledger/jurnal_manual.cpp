@@ -3,16 +3,14 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/simpan.h"
+#include "core/uang.h"
 #include "db/connection.h"
-#include "ledger/jurnal.h"
-
-#include <cmath>
 
 namespace ledger {
 
 namespace {
 
-qint64 sen(double x) { return std::llround(x * 100); }
+using core::sen;
 
 core::UserError pesan(const QString& text) { return core::UserError(text, QStringLiteral("Pesan")); }
 
@@ -68,7 +66,7 @@ double baca_nilai(const QString& typed) {
     const std::optional<double> v = core::baca_angka(typed);
     if (!v) throw pesan(kBukanAngka);
     if (*v < 0) throw pesan(kNegatif);
-    return double(sen(*v)) / 100;
+    return core::bulat_sen(*v);
 }
 
 std::optional<Akun> cari_perkiraan(db::Connection& conn, const QString& kode) {
@@ -79,12 +77,8 @@ std::optional<Akun> cari_perkiraan(db::Connection& conn, const QString& kode) {
 }
 
 Total hitung_total(const std::vector<BarisManual>& baris) {
-    qint64 d = 0, k = 0;
-    for (const auto& b : baris) {
-        d += sen(b.debet);
-        k += sen(b.kredit);
-    }
-    return {double(d) / 100, double(k) / 100};
+    return {core::jumlah_sen(baris, [](const BarisManual& b) { return b.debet; }).rupiah(),
+            core::jumlah_sen(baris, [](const BarisManual& b) { return b.kredit; }).rupiah()};
 }
 
 std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nomor) {

@@ -5,6 +5,7 @@
 // under the save lock and throws core::UserError with the form's text.
 #pragma once
 
+#include "ledger/jurnal.h"
 #include "ledger/pilih_perkiraan.h"
 
 #include <QDate>
@@ -18,17 +19,14 @@ class Connection;
 
 namespace ledger {
 
-// Messages of the journal entry.
-inline const QString kDataTidakDitemukan = QStringLiteral("Data tidak ditemukan");
+// Messages of the journal entry (with those of the posting, jurnal.h).
 inline const QString kSamaSamaNol = QStringLiteral("Debet dan kredit tidak boleh sama-sama 0 !");
-inline const QString kHarusSama = QStringLiteral("Jumlah debet dan kredit harus sama !");
 inline const QString kSudahDisimpan = QStringLiteral("Data sudah disimpan !");
 inline const QString kGagalBaru = QStringLiteral("Penyimpanan gagal atau masih ada data yang belum diisi!");
 inline const QString kGagalIsiUlang = QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!");
 inline const QString kBukanAngka = QStringLiteral("Nilai harus berupa angka, paling banyak 12 digit sebelum koma !");
 inline const QString kNegatif = QStringLiteral("Nilai tidak boleh negatif !");
 inline const QString kDuaSisi = QStringLiteral("Debet dan kredit tidak boleh sama-sama diisi !");
-inline const QString kBukanDetail = QStringLiteral("Perkiraan %1 bukan perkiraan detail, tidak dapat dijurnal !");
 inline const QString kBarisPenuh = QStringLiteral("Jurnal hanya dapat menampung %1 baris !");
 
 // The lines the entry grid holds.

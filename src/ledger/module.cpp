@@ -1,22 +1,36 @@
 #include "ledger/module.h"
 
-#include "db/schema.h"
+#include "core/pilih_akun.h"
 #include "ledger/hjurnal_form.h"
-#include "ledger/journal_tables.h"
+#include "ledger/hubung_form.h"
+#include "ledger/isijurnal_form.h"
+#include "ledger/perkiraan_form.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
+#include "ledger/sak_form.h"
+#include "ledger/tables.h"
+#include "ledger/valid_form.h"
+#include "ui/forms.h"
 
 namespace ledger {
 
-void daftar_modul_akun(db::Schema& schema);  // akun_modul.cpp
-void daftar_akun_setelan();                  // setelan_akun.cpp
-void daftar_form_isijurnal();                // isijurnal.cpp
-
 void daftar_modul(db::Schema& schema) {
-    daftar_modul_akun(schema);
-    daftar_akun_setelan();
-    daftar_tabel_jurnal(schema);
-    daftar_form_isijurnal();
-    daftar_form_jurnal();
+    daftar_tabel(schema);
+
+    ui::forms().add(QStringLiteral("perkiraan"), [] { return new perkiraan; });
+    ui::forms().add(QStringLiteral("IsiPerkiraan"), [] { return new IsiPerkiraan; });
+    ui::forms().add(QStringLiteral("sak"), [] { return new sak; });
+    ui::forms().add(QStringLiteral("Hubung"), [] { return new Hubung; });
+    ui::forms().add(QStringLiteral("Dperkiraan_sok"), [] { return new Dperkiraan_sok; });
+    ui::forms().add(QStringLiteral("Isijurnal"), [] { return new Isijurnal; });
+    ui::forms().add(QStringLiteral("Hjurnal"), [] { return new Hjurnal; });
+    ui::forms().add(QStringLiteral("valid"), [] { return new valid; });
+
+    // The core's settings and code forms pick accounts with the ledger's picker.
+    core::set_pemilih_akun([](core::TerimaAkun terima) {
+        Dperkiraan_sok::buka([terima](const Akun& a) { terima({a.perkiraan, a.deskripsi}); });
+    });
+
     report::daftar_temp_report(schema);
 }
 

@@ -3,12 +3,9 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "db/connection.h"
-#include "db/schema.h"
 #include "ledger/coa.h"
 
 namespace ledger {
-
-using db::Type;
 
 std::optional<AkunPenghubung> baca_penghubung(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ? ORDER BY id LIMIT 1"),
@@ -137,10 +134,5 @@ void isi_tanggal_djurnal(db::Connection& conn) {
     tx.commit();
 }
 
-void daftar_tabel_penghubung(db::Schema& s) {
-    s.add({QStringLiteral("penghubung"),
-           {{"kode", Type::Key}, {"perkiraan", Type::Key}, {"deskripsi", Type::Text}},
-           {{"penghubung_kode", {"kode"}, true}, {"penghubung_perkiraan", {"perkiraan"}}}});
-}
 
 }  // namespace ledger

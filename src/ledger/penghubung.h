@@ -8,7 +8,6 @@
 
 namespace db {
 class Connection;
-class Schema;
 }  // namespace db
 
 namespace ledger {
@@ -51,7 +50,5 @@ QStringList cek_setup_penghubung(db::Connection& conn);
 
 // Journal lines without a date get their header's date.
 void isi_tanggal_djurnal(db::Connection& conn);
-
-void daftar_tabel_penghubung(db::Schema& schema);
 
 }  // namespace ledger

@@ -4,7 +4,7 @@
 #include "core/error.h"
 #include "db/connection.h"
 #include "ledger/coa.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
@@ -332,43 +332,37 @@ void IsiPerkiraan::modeBaru(int grup) {
 }
 
 void IsiPerkiraan::modeEdit(const QString& nomor, int grup) {
-    auto q = core::db().query(QStringLiteral("SELECT * FROM coa WHERE perkiraan = ? ORDER BY id LIMIT 1"), {nomor});
-    const bool ada = q.next();
-    nomorEdit_ = ada ? q.text(QStringLiteral("perkiraan")) : nomor;
+    const std::optional<IsiAkun> a = baca_perkiraan(core::db(), nomor);
+    nomorEdit_ = a ? a->perkiraan : nomor;
     // The stored number may be longer than what can be typed; it must show whole.
     txtnomor->setMaxLength(std::max(11, int(nomorEdit_.size())));
     txtnomor->setText(nomorEdit_);
     Text2->setMaxLength(11);
-    if (ada) {
-        txtnama->setText(q.text(QStringLiteral("deskripsi")));
-        const QString link = q.text(QStringLiteral("link"));
-        Text2->setMaxLength(std::max(11, int(link.size())));
-        Text2->setText(link);
-        const QString arus = q.text(QStringLiteral("arus"));
-        if (arus.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0) {
+    if (a) {
+        txtnama->setText(a->deskripsi);
+        Text2->setMaxLength(std::max(11, int(a->link.size())));
+        Text2->setText(a->link);
+        if (a->arus.compare(QLatin1String("s"), Qt::CaseInsensitive) == 0) {
             ak0->setChecked(true);
         } else {
             ak0->setChecked(false);
-            const Aktivitas a = aktivitas_dari_kode(arus);
-            arusOptions_->button(int(a))->setChecked(true);
+            arusOptions_->button(int(aktivitas_dari_kode(a->arus)))->setChecked(true);
             QComboBox* items[] = {nullptr, Combo4, Combo5, Combo6};
             for (const auto& k : kelas_arus())
-                if (k.kode.compare(arus, Qt::CaseInsensitive) == 0) items[int(k.aktivitas)]->setCurrentText(k.item);
+                if (k.kode.compare(a->arus, Qt::CaseInsensitive) == 0) items[int(k.aktivitas)]->setCurrentText(k.item);
         }
-        const int sendiri = indeks_grup(q.text(QStringLiteral("grup")));
-        pilihGrup(sendiri >= 0 ? sendiri : grup);
-        const QString tingkat = q.text(QStringLiteral("tingkat")).toUpper();
-        if (tingkat == QLatin1String("G")) {
+        pilihGrup(a->grup >= 0 ? a->grup : grup);
+        if (a->tingkat == QLatin1String("G")) {
             Option7->setChecked(true);
-        } else if (tingkat == QLatin1String("SG")) {
+        } else if (a->tingkat == QLatin1String("SG")) {
             Option8->setChecked(true);
             aturTingkat();
-            Combo1->setCurrentText(q.text(QStringLiteral("grup2")));
-        } else if (tingkat == QLatin1String("D")) {
+            Combo1->setCurrentText(a->grup2);
+        } else if (a->tingkat == QLatin1String("D")) {
             Option9->setChecked(true);
             aturTingkat();
-            Combo2->setCurrentText(q.text(QStringLiteral("grup3")));
-            Combo3->setCurrentText(q.text(QStringLiteral("grup2")));
+            Combo2->setCurrentText(a->grup3);
+            Combo3->setCurrentText(a->grup2);
         }
     } else {
         pilihGrup(grup);

@@ -5,7 +5,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "ledger/hjurnal_bantu.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/valid.h"
 #include "ui/entry.h"
 

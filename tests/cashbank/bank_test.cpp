@@ -1,6 +1,6 @@
 // The bank register and the bank picker: entry, the duplicate-code check,
 // update, deletion, search and the bank handed to the caller.
-#include "cashbank/bank.h"
+#include "cashbank/bank_form.h"
 #include "core/error.h"
 #include "ledger/rujukan.h"
 #include "support/fixture.h"

@@ -25,7 +25,7 @@ protected:
         v.kode_bank = "BRI01";
         v.nama_bank = "Bank BRI Cabang Kota";
         v.baris = std::move(baris);
-        return cashbank::simpan_voucher(conn(), v, true).nomor;
+        return cashbank::simpan_voucher(conn(), v, cashbank::Persetujuan::untuk(v)).nomor;
     }
 };
 

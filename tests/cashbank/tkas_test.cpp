@@ -1,8 +1,8 @@
 // The voucher desk driven as a user would: lines typed and taken with Enter,
 // the save and what it shows, the bank chosen through the picker, and the
 // manager's approval, which belongs to one voucher only.
-#include "cashbank/bank.h"
-#include "cashbank/tkas.h"
+#include "cashbank/bank_form.h"
+#include "cashbank/tkas_form.h"
 #include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 namespace {
@@ -59,6 +60,17 @@ protected:
         core::simpan_setelan(conn(), "Password", batas, core::nilai2(conn(), "Password"));
     }
     int rows(const char* t) { return conn().scalar(QString("SELECT COUNT(*) FROM %1").arg(t)).toInt(); }
+    // With the approval dialog open: "Simpan" refuses until the manager's
+    // password is given, then stores the cash voucher.
+    void disimpan_setelah_persetujuan(Tkas* f) {
+        f->cmdsimpan->click();
+        EXPECT_EQ(prompter_.lastText(), kPerlu);
+        EXPECT_EQ(rows("hkasbank"), 0);
+        password("80426");
+        f->cmdsimpan->click();
+        EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+        EXPECT_EQ(rows("hkasbank"), 1);
+    }
     qint64 hitung(const char* kolom) {
         return conn().scalar(QString("SELECT %1 FROM hitung WHERE user_id = '01'").arg(kolom)).toLongLong();
     }
@@ -210,11 +222,12 @@ TEST_F(TkasTest, ApprovalAtTheLimitWithWrongPasswordAndNoCarryOver) {
     password("80426");
     EXPECT_EQ(prompter_.lastText(), "Konfirmasi OK!");
     EXPECT_EQ(f->Text4->text(), "y");
+    // The approval covers the total it was given for: a line added after it
+    // asks again, and the save waits for the new answer.
     baris(t, "04.1203", "10000");
-    EXPECT_FALSE(dialog_terbuka()) << "an approved voucher asks no more";
-    f->cmdsimpan->click();
-    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
-    EXPECT_EQ(rows("hkasbank"), 1);
+    ASSERT_TRUE(dialog_terbuka()) << "the total changed after the approval";
+    EXPECT_EQ(f->Text4->text(), "n");
+    disimpan_setelah_persetujuan(f);
 
     // The next voucher needs its own approval, and so does one on the other tab.
     f->Command2->click();
@@ -232,6 +245,41 @@ TEST_F(TkasTest, ApprovalAtTheLimitWithWrongPasswordAndNoCarryOver) {
     f->cmdsimpanb->click();
     EXPECT_EQ(prompter_.lastText(), kPerlu);
     EXPECT_EQ(rows("hbank"), 0);
+}
+
+// Three lines whose floating-point sum falls a hair short of the limit.
+TEST_F(TkasTest, ATotalExactlyAtTheLimitIsShownAndApprovedInWholeCents) {
+    persetujuan(10000000);
+    Tkas* f = buka();
+    TabVoucher* t = f->Frame1;
+    baris(t, "04.1201", "100.000,10");
+    baris(t, "04.1202", "8.400.000,20");
+    EXPECT_FALSE(dialog_terbuka());
+    baris(t, "04.1201", "1.499.999,70");
+    EXPECT_EQ(f->txttotal->text(), "10.000.000,00");
+    ASSERT_TRUE(dialog_terbuka()) << "the total reaches the limit";
+    disimpan_setelah_persetujuan(f);
+    EXPECT_EQ(conn().scalar("SELECT debet FROM hkasbank").toDouble(), 10000000.0);
+}
+
+TEST_F(TkasTest, LettersInAnAmountAreAnsweredAsInTheJournalEntry) {
+    Tkas* f = buka();
+    TabVoucher* t = f->Frame1;
+    for (const char* typed : {"12a00", "abc", "1.000.000.000.000"}) {
+        t->kode->setText("04.1201");
+        emit t->kode->returnPressed();
+        for (const QChar ch : QString(typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(t->jumlah, &key);
+        }
+        EXPECT_EQ(t->jumlah->text(), typed) << "nothing typed is dropped";
+        emit t->jumlah->returnPressed();
+        EXPECT_EQ(prompter_.lastText(), "Nilai harus berupa angka, paling banyak 12 digit sebelum koma !") << typed;
+        EXPECT_EQ(t->jumlah_baris, 0) << typed;
+        t->jumlah->clear();
+    }
+    f->cmdsimpan->click();
+    EXPECT_EQ(rows("hkasbank"), 0);
 }
 
 TEST_F(TkasTest, BatalDisablesTheSaveUntilANewVoucherAndALateAnswerIsIgnored) {

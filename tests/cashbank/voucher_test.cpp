@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
+#include "support/builders.h"
 #include "support/fixture.h"
 
 #include <functional>
@@ -20,26 +21,12 @@ protected:
         SampleTest::SetUp();
         masuk("01");
     }
-    struct Total {
-        double debet1, kredit1, saldo1;
-    };
-    Total total(const QString& kode) {
-        auto q = conn().query("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?", {kode});
-        EXPECT_TRUE(q.next()) << kode.toStdString();
-        return {q.number("debet1"), q.number("kredit1"), q.number("saldo1")};
-    }
+    test::TotalAkun total(const QString& kode) { return test::total_akun(conn(), kode); }
     qint64 hitung(const char* kolom) {
         return conn().scalar(QString("SELECT %1 FROM hitung WHERE user_id = '01'").arg(kolom)).toLongLong();
     }
     int rows(const char* table) { return conn().scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
-    // The journal's lines as "account debit/credit".
-    QStringList jurnal(const QString& nomor) {
-        QStringList out;
-        auto q = conn().query("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id", {nomor});
-        while (q.next())
-            out << QString("%1 %2/%3").arg(q.text("perkiraan")).arg(q.number("debet")).arg(q.number("kredit"));
-        return out;
-    }
+    QStringList jurnal(const QString& nomor) { return test::ringkas(conn(), nomor); }
     static Voucher pendapatan(JenisVoucher j) {
         Voucher v;
         v.jenis = j;
@@ -60,7 +47,7 @@ protected:
 };
 
 TEST_F(VoucherTest, CashInWritesHeaderLinesAndABalancedJournal) {
-    const auto h = cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false);
+    const auto h = cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
     EXPECT_EQ(h.nomor, "KM03240100001");
     EXPECT_EQ(h.nomor_jurnal, "GL03240100001");
     EXPECT_EQ(hitung("KM"), 1);
@@ -112,7 +99,7 @@ TEST_F(VoucherTest, CashInWritesHeaderLinesAndABalancedJournal) {
 }
 
 TEST_F(VoucherTest, CashOutCreditsCashAndDrawsOnTheSameCounter) {
-    cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false);
+    cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
     EXPECT_EQ(cashbank::nomor_berikut(conn(), JenisVoucher::KasKeluar), "KK03240100002");
     Voucher v;
     v.jenis = JenisVoucher::KasKeluar;
@@ -120,7 +107,7 @@ TEST_F(VoucherTest, CashOutCreditsCashAndDrawsOnTheSameCounter) {
     v.no_ref = "-";
     v.keterangan = "Beli kertas";
     v.baris = {{"06.1201", "Biaya Alat Tulis dan Cetakan", 40000}};
-    const auto h = cashbank::simpan_voucher(conn(), v, false);
+    const auto h = cashbank::simpan_voucher(conn(), v);
     EXPECT_EQ(h.nomor, "KK03240100002");
     EXPECT_EQ(h.nomor_jurnal, "GL03240100002");
     EXPECT_EQ(conn().scalar("SELECT kredit FROM hkasbank WHERE nomor = ?", {h.nomor}).toDouble(), 40000);
@@ -138,7 +125,7 @@ TEST_F(VoucherTest, BankVouchersPostOnTheBanksAccount) {
     Voucher masuk = pendapatan(JenisVoucher::BankMasuk);
     masuk.kode_bank = "bri01";  // codes compare without regard to case
     masuk.nama_bank = "Bank BRI Cabang Kota";
-    const auto h = cashbank::simpan_voucher(conn(), masuk, false);
+    const auto h = cashbank::simpan_voucher(conn(), masuk);
     EXPECT_EQ(h.nomor, "BM03240100001");
     auto b = conn().query("SELECT * FROM hbank");
     ASSERT_TRUE(b.next());
@@ -156,7 +143,7 @@ TEST_F(VoucherTest, BankVouchersPostOnTheBanksAccount) {
     Voucher keluar = pendapatan(JenisVoucher::BankKeluar);
     keluar.kode_bank = "MDR01";
     keluar.baris = {{"06.1201", "", 25000}};
-    const auto k = cashbank::simpan_voucher(conn(), keluar, false);
+    const auto k = cashbank::simpan_voucher(conn(), keluar);
     EXPECT_EQ(k.nomor, "BK03240100002");
     EXPECT_EQ(jurnal(k.nomor_jurnal), QStringList({"01.1112 0/25000", "06.1201 25000/0"}));
     EXPECT_EQ(conn().scalar("SELECT kredit FROM hbank WHERE nomor = ?", {k.nomor}).toDouble(), 25000);
@@ -187,7 +174,7 @@ TEST_F(VoucherTest, BadVouchersAreRefusedBeforeTheLockWithNothingWritten) {
         Voucher v = pendapatan(JenisVoucher::KasMasuk);
         c.ubah(v);
         try {
-            cashbank::simpan_voucher(conn(), v, true);
+            cashbank::simpan_voucher(conn(), v, cashbank::Persetujuan::untuk(v));
             ADD_FAILURE() << c.kasus << ": saved";
         } catch (const core::UserError& e) {
             EXPECT_EQ(e.text(), c.pesan) << c.kasus;
@@ -195,7 +182,7 @@ TEST_F(VoucherTest, BadVouchersAreRefusedBeforeTheLockWithNothingWritten) {
         tidak_ada_yang_ditulis();
     }
     conn().execute("DELETE FROM penghubung WHERE kode = 'kas'");
-    EXPECT_THROW(cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false), core::UserError);
+    EXPECT_THROW(cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk)), core::UserError);
     tidak_ada_yang_ditulis();
 }
 
@@ -205,27 +192,61 @@ TEST_F(VoucherTest, ApprovalIsNeededAtTheLimitOnlyWhenSwitchedOn) {
     const QString perlu = "Nilai transaksi Anda membutuhkan konfirmasi password dari manager.";
     // Exactly at the limit: refused without approval, saved with it.
     try {
-        cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false);
+        cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
         ADD_FAILURE() << "saved without approval";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), perlu);
     }
     tidak_ada_yang_ditulis();
-    cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), true);
+    const Voucher tepat = pendapatan(JenisVoucher::KasMasuk);
+    cashbank::simpan_voucher(conn(), tepat, cashbank::Persetujuan::untuk(tepat));
     EXPECT_EQ(rows("hkasbank"), 1);
 
     // One rupiah below the limit needs none.
     Voucher v = pendapatan(JenisVoucher::KasMasuk);
     v.baris[1].jumlah = 49999;
     EXPECT_FALSE(cashbank::perlu_konfirmasi(conn(), v.total()));
-    cashbank::simpan_voucher(conn(), v, false);
+    cashbank::simpan_voucher(conn(), v);
     EXPECT_EQ(rows("hkasbank"), 2);
 
     // Switched off: no amount needs approval.
     core::simpan_saklar(conn(), "Password", false);
     EXPECT_FALSE(cashbank::perlu_konfirmasi(conn(), 1e12));
-    cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false);
+    cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
     EXPECT_EQ(rows("hkasbank"), 3);
+}
+
+// Three lines whose floating-point sum is a hair under ten million: in cents
+// they are exactly the limit.
+TEST_F(VoucherTest, ATotalAtTheLimitInCentsNeedsApprovalGivenForThatTotal) {
+    core::simpan_saklar(conn(), "Password", true);
+    core::simpan_setelan(conn(), "Password", 10000000, core::nilai2(conn(), "Password"));
+    Voucher v = pendapatan(JenisVoucher::KasMasuk);
+    v.baris = {{"04.1201", "", 100000.10}, {"04.1202", "", 8400000.20}, {"04.1201", "", 1499999.70}};
+    EXPECT_EQ(v.total_sen(), 1000000000);
+    EXPECT_EQ(v.total(), 10000000.0);
+    EXPECT_TRUE(cashbank::perlu_konfirmasi(conn(), v.total()));
+
+    const QString perlu = "Nilai transaksi Anda membutuhkan konfirmasi password dari manager.";
+    Voucher sebelum = v;  // approved before the last line was added
+    sebelum.baris.pop_back();
+    for (const cashbank::Persetujuan& p : {cashbank::Persetujuan(), cashbank::Persetujuan::untuk(sebelum)}) {
+        try {
+            cashbank::simpan_voucher(conn(), v, p);
+            ADD_FAILURE() << "saved without an approval for its total";
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), perlu);
+        }
+        tidak_ada_yang_ditulis();
+    }
+
+    const auto h = cashbank::simpan_voucher(conn(), v, cashbank::Persetujuan::untuk(v));
+    EXPECT_EQ(conn().scalar("SELECT debet FROM hkasbank").toDouble(), 10000000.0);
+    EXPECT_EQ(conn().scalar("SELECT debet FROM djurnal WHERE nomor = ? AND perkiraan = '01.1101'", {h.nomor_jurnal})
+                  .toDouble(),
+              10000000.0);
+    EXPECT_EQ(conn().scalar("SELECT jumlah FROM hjurnal").toDouble(), 10000000.0);
+    EXPECT_EQ(total("01.1101").saldo1, 10000000.0);
 }
 
 TEST_F(VoucherTest, AFailureAfterTheHeaderLeavesNothingAndTheLockFree) {
@@ -233,7 +254,7 @@ TEST_F(VoucherTest, AFailureAfterTheHeaderLeavesNothingAndTheLockFree) {
     // missing only after the voucher's header and lines are written.
     conn().execute("DELETE FROM penghubung WHERE kode = 'rl'");
     try {
-        cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false);
+        cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
         ADD_FAILURE() << "saved";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), "Penyimpanan gagal atau masih ada data yang belum diisi!");
@@ -246,7 +267,7 @@ TEST_F(VoucherTest, AFailureAfterTheHeaderLeavesNothingAndTheLockFree) {
 TEST_F(VoucherTest, ASecondWorkstationSavingRefusesWithTheLockMessage) {
     core::ambil_kunci_simpan(conn());
     try {
-        cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk), false);
+        cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
         ADD_FAILURE() << "saved";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), core::pesan_kunci_simpan());

@@ -3,7 +3,7 @@
 #include "core/error.h"
 #include "core/jenistran.h"
 #include "core/setup/sandi_form.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/rujukan.h"
 #include "support/fixture.h"
 #include "ui/forms.h"

@@ -2,7 +2,7 @@
 // numbers refused before anything is written, the approval password kept hidden.
 #include "core/setelan.h"
 #include "core/setup/tambahan_form.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/rujukan.h"
 #include "support/fixture.h"
 #include "ui/forms.h"

@@ -7,6 +7,7 @@
 #include "ledger/daftar_jurnal.h"
 #include "ledger/hjurnal_form.h"
 #include "ledger/jurnal.h"
+#include "support/builders.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -19,7 +20,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <map>
-#include <tuple>
 
 namespace {
 
@@ -58,19 +58,19 @@ protected:
                  const QString& kode = {}, const QString& status = "e", const QString& ket = "uji") {
         ledger::catat_jurnal(conn(), {nomor, tgl, "-", ket, 0, kode, status}, lines);
     }
-    void header(const QString& nomor, const QString& tgl, const QString& kode = {}, const QString& ket = "uji") {
-        conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES (?, ?, '-', ?, 0, ?)",
-                       {nomor, tgl, ket, kode.isEmpty() ? QVariant() : QVariant(kode)});
+    // An unbalanced journal as old data may hold one.
+    void posting_timpang(const QString& nomor, const QDate& tgl, std::vector<ledger::BarisJurnal> lines,
+                         const QString& kode = {}) {
+        ledger::catat_jurnal(conn(), {nomor, tgl, "-", "uji", 0, kode, {}}, lines, ledger::Keseimbangan::SatuSisi);
     }
-    using Total = std::tuple<double, double, double>;
-    std::map<QString, Total> totals() {
-        std::map<QString, Total> out;
-        auto q = conn().query("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa");
-        while (q.next())
-            out[q.text("perkiraan")] = {q.number("debet1"), q.number("kredit1"), q.number("saldo1")};
-        return out;
+    void header(const QString& nomor, const QString& tgl, const QString& kode = {}, const QString& ket = "uji",
+                double jumlah = 0) {
+        conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) VALUES (?, ?, '-', ?, ?, ?)",
+                       {nomor, tgl, ket, jumlah, kode.isEmpty() ? QVariant() : QVariant(kode)});
     }
-    Total total(const QString& kode) { return totals()[kode]; }
+    using Total = test::TotalAkun;
+    std::map<QString, Total> totals() { return test::total_semua(conn()); }
+    Total total(const QString& kode) { return test::total_akun(conn(), kode); }
     int lines(const QString& nomor) {
         return conn().scalar("SELECT COUNT(*) FROM djurnal WHERE nomor = ?", {nomor}).toInt();
     }
@@ -117,6 +117,7 @@ protected:
         return form.isNull();
     }
     bool diserahkanApapun() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return pengganti_ ? !PenerimaJurnal::panggilan.isEmpty() : ui::forms().existing(kIsi) != nullptr;
     }
 
@@ -126,7 +127,7 @@ protected:
 TEST_F(DaftarJurnalTest, DeletingAJournalTakesEveryRunningTotalBack) {
     posting("GL0", QDate(2024, 3, 1), {{"01.1101", "Kas", 5000, 0}, {"04.1101", "Bunga", 0, 5000}});
     const auto before = totals();
-    const double laba = std::get<2>(before.at("03.1302"));
+    const double laba = before.at("03.1302").saldo1;
     // A journal touching every kind of account: expense, cash (twice), revenue, savings.
     posting("GL1", QDate(2024, 3, 2),
             {{"06.1101", "Gaji", 100, 0},
@@ -134,8 +135,8 @@ TEST_F(DaftarJurnalTest, DeletingAJournalTakesEveryRunningTotalBack) {
              {"01.1101", "Kas", 0, 40},
              {"04.1101", "Bunga", 30, 0},
              {"02.1101", "Sukarela", 0, 30}});
-    EXPECT_EQ(total("06.1101"), Total(100, 0, 100));
-    EXPECT_EQ(std::get<2>(total("03.1302")), laba - 130);
+    EXPECT_EQ(total("06.1101"), (Total{100, 0, 100}));
+    EXPECT_EQ(total("03.1302").saldo1, laba - 130);
 
     ledger::hapus_baris_jurnal(conn(), "GL1");
     EXPECT_EQ(totals(), before);
@@ -149,11 +150,11 @@ TEST_F(DaftarJurnalTest, DeletingAJournalTakesEveryRunningTotalBack) {
     const auto posted = totals();
     ledger::hapus_baris_jurnal(conn(), "GL2");
     const auto after = totals();
-    EXPECT_EQ(std::get<0>(after.at("06.1101")), std::get<0>(posted.at("06.1101")) - 100);
-    EXPECT_EQ(std::get<2>(after.at("06.1101")), std::get<2>(posted.at("06.1101")) - 100);
-    EXPECT_EQ(std::get<1>(after.at("01.1101")), std::get<1>(posted.at("01.1101")) - 100);
-    EXPECT_EQ(std::get<2>(after.at("01.1101")), std::get<2>(posted.at("01.1101")) + 100);
-    EXPECT_EQ(std::get<2>(after.at("03.1302")), std::get<2>(posted.at("03.1302")) + 100);
+    EXPECT_EQ(after.at("06.1101").debet1, posted.at("06.1101").debet1 - 100);
+    EXPECT_EQ(after.at("06.1101").saldo1, posted.at("06.1101").saldo1 - 100);
+    EXPECT_EQ(after.at("01.1101").kredit1, posted.at("01.1101").kredit1 - 100);
+    EXPECT_EQ(after.at("01.1101").saldo1, posted.at("01.1101").saldo1 + 100);
+    EXPECT_EQ(after.at("03.1302").saldo1, posted.at("03.1302").saldo1 + 100);
 }
 
 TEST_F(DaftarJurnalTest, DeletionRefusedOrFailingChangesNothing) {
@@ -246,8 +247,8 @@ TEST_F(DaftarJurnalTest, SearchFindsTypedTextLiterallyInAnyMonth) {
 
 TEST_F(DaftarJurnalTest, ButtonsFollowTheJournalPointedAt) {
     posting("GL1", QDate(2024, 3, 1), {{"01.1101", "Kas", 100, 0}, {"04.1101", "Bunga", 0, 100}}, "kas", {});
-    posting("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}}, "kas", {});
-    header("GL3", "2024-03-01");
+    posting_timpang("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}}, "kas");
+    header("GL3", "2024-03-01", {}, "uji", 250);
     posting("GL4", QDate(2024, 3, 1), {{"06.1101", "Gaji", 0.1, 0}, {"06.1101", "Gaji", 0.2, 0}, {"01.1101", "Kas", 0, 0.3}});
     posting("GL5", QDate(2024, 3, 1), {{"06.1101", "Gaji", 50, 0}, {"01.1101", "Kas", 0, 50}}, {}, "ko");
     const struct {
@@ -256,7 +257,7 @@ TEST_F(DaftarJurnalTest, ButtonsFollowTheJournalPointedAt) {
     } cases[] = {
         {"GL1", false, false, false},  // cash desk journal, balanced
         {"GL2", false, true, true},    // unbalanced, of any source
-        {"GL3", false, false, false},  // no lines
+        {"GL3", false, true, true},    // no lines: re-entry left unfinished
         {"GL4", true, true, false},    // manual, balanced to the cent
         {"GL5", true, true, false},    // consolidation
     };
@@ -267,6 +268,8 @@ TEST_F(DaftarJurnalTest, ButtonsFollowTheJournalPointedAt) {
         EXPECT_EQ(f->Command2->isEnabled(), c.hapus) << c.nomor;
         EXPECT_EQ(!f->Label7->isHidden(), c.selisih) << c.nomor;
     }
+    tunjuk(f, "GL3");
+    EXPECT_EQ(f->Label7->text(), core::format_angka(250)) << "the amount its lines lack";
     tunjuk(f, "GL2");
     EXPECT_EQ(f->Label7->text(), core::format_angka(10));
     EXPECT_EQ(f->txtdebet->text(), core::format_angka(100));
@@ -289,7 +292,7 @@ TEST_F(DaftarJurnalTest, RightEightOfTheLoggedInUserOnly) {
     flag[7] = '0';
     masuk("02", "BUKU", flag);
     posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
-    posting("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}});
+    posting_timpang("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}});
     auto* f = buka();
     EXPECT_FALSE(f->Command1->isEnabled());
     for (const char* n : {"GL1", "GL2"}) {
@@ -325,6 +328,29 @@ TEST_F(DaftarJurnalTest, HapusDeletesTheLinesAndHandsTheJournalOverForReentry) {
     EXPECT_EQ(lines("GL1"), 0);
     diserahkan("isiUlang", "GL1");
     EXPECT_TRUE(tertutup(f)) << "the list closes";
+}
+
+// Rights 7 and 8 reach the list and its buttons; without right 6 the entry
+// form the lines would be re-entered on does not open, so nothing is deleted.
+TEST_F(DaftarJurnalTest, WithoutTheEntryFormsRightNothingIsDeletedOrHandedOver) {
+    if (pengganti_) GTEST_SKIP() << "the entry form is not registered";
+    QString flag(68, '1');
+    flag[5] = '0';
+    masuk("02", "BUKU", flag);
+    posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
+    const auto before = totals();
+    auto* f = buka();
+    for (QPushButton* tombol : {f->Command2, f->cmdedit}) {
+        tunjuk(f, "GL1");
+        ASSERT_TRUE(tombol->isEnabled()) << tombol->objectName().toStdString();
+        prompter_.answer(true);
+        tombol->click();
+        EXPECT_EQ(prompter_.lastText(), "Anda tidak mempunyai hak akses untuk membuka form ini !");
+        EXPECT_EQ(lines("GL1"), 2);
+        EXPECT_EQ(totals(), before);
+        EXPECT_FALSE(diserahkanApapun());
+        EXPECT_FALSE(tertutup(f)) << "the list stays";
+    }
 }
 
 TEST_F(DaftarJurnalTest, HapusUnderAnotherSaveShowsTheLockAndKeepsTheList) {

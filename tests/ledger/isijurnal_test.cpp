@@ -2,10 +2,11 @@
 // re-entry, edit of the amounts), what they write and what they refuse.
 #include "core/error.h"
 #include "core/simpan.h"
-#include "ledger/isijurnal.h"
+#include "ledger/isijurnal_form.h"
 #include "ledger/jurnal.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/isijurnalr.h"
+#include "support/builders.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -65,14 +66,8 @@ protected:
     }
     QString sel(Isijurnal* f, int row, int col) { return f->flexgrid->item(row, col)->text(); }
 
-    struct Total {
-        double debet1, kredit1, saldo1;
-    };
-    Total total(const QString& kode) {
-        auto q = conn().query("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?", {kode});
-        EXPECT_TRUE(q.next()) << kode.toStdString();
-        return {q.number("debet1"), q.number("kredit1"), q.number("saldo1")};
-    }
+    using Total = test::TotalAkun;
+    Total total(const QString& kode) { return test::total_akun(conn(), kode); }
     qint64 gl() { return conn().scalar("SELECT GL FROM hitung WHERE user_id = '01'").toLongLong(); }
     int count(const char* table) { return conn().scalar(QString("SELECT count(*) FROM %1").arg(table)).toInt(); }
     QString kunci() { return conn().scalar("SELECT Status FROM status WHERE transaksi = 'simpan'").toString(); }
@@ -181,15 +176,13 @@ TEST_F(IsijurnalTest, NewJournalFromTheGridToTheSlip) {
     EXPECT_EQ(h.text("status"), "e");
     EXPECT_FALSE(h.next());
     QStringList lines;
-    auto l = conn().query("SELECT perkiraan, deskripsi, debet, kredit, saldo, valid FROM djurnal WHERE nomor = ? ORDER BY id",
-                          {nomor});
-    while (l.next())
+    for (const auto& l : test::baris_tersimpan(conn(), nomor))
         lines << QString("%1|%2|%3|%4|%5|%6")
-                     .arg(l.text("perkiraan"), l.text("deskripsi"))
-                     .arg(l.number("debet"), 0, 'f', 2)
-                     .arg(l.number("kredit"), 0, 'f', 2)
-                     .arg(l.number("saldo"), 0, 'f', 2)
-                     .arg(l.text("valid"));
+                     .arg(l.perkiraan, l.deskripsi)
+                     .arg(l.debet, 0, 'f', 2)
+                     .arg(l.kredit, 0, 'f', 2)
+                     .arg(l.saldo.toDouble(), 0, 'f', 2)
+                     .arg(l.valid);
     EXPECT_EQ(lines, QStringList({"06.1202|Biaya Listrik, Air dan Telepon|1000000.00|0.00|1000000.00|Belum",
                                   "01.1101|Kas|0.00|600000.25|-600000.25|Belum",
                                   "01.1111|Bank BRI|0.00|399999.75|-399999.75|Belum"}));

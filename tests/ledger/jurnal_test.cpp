@@ -1,5 +1,6 @@
 // The journal posting and the running totals it keeps.
 #include "ledger/jurnal.h"
+#include "support/builders.h"
 #include "support/fixture.h"
 
 namespace {
@@ -14,31 +15,18 @@ protected:
         siapkan_bagan();
     }
     void siapkan_bagan() {
-        conn().execute("DELETE FROM coa");
-        conn().execute("DELETE FROM penghubung");
-        conn().execute("DELETE FROM hjurnal");
-        conn().execute("DELETE FROM djurnal");
-        akun("01.100", "AKTIVA", 1000);
-        akun("02.100", "HUTANG", 0);
-        akun("03.900", "MODAL", 0);  // the result account
-        akun("04.100", "PENDAPATAN", 0);
-        akun("06.100", "BIAYA", 0);
-        akun("07.100", "PENDAPATAN LAIN", 500);
-        akun("99.100", "LAINNYA", 0);
-        conn().execute("INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', '03.900')");
+        test::Bagan(conn())
+            .kosong()
+            .detail("01.100", "AKTIVA", 1000)
+            .detail("02.100", "HUTANG")
+            .detail("03.900", "MODAL")
+            .detail("04.100", "PENDAPATAN")
+            .detail("06.100", "BIAYA")
+            .detail("07.100", "PENDAPATAN LAIN", 500)
+            .detail("99.100", "LAINNYA")
+            .laba("03.900");
     }
-    void akun(const QString& kode, const QString& grup, double saldo) {
-        conn().execute("INSERT INTO coa (perkiraan, grup, tingkat, debet1, kredit1, saldo1) VALUES (?, ?, 'D', 0, 0, ?)",
-                       {kode, grup, saldo});
-    }
-    struct Total {
-        double debet1, kredit1, saldo1;
-    };
-    Total total(const QString& kode) {
-        auto q = conn().query("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?", {kode});
-        EXPECT_TRUE(q.next());
-        return {q.number("debet1"), q.number("kredit1"), q.number("saldo1")};
-    }
+    test::TotalAkun total(const QString& kode) { return test::total_akun(conn(), kode); }
     QVariant saldo_baris(const QString& nomor, const QString& kode) {
         return conn().scalar("SELECT saldo FROM djurnal WHERE nomor = ? AND perkiraan = ? ORDER BY id DESC", {nomor, kode});
     }
@@ -61,18 +49,21 @@ TEST_F(JurnalTest, BalanceRuleByGroup) {
         {"03.900", 0, 50, 50, -50.0, 50},       // the result account itself, by its own group (MODAL)
         {"02.100", 0, 80, 80, -80.0, 0},
         {"99.100", 70, 0, 0, QVariant(), 0},    // outside the nine groups: totals only
+        {"01.100", -30, 0, 970, 970.0, 0},      // a reversal negates on the same side
     };
     int n = 0;
     for (const auto& c : cases) {
         siapkan_bagan();
         const QString nomor = QString("GL%1").arg(++n);
-        ledger::catat_jurnal(conn(), header(nomor), {{c.akun, "x", c.debet, c.kredit}});
-        const Total t = total(c.akun);
+        // The other side on an account that moves no result and is not under test.
+        const QString lawan = QString(c.akun) == "02.100" ? "99.100" : "02.100";
+        ledger::catat_jurnal(conn(), header(nomor), {{c.akun, "x", c.debet, c.kredit}, {lawan, "y", c.kredit, c.debet}});
+        const test::TotalAkun t = total(c.akun);
         EXPECT_EQ(t.debet1, c.debet) << c.akun;
         EXPECT_EQ(t.kredit1, c.kredit) << c.akun;
         EXPECT_EQ(t.saldo1, c.saldo1) << c.akun;
         EXPECT_EQ(saldo_baris(nomor, c.akun), c.saldo_baris) << c.akun;
-        const Total laba = total("03.900");
+        const test::TotalAkun laba = total("03.900");
         EXPECT_EQ(laba.saldo1, c.laba_saldo1) << c.akun;
         if (QString(c.akun) != "03.900" && c.laba_saldo1 != 0) {
             EXPECT_EQ(laba.kredit1, laba.saldo1) << "the result account carries the result in its credit total";
@@ -114,7 +105,8 @@ TEST_F(JurnalTest, FailureHalfWayLeavesNothing) {
     auto jumlah = [&] { return conn().scalar("SELECT sum(debet1) + sum(kredit1) + sum(saldo1) FROM coa").toDouble(); };
     const double before = jumlah();
     ledger::Pembukuan buku(conn());
-    EXPECT_THROW(buku.catat_jurnal(header("GL1"), {{"01.100", "Kas", 100, 0}, {"09.999", "??", 0, 100}}), db::Error);
+    EXPECT_THROW(buku.catat_jurnal(header("GL1"), {{"01.100", "Kas", 100, 0}, {"09.999", "??", 0, 100}}),
+                 ledger::JurnalDitolak);
     EXPECT_EQ(rows("hjurnal"), 0);
     EXPECT_EQ(rows("djurnal"), 0);
     EXPECT_EQ(jumlah(), before);
@@ -128,7 +120,8 @@ TEST_F(JurnalTest, FailureHalfWayLeavesNothing) {
     {
         db::Transaction run(conn());
         buku.catat_jurnal(header("GL4"), {{"01.100", "Kas", 40, 0}, {"04.100", "Bunga", 0, 40}});
-        EXPECT_THROW(buku.catat_jurnal(header("GL5"), {{"01.100", "Kas", 9, 0}, {"09.999", "??", 0, 9}}), db::Error);
+        EXPECT_THROW(buku.catat_jurnal(header("GL5"), {{"01.100", "Kas", 9, 0}, {"09.999", "??", 0, 9}}),
+                     ledger::JurnalDitolak);
     }
     EXPECT_EQ(rows("hjurnal"), 1);
     EXPECT_EQ(rows("djurnal"), 2);
@@ -176,6 +169,79 @@ TEST_F(JurnalTest, MovingByDifferencesSupportsEditsAndDeletions) {
     EXPECT_EQ(total("06.100").debet1, 0);
     EXPECT_EQ(total("01.100").saldo1, 1000);
     EXPECT_EQ(total("03.900").saldo1, 0);
+}
+
+TEST_F(JurnalTest, RefusesUnbalancedOrNonDetailJournalsWritingNothing) {
+    test::Bagan(conn()).induk("01.000", "AKTIVA").induk("06.000", "BIAYA", "SG");
+    auto jumlah = [&] { return conn().scalar("SELECT sum(debet1) + sum(kredit1) + sum(saldo1) FROM coa").toDouble(); };
+    const double before = jumlah();
+    const struct {
+        const char* why;
+        std::vector<BarisJurnal> lines;
+        QString text;
+    } cases[] = {
+        {"a cent short", {{"01.100", "a", 100.01, 0}, {"04.100", "b", 0, 100}}, "Jumlah debet dan kredit harus sama !"},
+        {"one side only", {{"06.100", "a", 50, 0}}, "Jumlah debet dan kredit harus sama !"},
+        {"a reversal on one side only", {{"01.100", "a", -50, 0}, {"04.100", "b", 0, 50}},
+         "Jumlah debet dan kredit harus sama !"},
+        {"a group account", {{"01.000", "a", 10, 0}, {"04.100", "b", 0, 10}},
+         "Perkiraan 01.000 bukan perkiraan detail, tidak dapat dijurnal !"},
+        {"a sub-group account after a good line", {{"01.100", "a", 10, 0}, {"06.000", "b", 0, 10}},
+         "Perkiraan 06.000 bukan perkiraan detail, tidak dapat dijurnal !"},
+        {"an account not in the chart", {{"01.100", "a", 10, 0}, {" 09.999", "b", 0, 10}},
+         "Data tidak ditemukan : 09.999"},
+    };
+    for (const auto& c : cases) {
+        for (bool ulang : {false, true}) {
+            ledger::Pembukuan buku(conn());
+            try {
+                if (ulang)
+                    buku.catat_baris("GL1", QDate(2024, 3, 15), c.lines);
+                else
+                    buku.catat_jurnal(header("GL1"), c.lines);
+                ADD_FAILURE() << c.why << " was posted";
+            } catch (const ledger::JurnalDitolak& e) {
+                EXPECT_EQ(e.text(), c.text) << c.why;
+            }
+            EXPECT_EQ(rows("hjurnal"), 0) << c.why;
+            EXPECT_EQ(rows("djurnal"), 0) << c.why;
+            EXPECT_EQ(jumlah(), before) << c.why;
+        }
+    }
+}
+
+TEST_F(JurnalTest, BalanceIsJudgedInWholeCents) {
+    // 0,10 + 0,20 is not 0,30 in floating point; in cents it is.
+    ledger::catat_jurnal(conn(), header("GL1"), {{"01.100", "a", 0.1, 0}, {"01.100", "b", 0.2, 0}, {"04.100", "c", 0, 0.3}});
+    EXPECT_EQ(rows("djurnal"), 3);
+    // A posting that is one-sided on purpose says so.
+    ledger::catat_jurnal(conn(), header("GL2"), {{"99.100", "pembukaan", 250, 0}}, ledger::Keseimbangan::SatuSisi);
+    EXPECT_EQ(total("99.100").debet1, 250);
+    // Even then every account must be a detail account.
+    conn().execute("UPDATE coa SET tingkat = 'G' WHERE perkiraan = '99.100'");
+    EXPECT_THROW(ledger::catat_jurnal(conn(), header("GL3"), {{"99.100", "x", 1, 0}}, ledger::Keseimbangan::SatuSisi),
+                 ledger::JurnalDitolak);
+}
+
+// The accounts a poster has read are kept while it reads more, among them the
+// result account on the first profit-and-loss line; whatever number of
+// accounts it holds by then, the line and the result land where they belong.
+TEST_F(JurnalTest, ResultAccountReadAfterManyAccountsMovesNothingElse) {
+    db::Transaction tx(conn());
+    test::Bagan bagan(conn());
+    for (int i = 0; i < 300; ++i) bagan.detail(QString("01.5%1").arg(i, 3, 10, QChar('0')), "AKTIVA");
+    for (int n = 1; n <= 300; ++n) {
+        ledger::Pembukuan buku(conn());
+        for (int i = 0; i < n; ++i) buku.gerakkan(QString("01.5%1").arg(i, 3, 10, QChar('0')), 0, 0);
+        buku.gerakkan("06.100", 10, 0);
+        buku.gerakkan("01.100", 0, 10);
+        buku.simpan();
+    }
+    // 300 runs of 10.
+    EXPECT_EQ(total("06.100").debet1, 3000);
+    EXPECT_EQ(total("06.100").saldo1, 3000);
+    EXPECT_EQ(total("03.900").saldo1, -3000);
+    EXPECT_EQ(total("01.100").saldo1, -2000);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/error.h"
 #include "ledger/hubung_form.h"
 #include "ledger/penghubung.h"
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 

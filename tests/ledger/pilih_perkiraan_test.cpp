@@ -1,6 +1,6 @@
 // The account picker: what it lists, searching by number and by name, and the
 // account it hands to its caller.
-#include "ledger/pilih_perkiraan.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 

@@ -69,8 +69,8 @@ public:
     double hitung_total() const;
 
 signals:
-    // Enter took a line; the desk decides on approval.
-    void barisDiambil();
+    // Enter took a line or a line was removed; the desk decides on approval.
+    void totalBerubah();
 
 public slots:
     void enterKode();
@@ -118,6 +118,7 @@ public:
     QPushButton *cmdsimpan, *cmdsimpanb, *Command2, *Command4, *Command1, *Command3, *cmdkeluar, *cmdkeluarb;
 
     TabVoucher* tab_aktif() const;
+    // True when the approval given covers the voucher's total as it stands.
     bool disetujui() const;
 
 public slots:
@@ -128,9 +129,10 @@ public slots:
 
 private:
     void mintaPersetujuan(TabVoucher* tab);
-    void setujui(bool ya);
+    void setujui(const Persetujuan& p);
 
     QHash<QString, QString> akun_;  // detail accounts by upper-case number
+    Persetujuan persetujuan_;  // for the voucher being entered, bound to its total
     int voucher_ke_ = 0;  // changes with every new voucher: a late approval belongs to none
 };
 

@@ -1,6 +1,6 @@
-#include "cashbank/tkas.h"
+#include "cashbank/tkas_form.h"
 
-#include "cashbank/bank.h"
+#include "cashbank/bank_form.h"
 #include "cashbank/slip.h"
 #include "core/clock.h"
 #include "core/database.h"
@@ -8,8 +8,9 @@
 #include "core/format.h"
 #include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
-#include "db/connection.h"
-#include "ledger/pilih_perkiraan.h"
+#include "core/uang.h"
+#include "ledger/jurnal_manual.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
 #include "ui/prompter.h"
 
@@ -310,13 +311,18 @@ void TabVoucher::enterJumlah() {
         return;
     }
     if (!nilai) {
-        ui::prompter().message(QStringLiteral("Jumlah tidak valid !"), QStringLiteral("Pesan"));
+        // Answered as the journal entry answers it, not dropped key by key.
+        ui::prompter().message(ledger::kBukanAngka, QStringLiteral("Pesan"));
+        jumlah->setFocus();
+        jumlah->selectAll();
         return;
     }
     if (baris_aktif > kBaris) return;
     setSel(baris_aktif, 1, kode->text().trimmed());
-    setSel(baris_aktif, 3, standar(*nilai));
-    grid->item(baris_aktif - 1, 3)->setData(kNilai, *nilai);
+    // Kept as shown: to the cent.
+    const double sen = core::bulat_sen(*nilai);
+    setSel(baris_aktif, 3, standar(sen));
+    grid->item(baris_aktif - 1, 3)->setData(kNilai, sen);
     if (sel(baris_aktif, 2).isEmpty() && cari_akun) setSel(baris_aktif, 2, cari_akun(kode->text().trimmed()));
     if (jumlah_baris < baris_aktif) ++jumlah_baris;
     ++baris_aktif;
@@ -327,14 +333,10 @@ void TabVoucher::enterJumlah() {
     const double t = hitung_total();
     total->setText(standar(t));
     kode->setFocus();
-    emit barisDiambil();
+    emit totalBerubah();
 }
 
-double TabVoucher::hitung_total() const {
-    double t = 0;
-    for (int r = 0; r < jumlah_baris; ++r) t += grid->item(r, 3)->data(kNilai).toDouble();
-    return t;
-}
+double TabVoucher::hitung_total() const { return voucher().total(); }
 
 void TabVoucher::klikBaris(int row) {
     if (row > jumlah_baris + 1) row = jumlah_baris + 1;
@@ -362,6 +364,7 @@ void TabVoucher::hapusBaris() {
     tombol->setEnabled(baris_aktif <= jumlah_baris);
     letakkanKotak();
     total->setText(standar(hitung_total()));
+    emit totalBerubah();
 }
 
 bool TabVoucher::belum_dienter() const {
@@ -400,11 +403,6 @@ bool TabVoucher::eventFilter(QObject* obj, QEvent* ev) {
             ref->setFocus();
             return true;
         }
-        if (obj == jumlah && !k->text().isEmpty() && !enter && k->key() != Qt::Key_Backspace) {
-            // Digits, the minus sign and the locale's marks only.
-            const QChar ch = k->text().at(0);
-            if (ch.isPrint() && !ch.isDigit() && !QStringLiteral("-.,").contains(ch)) return true;
-        }
     }
     if (obj == jumlah && ev->type() == QEvent::FocusOut) {
         const QString t = jumlah->text().trimmed();
@@ -426,15 +424,7 @@ Tkas::Tkas(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Transaksi Kas-Bank"));
     db::Connection& conn = core::db();
 
-    auto* q = &conn;
-    {
-        auto rows = q->query(QStringLiteral("SELECT perkiraan, deskripsi FROM coa WHERE tingkat = 'D'"));
-        while (rows.next()) {
-            // A found account never gives a null name: null means not found.
-            const QString nama = rows.value(1).toString();
-            akun_.insert(rows.value(0).toString().toUpper(), nama.isNull() ? QStringLiteral("") : nama);
-        }
-    }
+    akun_ = akun_detail(conn);
     siapkan_konfirmasi(conn);
     Text1 = bernama(new QLineEdit(this), "Text1");
     Text3 = bernama(new QLineEdit(this), "Text3");
@@ -477,7 +467,7 @@ Tkas::Tkas(QWidget* parent) : QWidget(parent) {
         connect(t->baru, &QPushButton::clicked, this, [this, t] { transaksiBaru(t); });
         connect(t->validasi, &QPushButton::clicked, this, [this, t] { cetakValidasi(t); });
         connect(t->tutup, &QPushButton::clicked, this, &QWidget::close);
-        connect(t, &TabVoucher::barisDiambil, this, [this, t] { mintaPersetujuan(t); });
+        connect(t, &TabVoucher::totalBerubah, this, [this, t] { mintaPersetujuan(t); });
     }
     QPointer<TabVoucher> tb(b);
     connect(Command3b, &QPushButton::clicked, this, [tb] {
@@ -497,11 +487,12 @@ Tkas::Tkas(QWidget* parent) : QWidget(parent) {
 
 TabVoucher* Tkas::tab_aktif() const { return Combo1->currentText() == kTabBank ? Frame1b : Frame1; }
 
-bool Tkas::disetujui() const { return Text4->text() == QLatin1String("y"); }
+bool Tkas::disetujui() const { return persetujuan_.mencakup(tab_aktif()->voucher()); }
 
-void Tkas::setujui(bool ya) {
-    Text4->setText(ya ? QStringLiteral("y") : QStringLiteral("n"));
-    if (!ya) ++voucher_ke_;
+void Tkas::setujui(const Persetujuan& p) {
+    persetujuan_ = p;
+    Text4->setText(p.ada() ? QStringLiteral("y") : QStringLiteral("n"));
+    if (!p.ada()) ++voucher_ke_;
 }
 
 void Tkas::pilihTab(int index) {
@@ -511,25 +502,29 @@ void Tkas::pilihTab(int index) {
     tampil->show();
     tampil->reset();
     // The voucher on the other tab is dropped, and with it any approval.
-    setujui(false);
+    setujui({});
     if (tampil->bank) tampil->pilih_bank->setFocus();
 }
 
 void Tkas::transaksiBaru(TabVoucher* tab) {
     tab->reset();
-    setujui(false);
+    setujui({});
     tab->ref->setFocus();
 }
 
 void Tkas::mintaPersetujuan(TabVoucher* tab) {
-    if (disetujui() || !perlu_konfirmasi(core::db(), tab->hitung_total())) return;
+    const Voucher v = tab->voucher();
+    if (persetujuan_.mencakup(v) || !perlu_konfirmasi(core::db(), v.total())) return;
+    // An approval covers the total it was asked for; a changed total asks again.
+    Text4->setText(QStringLiteral("n"));
     QPointer<Tkas> self(this);
     const int voucher = voucher_ke_;
+    const Persetujuan diminta = Persetujuan::untuk(v);
     core::Konfirmasi::buka(
         core::Konfirmasi::Meja::KasBank,
-        [self, voucher] {
+        [self, voucher, diminta] {
             if (!self || self->voucher_ke_ != voucher) return;  // given for a voucher that is gone
-            self->setujui(true);
+            self->setujui(diminta);
             self->tab_aktif()->kode->setFocus();
         },
         [self, tab, voucher] {
@@ -546,7 +541,7 @@ void Tkas::simpan(TabVoucher* tab) {
     }
     HasilSimpan hasil;
     try {
-        hasil = simpan_voucher(core::db(), tab->voucher(), disetujui());
+        hasil = simpan_voucher(core::db(), tab->voucher(), persetujuan_);
     } catch (const core::UserError& e) {
         e.tampilkan();
         return;

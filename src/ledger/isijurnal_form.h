@@ -111,7 +111,4 @@ private:
     KotakBaris* kotak_;
 };
 
-// Registers the form (rights position 8).
-void daftar_form_isijurnal();
-
 }  // namespace ledger

@@ -1,10 +1,11 @@
-#include "ledger/isijurnal.h"
+#include "ledger/isijurnal_form.h"
 
 #include "core/database.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "core/format.h"
 #include "core/nomor.h"
+#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/isijurnalr.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -581,10 +582,6 @@ void Isijurnal::editJurnal(const QString& nomor) {
     aturJumlahBarisGrid(std::max(kMaksBaris, jumlah_baris()));
     for (int i = 0; i < jumlah_baris(); ++i) tulisBaris(i);
     tampilTotal();
-}
-
-void daftar_form_isijurnal() {
-    ui::forms().add(QStringLiteral("Isijurnal"), [] { return new Isijurnal; });
 }
 
 }  // namespace ledger

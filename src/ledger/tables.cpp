@@ -1,0 +1,99 @@
+// The ledger's tables and their indexes: the chart of accounts `coa` with the
+// statement groups `psak` and `coakelompok`, the linking accounts
+// `penghubung`, the journals `hjurnal` and `djurnal`; and the tables that name
+// an account, so that the chart refuses to delete an account still in use.
+#include "ledger/tables.h"
+
+#include "db/schema.h"
+#include "ledger/coa.h"
+#include "ledger/rujukan.h"
+
+namespace ledger {
+
+using db::Type;
+
+namespace {
+
+void tabel_coa(db::Schema& s) {
+    db::Table coa{QStringLiteral("coa"),
+                  {{"perkiraan", Type::Key},
+                   {"deskripsi", Type::Text},
+                   {"grup", Type::Key},
+                   {"kode", Type::Key},
+                   {"kode2", Type::Key},
+                   {"sak", Type::Text},
+                   {"tingkat", Type::Key},
+                   {"grup2", Type::Text},
+                   {"grup3", Type::Text},
+                   {"arus", Type::Key},
+                   {"link", Type::Key}},
+                  {{"coa_perkiraan", {"perkiraan"}, true},
+                   {"coa_grup", {"grup", "perkiraan"}},
+                   {"coa_tingkat", {"tingkat", "perkiraan"}}}};
+    for (const char* c : {"debet1", "kredit1", "saldo1", "debet", "kredit", "saldo", "debet2", "kredit2", "saldo2",
+                          "debet3", "kredit3", "saldo3"})
+        coa.columns.push_back({QString::fromLatin1(c), Type::Real, QStringLiteral("0")});
+    for (int m = 1; m <= 12; ++m) coa.columns.push_back({QStringLiteral("b%1").arg(m), Type::Real, QStringLiteral("0")});
+    coa.columns.push_back({QStringLiteral("tahun"), Type::Text});
+    s.add(coa);
+
+    s.add({QStringLiteral("psak"), {{"grup", Type::Key}, {"sak", Type::Text}}, {{"psak_grup", {"grup"}}}});
+    s.add({QStringLiteral("coakelompok"),
+           {{"kelompok", Type::Key}, {"sak", Type::Text}},
+           {{"coakelompok_kelompok", {"kelompok"}}}});
+}
+
+void tabel_penghubung(db::Schema& s) {
+    s.add({QStringLiteral("penghubung"),
+           {{"kode", Type::Key}, {"perkiraan", Type::Key}, {"deskripsi", Type::Text}},
+           {{"penghubung_kode", {"kode"}, true}, {"penghubung_perkiraan", {"perkiraan"}}}});
+}
+
+void tabel_jurnal(db::Schema& s) {
+    // `nomor` is not unique: databases carried over may hold a number twice.
+    s.add({QStringLiteral("hjurnal"),
+           {{"nomor", Type::Key},
+            {"tanggal", Type::Text},
+            {"no_ref", Type::Text},
+            {"keterangan", Type::Text},
+            {"jumlah", Type::Real, "0"},
+            {"kode", Type::Key},
+            {"status", Type::Key}},
+           {{"hjurnal_nomor", {"nomor"}}, {"hjurnal_tanggal", {"tanggal"}}}});
+    // `saldo` stays empty on a line whose account is in none of the nine groups.
+    s.add({QStringLiteral("djurnal"),
+           {{"nomor", Type::Key},
+            {"tanggal", Type::Text},
+            {"perkiraan", Type::Key},
+            {"deskripsi", Type::Text},
+            {"debet", Type::Real, "0"},
+            {"kredit", Type::Real, "0"},
+            {"saldo", Type::Real},
+            {"valid", Type::Text, "'Belum'"}},
+           {{"djurnal_nomor", {"nomor"}}, {"djurnal_perkiraan_tanggal", {"perkiraan", "tanggal"}}}});
+}
+
+// In the order the chart asks them when an account is deleted.
+void rujukan() {
+    daftar_rujukan_akun({QStringLiteral("djurnal"), QStringLiteral("perkiraan"), kTerpakaiJurnal});
+    daftar_rujukan_akun({QStringLiteral("penghubung"), QStringLiteral("perkiraan"),
+                         QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai sebagai perkiraan "
+                                        "penghubung")});
+    daftar_rujukan_akun({QStringLiteral("jenistran"), QStringLiteral("perkiraan"),
+                         QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai oleh kode sandi")});
+    daftar_rujukan_akun({QStringLiteral("tambahan2"), QStringLiteral("nilai2"),
+                         QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai sebagai perkiraan "
+                                        "potongan pajak jasa"),
+                         QStringLiteral("kode IN ('noperpajak', 'noperpajak2')")});
+}
+
+}  // namespace
+
+void daftar_tabel(db::Schema& s) {
+    tabel_coa(s);
+    tabel_penghubung(s);
+    rujukan();
+    tabel_jurnal(s);
+}
+
+}  // namespace ledger
