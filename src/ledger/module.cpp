@@ -4,6 +4,7 @@
 #include "ledger/hjurnal_form.h"
 #include "ledger/journal_tables.h"
 #include "ledger/report/common.h"
+#include "ledger/report/isijurnalr.h"
 
 namespace ledger {
 
@@ -18,6 +19,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_form_isijurnal();
     daftar_form_jurnal();
     report::daftar_temp_report(schema);
+    report::daftar_laporan_jurnal();
 }
 
 }  // namespace ledger
