@@ -1,6 +1,7 @@
 #include "cashbank/module.h"
 
 #include "cashbank/bank_form.h"
+#include "cashbank/slip.h"
 #include "cashbank/tables.h"
 #include "cashbank/tkas_form.h"
 #include "db/schema.h"
@@ -10,6 +11,7 @@ namespace cashbank {
 
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_kasbank(schema);
+    daftar_laporan_slip();
     ui::forms().add(QStringLiteral("Tkas"), [] { return new Tkas; });
     ui::forms().add(QStringLiteral("Bank"), [] { return new Bank; });
     ui::forms().add(QStringLiteral("Isibank"), [] { return new Isibank; });

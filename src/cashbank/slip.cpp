@@ -8,9 +8,11 @@
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "ledger/report/registry.h"
 #include "ui/prompter.h"
 
 #include <QDate>
+#include <stdexcept>
 
 namespace cashbank {
 
@@ -44,14 +46,21 @@ QString nama_pengurus(db::Connection& conn, const QString& jabatan) {
     return v.isValid() ? QStringLiteral("( ") + v.toString() + QStringLiteral(" )") : QString();
 }
 
+Kop kop_slip() {
+    Kop k;
+    k.logo = QStringLiteral("Image1");
+    k.nama = QStringLiteral("Label2");
+    k.badan_hukum = QStringLiteral("Label6");
+    k.alamat = QStringLiteral("Label3");
+    k.label_telepon = QStringLiteral("Label36");
+    k.telepon = QStringLiteral("Label4");
+    return k;
+}
+
 void kepala_slip(Layout& l, const QString& judul, bool bank) {
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
-    ph.label("Label2", {1300, 0, 5500, 285}).bold().font(11);
-    ph.label("Label6", {1300, 285, 5500, 225});
-    ph.label("Label3", {1300, 510, 5500, 225});
-    ph.label("Label36", {1300, 735, 1100, 225}, "Phone / Fax :");
-    ph.label("Label4", {2400, 735, 4400, 225});
+    tambah_kop(ph, kop_slip());
     ph.label("Label9", {w - 3100, 0, 1200, 225}, "No.Transaksi");
     ph.label("Label11", {w - 1900, 0, 100, 225}, ":");
     ph.label("Label15", {w - 1750, 0, 1750, 225});
@@ -129,21 +138,48 @@ Layout layout_validasi(bool masuk) {
     const int w = l.lebar_isi();
     l.kepala_halaman().label("Label3", {0, 0, w, 225});
     l.kepala_halaman().setTinggi(285);
-    Bagian& d = l.detail();
     const QString kolom = masuk ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet");
-    d.field("Text1", "perkiraan", {0, 0, 1200, 225});
-    d.field("Text2", "deskripsi", {1250, 0, 3300, 225});
-    d.field("Text3", kolom, {w - 1800, 0, 1800, 225}, kFormatUang, Rata::Kanan);
-    d.setTinggi(240);
+    Tabel t;
+    t.kolom = {{{}, "perkiraan", {}, 1200, false, Rata::Kiri, {}, "Text1", {}, {}, 0},
+               {{}, "deskripsi", {}, 3300, false, Rata::Kiri, {}, "Text2", {}, {}, 1250},
+               {{}, kolom, kFormatUang, 1800, false, Rata::Kanan, {}, "Text3", {}, {}, w - 1800}};
+    tambah_tabel(l, t);
+    l.detail().setTinggi(240);
     l.kaki_laporan().label("Label24", {w - 3000, 30, 1100, 225}, "Total    :");
     l.kaki_laporan().label("Label17", {w - 1800, 30, 1800, 225}, {}, Rata::Kanan);
     l.kaki_laporan().setTinggi(285);
     return l;
 }
 
-Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks) {
+namespace {
+
+const char* const kJenis[] = {"KAS MASUK", "KAS KELUAR", "BANK MASUK", "BANK KELUAR"};
+
+QString teks_jenis(JenisVoucher j) { return QString::fromLatin1(kJenis[int(j)]); }
+
+JenisVoucher jenis_dari(const Parameter& p) {
+    const QString t = p.value(QStringLiteral("jenis")).toString();
+    for (int i = 0; i < 4; ++i)
+        if (t.compare(QLatin1String(kJenis[i]), Qt::CaseInsensitive) == 0) return JenisVoucher(i);
+    throw std::logic_error("no voucher kind " + t.toStdString());
+}
+
+QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
+
+Parameter parameter_slip(JenisVoucher j, const QString& nomor, const TeksSlip& t) {
+    return {{QStringLiteral("jenis"), teks_jenis(j)},     {QStringLiteral("nomor"), nomor},
+            {QStringLiteral("no_ref"), t.no_ref},        {QStringLiteral("keterangan"), t.keterangan},
+            {QStringLiteral("kode_bank"), t.kode_bank}, {QStringLiteral("nama_bank"), t.nama_bank}};
+}
+
+Data data_slip(db::Connection& conn, const Parameter& p) {
+    return baris_voucher(conn, jenis_dari(p), teks(p, "nomor"), QStringLiteral("nilai"));
+}
+
+void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
+    const JenisVoucher j = jenis_dari(p);
     const bool bank = voucher_bank(j), masuk = voucher_masuk(j);
-    Data data = baris_voucher(conn, j, nomor, QStringLiteral("nilai"));
+    const QString nomor = teks(p, "nomor");
     // The header is read on its own: a voucher without lines still prints its header and total.
     db::Query h = conn.query(
         QStringLiteral("SELECT tanggal, debet, kredit FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1").arg(tabel_kepala(j)),
@@ -151,49 +187,80 @@ Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor,
     const bool ada = h.next();
     const double total = ada ? h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")) : 0;
 
-    Laporan lap(bank ? layout_SlipTransBank() : layout_SlipTransKas(), std::move(data));
-    Layout& l = lap.layout();
-    const core::DataPerusahaan p = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
-    l.set_teks("Label2", p.nama);
-    l.set_teks("Label3", p.alamat);
-    l.set_teks("Label4", p.telepon + QStringLiteral(" / ") + p.fax);
-    l.set_teks("Label6", p.email);
-    static const char* const kJenis[] = {"KAS MASUK", "KAS KELUAR", "BANK MASUK", "BANK KELUAR"};
-    l.set_teks("Label17", QString::fromLatin1(kJenis[int(j)]));
+    pasang_kop(l, conn, kop_slip());
+    l.set_teks("Label17", teks_jenis(j));
     if (!bank) l.set_teks("Label32", masuk ? QStringLiteral("Penyetor") : QStringLiteral("Penerima"));
-    else l.set_teks("Label37", teks.kode_bank + QStringLiteral(" / ") + teks.nama_bank);
+    else l.set_teks("Label37", teks(p, "kode_bank") + QStringLiteral(" / ") + teks(p, "nama_bank"));
     l.set_teks("Label15", nomor);
     l.set_teks("Label16", ada ? tanggal_tampil(h.value(QStringLiteral("tanggal"))) : QString());
-    l.set_teks("Label25", teks.no_ref);
-    l.set_teks("Label18", teks.keterangan);
+    l.set_teks("Label25", teks(p, "no_ref"));
+    l.set_teks("Label18", teks(p, "keterangan"));
     l.set_teks("Label22", core::format_angka(total, QStringLiteral("#,##0.00")));
     l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(total, core::Gaya::Kapital) + QStringLiteral(" #"));
     l.set_teks("Label33", nama_pengurus(conn, QStringLiteral("Manager")));
     l.set_teks("Label34", bank ? nama_pengurus(conn, QStringLiteral("Kasir")) : core::sesi().user_name);
-    return lap;
 }
 
-Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor) {
+// The strip's amount column is named after the side the lines carry.
+Data data_validasi(db::Connection& conn, const Parameter& p) {
+    const JenisVoucher j = jenis_dari(p);
+    return baris_voucher(conn, j, teks(p, "nomor"),
+                         voucher_masuk(j) ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet"));
+}
+
+void pasang_validasi(Layout& lay, db::Connection& conn, const Parameter& p) {
+    const JenisVoucher j = jenis_dari(p);
     const bool masuk = voucher_masuk(j);
-    // The strip's amount column is named after the side the lines carry.
-    Laporan lap(layout_validasi(masuk),
-                baris_voucher(conn, j, nomor, masuk ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet")));
-    Layout& lay = lap.layout();
-    const core::DataPerusahaan p = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
     db::Query h = conn.query(
         QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, debet, kredit FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1")
             .arg(tabel_kepala(j)),
-        {nomor});
+        {teks(p, "nomor")});
     if (h.next()) {
         lay.set_teks("Label17", core::format_angka(h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")),
                                                    QStringLiteral("#,##0.00")));
-        lay.set_teks("Label3", QStringList{p.nama, tanggal_tampil(h.value(QStringLiteral("tanggal"))),
+        lay.set_teks("Label3", QStringList{per.nama, tanggal_tampil(h.value(QStringLiteral("tanggal"))),
                                            h.text(QStringLiteral("nomor")), h.text(QStringLiteral("no_ref")),
                                            h.text(QStringLiteral("keterangan"))}
                                    .join(QStringLiteral(" / ")));
     }
     lay.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), 1440));
-    return lap;
+}
+
+EntriLaporan entri_slip(bool bank) {
+    const TeksSlip contoh{QStringLiteral("REF-2024-0003-XYZ"), QStringLiteral("Setoran administrasi"),
+                          QStringLiteral("BRI01"), QStringLiteral("Bank BRI Cabang Kota")};
+    if (bank)
+        return {QStringLiteral("SlipTransBank"), layout_SlipTransBank, data_slip, pasang_slip,
+                parameter_slip(JenisVoucher::BankKeluar, QStringLiteral("BK03240100001"), contoh)};
+    return {QStringLiteral("SlipTransKas"), layout_SlipTransKas, data_slip, pasang_slip,
+            parameter_slip(JenisVoucher::KasMasuk, QStringLiteral("KM03240100001"), contoh)};
+}
+
+// DataReport10 prints the money-in kinds, DataReport11 the money-out kinds.
+EntriLaporan entri_validasi(bool masuk) {
+    return {masuk ? QStringLiteral("DataReport10") : QStringLiteral("DataReport11"), [masuk] { return layout_validasi(masuk); },
+            data_validasi, pasang_validasi,
+            {{QStringLiteral("jenis"), teks_jenis(masuk ? JenisVoucher::BankMasuk : JenisVoucher::KasKeluar)},
+             {QStringLiteral("nomor"), masuk ? QStringLiteral("BM03240100001") : QStringLiteral("KK03240100001")}}};
+}
+
+}  // namespace
+
+Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks) {
+    return buat_laporan(entri_slip(voucher_bank(j)), conn, parameter_slip(j, nomor, teks));
+}
+
+Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor) {
+    return buat_laporan(entri_validasi(voucher_masuk(j)), conn,
+                        {{QStringLiteral("jenis"), teks_jenis(j)}, {QStringLiteral("nomor"), nomor}});
+}
+
+void daftar_laporan_slip() {
+    daftar_laporan(entri_slip(false));
+    daftar_laporan(entri_slip(true));
+    daftar_laporan(entri_validasi(true));
+    daftar_laporan(entri_validasi(false));
 }
 
 bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,

@@ -32,6 +32,9 @@ ledger::report::Layout layout_validasi(bool masuk);
 ledger::report::Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks);
 ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor);
 
+// Registers the slips and the strips with the report registry.
+void daftar_laporan_slip();
+
 // Previews the slip; a failure shows the report failure text.
 bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,
                 const QString& kode_bank, const QString& nama_bank);

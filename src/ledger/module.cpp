@@ -7,6 +7,7 @@
 #include "ledger/perkiraan_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
+#include "ledger/report/isijurnalr.h"
 #include "ledger/sak_form.h"
 #include "ledger/tables.h"
 #include "ledger/valid_form.h"
@@ -32,6 +33,7 @@ void daftar_modul(db::Schema& schema) {
     });
 
     report::daftar_temp_report(schema);
+    report::daftar_laporan_jurnal();
 }
 
 }  // namespace ledger

@@ -1,10 +1,14 @@
-// The voucher slips and the validation strip of a saved voucher: golden
-// pages, the words of the total and the signature names.
+// The voucher slips and the validation strip of a saved voucher: the words of
+// the total, the signature names and the cooperative's logo. Their golden
+// pages are compared with the other registered reports.
 #include "cashbank/slip.h"
 #include "cashbank/voucher.h"
 #include "core/setelan.h"
-#include "ledger/golden.h"
 #include "support/fixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -29,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(SlipTest, CashSlipGolden) {
+TEST_F(SlipTest, CashSlipTexts) {
     const QString nomor = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 1000000}, {"04.1202", "", 500000}});
     auto lap = cashbank::laporan_slip(conn(), JenisVoucher::KasMasuk, nomor,
                                       {"REF-2024-0003-XYZ", "Setoran administrasi", {}, {}});
@@ -39,7 +43,6 @@ TEST_F(SlipTest, CashSlipGolden) {
     EXPECT_EQ(r.teks(0, "Label34"), "KASIR1") << "the cash slip names the logged-in user";
     EXPECT_EQ(r.teks(0, "Label33"), "( Rina Marlina )");
     EXPECT_EQ(r.teks(0, "Label32"), "Penyetor");
-    test::cocok_golden("SlipTransKas.txt", r.daftar());
 }
 
 TEST_F(SlipTest, BankSlipNamesTheBoardsCashierOrNothing) {
@@ -52,13 +55,12 @@ TEST_F(SlipTest, BankSlipNamesTheBoardsCashierOrNothing) {
     EXPECT_EQ(r.teks(0, "Label34"), "( Siti Nurhaliza )");
     EXPECT_EQ(r.teks(0, "Label32"), "Penerima,");
     EXPECT_EQ(r.teks(0, "Label29"), "# LIMA BELAS RUPIAH #");
-    test::cocok_golden("SlipTransBank.txt", r.daftar());
     conn().execute("DELETE FROM pengurus WHERE Jabatan = 'Kasir'");
     r = cashbank::laporan_slip(conn(), JenisVoucher::BankKeluar, nomor, {}).rekam();
     EXPECT_TRUE(r.teks(0, "Label34").isEmpty());
 }
 
-TEST_F(SlipTest, ValidationStripGoldenAndItsTopMargin) {
+TEST_F(SlipTest, ValidationStripAndItsTopMargin) {
     core::simpan_setelan(conn(), "valid", 2000, " ");
     const QString nomor =
         simpan(JenisVoucher::KasKeluar, {{"06.1201", "", 10000}, {"06.1201", "", 2500.5}, {"04.1201", "", 100}});
@@ -69,7 +71,46 @@ TEST_F(SlipTest, ValidationStripGoldenAndItsTopMargin) {
     EXPECT_EQ(r.teks(0, "Label3"),
               "KSP Sejahtera Bersama / 14/03/2024 / " + nomor + " / REF-2024-000 / Setoran administrasi");
     EXPECT_EQ(r.teks(0, "Label17"), "12.600,50");
-    test::cocok_golden("DataReport11.txt", r.daftar());
+}
+
+// The slip's letterhead shows the cooperative's logo when there is one, drawn
+// in its box at the top left; without one (or with a file that is no picture)
+// the slip prints as before.
+TEST_F(SlipTest, LogoOnlyWhenTheCooperativeHasOne) {
+    const QString nomor = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 1000}});
+    const auto slip = [&] { return cashbank::laporan_slip(conn(), JenisVoucher::KasMasuk, nomor, {}); };
+    const auto gambar = [](const ledger::report::Rekaman& r) {
+        int n = 0;
+        for (const auto& b : r.halaman[0]) n += b.jenis == ledger::report::Jenis::Gambar;
+        return n;
+    };
+    EXPECT_EQ(gambar(slip().rekam()), 0);
+
+    QFile rusak(path("logo.png"));
+    ASSERT_TRUE(rusak.open(QIODevice::WriteOnly));
+    rusak.write("bukan gambar");
+    rusak.close();
+    EXPECT_EQ(gambar(slip().rekam()), 0);
+
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(path("logo.png")));
+    auto lap = slip();
+    const auto r = lap.rekam();
+    ASSERT_EQ(gambar(r), 1);
+    EXPECT_EQ(r.teks(0, "Label2"), "KSP Sejahtera Bersama") << "the name keeps its place beside the logo";
+
+    // Painted on the page: a page at a twentieth of a twip per pixel shows red
+    // inside the logo's box and none elsewhere.
+    const int x = lap.layout().margin_kiri, y = lap.layout().margin_atas;
+    QImage page(lap.layout().lebar_kertas / 20, lap.layout().tinggi_kertas / 20, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.scale(1.0 / 20, 1.0 / 20);
+    lap.gambar(p, 0);
+    p.end();
+    EXPECT_EQ(page.pixelColor((x + 500) / 20, (y + 500) / 20), QColor(Qt::red));
+    EXPECT_NE(page.pixelColor((x + 3000) / 20, (y + 500) / 20), QColor(Qt::red));
 }
 
 }  // namespace

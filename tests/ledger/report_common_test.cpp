@@ -1,13 +1,31 @@
 // What reports share: temp_report kept per user, the failure path of a report
-// builder, the signature row, and the journal layout isijurnalr.
+// builder, the signature row, the letterhead, the journal layout isijurnalr,
+// and the golden pages of every registered report.
 #include "ledger/golden.h"
 #include "ledger/report/common.h"
 #include "ledger/report/isijurnalr.h"
+#include "ledger/report/registry.h"
 #include "support/fixture.h"
+
+#include <QDirIterator>
 
 namespace {
 
 using namespace ledger::report;
+
+// Journal GL0324010001: three lines, 1,500,000.50 on each side.
+void tulis_jurnal(db::Connection& c) {
+    c.execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, status) "
+              "VALUES ('GL0324010001', '2024-03-15', 'JV-7', 'Bayar listrik dan air', 1500000.5, 'e')");
+    const struct {
+        const char *akun, *nama;
+        double d, k;
+    } lines[] = {{"06.101", "Biaya Listrik", 1000000, 0}, {"06.102", "Biaya Air", 500000.5, 0}, {"01.101", "Kas", 0, 1500000.5}};
+    for (const auto& l : lines)
+        c.execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                  "VALUES ('GL0324010001', '2024-03-15', ?, ?, ?, ?)",
+                  {l.akun, l.nama, l.d, l.k});
+}
 
 class ReportDb : public test::DbTest {
 protected:
@@ -84,23 +102,28 @@ TEST_F(ReportDb, CommonPageHeader) {
               (QStringList{"Nama :", "KSP Maju", "Nama Laporan :", "Daftar Anggota", "Halaman :", "1", "dari", "1"}));
 }
 
+TEST_F(ReportDb, LetterheadFromTheCompanyRowOrEmpty) {
+    conn().execute("UPDATE perusahaan SET nama = 'KSP Maju', alamat = 'Jl. Kenanga 3', telepon = '0271-1', "
+                   "fax = '0271-2', email = 'No. 12/BH/2001'");
+    Kop kop{"logo", "nama", "bh", "alamat", "telp", "lbltelp"};
+    Layout l(QStringLiteral("Kop"));
+    tambah_kop(l.kepala_halaman(), kop);
+    pasang_kop(l, conn(), kop);
+    Laporan lap(l, Data({"x"}));
+    EXPECT_EQ(lap.rekam().teks(0),
+              (QStringList{"KSP Maju", "No. 12/BH/2001", "Jl. Kenanga 3", "Phone / Fax :", "0271-1 / 0271-2"}));
+
+    conn().execute("DELETE FROM perusahaan");
+    pasang_kop(lap.layout(), conn(), kop);
+    EXPECT_EQ(lap.rekam().teks(0), (QStringList{"", "", "", "Phone / Fax :", " / "}));
+}
+
 class IsiJurnal : public ReportDb {
 protected:
     void SetUp() override {
         ReportDb::SetUp();
         conn().execute("UPDATE perusahaan SET nama = 'KSP Sejahtera', alamat = 'Jl. Merdeka 10'");
-        conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, status) "
-                       "VALUES ('GL0324010001', '2024-03-15', 'JV-7', 'Bayar listrik dan air', 1500000, 'e')");
-        const struct {
-            const char *akun, *nama;
-            double d, k;
-        } lines[] = {{"06.101", "Biaya Listrik", 1000000, 0},
-                     {"06.102", "Biaya Air", 500000.5, 0},
-                     {"01.101", "Kas", 0, 1500000.5}};
-        for (const auto& l : lines)
-            conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
-                           "VALUES ('GL0324010001', '2024-03-15', ?, ?, ?, ?)",
-                           {l.akun, l.nama, l.d, l.k});
+        tulis_jurnal(conn());
         // Another journal whose lines must not show.
         conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
                        "VALUES ('GL0324010002', '2024-03-15', '01.101', 'Kas', 5, 0)");
@@ -125,7 +148,6 @@ TEST_F(IsiJurnal, ThreeLinesAndTotals) {
     EXPECT_EQ(r.teks(0, "Label10"), "JV-7");
     EXPECT_EQ(r.teks(0, "Label2"), "Bayar listrik dan air");
     EXPECT_EQ(r.teks(0, "Label38"), "Isi Jurnal");
-    test::cocok_golden("isijurnalr.txt", r.daftar());
 }
 
 TEST_F(IsiJurnal, DuplicateHeaderDoesNotRepeatTheLines) {
@@ -145,6 +167,77 @@ TEST_F(IsiJurnal, CetakShowsThePreview) {
             w->close();
         }
     EXPECT_TRUE(found);
+}
+
+// Every registered report printed with its sample parameters over one small
+// set of vouchers and journals, compared with tests/data/<name>.txt.
+class GoldenReport : public test::SampleTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        SampleTest::SetUp();
+        masuk("01", "KASIR1");
+        tulis_jurnal(conn());
+        voucher("hkasbank", "KM03240100001", "REF-2024-000", 1500000, 0,
+                {{"04.1201", "Pendapatan Administrasi Pinjaman", 1000000},
+                 {"04.1202", "Pendapatan Provisi Pinjaman", 500000}});
+        voucher("hkasbank", "KK03240100001", "REF-2024-000", 0, 12600.5,
+                {{"06.1201", "Biaya Alat Tulis dan Cetakan", 10000},
+                 {"06.1201", "Biaya Alat Tulis dan Cetakan", 2500.5},
+                 {"04.1201", "Pendapatan Administrasi Pinjaman", 100}});
+        voucher("hbank", "BK03240100001", "-", 0, 15, {{"06.1201", "Biaya Alat Tulis dan Cetakan", 15}});
+        voucher("hbank", "BM03240100001", "TRF-88", 250000, 0, {{"02.1101", "Simpanan Sukarela", 250000}});
+    }
+
+    struct Baris {
+        const char *akun, *nama;
+        double nilai;
+    };
+    // A voucher header and its lines; money in carries its lines on the credit side.
+    void voucher(const QString& tabel, const QString& nomor, const QString& ref, double debet, double kredit,
+                 const std::vector<Baris>& baris) {
+        const bool masuk = debet > 0;
+        conn().execute(QStringLiteral("INSERT INTO %1 (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe) "
+                                      "VALUES (?, '2024-03-14', ?, 'Setoran administrasi', ?, ?, ?)")
+                           .arg(tabel),
+                       {nomor, ref, debet, kredit, masuk ? "i" : "o"});
+        if (tabel == "hbank")
+            conn().execute("UPDATE hbank SET kode_bank = 'BRI01', nama_bank = 'Bank BRI Cabang Kota' WHERE nomor = ?",
+                           {nomor});
+        for (const Baris& b : baris)
+            conn().execute("INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                           "VALUES (?, '2024-03-14', ?, ?, ?, ?)",
+                           {nomor, b.akun, b.nama, masuk ? 0.0 : b.nilai, masuk ? b.nilai : 0.0});
+    }
+};
+
+TEST_P(GoldenReport, PagesMatchTheGoldenFile) {
+    const EntriLaporan& e = laporan_terdaftar(QString::fromStdString(GetParam()));
+    Laporan lap = buat_laporan(e, conn(), e.contoh);
+    const Rekaman r = lap.rekam();
+    ASSERT_FALSE(r.halaman.empty());
+    EXPECT_GT(lap.data().baris(), 0) << "the sample parameters find no rows";
+    test::cocok_golden(e.nama + QStringLiteral(".txt"), r.daftar());
+}
+
+std::vector<std::string> nama_terdaftar() {
+    std::vector<std::string> out;
+    for (const EntriLaporan& e : semua_laporan()) out.push_back(e.nama.toStdString());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, GoldenReport, ::testing::ValuesIn(nama_terdaftar()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// A golden file whose report is gone (or was renamed) would never be compared again.
+TEST(GoldenFiles, EachBelongsToARegisteredReport) {
+    QDirIterator it(QStringLiteral(KSP_TEST_DATA), {QStringLiteral("*.txt")}, QDir::Files);
+    int n = 0;
+    while (it.hasNext()) {
+        const QString nama = QFileInfo(it.next()).completeBaseName();
+        EXPECT_NO_THROW(laporan_terdaftar(nama)) << nama.toStdString();
+        ++n;
+    }
+    EXPECT_GT(n, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <map>
 
 namespace {
 
@@ -181,6 +182,31 @@ TEST(RunTimeLabels, SetHideAndLayOutAgain) {
     EXPECT_TRUE(r.teks(0).contains("lewat posisi"));
     EXPECT_EQ(&lap.layout().bagian("section2"), &lap.layout().kepala_halaman());
     EXPECT_THROW(lap.layout().set_teks("Label99", "x"), std::logic_error);
+}
+
+// A table of columns: each column's heading, field and sum share its x and
+// width; columns without an x follow the previous one.
+TEST(ColumnTable, HeadingsFieldsAndSumsLineUp) {
+    Layout l(QStringLiteral("Tabel"));
+    Tabel t;
+    t.y_judul = 100;
+    t.jarak = 50;
+    t.kolom = {{"Kode", "kode", {}, 1000},
+               {"Nilai", "nilai", kFormatBulat, 2000, true, Rata::Kanan, "jdlNilai", "txtNilai", "sumNilai", "grsNilai"},
+               {"", "nilai", kFormatUang, 1500, false, Rata::Kanan, {}, "txtLagi", {}, {}, 5000}};
+    tambah_tabel(l, t);
+    Laporan lap(std::move(l), baris(3));
+    const Rekaman r = lap.rekam();
+    EXPECT_EQ(r.teks(0), (QStringList{"Kode", "Nilai", "K001", "1", "1,00", "K002", "2", "2,00", "K003", "3", "3,00",
+                                      "6"}));
+    std::map<QString, int> x;
+    for (const auto& b : r.halaman[0]) x[b.nama] = b.x - 1000;  // less the left margin
+    EXPECT_EQ(x["lblkode"], 0);
+    EXPECT_EQ(x["kode"], 0);
+    for (const char* n : {"jdlNilai", "txtNilai", "grsNilai", "sumNilai"}) EXPECT_EQ(x[n], 1050) << n;
+    EXPECT_EQ(x["txtLagi"], 5000);
+    EXPECT_EQ(lap.layout().kontrol("jdlNilai").rata, Rata::Kanan);
+    EXPECT_TRUE(lap.layout().kontrol("lblkode").tebal);
 }
 
 TEST(Binding, AFieldOnAMissingColumnFailsTheReport) {

@@ -8,6 +8,8 @@
 #include "db/schema.h"
 #include "ui/prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -111,8 +113,49 @@ int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& la
 }
 
 void pasang_nama_koperasi(Layout& l, db::Connection& conn, const QString& label) {
-    const auto p = core::baca_perusahaan(conn);
-    l.set_teks(label, p ? p->nama : QString());
+    Kop kop;
+    kop.nama = label;
+    pasang_kop(l, conn, kop);
+}
+
+int tambah_kop(Bagian& band, const Kop& kop) {
+    // Positions kept free of the logo's square, whether or not it shows.
+    const int x = 1300, w = 5500;
+    if (!kop.logo.isEmpty()) band.gambar(kop.logo, {0, 0, 1080, 1080}, {}).tampil = false;
+    if (!kop.nama.isEmpty()) band.label(kop.nama, {x, 0, w, 285}).bold().font(11);
+    if (!kop.badan_hukum.isEmpty()) band.label(kop.badan_hukum, {x, 285, w, 225});
+    if (!kop.alamat.isEmpty()) band.label(kop.alamat, {x, 510, w, 225});
+    if (!kop.label_telepon.isEmpty()) band.label(kop.label_telepon, {x, 735, 1100, 225}, QStringLiteral("Phone / Fax :"));
+    if (!kop.telepon.isEmpty()) band.label(kop.telepon, {x + 1100, 735, w - 1100, 225});
+    return 1080;
+}
+
+void pasang_kop(Layout& l, db::Connection& conn, const Kop& kop) {
+    const core::DataPerusahaan p = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    const auto set = [&](const QString& nama, const QString& teks) {
+        if (!nama.isEmpty()) l.set_teks(nama, teks);
+    };
+    set(kop.nama, p.nama);
+    set(kop.badan_hukum, p.email);
+    set(kop.alamat, p.alamat);
+    set(kop.telepon, p.telepon + QStringLiteral(" / ") + p.fax);
+    if (!kop.logo.isEmpty()) {
+        Kontrol& g = l.kontrol(kop.logo);
+        g.gambar = logo_koperasi();
+        g.tampil = !g.gambar.isNull();
+    }
+}
+
+QImage logo_koperasi() {
+    const QDir folder(core::folder_program());
+    for (const char* nama : {"logo.png", "logo.jpg", "logo.bmp"}) {
+        const QString path = folder.filePath(QString::fromLatin1(nama));
+        if (!QFileInfo::exists(path)) continue;
+        QImage img(path);
+        if (!img.isNull()) return img;
+        qWarning("the logo %s cannot be read", qPrintable(path));
+    }
+    return {};
 }
 
 void tambah_tanda_tangan(Bagian& band, int y, int lebar) {

@@ -62,6 +62,27 @@ int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& la
 // Sets the cooperative's name (first `perusahaan` row) into the label.
 void pasang_nama_koperasi(Layout& l, db::Connection& conn, const QString& label = QStringLiteral("Label2"));
 
+// The letterhead: the names of the controls that show the cooperative's logo,
+// name, "Badan Hukum" (`perusahaan.email`), address and "telephone / fax" in a
+// layout. An empty name: the layout does not show that part.
+struct Kop {
+    QString logo, nama, badan_hukum, alamat, telepon;
+    QString label_telepon;  // the caption "Phone / Fax :" before the numbers
+};
+
+// The slips' letterhead at the top of a band: the logo at the left and, beside
+// it, the name in bold, the "Badan Hukum", the address and the phone line.
+// Returns the height it took.
+int tambah_kop(Bagian& band, const Kop& kop);
+
+// Fills a letterhead from the first `perusahaan` row (empty texts without one)
+// and the logo picture: the logo shows only when the cooperative has one.
+void pasang_kop(Layout& l, db::Connection& conn, const Kop& kop);
+
+// The cooperative's logo: the picture "logo.png" (or .jpg, .bmp) in the
+// program folder; a null image when there is none or it cannot be read.
+QImage logo_koperasi();
+
 // The signature row at height y of a band: "Disiapkan Oleh", "Diperiksa",
 // "Disetujui Oleh" over `labelsiapttd`, `labelperiksattd`, `labelsetujuttd`,
 // which show their design text until a form sets them.

@@ -1,8 +1,8 @@
 #include "ledger/report/isijurnalr.h"
 
-#include "core/perusahaan.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "ledger/report/registry.h"
 
 namespace ledger::report {
 
@@ -29,55 +29,67 @@ Layout layout_isijurnalr() {
     }
     l.set_teks("Label38", "Isi Jurnal");
     ph.garis("Line1", {0, 2130, w, 0});
-    ph.label("Label11", {72, 2190, 1500, 225}, "No. Perkiraan").bold();
-    ph.label("Label12", {1650, 2190, 4200, 225}, "Nama Perkiraan").bold();
-    ph.label("Label15", {6000, 2190, 1800, 225}, "Debet", Rata::Kanan).bold();
-    ph.label("Label16", {7950, 2190, 1900, 225}, "Kredit", Rata::Kanan).bold();
-    ph.garis("Line4", {0, 2475, w, 0});
-    ph.setTinggi(2550);
-
-    Bagian& d = l.detail();
-    d.field("Text1", "perkiraan", {72, 30, 1500, 225});
-    d.field("Text2", "deskripsi", {1650, 30, 4200, 225});
-    d.field("Text3", "debet", {6000, 30, 1800, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text4", "kredit", {7950, 30, 1900, 225}, kFormatUang, Rata::Kanan);
-    d.setTinggi(285);
-
     Bagian& rf = l.kaki_laporan();
-    rf.garis("Line2", {6000, 30, 1800, 0});
-    rf.garis("Line5", {7950, 30, 1900, 0});
     rf.label("Label3", {5000, 90, 800, 225}, "Total");
     rf.label("Titik6", {5800, 90, 150, 225}, ":");
-    rf.jumlah("Function1", "debet", {6000, 90, 1800, 225}, kFormatUang);
-    rf.jumlah("Function2", "kredit", {7950, 90, 1900, 225}, kFormatUang);
+    Tabel t;
+    t.y_judul = 2190;
+    t.y_detail = 30;
+    t.y_jumlah = 90;
+    t.kolom = {
+        {"No. Perkiraan", "perkiraan", {}, 1500, false, Rata::Kiri, "Label11", "Text1", {}, {}, 72},
+        {"Nama Perkiraan", "deskripsi", {}, 4200, false, Rata::Kiri, "Label12", "Text2", {}, {}, 1650},
+        {"Debet", "debet", kFormatUang, 1800, true, Rata::Kanan, "Label15", "Text3", "Function1", "Line2", 6000},
+        {"Kredit", "kredit", kFormatUang, 1900, true, Rata::Kanan, "Label16", "Text4", "Function2", "Line5", 7950},
+    };
+    tambah_tabel(l, t);
+    ph.garis("Line4", {0, 2475, w, 0});
+    ph.setTinggi(2550);
+    l.detail().setTinggi(285);
     tambah_tanda_tangan(rf, 700, w);
     return l;
 }
 
-Laporan laporan_isijurnal(db::Connection& conn, const QString& nomor) {
-    // Lines and header are read apart, each header field from the first header
-    // row: a number held twice in old data, or a second company row, must not
-    // print the lines twice.
-    Laporan lap(layout_isijurnalr(),
-                Data::dari_sql(conn,
-                               QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal "
-                                              "WHERE nomor = ? ORDER BY id"),
-                               {nomor}));
-    Layout& l = lap.layout();
-    const core::DataPerusahaan p = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
-    l.set_teks("Label35", p.nama);
-    l.set_teks("Label36", p.alamat);
+namespace {
+
+// Lines and header are read apart, each header field from the first header
+// row: a number held twice in old data, or a second company row, must not
+// print the lines twice.
+Data data_isijurnal(db::Connection& conn, const Parameter& p) {
+    return Data::dari_sql(conn,
+                          QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal "
+                                         "WHERE nomor = ? ORDER BY id"),
+                          {p.value(QStringLiteral("nomor"))});
+}
+
+void pasang_isijurnal(Layout& l, db::Connection& conn, const Parameter& p) {
+    Kop kop;
+    kop.nama = QStringLiteral("Label35");
+    kop.alamat = QStringLiteral("Label36");
+    pasang_kop(l, conn, kop);
     db::Query h = conn.query(
         QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan FROM hjurnal WHERE nomor = ? ORDER BY id LIMIT 1"),
-        {nomor});
+        {p.value(QStringLiteral("nomor"))});
     if (h.next()) {
         l.set_teks("Label26", h.text("nomor"));
         l.set_teks("Label2", h.text("keterangan"));
         l.set_teks("Label28", QDate::fromString(h.text("tanggal").left(10), Qt::ISODate).toString("dd/MM/yyyy"));
         l.set_teks("Label10", h.text("no_ref"));
     }
-    return lap;
 }
+
+EntriLaporan entri_isijurnalr() {
+    return {QStringLiteral("isijurnalr"), layout_isijurnalr, data_isijurnal, pasang_isijurnal,
+            {{QStringLiteral("nomor"), QStringLiteral("GL0324010001")}}};
+}
+
+}  // namespace
+
+Laporan laporan_isijurnal(db::Connection& conn, const QString& nomor) {
+    return buat_laporan(entri_isijurnalr(), conn, {{QStringLiteral("nomor"), nomor}});
+}
+
+void daftar_laporan_jurnal() { daftar_laporan(entri_isijurnalr()); }
 
 bool cetak_isijurnal(const QString& nomor) {
     return jalankan_laporan(QString::fromLatin1(kGagal1),

@@ -15,6 +15,8 @@ Layout layout_isijurnalr();
 // written, and the header's number, date, reference and description with the
 // cooperative's name and address in the page header.
 Laporan laporan_isijurnal(db::Connection& conn, const QString& nomor);
+// Registers the journal print with the report registry.
+void daftar_laporan_jurnal();
 // "Cetak": previews the journal; a failure shows the report failure text.
 bool cetak_isijurnal(const QString& nomor);
 

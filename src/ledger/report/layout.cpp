@@ -79,4 +79,41 @@ Kontrol& Layout::kontrol(const QString& nama) {
     throw std::logic_error("layout " + caption.toStdString() + " has no control " + nama.toStdString());
 }
 
+void tambah_tabel(Layout& l, const Tabel& t) {
+    struct Tempat {
+        const Kolom* k;
+        int x;
+    };
+    std::vector<Tempat> kolom;
+    int x = 0;
+    for (const Kolom& k : t.kolom) {
+        if (k.x >= 0) x = k.x;
+        kolom.push_back({&k, x});
+        x += k.lebar + t.jarak;
+    }
+    for (const Tempat& c : kolom) {
+        const Kolom& k = *c.k;
+        if (k.judul.isEmpty()) continue;
+        const QString nama = k.nama_judul.isEmpty() ? QStringLiteral("lbl") + k.field : k.nama_judul;
+        l.kepala_halaman().label(nama, {c.x, t.y_judul, k.lebar, t.tinggi}, k.judul, k.rata).bold(t.judul_tebal);
+    }
+    for (const Tempat& c : kolom) {
+        const Kolom& k = *c.k;
+        l.detail().field(k.nama_field.isEmpty() ? k.field : k.nama_field, k.field, {c.x, t.y_detail, k.lebar, t.tinggi},
+                         k.format, k.rata);
+    }
+    // Rules first, then the sums: a reader of the recorded page sees the
+    // footer's rules before its figures, as the page is read.
+    for (const Tempat& c : kolom)
+        if (c.k->jumlah && !c.k->nama_garis.isEmpty())
+            l.kaki_laporan().garis(c.k->nama_garis, {c.x, t.y_jumlah - 60, c.k->lebar, 0});
+    for (const Tempat& c : kolom) {
+        const Kolom& k = *c.k;
+        if (!k.jumlah) continue;
+        l.kaki_laporan().jumlah(k.nama_jumlah.isEmpty() ? QStringLiteral("sum") + k.field : k.nama_jumlah, k.field,
+                                {c.x, t.y_jumlah, k.lebar, t.tinggi}, k.format.isEmpty() ? QString(kFormatUang) : k.format,
+                                k.rata);
+    }
+}
+
 }  // namespace ledger::report

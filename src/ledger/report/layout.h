@@ -122,4 +122,35 @@ private:
     std::vector<Grup> grup_;
 };
 
+// One column of a report whose body is a table: its heading in the page
+// header, its field in the detail and, when summed, its total in the report
+// footer, all at the same x and width.
+struct Kolom {
+    QString judul;  // heading text; empty: no heading
+    QString field;  // the bound column
+    QString format;
+    int lebar = 0;
+    bool jumlah = false;  // a sum of the column in the report footer
+    Rata rata = Rata::Kiri;
+    // Control names as the layout gives them; empty names are made from the field.
+    QString nama_judul, nama_field, nama_jumlah;
+    QString nama_garis;  // a rule over the sum, when named
+    int x = -1;          // -1: after the previous column, `Tabel::jarak` apart
+};
+
+struct Tabel {
+    std::vector<Kolom> kolom;
+    int y_judul = 0;    // in the page header
+    int y_detail = 0;   // in the detail
+    int y_jumlah = 60;  // in the report footer; a rule sits 60 twips above
+    int tinggi = 225;
+    int jarak = 100;
+    bool judul_tebal = true;
+};
+
+// Adds the table's headings to the page header, its fields to the detail and
+// its sums (with their rules) to the report footer, each after what the band
+// already holds.
+void tambah_tabel(Layout& l, const Tabel& t);
+
 }  // namespace ledger::report

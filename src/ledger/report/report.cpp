@@ -257,9 +257,13 @@ void Laporan::gambar(QPainter& p, int i) {
         case Jenis::Kotak:
             p.drawRect(r);
             break;
-        case Jenis::Gambar:
-            p.drawImage(r, k.gambar);
+        case Jenis::Gambar: {
+            // Scaled into its box from the top left, never stretched out of shape.
+            if (k.gambar.isNull()) break;
+            const QSize s = k.gambar.size().scaled(r.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRect(r.topLeft(), s), k.gambar);
             break;
+        }
         default: {
             if (k.tebal || k.ukuran > 0) {
                 QFont f = dasar;
