@@ -1,0 +1,17 @@
+// The program of the tests on a real display: one QApplication on the X11
+// platform, never offscreen, so that a missing display fails the run instead of
+// passing it on a pretend screen.
+#include "app/modules.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ksp"));
+    QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    app::daftar_semua_modul();
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
