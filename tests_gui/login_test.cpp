@@ -1,6 +1,6 @@
 // The login window on a real display: shown at a size that holds its contents,
 // with captions that fit, and a first field that takes what is typed.
-#include "core/login.h"
+#include "core/shell/login.h"
 #include "support/fixture.h"
 
 #include <QLabel>
