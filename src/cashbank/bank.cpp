@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "db/connection.h"
+#include "db/sql.h"
 
 namespace cashbank {
 
@@ -33,9 +34,8 @@ std::vector<DataBank> daftar_bank(db::Connection& conn) {
 
 std::vector<DataBank> cari_bank(db::Connection& conn, const QString& teks, bool berdasarkan_nama) {
     const QString kolom = berdasarkan_nama ? QStringLiteral("nama") : QStringLiteral("kode");
-    return baca(conn.query(QStringLiteral("SELECT %1 FROM bank WHERE lower(%2) LIKE lower(?) ESCAPE '\\' ORDER BY id")
-                               .arg(kKolom, kolom),
-                           {db::like_pattern(teks)}));
+    return baca(conn.query(QStringLiteral("SELECT %1 FROM bank WHERE %2 ORDER BY id").arg(kKolom, db::cocok(kolom)),
+                           {db::pola_cari(teks)}));
 }
 
 std::optional<DataBank> baca_bank(db::Connection& conn, const QString& kode) {

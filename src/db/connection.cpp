@@ -124,16 +124,4 @@ void Transaction::commit() {
     --conn_.depth_;
 }
 
-QString like_pattern(const QString& typed) {
-    QString out;
-    out.reserve(typed.size() + 2);
-    out += QLatin1Char('%');
-    for (const QChar c : typed) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
-        out += c;
-    }
-    out += QLatin1Char('%');
-    return out;
-}
-
 }  // namespace db

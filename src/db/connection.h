@@ -109,8 +109,4 @@ private:
     bool done_ = false;
 };
 
-// A LIKE pattern that finds `typed` literally inside a text: '%' and '_' are
-// escaped. Use with "LIKE ? ESCAPE '\\'".
-QString like_pattern(const QString& typed);
-
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "core/simpan.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/sql.h"
 #include "ledger/jurnal.h"
 
 #include <QDate>
@@ -52,9 +53,9 @@ std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, i
 }
 
 std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari) {
-    const QString pola = db::like_pattern(cari);
-    const QString cocok = QStringLiteral("(lower(nomor) LIKE lower(?) ESCAPE '\\' OR "
-                                         "lower(keterangan) LIKE lower(?) ESCAPE '\\')");
+    const QString pola = db::pola_cari(cari);
+    const QString cocok = QStringLiteral("(%1 OR %2)").arg(db::cocok(QStringLiteral("nomor")),
+                                                         db::cocok(QStringLiteral("keterangan")));
     if (sumber == SumberJurnal::Semua)
         return baca(conn.query(kKolom + QStringLiteral(" WHERE ") + cocok + QStringLiteral(" ORDER BY tanggal, nomor, id"),
                                {pola, pola}));

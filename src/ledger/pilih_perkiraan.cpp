@@ -1,6 +1,7 @@
 #include "ledger/pilih_perkiraan.h"
 
 #include "db/connection.h"
+#include "db/sql.h"
 
 namespace ledger {
 
@@ -30,9 +31,9 @@ std::vector<Akun> isi_data3(db::Connection& conn) {
 }
 
 std::vector<Akun> cari1(db::Connection& conn, const QString& cari) {
-    const QString pola = db::like_pattern(cari);
-    return baca(conn.query(kStandar + QStringLiteral(" AND (lower(perkiraan) LIKE lower(?) ESCAPE '\\' OR "
-                                                     "lower(deskripsi) LIKE lower(?) ESCAPE '\\') ORDER BY perkiraan"),
+    const QString pola = db::pola_cari(cari);
+    return baca(conn.query(kStandar + QStringLiteral(" AND (%1 OR %2) ORDER BY perkiraan")
+                                          .arg(db::cocok(QStringLiteral("perkiraan")), db::cocok(QStringLiteral("deskripsi"))),
                            {pola, pola}));
 }
 

@@ -75,7 +75,9 @@ TEST_F(BankTest, EntryUpdateAndDeleteThroughTheForms) {
 TEST_F(BankTest, PickerSearchesAndHandsOverTheChosenBank) {
     EXPECT_EQ(kode(cashbank::cari_bank(conn(), "mandiri", true)), QStringList{"MDR01"});
     EXPECT_EQ(kode(cashbank::cari_bank(conn(), "01", false)), QStringList({"BRI01", "MDR01"}));
-    EXPECT_TRUE(cashbank::cari_bank(conn(), "%", false).empty());
+    // One search rule everywhere: "%" lists every bank, "_" stands for one character.
+    EXPECT_EQ(kode(cashbank::cari_bank(conn(), "%", false)), kode(cashbank::daftar_bank(conn())));
+    EXPECT_EQ(kode(cashbank::cari_bank(conn(), "m_r", false)), QStringList{"MDR01"});
 
     std::vector<DataBank> dipilih;
     auto* p = cashbank::Dbank::buka([&](const DataBank& b) { dipilih.push_back(b); });

@@ -76,19 +76,6 @@ TEST_F(ConnectionTest, CachedStatementCanBeUsedWhileAnotherCopyIsOpen) {
     EXPECT_EQ(seen, QStringList({"aa", "ba"}));
 }
 
-TEST_F(ConnectionTest, LikePatternFindsWildcardsLiterally) {
-    conn->execute("INSERT INTO t (kode) VALUES ('50%'), ('500'), ('a_b'), ('axb')");
-    auto find = [&](const QString& typed) {
-        QStringList out;
-        auto q = conn->query("SELECT kode FROM t WHERE kode LIKE ? ESCAPE '\\' ORDER BY id", {db::like_pattern(typed)});
-        while (q.next()) out << q.text("kode");
-        return out;
-    };
-    EXPECT_EQ(find("0%"), QStringList({"50%"}));
-    EXPECT_EQ(find("_"), QStringList({"a_b"}));
-    EXPECT_EQ(find("0"), QStringList({"50%", "500"}));
-}
-
 TEST(EmbeddedEngine, FileIsUnreadableWithoutThePassword) {
     QTemporaryDir dir;
     auto conn = db::open(dir.filePath("t.db"), "rahasia", db::OpenMode::Create);

@@ -207,7 +207,7 @@ TEST_F(DaftarJurnalTest, MonthIsADateRangeAndTabsFollowTheSource) {
     EXPECT_EQ(f->Combo3->itemText(0), "2015");
 }
 
-TEST_F(DaftarJurnalTest, SearchFindsTypedTextLiterallyInAnyMonth) {
+TEST_F(DaftarJurnalTest, SearchKeepsItsWildcardsInAnyMonth) {
     header("GL0324010001", "2024-03-01", "kas", "Bunga 100% Target");
     header("GL0324010002", "2024-01-01", "kas", "Bunga 1000 Target");
     header("GL0324010003", "2023-05-01", "ht", "Biaya_Lain");
@@ -218,9 +218,10 @@ TEST_F(DaftarJurnalTest, SearchFindsTypedTextLiterallyInAnyMonth) {
         const char* cari;
         QStringList hasil;
     } cases[] = {
-        {SumberJurnal::Semua, "100%", {"GL0324010001"}},
-        {SumberJurnal::Semua, "_", {"GL0324010003"}},
-        {SumberJurnal::Semua, "ya_l", {"GL0324010003"}},
+        // "%" and "_" keep their search meaning; the order is by date.
+        {SumberJurnal::Semua, "bunga 100%", {"GL0324010002", "GL0324010001"}},
+        {SumberJurnal::Semua, "_", {"GL0324010003", "GL0324010002", "GL0324010001", "GL0324010004", "GL0324010005"}},
+        {SumberJurnal::Semua, "ya_l", {"GL0324010003", "GL0324010004"}},
         {SumberJurnal::Semua, "\\", {"GL0324010005"}},
         {SumberJurnal::Semua, "BUNGA", {"GL0324010002", "GL0324010001"}},  // by date
         {SumberJurnal::Kas, "gl0324", {"GL0324010002", "GL0324010001", "GL0324010004"}},
@@ -239,9 +240,9 @@ TEST_F(DaftarJurnalTest, SearchFindsTypedTextLiterallyInAnyMonth) {
     f->cari();
     EXPECT_EQ(prompter_.lastText(), "  Jurnal Tidak Ditemukan  ");
     EXPECT_EQ(f->model(0)->rows().size(), 3u) << "the list stays";
-    f->Text1->setText("100%");
+    f->Text1->setText("%Bunga%");
     f->cari();
-    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList{"GL0324010001"});
+    EXPECT_EQ(nomor(f->model(0)->rows()), QStringList({"GL0324010002", "GL0324010001"}));
     EXPECT_TRUE(f->Text1->text().isEmpty());
 }
 
