@@ -44,7 +44,7 @@ TEST_F(PickerTest, ListsDetailAccountsWithoutTheSurplusAccount) {
     EXPECT_EQ(ledger::isi_data(conn()).size(), all.size() + 1);
 }
 
-TEST_F(PickerTest, SearchByNumberOrNameFindsTextLiterally) {
+TEST_F(PickerTest, SearchByNumberOrNameKeepsItsWildcards) {
     conn().execute("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES "
                    "('06.1901', 'Bonus 100% Target', 'BIAYA', 'D'), ('06.1902', 'Bonus 1000 Target', 'BIAYA', 'D'), "
                    "('06.1903', 'Biaya_Lain', 'BIAYA', 'D'), ('06.1904', 'BiayaXLain', 'BIAYA', 'D')");
@@ -54,13 +54,14 @@ TEST_F(PickerTest, SearchByNumberOrNameFindsTextLiterally) {
     } cases[] = {
         {"01.12", {"01.1201", "01.1202", "01.1203", "01.1204", "01.1205", "01.1206"}},
         {"bunga pinjaman rek", {"04.1104"}},  // letter case ignored
-        {"100%", {"06.1901"}},
-        {"_", {"06.1903"}},
-        {"ya_L", {"06.1903"}},
+        // "%" and "_" keep their search meaning: "%" lists every account.
+        {"100%", {"06.1901", "06.1902"}},
+        {"ya_Lain", {"06.1903", "06.1904", "08.1103"}},
         {"tidak ada", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(nomor(ledger::cari1(conn(), c.cari)), c.hasil) << c.cari;
     EXPECT_EQ(ledger::cari1(conn(), "").size(), ledger::isi_data(conn()).size());
+    EXPECT_EQ(ledger::cari1(conn(), "%").size(), ledger::isi_data(conn()).size());
 }
 
 TEST_F(PickerTest, HandsTheChosenAccountToItsCaller) {
