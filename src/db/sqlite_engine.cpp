@@ -232,6 +232,16 @@ sqlite3* open_sqlcipher_handle(const QString& path, const QString& password, Ope
     return h;
 }
 
+void rekey_sqlcipher(const QString& path, const QString& old_password, const QString& new_password) {
+    if (new_password.isEmpty()) throw Error(QStringLiteral("empty new password"));
+    sqlite3* h = open_sqlcipher_handle(path, old_password, OpenMode::Existing);
+    const QByteArray key = new_password.toUtf8();
+    const int rc = sqlite3_rekey(h, key.constData(), key.size());
+    const QString msg = message_of(h);
+    sqlite3_close_v2(h);
+    if (rc != SQLITE_OK) throw Error(msg);
+}
+
 std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& password, OpenMode mode) {
     return std::make_unique<SqliteEngine>(open_sqlcipher_handle(path, password, mode));
 }
