@@ -39,6 +39,9 @@ QProcess* jalankan_anak(const QString& test, const QString& file, const QString&
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(kFileAnak, file);
     env.insert(kFolderAnak, folder);
+    // Run as a shard of the suite, the child would not find its test in its own shard.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QCoreApplication::applicationFilePath(),
