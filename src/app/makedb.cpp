@@ -1,8 +1,10 @@
 // Builds the two databases that lie beside the program: the sample database
 // "ksp.db" and the template "New/data dormak.db" from which new databases are
-// made. Both come from the schema and the rows under data/.
+// made. Both come from the schema and the rows under data/. Also fills a
+// server database, and encrypts a database file under a new password.
 #include "app/modules.h"
 #include "core/database.h"
+#include "core/ini.h"
 #include "db/open.h"
 #include "db/schema.h"
 
@@ -10,6 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +48,51 @@ int build_server(const QString& address) {
     return 0;
 }
 
+// The old password typed on the terminal, not echoed; read as a line when the
+// input is no terminal.
+QString tanya_kunci_lama() {
+    std::fprintf(stderr, "Old database password: ");
+    std::fflush(stderr);
+    termios lama{};
+    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &lama) == 0;
+    if (tty) {
+        termios diam = lama;
+        diam.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &diam);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &lama);
+        std::fprintf(stderr, "\n");
+    }
+    return QString::fromStdString(line);
+}
+
+// The new password is the one the program will use: `Database/Password` of
+// "ksp.ini" beside this program. Without that setting there is nothing to
+// change to.
+int rekey(const QString& file, std::optional<QString> kunci_lama) {
+    const QString ini = QDir(core::folder_program()).filePath(QStringLiteral("ksp.ini"));
+    if (!core::baca_ini(QStringLiteral("Database/Password")).isValid()) {
+        std::fprintf(stderr, "ksp_makedb: set Database/Password in %s first\n", qPrintable(ini));
+        return 1;
+    }
+    const QString baru = core::password_database();
+    if (!kunci_lama) kunci_lama = tanya_kunci_lama();
+    if (*kunci_lama == baru) {
+        std::fprintf(stderr, "ksp_makedb: the file is already meant to have the password of %s\n", qPrintable(ini));
+        return 1;
+    }
+    try {
+        db::rekey_sqlcipher(file, *kunci_lama, baru);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ksp_makedb: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,8 +101,17 @@ int main(int argc, char* argv[]) {
         app::daftar_semua_modul();
         return build_server(QString::fromLocal8Bit(argv[2]));
     }
+    if (argc >= 3 && QByteArray(argv[1]) == "--rekey" &&
+        (argc == 3 || (argc == 5 && QByteArray(argv[3]) == "--old-key"))) {
+        std::optional<QString> lama;
+        if (argc == 5) lama = QString::fromLocal8Bit(argv[4]);
+        return rekey(QString::fromLocal8Bit(argv[2]), lama);
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: ksp_makedb <program folder>\n       ksp_makedb --server postgresql://user@host:port/dbname\n");
+        std::fprintf(stderr,
+                     "usage: ksp_makedb <program folder>\n"
+                     "       ksp_makedb --server postgresql://user@host:port/dbname\n"
+                     "       ksp_makedb --rekey FILE [--old-key KEY]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));

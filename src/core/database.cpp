@@ -9,12 +9,55 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <bitset>
 
 namespace core {
 
 namespace {
 std::unique_ptr<db::Connection> shared;
 QString program_folder;
+QString lokasi_contoh;  // the sample database the last start-up fell back to
+
+// A file the engine cannot read as a database is either one of ours under
+// another password, whose every byte looks random, or a damaged or foreign
+// file, in which some stretch of the first page does not: random 256 bytes
+// show about 162 different values, text or a zeroed block far fewer.
+bool tampak_terenkripsi(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() % 1024 != 0) return false;
+    const QByteArray head = f.read(4096);
+    if (head.size() < 1024) return false;
+    for (qsizetype at = 0; at + 256 <= head.size(); at += 256) {
+        std::bitset<256> seen;
+        for (qsizetype i = at; i < at + 256; ++i) seen.set(static_cast<unsigned char>(head[i]));
+        if (seen.count() < 120) return false;
+    }
+    return true;
+}
+
+// Why the database named in Lokasi.txt could not be used, in a few words a
+// user can act on, or the engine's own text.
+QString sebab_gagal(const QString& path, const QString& teks) {
+    const auto ada = [&teks](const char* s) { return teks.contains(QLatin1String(s), Qt::CaseInsensitive); };
+    if (db::is_server_location(path)) {
+        if (ada("password authentication failed")) return QStringLiteral("password salah");
+        if (ada("could not connect") || ada("connection to server") || ada("connection refused") ||
+            ada("timeout expired") || ada("could not translate host name"))
+            return QStringLiteral("server tidak dapat dihubungi");
+        return teks;
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("file tidak ditemukan");
+    if (!info.isFile()) return QStringLiteral("bukan file");
+    if (ada("not a database of this program")) return QStringLiteral("bukan database program ini");
+    if (ada("file is not a database") || ada("file is encrypted"))
+        return tampak_terenkripsi(path) ? QStringLiteral("password salah") : QStringLiteral("file rusak");
+    // The key was right, since the schema could be read: the damage lies further in.
+    if (ada("malformed")) return QStringLiteral("file rusak");
+    return teks;
+}
+
 }  // namespace
 
 db::Connection& db() {
@@ -67,23 +110,37 @@ std::unique_ptr<db::Connection> buka_file(const QString& path) {
 
 std::unique_ptr<db::Connection> buka_database() {
     const QDir folder(folder_program());
-    try {
-        QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
-        if (!lokasi.open(QIODevice::ReadOnly)) throw db::Error(QStringLiteral("no Lokasi.txt"));
+    lokasi_contoh.clear();
+    QString sebab;
+    QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
+    if (!lokasi.open(QIODevice::ReadOnly)) {
+        sebab = QStringLiteral("Lokasi.txt tidak ada");
+    } else {
         QString path = field_lokasi(lokasi.readLine(4096));
-        if (!path.isEmpty() && QDir::isRelativePath(path) && !db::is_server_location(path))
-            path = folder.filePath(path);
-        return buka_file(path);
-    } catch (const db::Error&) {
-        ui::prompter().message(QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh"),
-                               {}, ui::Icon::Information);
+        if (path.isEmpty()) {
+            sebab = QStringLiteral("Lokasi.txt tidak menyebut database");
+        } else {
+            if (QDir::isRelativePath(path) && !db::is_server_location(path)) path = folder.filePath(path);
+            try {
+                return buka_file(path);
+            } catch (const db::Error& e) {
+                sebab = sebab_gagal(path, QString::fromUtf8(e.what()));
+            }
+        }
     }
+    ui::prompter().message(QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh") +
+                               QStringLiteral("\nSebab: ") + sebab,
+                           {}, ui::Icon::Information);
     try {
-        return buka_file(folder.filePath(QStringLiteral("ksp.db")));
+        auto contoh = buka_file(folder.filePath(QStringLiteral("ksp.db")));
+        lokasi_contoh = contoh->location();
+        return contoh;
     } catch (const db::Error&) {
         ui::prompter().message(QStringLiteral("Database contoh tidak ditemukan "), {}, ui::Icon::Critical);
     }
     return nullptr;
 }
+
+bool pakai_data_contoh() { return shared && !lokasi_contoh.isEmpty() && shared->location() == lokasi_contoh; }
 
 }  // namespace core

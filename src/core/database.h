@@ -31,9 +31,14 @@ QString field_lokasi(const QByteArray& content);
 
 // Opens the database named in "Lokasi.txt" of the program folder, with the
 // sample database "ksp.db" as fallback, and upgrades its schema. Shows the
-// system's messages; returns nullptr when not even the sample could be opened,
+// system's messages, the fallback's with the reason the named database was
+// not used (wrong password, damaged file, server out of reach, or the
+// engine's text); returns nullptr when not even the sample could be opened,
 // after which the program ends.
 std::unique_ptr<db::Connection> buka_database();
+// True while the shared connection is the sample database that start-up fell
+// back to.
+bool pakai_data_contoh();
 
 // Opens one database file with the program's password and upgrades it; throws
 // db::Error when the file is missing, is no database of this program, or the

@@ -45,6 +45,9 @@ std::optional<double> baca_angka(const QString& typed) {
         whole = s.left(p);
         frac = s.mid(p + 1);
     }
+    // Rupiah carry at most two decimals: three digits after the decimal comma
+    // are thousands typed with the wrong separator ("100,000"), not a hundred.
+    if (frac.size() > 2) return std::nullopt;
     // Group separators must stand between groups of three digits.
     if (whole.contains(group)) {
         const QStringList parts = whole.split(group);

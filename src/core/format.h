@@ -14,8 +14,8 @@ QString format_angka(double amount, const QString& format = QStringLiteral("#,##
 
 // Reads an amount typed by the user: thousands separators and the decimal
 // comma of the locale, or a plain number with a decimal point; a leading minus
-// sign. Empty text is 0. Returns nothing for text that is no number or has more
-// than twelve digits before the decimals.
+// sign. Empty text is 0. Returns nothing for text that is no number, has more
+// than twelve digits before the decimals or more than two after them.
 std::optional<double> baca_angka(const QString& typed);
 
 }  // namespace core

@@ -19,10 +19,13 @@ void daftar_tabel_setelan(db::Schema& s) {
     s.add({QStringLiteral("tambahan2"),
            {{"kode", Type::Key}, {"Nilai", Type::Real, "0"}, {"nilai2", Type::Text}},
            {{"tambahan2_kode", {"kode"}, true}}});
+    // Databases built before the mandatory-savings amount came with every
+    // database lack its row, and the linking form only updates it.
+    s.upgrade(2, [](db::Connection& c) {
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM tambahan2 WHERE kode = 'sw'")).isValid())
+            c.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES ('sw', 0, ' ')"));
+    });
     s.add({QStringLiteral("posting"), {{"kode", Type::Key}, {"tanggal", Type::Text}}, {{"posting_kode", {"kode"}, true}}});
-    // The approval password comes with every database, as a hash of the
-    // cooperative's customary default.
-    s.seed([](db::Connection& c) { simpan_password_manager(c, QString::fromLatin1(kPasswordManagerBawaan)); });
 }
 
 std::optional<bool> saklar_ada(db::Connection& conn, const QString& aplikasi) {
@@ -64,8 +67,8 @@ void simpan_setelan(db::Connection& conn, const QString& kode, double Nilai, con
 void simpan_password_manager(db::Connection& conn, const QString& plain) {
     const QString hash = hash_password(plain);
     if (conn.execute(QStringLiteral("UPDATE tambahan2 SET nilai2 = ? WHERE kode = ?"), {hash, kPasswordManager}) == 0)
-        conn.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES (?, 100000000, ?)"),
-                     {kPasswordManager, hash});
+        conn.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES (?, ?, ?)"),
+                     {kPasswordManager, kBatasPasswordSetup, hash});
 }
 
 bool cek_password_manager(db::Connection& conn, const QString& typed) {

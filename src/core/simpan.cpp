@@ -46,43 +46,72 @@ bool kunci_simpan_terpakai(db::Connection& conn) {
 
 namespace {
 
+// The engine gave up waiting for another workstation's write lock: SQLite's
+// busy wait ran out, or the server's lock_timeout.
+bool db_sibuk(const char* pesan) {
+    const QString p = QString::fromUtf8(pesan);
+    return p.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+           p.contains(QLatin1String("lock timeout"), Qt::CaseInsensitive);
+}
+
 // Called while a failure is being handled: the form's failure text in place of
-// the error, or the error itself when the caller gave no text.
+// the error, or the error itself when the caller gave no text. A save that
+// could not get at the database because another one is writing is refused
+// like a taken lock.
 [[noreturn]] void gagal(const std::exception& e, const OpsiSimpan& opsi) {
-    if (dynamic_cast<const UserError*>(&e) || opsi.pesan_gagal.isEmpty()) throw;
+    if (dynamic_cast<const UserError*>(&e)) throw;
+    if (dynamic_cast<const db::Error*>(&e) && db_sibuk(e.what()))
+        throw UserError(pesan_kunci_simpan(), QStringLiteral("Pesan"), ui::Icon::Warning);
+    if (opsi.pesan_gagal.isEmpty()) throw;
     qWarning("save failed: %s", e.what());
     throw UserError(opsi.pesan_gagal, opsi.judul, opsi.icon);
 }
 
-void lepas_bila_bisa(db::Connection& conn) {
+// The lock row taken inside the save's own transaction: refused when a failed
+// batch run left it taken; a missing row fails the save.
+void ambil_dalam_transaksi(db::Connection& conn) {
+    if (conn.execute(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'")) != 0)
+        return;
+    const QVariant now = conn.scalar(QStringLiteral("SELECT Status FROM status WHERE transaksi = 'simpan'"));
+    if (!now.isValid()) throw db::Error(QStringLiteral("the save lock row is missing"));
+    if (now.toString().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0)
+        throw UserError(pesan_kunci_simpan(), QStringLiteral("Pesan"), ui::Icon::Warning);
+}
+
+void tahan_kunci(db::Connection& conn) {
     try {
-        lepas_kunci_simpan(conn);
+        db::Transaction tx(conn);
+        conn.execute(QStringLiteral("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'"));
+        tx.commit();
     } catch (const std::exception& lost) {
-        // Whatever was saved stays saved; the next save is refused until the reset.
-        qWarning("save lock not released: %s", lost.what());
+        qWarning("save lock not kept after a failure: %s", lost.what());
     }
 }
 
 }  // namespace
 
 void simpan_dengan_kunci(db::Connection& conn, const std::function<void(Penomoran&)>& isi, const OpsiSimpan& opsi) {
-    // Inside another transaction the lock would not be seen by anyone else.
+    // Inside another transaction the save would not be whole on its own.
     if (conn.transactionDepth() != 0) throw std::logic_error("simpan_dengan_kunci inside a transaction");
-    try {
-        ambil_kunci_simpan(conn);
-    } catch (const std::exception& e) {
-        gagal(e, opsi);
-    }
+    // The lock row is taken and given back inside the save's own transaction,
+    // so a workstation that dies in the middle of a save (power, kill) leaves
+    // it as free as the rows it had written: the database rolls back both.
+    // Another workstation waits for the transaction, not for the row.
+    bool dikunci = false;
     try {
         db::Transaction tx(conn);
+        ambil_dalam_transaksi(conn);
+        dikunci = true;
         Penomoran nomor(conn, sesi().user_id);
         isi(nomor);
+        lepas_kunci_simpan(conn);
         tx.commit();
     } catch (const std::exception& e) {
-        if (!opsi.kunci_tetap_bila_gagal) lepas_bila_bisa(conn);
+        // Rolled back by now. A run that must be looked at keeps the lock,
+        // written on its own after the rollback.
+        if (dikunci && opsi.kunci_tetap_bila_gagal) tahan_kunci(conn);
         gagal(e, opsi);
     }
-    lepas_bila_bisa(conn);
 }
 
 void daftar_tabel_status(db::Schema& s) {

@@ -1,8 +1,8 @@
 // The save lock and the one way every save and batch posting writes.
 //
-// The lock is the row 'simpan' of `status` ('y' free, 'n' a save is running
-// somewhere). It orders saves between workstations and tells a second saver to
-// wait; the database transaction keeps each save whole.
+// The lock is the row 'simpan' of `status` ('y' free, 'n' taken). Outside a
+// save it reads 'n' only when a failed batch run kept it for someone to look
+// at; the database's write lock orders the saves themselves.
 //
 // A desk save, journal entry or batch posting writes through simpan_dengan_kunci:
 //
@@ -12,11 +12,13 @@
 //       ... write the rows ...
 //   }, {QStringLiteral("Penyimpanan gagal ...")});
 //
-// It takes the lock (refused: UserError with the four-line message, nothing
-// written), runs the body in one transaction with the current user's counters,
-// commits, and releases the lock. When the body throws, everything it wrote is
-// rolled back, the lock is released (unless the caller keeps it, see
-// OpsiSimpan) and the caller's failure text comes back as a UserError; a
+// It runs the body in one transaction with the current user's counters, with
+// the lock row taken and given back inside that same transaction, so that a
+// workstation that dies in the middle of a save leaves neither its rows nor the
+// lock. A lock left taken (see OpsiSimpan) refuses the save with the four-line
+// message, nothing written; so does a save that gives up waiting for another
+// workstation's transaction. When the body throws, everything it wrote is
+// rolled back and the caller's failure text comes back as a UserError; a
 // UserError the body throws itself comes back unchanged. A missing lock row
 // fails the save the same way, before anything is written. Call it outside any
 // transaction (inside one it throws std::logic_error); the form catches
@@ -39,9 +41,10 @@ namespace core {
 // The four lines a refused take shows (title "Pesan", warning icon).
 QString pesan_kunci_simpan();
 
-// Takes the lock in one indivisible step. Throws UserError (the four lines)
-// when it is taken, db::Error when the lock row is missing. A lock row holding
-// neither 'y' nor 'n' lets the save go on and is left as it is.
+// Takes the lock in one indivisible step and commits it, as a failed batch run
+// leaves it. Throws UserError (the four lines) when it is taken, db::Error when
+// the lock row is missing. A lock row holding neither 'y' nor 'n' lets the save
+// go on and is left as it is.
 void ambil_kunci_simpan(db::Connection& conn);
 // Sets the lock free.
 void lepas_kunci_simpan(db::Connection& conn);

@@ -19,7 +19,7 @@ constexpr KunciSetup kKunci[] = {
     {"valid", "Text4", B::Angka, true, 1440, " "},
     {"topdt", "Text5", B::Angka, true, 800, " "},
     {"lefdt", "Text6", B::Angka, true, 600, " "},
-    {"Password", "Text8", B::Rupiah, true, 100000000, ""},  // its password is seeded as a hash
+    {"Password", "Text8", B::Rupiah, true, kBatasPasswordSetup, ""},  // its password is seeded as a hash
     {"Lancar", "Text9", B::Angka, true, 0, " "},
     {"perhatian", "Text31", B::Angka, true, 3, " "},
     {"Kurang", "Text10", B::Angka, true, 6, " "},

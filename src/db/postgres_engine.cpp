@@ -390,7 +390,7 @@ std::unique_ptr<Engine> open_postgres(const QString& address, const QString& pas
     auto engine = std::make_unique<PgEngine>(c);
     // A writer waits for another workstation's save as long as the embedded
     // engine does, then fails rather than hanging the form.
-    engine->exec(QStringLiteral("SET lock_timeout = '10s'"));
+    engine->exec(QStringLiteral("SET lock_timeout = '2s'"));
     return engine;
 }
 

@@ -6,7 +6,10 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QFileInfo>
+#include <chrono>
 #include <iterator>
+#include <random>
+#include <thread>
 
 namespace db {
 namespace {
@@ -24,6 +27,30 @@ constexpr const char* kSettings[] = {
     "PRAGMA cache_size = -65536",
     "PRAGMA temp_store = MEMORY",
 };
+
+// Waiting for another workstation's write lock. SQLite's own timeout naps in
+// steps that grow to 100 ms, so a workstation that saves again at once takes
+// the lock back before the waiter wakes up. Short naps of random length wake
+// the waiter often, at different moments than the other's, and a wait that
+// outlasts two seconds gives up: the save answers that another user is saving.
+// A connection is used by one thread at a time and its waits do not overlap,
+// so the thread keeps the start of the current wait.
+constexpr auto kBatasTunggu = std::chrono::seconds(2);
+
+int nap_bila_sibuk(void*, int kali) {
+    using Jam = std::chrono::steady_clock;
+    thread_local Jam::time_point mulai;
+    thread_local std::minstd_rand acak{std::random_device{}()};
+    const auto sekarang = Jam::now();
+    if (kali == 0) mulai = sekarang;
+    if (sekarang - mulai >= kBatasTunggu) return 0;
+    // The lock is free only for the moment between the other's commit and its
+    // next begin: a waiter that has already waited a while looks more often.
+    const bool lama = sekarang - mulai >= std::chrono::milliseconds(100);
+    std::uniform_int_distribution<int> nap(lama ? 20 : 100, lama ? 200 : 2000);
+    std::this_thread::sleep_for(std::chrono::microseconds(nap(acak)));
+    return 1;
+}
 
 class SqliteStatement final : public StatementImpl {
 public:
@@ -191,7 +218,7 @@ sqlite3* open_sqlcipher_handle(const QString& path, const QString& password, Ope
             fail(h ? message_of(h) : QStringLiteral("cannot open"));
         if (sqlite3_key(h, key.constData(), key.size()) != SQLITE_OK) fail(message_of(h));
         run(halaman);
-        sqlite3_busy_timeout(h, 10000);
+        sqlite3_busy_handler(h, nap_bila_sibuk, nullptr);
         // Reading the schema is what tells a wrong password or a file that is no
         // database: both fail here rather than at the first real query.
         const int rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -203,6 +230,16 @@ sqlite3* open_sqlcipher_handle(const QString& path, const QString& password, Ope
     run("PRAGMA foreign_keys = OFF");
     for (const char* pragma : kSettings) run(pragma);
     return h;
+}
+
+void rekey_sqlcipher(const QString& path, const QString& old_password, const QString& new_password) {
+    if (new_password.isEmpty()) throw Error(QStringLiteral("empty new password"));
+    sqlite3* h = open_sqlcipher_handle(path, old_password, OpenMode::Existing);
+    const QByteArray key = new_password.toUtf8();
+    const int rc = sqlite3_rekey(h, key.constData(), key.size());
+    const QString msg = message_of(h);
+    sqlite3_close_v2(h);
+    if (rc != SQLITE_OK) throw Error(msg);
 }
 
 std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& password, OpenMode mode) {

@@ -17,4 +17,8 @@ std::unique_ptr<Engine> open_sqlcipher(const QString& path, const QString& passw
 // closes it with sqlite3_close_v2. For measuring the engine beside the program.
 sqlite3* open_sqlcipher_handle(const QString& path, const QString& password, OpenMode mode);
 
+// Encrypts a database file under a new password, in place and in one
+// transaction. Throws Error when the old password is refused.
+void rekey_sqlcipher(const QString& path, const QString& old_password, const QString& new_password);
+
 }  // namespace db

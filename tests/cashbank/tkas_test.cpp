@@ -56,6 +56,7 @@ protected:
         return Konfirmasi::terbuka() != nullptr && Konfirmasi::terbuka()->isVisible();
     }
     void persetujuan(double batas) {
+        core::simpan_password_manager(conn(), core::kPasswordManagerBawaan);
         core::simpan_saklar(conn(), "Password", true);
         core::simpan_setelan(conn(), "Password", batas, core::nilai2(conn(), "Password"));
     }

@@ -40,6 +40,14 @@ TEST(BacaAngka, TypedAmounts) {
         {"1,2,3", std::nullopt},
         {"--5", std::nullopt},
         {"'; DROP", std::nullopt},
+        // At most two decimals: a comma before three digits is no decimal mark.
+        {"100,000", std::nullopt},
+        {"100,00", 100},
+        {"100,0", 100},
+        {"1.250.000,505", std::nullopt},
+        {"-0,125", std::nullopt},
+        {"1250.125", std::nullopt},
+        {"0,05", 0.05},
     };
     for (const auto& c : cases) EXPECT_EQ(core::baca_angka(c.typed), c.value) << c.typed;
 }

@@ -61,6 +61,7 @@ TEST_F(KonfirmasiTest, OnlyTheAskingDesksBoxAndButtonAreShownOnTop) {
 }
 
 TEST_F(KonfirmasiTest, WrongPasswordsAreRefusedUntilTheRightOne) {
+    core::simpan_password_manager(conn(), core::kPasswordManagerBawaan);  // added by the desk that asks
     Konfirmasi* k = buka();
     for (const char* salah : {"80427", " 80426", "80426 ", "", "8042"}) {
         ketik(k, salah);

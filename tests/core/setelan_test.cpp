@@ -1,4 +1,6 @@
+#include "cashbank/voucher.h"
 #include "core/setelan.h"
+#include "db/schema.h"
 #include "support/fixture.h"
 
 namespace {
@@ -35,14 +37,46 @@ TEST_F(SetelanTest, MissingRowsGiveTheReadersDefault) {
 }
 
 TEST_F(SetelanTest, ManagerPasswordIsKeptAsAHash) {
+    EXPECT_FALSE(core::setelan(conn(), "Password").has_value()) << "a new database brings no approval row";
+    EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
+    core::simpan_password_manager(conn(), "80426");  // the settings form's save on a missing row
     const QString stored = core::nilai2(conn(), "Password");
     EXPECT_FALSE(stored.contains("80426"));
     EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
     EXPECT_FALSE(core::cek_password_manager(conn(), "80427"));
+    EXPECT_EQ(core::nilai(conn(), "Password"), 100000000);
+    core::simpan_setelan(conn(), "Password", 2500000, stored);
     core::simpan_password_manager(conn(), "baru-123");
     EXPECT_TRUE(core::cek_password_manager(conn(), "baru-123"));
     EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
-    EXPECT_EQ(core::nilai(conn(), "Password"), 100000000);  // the limit is untouched
+    EXPECT_EQ(core::nilai(conn(), "Password"), 2500000);  // the limit is untouched
+}
+
+TEST_F(SetelanTest, ADeskOpenedFirstOnANewDatabaseSetsTheTenMillionLimit) {
+    cashbank::siapkan_konfirmasi(conn());
+    EXPECT_EQ(core::nilai(conn(), "Password"), 10000000);
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+    EXPECT_EQ(core::saklar_ada(conn(), "Password"), std::optional<bool>(false));
+}
+
+TEST_F(SetelanTest, MandatorySavingsAmountRowInNewAndUpgradedDatabases) {
+    EXPECT_EQ(core::setelan(conn(), "sw").value_or(core::Setelan{-1, {}}).Nilai, 0);
+
+    // A database of the first version that lacks it gets it once; one that
+    // has it keeps its amount.
+    const auto versi_lama = [&] {
+        conn().engine().setUserVersion(1);
+        db::Schema::global().apply(conn());
+    };
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'sw'");
+    versi_lama();
+    EXPECT_EQ(conn().scalar("SELECT count(*) FROM tambahan2 WHERE kode = 'sw'").toInt(), 1);
+    EXPECT_EQ(core::nilai(conn(), "sw", -1), 0);
+    EXPECT_GE(conn().engine().userVersion(), 2);
+    core::simpan_setelan(conn(), "SW", 15000, " ");
+    versi_lama();
+    EXPECT_EQ(conn().scalar("SELECT count(*) FROM tambahan2 WHERE kode = 'sw'").toInt(), 1);
+    EXPECT_EQ(core::nilai(conn(), "sw"), 15000);
 }
 
 }  // namespace

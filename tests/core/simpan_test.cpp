@@ -8,8 +8,14 @@
 #include "support/fixture.h"
 #include "ui/forms.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
+#include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -21,6 +27,37 @@ const QString kEmpatBaris =
     "Tunggu beberapa saat lagi !!\n"
     "Jika tidak ada user lain yang sedang menyimpan,\n"
     "Anda perlu melakukan proses RESET dari MENU LAIN-LAIN.";
+
+
+// Another workstation as a process of its own: this test program run again on
+// one disabled test, which finds the database file in the environment.
+const char* const kFileAnak = "KSP_SIMPAN_FILE";
+const char* const kFolderAnak = "KSP_SIMPAN_FOLDER";
+
+QProcess* jalankan_anak(const QString& test, const QString& file, const QString& folder, QObject* parent = nullptr) {
+    auto* p = new QProcess(parent);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(kFileAnak, file);
+    env.insert(kFolderAnak, folder);
+    // Run as a shard of the suite, the child would not find its test in its own shard.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
+    return p;
+}
+
+// In the child: the shared connection to the parent's file and a logged-in user.
+bool siapkan_anak() {
+    const QString file = qEnvironmentVariable(kFileAnak);
+    if (file.isEmpty()) return false;
+    core::set_folder_program(qEnvironmentVariable(kFolderAnak));
+    core::set_db(db::open(file, core::password_database(), db::OpenMode::Existing));
+    core::sesi().user_id = "01";
+    return true;
+}
 
 class SimpanTest : public test::DbTest {
 protected:
@@ -221,6 +258,93 @@ TEST_F(SimpanTest, TwoConnectionsRacingNeverSaveTogetherNorDrawTheSameNumber) {
     EXPECT_EQ(gl(), saved);
     EXPECT_EQ(status(), "y");
     RecordProperty("refused", refused.load());
+}
+
+// The child of the test below: writes rows inside a save and dies there, as a
+// workstation does when its power goes or someone kills the program.
+TEST(SimpanMati, DISABLED_DibunuhDiTengahPenyimpanan) {
+    if (!siapkan_anak()) GTEST_SKIP();
+    core::simpan_dengan_kunci(core::db(), [](core::Penomoran& nomor) {
+        for (int i = 0; i < 50; ++i) core::db().execute("INSERT INTO coba (nomor) VALUES (?)", {nomor.ambil("GL")});
+        std::raise(SIGKILL);
+    });
+    ADD_FAILURE() << "still alive after SIGKILL";
+}
+
+TEST_F(SimpanTest, AWorkstationKilledInTheMiddleOfASaveLeavesNeitherItsRowsNorTheLock) {
+    if (test::server_engine()) GTEST_SKIP() << "the child opens the database file";
+    std::unique_ptr<QProcess> anak(
+        jalankan_anak("SimpanMati.DISABLED_DibunuhDiTengahPenyimpanan", conn().location(), dir_.path()));
+    ASSERT_TRUE(anak->waitForFinished(60000));
+    ASSERT_EQ(anak->exitStatus(), QProcess::CrashExit);
+
+    // No reset: the next save goes through at once.
+    core::simpan_dengan_kunci(conn(), tulis(false));
+    EXPECT_EQ(rows(), 1) << "the killed save's rows are gone";
+    EXPECT_EQ(conn().scalar("SELECT nomor FROM coba").toString(), "GL03240100001") << "and so are its numbers";
+    EXPECT_EQ(status(), "y");
+}
+
+TEST_F(SimpanTest, ASaveThatCannotGetAtTheDatabaseGivesUpWithTheFourLinesAfterAShortWait) {
+    if (test::server_engine()) GTEST_SKIP() << "the server waits for its own lock_timeout";
+    auto lain = test::buka_lagi(conn());
+    db::Transaction menulis(*lain);  // another workstation in the middle of a long write
+    lain->execute("INSERT INTO coba (nomor) VALUES ('lain')");
+    QElapsedTimer jam;
+    jam.start();
+    try {
+        core::simpan_dengan_kunci(conn(), tulis(false), {"Penyimpanan gagal !"});
+        FAIL() << "the save went through";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), kEmpatBaris);
+        EXPECT_EQ(e.icon(), ui::Icon::Warning);
+    }
+    EXPECT_GE(jam.elapsed(), 1500);
+    EXPECT_LT(jam.elapsed(), 4000);
+    menulis.commit();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(status(), "y");
+}
+
+// Two processes saving without pause on one file for a few seconds: how the
+// saves are shared and the longest wait of one save. A measurement, run by
+// hand: --gtest_also_run_disabled_tests --gtest_filter='SimpanAdil.*'
+TEST(SimpanAdil, DISABLED_Penyimpan) {
+    if (!siapkan_anak()) GTEST_SKIP();
+    int simpan = 0, ditolak = 0;
+    qint64 terlama = 0;
+    QElapsedTimer semua;
+    semua.start();
+    while (semua.elapsed() < 5000) {
+        QElapsedTimer satu;
+        satu.start();
+        try {
+            core::simpan_dengan_kunci(core::db(), [](core::Penomoran& nomor) {
+                core::db().execute("INSERT INTO coba (nomor) VALUES (?)", {nomor.ambil("GL")});
+            });
+            ++simpan;
+        } catch (const core::UserError&) {
+            ++ditolak;
+        }
+        terlama = std::max(terlama, satu.nsecsElapsed());
+    }
+    std::printf("HASIL %d %d %.1f\n", simpan, ditolak, double(terlama) / 1e6);
+    core::set_db(nullptr);
+}
+
+TEST_F(SimpanTest, DISABLED_DuaProsesBergantianMenyimpan) {
+    std::unique_ptr<QProcess> p[2];
+    for (auto& x : p) x.reset(jalankan_anak("SimpanAdil.DISABLED_Penyimpan", conn().location(), dir_.path()));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(p[i]->waitForFinished(60000));
+        const QString out = QString::fromUtf8(p[i]->readAllStandardOutput());
+        const auto at = out.indexOf("HASIL ");
+        ASSERT_GE(at, 0) << out.toStdString();
+        const QStringList f = out.mid(at + 6).section('\n', 0, 0).split(' ');
+        std::printf("process %d: %s saves, %s refused, longest wait %s ms\n", i + 1, qPrintable(f[0]),
+                    qPrintable(f[1]), qPrintable(f[2]));
+    }
+    std::printf("rows %d\n", rows());
 }
 
 }  // namespace

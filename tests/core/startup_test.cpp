@@ -73,7 +73,7 @@ TEST_F(StartupTest, OpensTheDatabaseNamedInLokasi) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
-TEST_F(StartupTest, EveryBadLocationFallsBackToTheSample) {
+TEST_F(StartupTest, EveryBadLocationFallsBackToTheSampleAndSaysWhy) {
     database("ksp.db", "Contoh");
     QFile junk(file("junk.bin"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -84,20 +84,33 @@ TEST_F(StartupTest, EveryBadLocationFallsBackToTheSample) {
     auto other = db::open(file("foreign.db"), core::password_database(), db::OpenMode::Create);
     other->exec("CREATE TABLE lain (x)");  // a database, but not one of ours
     other.reset();
+    auto kunci_lain = db::open(file("lain.db"), "bukan-password-kami", db::OpenMode::Create);
+    kunci_lain->exec("CREATE TABLE user1 (x)");
+    kunci_lain.reset();
+    // One of ours whose first bytes were overwritten.
+    database("rusak.db", "Rusak");
+    QFile rusak(file("rusak.db"));
+    ASSERT_TRUE(rusak.open(QIODevice::ReadWrite));
+    rusak.write(QByteArray(512, '\0'));
+    rusak.close();
 
     const struct {
         const char* what;
         QByteArray content;
         bool write;
+        const char* sebab;
     } cases[] = {
-        {"missing Lokasi.txt", "", false},
-        {"empty Lokasi.txt", "", true},
-        {"binary Lokasi.txt", QByteArray("\x00\xff\xfe\x01", 4), true},
-        {"no such file", "\"" + file("nowhere.db").toUtf8() + "\"", true},
-        {"a folder", "\"" + file("folder").toUtf8() + "\"", true},
-        {"not a database", "\"" + file("junk.bin").toUtf8() + "\"", true},
-        {"a file of no bytes", "\"" + file("empty.db").toUtf8() + "\"", true},
-        {"another program's database", "\"" + file("foreign.db").toUtf8() + "\"", true},
+        {"missing Lokasi.txt", "", false, "Lokasi.txt tidak ada"},
+        {"empty Lokasi.txt", "", true, "Lokasi.txt tidak menyebut database"},
+        {"binary Lokasi.txt", QByteArray("\x00\xff\xfe\x01", 4), true, "file tidak ditemukan"},
+        {"no such file", "\"" + file("nowhere.db").toUtf8() + "\"", true, "file tidak ditemukan"},
+        {"a folder", "\"" + file("folder").toUtf8() + "\"", true, "bukan file"},
+        {"not a database", "\"" + file("junk.bin").toUtf8() + "\"", true, "file rusak"},
+        {"damaged database", "\"" + file("rusak.db").toUtf8() + "\"", true, "file rusak"},
+        {"wrong key", file("lain.db").toUtf8(), true, "password salah"},
+        {"a file of no bytes", "\"" + file("empty.db").toUtf8() + "\"", true, "bukan database program ini"},
+        {"another program's database", "\"" + file("foreign.db").toUtf8() + "\"", true, "bukan database program ini"},
+        {"server out of reach", "postgresql://ksp@127.0.0.1:1/ksp", true, "server tidak dapat dihubungi"},
     };
     for (const auto& c : cases) {
         QFile::remove(file("Lokasi.txt"));
@@ -107,29 +120,32 @@ TEST_F(StartupTest, EveryBadLocationFallsBackToTheSample) {
         ASSERT_TRUE(conn) << c.what;
         EXPECT_EQ(opened_name(*conn), "Contoh") << c.what;
         ASSERT_EQ(prompter.shown.size(), 1u) << c.what;
-        EXPECT_EQ(prompter.last().text, kFallback);
+        EXPECT_EQ(prompter.last().text, kFallback + "\nSebab: " + c.sebab) << c.what;
         EXPECT_EQ(prompter.last().icon, ui::Icon::Information);
     }
     EXPECT_EQ(QFileInfo(file("empty.db")).size(), 0) << "a rejected file is left untouched";
 }
 
-TEST_F(StartupTest, WrongPasswordFallsBackToo) {
-    auto conn = db::open(file("lain.db"), "bukan-password-kami", db::OpenMode::Create);
-    conn->exec("CREATE TABLE user1 (x)");
-    conn.reset();
+TEST_F(StartupTest, TheMainWindowSaysWhenTheSampleIsInUse) {
+    database("kantor.db", "KSP Kantor");
     database("ksp.db", "Contoh");
-    lokasi(file("lain.db").toUtf8());
-    auto opened = core::buka_database();
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened_name(*opened), "Contoh");
-    EXPECT_EQ(prompter.lastText(), kFallback);
+    lokasi(file("nowhere.db").toUtf8());
+    const auto caption = [] {
+        std::unique_ptr<core::MDIForm1> main(new core::MDIForm1);
+        return main->windowTitle();
+    };
+    core::set_db(core::buka_database());
+    EXPECT_EQ(caption(), "Contoh - DATA CONTOH");
+    lokasi(file("kantor.db").toUtf8());
+    core::set_db(core::buka_database());
+    EXPECT_EQ(caption(), "KSP Kantor");
 }
 
 TEST_F(StartupTest, WithoutSampleTheProgramEnds) {
     lokasi("\"" + file("nowhere.db").toUtf8() + "\"");
     EXPECT_EQ(core::mulai(), nullptr);
     ASSERT_EQ(prompter.shown.size(), 2u);
-    EXPECT_EQ(prompter.shown[0].text, kFallback);
+    EXPECT_EQ(prompter.shown[0].text, kFallback + "\nSebab: file tidak ditemukan");
     EXPECT_EQ(prompter.shown[1].text, kNoSample);
     EXPECT_EQ(prompter.shown[1].icon, ui::Icon::Critical);
     EXPECT_TRUE(core::program_berakhir());

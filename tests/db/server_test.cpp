@@ -75,7 +75,8 @@ TEST_F(ServerDatabaseTest, ServerDatabaseNotOfThisProgramIsRefusedAndLeftAlone) 
         auto opened = core::buka_database();
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->scalar("SELECT nama FROM perusahaan").toString(), "Contoh");
-        EXPECT_EQ(prompter.lastText(), "Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh");
+        EXPECT_EQ(prompter.lastText(), "Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh\n"
+                                       "Sebab: bukan database program ini");
     }
     EXPECT_FALSE(empty->engine().tableExists("user1"));
     EXPECT_FALSE(empty->engine().tableExists("perusahaan")) << "nothing was built into a refused database";

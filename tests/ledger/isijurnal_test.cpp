@@ -96,7 +96,7 @@ TEST(BacaNilai, TypedAmounts) {
         {"1250.5", 1250.5, nullptr},
         {"", 0, nullptr},
         {"0", 0, nullptr},
-        {"10,005", 10.01, nullptr},  // to the cent, as the grid shows it
+        {"10,005", 0, &ledger::kBukanAngka},  // thousands typed with the decimal comma
         {"999.999.999.999,99", 999999999999.99, nullptr},
         {"1.000.000.000.000", 0, &ledger::kBukanAngka},  // thirteen digits
         {"12abc", 0, &ledger::kBukanAngka},

@@ -83,9 +83,6 @@ TEST_F(HubungTest, SavingTheSurplusAccountMovesTheMark) {
 }
 
 TEST_F(HubungTest, SimpananTabAddsAMissingPrincipalShareRow) {
-    conn().exec("CREATE TABLE IF NOT EXISTS tambahan2 (id INTEGER PRIMARY KEY, kode TEXT, Nilai REAL, nilai2 TEXT)");
-    if (!conn().scalar("SELECT 1 FROM tambahan2 WHERE kode = 'sw'").isValid())
-        conn().execute("INSERT INTO tambahan2 (kode, Nilai) VALUES ('sw', 10000)");
     conn().execute("DELETE FROM penghubung WHERE kode = 'sp'");
     auto* f = form();
     f->SSTab1->setCurrentIndex(1);

@@ -195,6 +195,8 @@ void MDIForm1::bacaCaption() {
     } catch (const std::exception&) {
         // A database without the identity row keeps the design caption.
     }
+    // Nobody should take the sample's figures for the cooperative's own.
+    if (pakai_data_contoh()) setWindowTitle(windowTitle() + QStringLiteral(" - DATA CONTOH"));
 }
 
 void MDIForm1::segarkan() {
