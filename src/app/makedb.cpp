@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -41,6 +42,16 @@ int build_server(const QString& address) {
     return 0;
 }
 
+// A first start finds the sample named in "Lokasi.txt"; a location the user
+// chose is never replaced.
+void tulis_lokasi_contoh(const QDir& folder) {
+    QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
+    if (lokasi.exists()) return;
+    if (!lokasi.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw std::runtime_error("cannot write " + lokasi.fileName().toStdString());
+    lokasi.write('"' + folder.absoluteFilePath(QStringLiteral("ksp.db")).toUtf8() + "\"\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -60,6 +71,7 @@ int main(int argc, char* argv[]) {
         folder.mkpath(QStringLiteral("New"));
         build(folder.filePath(QStringLiteral("New/data dormak.db")), false);
         build(folder.filePath(QStringLiteral("ksp.db")), true);
+        tulis_lokasi_contoh(folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ksp_makedb: %s\n", e.what());
         return 1;
