@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/sql.h"
 
 #include <QRegularExpression>
 
@@ -72,8 +73,8 @@ void simpan_tanggal_posting(db::Connection& conn, const std::vector<std::pair<QS
     }
     db::Transaction tx(conn);
     for (const auto& [kode, v] : nilai)
-        if (conn.execute(QStringLiteral("UPDATE posting SET tanggal = ? WHERE kode = ?"), {v, kode}) == 0)
-            conn.execute(QStringLiteral("INSERT INTO posting (kode, tanggal) VALUES (?, ?)"), {kode, v});
+        db::simpan_atau_tambah(conn, QStringLiteral("posting"), {{QStringLiteral("kode"), kode}},
+                               {{QStringLiteral("tanggal"), v}});
     tx.commit();
 }
 
