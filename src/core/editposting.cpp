@@ -5,6 +5,7 @@
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "db/sql.h"
+#include "ui/kontrol.h"
 
 #include <QRegularExpression>
 
@@ -29,13 +30,11 @@ constexpr FieldPosting kField[] = {
     {14, "Penentuan Saldo Minimum", "psm", false, true},
 };
 
-const QString kFormat = QStringLiteral("dd/MM/yyyy");
-
 }  // namespace
 
 std::span<const FieldPosting> field_posting() { return kField; }
 
-QString teks_tanggal_posting(const std::optional<QDate>& d) { return d ? d->toString(kFormat) : QString(); }
+QString teks_tanggal_posting(const std::optional<QDate>& d) { return d ? ui::tanggal_tampil(*d) : QString(); }
 
 std::optional<std::optional<QDate>> baca_tanggal_posting(const QString& teks) {
     const QString t = teks.trimmed();
