@@ -17,6 +17,7 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <stdexcept>
 
 namespace {
 
@@ -93,6 +94,16 @@ int rekey(const QString& file, std::optional<QString> kunci_lama) {
     return 0;
 }
 
+// A first start finds the sample named in "Lokasi.txt"; a location the user
+// chose is never replaced.
+void tulis_lokasi_contoh(const QDir& folder) {
+    QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
+    if (lokasi.exists()) return;
+    if (!lokasi.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw std::runtime_error("cannot write " + lokasi.fileName().toStdString());
+    lokasi.write('"' + folder.absoluteFilePath(QStringLiteral("ksp.db")).toUtf8() + "\"\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -121,6 +132,7 @@ int main(int argc, char* argv[]) {
         folder.mkpath(QStringLiteral("New"));
         build(folder.filePath(QStringLiteral("New/data dormak.db")), false);
         build(folder.filePath(QStringLiteral("ksp.db")), true);
+        tulis_lokasi_contoh(folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ksp_makedb: %s\n", e.what());
         return 1;

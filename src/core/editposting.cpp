@@ -4,6 +4,8 @@
 #include "core/error.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/sql.h"
+#include "ui/kontrol.h"
 
 #include <QRegularExpression>
 
@@ -28,13 +30,11 @@ constexpr FieldPosting kField[] = {
     {14, "Penentuan Saldo Minimum", "psm", false, true},
 };
 
-const QString kFormat = QStringLiteral("dd/MM/yyyy");
-
 }  // namespace
 
 std::span<const FieldPosting> field_posting() { return kField; }
 
-QString teks_tanggal_posting(const std::optional<QDate>& d) { return d ? d->toString(kFormat) : QString(); }
+QString teks_tanggal_posting(const std::optional<QDate>& d) { return d ? ui::tanggal_tampil(*d) : QString(); }
 
 std::optional<std::optional<QDate>> baca_tanggal_posting(const QString& teks) {
     const QString t = teks.trimmed();
@@ -72,8 +72,8 @@ void simpan_tanggal_posting(db::Connection& conn, const std::vector<std::pair<QS
     }
     db::Transaction tx(conn);
     for (const auto& [kode, v] : nilai)
-        if (conn.execute(QStringLiteral("UPDATE posting SET tanggal = ? WHERE kode = ?"), {v, kode}) == 0)
-            conn.execute(QStringLiteral("INSERT INTO posting (kode, tanggal) VALUES (?, ?)"), {kode, v});
+        db::simpan_atau_tambah(conn, QStringLiteral("posting"), {{QStringLiteral("kode"), kode}},
+                               {{QStringLiteral("tanggal"), v}});
     tx.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "core/users.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "db/sql.h"
 
 namespace core {
 
@@ -39,8 +40,8 @@ bool saklar(db::Connection& conn, const QString& aplikasi) { return saklar_ada(c
 
 void simpan_saklar(db::Connection& conn, const QString& aplikasi, bool on) {
     const QString status = on ? QStringLiteral("y") : QStringLiteral("n");
-    if (conn.execute(QStringLiteral("UPDATE tambahan SET Status = ? WHERE aplikasi = ?"), {status, aplikasi}) == 0)
-        conn.execute(QStringLiteral("INSERT INTO tambahan (aplikasi, Status) VALUES (?, ?)"), {aplikasi, status});
+    db::simpan_atau_tambah(conn, QStringLiteral("tambahan"), {{QStringLiteral("aplikasi"), aplikasi}},
+                           {{QStringLiteral("Status"), status}});
 }
 
 std::optional<Setelan> setelan(db::Connection& conn, const QString& kode) {
@@ -60,15 +61,16 @@ QString nilai2(db::Connection& conn, const QString& kode, const QString& bawaan)
 }
 
 void simpan_setelan(db::Connection& conn, const QString& kode, double Nilai, const QString& teks) {
-    if (conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = ?, nilai2 = ? WHERE kode = ?"), {Nilai, teks, kode}) == 0)
-        conn.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES (?, ?, ?)"), {kode, Nilai, teks});
+    db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kode}},
+                           {{QStringLiteral("Nilai"), Nilai}, {QStringLiteral("nilai2"), teks}});
 }
 
 void simpan_password_manager(db::Connection& conn, const QString& plain) {
     const QString hash = hash_password(plain);
-    if (conn.execute(QStringLiteral("UPDATE tambahan2 SET nilai2 = ? WHERE kode = ?"), {hash, kPasswordManager}) == 0)
-        conn.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES (?, ?, ?)"),
-                     {kPasswordManager, kBatasPasswordSetup, hash});
+    // A changed password keeps the row's amount; a new row starts at the set-up's limit.
+    if (db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kPasswordManager}},
+                               {{QStringLiteral("nilai2"), hash}}))
+        conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = ? WHERE kode = ?"), {kBatasPasswordSetup, kPasswordManager});
 }
 
 bool cek_password_manager(db::Connection& conn, const QString& typed) {

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/sql.h"
 
 #include <QLocale>
 
@@ -131,16 +132,16 @@ void simpan_setup(db::Connection& conn, const IsianSetup& isi) {
         if (!t) continue;
         const bool ada = setelan(conn, kode).has_value();
         if (!ada && t->trimmed().isEmpty()) continue;  // the readers keep their default
+        // A setting changes only its own column; a new row of an amount
+        // carries a blank text.
+        db::Nilai lain;
         if (k.bentuk == B::Teks) {
-            if (ada)
-                conn.execute(QStringLiteral("UPDATE tambahan2 SET nilai2 = ? WHERE kode = ?"), {*t, kode});
-            else
-                simpan_setelan(conn, kode, 0, *t);
-        } else if (ada) {
-            conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = ? WHERE kode = ?"), {angka.at(kode), kode});
+            lain = {{QStringLiteral("nilai2"), *t}};
         } else {
-            simpan_setelan(conn, kode, angka.at(kode), QStringLiteral(" "));
+            lain = {{QStringLiteral("Nilai"), angka.at(kode)}};
+            if (!ada) lain.emplace_back(QStringLiteral("nilai2"), QStringLiteral(" "));
         }
+        db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kode}}, lain);
     }
     tx.commit();
 }

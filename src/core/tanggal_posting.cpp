@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/sql.h"
 #include "ui/prompter.h"
 
 #include <stdexcept>
@@ -60,8 +61,8 @@ void catat_tanggal_posting(db::Connection& conn, const IzinPosting& izin, const 
     if (sekarang_tersimpan != izin.terlihat && sudah_diposting(izin.kode, sekarang_tersimpan, hari_ini()))
         throw PostingGanda(teks_sudah(izin.kode), QStringLiteral("Pesan"), ui::Icon::Warning);
     const QString iso = tanggal_dicatat(izin.kode, tanggal).toString(Qt::ISODate);
-    if (conn.execute(QStringLiteral("UPDATE posting SET tanggal = ? WHERE kode = ?"), {iso, izin.kode}) == 0)
-        conn.execute(QStringLiteral("INSERT INTO posting (kode, tanggal) VALUES (?, ?)"), {izin.kode, iso});
+    db::simpan_atau_tambah(conn, QStringLiteral("posting"), {{QStringLiteral("kode"), izin.kode}},
+                           {{QStringLiteral("tanggal"), iso}});
 }
 
 OpsiSimpan opsi_posting(const QString& pesan_gagal) {

@@ -1,9 +1,59 @@
 #include "ui/forms.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <utility>
 
 namespace ui {
+
+namespace {
+
+// Keeps a form's document window in step with the form: a form that closes
+// closes its frame, one that hides itself (to make way for another form) hides
+// its frame and brings it back when shown again, so "Keluar" or a close() in
+// code never leaves an empty frame behind.
+class BingkaiIkut final : public QObject {
+public:
+    explicit BingkaiIkut(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {}
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Close:
+            // An accepted close hides the form right away.
+            tutup_ = true;
+            break;
+        case QEvent::HideToParent: {
+            const bool tutup = std::exchange(tutup_, false);
+            // Hidden by its frame (minimised, shaded, or the frame closing).
+            if (!sub_->isVisible() || sub_->isShaded() || sub_->isMinimized()) break;
+            if (tutup) {
+                sub_->close();
+            } else {
+                disembunyikan_ = true;
+                sub_->hide();
+            }
+            break;
+        }
+        case QEvent::ShowToParent:
+            tutup_ = false;
+            if (std::exchange(disembunyikan_, false) && sub_->isHidden()) {
+                sub_->show();
+                if (QMdiArea* area = sub_->mdiArea()) area->setActiveSubWindow(sub_);
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow* sub_;
+    bool tutup_ = false;
+    bool disembunyikan_ = false;
+};
+
+}  // namespace
 
 FormRegistry& FormRegistry::instance() {
     static FormRegistry r;
@@ -56,6 +106,7 @@ QWidget* FormRegistry::open(const QString& name) {
         if (host_ && !own_window) {
             QMdiSubWindow* sub = host_->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
+            w->installEventFilter(new BingkaiIkut(sub));
         }
     }
     QWidget* w = e.instance;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -28,6 +29,18 @@ QString title_or_name(const QString& title) {
 }
 }  // namespace
 
+std::unique_ptr<QMessageBox> kotak_pesan(const QString& text, const QString& title, Icon icon, bool tanya,
+                                         QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(box_icon(icon), title_or_name(title), text,
+                                             tanya ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // The buttons speak the program's language, whatever the system's is.
+    const std::pair<QMessageBox::StandardButton, const char*> teks[] = {
+        {QMessageBox::Yes, "Ya"}, {QMessageBox::No, "Tidak"}, {QMessageBox::Cancel, "Batal"}, {QMessageBox::Ok, "OK"}};
+    for (const auto& [b, t] : teks)
+        if (QAbstractButton* tombol = box->button(b)) tombol->setText(QString::fromLatin1(t));
+    return box;
+}
+
 Prompter& prompter() { return current ? *current : box_prompter(); }
 
 Prompter* set_prompter(Prompter* p) {
@@ -37,14 +50,11 @@ Prompter* set_prompter(Prompter* p) {
 }
 
 void BoxPrompter::message(const QString& text, const QString& title, Icon icon) {
-    QMessageBox box(box_icon(icon), title_or_name(title), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    kotak_pesan(text, title, icon, false, QApplication::activeWindow())->exec();
 }
 
 bool BoxPrompter::ask(const QString& text, const QString& title, Icon icon) {
-    QMessageBox box(box_icon(icon), title_or_name(title), text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
+    return kotak_pesan(text, title, icon, true, QApplication::activeWindow())->exec() == QMessageBox::Yes;
 }
 
 void BoxPrompter::beep() { QApplication::beep(); }

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <deque>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -27,6 +29,11 @@ public:
 Prompter& prompter();
 // Replaces it (tests); returns the previous one. Does not take ownership.
 Prompter* set_prompter(Prompter* p);
+
+// The message box the program shows: a message with "OK", or a question with
+// "Ya" and "Tidak". An empty title shows the program's name.
+std::unique_ptr<QMessageBox> kotak_pesan(const QString& text, const QString& title, Icon icon, bool tanya,
+                                         QWidget* parent = nullptr);
 
 // Real message boxes, parented to the active window.
 class BoxPrompter final : public Prompter {

@@ -3,6 +3,7 @@
 #include "core/setup/perusahaan_form.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,19 @@ TEST_F(Perusahaan, IncompleteDataOrAnEmptyTableIsRefused) {
     EXPECT_EQ(status("perusahaan"), "b");
 }
 
+// Another workstation changing the tables under an open form: the failure is
+// told in the form's words and the program goes on.
+TEST_F(Perusahaan, ASaveTheDatabaseRefusesTellsTheFailureAndKeepsTheForm) {
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    conn().exec("DROP TABLE perusahaan");
+    for (QLineEdit* e : {f->txtnama, f->txtalamat, f->txttelepon, f->txtfax}) e->setText("isi");
+    f->Command1->click();
+    EXPECT_EQ(prompter_.lastText(), "   Penyimpanan Gagal ! ");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(utama.windowTitle(), "Norvatesk Accounting");
+}
+
 TEST_F(Perusahaan, ClosingDuringTheSetUpMarksEveryStepDone) {
     tutup(buka());
     EXPECT_EQ(status("setup"), "b");  // no set-up running: closing writes nothing
@@ -138,6 +152,16 @@ TEST_F(Pengurus, AMissingOfficeShowsADashAndItsSaveFailsWritingNothing) {
     EXPECT_EQ(prompter_.lastText(), "   Penyimpanan Gagal ! ");
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(nama("Ketua"), "");  // the offices before the failure are not kept either
+}
+
+TEST_F(Pengurus, ABoardThatCannotBeReadOpensWithoutItsSave) {
+    conn().exec("DROP TABLE pengurus");
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(prompter_.lastText(), ui::kPesanTakTerduga);
+    EXPECT_TRUE(f->isVisible());
+    // Empty boxes saved now would blank the board once it can be read again.
+    EXPECT_FALSE(f->Command1->isEnabled());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -71,6 +72,21 @@ TEST_F(StartupTest, OpensTheDatabaseNamedInLokasi) {
     ASSERT_TRUE(conn);
     EXPECT_EQ(opened_name(*conn), "KSP Kantor");
     EXPECT_TRUE(prompter.shown.empty());
+}
+
+// The build leaves a "Lokasi.txt" beside the program, so the first start opens
+// the sample without saying a location is missing.
+TEST_F(StartupTest, TheBuiltProgramFolderNamesTheSample) {
+    const QDir build(KSP_BUILD_DIR);
+    QFile f(build.filePath("Lokasi.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(core::field_lokasi(f.readLine(4096))).canonicalFilePath(),
+              QFileInfo(build.filePath("ksp.db")).canonicalFilePath());
+    core::set_folder_program(build.absolutePath());
+    auto conn = core::buka_database();
+    core::set_folder_program(dir.path());
+    ASSERT_TRUE(conn);
+    EXPECT_TRUE(prompter.shown.empty()) << prompter.lastText().toStdString();
 }
 
 TEST_F(StartupTest, EveryBadLocationFallsBackToTheSampleAndSaysWhy) {

@@ -7,6 +7,8 @@
 #include "db/connection.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QDateEdit>
@@ -24,8 +26,6 @@ EditPosting::EditPosting(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("EditPosting"));
     setWindowTitle(QStringLiteral("Edit Tanggal Terakhir Posting"));
 
-    siapkan_posting(db());
-
     auto* top = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("Tanggal terakhir posting (kolektif)"), this);
     auto* groups = new QHBoxLayout(frame);
@@ -39,14 +39,10 @@ EditPosting::EditPosting(QWidget* parent) : QWidget(parent) {
 
     for (const auto& f : field_posting()) {
         const int n = f.nomor;
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QStringLiteral("Text%1").arg(n));
+        QLineEdit* e = ui::kotak_teks(this, QStringLiteral("Text%1").arg(n));
         e->setReadOnly(!f.ketik);
-        e->setText(teks_tanggal_posting(tanggal_posting(db(), QLatin1String(f.kode))));
-        auto* p = new QDateEdit(hari_ini(), this);
-        p->setObjectName(QStringLiteral("DTPicker%1").arg(n));
-        p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        p->setCalendarPopup(true);
+        QDateEdit* p = ui::kotak_tanggal(this, QStringLiteral("DTPicker%1").arg(n));
+        p->setDate(hari_ini());
         connect(p, &QDateEdit::dateChanged, e, [e](const QDate& d) { e->setText(teks_tanggal_posting(d)); });
         Text[n] = e;
         DTPicker[n] = p;
@@ -57,15 +53,17 @@ EditPosting::EditPosting(QWidget* parent) : QWidget(parent) {
         g->addWidget(p, r, 2);
     }
 
-    Command1 = new QPushButton(QStringLiteral("Simpan"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Keluar"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    top->addLayout(buttons);
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
+    top->addLayout(ui::baris_tombol({Command1, Command2}));
+
+    // Dates not read must not be saved as empty over the stored ones.
+    const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        siapkan_posting(db());
+        for (const auto& f : field_posting())
+            Text[f.nomor]->setText(teks_tanggal_posting(tanggal_posting(db(), QLatin1String(f.kode))));
+    });
+    Command1->setEnabled(terbaca);
 
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &EditPosting::simpan);
@@ -75,12 +73,7 @@ EditPosting::EditPosting(QWidget* parent) : QWidget(parent) {
 void EditPosting::simpan() {
     std::vector<std::pair<QString, QString>> isi;
     for (const auto& f : field_posting()) isi.emplace_back(QLatin1String(f.kode), Text[f.nomor]->text());
-    try {
-        simpan_tanggal_posting(db(), isi);
-    } catch (const UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_tanggal_posting(db(), isi); })) return;
     ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "core/setelan.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QHBoxLayout>
@@ -41,12 +43,7 @@ Konfirmasi::Konfirmasi(Meja meja, Callback setuju, Callback batal)
     setObjectName(QStringLiteral("Konfirmasi"));
     setWindowTitle(QStringLiteral("Konfirmasi Manager"));
 
-    Label2 = new QLabel(QStringLiteral("Konfirmasi"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    QFont judul = Label2->font();
-    judul.setBold(true);
-    judul.setPointSizeF(judul.pointSizeF() * 1.4);
-    Label2->setFont(judul);
+    Label2 = ui::bernama(ui::judul_form(this, QStringLiteral("Konfirmasi")), QStringLiteral("Label2"));
     Label1 = new QLabel(
         QStringLiteral("Nilai transaksi Anda membutuhkan konfirmasi password dari manager. Masukkan password :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -57,9 +54,7 @@ Konfirmasi::Konfirmasi(Meja meja, Callback setuju, Callback batal)
     layout->addWidget(Label1);
     auto* baris = new QHBoxLayout;
     auto kotak = [&](const char* nama) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nama));
-        e->setEchoMode(QLineEdit::Password);
+        QLineEdit* e = ui::kotak_sandi(this, QLatin1String(nama));
         e->hide();
         baris->addWidget(e, 1);
         connect(e, &QLineEdit::returnPressed, this, &Konfirmasi::periksa);
@@ -69,8 +64,7 @@ Konfirmasi::Konfirmasi(Meja meja, Callback setuju, Callback batal)
     Text3 = kotak("Text3");
     Text4 = kotak("Text4");
     auto tombol = [&](const char* nama) {
-        auto* b = new QPushButton(QStringLiteral("Batal"), this);
-        b->setObjectName(QString::fromLatin1(nama));
+        QPushButton* b = ui::tombol(this, QLatin1String(nama), QStringLiteral("Batal"));
         b->hide();
         baris->addWidget(b);
         connect(b, &QPushButton::clicked, this, &Konfirmasi::batal);
@@ -93,7 +87,9 @@ Konfirmasi::Konfirmasi(Meja meja, Callback setuju, Callback batal)
 
 void Konfirmasi::periksa() {
     // Compared whole and case-sensitive, nothing trimmed, against the stored hash.
-    const bool benar = cek_password_manager(db(), kotak_->text());
+    bool benar = false;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { benar = cek_password_manager(db(), kotak_->text()); }))
+        return;
     hide();
     if (!benar) {
         ui::prompter().message(QStringLiteral("password salah!"), QStringLiteral("Pesan"));

@@ -1,13 +1,13 @@
 #include "core/setup/multiuser_form.h"
 
-#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/simpan.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 namespace core {
 
@@ -19,8 +19,7 @@ multiuser::multiuser(QWidget* parent) : QWidget(parent) {
                             this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setWordWrap(true);
-    Command1 = new QPushButton(QStringLiteral("Reset"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Reset"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
@@ -29,13 +28,7 @@ multiuser::multiuser(QWidget* parent) : QWidget(parent) {
 }
 
 void multiuser::reset() {
-    try {
-        reset_kunci_simpan(db());
-    } catch (const std::exception& e) {
-        qWarning("reset of the save lock failed: %s", e.what());
-        return;
-    }
-    tutup_form(this);
+    if (ui::jalankan(this, ui::kPesanTakTerduga, [] { reset_kunci_simpan(db()); })) close();
 }
 
 }  // namespace core

@@ -1,12 +1,14 @@
 #include "core/setup/pengurus_form.h"
 
-#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/error.h"
 #include "core/perusahaan.h"
+#include "core/setup/bersama_form.h"
 #include "db/connection.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QGridLayout>
@@ -24,10 +26,7 @@ pengurus::pengurus(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Susunan Pengurus dan Pengelola"));
 
     QLineEdit** members[] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
-    for (int i = 0; i < 9; ++i) {
-        *members[i] = new QLineEdit(this);
-        (*members[i])->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-    }
+    for (int i = 0; i < 9; ++i) *members[i] = ui::kotak_teks(this, QStringLiteral("Text%1").arg(i + 1));
     const auto box = boxes();
     QBoxLayout* frames =
         susun_form_koperasi(this, QStringLiteral("Susunan Pengurus dan Pengelola"), Command1, Command2);
@@ -52,8 +51,12 @@ pengurus::pengurus(QWidget* parent) : QWidget(parent) {
     frames->addWidget(board);
     frames->addWidget(staff);
 
-    const SusunanPengurus s = baca_pengurus(db());
-    for (size_t i = 0; i < box.size(); ++i) box[i]->setText(s[i]);
+    // Boxes left empty by a failed read must not be saved over the board.
+    const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        const SusunanPengurus s = baca_pengurus(db());
+        for (size_t i = 0; i < box.size(); ++i) box[i]->setText(s[i]);
+    });
+    Command1->setEnabled(terbaca);
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &pengurus::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -63,12 +66,7 @@ void pengurus::simpan() {
     SusunanPengurus s;
     const auto box = boxes();
     for (size_t i = 0; i < box.size(); ++i) s[i] = box[i]->text();
-    try {
-        simpan_pengurus(db(), s);
-    } catch (const UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, kPenyimpananGagal, [&] { simpan_pengurus(db(), s); })) return;
     ui::prompter().message(QStringLiteral(" Data sudah disimpan! "));
     close();
 }

@@ -1,12 +1,14 @@
 #include "core/setup/perusahaan_form.h"
 
-#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/error.h"
 #include "core/session.h"
+#include "core/setup/bersama_form.h"
 #include "db/connection.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,11 +25,7 @@ perusahaan::perusahaan(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("perusahaan"));
     setWindowTitle(QStringLiteral("Data Perusahaan"));
 
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
+    auto edit = [this](const char* name) { return ui::kotak_teks(this, QLatin1String(name)); };
     txtnama = edit("txtnama");
     txtkode = edit("txtkode");
     txtkode->setReadOnly(true);
@@ -46,14 +44,18 @@ perusahaan::perusahaan(QWidget* parent) : QWidget(parent) {
     form->addRow(QStringLiteral("Fax."), txtfax);
     frames->addWidget(frame);
 
-    if (const auto d = baca_perusahaan(db())) {
-        txtkode->setText(d->kode);
-        txtnama->setText(d->nama);
-        txtalamat->setText(d->alamat);
-        txttelepon->setText(d->telepon);
-        txtfax->setText(d->fax);
-        txtbh->setText(d->email);
-    }
+    // Boxes left empty by a failed read must not be saved over the identity.
+    const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        if (const auto d = baca_perusahaan(db())) {
+            txtkode->setText(d->kode);
+            txtnama->setText(d->nama);
+            txtalamat->setText(d->alamat);
+            txttelepon->setText(d->telepon);
+            txtfax->setText(d->fax);
+            txtbh->setText(d->email);
+        }
+    });
+    Command1->setEnabled(terbaca);
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &perusahaan::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -62,12 +64,7 @@ perusahaan::perusahaan(QWidget* parent) : QWidget(parent) {
 void perusahaan::simpan() {
     const DataPerusahaan d{txtkode->text(), txtnama->text(),  txtalamat->text(),
                            txttelepon->text(), txtfax->text(), txtbh->text()};
-    try {
-        simpan_perusahaan(db(), d);
-    } catch (const UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, kPenyimpananGagal, [&] { simpan_perusahaan(db(), d); })) return;
     set_caption_utama(d.nama);
     Command1->setEnabled(false);
 }

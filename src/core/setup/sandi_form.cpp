@@ -1,11 +1,12 @@
 #include "core/setup/sandi_form.h"
 
-#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/error.h"
 #include "core/pilih_akun.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
@@ -27,9 +28,11 @@ namespace core {
 namespace {
 
 const char* const kAngsuran[] = {"t", "p", "m"};
+const QString kSandiGagal = QStringLiteral(" Penyimpanan Gagal !");
 
 void segarkan_daftar() {
-    if (auto* d = qobject_cast<DSandi*>(ui::forms().existing(QStringLiteral("DSandi")))) d->isi_data();
+    if (auto* d = qobject_cast<DSandi*>(ui::forms().existing(QStringLiteral("DSandi"))))
+        ui::jalankan(d, ui::kPesanTakTerduga, [d] { d->isi_data(); });
 }
 
 }  // namespace
@@ -37,11 +40,7 @@ void segarkan_daftar() {
 SANDI::SANDI(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SANDI"));
     setWindowTitle(QStringLiteral("Isi Kode Sandi"));
-    const auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
+    const auto edit = [this](const char* name) { return ui::kotak_teks(this, QLatin1String(name)); };
     const auto combo = [this](const char* name, QStringList items) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
@@ -49,9 +48,7 @@ SANDI::SANDI(QWidget* parent) : QWidget(parent) {
         return c;
     };
     const auto tombol = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
+        return ui::tombol(this, QLatin1String(name), caption);
     };
     kode = edit("kode");
     kode->setMaxLength(12);
@@ -75,7 +72,7 @@ SANDI::SANDI(QWidget* parent) : QWidget(parent) {
     cmdkeluar = tombol("cmdkeluar", QStringLiteral("Keluar"));
 
     auto* top = new QVBoxLayout(this);
-    top->addWidget(label_judul(this, QStringLiteral("Kode Sandi")));
+    top->addWidget(ui::judul_form(this, QStringLiteral("Kode Sandi")));
     auto* frame = new QGroupBox(QStringLiteral("Isi Data "), this);
     auto* form = new QFormLayout(frame);
     form->addRow(QStringLiteral("Kode"), kode);
@@ -91,12 +88,7 @@ SANDI::SANDI(QWidget* parent) : QWidget(parent) {
     form->addRow(Label4, Combo4);
     form->addRow(Label5, Combo5);
     top->addWidget(frame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdsimpan);
-    buttons->addWidget(CmdUpdate);
-    buttons->addWidget(cmdkeluar);
-    top->addLayout(buttons);
+    top->addLayout(ui::baris_tombol({cmdsimpan, CmdUpdate, cmdkeluar}));
 
     CmdUpdate->hide();
     kode->installEventFilter(this);
@@ -139,14 +131,20 @@ KodeSandi SANDI::isian() const {
 }
 
 bool SANDI::cekKode() {
-    if (!modeBaru() || !kode_sandi_dipakai(db(), kode->text())) return true;
+    // An unreadable database lets the typing go on; the save checks again.
+    bool dipakai = false;
+    if (modeBaru()) ui::jalankan(this, ui::kPesanTakTerduga, [&] { dipakai = kode_sandi_dipakai(db(), kode->text()); });
+    if (!dipakai) return true;
     ui::prompter().message(pesan_kode_dipakai(), QStringLiteral("PESAN"), ui::Icon::Information);
     kode->setFocus();
     return false;
 }
 
 bool SANDI::cekNama() {
-    if (!modeBaru() || !keterangan_sandi_dipakai(db(), nama->text())) return true;
+    bool dipakai = false;
+    if (modeBaru())
+        ui::jalankan(this, ui::kPesanTakTerduga, [&] { dipakai = keterangan_sandi_dipakai(db(), nama->text()); });
+    if (!dipakai) return true;
     ui::prompter().message(pesan_keterangan_dipakai(), QStringLiteral("PESAN"), ui::Icon::Information);
     nama->setFocus();
     return false;
@@ -166,18 +164,24 @@ bool SANDI::eventFilter(QObject* obj, QEvent* ev) {
     return QWidget::eventFilter(obj, ev);
 }
 
+bool SANDI::simpanDengan(void (*tulis)(db::Connection&, const KodeSandi&)) {
+    bool tersimpan = false;
+    ui::jalankan(this, kSandiGagal, [&] {
+        try {
+            tulis(db(), isian());
+        } catch (const UserError& e) {
+            e.tampilkan();
+            if (e.text() == pesan_kode_dipakai()) kode->setFocus();
+            if (e.text() == pesan_keterangan_dipakai()) nama->setFocus();
+            return;
+        }
+        tersimpan = true;
+    });
+    return tersimpan;
+}
+
 void SANDI::simpan() {
-    try {
-        tambah_sandi(db(), isian());
-    } catch (const UserError& e) {
-        e.tampilkan();
-        if (e.text() == pesan_kode_dipakai()) kode->setFocus();
-        if (e.text() == pesan_keterangan_dipakai()) nama->setFocus();
-        return;
-    } catch (const std::exception&) {
-        ui::prompter().message(QStringLiteral(" Penyimpanan Gagal !"));
-        return;
-    }
+    if (!simpanDengan(&tambah_sandi)) return;
     for (QLineEdit* e : {kode, nama, perkiraan, deskripsi}) e->clear();
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
@@ -209,16 +213,7 @@ bool SANDI::muat(const QString& k) {
 }
 
 void SANDI::update() {
-    try {
-        ubah_sandi(db(), isian());
-    } catch (const UserError& e) {
-        e.tampilkan();
-        if (e.text() == pesan_keterangan_dipakai()) nama->setFocus();
-        return;
-    } catch (const std::exception&) {
-        ui::prompter().message(QStringLiteral(" Penyimpanan Gagal !"));
-        return;
-    }
+    if (!simpanDengan(&ubah_sandi)) return;
     close();
     segarkan_daftar();
 }
@@ -227,9 +222,7 @@ DSandi::DSandi(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DSandi"));
     setWindowTitle(QStringLiteral("Daftar Kode Sandi"));
     const auto tombol = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
+        return ui::tombol(this, QLatin1String(name), caption);
     };
     flexgrid = new QTableWidget(0, 6, this);
     flexgrid->setObjectName(QStringLiteral("flexgrid"));
@@ -243,7 +236,7 @@ DSandi::DSandi(QWidget* parent) : QWidget(parent) {
     Command2 = tombol("Command2", QStringLiteral("Keluar"));
 
     auto* top = new QVBoxLayout(this);
-    top->addWidget(label_judul(this, QStringLiteral("Daftar Kode Sandi")));
+    top->addWidget(ui::judul_form(this, QStringLiteral("Daftar Kode Sandi")));
     top->addWidget(flexgrid);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command3);
@@ -258,7 +251,7 @@ DSandi::DSandi(QWidget* parent) : QWidget(parent) {
     connect(flexgrid, &QTableWidget::cellDoubleClicked, this, &DSandi::edit);
     connect(cmdhapus, &QPushButton::clicked, this, &DSandi::hapus);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    isi_data();
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi_data(); });
 }
 
 void DSandi::isi_data() {
@@ -281,7 +274,7 @@ void DSandi::isi_data() {
     flexgrid->setHorizontalHeaderLabels({QString(), QStringLiteral("Kode"), QStringLiteral("Keterangan"),
                                          QStringLiteral("Perkiraan"), QStringLiteral("Jenis"), QStringLiteral("Tipe")});
     const int twips[] = {0, 800, 2000, 2100, 1200, 1200};
-    for (int c = 0; c < 6; ++c) flexgrid->setColumnWidth(c, twips[c] / 15);
+    for (int c = 0; c < 6; ++c) flexgrid->setColumnWidth(c, ui::px(twips[c]));
     flexgrid->setColumnHidden(0, true);
     if (!rows.empty()) flexgrid->selectRow(0);
 }
@@ -298,7 +291,9 @@ void DSandi::edit() {
     const QString k = kodeTerpilih();
     if (k.isEmpty()) return;
     auto* f = ui::forms().open_as<SANDI>(QStringLiteral("SANDI"));
-    if (f && !f->muat(k)) isi_data();  // deleted meanwhile: the list shows what is left
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        if (f && !f->muat(k)) isi_data();  // deleted meanwhile: the list shows what is left
+    });
 }
 
 void DSandi::hapus() {
@@ -307,8 +302,11 @@ void DSandi::hapus() {
     if (!ui::prompter().ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("KONFIRMASI"),
                             ui::Icon::Question))
         return;
-    hapus_sandi(db(), k);
-    isi_data();
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            hapus_sandi(db(), k);
+            isi_data();
+        }))
+        return;
     if (flexgrid->rowCount() == 0) ui::prompter().message(QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
 }
 

@@ -51,6 +51,9 @@ public slots:
 private:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void tampilPinjaman();
+    // Writes the fields through `tulis`; a refusal shows its message and puts
+    // the focus on the field it names. True when written.
+    bool simpanDengan(void (*tulis)(db::Connection&, const KodeSandi&));
     bool memeriksa_ = false;
 };
 

@@ -1,13 +1,15 @@
 #include "core/setup/tambahan_form.h"
 
-#include "core/setup/bersama_form.h"
 #include "core/database.h"
 #include "core/format.h"
 #include "core/pilih_akun.h"
 #include "core/setelan.h"
+#include "core/setup/bersama_form.h"
 #include "db/connection.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -50,15 +52,8 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
         c->setObjectName(QLatin1String(name));
         return c;
     };
-    const auto kotak = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
     const auto tombol = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
+        return ui::tombol(this, QLatin1String(name), caption);
     };
 
     Check1 = cek("Check1", QStringLiteral("Saya bisa melakukan edit (perubahan) Plafond pada data peminjam yang jenisnya "
@@ -80,7 +75,7 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
                            &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16,
                            &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23, &Text24,
                            &Text25, &Text26, &Text27, &Text28, &Text29, &Text30, &Text31, &Text32};
-    for (int i = 0; i < 32; ++i) *boxes[i] = kotak(QStringLiteral("Text%1").arg(i + 1).toLatin1().constData());
+    for (int i = 0; i < 32; ++i) *boxes[i] = ui::kotak_teks(this, QStringLiteral("Text%1").arg(i + 1));
     Text7->setEchoMode(QLineEdit::Password);
     Text7->setPlaceholderText(QStringLiteral("(tidak diganti)"));
     Text23->setPlaceholderText(QStringLiteral("Potongan Lain 1"));
@@ -96,15 +91,11 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     Command5 = tombol("Command5", QStringLiteral("..."));
 
     auto* top = new QVBoxLayout(this);
-    top->addWidget(label_judul(this, QStringLiteral("Setup Properties")));
+    top->addWidget(ui::judul_form(this, QStringLiteral("Setup Properties")));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     top->addWidget(SSTab1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdpilih);
-    buttons->addWidget(Command1);
-    top->addLayout(buttons);
+    top->addLayout(ui::baris_tombol({cmdpilih, Command1}));
 
     const auto tab = [this](const QString& caption) {
         auto* page = new QWidget(SSTab1);
@@ -202,7 +193,8 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     pajak(QStringLiteral("Potongan Simpanan Sukarela :"), Check8, Text18, Text19, Text20, Text21, Command4, Text22);
     v->addStretch();
 
-    isi();
+    // Boxes left empty by a failed read must not be saved over the settings.
+    cmdpilih->setEnabled(ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi(); }));
 
     ui::tandai_aksi_enter(Text8);
     ui::pasang_enter_tab(this);
@@ -254,22 +246,23 @@ void Tambahan::simpan() {
     for (const auto& k : kunci_setup())
         if (auto* e = findChild<QLineEdit*>(QLatin1String(k.kontrol))) s.teks[QLatin1String(k.kontrol)] = e->text();
     s.password_baru = Text7->text();
-    try {
-        simpan_setup(db(), s);
-    } catch (const SetupBukanAngka& e) {
-        e.tampilkan();
-        if (auto* box = findChild<QLineEdit*>(e.kontrol)) {
-            for (int i = 0; i < SSTab1->count(); ++i)
-                if (SSTab1->widget(i)->isAncestorOf(box)) SSTab1->setCurrentIndex(i);
-            box->setFocus();
-            box->selectAll();
+    bool tersimpan = false;
+    ui::jalankan(this, kPenyimpananGagal, [&] {
+        try {
+            simpan_setup(db(), s);
+        } catch (const SetupBukanAngka& e) {
+            e.tampilkan();
+            if (auto* box = findChild<QLineEdit*>(e.kontrol)) {
+                for (int i = 0; i < SSTab1->count(); ++i)
+                    if (SSTab1->widget(i)->isAncestorOf(box)) SSTab1->setCurrentIndex(i);
+                box->setFocus();
+                box->selectAll();
+            }
+            return;
         }
-        return;
-    } catch (const std::exception&) {
-        ui::prompter().message(QStringLiteral("   Penyimpanan Gagal ! "), QString(), ui::Icon::Critical);
-        return;
-    }
-    close();
+        tersimpan = true;
+    });
+    if (tersimpan) close();
 }
 
 void Tambahan::pilihWord() {

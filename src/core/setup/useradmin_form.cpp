@@ -1,10 +1,12 @@
 #include "core/setup/useradmin_form.h"
 
-#include "core/setup/bersama_form.h"
 #include "core/database.h"
+#include "core/setup/bersama_form.h"
 #include "core/setup/multiuser_form.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -16,34 +18,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 namespace core {
 
 namespace {
 
 const QString kPesan = QStringLiteral("Pesan");
-
-QLineEdit* kotak(QWidget* parent, const char* name, int max, bool password = false) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMaxLength(max);
-    if (password) e->setEchoMode(QLineEdit::Password);
-    return e;
-}
-
-QPushButton* tombol(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 // The rights frame: eight tabs of boxes and right 31 below them.
 QGroupBox* buat_kotak_hak(QWidget* parent, const QString& judul, QString (*caption)(int), KotakHak& boxes,
@@ -92,27 +78,20 @@ void pasang_ulang_password(QWidget* form, QLineEdit* baru1, QLineEdit* baru2) {
     });
 }
 
-QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> buttons) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton* b : buttons) row->addWidget(b);
-    return row;
-}
-
 }  // namespace
 
 frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmtambah"));
     setWindowTitle(QStringLiteral("Tambah User"));
-    txtuser = kotak(this, "txtuser", 20);
-    txtid = kotak(this, "txtid", 2);
-    baru1 = kotak(this, "baru1", 12, true);
-    baru2 = kotak(this, "baru2", 12, true);
+    txtuser = ui::kotak_teks(this, QStringLiteral("txtuser"), 20);
+    txtid = ui::kotak_teks(this, QStringLiteral("txtid"), 2);
+    baru1 = ui::kotak_sandi(this, QStringLiteral("baru1"), 12);
+    baru2 = ui::kotak_sandi(this, QStringLiteral("baru2"), 12);
     QGroupBox* frame = buat_kotak_hak(this, QStringLiteral("Hak Akses - Beri Centang di Depan nya jika di perbolehkan"),
                                       caption_hak_user_baru, Check1, SSTab1);
-    Command2 = tombol(this, "Command2", QStringLiteral("Boleh Semua"));
-    Command1 = tombol(this, "Command1", QStringLiteral("Simpan"));
-    Command3 = tombol(this, "Command3", QStringLiteral("Keluar"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Boleh Semua"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
+    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Keluar"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Nama User"), txtuser);
@@ -120,16 +99,16 @@ frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
     fields->addRow(QStringLiteral("Password "), baru1);
     fields->addRow(QStringLiteral("Ulangi Password"), baru2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_judul(this, QStringLiteral("Menambah nama user baru")));
+    layout->addWidget(ui::judul_form(this, QStringLiteral("Menambah nama user baru")));
     layout->addLayout(fields);
     layout->addWidget(frame);
-    layout->addLayout(baris_tombol({Command2, Command1, Command3}));
+    layout->addLayout(ui::baris_tombol({Command2, Command1, Command3}));
 
     pasang_ulang_password(this, baru1, baru2);
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &frmtambah::simpan);
     connect(Command2, &QPushButton::clicked, this, &frmtambah::semua);
-    connect(Command3, &QPushButton::clicked, this, [this] { tutup_form(this); });
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmtambah::semua() {
@@ -141,13 +120,10 @@ void frmtambah::semua() {
 void frmtambah::simpan() {
     auto& p = ui::prompter();
     HasilTambahUser r;
-    try {
-        r = tambah_user(db(), txtuser->text(), txtid->text(), baru1->text(), baru2->text(), flag_dari(Check1));
-    } catch (const std::exception& e) {
-        qWarning("adding a user failed: %s", e.what());
-        p.beep();
+    if (!ui::jalankan(this, kPenyimpananGagal, [&] {
+            r = tambah_user(db(), txtuser->text(), txtid->text(), baru1->text(), baru2->text(), flag_dari(Check1));
+        }))
         return;
-    }
     switch (r) {
     case HasilTambahUser::Kosong:
         p.beep();
@@ -169,7 +145,7 @@ void frmtambah::simpan() {
         txtid->setFocus();
         return;
     case HasilTambahUser::Berhasil:
-        tutup_form(this);
+        close();
         return;
     }
 }
@@ -177,12 +153,12 @@ void frmtambah::simpan() {
 ganti::ganti(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ganti"));
     setWindowTitle(QStringLiteral("Ubah Password"));
-    txtuser = kotak(this, "txtuser", 20);
-    txtPassword = kotak(this, "txtPassword", 12, true);
-    baru1 = kotak(this, "baru1", 12, true);
-    baru2 = kotak(this, "baru2", 12, true);
-    Command1 = tombol(this, "Command1", QStringLiteral("Simpan"));
-    Command2 = tombol(this, "Command2", QStringLiteral("Keluar"));
+    txtuser = ui::kotak_teks(this, QStringLiteral("txtuser"), 20);
+    txtPassword = ui::kotak_sandi(this, QStringLiteral("txtPassword"), 12);
+    baru1 = ui::kotak_sandi(this, QStringLiteral("baru1"), 12);
+    baru2 = ui::kotak_sandi(this, QStringLiteral("baru2"), 12);
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Masukkan Nama User (pemakai ) yang ingin di ganti passwordnya   :"), txtuser);
@@ -193,26 +169,23 @@ ganti::ganti(QWidget* parent) : QWidget(parent) {
                    baru2);
     for (QLineEdit* e : {txtuser, txtPassword, baru1, baru2}) e->setMinimumWidth(160);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_judul(this, QStringLiteral("Ubah Password")));
+    layout->addWidget(ui::judul_form(this, QStringLiteral("Ubah Password")));
     layout->addLayout(fields);
-    layout->addLayout(baris_tombol({Command1, Command2}));
+    layout->addLayout(ui::baris_tombol({Command1, Command2}));
 
     pasang_ulang_password(this, baru1, baru2);
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &ganti::simpan);
-    connect(Command2, &QPushButton::clicked, this, [this] { tutup_form(this); });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void ganti::simpan() {
     auto& p = ui::prompter();
     HasilGantiPassword r;
-    try {
-        r = ganti_password(db(), txtuser->text(), txtPassword->text(), baru1->text(), baru2->text());
-    } catch (const std::exception& e) {
-        qWarning("changing a password failed: %s", e.what());
-        p.beep();
+    if (!ui::jalankan(this, kPenyimpananGagal, [&] {
+            r = ganti_password(db(), txtuser->text(), txtPassword->text(), baru1->text(), baru2->text());
+        }))
         return;
-    }
     switch (r) {
     case HasilGantiPassword::Kosong:
         p.beep();
@@ -232,7 +205,7 @@ void ganti::simpan() {
         p.message(QStringLiteral("Password salah ! "), kPesan);
         return;
     case HasilGantiPassword::Berhasil:
-        tutup_form(this);
+        close();
         return;
     }
 }
@@ -250,14 +223,14 @@ Userlist::Userlist(QWidget* parent) : QWidget(parent) {
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    txtuser = kotak(this, "txtuser", 20);
+    txtuser = ui::kotak_teks(this, QStringLiteral("txtuser"), 20);
     txtuser->setReadOnly(true);
-    txtpass = kotak(this, "txtpass", 12, true);
+    txtpass = ui::kotak_sandi(this, QStringLiteral("txtpass"), 12);
     txtpass->setReadOnly(true);
     QGroupBox* frame = buat_kotak_hak(this, QStringLiteral("Hak Akses - beri centang di depan nya jika di perbolehkan"),
                                       caption_hak, Check1, SSTab1);
-    Command1 = tombol(this, "Command1", QStringLiteral("Simpan"));
-    Command2 = tombol(this, "Command2", QStringLiteral("Keluar"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Nama User"), txtuser);
@@ -269,17 +242,19 @@ Userlist::Userlist(QWidget* parent) : QWidget(parent) {
     body->addWidget(flexgrid);
     body->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label_judul(this, QStringLiteral("Edit hak akses")));
+    layout->addWidget(ui::judul_form(this, QStringLiteral("Edit hak akses")));
     layout->addLayout(body);
-    layout->addLayout(baris_tombol({Command1, Command2}));
+    layout->addLayout(ui::baris_tombol({Command1, Command2}));
 
-    const auto users = daftar_user(db());
-    flexgrid->setRowCount(static_cast<int>(users.size()));
-    for (int i = 0; i < static_cast<int>(users.size()); ++i) {
-        flexgrid->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
-        flexgrid->setItem(i, 1, new QTableWidgetItem(users[i].user));
-    }
-    if (!users.empty()) {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        const auto users = daftar_user(db());
+        flexgrid->setRowCount(static_cast<int>(users.size()));
+        for (int i = 0; i < static_cast<int>(users.size()); ++i) {
+            flexgrid->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+            flexgrid->setItem(i, 1, new QTableWidgetItem(users[i].user));
+        }
+    });
+    if (flexgrid->rowCount() > 0) {
         flexgrid->setCurrentCell(0, 1);
         tampil(0);
     }
@@ -287,7 +262,7 @@ Userlist::Userlist(QWidget* parent) : QWidget(parent) {
     connect(flexgrid, &QTableWidget::currentCellChanged, this, [this](int row) { tampil(row); });
     connect(flexgrid, &QTableWidget::cellClicked, this, [this](int row) { tampil(row); });
     connect(Command1, &QPushButton::clicked, this, &Userlist::simpan);
-    connect(Command2, &QPushButton::clicked, this, [this] { tutup_form(this); });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Userlist::tampil(int row) {
@@ -295,13 +270,17 @@ void Userlist::tampil(int row) {
     if (!item) return;
     txtuser->setText(item->text());
     txtpass->clear();
-    const QString flag = flag_user(db(), item->text());
+    QString flag;
+    // Rights not read must not be saved as withdrawn.
+    const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] { flag = flag_user(db(), item->text()); });
+    Command1->setEnabled(terbaca);
     for (int i = 0; i < kJumlahHak; ++i) Check1[i]->setChecked(i < flag.size() && flag[i] == QLatin1Char('1'));
 }
 
 void Userlist::simpan() {
-    if (simpan_hak(db(), txtuser->text(), flag_dari(Check1)))
-        ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
+    bool tersimpan = false;
+    ui::jalankan(this, kPenyimpananGagal, [&] { tersimpan = simpan_hak(db(), txtuser->text(), flag_dari(Check1)); });
+    if (tersimpan) ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
 }
 
 }  // namespace core

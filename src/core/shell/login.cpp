@@ -6,6 +6,8 @@
 #include "core/session.h"
 #include "core/users.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
@@ -22,26 +24,17 @@ frmuser::frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmuser"));
     setWindowTitle(QStringLiteral("Login"));
 
-    txtuser = new QLineEdit(this);
-    txtuser->setObjectName(QStringLiteral("txtuser"));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Batal"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    txtuser = ui::kotak_teks(this, QStringLiteral("txtuser"));
+    txtPassword = ui::kotak_sandi(this, QStringLiteral("txtPassword"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Batal"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("User Name"), txtuser);
     fields->addRow(QStringLiteral("Password"), txtPassword);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::baris_tombol({Command1, Command2}));
 
     setTabOrder(txtuser, txtPassword);
     setTabOrder(txtPassword, Command1);
@@ -57,7 +50,9 @@ frmuser::frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void frmuser::login() {
     auto& p = ui::prompter();
-    const HasilLogin r = cek_login(db(), txtuser->text(), txtPassword->text());
+    HasilLogin r{HasilLogin::Kosong, {}, {}};
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = cek_login(db(), txtuser->text(), txtPassword->text()); }))
+        return;
     switch (r.status) {
     case HasilLogin::Kosong:
         p.beep();

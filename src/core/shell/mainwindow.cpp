@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/shell/splash.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     segarkan();
     resize(1100, 720);
     show();
-    pengingat_deposito();
+    ui::jalankan(this, ui::kPesanTakTerduga, &pengingat_deposito);
 }
 
 MDIForm1::~MDIForm1() {
@@ -239,13 +240,17 @@ void MDIForm1::terapkanHak() {
 void MDIForm1::jalankan(const EntriMenu& e) {
     auto& p = ui::prompter();
     switch (e.aksi) {
-    case Aksi::Form:
-        if (*e.desk && !ada_kode_sandi(db(), QLatin1String(e.desk))) {
+    case Aksi::Form: {
+        bool ada = true;
+        if (*e.desk && !ui::jalankan(this, ui::kPesanTakTerduga, [&] { ada = ada_kode_sandi(db(), QLatin1String(e.desk)); }))
+            return;
+        if (!ada) {
             p.message(pesan_desk(QLatin1String(e.desk)));
             return;
         }
         buka_form_mode(QLatin1String(e.form), QLatin1String(e.tampil));
         return;
+    }
     case Aksi::Kalkulator:
         jalankanProgram(QStringLiteral("Program/Kalkulator"), QStringLiteral("gnome-calculator"), {},
                         QStringLiteral("Program Calculator tidak tersedia"));

@@ -5,6 +5,7 @@
 #include "core/menumap.h"
 #include "core/session.h"
 #include "ui/forms.h"
+#include "ui/kontrol.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,22 +33,16 @@ RemindBerjangka::RemindBerjangka(QWidget* parent) : QWidget(parent) {
     Label1->setStyleSheet(QStringLiteral("color: #b00000;"));
     Label2 = new QLabel(QStringLiteral("Abaikan Jika Sudah Melakukan Posting"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Command1 = new QPushButton(QStringLiteral("Posting bunga"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command5 = new QPushButton(QStringLiteral("Keluar"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting bunga"));
+    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command5);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::baris_tombol({Command1, Command5}));
 
     segarkan();
 
