@@ -5,7 +5,7 @@
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "db/sql.h"
-#include "ui/kontrol.h"
+#include "ui/tanggal.h"
 
 #include <QRegularExpression>
 

@@ -3,6 +3,8 @@
 // day/month/year and are stored as ISO text.
 #pragma once
 
+#include "ui/tanggal.h"
+
 #include <QDate>
 #include <QString>
 #include <initializer_list>
@@ -15,9 +17,6 @@ class QPushButton;
 class QWidget;
 
 namespace ui {
-
-// How a date is shown and typed everywhere.
-inline const QString kFormatTanggal = QStringLiteral("dd/MM/yyyy");
 
 // Gives a control its name, as the form names it.
 template <class W>
@@ -41,13 +40,6 @@ QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama);
 QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, const QString& tip = {});
 // A row of buttons pushed to the right.
 QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol);
-
-// A date as the user reads it; a stored ISO text that is no date comes back
-// unchanged.
-QString tanggal_tampil(const QDate& d);
-QString tanggal_tampil(const QString& iso);
-// A date as it is stored.
-QString tanggal_iso(const QDate& d);
 
 // A length of the original layout, in twips, as pixels.
 constexpr int px(int twips) { return twips / 15; }

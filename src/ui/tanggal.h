@@ -1,0 +1,20 @@
+// Dates as the user reads them (day/month/year) and as they are stored (ISO).
+// No widget here: logic that prepares a text for a form uses it too.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace ui {
+
+// How every date field and list shows a date.
+inline const QString kFormatTanggal = QStringLiteral("dd/MM/yyyy");
+
+// A date as the user reads it; a stored ISO text that is no date comes back
+// unchanged.
+QString tanggal_tampil(const QDate& d);
+QString tanggal_tampil(const QString& iso);
+// A date as it is stored.
+QString tanggal_iso(const QDate& d);
+
+}  // namespace ui
