@@ -5,6 +5,7 @@
 #include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
 #include "ui/prompter.h"
 
 #include <QFormLayout>
@@ -93,7 +94,8 @@ Bank::Bank(QWidget* parent) : QWidget(parent) {
 
 void Bank::isi_data() {
     ListView1->clear();
-    const auto rows = daftar_bank(core::db());
+    std::vector<DataBank> rows;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = daftar_bank(core::db()); })) return;
     for (const auto& b : rows)
         new QTreeWidgetItem(ListView1, {b.kode, b.nama, b.perkiraan, b.penabung, b.no_rek});
     if (!rows.empty()) {
@@ -122,8 +124,9 @@ void Bank::isiBaru() {
 }
 
 void Bank::edit() {
-    const auto b = baca_bank(core::db(), kode_terpilih(ListView1));
-    if (!b) return;
+    std::optional<DataBank> b;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { b = baca_bank(core::db(), kode_terpilih(ListView1)); }) || !b)
+        return;
     if (auto* f = ui::forms().open_as<Isibank>(QStringLiteral("Isibank"))) f->modeEdit(*b);
 }
 
@@ -133,7 +136,7 @@ void Bank::hapus() {
     if (!ui::prompter().ask(QStringLiteral("Anda yakin ingin menghapus data ini?"), QStringLiteral("KONFIRMASI"),
                             ui::Icon::Question))
         return;
-    hapus_bank(core::db(), kode);
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hapus_bank(core::db(), kode); })) return;
     isi_data();
 }
 
@@ -249,18 +252,26 @@ void Isibank::kosongkan() {
 
 bool Isibank::cekKode() {
     if (cmdsimpan->isHidden() || kode->isReadOnly()) return true;
-    if (!baca_bank(core::db(), kode->text())) return true;
+    bool ada = false;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ada = baca_bank(core::db(), kode->text()).has_value(); }))
+        return false;
+    if (!ada) return true;
     ui::prompter().message(pesan_kode_terpakai(), QStringLiteral("PESAN"));
     kode->setFocus();
     return false;
 }
 
 void Isibank::simpan() {
-    try {
-        tambah_bank(core::db(), kumpulkan());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        if (e.text() == pesan_kode_terpakai()) kode->setFocus();
+    bool kode_terpakai = false;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            try {
+                tambah_bank(core::db(), kumpulkan());
+            } catch (const core::UserError& e) {
+                kode_terpakai = e.text() == pesan_kode_terpakai();
+                throw;
+            }
+        })) {
+        if (kode_terpakai) kode->setFocus();
         return;
     }
     kosongkan();
@@ -269,12 +280,7 @@ void Isibank::simpan() {
 }
 
 void Isibank::update() {
-    try {
-        ubah_bank(core::db(), kumpulkan());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_bank(core::db(), kumpulkan()); })) return;
     close();
     segarkan_daftar();
 }
@@ -375,7 +381,8 @@ Dbank* Dbank::buka(Callback cb) {
 }
 
 void Dbank::isi_data() {
-    const auto rows = daftar_bank(core::db());
+    std::vector<DataBank> rows;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = daftar_bank(core::db()); })) return;
     isi(rows);
     // Until a row is clicked the first bank is handed over.
     if (!rows.empty()) serahkan(rows.front());
@@ -407,7 +414,10 @@ void Dbank::pilihBaris() {
 }
 
 void Dbank::cari() {
-    const auto rows = cari_bank(core::db(), Text6->text().trimmed(), Option2->isChecked());
+    std::vector<DataBank> rows;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga,
+                      [&] { rows = cari_bank(core::db(), Text6->text().trimmed(), Option2->isChecked()); }))
+        return;
     if (rows.empty()) {
         ui::prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});
         return;

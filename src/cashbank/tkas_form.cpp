@@ -12,6 +12,7 @@
 #include "ledger/jurnal_manual.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
@@ -190,7 +191,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
             [this](const QDate& d) { tanggal_teks->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });
     for (auto* o : {masuk, keluar})
         connect(o, &QRadioButton::clicked, this, [this] {
-            nomor->setText(nomor_berikut(core::db(), jenis()));
+            ui::jalankan(this, ui::kPesanTakTerduga, [this] { nomor->setText(nomor_berikut(core::db(), jenis())); });
             aturWarna();
         });
     connect(kode, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -234,7 +235,7 @@ void TabVoucher::reset() {
     grid->setCurrentCell(0, 1);
     grid->scrollToTop();
     masuk->setChecked(true);
-    nomor->setText(nomor_berikut(core::db(), jenis()));
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] { nomor->setText(nomor_berikut(core::db(), jenis())); });
     aturWarna();
     ref->setText(QStringLiteral("-"));
     ket->clear();
@@ -422,16 +423,23 @@ bool TabVoucher::eventFilter(QObject* obj, QEvent* ev) {
 Tkas::Tkas(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Tkas"));
     setWindowTitle(QStringLiteral("Transaksi Kas-Bank"));
-    db::Connection& conn = core::db();
+    // A database that cannot be read leaves the desk open and empty, with the
+    // failure said, rather than ending the program.
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        db::Connection& conn = core::db();
+        akun_ = akun_detail(conn);
+        siapkan_konfirmasi(conn);
+    });
 
-    akun_ = akun_detail(conn);
-    siapkan_konfirmasi(conn);
     Text1 = bernama(new QLineEdit(this), "Text1");
     Text3 = bernama(new QLineEdit(this), "Text3");
     Text4 = bernama(new QLineEdit(QStringLiteral("n"), this), "Text4");
     for (auto* t : {Text1, Text3, Text4}) t->hide();
-    Text1->setText(core::saklar(conn, QStringLiteral("Password")) ? QStringLiteral("y") : QStringLiteral("n"));
-    Text3->setText(QString::number(core::nilai(conn, QStringLiteral("Password")), 'f', 2));
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        db::Connection& conn = core::db();
+        Text1->setText(core::saklar(conn, QStringLiteral("Password")) ? QStringLiteral("y") : QStringLiteral("n"));
+        Text3->setText(QString::number(core::nilai(conn, QStringLiteral("Password")), 'f', 2));
+    });
 
     Label17 = bernama(new QLabel(QStringLiteral("Jenis Transaksi"), this), "Label17");
     Combo1 = bernama(new QComboBox(this), "Combo1");

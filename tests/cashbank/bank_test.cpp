@@ -5,6 +5,7 @@
 #include "ledger/rujukan.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,21 @@ QStringList kode(const std::vector<DataBank>& rows) {
     QStringList out;
     for (const auto& b : rows) out << b.kode;
     return out;
+}
+
+// A database that fails under the bank list and the desk says so and leaves
+// the program running, rather than ending it.
+TEST_F(BankTest, AnUnreadableDatabaseIsToldAndTheProgramGoesOn) {
+    conn().exec("DROP TABLE bank");
+    auto* daftar = ui::forms().open_as<cashbank::Bank>("Bank");
+    ASSERT_NE(daftar, nullptr);
+    EXPECT_EQ(prompter_.lastText(), ui::kPesanTakTerduga);
+    EXPECT_EQ(daftar->ListView1->topLevelItemCount(), 0);
+
+    conn().exec("DROP TABLE tambahan2");
+    prompter_.clear();
+    ASSERT_NE(ui::forms().open("Tkas"), nullptr);
+    EXPECT_EQ(prompter_.lastText(), ui::kPesanTakTerduga);
 }
 
 TEST_F(BankTest, EntryUpdateAndDeleteThroughTheForms) {
