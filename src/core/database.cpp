@@ -40,6 +40,7 @@ bool tampak_terenkripsi(const QString& path) {
 // user can act on, or the engine's own text.
 QString sebab_gagal(const QString& path, const QString& teks) {
     const auto ada = [&teks](const char* s) { return teks.contains(QLatin1String(s), Qt::CaseInsensitive); };
+    if (ada("not a database of this program")) return QStringLiteral("bukan database program ini");
     if (db::is_server_location(path)) {
         if (ada("password authentication failed")) return QStringLiteral("password salah");
         if (ada("could not connect") || ada("connection to server") || ada("connection refused") ||
@@ -50,7 +51,6 @@ QString sebab_gagal(const QString& path, const QString& teks) {
     const QFileInfo info(path);
     if (!info.exists()) return QStringLiteral("file tidak ditemukan");
     if (!info.isFile()) return QStringLiteral("bukan file");
-    if (ada("not a database of this program")) return QStringLiteral("bukan database program ini");
     if (ada("file is not a database") || ada("file is encrypted"))
         return tampak_terenkripsi(path) ? QStringLiteral("password salah") : QStringLiteral("file rusak");
     // The key was right, since the schema could be read: the damage lies further in.
