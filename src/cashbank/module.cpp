@@ -1,6 +1,7 @@
 #include "cashbank/module.h"
 
 #include "cashbank/bank_form.h"
+#include "cashbank/dkasbank_form.h"
 #include "cashbank/slip.h"
 #include "cashbank/tables.h"
 #include "cashbank/tkas_form.h"
@@ -16,6 +17,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Bank"), [] { return new Bank; });
     ui::forms().add(QStringLiteral("Isibank"), [] { return new Isibank; });
     ui::forms().add(QStringLiteral("Dbank"), [] { return new Dbank; });
+    ui::forms().add(QStringLiteral("DKasBank"), [] { return new DKasBank; });
 }
 
 }  // namespace cashbank

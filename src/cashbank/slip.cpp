@@ -201,6 +201,43 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label34", bank ? nama_pengurus(conn, QStringLiteral("Kasir")) : core::sesi().user_name);
 }
 
+Buku buku_dari(const Parameter& p) {
+    return teks(p, "buku").compare(QLatin1String("bank"), Qt::CaseInsensitive) == 0 ? Buku::Bank : Buku::Kas;
+}
+
+Parameter parameter_ulang(Buku buku, const QString& nomor) {
+    return {{QStringLiteral("buku"), buku == Buku::Bank ? QStringLiteral("bank") : QStringLiteral("kas")},
+            {QStringLiteral("nomor"), nomor}};
+}
+
+// The reprint reads the voucher as stored; its kind comes from the number's prefix.
+Data data_ulang(db::Connection& conn, const Parameter& p) {
+    const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"));
+    return baris_voucher(conn, v.jenis(), v.nomor, QStringLiteral("nilai"));
+}
+
+void pasang_ulang(Layout& l, db::Connection& conn, const Parameter& p) {
+    const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"));
+    const bool bank = v.buku == Buku::Bank;
+    const JenisVoucher j = v.jenis();
+    pasang_slip(l, conn, parameter_slip(j, v.nomor, {v.no_ref, v.keterangan, {}, {}}));
+    l.set_teks("Label1", bank ? QStringLiteral("Cetak Ulang Bukti Transaksi Bank")
+                              : QStringLiteral("Cetak Ulang Bukti Transaksi Kas"));
+    if (bank) l.set_teks("Label37", v.perkiraan + QStringLiteral(" / ") + v.deskripsi);
+    const double total = v.total();
+    l.set_teks("Label22", core::format_angka(total, QStringLiteral("#,##0.00")));
+    l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(total, core::Gaya::Kapital) + QStringLiteral(" #"));
+    l.set_teks("Label34", core::sesi().user_name);
+}
+
+EntriLaporan entri_ulang(bool bank) {
+    if (bank)
+        return {QStringLiteral("SlipTransBankUlang"), layout_SlipTransBank, data_ulang, pasang_ulang,
+                parameter_ulang(Buku::Bank, QStringLiteral("BM03240100001"))};
+    return {QStringLiteral("SlipTransKasUlang"), layout_SlipTransKas, data_ulang, pasang_ulang,
+            parameter_ulang(Buku::Kas, QStringLiteral("KK03240100001"))};
+}
+
 // The strip's amount column is named after the side the lines carry.
 Data data_validasi(db::Connection& conn, const Parameter& p) {
     const JenisVoucher j = jenis_dari(p);
@@ -256,9 +293,15 @@ Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& no
                         {{QStringLiteral("jenis"), teks_jenis(j)}, {QStringLiteral("nomor"), nomor}});
 }
 
+Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor) {
+    return buat_laporan(entri_ulang(buku == Buku::Bank), conn, parameter_ulang(buku, nomor));
+}
+
 void daftar_laporan_slip() {
     daftar_laporan(entri_slip(false));
     daftar_laporan(entri_slip(true));
+    daftar_laporan(entri_ulang(false));
+    daftar_laporan(entri_ulang(true));
     daftar_laporan(entri_validasi(true));
     daftar_laporan(entri_validasi(false));
 }
@@ -268,6 +311,11 @@ bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, con
     return jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
         pratinjau(laporan_slip(conn, j, nomor, {no_ref, keterangan, kode_bank, nama_bank}));
     });
+}
+
+bool cetak_ulang(Buku buku, const QString& nomor) {
+    return jalankan_laporan(QString::fromLatin1(kGagal1),
+                            [&](db::Connection& conn) { pratinjau(laporan_cetak_ulang(conn, buku, nomor)); });
 }
 
 bool cetak_validasi(JenisVoucher j, const QString& nomor) {

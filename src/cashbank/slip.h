@@ -5,6 +5,7 @@
 // `tambahan2` 'valid', printed straight to the default printer.
 #pragma once
 
+#include "cashbank/daftar_voucher.h"
 #include "cashbank/voucher.h"
 #include "ledger/report/report.h"
 
@@ -32,12 +33,19 @@ ledger::report::Layout layout_validasi(bool masuk);
 ledger::report::Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks);
 ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor);
 
+// The reprint "Cetak Ulang" of a stored voucher: the slip of its kind with the
+// reprint's title, the header's own account on the bank slip, the total of its
+// lines and the logged-in user under "Kasir,".
+ledger::report::Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor);
+
 // Registers the slips and the strips with the report registry.
 void daftar_laporan_slip();
 
 // Previews the slip; a failure shows the report failure text.
 bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,
                 const QString& kode_bank, const QString& nama_bank);
+// Previews the reprint; a failure shows the report failure text.
+bool cetak_ulang(Buku buku, const QString& nomor);
 // Previews or prints the strip (by `SetupKartu` '1' `Langsung` when that
 // setting exists: 'n' previews); a failure tells the user to check the printer.
 bool cetak_validasi(JenisVoucher j, const QString& nomor);

@@ -201,7 +201,8 @@ protected:
                            .arg(tabel),
                        {nomor, ref, debet, kredit, masuk ? "i" : "o"});
         if (tabel == "hbank")
-            conn().execute("UPDATE hbank SET kode_bank = 'BRI01', nama_bank = 'Bank BRI Cabang Kota' WHERE nomor = ?",
+            conn().execute("UPDATE hbank SET kode_bank = 'BRI01', nama_bank = 'Bank BRI Cabang Kota', "
+                           "perkiraan = '01.1111', deskripsi = 'Bank BRI' WHERE nomor = ?",
                            {nomor});
         for (const Baris& b : baris)
             conn().execute("INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "

@@ -1,0 +1,278 @@
+// The voucher list and its reversal: what the list and the search find, the
+// reversal voucher and journal against figures worked by hand, the running
+// totals it puts back, what a failure leaves, and the form's questions.
+#include "cashbank/daftar_voucher.h"
+#include "cashbank/dkasbank_form.h"
+#include "cashbank/slip.h"
+#include "core/error.h"
+#include "core/simpan.h"
+#include "support/builders.h"
+#include "support/fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+
+namespace {
+
+using namespace cashbank;
+
+class DaftarVoucherTest : public test::SampleTest {
+protected:
+    void SetUp() override {
+        SampleTest::SetUp();
+        masuk("01", "KASIR1");
+    }
+    int rows(const char* table) { return conn().scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+    qint64 hitung(const char* kolom) {
+        return conn().scalar(QString("SELECT %1 FROM hitung WHERE user_id = '01'").arg(kolom)).toLongLong();
+    }
+    // Every account's running totals, to compare before and after.
+    QStringList semua_total() {
+        QStringList out;
+        auto q = conn().query("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa ORDER BY perkiraan");
+        while (q.next())
+            out << QString("%1 %2/%3 %4")
+                       .arg(q.text("perkiraan"))
+                       .arg(q.number("debet1"), 0, 'f', 2)
+                       .arg(q.number("kredit1"), 0, 'f', 2)
+                       .arg(q.number("saldo1"), 0, 'f', 2);
+        return out;
+    }
+    QStringList baris_voucher(const QString& nomor) {
+        QStringList out;
+        auto d = conn().query("SELECT * FROM dkasbank WHERE nomor = ? ORDER BY id", {nomor});
+        while (d.next())
+            out << QString("%1 %2 %3 %4/%5")
+                       .arg(d.text("tanggal"), d.text("perkiraan"), d.text("deskripsi"))
+                       .arg(d.number("debet"))
+                       .arg(d.number("kredit"));
+        return out;
+    }
+    HasilSimpan simpan(JenisVoucher j, std::vector<BarisVoucher> baris, QDate tanggal = QDate(2024, 3, 10)) {
+        Voucher v;
+        v.jenis = j;
+        v.tanggal = tanggal;
+        v.no_ref = "REF-7";
+        v.keterangan = "Belanja kantor";
+        if (voucher_bank(j)) {
+            v.kode_bank = "BRI01";
+            v.nama_bank = "Bank BRI Cabang Kota";
+        }
+        v.baris = std::move(baris);
+        return simpan_voucher(conn(), v);
+    }
+};
+
+TEST_F(DaftarVoucherTest, CashOutReversalNegatesEveryAmountOnItsSideAndRestoresTheTotals) {
+    const QStringList sebelum = semua_total();
+    const auto asli = simpan(JenisVoucher::KasKeluar,
+                             {{"06.1201", "Biaya Alat Tulis dan Cetakan", 100000}, {"06.1201", "Fotokopi", 50000}});
+    ASSERT_EQ(asli.nomor, "KK03240100001");
+
+    const auto balik = jurnal_balik(conn(), Buku::Kas, asli.nomor, QDate(2024, 3, 10));
+    EXPECT_EQ(balik.nomor, "KK03240100002") << "the reversal draws on the KM counter with the voucher's prefix";
+    EXPECT_EQ(balik.nomor_jurnal, "GL03240100002");
+    EXPECT_EQ(hitung("KM"), 2);
+    EXPECT_EQ(hitung("GL"), 2);
+
+    auto h = conn().query("SELECT * FROM hkasbank WHERE nomor = ?", {balik.nomor});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.number("kredit"), -150000);
+    EXPECT_EQ(h.number("debet"), 0);
+    EXPECT_EQ(h.text("tipe"), "o");
+    EXPECT_EQ(h.text("no_ref"), "REF-7");
+    EXPECT_EQ(h.text("keterangan"), "Belanja kantor");
+    EXPECT_EQ(h.text("perkiraan"), "01.1101");
+    EXPECT_EQ(h.text("nomor_jurnal"), balik.nomor_jurnal);
+    EXPECT_EQ(baris_voucher(balik.nomor),
+              QStringList({"2024-03-10 06.1201 Biaya Alat Tulis dan Cetakan -100000/0", "2024-03-10 06.1201 Fotokopi -50000/0"}));
+
+    auto j = conn().query("SELECT * FROM hjurnal WHERE nomor = ?", {balik.nomor_jurnal});
+    ASSERT_TRUE(j.next());
+    EXPECT_EQ(j.text("keterangan"), "JB Kas No: KK03240100001");
+    EXPECT_EQ(j.number("jumlah"), -150000);
+    EXPECT_EQ(j.text("kode"), "kas");
+    EXPECT_EQ(j.text("no_ref"), "REF-7");
+    EXPECT_EQ(test::ringkas(conn(), balik.nomor_jurnal),
+              QStringList({"01.1101 0/-150000", "06.1201 -100000/0", "06.1201 -50000/0"}));
+
+    EXPECT_EQ(semua_total(), sebelum);
+    // The reversed voucher stays as it was and may be reversed again.
+    EXPECT_EQ(conn().scalar("SELECT kredit FROM hkasbank WHERE nomor = ?", {asli.nomor}).toDouble(), 150000);
+    EXPECT_EQ(jurnal_balik(conn(), Buku::Kas, asli.nomor, QDate(2024, 3, 11)).nomor, "KK03240100003");
+    EXPECT_EQ(rows("hkasbank"), 3);
+}
+
+TEST_F(DaftarVoucherTest, CashInAndBankReversalsPostOnTheirSidesAndCounters) {
+    const QStringList sebelum = semua_total();
+    const auto km = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 100000}, {"04.1202", "", 50000}});
+    const auto balik = jurnal_balik(conn(), Buku::Kas, km.nomor, QDate(2024, 3, 12));
+    EXPECT_EQ(balik.nomor, "KM03240100002");
+    EXPECT_EQ(test::ringkas(conn(), balik.nomor_jurnal),
+              QStringList({"01.1101 -150000/0", "04.1201 0/-100000", "04.1202 0/-50000"}));
+    EXPECT_EQ(conn().scalar("SELECT debet FROM hkasbank WHERE nomor = ?", {balik.nomor}).toDouble(), -150000);
+
+    const auto bm = simpan(JenisVoucher::BankMasuk, {{"02.1101", "", 250000}});
+    const auto bbalik = jurnal_balik(conn(), Buku::Bank, bm.nomor, QDate(2024, 3, 12));
+    EXPECT_EQ(bm.nomor, "BM03240100001");
+    EXPECT_EQ(bbalik.nomor, "BM03240100002");
+    EXPECT_EQ(hitung("BM"), 2);
+    EXPECT_EQ(hitung("KM"), 2);
+    auto h = conn().query("SELECT * FROM hbank WHERE nomor = ?", {bbalik.nomor});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.text("kode_bank"), "BRI01");
+    EXPECT_EQ(h.text("perkiraan"), "01.1111");
+    EXPECT_EQ(h.number("debet"), -250000);
+    EXPECT_EQ(conn().scalar("SELECT keterangan FROM hjurnal WHERE nomor = ?", {bbalik.nomor_jurnal}).toString(),
+              "JB Bank No: BM03240100001");
+    EXPECT_EQ(test::ringkas(conn(), bbalik.nomor_jurnal), QStringList({"01.1111 -250000/0", "02.1101 0/-250000"}));
+    EXPECT_EQ(semua_total(), sebelum);
+}
+
+TEST_F(DaftarVoucherTest, AVoucherWithoutLinesReversesToAZeroJournal) {
+    conn().execute("INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, deskripsi) "
+                   "VALUES ('KK03240199999', '2024-03-09', '-', 'kosong', 0, 5000, 'o', '01.1101', 'Kas')");
+    const auto balik = jurnal_balik(conn(), Buku::Kas, "KK03240199999", QDate(2024, 3, 9));
+    EXPECT_EQ(conn().scalar("SELECT kredit FROM hkasbank WHERE nomor = ?", {balik.nomor}).toDouble(), -5000);
+    EXPECT_EQ(baris_voucher(balik.nomor), QStringList());
+    EXPECT_EQ(conn().scalar("SELECT jumlah FROM hjurnal WHERE nomor = ?", {balik.nomor_jurnal}).toDouble(), 0);
+    EXPECT_EQ(test::ringkas(conn(), balik.nomor_jurnal), QStringList({"01.1101 0/0"}));
+}
+
+TEST_F(DaftarVoucherTest, AFailedReversalLeavesNothingAndAGoneVoucherIsRefused) {
+    const auto asli = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 100000}});
+    const QStringList sebelum = semua_total();
+    // The income line needs the result account, which the posting finds
+    // missing only after the reversal's header and lines are written.
+    conn().execute("DELETE FROM penghubung WHERE kode = 'rl'");
+    struct Kasus {
+        QString nomor, pesan;
+    };
+    for (const Kasus& k : {Kasus{asli.nomor, "Penyimpanan gagal atau masih ada data yang belum diisi!"},
+                           Kasus{"KM03249999999", "   Tidak bisa di jurnal balik   "}}) {
+        try {
+            jurnal_balik(conn(), Buku::Kas, k.nomor, QDate(2024, 3, 10));
+            ADD_FAILURE() << "reversed " << k.nomor.toStdString();
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), k.pesan);
+        }
+        EXPECT_EQ(rows("hkasbank"), 1);
+        EXPECT_EQ(rows("dkasbank"), 1);
+        EXPECT_EQ(rows("hjurnal"), 1);
+        EXPECT_EQ(hitung("KM"), 1);
+        EXPECT_EQ(hitung("GL"), 1);
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+        EXPECT_EQ(semua_total(), sebelum);
+    }
+}
+
+TEST_F(DaftarVoucherTest, ListAndSearchFindByDateRangeNumberOrDescription) {
+    simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 1000}}, QDate(2024, 3, 1));
+    Voucher v;
+    v.jenis = JenisVoucher::KasKeluar;
+    v.tanggal = QDate(2024, 3, 20);
+    v.no_ref = "-";
+    v.keterangan = "Bayar 100% listrik 'kantor'";
+    v.baris = {{"06.1201", "", 900}};
+    simpan_voucher(conn(), v);
+    simpan(JenisVoucher::BankMasuk, {{"02.1101", "", 5}}, QDate(2024, 3, 20));
+
+    auto nomor = [](const std::vector<KepalaDaftar>& r) {
+        QStringList out;
+        for (const auto& k : r) out << k.nomor;
+        return out;
+    };
+    EXPECT_EQ(nomor(daftar_voucher(conn(), Buku::Kas, QDate(2024, 3, 1), QDate(2024, 3, 19))),
+              QStringList({"KM03240100001"}));
+    EXPECT_EQ(nomor(daftar_voucher(conn(), Buku::Kas, QDate(2024, 3, 1), QDate(2024, 3, 20))),
+              QStringList({"KM03240100001", "KK03240100002"}));
+    EXPECT_EQ(nomor(daftar_voucher(conn(), Buku::Bank, QDate(2024, 3, 20), QDate(2024, 3, 20))),
+              QStringList({"BM03240100001"}));
+    const auto r = daftar_voucher(conn(), Buku::Kas, QDate(2024, 3, 20), QDate(2024, 3, 20));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kredit, 900);
+    EXPECT_EQ(r[0].debet, 0);
+
+    struct Cari {
+        const char* teks;
+        QStringList hasil;
+    };
+    for (const Cari& c : {Cari{"  kk0324 ", {"KK03240100002"}},
+                          Cari{"'kantor'", {"KK03240100002"}},
+                          Cari{"%", {"KM03240100001", "KK03240100002"}},
+                          Cari{"100%", {"KM03240100001", "KK03240100002"}},
+                          Cari{"BM", {}},
+                          Cari{"belanja", {"KM03240100001"}}})
+        EXPECT_EQ(nomor(cari_voucher(conn(), Buku::Kas, c.teks)), c.hasil) << c.teks;
+}
+
+// The form, offscreen: the questions of the reversal and the date they choose.
+TEST_F(DaftarVoucherTest, FormAsksBothQuestionsAndTheDateAnswerChoosesTheDay) {
+    core::set_jam(QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
+    const auto asli = simpan(JenisVoucher::KasKeluar, {{"06.1201", "", 40000}});
+    for (bool sama : {true, false}) {
+        DKasBank f;
+        f.DTPicker1->setDate(QDate(2024, 3, 1));
+        f.tampilkan();
+        f.pilih(0);
+        ASSERT_TRUE(f.terpilih());
+        EXPECT_EQ(f.terpilih()->nomor, asli.nomor);
+        EXPECT_EQ(f.txttotal1->text(), "40.000,00");
+        EXPECT_TRUE(f.Command1->isEnabled());
+        prompter_.clear();
+        prompter_.answers = {true, sama, false};
+        f.jurnalBalik();
+        ASSERT_EQ(prompter_.shown.size(), 4u);
+        EXPECT_EQ(prompter_.shown[0].text, "Anda yakin ingin menjurnal balik Transaksi No : " + asli.nomor + " ?");
+        EXPECT_EQ(prompter_.shown[2].text, "  Jurnal Balik Selesai!");
+        EXPECT_EQ(prompter_.shown[3].text, "Anda ingin mencetak Validasi ?");
+        EXPECT_FALSE(f.Command1->isEnabled());
+        const QString tanggal =
+            conn().scalar("SELECT tanggal FROM hkasbank ORDER BY id DESC LIMIT 1").toString();
+        EXPECT_EQ(tanggal, sama ? "2024-03-10" : "2024-03-25");
+        EXPECT_EQ(conn().scalar("SELECT tanggal FROM hjurnal ORDER BY id DESC LIMIT 1").toString(), tanggal);
+    }
+    // No to the first question writes nothing.
+    const int sebelum = rows("hkasbank");
+    DKasBank f;
+    f.Text4->setText(asli.nomor);
+    f.cari();
+    f.pilih(0);
+    prompter_.answers = {false};
+    f.jurnalBalik();
+    EXPECT_EQ(rows("hkasbank"), sebelum);
+
+    // No hit keeps the list as it was.
+    const int tampil = f.ListView1->model()->rowCount();
+    prompter_.clear();
+    f.Text4->setText("tidak ada");
+    f.cari();
+    EXPECT_EQ(prompter_.lastText(), "Data Tidak Ditemukan!");
+    EXPECT_EQ(f.ListView1->model()->rowCount(), tampil);
+}
+
+TEST_F(DaftarVoucherTest, ListSortsAmountsAndDatesByValue) {
+    simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 10}}, QDate(2024, 2, 9));
+    simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 9}}, QDate(2024, 1, 10));
+    simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 100}}, QDate(2024, 3, 1));
+    DKasBank f;
+    f.DTPicker1->setDate(QDate(2024, 1, 1));
+    f.tampilkan();
+    auto kolom = [&](int k) {
+        QStringList out;
+        for (int r = 0; r < f.ListView1->model()->rowCount(); ++r) out << f.ListView1->model()->index(r, k).data().toString();
+        return out;
+    };
+    f.ListView1->sortByColumn(4, Qt::AscendingOrder);
+    EXPECT_EQ(kolom(4), QStringList({"9,00", "10,00", "100,00"}));
+    f.ListView1->sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(kolom(1), QStringList({"01/03/2024", "09/02/2024", "10/01/2024"}));
+    // The chosen row is the one shown, whatever the order.
+    f.pilih(0);
+    ASSERT_TRUE(f.terpilih());
+    EXPECT_EQ(f.terpilih()->tanggal, "2024-03-01");
+}
+
+}  // namespace
