@@ -2,6 +2,7 @@
 
 #include "cashbank/bank_form.h"
 #include "cashbank/dkasbank_form.h"
+#include "cashbank/pembetulan_form.h"
 #include "cashbank/slip.h"
 #include "cashbank/tables.h"
 #include "cashbank/tkas_form.h"
@@ -18,6 +19,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Isibank"), [] { return new Isibank; });
     ui::forms().add(QStringLiteral("Dbank"), [] { return new Dbank; });
     ui::forms().add(QStringLiteral("DKasBank"), [] { return new DKasBank; });
+    ui::forms().add(QStringLiteral("Pembetulan"), [] { return new Pembetulan; });
 }
 
 }  // namespace cashbank

@@ -1,6 +1,7 @@
 #include "ledger/module.h"
 
 #include "core/pilih_akun.h"
+#include "ledger/hapus_jurnal_form.h"
 #include "ledger/hjurnal_form.h"
 #include "ledger/hubung_form.h"
 #include "ledger/isijurnal_form.h"
@@ -26,6 +27,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Isijurnal"), [] { return new Isijurnal; });
     ui::forms().add(QStringLiteral("Hjurnal"), [] { return new Hjurnal; });
     ui::forms().add(QStringLiteral("valid"), [] { return new valid; });
+    ui::forms().add(QStringLiteral("HapusJurnal"), [] { return new HapusJurnal; });
 
     // The core's settings and code forms pick accounts with the ledger's picker.
     core::set_pemilih_akun([](core::TerimaAkun terima) {

@@ -1,0 +1,47 @@
+// `HapusJurnal` ("Hapus Jurnal"): the password, then a backup copy, then the
+// deletion of every journal (hapus_jurnal.h). Reached only from the journal
+// list's hidden button; each opening starts locked.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace ledger {
+
+class HapusJurnal : public QWidget {
+    Q_OBJECT
+public:
+    explicit HapusJurnal(QWidget* parent = nullptr);
+
+    QLineEdit* Text1;
+    QPushButton* Command1;  // BackUp Data
+    QPushButton* Command2;  // Hapus Jurnal
+    QProgressBar* P1;
+    QLabel* Label3;         // Menghapus Seluruh Jurnal
+
+    // How "BackUp Data" takes the copy: it calls back after a complete copy.
+    // Set by the module that owns the backup dialog.
+    using Cadangan = std::function<void(QWidget* pemanggil, std::function<void()> selesai)>;
+    static void set_cadangan(Cadangan c);
+
+public slots:
+    void enterPassword();
+    void backup();
+    // The backup is complete: the deletion may run.
+    void cadanganSelesai();
+    void hapus();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void kunci();
+    bool sibuk_ = false;
+};
+
+}  // namespace ledger
