@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/helpers.h"
+#include "core/kartu.h"
 #include "core/perusahaan.h"
 #include "core/session.h"
 #include "core/setelan.h"
@@ -322,14 +323,9 @@ bool cetak_validasi(JenisVoucher j, const QString& nomor) {
     try {
         db::Connection& conn = core::db();
         Laporan lap = laporan_validasi(conn, j, nomor);
-        // Preview only when the card settings say so; without them the strip goes to the printer.
-        bool pratinjau_saja = false;
-        if (conn.engine().tableExists(QStringLiteral("SetupKartu")))
-            pratinjau_saja = conn.scalar(QStringLiteral("SELECT Langsung FROM SetupKartu WHERE kode = '1' ORDER BY id LIMIT 1"))
-                                 .toString()
-                                 .compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
-        if (pratinjau_saja) pratinjau(std::move(lap));
-        else lap.cetak_langsung();
+        // The strip follows the savings card's print method.
+        if (core::kartu_cetak_langsung(conn, core::kKartuSimpanan)) lap.cetak_langsung();
+        else pratinjau(std::move(lap));
         return true;
     } catch (const std::exception& e) {
         qWarning("validation strip not printed: %s", e.what());

@@ -2,6 +2,7 @@
 #include "core/tables.h"
 
 #include "core/jenistran.h"
+#include "core/kartu.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "db/schema.h"
@@ -39,6 +40,7 @@ void daftar_tabel(db::Schema& s) {
     daftar_tabel_status(s);
     daftar_tabel_setelan(s);
     daftar_tabel_jenistran(s);
+    daftar_tabel_kartu(s);
 }
 
 }  // namespace core

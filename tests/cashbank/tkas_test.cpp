@@ -337,7 +337,8 @@ TEST_F(TkasTest, SlipIsOfferedAfterTheCommitAndThePrinterFailureIsToldAsSuch) {
     EXPECT_FALSE(f->cmdsimpan->isEnabled());
     EXPECT_EQ(rows("hkasbank"), 1);
 
-    // Without a printer the strip says so and the stored voucher stays stored.
+    // Printing straight away without a printer: the strip says so and the stored voucher stays stored.
+    conn().execute("UPDATE SetupKartu SET Langsung = 'y' WHERE kode = '1'");
     ASSERT_TRUE(f->Command1->isEnabled());
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed here";
     f->Command1->click();

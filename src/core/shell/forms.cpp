@@ -2,6 +2,7 @@
 #include "core/hakakses.h"
 #include "core/module.h"
 #include "core/setup/editposting_form.h"
+#include "core/setup/kartu_form.h"
 #include "core/setup/multiuser_form.h"
 #include "core/setup/pengurus_form.h"
 #include "core/setup/perusahaan_form.h"
@@ -26,6 +27,8 @@ void daftar_forms() {
     f.add(QStringLiteral("Userlist"), [] { return new Userlist; });
     f.add(QStringLiteral("multiuser"), [] { return new multiuser; });
     f.add(QStringLiteral("RemindBerjangka"), [] { return new RemindBerjangka; });
+    f.add(QStringLiteral("KonfigurasiSpasi"), [] { return new KonfigurasiSpasi; });
+    f.add(QStringLiteral("KonfigurasiSpasi2"), [] { return new KonfigurasiSpasi2; });
     f.setGuard(&penjaga_form);
 }
 

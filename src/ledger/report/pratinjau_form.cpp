@@ -54,7 +54,23 @@ QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* p
     return d;
 }
 
+namespace {
+PencetakLangsung& pencetak_langsung() {
+    static PencetakLangsung p;
+    return p;
+}
+}  // namespace
+
+PencetakLangsung set_pencetak_langsung(PencetakLangsung p) {
+    std::swap(p, pencetak_langsung());
+    return p;
+}
+
 void Laporan::cetak_langsung() {
+    if (pencetak_langsung()) {
+        pencetak_langsung()(*this);
+        return;
+    }
     if (QPrinterInfo::defaultPrinter().isNull()) throw std::runtime_error("no default printer");
     QPrinter printer(QPrinter::HighResolution);
     siapkan_printer(printer);

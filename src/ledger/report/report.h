@@ -7,6 +7,8 @@
 //   lap.pratinjau();          // modeless preview; or lap.cetak_langsung()
 #pragma once
 
+#include <functional>
+
 #include "ledger/report/layout.h"
 
 #include <QVariant>
@@ -104,6 +106,11 @@ private:
     Data data_;
     std::vector<Halaman> halaman_;
 };
+
+// Where Laporan::cetak_langsung sends its pages: the default printer, or,
+// when one is set (tests), this function. Returns the one set before.
+using PencetakLangsung = std::function<void(Laporan&)>;
+PencetakLangsung set_pencetak_langsung(PencetakLangsung p);
 
 // Shows a prepared report as a preview; see Laporan::pratinjau.
 QPrintPreviewDialog* pratinjau(Laporan lap, QWidget* parent = nullptr);
