@@ -2,10 +2,13 @@
 // brings, the sample rows and the forms.
 #include "core/module.h"
 
+#include "core/setup/database_form.h"
+#include "core/setup/optimasi2_form.h"
 #include "core/tables.h"
 #include "core/users.h"
 #include "db/connection.h"
 #include "db/schema.h"
+#include "ui/forms.h"
 
 namespace core {
 
@@ -27,6 +30,8 @@ void daftar_modul(db::Schema& s) {
                       {QString::fromUtf8(nama), QString::fromLatin1(jabatan)});
     });
     daftar_forms();
+    ui::forms().add(QStringLiteral("database"), [] { return new database; });
+    ui::forms().add(QStringLiteral("Optimasi2"), [] { return new Optimasi2; });
 }
 
 }  // namespace core
