@@ -152,7 +152,13 @@ void salin_database(const QString& sumber, const QString& target, const QString&
 
 QString periksa_cepat(const QString& path, const QString& password) {
     Handle h{open_sqlcipher_handle(path, password, OpenMode::Existing)};
-    return h.text("PRAGMA quick_check");
+    try {
+        return h.text("PRAGMA quick_check");
+    } catch (const Error& e) {
+        // A page that fails its checksum stops the check itself: that too is
+        // what the check was for.
+        return QString::fromUtf8(e.what());
+    }
 }
 
 }  // namespace db

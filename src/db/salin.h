@@ -28,8 +28,9 @@ void salin_database(const QString& sumber, const QString& target, const QString&
                     const KemajuanSalin& kemajuan = {});
 
 // The result of `PRAGMA quick_check` on the embedded database file `path`:
-// "ok" for a sound file, otherwise the engine's first findings. Throws Error
-// when the file cannot be opened at all.
+// "ok" for a sound file, otherwise the engine's findings (or its error when a
+// damaged page stops the check). Throws Error when the file cannot be opened
+// at all.
 QString periksa_cepat(const QString& path, const QString& password);
 
 }  // namespace db

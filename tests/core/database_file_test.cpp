@@ -200,6 +200,42 @@ TEST_F(Salinan, AFailedCopyShowsNoSuccessRunsNothingAndRemembersNothing) {
     EXPECT_TRUE(isi_folder().isEmpty());
 }
 
+// The engine's quick check runs before each backup: a damaged file is
+// copied only when the user still wants it.
+TEST_F(Salinan, ADamagedDatabaseIsReportedBeforeItIsCopied) {
+    {
+        auto c = test::buat_database(path("rusak.db"), false);
+        db::Transaction tx(*c);
+        for (int i = 0; i < 3000; ++i)
+            c->execute("INSERT INTO hjurnal (nomor, keterangan) VALUES (?, ?)", {QString("X%1").arg(i), QString(200, 'k')});
+        tx.commit();
+    }
+    QFile f(path("rusak.db"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek((f.size() / 2 / 4096) * 4096 + 100));
+    f.write(QByteArray(64, '\0'));
+    f.close();
+    core::set_db(db::open(path("rusak.db"), core::password_database(), db::OpenMode::Existing));
+    EXPECT_NE(core::periksa_database(conn()), "ok");
+
+    for (const bool jawab : {false, true}) {
+        lepas();
+        auto* o = core::buka_optimasi2(core::ModeSalin::Backup);
+        o->jelajah->pindah(folder());
+        prompter_.clear();
+        prompter_.answer(jawab);
+        o->CmdSimpan3->click();
+        ASSERT_GE(prompter_.shown.size(), 1u);
+        EXPECT_TRUE(prompter_.shown[0].question);
+        EXPECT_TRUE(prompter_.shown[0].text.startsWith("Database yang dipakai rusak (file rusak):"))
+            << prompter_.shown[0].text.toStdString();
+        // No: nothing copied. Yes: the copy of damaged pages fails and says so.
+        EXPECT_EQ(prompter_.shown.size(), jawab ? 2u : 1u);
+        if (jawab) EXPECT_TRUE(prompter_.lastText().startsWith("Database gagal dicopy !"));
+        EXPECT_TRUE(isi_folder().isEmpty());
+    }
+}
+
 TEST_F(Salinan, TheDeleteAllModeRunsItsCallbackOnlyAfterACompleteCopy) {
     bool dipanggil = false;
     auto* f = core::buka_optimasi2(core::ModeSalin::HapusJurnal, [&] { dipanggil = true; });

@@ -12,6 +12,7 @@
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFileInfo>
@@ -153,6 +154,7 @@ bool Optimasi2::salin() {
     const QString target = jelajah->fileBaru(this, Text1->text(), QString::fromLatin1(kDatabaseGagalDicopy),
                                              QStringLiteral("File %1 sudah ada. Ditimpa dengan copy yang baru ?"));
     if (target.isEmpty()) return false;
+    if (!periksaDulu()) return false;
 
     QProgressDialog kemajuan(QStringLiteral("Meng-copy database ..."), QStringLiteral("Batal"), 0, 100, this);
     kemajuan.setWindowTitle(windowTitle());
@@ -168,6 +170,23 @@ bool Optimasi2::salin() {
     });
     for (QPushButton* b : {cmdsimpan, CmdSimpan2, CmdSimpan3}) b->setEnabled(true);
     return ok;
+}
+
+bool Optimasi2::periksaDulu() {
+    // The engine's check of every page takes over a second on a database of a
+    // million journal lines, too long for every start-up; before a backup it
+    // keeps a damaged file from quietly replacing a good older copy.
+    QString hasil;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool jalan = ui::jalankan(this, QString::fromLatin1(kDatabaseGagalDicopy),
+                                    [&] { hasil = periksa_database(db()); });
+    QApplication::restoreOverrideCursor();
+    if (!jalan) return false;
+    if (hasil == QLatin1String("ok")) return true;
+    return ui::prompter().ask(QStringLiteral("Database yang dipakai rusak (file rusak):\n") +
+                                  hasil.section(QLatin1Char('\n'), 0, 4) +
+                                  QStringLiteral("\nTetap di-copy ?"),
+                              QStringLiteral("KONFIRMASI"), ui::Icon::Warning);
 }
 
 void Optimasi2::lanjut() {

@@ -50,6 +50,9 @@ protected:
 
 private:
     bool salin();
+    // The engine's quick check of the open file; false when it fails and the
+    // user does not want the damaged file copied.
+    bool periksaDulu();
     void lanjut();
     ModeSalin mode_ = ModeSalin::Kompres;
     std::function<void()> setelah_;
