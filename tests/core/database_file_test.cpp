@@ -248,6 +248,20 @@ TEST_F(Salinan, TheDeleteAllModeRunsItsCallbackOnlyAfterACompleteCopy) {
     EXPECT_EQ(isi_folder(), QStringList{"Backup .db"});
     // The folder is remembered only by the backup mode.
     EXPECT_EQ(core::folder_backup(conn()), "");
+
+    // Left open by the delete-all form, then opened from the menu: the
+    // delete-all form's next step does not follow the menu's backup.
+    lepas();
+    dipanggil = false;
+    f = core::buka_optimasi2(core::ModeSalin::HapusJurnal, [&] { dipanggil = true; });
+    f->CmdSimpan3->show();
+    EXPECT_EQ(f->mode(), core::ModeSalin::Backup);
+    EXPECT_FALSE(f->CmdSimpan2->isVisibleTo(f));
+    f->jelajah->pindah(folder());
+    f->Text1->setText("Menu");
+    f->CmdSimpan3->click();
+    EXPECT_EQ(prompter_.lastText(), "Database sudah dicopy !");
+    EXPECT_FALSE(dipanggil);
 }
 
 TEST_F(Salinan, WithoutTheBackupRowTheFolderIsNotRemembered) {

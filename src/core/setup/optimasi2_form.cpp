@@ -113,8 +113,10 @@ Optimasi2::Optimasi2(QWidget* parent) : QWidget(parent) {
 }
 
 bool Optimasi2::eventFilter(QObject* o, QEvent* e) {
+    // Shown by a caller that names no next step (the menu): an earlier
+    // caller's step does not carry over.
     if (e->type() == QEvent::ShowToParent && (o == CmdSimpan2 || o == CmdSimpan3))
-        setMode(o == CmdSimpan2 ? ModeSalin::HapusJurnal : ModeSalin::Backup, setelah_);
+        setMode(o == CmdSimpan2 ? ModeSalin::HapusJurnal : ModeSalin::Backup);
     return QWidget::eventFilter(o, e);
 }
 
