@@ -36,8 +36,8 @@ bool tampak_terenkripsi(const QString& path) {
     return true;
 }
 
-// Why the database named in Lokasi.txt could not be used, in a few words a
-// user can act on, or the engine's own text.
+}  // namespace
+
 QString sebab_gagal(const QString& path, const QString& teks) {
     const auto ada = [&teks](const char* s) { return teks.contains(QLatin1String(s), Qt::CaseInsensitive); };
     if (ada("not a database of this program")) return QStringLiteral("bukan database program ini");
@@ -57,8 +57,6 @@ QString sebab_gagal(const QString& path, const QString& teks) {
     if (ada("malformed")) return QStringLiteral("file rusak");
     return teks;
 }
-
-}  // namespace
 
 db::Connection& db() {
     if (!shared) throw db::Error(QStringLiteral("no database open"));

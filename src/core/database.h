@@ -40,6 +40,10 @@ std::unique_ptr<db::Connection> buka_database();
 // back to.
 bool pakai_data_contoh();
 
+// Why the database at `path` could not be opened, in a few words a user can
+// act on ("password salah", "file rusak", ...), or the engine's text `teks`.
+QString sebab_gagal(const QString& path, const QString& teks);
+
 // Opens one database file with the program's password and upgrades it; throws
 // db::Error when the file is missing, is no database of this program, or the
 // password is refused.

@@ -1,5 +1,6 @@
 #include "core/perusahaan.h"
 
+#include "core/ceksetup.h"
 #include "core/error.h"
 #include "core/session.h"
 #include "db/connection.h"
@@ -30,15 +31,10 @@ void simpan_perusahaan(db::Connection& conn, const DataPerusahaan& d) {
     conn.execute(QStringLiteral("UPDATE perusahaan SET nama = ?, alamat = ?, telepon = ?, fax = ?, email = ? "
                                 "WHERE id = ?"),
                  {d.nama, d.alamat, d.telepon, d.fax, d.email, id});
-    if (conn.engine().tableExists(QStringLiteral("ceksetup")))
-        conn.execute(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE nama = 'perusahaan'"));
+    tandai_langkah_setup(conn, QStringLiteral("perusahaan"));
     tx.commit();
 }
 
-void sapu_setup(db::Connection& conn) {
-    if (conn.engine().tableExists(QStringLiteral("ceksetup")))
-        conn.execute(QStringLiteral("UPDATE ceksetup SET Status = 's' WHERE Status = 'b'"));
-    sesi().Check2 = false;
-}
+void sapu_setup(db::Connection& conn) { tandai_setup_selesai(conn); }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/shell/login.h"
+#include "core/setup/databasebaru_form.h"
 #include "core/shell/splash.h"
 #include "ui/forms.h"
 
@@ -24,6 +25,7 @@ frmuser* mulai() {
     auto* login = new frmuser;
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();
+    if (QCoreApplication::arguments().contains(QLatin1String(kArgSetupAwal))) setup_setelah_login(login);
 
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);

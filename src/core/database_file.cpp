@@ -1,0 +1,116 @@
+#include "core/database_file.h"
+
+#include "core/database.h"
+#include "core/error.h"
+#include "db/connection.h"
+#include "db/open.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace core {
+
+namespace {
+
+QString file_lokasi() { return QDir(folder_program()).filePath(QStringLiteral("Lokasi.txt")); }
+
+// A relative path in "Lokasi.txt" is read from the program folder, as the
+// start-up reads it.
+QString path_lengkap(const QString& path) {
+    if (db::is_server_location(path) || !QDir::isRelativePath(path)) return path;
+    return QDir(folder_program()).filePath(path);
+}
+
+}  // namespace
+
+QString nama_file_db(const QString& nama) {
+    return nama.endsWith(QLatin1String(".db"), Qt::CaseSensitive) ? nama : nama + QStringLiteral(".db");
+}
+
+QString path_file_baru(const QString& folder, const QString& nama) {
+    static const QString kDilarang = QStringLiteral("/\\:*?\"<>|");
+    bool tolak = nama.trimmed().isEmpty() || nama.contains(QLatin1String("..")) || nama.trimmed() == QLatin1String(".");
+    for (const QChar c : nama)
+        if (kDilarang.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f) tolak = true;
+    if (tolak)
+        throw UserError(QStringLiteral("Nama file tidak boleh kosong dan tidak boleh memuat .. atau salah satu dari "
+                                       "/ \\ : * ? \" < > |"),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir())
+        throw UserError(QStringLiteral("Folder penyimpanan tidak ditemukan !"), QStringLiteral("Pesan"),
+                        ui::Icon::Warning);
+    return QDir(folder).absoluteFilePath(nama_file_db(nama));
+}
+
+bool file_database_terbuka(const db::Connection& conn, const QString& path) {
+    if (db::is_server_location(conn.location())) return false;
+    const QString a = QFileInfo(conn.location()).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(path).canonicalFilePath();
+}
+
+QString baca_lokasi() {
+    QFile f(file_lokasi());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return field_lokasi(f.readLine(4096));
+}
+
+void tulis_lokasi(const QString& path) {
+    QSaveFile f(file_lokasi());
+    if (!f.open(QIODevice::WriteOnly) || f.write('"' + path.toUtf8() + "\"\r\n") < 0 || !f.commit())
+        throw UserError(QStringLiteral("Lokasi.txt tidak dapat ditulis: ") + f.errorString(), QStringLiteral("Pesan"),
+                        ui::Icon::Warning);
+}
+
+void ganti_lokasi(const QString& path) {
+    const QString p = path.trimmed();
+    const auto tolak = [](const QString& sebab) {
+        throw UserError(QStringLiteral("Lokasi ini bukan database yang dapat dipakai (") + sebab +
+                            QStringLiteral("). Lokasi lama tidak diubah."),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    };
+    if (p.isEmpty()) tolak(QStringLiteral("lokasi kosong"));
+    // A quoted line ends at the next quote and a line end would start a second
+    // line: such a path could not be read back whole.
+    if (p.contains(QLatin1Char('"')) || p.contains(QLatin1Char('\n')) || p.contains(QLatin1Char('\r')))
+        tolak(QStringLiteral("tanda kutip atau baris baru dalam lokasi"));
+    try {
+        buka_file(path_lengkap(p));
+    } catch (const db::Error& e) {
+        tolak(sebab_gagal(path_lengkap(p), QString::fromUtf8(e.what())));
+    }
+    tulis_lokasi(p);
+}
+
+QString folder_backup(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT nilai2 FROM tambahan2 WHERE kode = 'backup'")).toString().trimmed();
+}
+
+void ingat_folder_backup(db::Connection& conn, const QString& folder) {
+    conn.execute(QStringLiteral("UPDATE tambahan2 SET nilai2 = ? WHERE kode = 'backup'"), {folder});
+}
+
+void salin_database_aktif(db::Connection& conn, const QString& target, const db::KemajuanSalin& kemajuan) {
+    if (db::is_server_location(conn.location()))
+        throw UserError(QStringLiteral("Database server tidak dicopy dari program ini: backup database server dibuat "
+                                       "dengan alat server itu sendiri (pg_dump)."));
+    if (file_database_terbuka(conn, target) || QFileInfo(target).absoluteFilePath() == QFileInfo(conn.location()).absoluteFilePath())
+        throw UserError(QStringLiteral("Database yang sedang dipakai tidak dapat ditimpa !"), QStringLiteral("Pesan"),
+                        ui::Icon::Warning);
+    try {
+        db::salin_database(conn.location(), target, password_database(), kemajuan);
+    } catch (const db::SalinDibatalkan&) {
+        throw UserError(QStringLiteral("Copy database dibatalkan, tidak ada file yang dibuat."));
+    } catch (const db::Error& e) {
+        throw UserError(QString::fromLatin1(kDatabaseGagalDicopy) + QStringLiteral("\n") + QString::fromUtf8(e.what()),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    }
+}
+
+QString periksa_database(db::Connection& conn) {
+    if (db::is_server_location(conn.location())) return QStringLiteral("ok");
+    return db::periksa_cepat(conn.location(), password_database());
+}
+
+}  // namespace core

@@ -1,0 +1,138 @@
+#include "core/databasebaru.h"
+
+#include "core/database.h"
+#include "core/database_file.h"
+#include "core/error.h"
+#include "db/connection.h"
+#include "db/salin.h"
+#include "db/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+
+namespace core {
+
+using db::Type;
+
+void daftar_tabel_databasebaru(db::Schema& s) {
+    s.add({QStringLiteral("jenisusaha"),
+           {{"kode", Type::Key}, {"file", Type::Text}, {"jenis", Type::Text}, {"keterangan", Type::Text}},
+           {{"jenisusaha_kode", {"kode"}, true}}});
+    // A type's `id` is the key column every table has: the rows are loaded in
+    // order of their code, so it numbers them 1, 2, 3 as the chooser shows.
+    db::Table coa{QStringLiteral("coa_template"),
+                  {{"kodecoa", Type::Key},
+                   {"perkiraan", Type::Key},
+                   {"deskripsi", Type::Text},
+                   {"tingkat", Type::Key},
+                   {"grup", Type::Key},
+                   {"grup2", Type::Text},
+                   {"grup3", Type::Text},
+                   {"saldo", Type::Real, QStringLiteral("0")},
+                   {"kode", Type::Key},
+                   {"kode2", Type::Key},
+                   {"tahun", Type::Text},
+                   {"link", Type::Key},
+                   {"sak", Type::Text},
+                   {"arus", Type::Key}},
+                  {{"coa_template_kodecoa", {"kodecoa", "perkiraan"}, true}}};
+    s.add(coa);
+    s.add({QStringLiteral("penghubung_template"),
+           {{"kodecoa", Type::Key}, {"kode", Type::Key}, {"perkiraan", Type::Key}, {"deskripsi", Type::Text}},
+           {{"penghubung_template_kodecoa", {"kodecoa", "kode"}, true}}});
+    s.add({QStringLiteral("ceksetup"), {{"nama", Type::Key}, {"Status", Type::Key, QStringLiteral("'b'")}},
+           {{"ceksetup_nama", {"nama"}, true}}});
+}
+
+QString file_template() { return QDir(folder_program()).filePath(QStringLiteral("New/data dormak.db")); }
+
+namespace {
+
+std::vector<JenisUsaha> baca_jenis(db::Connection& conn) {
+    std::vector<JenisUsaha> out;
+    auto q = conn.query(QStringLiteral("SELECT kode, file, jenis, \"id\", keterangan FROM jenisusaha ORDER BY kode"));
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(4).toString()});
+    return out;
+}
+
+}  // namespace
+
+std::vector<JenisUsaha> isi_data(db::Connection& conn) {
+    auto out = baca_jenis(conn);
+    if (out.empty() && QFileInfo::exists(file_template())) out = baca_jenis(*buka_file(file_template()));
+    return out;
+}
+
+void isi_coa_template(db::Connection& conn, const QString& kode) {
+    db::Transaction tx(conn);
+    const QVariantList k{kode};
+    if (conn.scalar(QStringLiteral("SELECT count(*) FROM coa_template WHERE kodecoa = ?"), k).toInt() > 0) {
+        conn.execute(QStringLiteral("DELETE FROM coa"));
+        // Every running total, scratch column and budget starts at zero; the
+        // columns not copied stay as the table's defaults give them.
+        conn.execute(QStringLiteral(
+                         "INSERT INTO coa (perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, "
+                         "link, sak, arus, debet, kredit, saldo1, saldo2, saldo3, debet1, kredit1, debet2, kredit2, "
+                         "debet3, kredit3, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12) "
+                         "SELECT perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, link, sak, "
+                         "arus, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+                         "FROM coa_template WHERE kodecoa = ? ORDER BY perkiraan"),
+                     k);
+    }
+    if (conn.scalar(QStringLiteral("SELECT count(*) FROM penghubung_template WHERE kodecoa = ?"), k).toInt() > 0) {
+        conn.execute(QStringLiteral("DELETE FROM penghubung"));
+        conn.execute(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) SELECT kode, perkiraan, "
+                                    "deskripsi FROM penghubung_template WHERE kodecoa = ? ORDER BY kode"),
+                     k);
+    }
+    tx.commit();
+}
+
+void buat_database_baru(const QString& target, const QString& kode, const db::Connection* terbuka,
+                        const std::function<void(db::Connection&)>& sebelum_rename) {
+    const QFileInfo info(target);
+    const auto sama = [&info](const QString& lain) {
+        const QFileInfo l(lain);
+        return l.absoluteFilePath() == info.absoluteFilePath() ||
+               (!l.canonicalFilePath().isEmpty() && l.canonicalFilePath() == info.canonicalFilePath());
+    };
+    if ((terbuka && sama(terbuka->location())) || sama(file_template()))
+        throw UserError(QStringLiteral("Database yang sedang dipakai atau database template tidak dapat ditimpa !"),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    if (!QFileInfo::exists(file_template()))
+        throw UserError(QStringLiteral("Database template tidak ditemukan: ") + file_template(), QStringLiteral("Pesan"),
+                        ui::Icon::Warning);
+
+    QTemporaryFile tmp(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.baru").arg(info.fileName())));
+    if (!tmp.open())
+        throw UserError(QStringLiteral("Folder tidak dapat ditulisi: ") + info.absolutePath(), QStringLiteral("Pesan"),
+                        ui::Icon::Warning);
+    const QString sementara = tmp.fileName();
+    tmp.close();  // removed with `tmp` unless renamed
+    try {
+        db::salin_database(file_template(), sementara, password_database());
+        {
+            auto baru = buka_file(sementara);
+            isi_coa_template(*baru, kode);
+            if (sebelum_rename) sebelum_rename(*baru);
+        }
+        std::error_code ec;
+        std::filesystem::rename(sementara.toStdString(), info.absoluteFilePath().toStdString(), ec);
+        if (ec) throw db::Error(QString::fromStdString(ec.message()));
+        tmp.setAutoRemove(false);
+    } catch (const UserError&) {
+        QFile::remove(sementara + QStringLiteral("-journal"));
+        throw;
+    } catch (const std::exception& e) {
+        QFile::remove(sementara + QStringLiteral("-journal"));
+        throw UserError(QStringLiteral("Database baru gagal dibuat !\n") + QString::fromUtf8(e.what()),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    }
+}
+
+}  // namespace core
