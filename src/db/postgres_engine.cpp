@@ -201,7 +201,9 @@ public:
         return std::make_unique<PgStatement>(*this, name, sql, params);
     }
 
-    void exec(const QString& sql) override { run(PQexec(c_, translate(sql, false, nullptr).toUtf8().constData()), sql); }
+    void exec(const QString& sql) override {
+        Result r(run(PQexec(c_, translate(sql, false, nullptr).toUtf8().constData()), sql));
+    }
 
     // Keeps the figures of a finished command and throws on its failure.
     PGresult* run(PGresult* r, const QString& sql) {

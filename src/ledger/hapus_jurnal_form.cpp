@@ -1,6 +1,7 @@
 #include "ledger/hapus_jurnal_form.h"
 
 #include "core/database.h"
+#include "core/setup/optimasi2_form.h"
 #include "ledger/hapus_jurnal.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -19,13 +20,19 @@
 namespace ledger {
 
 namespace {
+// The backup dialog in its delete-all mode; its callback runs only after a complete copy.
 HapusJurnal::Cadangan& cadangan() {
-    static HapusJurnal::Cadangan c;
+    static HapusJurnal::Cadangan c = [](QWidget*, std::function<void()> selesai) {
+        core::buka_optimasi2(core::ModeSalin::HapusJurnal, std::move(selesai));
+    };
     return c;
 }
 }  // namespace
 
-void HapusJurnal::set_cadangan(Cadangan c) { cadangan() = std::move(c); }
+HapusJurnal::Cadangan HapusJurnal::set_cadangan(Cadangan c) {
+    std::swap(c, cadangan());
+    return c;
+}
 
 HapusJurnal::HapusJurnal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HapusJurnal"));

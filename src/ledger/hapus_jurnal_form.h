@@ -24,10 +24,11 @@ public:
     QProgressBar* P1;
     QLabel* Label3;         // Menghapus Seluruh Jurnal
 
-    // How "BackUp Data" takes the copy: it calls back after a complete copy.
-    // Set by the module that owns the backup dialog.
+    // How "BackUp Data" takes the copy (the backup dialog in its delete-all
+    // mode); `selesai` runs after a complete copy. Tests put their own.
     using Cadangan = std::function<void(QWidget* pemanggil, std::function<void()> selesai)>;
-    static void set_cadangan(Cadangan c);
+    // Returns the one set before.
+    static Cadangan set_cadangan(Cadangan c);
 
 public slots:
     void enterPassword();

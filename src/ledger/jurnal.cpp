@@ -22,6 +22,12 @@ constexpr Aturan kAturan[] = {
 
 }  // namespace
 
+int arah_grup(const QString& grup) {
+    for (const auto& r : kAturan)
+        if (grup == QLatin1String(r.grup)) return r.arah;
+    return 0;
+}
+
 Pembukuan::Pembukuan(db::Connection& conn) : conn_(conn) {}
 
 Pembukuan::Akun* Pembukuan::cari(const QString& perkiraan) {

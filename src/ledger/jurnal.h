@@ -56,6 +56,11 @@ public:
     using core::UserError::UserError;
 };
 
+// The normal side of a statement group: +1 debit-normal (AKTIVA, HPP, BIAYA,
+// BIAYA LAIN, PAJAK), -1 credit-normal (HUTANG, MODAL, PENDAPATAN, PENDAPATAN
+// LAIN), 0 for any other text.
+int arah_grup(const QString& grup);
+
 // Whether a journal's debits must equal its credits. A one-sided posting is
 // always asked for by name, never the default.
 enum class Keseimbangan { Wajib, SatuSisi };

@@ -5,6 +5,7 @@
 #include "ledger/hjurnal_form.h"
 #include "ledger/hubung_form.h"
 #include "ledger/isijurnal_form.h"
+#include "ledger/konsolidasi_form.h"
 #include "ledger/perkiraan_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
@@ -28,6 +29,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Hjurnal"), [] { return new Hjurnal; });
     ui::forms().add(QStringLiteral("valid"), [] { return new valid; });
     ui::forms().add(QStringLiteral("HapusJurnal"), [] { return new HapusJurnal; });
+    ui::forms().add(QStringLiteral("Konsolidasi"), [] { return new Konsolidasi; });
 
     // The core's settings and code forms pick accounts with the ledger's picker.
     core::set_pemilih_akun([](core::TerimaAkun terima) {

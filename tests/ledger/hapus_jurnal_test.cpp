@@ -83,7 +83,7 @@ TEST_F(HapusJurnalTest, AFailureHalfWayOrTheLockHeldElsewhereLeavesEveryJournal)
 TEST_F(HapusJurnalTest, FormGoesLockedPasswordBackupDeletedAndStartsLockedAgain) {
     int cadangan = 0;
     std::function<void()> selesai;
-    ledger::HapusJurnal::set_cadangan([&](QWidget*, std::function<void()> f) {
+    auto lama = ledger::HapusJurnal::set_cadangan([&](QWidget*, std::function<void()> f) {
         ++cadangan;
         selesai = std::move(f);
     });
@@ -118,7 +118,7 @@ TEST_F(HapusJurnalTest, FormGoesLockedPasswordBackupDeletedAndStartsLockedAgain)
     f.Command2->click();
     EXPECT_EQ(prompter_.lastText(), "Proses hapus jurnal sudah selesai !");
     EXPECT_EQ(rows("djurnal"), 0);
-    ledger::HapusJurnal::set_cadangan({});
+    ledger::HapusJurnal::set_cadangan(lama);
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// Consolidation: the movements of one month of the open database (the source)
+// sent as one journal into another database of the same kind (the target).
+// Every detail account whose `link` names a target account sends the month's
+// total debits and total credits as a debit line and a credit line on that
+// account. The target journal is posted there like any other journal, so its
+// running totals follow its lines.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace ledger {
+
+struct Periode {
+    int bulan = 0;  // 1..12
+    int tahun = 0;
+    QDate awal() const { return QDate(tahun, bulan, 1); }
+    QDate akhir() const { return awal().addMonths(1).addDays(-1); }
+};
+
+// Reads the month and year as typed in the period chooser; refuses a month
+// outside 1..12 or a year that is no four-digit number.
+Periode baca_periode(const QString& bulan, const QString& tahun);
+
+struct MutasiAkun {
+    QString perkiraan;
+    QString deskripsi;
+    QString link;
+    double debet = 0;   // the month's debits
+    double kredit = 0;  // the month's credits
+    double saldo = 0;   // net movement by the group's normal side
+};
+
+struct HasilMutasi {
+    std::vector<MutasiAkun> akun;   // every detail account, with or without movement
+    QStringList bukan_detail;       // accounts of month lines that are not detail accounts
+};
+
+// The month's movement per detail account, from one grouped query over the
+// month's lines. Reads only.
+HasilMutasi hitung_mutasi(db::Connection& conn, const Periode& p);
+
+// "Hitung Mutasi": writes the movement into the scratch columns `debet2`,
+// `kredit2`, `saldo2` of the detail accounts (zero where there is none), in
+// one transaction, as the statements do.
+HasilMutasi simpan_mutasi(db::Connection& conn, const Periode& p);
+
+// Opens the target by its path (a file or a server address) with the
+// program's password. Refuses the open database itself; a target that does
+// not open as a database of this program gives "Database tujuan tidak ditemukan !".
+std::unique_ptr<db::Connection> buka_tujuan(db::Connection& sumber, const QString& lokasi);
+
+struct BarisKirim {
+    QString perkiraan;  // target account
+    QString deskripsi;
+    double debet = 0;
+    double kredit = 0;
+};
+
+// What the send would write, after every check: accounts with a movement and
+// no link, links missing from the target (or not detail accounts there), and
+// lines that do not balance to the cent are refused with a UserError naming
+// the accounts. Nothing to send gives "Link perkiraan tujuan belum diisi !".
+std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const Periode& p);
+
+// "Cek Link": the same checks; returns the text the form shows on success.
+QString cek_link(db::Connection& sumber, db::Connection& tujuan, const Periode& p);
+
+struct Kiriman {
+    QDate tanggal;
+    QString keterangan;
+    Periode periode;
+};
+
+// "Konsolidasi": under the source's save lock (kept after a failure) and in
+// its transaction, the GL number drawn from the source's counter; inside it a
+// transaction on the target posts the header (`no_ref` "Konsolidasi",
+// `status` 'ko') and its lines and commits as the last step. A failure before
+// that commit leaves both databases as they were. Returns the journal number.
+QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k);
+
+}  // namespace ledger

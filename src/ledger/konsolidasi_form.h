@@ -1,0 +1,52 @@
+// `Konsolidasi`: five steps in five frames that send one month of this
+// database into a consolidation database (konsolidasi.h does the work).
+#pragma once
+
+#include "ledger/konsolidasi.h"
+
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ledger {
+
+class Konsolidasi : public QWidget {
+    Q_OBJECT
+public:
+    explicit Konsolidasi(QWidget* parent = nullptr);
+
+    QDateEdit* DTPicker1;
+    QLineEdit* txtket;
+    QPushButton* Command1;  // Pilih Database
+    QLineEdit* Text3;       // Lokasi Database
+    QPushButton* Command2;  // Hitung Mutasi
+    QGroupBox* Frame6;      // Pilih Periode Fiskal
+    QComboBox* Combo1;      // month
+    QComboBox* Combo2;      // year
+    QPushButton* Command6;  // OK of the period
+    QLabel* Label13;
+    QPushButton* Command3;  // Cek Link
+    QPushButton* Command4;  // Konsolidasi
+    QPushButton* cmdkeluar;
+
+    // The chooser's answer (also what a test sets).
+    void setTujuan(const QString& lokasi);
+
+public slots:
+    void pilihDatabase();
+    void hitungMutasi();
+    void cekLink();
+    void konsolidasi();
+
+private:
+    std::optional<Periode> periode_;  // the month step 3 computed in this opening
+    bool sibuk_ = false;
+};
+
+}  // namespace ledger

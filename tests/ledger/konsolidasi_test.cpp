@@ -1,0 +1,160 @@
+// Consolidation on two databases: the month's movement, the lines that reach
+// the target against figures worked by hand, the refusals that write nothing,
+// and a failure before the target's commit.
+#include "core/simpan.h"
+#include "ledger/konsolidasi.h"
+#include "support/builders.h"
+#include "support/fixture.h"
+
+namespace {
+
+using namespace ledger;
+
+class KonsolidasiTest : public test::SampleTest {
+protected:
+    void SetUp() override {
+        SampleTest::SetUp();
+        masuk("01");
+        tujuan_ = test::buat_database_uji(path("tujuan.db"), true);
+        // March 2024: cash 500,000 in from fees, 200,000 out for stationery;
+        // the bank and the savings move 300,000 each way (net nothing).
+        test::Jurnal(conn(), "GL1", QDate(2024, 3, 5)).debet("01.1101", 500000).kredit("04.1201", 500000).catat();
+        test::Jurnal(conn(), "GL2", QDate(2024, 3, 20)).debet("06.1201", 200000).kredit("01.1101", 200000).catat();
+        test::Jurnal(conn(), "GL3", QDate(2024, 3, 10)).debet("01.1111", 300000).kredit("02.1101", 300000).catat();
+        test::Jurnal(conn(), "GL4", QDate(2024, 3, 11)).debet("02.1101", 300000).kredit("01.1111", 300000).catat();
+        test::Jurnal(conn(), "GL5", QDate(2024, 2, 29)).debet("01.1101", 7000).kredit("04.1201", 7000).catat();
+        for (const char* k : {"01.1101", "04.1201", "06.1201"}) link(k, k);
+    }
+    void link(const char* akun, const char* ke) { conn().execute("UPDATE coa SET link = ? WHERE perkiraan = ?", {ke, akun}); }
+    Kiriman kiriman() const { return {QDate(2024, 3, 31), "Unit Simpan Pinjam Maret 2024", {3, 2024}}; }
+    int rows(db::Connection& c, const char* table) {
+        return c.scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+    }
+    qint64 gl() { return conn().scalar("SELECT GL FROM hitung WHERE user_id = '01'").toLongLong(); }
+    void tidak_ada_yang_dikirim() {
+        EXPECT_EQ(rows(*tujuan_, "hjurnal"), 0);
+        EXPECT_EQ(rows(*tujuan_, "djurnal"), 0);
+        EXPECT_EQ(test::total_akun(*tujuan_, "01.1101").saldo1, 0);
+        EXPECT_EQ(gl(), 0);
+    }
+    std::unique_ptr<db::Connection> tujuan_;
+};
+
+TEST_F(KonsolidasiTest, MonthlyMovementFillsTheScratchColumnsByTheGroupsSide) {
+    conn().execute("UPDATE coa SET debet2 = 9, kredit2 = 9, saldo2 = 9");  // a statement's figures
+    conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES ('GLX', '2024-03-02', '01.1100', 5, 0)");
+    const HasilMutasi h = simpan_mutasi(conn(), {3, 2024});
+    EXPECT_EQ(h.bukan_detail, QStringList{"01.1100"});
+    struct Harapan {
+        const char* akun;
+        double debet, kredit, saldo;
+    };
+    for (const Harapan& e : {Harapan{"01.1101", 500000, 200000, 300000}, Harapan{"04.1201", 0, 500000, 500000},
+                             Harapan{"06.1201", 200000, 0, 200000}, Harapan{"01.1111", 300000, 300000, 0},
+                             Harapan{"02.1101", 300000, 300000, 0}, Harapan{"01.1102", 0, 0, 0}}) {
+        auto q = conn().query("SELECT debet2, kredit2, saldo2 FROM coa WHERE perkiraan = ?", {e.akun});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.number("debet2"), e.debet) << e.akun;
+        EXPECT_EQ(q.number("kredit2"), e.kredit) << e.akun;
+        EXPECT_EQ(q.number("saldo2"), e.saldo) << e.akun;
+    }
+}
+
+TEST_F(KonsolidasiTest, LinkedMovementsArriveAsOneBalancedJournalPostedInTheTarget) {
+    // What a statement writes into the scratch columns meanwhile does not change what is sent.
+    simpan_mutasi(conn(), {3, 2024});
+    conn().execute("UPDATE coa SET debet2 = 1, kredit2 = 2, saldo2 = 3");
+
+    EXPECT_EQ(cek_link(conn(), *tujuan_, {3, 2024}), "Proses selesai. Anda bisa melanjutkan proses konsolidasi ! ");
+    const QString nomor = kirim_konsolidasi(conn(), *tujuan_, kiriman());
+    EXPECT_EQ(nomor, "GL03240100001") << "the source's counter, month of the clock";
+    EXPECT_EQ(gl(), 1);
+    EXPECT_EQ(tujuan_->scalar("SELECT GL FROM hitung WHERE user_id = '01'").toLongLong(), 0);
+
+    auto h = tujuan_->query("SELECT * FROM hjurnal");
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.text("nomor"), nomor);
+    EXPECT_EQ(h.text("tanggal"), "2024-03-31");
+    EXPECT_EQ(h.text("no_ref"), "Konsolidasi");
+    EXPECT_EQ(h.text("keterangan"), "Unit Simpan Pinjam Maret 2024");
+    EXPECT_EQ(h.text("status"), "ko");
+    EXPECT_FALSE(h.next());
+    EXPECT_EQ(test::ringkas(*tujuan_, nomor), QStringList({"01.1101 500000/0", "01.1101 0/200000", "04.1201 0/500000",
+                                                           "06.1201 200000/0"}));
+    EXPECT_EQ(test::total_akun(*tujuan_, "01.1101").saldo1, 300000);
+    EXPECT_EQ(test::total_akun(*tujuan_, "04.1201").saldo1, 500000);
+    EXPECT_EQ(test::total_akun(*tujuan_, "06.1201").saldo1, 200000);
+    EXPECT_EQ(test::total_akun(*tujuan_, "03.1302").saldo1, 300000);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+
+    // A second send of the same month writes a second journal.
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100002");
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 2);
+}
+
+TEST_F(KonsolidasiTest, UnlinkedMovementsOrMissingTargetAccountsRefuseTheSend) {
+    struct Kasus {
+        const char* nama;
+        std::function<void()> ubah;
+        const char* dalam_pesan;
+    };
+    for (const Kasus& k :
+         {Kasus{"no link", [&] { link("06.1201", ""); }, "06.1201 Biaya Alat Tulis dan Cetakan"},
+          Kasus{"missing in the target", [&] { link("06.1201", "09.9999"); }, "09.9999"},
+          Kasus{"group account in the target", [&] { link("06.1201", "01.1100"); }, "01.1100"},
+          Kasus{"nothing linked", [&] { conn().execute("UPDATE coa SET link = NULL"); }, "Link perkiraan tujuan belum diisi !"}}) {
+        k.ubah();
+        try {
+            kirim_konsolidasi(conn(), *tujuan_, kiriman());
+            ADD_FAILURE() << k.nama;
+        } catch (const core::UserError& e) {
+            EXPECT_TRUE(e.text().contains(k.dalam_pesan)) << k.nama << ": " << e.text().toStdString();
+        }
+        EXPECT_THROW(cek_link(conn(), *tujuan_, {3, 2024}), core::UserError) << k.nama;
+        tidak_ada_yang_dikirim();
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn())) << k.nama;
+        for (const char* a : {"01.1101", "04.1201", "06.1201"}) link(a, a);
+    }
+    try {
+        kirim_konsolidasi(conn(), *tujuan_, {QDate(2024, 3, 31), "  ", {3, 2024}});
+        ADD_FAILURE() << "sent without a description";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), "Keterangan dan tanggal harus diisi!");
+    }
+    tidak_ada_yang_dikirim();
+}
+
+TEST_F(KonsolidasiTest, AFailureBeforeTheTargetCommitsLeavesBothDatabasesAsTheyWere) {
+    // The target has no result account: its posting fails at the first
+    // income line, after the header and the cash lines are written.
+    tujuan_->execute("DELETE FROM penghubung WHERE kode = 'rl'");
+    EXPECT_THROW(kirim_konsolidasi(conn(), *tujuan_, kiriman()), core::UserError);
+    tidak_ada_yang_dikirim();
+    // A failed consolidation keeps the source's lock for someone to look at.
+    EXPECT_TRUE(core::kunci_simpan_terpakai(conn()));
+    core::reset_kunci_simpan(conn());
+}
+
+TEST_F(KonsolidasiTest, TargetAndPeriodAreChecked) {
+    struct Kasus {
+        QString lokasi, pesan;
+    };
+    for (const Kasus& k : {Kasus{"", "Pilih dulu database tujuan !"},
+                           Kasus{conn().location(), "Database tujuan tidak boleh sama dengan database yang sedang dibuka !"},
+                           Kasus{path("tidak-ada.db"), "Database tujuan tidak ditemukan !"}}) {
+        try {
+            buka_tujuan(conn(), k.lokasi);
+            ADD_FAILURE() << k.lokasi.toStdString();
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), k.pesan);
+        }
+    }
+    EXPECT_TRUE(buka_tujuan(conn(), tujuan_->location()));
+
+    for (const auto& [b, t] : {std::pair{"13", "2024"}, {"0", "2024"}, {"abc", "2024"}, {"3", "24x"}, {"", ""}})
+        EXPECT_THROW(baca_periode(b, t), core::UserError) << b << "/" << t;
+    const Periode p = baca_periode(" 2 ", "2024");
+    EXPECT_EQ(p.akhir(), QDate(2024, 2, 29));
+}
+
+}  // namespace
