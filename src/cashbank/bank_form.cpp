@@ -6,6 +6,7 @@
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QFormLayout>
@@ -36,6 +37,7 @@ QTreeWidget* daftar(QWidget* parent, const QStringList& kolom) {
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->setAllColumnsShowFocus(true);
+    ui::lebar_sesuai_isi(t);
     return t;
 }
 
@@ -98,6 +100,7 @@ void Bank::isi_data() {
     if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = daftar_bank(core::db()); })) return;
     for (const auto& b : rows)
         new QTreeWidgetItem(ListView1, {b.kode, b.nama, b.perkiraan, b.penabung, b.no_rek});
+    ui::lebar_sesuai_isi(ListView1);
     if (!rows.empty()) {
         ListView1->setCurrentItem(ListView1->topLevelItem(0));
         txtalamat->setText(rows.front().alamat);
@@ -403,6 +406,7 @@ void Dbank::serahkan(const DataBank& b) {
 void Dbank::isi(const std::vector<DataBank>& rows) {
     ListView1->clear();
     for (const auto& b : rows) new QTreeWidgetItem(ListView1, {b.kode, b.nama, b.no_rek, b.perkiraan});
+    ui::lebar_sesuai_isi(ListView1);
 }
 
 void Dbank::pilihBaris() {

@@ -12,7 +12,9 @@
 #include "ledger/jurnal_manual.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
+#include "ui/grid_isian.h"
 #include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
@@ -28,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -38,18 +39,9 @@ namespace {
 
 const QString kTabKas = QStringLiteral("Transaksi Kas");
 const QString kTabBank = QStringLiteral("Transaksi Bank");
-constexpr int kNilai = Qt::UserRole;  // the confirmed amount of a line, on its amount cell
-
-template <class W>
-W* bernama(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
+using ui::bernama;
 
 QString standar(double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); }
-
-// Twips of the original layout in pixels.
-int px(int twips) { return twips / 15; }
 
 }  // namespace
 
@@ -113,34 +105,27 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
         kepala->addRow(bernama(new QLabel(QStringLiteral("No. Rek"), this), "Label8"), rekb);
     }
 
-    grid = bernama(new QTableWidget(kBaris, 4, this), bank ? "flexgridb" : "flexgrid");
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral("No."), QStringLiteral("No. Perkiraan"), QStringLiteral("Nama Perkiraan"), QStringLiteral("Jumlah")});
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    const int widths[] = {500, 1300, 3325, 1500};
-    for (int c = 0; c < 4; ++c) grid->setColumnWidth(c, px(widths[c]));
-    const QColor genap = QToolTip::palette().color(QPalette::ToolTipBase);
-    for (int r = 0; r < kBaris; ++r)
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem;
-            if ((r + 1) % 2 == 0) item->setBackground(genap);
-            if (c == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, item);
-        }
+    // Widths of 500, 1300, 3325 and 1500 twips; every second line row in the
+    // tooltip colour.
+    grid = bernama(new ui::GridIsian({{QStringLiteral("No."), ui::JenisKolom::Hapus, ui::px(500)},
+                                      {QStringLiteral("No. Perkiraan"), ui::JenisKolom::Akun, ui::px(1300),
+                                       bank ? QStringLiteral("tkodeb") : QStringLiteral("tkode"),
+                                       bank ? QString() : QStringLiteral(" Tekan Enter untuk memilih perkiraan")},
+                                      {QStringLiteral("Nama Perkiraan"), ui::JenisKolom::Tampil, ui::px(3325)},
+                                      {QStringLiteral("Jumlah"), ui::JenisKolom::Angka, ui::px(1500),
+                                       bank ? QStringLiteral("txtjumlahb") : QStringLiteral("txtjumlah"),
+                                       bank ? QString() : QStringLiteral(" Masukkan nilai transaksi ")}},
+                                     kBaris, this),
+                   bank ? "flexgridb" : "flexgrid");
+    grid->aturAngkaDengan(core::baca_angka, standar);
+    grid->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::AlternateBase, QToolTip::palette().color(QPalette::ToolTipBase));
+    grid->setPalette(pal);
+    grid->setAlternatingRowColors(true);
     const int tampak = bank ? 7 : 10;  // line rows shown at a time
     grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
-                           tampak * grid->verticalHeader()->defaultSectionSize() + 4);
-
-    kode = bernama(new QLineEdit(grid->viewport()), bank ? "tkodeb" : "tkode");
-    jumlah = bernama(new QLineEdit(grid->viewport()), bank ? "txtjumlahb" : "txtjumlah");
-    jumlah->setAlignment(Qt::AlignRight);
-    tombol = bernama(new QPushButton(QStringLiteral("X"), grid->viewport()), bank ? "tombolb" : "tombol");
-    if (!bank) {
-        kode->setToolTip(QStringLiteral(" Tekan Enter untuk memilih perkiraan"));
-        jumlah->setToolTip(QStringLiteral(" Masukkan nilai transaksi "));
-    }
+                           tampak * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
     angka = bernama(new QLabel(QStringLiteral("0.00"), this), bank ? "lblangka1" : "lblangka");
     angka->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
     angka->hide();
@@ -178,14 +163,13 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     if (!bank)
         for (auto* t : {simpan, baru, validasi, tutup}) {
             t->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                            "QPushButton:focus { background: rgb(255,128,128) }"));
+                                            "QPushButton:focus { background: rgb(255,128,128) } "
+                                            "QPushButton:disabled { color: rgb(64,64,64) }"));
         }
 
-    ui::tandai_aksi_enter(kode);
-    ui::tandai_aksi_enter(jumlah);
-    for (QObject* o : {static_cast<QObject*>(kode), static_cast<QObject*>(jumlah), static_cast<QObject*>(masuk),
-                       static_cast<QObject*>(keluar)})
-        o->installEventFilter(this);
+    for (QObject* o : {static_cast<QObject*>(masuk), static_cast<QObject*>(keluar)}) o->installEventFilter(this);
+    // Enter in "Keterangan" goes on to the lines.
+    setTabOrder(ket, grid);
 
     connect(tanggal, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { tanggal_teks->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });
@@ -194,23 +178,20 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
             ui::jalankan(this, ui::kPesanTakTerduga, [this] { nomor->setText(nomor_berikut(core::db(), jenis())); });
             aturWarna();
         });
-    connect(kode, &QLineEdit::textChanged, this, [this](const QString& t) {
-        // A changed number no longer goes with the name beside it.
-        setSel(grid->currentRow() + 1, 1, t);
-        setSel(grid->currentRow() + 1, 2, {});
-    });
-    connect(jumlah, &QLineEdit::textChanged, this, [this](const QString& t) {
-        const int r = grid->currentRow() + 1;
-        setSel(r, 3, t);
-        grid->item(r - 1, 3)->setData(kNilai, QVariant());  // changed: not confirmed until Enter
+    connect(grid, &ui::GridIsian::mintaAkun, this, [this](int baris, int) { bukaPicker(baris); });
+    connect(grid, &ui::GridIsian::sedangDiketik, this, [this](int, int, const QString& t) {
         angka->setText(core::format_angka(core::baca_angka(t).value_or(0), QStringLiteral("#,##0")));
         angka->show();
     });
-    connect(kode, &QLineEdit::returnPressed, this, &TabVoucher::enterKode);
-    connect(jumlah, &QLineEdit::returnPressed, this, &TabVoucher::enterJumlah);
-    connect(tombol, &QPushButton::clicked, this, &TabVoucher::hapusBaris);
-    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { klikBaris(row + 1); });
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { tampilkanKotak(false); });
+    connect(grid, &ui::GridIsian::kotakDitutup, angka, &QWidget::hide);
+    connect(grid, &ui::GridIsian::barisSelesai, this, [this] {
+        total->setText(standar(hitung_total()));
+        emit totalBerubah();
+    });
+    connect(grid, &ui::GridIsian::barisDihapus, this, [this] {
+        total->setText(standar(hitung_total()));
+        emit totalBerubah();
+    });
 }
 
 JenisVoucher TabVoucher::jenis() const {
@@ -218,22 +199,12 @@ JenisVoucher TabVoucher::jenis() const {
     return keluar->isChecked() ? JenisVoucher::KasKeluar : JenisVoucher::KasMasuk;
 }
 
-QString TabVoucher::sel(int baris, int kolom) const { return grid->item(baris - 1, kolom)->text(); }
-
-void TabVoucher::setSel(int baris, int kolom, const QString& teks) {
-    if (baris >= 1 && baris <= kBaris) grid->item(baris - 1, kolom)->setText(teks);
-}
+int TabVoucher::baris_aktif() const { return std::max(0, grid->currentRow()) + 1; }
+int TabVoucher::jumlah_baris() const { return grid->jumlahBaris(); }
+QLineEdit* TabVoucher::kotak() const { return grid->kotakAktif(); }
 
 void TabVoucher::reset() {
-    for (int r = 0; r < kBaris; ++r)
-        for (int c = 0; c < 4; ++c) {
-            grid->item(r, c)->setText({});
-            grid->item(r, c)->setData(kNilai, QVariant());
-        }
-    baris_aktif = 1;
-    jumlah_baris = 0;
-    grid->setCurrentCell(0, 1);
-    grid->scrollToTop();
+    grid->kosongkan();
     masuk->setChecked(true);
     ui::jalankan(this, ui::kPesanTakTerduga, [this] { nomor->setText(nomor_berikut(core::db(), jenis())); });
     aturWarna();
@@ -247,138 +218,67 @@ void TabVoucher::reset() {
     } else {
         total->setText(QStringLiteral("0"));
     }
-    kode->clear();
-    jumlah->setText(QStringLiteral("0"));
-    tombol->setEnabled(false);
+    angka->hide();
     simpan->setEnabled(true);
     validasi->setEnabled(false);
-    tanggal_teks->setText(tanggal->date().toString(QStringLiteral("dd/MM/yyyy")));
-    letakkanKotak();
-    tampilkanKotak(true);
+    tanggal_teks->setText(ui::tanggal_tampil(tanggal->date()));
 }
 
 void TabVoucher::aturWarna() {
-    // Beige for money in, blue for money out.
-    setStyleSheet(masuk->isChecked() ? QStringLiteral("TabVoucher { background: rgb(223,224,192) }")
-                                     : QStringLiteral("TabVoucher { background: rgb(192,192,255) }"));
+    // Beige for money in, blue for money out. By its name: a style rule by
+    // class would need the namespace spelt "cashbank--TabVoucher".
+    const QString warna = masuk->isChecked() ? QStringLiteral("rgb(223,224,192)") : QStringLiteral("rgb(192,192,255)");
+    setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: %2 }").arg(objectName(), warna));
 }
 
-void TabVoucher::letakkanKotak() {
-    const int r = std::min(baris_aktif, kBaris) - 1;
-    grid->setCurrentCell(r, 1);
-    grid->scrollToItem(grid->item(r, 1));
-    kode->setGeometry(grid->visualItemRect(grid->item(r, 1)));
-    jumlah->setGeometry(grid->visualItemRect(grid->item(r, 3)));
-    tombol->setGeometry(grid->visualItemRect(grid->item(r, 0)));
-    // The boxes take the row's line (empty on a fresh row).
-    const QSignalBlocker bk(kode), bj(jumlah);
-    kode->setText(sel(r + 1, 1));
-    jumlah->setText(sel(r + 1, 3));
-}
-
-void TabVoucher::tampilkanKotak(bool tampil) {
-    const bool ada = baris_aktif <= kBaris;
-    kode->setVisible(tampil && ada);
-    jumlah->setVisible(tampil && ada);
-    tombol->setVisible(tampil && ada);
-}
-
-void TabVoucher::enterKode() {
-    const QString teks = kode->text().trimmed();
-    const QString nama = teks.isEmpty() || !cari_akun ? QString() : cari_akun(teks);
-    if (!nama.isNull()) {
-        setSel(baris_aktif, 2, nama);
-        jumlah->setFocus();
-        jumlah->selectAll();
-        return;
-    }
+void TabVoucher::bukaPicker(int baris) {
     QPointer<TabVoucher> self(this);
-    const int baris = baris_aktif;
     ledger::Dperkiraan_sok::buka([self, baris](const ledger::Akun& a) {
-        if (!self || self->baris_aktif != baris) return;  // the voucher moved on meanwhile
-        self->kode->setText(a.perkiraan);
-        self->setSel(baris, 2, a.deskripsi);
-        if (!self->bank) self->jumlah->setText(QStringLiteral("0"));
-        self->jumlah->setFocus();
-        self->jumlah->selectAll();
+        // The voucher may have moved on meanwhile.
+        if (self && self->grid->bisaDiisi(baris, kKode)) self->grid->isiDanLanjut(baris, kKode, a.perkiraan);
     });
 }
 
-void TabVoucher::enterJumlah() {
-    const QString teks = jumlah->text().trimmed();
+ui::Langkah TabVoucher::periksa(int b, int k, QString& t) {
+    if (k == kKode) {
+        const QString nama = t.trimmed().isEmpty() || !cari_akun ? QString() : cari_akun(t.trimmed());
+        if (nama.isNull()) {
+            // Not one of the desk's accounts: the picker offers them.
+            bukaPicker(b);
+            return ui::Langkah::Tetap;
+        }
+        t = t.trimmed();
+        grid->aturTeks(b, kNama, nama);
+        if (grid->teks(b, kJumlah).isEmpty()) grid->aturTeks(b, kJumlah, QStringLiteral("0"));
+        return ui::Langkah::Lanjut;
+    }
+    const QString teks = t.trimmed();
     const std::optional<double> nilai = core::baca_angka(teks);
-    if (teks.isEmpty() || teks == QLatin1String("0") || (nilai && *nilai == 0)) {
+    if (teks.isEmpty() || (nilai && *nilai == 0)) {
         ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), QStringLiteral("Pesan"));
-        return;
+        return ui::Langkah::Tetap;
     }
     if (!nilai) {
         // Answered as the journal entry answers it, not dropped key by key.
         ui::prompter().message(ledger::kBukanAngka, QStringLiteral("Pesan"));
-        jumlah->setFocus();
-        jumlah->selectAll();
-        return;
+        return ui::Langkah::Tetap;
     }
-    if (baris_aktif > kBaris) return;
-    setSel(baris_aktif, 1, kode->text().trimmed());
     // Kept as shown: to the cent.
-    const double sen = core::bulat_sen(*nilai);
-    setSel(baris_aktif, 3, standar(sen));
-    grid->item(baris_aktif - 1, 3)->setData(kNilai, sen);
-    if (sel(baris_aktif, 2).isEmpty() && cari_akun) setSel(baris_aktif, 2, cari_akun(kode->text().trimmed()));
-    if (jumlah_baris < baris_aktif) ++jumlah_baris;
-    ++baris_aktif;
-    tombol->setEnabled(baris_aktif <= jumlah_baris);
-    if (baris_aktif <= kBaris) letakkanKotak();
-    tampilkanKotak(true);
-    angka->hide();
-    const double t = hitung_total();
-    total->setText(standar(t));
-    kode->setFocus();
-    emit totalBerubah();
+    t = standar(core::bulat_sen(*nilai));
+    return ui::Langkah::Lanjut;
 }
 
 double TabVoucher::hitung_total() const { return voucher().total(); }
 
 void TabVoucher::klikBaris(int row) {
-    if (row > jumlah_baris + 1) row = jumlah_baris + 1;
-    baris_aktif = row;
-    tombol->setEnabled(row <= jumlah_baris);
-    letakkanKotak();
-    tampilkanKotak(true);
-    kode->setFocus();
-}
-
-void TabVoucher::hapusBaris() {
-    const int r = grid->currentRow() + 1;
-    if (r < 1 || r > jumlah_baris) return;
-    for (int i = r; i < jumlah_baris; ++i)
-        for (int c = 1; c < 4; ++c) {
-            grid->item(i - 1, c)->setText(grid->item(i, c)->text());
-            grid->item(i - 1, c)->setData(kNilai, grid->item(i, c)->data(kNilai));
-        }
-    for (int c = 0; c < 4; ++c) {
-        grid->item(jumlah_baris - 1, c)->setText({});
-        grid->item(jumlah_baris - 1, c)->setData(kNilai, QVariant());
-    }
-    --jumlah_baris;
-    baris_aktif = std::min(r, jumlah_baris + 1);
-    tombol->setEnabled(baris_aktif <= jumlah_baris);
-    letakkanKotak();
-    total->setText(standar(hitung_total()));
-    emit totalBerubah();
+    grid->setFocus();
+    grid->mulaiIsi(std::min(row - 1, grid->barisMasuk()), kKode);
 }
 
 bool TabVoucher::belum_dienter() const {
-    // An earlier line being changed, a line whose amount changed since its
-    // Enter, or an amount typed on the free row.
-    if (baris_aktif <= jumlah_baris) return true;
-    for (int r = 0; r < jumlah_baris; ++r)
-        if (!grid->item(r, 3)->data(kNilai).isValid()) return true;
-    if (jumlah_baris < kBaris) {
-        const auto v = core::baca_angka(sel(jumlah_baris + 1, 3));
-        if (!v || *v != 0) return true;
-    }
-    return false;
+    // An earlier line being changed, or an amount typed on the free row.
+    if (grid->currentRow() < jumlah_baris() && grid->kotakAktif()) return true;
+    return grid->adaKetikan() && grid->kotakAktif()->property("kolom").toInt() == kJumlah;
 }
 
 Voucher TabVoucher::voucher() const {
@@ -391,30 +291,19 @@ Voucher TabVoucher::voucher() const {
         v.kode_bank = kodeb->text();
         v.nama_bank = namab->text();
     }
-    for (int r = 1; r <= jumlah_baris; ++r)
-        v.baris.push_back({sel(r, 1), sel(r, 2), grid->item(r - 1, 3)->data(kNilai).toDouble()});
+    for (int r = 0; r < jumlah_baris(); ++r)
+        v.baris.push_back({grid->teks(r, kKode), grid->teks(r, kNama), grid->angka(r, kJumlah)});
     return v;
 }
 
 bool TabVoucher::eventFilter(QObject* obj, QEvent* ev) {
-    if (ev->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if ((obj == masuk || obj == keluar) && enter) {
+    if (ev->type() == QEvent::KeyPress && (obj == masuk || obj == keluar)) {
+        const int key = static_cast<QKeyEvent*>(ev)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ref->setFocus();
             return true;
         }
     }
-    if (obj == jumlah && ev->type() == QEvent::FocusOut) {
-        const QString t = jumlah->text().trimmed();
-        const auto v = core::baca_angka(t);
-        const int r = grid->currentRow() + 1;
-        const QVariant tetap = grid->item(r - 1, 3)->data(kNilai);
-        if (!t.isEmpty() && v) setSel(r, 3, standar(*v));
-        grid->item(r - 1, 3)->setData(kNilai, tetap);
-        angka->hide();
-    }
-    if (obj == kode && ev->type() == QEvent::FocusOut) angka->hide();
     return QGroupBox::eventFilter(obj, ev);
 }
 
@@ -462,8 +351,7 @@ Tkas::Tkas(QWidget* parent) : QWidget(parent) {
     DTPicker1 = k->tanggal, DTPicker1b = b->tanggal;
     Option1 = k->masuk, Option2 = k->keluar, Optbank1 = b->masuk, Optbank2 = b->keluar;
     txtkodeb = b->kodeb, txtnamab = b->namab, txtrekb = b->rekb, Command3b = b->pilih_bank;
-    flexgrid = k->grid, flexgridb = b->grid, tkode = k->kode, tkodeb = b->kode;
-    txtjumlah = k->jumlah, txtjumlahb = b->jumlah, tombol = k->tombol, tombolb = b->tombol;
+    flexgrid = k->grid, flexgridb = b->grid;
     lblangka = k->angka, lblangka1 = b->angka, txttotal = k->total, txttotalb = b->total;
     cmdsimpan = k->simpan, cmdsimpanb = b->simpan, Command2 = k->baru, Command4 = b->baru;
     Command1 = k->validasi, Command3 = b->validasi, cmdkeluar = k->tutup, cmdkeluarb = b->tutup;
@@ -490,7 +378,7 @@ Tkas::Tkas(QWidget* parent) : QWidget(parent) {
     ui::pasang_enter_tab(this);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Tkas::pilihTab);
     pilihTab(0);
-    resize(760, 620);
+    resize(sizeHint().expandedTo(QSize(760, 620)));
 }
 
 TabVoucher* Tkas::tab_aktif() const { return Combo1->currentText() == kTabBank ? Frame1b : Frame1; }
@@ -522,7 +410,9 @@ void Tkas::transaksiBaru(TabVoucher* tab) {
 
 void Tkas::mintaPersetujuan(TabVoucher* tab) {
     const Voucher v = tab->voucher();
-    if (persetujuan_.mencakup(v) || !perlu_konfirmasi(core::db(), v.total())) return;
+    bool perlu = false;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { perlu = perlu_konfirmasi(core::db(), v.total()); });
+    if (persetujuan_.mencakup(v) || !perlu) return;
     // An approval covers the total it was asked for; a changed total asks again.
     Text4->setText(QStringLiteral("n"));
     QPointer<Tkas> self(this);
@@ -533,7 +423,7 @@ void Tkas::mintaPersetujuan(TabVoucher* tab) {
         [self, voucher, diminta] {
             if (!self || self->voucher_ke_ != voucher) return;  // given for a voucher that is gone
             self->setujui(diminta);
-            self->tab_aktif()->kode->setFocus();
+            self->tab_aktif()->grid->setFocus();
         },
         [self, tab, voucher] {
             if (!self || self->voucher_ke_ != voucher) return;
@@ -548,23 +438,23 @@ void Tkas::simpan(TabVoucher* tab) {
         return;
     }
     HasilSimpan hasil;
-    try {
-        hasil = simpan_voucher(core::db(), tab->voucher(), persetujuan_);
-    } catch (const core::UserError& e) {
-        e.tampilkan();
+    if (!ui::jalankan(this, ledger::kGagalBaru, [&] { hasil = simpan_voucher(core::db(), tab->voucher(), persetujuan_); }))
         return;
-    }
     // Stored: from here on nothing may offer to save this voucher again.
     tab->simpan->setEnabled(false);
     tab->nomor->setText(hasil.nomor);
     tab->total->setText(standar(tab->hitung_total()));
     tab->validasi->setEnabled(true);
     ++voucher_ke_;
-    if (core::saklar(core::db(), QStringLiteral("slip"))) {
+    bool slip = false;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
+    if (slip) {
         if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
                                QStringLiteral("Konfirmasi"), ui::Icon::Question))
-            cetak_slip(tab->jenis(), hasil.nomor, tab->ref->text(), tab->ket->text(), tab->kodeb ? tab->kodeb->text() : QString(),
-                       tab->namab ? tab->namab->text() : QString());
+            ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+                cetak_slip(tab->jenis(), hasil.nomor, tab->ref->text(), tab->ket->text(),
+                           tab->kodeb ? tab->kodeb->text() : QString(), tab->namab ? tab->namab->text() : QString());
+            });
     } else {
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     }
@@ -572,7 +462,7 @@ void Tkas::simpan(TabVoucher* tab) {
 }
 
 void Tkas::cetakValidasi(TabVoucher* tab) {
-    cetak_validasi(tab->jenis(), tab->nomor->text());
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { cetak_validasi(tab->jenis(), tab->nomor->text()); });
     tab->baru->setFocus();
 }
 

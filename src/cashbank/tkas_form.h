@@ -1,7 +1,8 @@
 // `Tkas` ("Transaksi Kas-Bank"): the cash and bank voucher desk. One form with
 // two tabs, "Transaksi Kas" and "Transaksi Bank", chosen in `Combo1`; each tab
-// holds one voucher whose lines are typed into boxes laid over the current row
-// of its grid. The save itself is cashbank::simpan_voucher (voucher.h); the
+// holds one voucher whose lines are typed into its line-entry grid (the boxes
+// `tkode`/`txtjumlah`, bank `tkodeb`/`txtjumlahb`, open where the cursor is;
+// the "X" of column "No." deletes a line). The save itself is cashbank::simpan_voucher (voucher.h); the
 // desk gathers the voucher, asks the manager's approval when the total reaches
 // the limit, and shows what comes back.
 #pragma once
@@ -19,7 +20,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+
+namespace ui {
+class GridIsian;
+enum class Langkah;
+}
 
 namespace cashbank {
 
@@ -45,10 +50,7 @@ public:
     QLineEdit* namab = nullptr;  // txtnamab
     QLineEdit* rekb = nullptr;   // txtrekb
     QPushButton* pilih_bank = nullptr;  // Command3b
-    QTableWidget* grid;       // flexgrid / flexgridb
-    QLineEdit* kode;          // tkode / tkodeb
-    QLineEdit* jumlah;        // txtjumlah / txtjumlahb
-    QPushButton* tombol;      // tombol / tombolb ("X")
+    ui::GridIsian* grid;      // flexgrid / flexgridb
     QLabel* angka;            // lblangka / lblangka1
     QLineEdit* total;         // txttotal / txttotalb
     QPushButton* simpan;      // cmdsimpan / cmdsimpanb
@@ -56,8 +58,13 @@ public:
     QPushButton* validasi;    // Command1 / Command3 "Cetak Validasi"
     QPushButton* tutup;       // cmdkeluar / cmdkeluarb
 
-    int baris_aktif = 1;   // the grid row being entered or edited (1-based)
-    int jumlah_baris = 0;  // lines entered
+    enum Kolom { kNo = 0, kKode = 1, kNama = 2, kJumlah = 3 };
+
+    // The grid row being entered or edited (1-based) and the lines taken.
+    int baris_aktif() const;
+    int jumlah_baris() const;
+    // The entry box open in the grid, or null.
+    QLineEdit* kotak() const;
 
     JenisVoucher jenis() const;
     // Clears the voucher and shows the next number (a preview).
@@ -73,16 +80,12 @@ signals:
     void totalBerubah();
 
 public slots:
-    void enterKode();
-    void enterJumlah();
-    void hapusBaris();
+    // Opens a line for entry (1-based), as a click on it does.
     void klikBaris(int row);
 
 private:
-    QString sel(int baris, int kolom) const;
-    void setSel(int baris, int kolom, const QString& teks);
-    void letakkanKotak();
-    void tampilkanKotak(bool tampil);
+    ui::Langkah periksa(int baris, int kolom, QString& teks);
+    void bukaPicker(int baris);
     void aturWarna();
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
@@ -110,9 +113,7 @@ public:
     QRadioButton *Option1, *Option2, *Optbank1, *Optbank2;
     QLineEdit *txtkodeb, *txtnamab, *txtrekb;
     QPushButton* Command3b;
-    QTableWidget *flexgrid, *flexgridb;
-    QLineEdit *tkode, *tkodeb, *txtjumlah, *txtjumlahb;
-    QPushButton *tombol, *tombolb;
+    ui::GridIsian *flexgrid, *flexgridb;
     QLabel *lblangka, *lblangka1;
     QLineEdit *txttotal, *txttotalb;
     QPushButton *cmdsimpan, *cmdsimpanb, *Command2, *Command4, *Command1, *Command3, *cmdkeluar, *cmdkeluarb;

@@ -8,6 +8,8 @@
 #include "ledger/hjurnal_bantu.h"
 #include "ledger/valid_form.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
 
@@ -127,8 +129,12 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
         v->setSelectionMode(QAbstractItemView::SingleSelection);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->verticalHeader()->hide();
-        v->horizontalHeader()->setStretchLastSection(true);
-        v->horizontalHeader()->setSectionsClickable(true);
+        // The description takes what the number, date, reference and status
+        // leave; those keep the width of their longest text.
+        QHeaderView* h = v->horizontalHeader();
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        h->setSectionResizeMode(3, QHeaderView::Stretch);
+        h->setSectionsClickable(true);
         lists_[size_t(i)] = v;
         auto* pl = new QVBoxLayout(page);
         pl->addWidget(new QLabel(QStringLiteral("Header Jurnal"), page));
@@ -164,6 +170,7 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
     flexgrid->setColumnWidth(4, 290);
     flexgrid->setColumnWidth(5, 115);
     flexgrid->setColumnWidth(6, 115);
+    ui::lebar_menurut_kolom(flexgrid);
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->verticalHeader()->hide();
 
@@ -262,8 +269,10 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
 void Hjurnal::isi_tab(int tab) {
     const int bulan = Combo2->currentData().toInt();
     const int tahun = Combo3->currentData().toInt();
-    models_[size_t(tab)]->setRows(isi_bulan(core::db(), sumber(tab), bulan, tahun));
-    sortKolom_[size_t(tab)] = -1;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        models_[size_t(tab)]->setRows(isi_bulan(core::db(), sumber(tab), bulan, tahun));
+        sortKolom_[size_t(tab)] = -1;
+    });
 }
 
 void Hjurnal::isi_semua_tab() {
@@ -280,7 +289,8 @@ void Hjurnal::tunjuk(int tab, int row) {
     const auto& rows = models_[size_t(tab)]->rows();
     if (row < 0 || row >= int(rows.size())) return;
     const HeaderDaftar& h = rows[size_t(row)];
-    const auto lines = baris_jurnal(core::db(), h.nomor);
+    std::vector<DetailJurnal> lines;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { lines = baris_jurnal(core::db(), h.nomor); })) return;
     flexgrid->setRowCount(int(lines.size()));
     double debet = 0, kredit = 0;
     for (int r = 0; r < int(lines.size()); ++r) {
@@ -348,11 +358,8 @@ void Hjurnal::hapus() {
     const bool sudah_terbuka = ui::forms().existing(QStringLiteral("Isijurnal")) != nullptr;
     QWidget* isian = buka_isian();
     if (!isian) return;
-    try {
-        hapus_baris_jurnal(core::db(), nomor);
-    } catch (const core::UserError& e) {
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hapus_baris_jurnal(core::db(), nomor); })) {
         if (!sudah_terbuka) isian->close();
-        e.tampilkan();
         return;
     }
     serahkan(isian, "isiUlang", nomor);
@@ -365,7 +372,9 @@ void Hjurnal::hapusJurnal() {
 }
 
 void Hjurnal::cekNomorDouble() {
-    for (const NomorGanda& g : nomor_double(core::db())) {
+    std::vector<NomorGanda> ganda;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ganda = nomor_double(core::db()); })) return;
+    for (const NomorGanda& g : ganda) {
         Label3->setText(g.nomor);
         // One message per repeated header, as walking the numbers in order shows them.
         for (int i = 1; i < g.jumlah; ++i) ui::prompter().message(QStringLiteral(" Cek Kode : ") + g.nomor);
@@ -384,7 +393,9 @@ void Hjurnal::tampilkanCari() {
 
 void Hjurnal::cari() {
     const int tab = SSTab1->currentIndex();
-    auto rows = cari_jurnal(core::db(), sumber(tab), Text1->text());
+    std::vector<HeaderDaftar> rows;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = cari_jurnal(core::db(), sumber(tab), Text1->text()); }))
+        return;
     if (rows.empty()) {
         ui::prompter().message(QStringLiteral("  Jurnal Tidak Ditemukan  "));
     } else {

@@ -5,7 +5,9 @@
 #include "core/format.h"
 #include "ledger/penghubung.h"
 #include "ledger/pilih_perkiraan_form.h"
+#include "ledger/coa.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
 
@@ -59,13 +61,8 @@ void tampil(QLineEdit* no, QLineEdit* nama, const QString& kode) {
     nama->setText(r ? r->deskripsi : QString());
 }
 
-void simpan_dengan(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
+void simpan_dengan(QWidget* form, const std::function<void()>& f) {
+    if (!ui::jalankan(form, kGagalSimpan, f)) return;
     ui::prompter().message(QStringLiteral("Data sudah disimpan!"), QStringLiteral("Pesan"));
 }
 
@@ -235,6 +232,10 @@ Hubung::Hubung(QWidget* parent) : QWidget(parent) {
 }
 
 void Hubung::isi_tab(int tab) {
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { tampil_tab(tab); });
+}
+
+void Hubung::tampil_tab(int tab) {
     switch (tab) {
     case 0: tampil(t5, t6, QStringLiteral("kas")); break;
     case 1:
@@ -254,11 +255,11 @@ void Hubung::isi_tab(int tab) {
 }
 
 void Hubung::simpanKas() {
-    simpan_dengan([this] { simpan_tab_kas(core::db(), {QStringLiteral("kas"), t5->text(), t6->text()}); });
+    simpan_dengan(this, [this] { simpan_tab_kas(core::db(), {QStringLiteral("kas"), t5->text(), t6->text()}); });
 }
 
 void Hubung::simpanSimpanan() {
-    simpan_dengan([this] {
+    simpan_dengan(this, [this] {
         simpan_tab_simpanan(core::db(), Text7->text(), {QStringLiteral("bkb"), T1->text(), T2->text()},
                             {QStringLiteral("umb"), T3->text(), T4->text()},
                             {QStringLiteral("ag"), Text8->text(), Text9->text()},
@@ -267,7 +268,7 @@ void Hubung::simpanSimpanan() {
 }
 
 void Hubung::simpanPinjaman() {
-    simpan_dengan([this] {
+    simpan_dengan(this, [this] {
         simpan_tab_pinjaman(core::db(), {QStringLiteral("bkj"), Text1->text(), Text2->text()},
                             {QStringLiteral("umj"), Text3->text(), Text4->text()},
                             {QStringLiteral("bg"), Text5->text(), Text6->text()});
@@ -275,13 +276,17 @@ void Hubung::simpanPinjaman() {
 }
 
 void Hubung::simpanRl() {
-    simpan_dengan([this] { simpan_tab_rl(core::db(), {QStringLiteral("rl"), t15->text(), t16->text()}); });
+    simpan_dengan(this, [this] { simpan_tab_rl(core::db(), {QStringLiteral("rl"), t15->text(), t16->text()}); });
 }
 
 void Hubung::cekSetup() {
     QStringList pesan;
+    // A failure is told in its own words here.
     try {
         pesan = cek_setup_penghubung(core::db());
+    } catch (const core::UserError& e) {
+        e.tampilkan();
+        return;
     } catch (const std::exception& e) {
         ui::prompter().message(QString::fromStdString(e.what()), QStringLiteral("Pesan"), ui::Icon::Warning);
         return;
@@ -290,7 +295,7 @@ void Hubung::cekSetup() {
 }
 
 void Hubung::isiTanggal() {
-    isi_tanggal_djurnal(core::db());
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [] { isi_tanggal_djurnal(core::db()); })) return;
     ui::prompter().message(QStringLiteral("sudah"), QString());
 }
 

@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    void tampil_tab(int tab);
     bool tombolRahasia(QKeyEvent* e);
 };
 

@@ -1,29 +1,26 @@
 #include "ledger/isijurnal_form.h"
 
-#include "core/database.h"
 #include "core/clock.h"
+#include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
 #include "core/nomor.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/isijurnalr.h"
 #include "ui/entry.h"
-#include "ui/forms.h"
+#include "ui/grid_isian.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
-#include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -31,124 +28,39 @@ namespace ledger {
 
 namespace {
 
-enum Kolom { kNo = 0, kKode = 1, kNama = 2, kDebet = 3, kKredit = 4 };
-
-QPushButton* tombol_form(QWidget* parent, const QString& text, const char* name, const QString& tip = {}) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!tip.isEmpty()) b->setToolTip(tip);
-    return b;
-}
-
-QLineEdit* kotak_total(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(QStringLiteral("0"), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 // An amount as the grid shows it: "standard", or "0" on the side not used.
 QString teks_nilai(double x) { return x == 0 ? QStringLiteral("0") : core::format_angka(x); }
 
+// The grid reads a cell as the boxes do; a refused text reads as nothing.
+std::optional<double> baca_sel(const QString& t) {
+    try {
+        return baca_nilai(t);
+    } catch (const core::UserError&) {
+        return std::nullopt;
+    }
+}
+
+QString nomor_baru() {
+    QString nomor;
+    ui::jalankan(nullptr, ui::kPesanTakTerduga,
+                 [&] { nomor = core::buat_nomor(core::db(), QStringLiteral("GL"), QStringLiteral("GL")); });
+    return nomor;
+}
+
 }  // namespace
 
-// The entry boxes of the open row, as the grid's editors: the "X" button in
-// column 0, the code box in column 1, the debit and credit boxes in 3 and 4.
-// What is typed stays in the boxes until Enter takes it; nothing is written
-// back to the grid behind the form's back.
-class KotakBaris final : public QStyledItemDelegate {
-public:
-    explicit KotakBaris(Isijurnal* form) : QStyledItemDelegate(form), form_(form) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        if (index.column() == kNo) {
-            auto* x = new QToolButton(parent);
-            x->setObjectName(QStringLiteral("tombol"));
-            x->setText(QStringLiteral("X"));
-            x->setToolTip(QStringLiteral(" Hapus baris ini "));
-            x->setFocusPolicy(Qt::NoFocus);
-            QObject::connect(x, &QToolButton::clicked, form_, &Isijurnal::hapusBaris);
-            form_->tombol = x;
-            return x;
-        }
-        auto* e = new QLineEdit(parent);
-        if (index.column() == kKode) {
-            e->setObjectName(QStringLiteral("tkode"));
-            e->setToolTip(QStringLiteral(" Tekan Enter untuk memilih perkiraan "));
-            form_->tkode = e;
-        } else {
-            const bool d = index.column() == kDebet;
-            e->setObjectName(d ? QStringLiteral("debet") : QStringLiteral("kredit"));
-            e->setToolTip(d ? QStringLiteral(" Masukkan nilai debetnya ") : QStringLiteral(" Masukkan nilai kreditnya "));
-            e->setAlignment(Qt::AlignRight);
-            QObject::connect(e, &QLineEdit::textChanged, form_, [f = form_, e](const QString& t) {
-                if (e->hasFocus()) f->tampilAngka(t);
-            });
-            (d ? form_->debet : form_->kredit) = e;
-        }
-        return e;
-    }
-    // The form fills the boxes itself when it opens a row.
-    void setEditorData(QWidget*, const QModelIndex&) const override {}
-    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override {
-        auto* e = qobject_cast<QLineEdit*>(obj);
-        if (!e) return false;
-        const bool angka = e == form_->debet || e == form_->kredit;
-        switch (ev->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(ev)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-            if (e == form_->tkode)
-                form_->enterKode();
-            else if (e == form_->debet)
-                form_->enterDebet();
-            else if (e == form_->kredit)
-                form_->enterKredit();
-            return true;
-        }
-        case QEvent::FocusIn: {
-            QPointer<QLineEdit> guard(e);
-            QTimer::singleShot(0, e, [guard] {
-                if (guard) guard->selectAll();
-            });
-            if (angka) form_->tampilAngka(e->text());
-            return false;
-        }
-        case QEvent::FocusOut:
-            if (angka) form_->lblangka->hide();
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    Isijurnal* form_;
-};
-
-Isijurnal::Isijurnal(QWidget* parent) : QWidget(parent), kotak_(new KotakBaris(this)) {
+Isijurnal::Isijurnal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Isijurnal"));
     setWindowTitle(QStringLiteral("Transaksi Jurnal"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Isi Transaksi Jurnal"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    txtnomor = new QLineEdit(Frame1);
-    txtnomor->setObjectName(QStringLiteral("txtnomor"));
+    Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Isi Transaksi Jurnal"), this), QStringLiteral("Frame1"));
+    txtnomor = ui::kotak_teks(Frame1, QStringLiteral("txtnomor"));
     txtnomor->setReadOnly(true);
-    DTPicker1 = new QDateEdit(Frame1);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtref = new QLineEdit(QStringLiteral("-"), Frame1);
-    txtref->setObjectName(QStringLiteral("txtref"));
+    DTPicker1 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker1"));
+    txtref = ui::kotak_teks(Frame1, QStringLiteral("txtref"));
+    txtref->setText(QStringLiteral("-"));
     txtref->setToolTip(QStringLiteral(" Masukkan Nomer Jurnal atau No JV. "));
-    txtket = new QLineEdit(Frame1);
-    txtket->setObjectName(QStringLiteral("txtket"));
+    txtket = ui::kotak_teks(Frame1, QStringLiteral("txtket"));
     txtket->setToolTip(QStringLiteral(" Tulis Keterangan mengenai jurnal yang akan di buat "));
 
     auto* kepala = new QGridLayout;
@@ -162,62 +74,71 @@ Isijurnal::Isijurnal(QWidget* parent) : QWidget(parent), kotak_(new KotakBaris(t
     kepala->addWidget(txtket, 2, 1, 1, 3);
     kepala->setColumnStretch(1, 1);
 
-    flexgrid = new QTableWidget(0, 5, Frame1);
-    flexgrid->setObjectName(QStringLiteral("flexgrid"));
-    flexgrid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("No. Perkiraan"),
-                                         QStringLiteral("Nama Perkiraan"), QStringLiteral("Debet"),
-                                         QStringLiteral("Kredit")});
-    flexgrid->verticalHeader()->hide();
-    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexgrid->setTabKeyNavigation(false);  // Tab moves between the boxes, not the cells
-    flexgrid->setSelectionMode(QAbstractItemView::NoSelection);
-    flexgrid->setItemDelegate(kotak_);
     // Widths of 500, 1300, 3270, 1500 and 1500 twips.
-    const int lebar[] = {33, 87, 218, 100, 100};
-    for (int c = 0; c < 5; ++c) flexgrid->setColumnWidth(c, lebar[c]);
-    flexgrid->horizontalHeader()->setStretchLastSection(true);
-    aturJumlahBarisGrid(kMaksBaris);
-    connect(flexgrid, &QTableWidget::cellClicked, this, [this](int row, int) { pilihBaris(row); });
+    flexgrid = ui::bernama(
+        new ui::GridIsian({{QStringLiteral("No."), ui::JenisKolom::Hapus, ui::px(500), {}, QStringLiteral(" Hapus baris ini ")},
+                           {QStringLiteral("No. Perkiraan"), ui::JenisKolom::Akun, ui::px(1300), QStringLiteral("tkode"),
+                            QStringLiteral(" Tekan Enter untuk memilih perkiraan ")},
+                           {QStringLiteral("Nama Perkiraan"), ui::JenisKolom::Tampil, ui::px(3270)},
+                           {QStringLiteral("Debet"), ui::JenisKolom::Angka, ui::px(1500), QStringLiteral("debet"),
+                            QStringLiteral(" Masukkan nilai debetnya ")},
+                           {QStringLiteral("Kredit"), ui::JenisKolom::Angka, ui::px(1500), QStringLiteral("kredit"),
+                            QStringLiteral(" Masukkan nilai kreditnya ")}},
+                          kMaksBaris, Frame1),
+        QStringLiteral("flexgrid"));
+    flexgrid->aturAngkaDengan(baca_sel, teks_nilai);
+    flexgrid->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
+    connect(flexgrid, &ui::GridIsian::mintaAkun, this, [this](int b, int k) {
+        QPointer<Isijurnal> self(this);
+        Dperkiraan_sok::buka([self, b, k](const Akun& a) {
+            if (self) self->flexgrid->isiDanLanjut(b, k, a.perkiraan);
+        });
+    });
+    connect(flexgrid, &ui::GridIsian::barisSelesai, this, &Isijurnal::tampilTotal);
+    connect(flexgrid, &ui::GridIsian::barisDihapus, this, &Isijurnal::tampilTotal);
+    connect(flexgrid, &ui::GridIsian::penuh, this,
+            [] { ui::prompter().message(kBarisPenuh.arg(kMaksBaris), QStringLiteral("Pesan")); });
+    connect(flexgrid, &ui::GridIsian::sedangDiketik, this, [this](int, int, const QString& t) { tampilAngka(t); });
+    connect(flexgrid, &ui::GridIsian::kotakDitutup, this, [this] { lblangka->hide(); });
 
-    lblangka = new QLabel(Frame1);
-    lblangka->setObjectName(QStringLiteral("lblangka"));
-    QFont big = lblangka->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    lblangka->setFont(big);
+    lblangka = ui::bernama(new QLabel(Frame1), QStringLiteral("lblangka"));
+    QFont besar = lblangka->font();
+    besar.setPointSize(besar.pointSize() + 6);
+    besar.setBold(true);
+    lblangka->setFont(besar);
     lblangka->hide();
-    tdebet = kotak_total(Frame1, "tdebet");
-    tkredit = kotak_total(Frame1, "tkredit");
-    selisih = kotak_total(Frame1, "selisih");
+    tdebet = ui::kotak_angka(Frame1, QStringLiteral("tdebet"));
+    tkredit = ui::kotak_angka(Frame1, QStringLiteral("tkredit"));
+    selisih = ui::kotak_angka(Frame1, QStringLiteral("selisih"));
     auto* total = new QGridLayout;
     total->addWidget(lblangka, 0, 0, 2, 1);
     total->setColumnStretch(0, 1);
-    total->addWidget(tdebet, 0, 1);
-    total->addWidget(tkredit, 0, 2);
-    total->addWidget(selisih, 1, 2);
+    total->addWidget(new QLabel(QStringLiteral("Total"), Frame1), 0, 1, Qt::AlignRight);
+    total->addWidget(tdebet, 0, 2);
+    total->addWidget(tkredit, 0, 3);
+    total->addWidget(new QLabel(QStringLiteral("Selisih"), Frame1), 1, 2, Qt::AlignRight);
+    total->addWidget(selisih, 1, 3);
 
     auto* isi = new QVBoxLayout(Frame1);
     isi->addLayout(kepala);
     isi->addWidget(flexgrid, 1);
     isi->addLayout(total);
 
-    Command2 = tombol_form(this, QStringLiteral("Transaksi Baru"), "Command2",
-                           QStringLiteral(" Melakukan transaksi jurnal baru"));
-    cmdsimpan = tombol_form(this, QStringLiteral("Simpan"), "cmdsimpan", QStringLiteral(" Simpan Transaksi Jurnal diatas "));
-    cmdsimpan2 =
-        tombol_form(this, QStringLiteral("Simpan"), "cmdsimpan2", QStringLiteral(" Simapan transaksi jurnal diatas "));
-    Command3 = tombol_form(this, QStringLiteral("Update"), "Command3",
-                           QStringLiteral(" Update / simpan jurnal yang sudah di rubah "));
-    Command1 = tombol_form(this, QStringLiteral("Cetak"), "Command1", QStringLiteral(" Cetak jurnal diatas "));
-    cmdkeluar = tombol_form(this, QStringLiteral("Keluar"), "cmdkeluar");
-    // The three saves share one place; only the one of the mode shows.
-    auto* tombol_bar = new QHBoxLayout;
-    for (QPushButton* b : {Command2, cmdsimpan, cmdsimpan2, Command3, Command1, cmdkeluar}) tombol_bar->addWidget(b);
-    tombol_bar->insertStretch(0);
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Transaksi Baru"),
+                          QStringLiteral(" Melakukan transaksi jurnal baru"));
+    cmdsimpan = ui::tombol(this, QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"),
+                           QStringLiteral(" Simpan Transaksi Jurnal diatas "));
+    cmdsimpan2 = ui::tombol(this, QStringLiteral("cmdsimpan2"), QStringLiteral("Simpan"),
+                            QStringLiteral(" Simapan transaksi jurnal diatas "));
+    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Update"),
+                          QStringLiteral(" Update / simpan jurnal yang sudah di rubah "));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Cetak"), QStringLiteral(" Cetak jurnal diatas "));
+    cmdkeluar = ui::tombol(this, QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"));
 
     auto* utama = new QVBoxLayout(this);
     utama->addWidget(Frame1, 1);
-    utama->addLayout(tombol_bar);
+    // The three saves share one place; only the one of the mode shows.
+    utama->addLayout(ui::baris_tombol({Command2, cmdsimpan, cmdsimpan2, Command3, Command1, cmdkeluar}));
 
     connect(cmdsimpan, &QPushButton::clicked, this, &Isijurnal::simpan);
     connect(cmdsimpan2, &QPushButton::clicked, this, &Isijurnal::simpanUlang);
@@ -227,14 +148,26 @@ Isijurnal::Isijurnal(QWidget* parent) : QWidget(parent), kotak_(new KotakBaris(t
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
 
     setTabOrder(txtref, txtket);
+    setTabOrder(txtket, flexgrid);
     ui::pasang_enter_tab(this);
 
     DTPicker1->setDate(core::hari_ini());
-    txtnomor->setText(core::buat_nomor(core::db(), QStringLiteral("GL"), QStringLiteral("GL")));
+    txtnomor->setText(nomor_baru());
     aturMode(Mode::Baru);
     Command1->setEnabled(false);
-    bukaKotak();
-    resize(640, 520);
+    resize(sizeHint().expandedTo(QSize(ui::px(9800), 520)));
+}
+
+QLineEdit* Isijurnal::kotak() const { return flexgrid->kotakAktif(); }
+int Isijurnal::baris_aktif() const { return std::max(0, flexgrid->currentRow()) + 1; }
+int Isijurnal::jumlah_baris() const { return flexgrid->jumlahBaris(); }
+
+std::vector<BarisManual> Isijurnal::baris() const {
+    std::vector<BarisManual> out;
+    for (int r = 0; r < jumlah_baris(); ++r)
+        out.push_back({r < int(id_.size()) ? id_[size_t(r)] : 0, flexgrid->teks(r, kKode), flexgrid->teks(r, kNama),
+                       flexgrid->angka(r, kDebet), flexgrid->angka(r, kKredit)});
+    return out;
 }
 
 void Isijurnal::aturMode(Mode m) {
@@ -250,36 +183,61 @@ void Isijurnal::aturMode(Mode m) {
         w->setVisible(!edit);
     for (QWidget* w : {static_cast<QWidget*>(DTPicker1), static_cast<QWidget*>(txtref), static_cast<QWidget*>(txtket)})
         w->setEnabled(!edit);
+    // An edit changes amounts only: no code, no deletion, no new line.
+    flexgrid->izinkanBarisBaru(!edit);
+    flexgrid->kunciKolom(kKode, edit);
+    flexgrid->kunciKolom(kNo, edit);
 }
 
-// ---- the grid ---------------------------------------------------------------
+// ---- line entry -------------------------------------------------------------
 
-void Isijurnal::aturJumlahBarisGrid(int n) {
-    const int lama = flexgrid->rowCount();
-    flexgrid->setRowCount(n);
-    for (int r = lama; r < n; ++r)
-        for (int c = 0; c < 5; ++c) {
-            auto* it = new QTableWidgetItem;
-            it->setFlags(Qt::ItemIsEnabled);
-            if (c == kDebet || c == kKredit) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            flexgrid->setItem(r, c, it);
+ui::Langkah Isijurnal::periksa(int b, int k, QString& t) {
+    if (k == kKode) {
+        std::optional<Akun> a;
+        if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { a = cari_perkiraan(core::db(), t.trimmed()); }))
+            return ui::Langkah::Tetap;
+        if (!a) {
+            ui::prompter().message(kDataTidakDitemukan);
+            return ui::Langkah::Tetap;
         }
+        t = a->perkiraan;
+        flexgrid->aturTeks(b, kNama, a->deskripsi);
+        flexgrid->aturAngka(b, kDebet, 0);
+        flexgrid->aturAngka(b, kKredit, 0);
+        return ui::Langkah::Lanjut;
+    }
+    double nilai = 0;
+    try {
+        nilai = baca_nilai(t);
+    } catch (const core::UserError& e) {
+        e.tampilkan();
+        return ui::Langkah::Tetap;
+    }
+    if (k == kDebet) {
+        if (nilai == 0) return ui::Langkah::Lanjut;  // on to the credit
+        flexgrid->aturAngka(b, kKredit, 0);
+        return ui::Langkah::Selesai;
+    }
+    if (nilai == 0) {
+        // A credit of 0 under a debit keeps the debit: a line keeps one side.
+        if (flexgrid->angka(b, kDebet) != 0) return ui::Langkah::Selesai;
+        ui::prompter().message(kSamaSamaNol, QStringLiteral("Pesan"));
+        return ui::Langkah::Tetap;
+    }
+    flexgrid->aturAngka(b, kDebet, 0);
+    return ui::Langkah::Selesai;
 }
 
-void Isijurnal::tulisBaris(int i) {
-    const BarisManual& b = baris_[size_t(i)];
-    flexgrid->item(i, kKode)->setText(b.perkiraan);
-    flexgrid->item(i, kNama)->setText(b.deskripsi);
-    flexgrid->item(i, kDebet)->setText(teks_nilai(b.debet));
-    flexgrid->item(i, kKredit)->setText(teks_nilai(b.kredit));
-}
-
-void Isijurnal::kosongkanBaris(int i) {
-    for (int c = 0; c < 5; ++c) flexgrid->item(i, c)->setText(QString());
+void Isijurnal::pilihBaris(int row) {
+    if (row < 0) return;
+    if (mode_ == Mode::Edit && row >= jumlah_baris()) return;  // only the journal's own lines
+    const int r = std::min(row, flexgrid->barisMasuk());
+    flexgrid->setFocus();
+    flexgrid->mulaiIsi(r, mode_ == Mode::Edit ? kDebet : kKode);
 }
 
 void Isijurnal::tampilTotal() {
-    const Total t = hitung_total(baris_);
+    const Total t = hitung_total(baris());
     tdebet->setText(core::format_angka(t.debet));
     tkredit->setText(core::format_angka(t.kredit));
     selisih->setText(core::format_angka(t.selisih()));
@@ -292,193 +250,11 @@ void Isijurnal::tampilAngka(const QString& teks) {
     lblangka->show();
 }
 
-void Isijurnal::tutupKotak() {
-    if (baris_terbuka_ >= 0) {
-        for (int c : {kNo, kKode, kDebet, kKredit}) {
-            const QModelIndex idx = flexgrid->model()->index(baris_terbuka_, c);
-            auto* view = static_cast<QAbstractItemView*>(flexgrid);
-            if (view->isPersistentEditorOpen(idx)) view->closePersistentEditor(idx);
-        }
-    }
-    baris_terbuka_ = -1;
-    tkode = nullptr;
-    debet = nullptr;
-    kredit = nullptr;
-    tombol = nullptr;
-    lblangka->hide();
-}
-
-// Puts the boxes on row baris_aktif with that row's code and amounts (empty
-// on the row after the last line).
-void Isijurnal::bukaKotak() {
-    tutupKotak();
-    const int i = baris_aktif_ - 1;
-    auto* view = static_cast<QAbstractItemView*>(flexgrid);
-    auto buka = [&](int c) { view->openPersistentEditor(flexgrid->model()->index(i, c)); };
-    if (mode_ != Mode::Edit) buka(kNo);
-    buka(kKode);
-    buka(kDebet);
-    buka(kKredit);
-    baris_terbuka_ = i;
-    // The view puts each new editor right after itself; Tab goes left to right.
-    setTabOrder(tkode, debet);
-    setTabOrder(debet, kredit);
-    const bool ada = i < jumlah_baris();
-    if (ada) {
-        const BarisManual& b = baris_[size_t(i)];
-        akun_aktif_ = Akun{b.perkiraan, b.deskripsi, {}};
-    } else {
-        akun_aktif_.reset();
-    }
-    tkode->setText(flexgrid->item(i, kKode)->text());
-    debet->setText(flexgrid->item(i, kDebet)->text());
-    kredit->setText(flexgrid->item(i, kKredit)->text());
-    tkode->setEnabled(mode_ != Mode::Edit);
-    if (tombol) tombol->setEnabled(ada);
-    flexgrid->setCurrentCell(i, kKode);
-    flexgrid->scrollToItem(flexgrid->item(i, kKode));
-}
-
-void Isijurnal::pilihBaris(int row) {
-    if (row < 0) return;
-    int r = row + 1;
-    if (mode_ == Mode::Edit) {
-        // Only the journal's own lines can be changed.
-        if (r > jumlah_baris()) return;
-    } else if (r > jumlah_baris() + 1) {
-        r = jumlah_baris() + 1;
-    }
-    baris_aktif_ = r;
-    bukaKotak();
-    if (mode_ == Mode::Edit)
-        debet->setFocus();
-    else
-        tkode->setFocus();
-}
-
-// ---- line entry -------------------------------------------------------------
-
-void Isijurnal::enterKode() {
-    const QString kode = tkode->text().trimmed();
-    if (kode.isEmpty()) {
-        QPointer<Isijurnal> self(this);
-        Dperkiraan_sok::buka([self](const Akun& a) {
-            if (self && self->tkode) self->pakaiAkun(a);
-        });
-        return;
-    }
-    const std::optional<Akun> a = cari_perkiraan(core::db(), kode);
-    if (!a) {
-        ui::prompter().message(kDataTidakDitemukan);
-        tkode->setFocus();
-        return;
-    }
-    pakaiAkun(*a);
-}
-
-void Isijurnal::pakaiAkun(const Akun& a) {
-    akun_aktif_ = a;
-    tkode->setText(a.perkiraan);
-    flexgrid->item(baris_aktif_ - 1, kNama)->setText(a.deskripsi);
-    debet->setText(QStringLiteral("0"));
-    kredit->setText(QStringLiteral("0"));
-    debet->setFocus();
-}
-
-void Isijurnal::enterDebet() {
-    double d = 0;
-    try {
-        d = baca_nilai(debet->text());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        debet->setFocus();
-        return;
-    }
-    if (d == 0) {
-        kredit->setFocus();
-        return;
-    }
-    selesaikan(d, 0, debet);
-}
-
-void Isijurnal::enterKredit() {
-    double k = 0, d = 0;
-    QLineEdit* salah = kredit;
-    try {
-        k = baca_nilai(kredit->text());
-        salah = debet;
-        if (k == 0) d = baca_nilai(debet->text());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        salah->setFocus();
-        return;
-    }
-    if (k == 0 && d == 0) {
-        ui::prompter().message(kSamaSamaNol, QStringLiteral("Pesan"));
-        kredit->setFocus();
-        return;
-    }
-    // A credit of 0 under a typed debit takes the debit: a line keeps one side.
-    if (k == 0)
-        selesaikan(d, 0, kredit);
-    else
-        selesaikan(0, k, kredit);
-}
-
-void Isijurnal::selesaikan(double d, double k, QLineEdit* dari) {
-    const int i = baris_aktif_ - 1;
-    const bool ada = i < jumlah_baris();
-    BarisManual b = ada ? baris_[size_t(i)] : BarisManual{};
-    if (mode_ != Mode::Edit) {
-        // The code box may have been changed since it was matched.
-        const QString kode = tkode->text().trimmed();
-        if (!akun_aktif_ || akun_aktif_->perkiraan.compare(kode, Qt::CaseInsensitive) != 0)
-            akun_aktif_ = cari_perkiraan(core::db(), kode);
-        if (!akun_aktif_) {
-            ui::prompter().message(kDataTidakDitemukan);
-            tkode->setFocus();
-            return;
-        }
-        b.perkiraan = akun_aktif_->perkiraan;
-        b.deskripsi = akun_aktif_->deskripsi;
-    }
-    b.debet = d;
-    b.kredit = k;
-    if (ada)
-        baris_[size_t(i)] = b;
-    else
-        baris_.push_back(b);
-    tulisBaris(i);
-    tampilTotal();
-
-    const bool amount_box_was_debet = dari == debet;
-    if (mode_ == Mode::Edit && baris_aktif_ >= jumlah_baris()) {
-        // Past the last line there is nothing left to change.
-        tutupKotak();
-        return;
-    }
-    if (baris_aktif_ >= kMaksBaris) {
-        bukaKotak();
-        ui::prompter().message(kBarisPenuh.arg(kMaksBaris), QStringLiteral("Pesan"));
-        return;
-    }
-    ++baris_aktif_;
-    bukaKotak();
-    if (mode_ != Mode::Edit)
-        tkode->setFocus();
-    else
-        (amount_box_was_debet ? debet : kredit)->setFocus();
-}
-
-void Isijurnal::hapusBaris() {
-    const int i = baris_aktif_ - 1;
-    if (mode_ == Mode::Edit || i >= jumlah_baris()) return;
-    baris_.erase(baris_.begin() + i);
-    for (int r = i; r < jumlah_baris(); ++r) tulisBaris(r);
-    kosongkanBaris(jumlah_baris());
-    tampilTotal();
-    bukaKotak();
-    if (tkode) tkode->setFocus();
+void Isijurnal::tulisBaris(int i, const BarisManual& b) {
+    flexgrid->aturTeks(i, kKode, b.perkiraan);
+    flexgrid->aturTeks(i, kNama, b.deskripsi);
+    flexgrid->aturAngka(i, kDebet, b.debet);
+    flexgrid->aturAngka(i, kKredit, b.kredit);
 }
 
 // ---- saves ------------------------------------------------------------------
@@ -489,7 +265,7 @@ JurnalManual Isijurnal::kumpulkan() const {
     j.tanggal = DTPicker1->date();
     j.no_ref = txtref->text();
     j.keterangan = txtket->text();
-    j.baris = baris_;
+    j.baris = baris();
     return j;
 }
 
@@ -501,47 +277,29 @@ void Isijurnal::sudahDisimpan() {
 }
 
 void Isijurnal::simpan() {
-    try {
-        txtnomor->setText(simpan_jurnal_baru(core::db(), kumpulkan()));
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    QString nomor;
+    if (!ui::jalankan(this, kGagalBaru, [&] { nomor = simpan_jurnal_baru(core::db(), kumpulkan()); })) return;
+    txtnomor->setText(nomor);
     sudahDisimpan();
 }
 
 void Isijurnal::simpanUlang() {
-    try {
-        simpan_isi_ulang(core::db(), kumpulkan());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
-    sudahDisimpan();
+    if (ui::jalankan(this, kGagalIsiUlang, [&] { simpan_isi_ulang(core::db(), kumpulkan()); })) sudahDisimpan();
 }
 
 void Isijurnal::perbarui() {
-    try {
-        update_jurnal(core::db(), kumpulkan());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
-    close();
+    if (ui::jalankan(this, kGagalBaru, [&] { update_jurnal(core::db(), kumpulkan()); })) close();
 }
 
-void Isijurnal::cetak() { report::cetak_isijurnal(txtnomor->text()); }
+void Isijurnal::cetak() {
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { report::cetak_isijurnal(txtnomor->text()); });
+}
 
 void Isijurnal::transaksiBaru() {
-    tutupKotak();
-    for (int r = 0; r < flexgrid->rowCount(); ++r) kosongkanBaris(r);
-    aturJumlahBarisGrid(kMaksBaris);
-    baris_.clear();
-    baris_aktif_ = 1;
-    flexgrid->scrollToTop();
-    txtnomor->setText(core::buat_nomor(core::db(), QStringLiteral("GL"), QStringLiteral("GL")));
+    flexgrid->kosongkan();
+    id_.clear();
+    txtnomor->setText(nomor_baru());
     aturMode(Mode::Baru);
-    bukaKotak();
     txtref->setText(QStringLiteral("-"));
     txtket->clear();
     tdebet->setText(QStringLiteral("0"));
@@ -555,7 +313,8 @@ void Isijurnal::transaksiBaru() {
 // ---- the journal list's modes -----------------------------------------------
 
 std::optional<JurnalManual> Isijurnal::muat(const QString& nomor, Mode m) {
-    std::optional<JurnalManual> j = baca_jurnal(core::db(), nomor);
+    std::optional<JurnalManual> j;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { j = baca_jurnal(core::db(), nomor); })) return std::nullopt;
     if (!j) {
         ui::prompter().message(kDataTidakDitemukan);
         return j;
@@ -570,17 +329,20 @@ std::optional<JurnalManual> Isijurnal::muat(const QString& nomor, Mode m) {
 }
 
 void Isijurnal::isiUlang(const QString& nomor) {
-    if (muat(nomor, Mode::IsiUlang)) tkode->setFocus();
+    if (!muat(nomor, Mode::IsiUlang)) return;
+    flexgrid->setFocus();
+    flexgrid->mulaiIsi(0, kKode);
 }
 
 void Isijurnal::editJurnal(const QString& nomor) {
     const std::optional<JurnalManual> j = muat(nomor, Mode::Edit);
     if (!j) return;
-    tutupKotak();
-    baris_ = j->baris;
     // A journal of more lines than the grid holds is shown whole.
-    aturJumlahBarisGrid(std::max(kMaksBaris, jumlah_baris()));
-    for (int i = 0; i < jumlah_baris(); ++i) tulisBaris(i);
+    flexgrid->aturJumlahBaris(int(j->baris.size()));
+    for (size_t i = 0; i < j->baris.size(); ++i) {
+        tulisBaris(int(i), j->baris[i]);
+        id_.push_back(j->baris[i].id);
+    }
     tampilTotal();
 }
 

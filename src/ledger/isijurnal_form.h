@@ -1,18 +1,16 @@
 // Isijurnal, "Transaksi Jurnal": the manual journal. A header (number shown as
 // a preview, date, reference, description) and up to 199 lines typed into the
-// grid's current row, with running debit and credit totals and their
-// difference. Three modes: a new journal; the re-entry of a journal whose lines
-// the journal list has deleted (isiUlang); the edit of an existing journal's
-// amounts (editJurnal). The saves are the plain functions of jurnal_manual.h.
+// line-entry grid, with running debit and credit totals and their difference.
+// Three modes: a new journal; the re-entry of a journal whose lines the journal
+// list has deleted (isiUlang); the edit of an existing journal's amounts
+// (editJurnal). The saves are the plain functions of jurnal_manual.h.
 //
-// The row being entered carries its entry boxes (`tkode`, `debet`, `kredit`
-// and the "X" button `tombol`) as the grid's editors; they exist while a row
-// is open and move with it.
+// The grid's cells open their entry boxes (`tkode`, `debet`, `kredit`) where
+// the cursor is; the "X" of column "No." deletes a line.
 #pragma once
 
 #include "ledger/jurnal_manual.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -22,17 +20,19 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class QToolButton;
+
+namespace ui {
+class GridIsian;
+enum class Langkah;
+}
 
 namespace ledger {
-
-class KotakBaris;
 
 class Isijurnal : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Baru, IsiUlang, Edit };
+    enum Kolom { kNo = 0, kKode = 1, kNama = 2, kDebet = 3, kKredit = 4 };
 
     explicit Isijurnal(QWidget* parent = nullptr);
 
@@ -41,12 +41,7 @@ public:
     QDateEdit* DTPicker1;
     QLineEdit* txtref;
     QLineEdit* txtket;
-    QTableWidget* flexgrid;
-    // The entry boxes of the open row; null while no row is open.
-    QPointer<QLineEdit> tkode;
-    QPointer<QLineEdit> debet;
-    QPointer<QLineEdit> kredit;
-    QPointer<QToolButton> tombol;  // "X"
+    ui::GridIsian* flexgrid;
     QLabel* lblangka;
     QLineEdit* tdebet;
     QLineEdit* tkredit;
@@ -58,10 +53,12 @@ public:
     QPushButton* Command2;    // "Transaksi Baru"
     QPushButton* cmdkeluar;   // "Keluar"
 
-    // The grid row open for entry (1-based) and the lines entered.
-    int baris_aktif() const { return baris_aktif_; }
-    int jumlah_baris() const { return int(baris_.size()); }
-    const std::vector<BarisManual>& baris() const { return baris_; }
+    // The entry box open in the grid (`tkode`, `debet` or `kredit`), or null.
+    QLineEdit* kotak() const;
+    // The grid row of the cursor (1-based) and the lines taken.
+    int baris_aktif() const;
+    int jumlah_baris() const;
+    std::vector<BarisManual> baris() const;
     Mode mode() const { return mode_; }
 
 public slots:
@@ -76,39 +73,23 @@ public slots:
     void perbarui();      // Command3
     void cetak();         // Command1
     void transaksiBaru(); // Command2
-    void hapusBaris();    // "X"
-    // A click on the grid opens that row (0-based grid row).
+    // Opens a line for entry (0-based grid row), as a click on it does.
     void pilihBaris(int row);
 
 private:
-    friend class KotakBaris;
-
-    void enterKode();
-    void enterDebet();
-    void enterKredit();
-    void pakaiAkun(const Akun& a);
-    // Takes the open row as a line with these amounts and moves on.
-    void selesaikan(double d, double k, QLineEdit* dari);
-    void bukaKotak();
-    void tutupKotak();
-    void aturJumlahBarisGrid(int n);
-    void tulisBaris(int i);
-    void kosongkanBaris(int i);
+    ui::Langkah periksa(int baris, int kolom, QString& teks);
     void tampilTotal();
+    void tampilAngka(const QString& teks);
     void aturMode(Mode m);
+    void tulisBaris(int i, const BarisManual& b);
     // Reads the journal and shows its header in mode m; tells the user when
     // there is no such journal.
     std::optional<JurnalManual> muat(const QString& nomor, Mode m);
-    void tampilAngka(const QString& teks);
     JurnalManual kumpulkan() const;
     void sudahDisimpan();
 
     Mode mode_ = Mode::Baru;
-    int baris_aktif_ = 1;
-    int baris_terbuka_ = -1;  // grid row carrying the boxes, -1 when none
-    std::vector<BarisManual> baris_;
-    std::optional<Akun> akun_aktif_;  // the account the open row's code box was matched to
-    KotakBaris* kotak_;
+    std::vector<qint64> id_;  // the stored line of each grid row (edit)
 };
 
 }  // namespace ledger

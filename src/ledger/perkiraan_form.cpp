@@ -6,6 +6,8 @@
 #include "ledger/coa.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
 
@@ -60,7 +62,8 @@ perkiraan::perkiraan(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Daftar Perkiraan"));
 
     SSTab1 = bernama(new QTabWidget(this), "SSTab1");
-    const QStringList captions = caption_grup(core::db());
+    QStringList captions;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { captions = caption_grup(core::db()); });
     for (int i = 0; i < 9; ++i) {
         auto* page = new QWidget(SSTab1);
         Label[size_t(i)] = bernama(new QLabel(QStringLiteral("Daftar Perkiraan"), page), kLabelList[i]);
@@ -112,9 +115,13 @@ perkiraan::perkiraan(QWidget* parent) : QWidget(parent) {
 
 void perkiraan::isi_tab(int tab) {
     std::vector<Akun> rows;
-    for (auto& a : akun_grup(core::db(), tab)) rows.push_back({a.perkiraan, a.deskripsi, a.lain});
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            for (auto& a : akun_grup(core::db(), tab)) rows.push_back({a.perkiraan, a.deskripsi, a.lain});
+        }))
+        return;
     const bool ada = !rows.empty();
     models_[size_t(tab)]->setRows(std::move(rows));
+    ui::lebar_sesuai_isi(ListView[size_t(tab)]);
     if (ada) ListView[size_t(tab)]->setCurrentIndex(models_[size_t(tab)]->index(0, 0));
 }
 
@@ -136,12 +143,7 @@ void perkiraan::hapus() {
                                            "APABILA ACCOUNT SUDAH PERNAH DIPAKAI.\nAPAKAH INGIN DILANJUTKAN ?"),
                             QStringLiteral("KONFIRMASI"), ui::Icon::Question))
         return;
-    try {
-        hapus_perkiraan(core::db(), nomor);
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hapus_perkiraan(core::db(), nomor); })) return;
     isi_tab(tab);
 }
 
@@ -154,7 +156,8 @@ IsiPerkiraan::IsiPerkiraan(QWidget* parent) : QWidget(parent) {
     auto* frameGrup = new QGroupBox(QStringLiteral("Group No. Perkiraan"), this);
     auto* gl = new QGridLayout(frameGrup);
     grupOptions_ = new QButtonGroup(this);
-    const QStringList captions = caption_grup(core::db());
+    QStringList captions;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { captions = caption_grup(core::db()); });
     for (int i = 0; i < 9; ++i) {
         auto* o = bernama(new QRadioButton(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), frameGrup),
                           kOptionGrup[i]);
@@ -306,11 +309,13 @@ void IsiPerkiraan::aturTingkat() {
         c->addItems(items);
         if (c->count() > 0) c->setCurrentIndex(0);
     };
-    if (sg) isi(Combo1, nama_induk(core::db(), grupTerpilih(), QStringLiteral("G")));
-    if (d) {
-        isi(Combo3, nama_induk(core::db(), grupTerpilih(), QStringLiteral("G")));
-        isi(Combo2, nama_induk(core::db(), grupTerpilih(), QStringLiteral("SG")));
-    }
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        if (sg) isi(Combo1, nama_induk(core::db(), grupTerpilih(), QStringLiteral("G")));
+        if (d) {
+            isi(Combo3, nama_induk(core::db(), grupTerpilih(), QStringLiteral("G")));
+            isi(Combo2, nama_induk(core::db(), grupTerpilih(), QStringLiteral("SG")));
+        }
+    });
 }
 
 void IsiPerkiraan::aturArus() {
@@ -332,7 +337,8 @@ void IsiPerkiraan::modeBaru(int grup) {
 }
 
 void IsiPerkiraan::modeEdit(const QString& nomor, int grup) {
-    const std::optional<IsiAkun> a = baca_perkiraan(core::db(), nomor);
+    std::optional<IsiAkun> a;
+    if (!ui::jalankan(this, kGagalUpdate, [&] { a = baca_perkiraan(core::db(), nomor); })) return;
     nomorEdit_ = a ? a->perkiraan : nomor;
     // The stored number may be longer than what can be typed; it must show whole.
     txtnomor->setMaxLength(std::max(11, int(nomorEdit_.size())));
@@ -399,17 +405,26 @@ IsiAkun IsiPerkiraan::kumpulkan() const {
 void IsiPerkiraan::cekNomor() {
     if (cmdsimpan->isHidden()) return;  // edit mode: the number cannot change
     if (txtnomor->text().isEmpty()) return;
-    if (!nomor_dipakai(core::db(), Text1->text() + txtnomor->text())) return;
+    bool dipakai = false;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { dipakai = nomor_dipakai(core::db(), Text1->text() + txtnomor->text()); }))
+        return;
+    if (!dipakai) return;
     ui::prompter().message(kNomorDipakai, QStringLiteral("PESAN"));
     txtnomor->setFocus();
 }
 
 void IsiPerkiraan::simpan() {
-    try {
-        simpan_perkiraan(core::db(), kumpulkan());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        if (e.text() == kNomorDipakai) txtnomor->setFocus();
+    bool dipakai = false;
+    const bool ok = ui::jalankan(this, kGagalSimpan, [&] {
+        try {
+            simpan_perkiraan(core::db(), kumpulkan());
+        } catch (const core::UserError& e) {
+            dipakai = e.text() == kNomorDipakai;
+            throw;
+        }
+    });
+    if (!ok) {
+        if (dipakai) txtnomor->setFocus();
         return;
     }
     txtnomor->clear();
@@ -425,12 +440,7 @@ void IsiPerkiraan::simpan() {
 }
 
 void IsiPerkiraan::update() {
-    try {
-        update_perkiraan(core::db(), kumpulkan());
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, kGagalUpdate, [&] { update_perkiraan(core::db(), kumpulkan()); })) return;
     close();
     segarkan_daftar();
 }

@@ -2,6 +2,8 @@
 
 #include "core/database.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
 
@@ -26,9 +28,8 @@ QTableView* tabel_akun(QWidget* parent, AkunModel* model) {
     v->verticalHeader()->hide();
     v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
     v->horizontalHeader()->setStretchLastSection(true);
-    v->setColumnWidth(0, 110);
-    v->setColumnWidth(1, 300);
     v->setWordWrap(false);
+    ui::lebar_sesuai_isi(v);
     return v;
 }
 
@@ -93,7 +94,7 @@ Dperkiraan_sok::Dperkiraan_sok(QWidget* parent) : QWidget(parent) {
     ListView1->installEventFilter(this);
     ui::tandai_aksi_enter(Text3);
 
-    isi(isi_data(core::db()));
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi(isi_data(core::db())); });
     Command53->setEnabled(true);
     resize(620, 480);
 }
@@ -107,12 +108,14 @@ Dperkiraan_sok* Dperkiraan_sok::buka(Callback cb, DaftarAkun daftar) {
 }
 
 void Dperkiraan_sok::tampilkan(DaftarAkun daftar) {
-    isi(daftar == DaftarAkun::Modal ? isi_data3(core::db()) : isi_data(core::db()));
+    ui::jalankan(this, ui::kPesanTakTerduga,
+                 [&] { isi(daftar == DaftarAkun::Modal ? isi_data3(core::db()) : isi_data(core::db())); });
 }
 
 void Dperkiraan_sok::isi(std::vector<Akun> rows) {
     const bool ada = !rows.empty();
     model->setRows(std::move(rows));
+    ui::lebar_sesuai_isi(ListView1);
     if (ada) ListView1->setCurrentIndex(model->index(0, 0));  // hands over the first account until another is chosen
 }
 
@@ -125,7 +128,7 @@ void Dperkiraan_sok::pilihBaris(const QModelIndex& index) {
 }
 
 void Dperkiraan_sok::cari() {
-    isi(cari1(core::db(), Text3->text()));
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi(cari1(core::db(), Text3->text())); });
     ListView1->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "db/engine.h"
 #include "ledger/coa.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
 #include "ui/prompter.h"
 
 #include <QFormLayout>
@@ -26,7 +27,8 @@ sak::sak(QWidget* parent) : QWidget(parent) {
     f.setBold(true);
     heading->setFont(f);
     auto* fields = new QFormLayout;
-    const QStringList captions = caption_grup(core::db());
+    QStringList captions;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { captions = caption_grup(core::db()); });
     for (int i = 0; i < 9; ++i) {
         auto* t = new QLineEdit(QStringLiteral("-"), this);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
@@ -56,15 +58,7 @@ sak::sak(QWidget* parent) : QWidget(parent) {
 void sak::update() {
     QStringList captions;
     for (auto* t : Text) captions << t->text();
-    try {
-        update_sak(core::db(), captions);
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    } catch (const db::Error&) {
-        ui::prompter().message(kGagalUpdate, QStringLiteral("Pesan"));
-        return;
-    }
+    if (!ui::jalankan(this, kGagalUpdate, [&] { update_sak(core::db(), captions); })) return;
     ui::prompter().message(QStringLiteral("Daftar Perkiraan sudah di Update!"), QStringLiteral("Pesan"));
     close();
 }

@@ -8,6 +8,7 @@
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/valid.h"
 #include "ui/entry.h"
+#include "ui/jalankan.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -116,7 +117,11 @@ void valid::isi_data() {
     sortKolom_ = -1;
     const QString kode = txtkode->text().trimmed();
     if (kode.isEmpty()) return;
-    for (const BarisValid& b : baris_belum_valid(core::db(), kode, DTPicker2->date(), DTPicker1->date())) {
+    std::vector<BarisValid> baris;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga,
+                      [&] { baris = baris_belum_valid(core::db(), kode, DTPicker2->date(), DTPicker1->date()); }))
+        return;
+    for (const BarisValid& b : baris) {
         auto* item = new QTreeWidgetItem(ListView1);
         item->setText(0, bantu::tanggal(b.tanggal));
         item->setText(1, b.nomor);
@@ -144,12 +149,7 @@ void valid::simpan() {
         const QTreeWidgetItem* item = ListView1->topLevelItem(i);
         if (item->checkState(0) == Qt::Checked) ids.push_back(item->data(0, Qt::UserRole).toLongLong());
     }
-    try {
-        tandai_valid(core::db(), txtkode->text(), ids);
-    } catch (const core::UserError& e) {
-        e.tampilkan();
-        return;
-    }
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { tandai_valid(core::db(), txtkode->text(), ids); })) return;
     isi_data();
 }
 

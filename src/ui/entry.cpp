@@ -32,12 +32,16 @@ protected:
             }
         } else if (ev->type() == QEvent::FocusIn) {
             // After the focus change has finished, or the click that brought the
-            // focus would clear the selection again.
+            // focus would clear the selection again; but not once a key was
+            // typed meanwhile, or the next key would replace it.
+            w->setProperty("pilihTertunda", true);
             QPointer<QWidget> guard(w);
             QTimer::singleShot(0, w, [guard] {
-                if (guard) pilih_semua_teks(guard);
+                if (guard && guard->property("pilihTertunda").toBool()) pilih_semua_teks(guard);
+                if (guard) guard->setProperty("pilihTertunda", false);
             });
         }
+        if (ev->type() == QEvent::KeyPress) w->setProperty("pilihTertunda", false);
         return false;
     }
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -104,7 +105,16 @@ QWidget* FormRegistry::open(const QString& name) {
         const bool own_window = (type != Qt::Window && type != Qt::Widget) ||
                                 w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         if (host_ && !own_window) {
+            // A document window takes its form's size hint; a form that was
+            // given a size of its own (resize) opens at that size, as far as
+            // the main window holds it.
+            const bool diatur = w->testAttribute(Qt::WA_Resized);
+            const QSize ukuran = w->size().expandedTo(w->minimumSizeHint());
             QMdiSubWindow* sub = host_->addSubWindow(w);
+            if (diatur) {
+                const QSize bingkai = sub->sizeHint() - w->sizeHint();
+                sub->resize((ukuran + bingkai).boundedTo(host_->viewport()->size()).expandedTo(sub->minimumSizeHint()));
+            }
             sub->setAttribute(Qt::WA_DeleteOnClose);
             w->installEventFilter(new BingkaiIkut(sub));
         }
@@ -113,6 +123,15 @@ QWidget* FormRegistry::open(const QString& name) {
     QWidget* frame = w->parentWidget() && qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
     frame->show();
     w->show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && host_) {
+        // Placed where it can be seen whole.
+        const QRect r = host_->viewport()->rect();
+        QRect g = sub->geometry();
+        g.moveRight(std::min(g.right(), r.right()));
+        g.moveBottom(std::min(g.bottom(), r.bottom()));
+        g.moveTopLeft(QPoint(std::max(g.left(), 0), std::max(g.top(), 0)));
+        sub->move(g.topLeft());
+    }
     frame->raise();
     frame->activateWindow();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && host_) host_->setActiveSubWindow(sub);

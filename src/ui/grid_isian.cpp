@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <algorithm>
 
 namespace ui {
@@ -66,15 +67,11 @@ bool DelegasiIsian::eventFilter(QObject* obj, QEvent* ev) {
     }
     case QEvent::ShortcutOverride:
         return QStyledItemDelegate::eventFilter(obj, ev);
-    case QEvent::FocusOut: {
-        // A message box, the picker's window or a popup took the focus for a
-        // while: the box stays open with what was typed.
-        const auto r = static_cast<QFocusEvent*>(ev)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
-        if (grid_->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid_) return false;
-        grid_->tutupKotak();
+    case QEvent::FocusOut:
+        // The box stays open with what was typed, unwritten, whatever took the
+        // focus (a message box, the picker, a button of the form): the form
+        // can tell a line typed but not taken, and nothing typed is lost.
         return false;
-    }
     default:
         return QStyledItemDelegate::eventFilter(obj, ev);
     }
@@ -87,10 +84,20 @@ GridIsian::GridIsian(std::vector<KolomGrid> kolom, int baris, QWidget* parent)
     QStringList judul;
     for (const KolomGrid& k : kolom_) judul << k.judul;
     setHorizontalHeaderLabels(judul);
-    for (int c = 0; c < jumlahKolom(); ++c)
-        if (kolom_[size_t(c)].lebar > 0) setColumnWidth(c, kolom_[size_t(c)].lebar);
+    // Each heading whole, and every column in sight when the form opens: the
+    // grid is never narrower than its columns.
+    int lebar = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (int c = 0; c < jumlahKolom(); ++c) {
+        const int l = std::max(kolom_[size_t(c)].lebar, horizontalHeader()->sectionSizeHint(c));
+        setColumnWidth(c, l);
+        lebar += l;
+    }
+    setMinimumWidth(lebar);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
+    // Rows of a line of text, as the desks' grids had: ten lines in sight
+    // without the form outgrowing a small screen.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
@@ -98,6 +105,7 @@ GridIsian::GridIsian(std::vector<KolomGrid> kolom, int baris, QWidget* parent)
     setTabKeyNavigation(false);
     setItemDelegate(new DelegasiIsian(this));
     pastikanBaris(baris);
+    setCurrentCell(0, std::max(0, kolomPertama()));
 
     connect(this, &QTableWidget::clicked, this, [this](const QModelIndex& i) {
         if (this->kolom(i.column()).jenis == JenisKolom::Hapus) {
@@ -155,6 +163,19 @@ int GridIsian::barisMasuk() const {
 }
 
 int GridIsian::kolomPertama() const { return kolomBerikut(-1, 1); }
+
+bool GridIsian::adaKetikan() const {
+    if (!kotak_) return false;
+    const int baris = kotak_->property("baris").toInt(), k = kotak_->property("kolom").toInt();
+    const QString t = kotak_->text().trimmed();
+    if (t == teks(baris, k).trimmed()) return false;
+    // An untouched amount box of a fresh line reads "0" or nothing.
+    if (kolom_[size_t(k)].jenis == JenisKolom::Angka && teks(baris, k).isEmpty()) {
+        const std::optional<double> v = baca_ ? baca_(t) : std::optional<double>(t.toDouble());
+        if (t.isEmpty() || (v && *v == 0)) return false;
+    }
+    return true;
+}
 
 bool GridIsian::bisaDiisi(int baris, int k) const {
     if (baris < 0 || baris >= rowCount() || k < 0 || k >= jumlahKolom()) return false;
@@ -263,6 +284,12 @@ bool GridIsian::terima(int baris, int k, QString t, int arah) {
         emit mintaAkun(baris, k);
         return false;
     }
+    // Going back over a cell left as it was needs no second look.
+    if (arah < 0 && t == teks(baris, k)) {
+        tutupKotak();
+        pindah(baris, k, arah);
+        return true;
+    }
     Langkah l = Langkah::Lanjut;
     if (pemeriksa_) {
         l = pemeriksa_(baris, k, t);
@@ -349,6 +376,10 @@ bool GridIsian::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 }
 
 void GridIsian::keyPressEvent(QKeyEvent* e) {
+    // A key typed with the cursor nowhere, or on a cell that takes nothing,
+    // goes to the row being entered rather than nowhere.
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && !bisaDiisi(currentRow(), currentColumn()))
+        setCurrentCell(barisMasuk(), std::max(0, kolomPertama()));
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         const QModelIndex i = currentIndex();
         if (bisaDiisi(i.row(), i.column()))
@@ -362,6 +393,12 @@ void GridIsian::keyPressEvent(QKeyEvent* e) {
 
 void GridIsian::focusInEvent(QFocusEvent* e) {
     QTableWidget::focusInEvent(e);
+    // An open box takes the keys: typed on the grid itself, the first one
+    // would only bring the focus back to the box and be lost.
+    if (kotak_) {
+        kotak_->setFocus(e->reason());
+        return;
+    }
     // Whatever is typed on arrival goes to the row being entered.
     const QModelIndex i = currentIndex();
     if (!bisaDiisi(i.row(), i.column())) setCurrentCell(barisMasuk(), std::max(0, kolomPertama()));

@@ -14,8 +14,9 @@
 // in it; Enter or Tab hands the text to the caller's check and, when it is
 // accepted, writes it and moves to the next cell of the row, left to right
 // (Shift+Tab to the left); past the row's last cell the line is taken and the
-// next row opens. A cell takes only what Enter or Tab accepted: Escape, a
-// click elsewhere or leaving the grid drops what was typed.
+// next row opens. A cell takes only what Enter or Tab accepted: Escape or a
+// click on another cell drops what was typed. Leaving the grid for another
+// control keeps the box open with its text, unwritten (adaKetikan).
 #pragma once
 
 #include <QLineEdit>
@@ -119,6 +120,9 @@ public:
     // The open entry box, or null.
     QLineEdit* kotakAktif() const { return kotak_; }
     bool bisaDiisi(int baris, int kolom) const;
+    // True while the open box holds typed text that no Enter has taken yet (a
+    // fresh line's empty or zero amount does not count).
+    bool adaKetikan() const;
     // The row a new line is typed into (or the last taken line when no new
     // line may be added or the grid is full).
     int barisMasuk() const;

@@ -1,6 +1,12 @@
 #include "ui/kontrol.h"
 
+#include <QAbstractItemView>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTreeView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,5 +63,44 @@ QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol) {
     return row;
 }
 
+namespace {
+
+QHeaderView* kepala(QAbstractItemView* v) {
+    if (auto* t = qobject_cast<QTableView*>(v)) return t->horizontalHeader();
+    if (auto* t = qobject_cast<QTreeView*>(v)) return t->header();
+    return nullptr;
+}
+
+int lebar_bingkai(QAbstractItemView* v) {
+    // Measured in the fonts the style gives once the view is shown.
+    v->ensurePolished();
+    if (QHeaderView* h = kepala(v)) h->ensurePolished();
+    return 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+}
+
+}  // namespace
+
+void lebar_sesuai_isi(QAbstractItemView* v) {
+    QHeaderView* h = kepala(v);
+    if (!h || h->count() == 0) return;
+    const int akhir = h->count() - 1;
+    int lebar = lebar_bingkai(v);
+    for (int c = 0; c <= akhir; ++c) {
+        if (h->isSectionHidden(c)) continue;
+        if (c < akhir) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        lebar += std::max(h->sectionSizeHint(c), v->sizeHintForColumn(c));
+    }
+    h->setStretchLastSection(true);
+    v->setMinimumWidth(lebar);
+}
+
+void lebar_menurut_kolom(QAbstractItemView* v) {
+    QHeaderView* h = kepala(v);
+    if (!h) return;
+    int lebar = lebar_bingkai(v);
+    for (int c = 0; c < h->count(); ++c)
+        if (!h->isSectionHidden(c)) lebar += std::max(h->sectionSize(c), h->sectionSizeHint(c));
+    v->setMinimumWidth(lebar);
+}
 
 }  // namespace ui

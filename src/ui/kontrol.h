@@ -9,6 +9,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QAbstractItemView;
 class QDateEdit;
 class QHBoxLayout;
 class QLabel;
@@ -40,6 +41,13 @@ QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama);
 QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, const QString& tip = {});
 // A row of buttons pushed to the right.
 QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol);
+
+// Every column of a list as wide as its heading and its longest text, the
+// last one taking what is left; the list is never narrower than its columns,
+// so the form around it opens wide enough. Called again after each fill.
+void lebar_sesuai_isi(QAbstractItemView* v);
+// The same keeping the widths the columns were given.
+void lebar_menurut_kolom(QAbstractItemView* v);
 
 // A length of the original layout, in twips, as pixels.
 constexpr int px(int twips) { return twips / 15; }

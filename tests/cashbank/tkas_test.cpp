@@ -7,6 +7,8 @@
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "support/fixture.h"
+#include "support/ketik.h"
+#include "ui/grid_isian.h"
 #include "ui/forms.h"
 
 #include <QComboBox>
@@ -15,7 +17,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QKeyEvent>
-#include <QTableWidget>
+#include <QImage>
+#include <QTest>
 
 namespace {
 
@@ -39,11 +42,21 @@ protected:
         SampleTest::TearDown();
     }
     Tkas* buka() { return ui::forms().open_as<Tkas>("Tkas"); }
+    // A line typed key by key: the code and Enter, the amount and Enter.
     static void baris(TabVoucher* t, const QString& kode, const QString& jumlah) {
-        t->kode->setText(kode);
-        emit t->kode->returnPressed();
-        t->jumlah->setText(jumlah);
-        emit t->jumlah->returnPressed();
+        test::isi(t->grid, kode);
+        test::isi(t->grid, jumlah);
+    }
+    static void klik(ui::GridIsian* g, int row, int col) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+    }
+    // The share of a widget's pixels painted in one colour.
+    static double bagian_warna(QWidget* w, QColor c) {
+        const QImage img = w->grab().toImage();
+        qint64 n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += QColor(img.pixel(x, y)).rgb() == c.rgb();
+        return double(n) / (img.width() * img.height());
     }
     static void password(const QString& teks) {
         Konfirmasi* k = Konfirmasi::terbuka();
@@ -94,10 +107,10 @@ TEST_F(TkasTest, CashInAndCashOutEndToEnd) {
 
     f->txtket->setText("Pendapatan administrasi");
     baris(f->Frame1, "04.1201", "100000");
-    EXPECT_EQ(f->flexgrid->item(0, 2)->text(), "Pendapatan Administrasi Pinjaman");
+    EXPECT_EQ(f->flexgrid->teks(0, 2), "Pendapatan Administrasi Pinjaman");
     baris(f->Frame1, "04.1202", "50.000");
-    EXPECT_EQ(f->Frame1->jumlah_baris, 2);
-    EXPECT_EQ(f->Frame1->baris_aktif, 3);
+    EXPECT_EQ(f->Frame1->jumlah_baris(), 2);
+    EXPECT_EQ(f->Frame1->baris_aktif(), 3);
     EXPECT_EQ(f->txttotal->text(), "150.000,00");
 
     f->cmdsimpan->click();
@@ -127,28 +140,35 @@ TEST_F(TkasTest, UnconfirmedAmountsAndEditedLinesAreRefusedBeforeTheSave) {
     Tkas* f = buka();
     TabVoucher* t = f->Frame1;
     baris(t, "04.1201", "100000");
-    t->kode->setText("04.1202");
-    t->jumlah->setText("5000");  // no Enter
+    test::isi(t->grid, "04.1202");
+    test::ketik(t->grid, "5000");  // no Enter
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), kBelumEnter);
     EXPECT_EQ(rows("hkasbank"), 0);
-    emit t->jumlah->returnPressed();
+    ASSERT_NE(t->kotak(), nullptr) << "the amount typed is still there";
+    EXPECT_EQ(t->kotak()->text(), "5000");
+    test::enter(t->grid);
+    EXPECT_EQ(f->txttotal->text(), "105.000,00");
 
     // An earlier line changed must be confirmed with Enter down to the last line.
     t->klikBaris(1);
-    t->jumlah->setText("120000");
+    test::enter(t->grid);  // the code as it was
+    test::ketik(t->grid, "120000");
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), kBelumEnter);
-    emit t->jumlah->returnPressed();
-    emit t->jumlah->returnPressed();  // line 2 as it was
-    EXPECT_EQ(t->baris_aktif, 3);
+    test::enter(t->grid);
+    prompter_.clear();
+    f->cmdsimpan->click();
+    EXPECT_EQ(prompter_.lastText(), kBelumEnter) << "line 2 is open and not confirmed";
+    test::enter(t->grid);
+    test::enter(t->grid);  // line 2 as it was
+    EXPECT_EQ(t->baris_aktif(), 3);
     EXPECT_EQ(f->txttotal->text(), "125.000,00");
 
     // "X" on the first line closes the gap.
-    t->klikBaris(1);
-    t->tombol->click();
-    EXPECT_EQ(t->jumlah_baris, 1);
-    EXPECT_EQ(f->flexgrid->item(0, 1)->text(), "04.1202");
+    klik(t->grid, 0, 0);
+    EXPECT_EQ(t->jumlah_baris(), 1);
+    EXPECT_EQ(f->flexgrid->teks(0, 1), "04.1202");
     EXPECT_EQ(f->txttotal->text(), "5.000,00");
     t->klikBaris(3);  // back to the free row
     f->cmdsimpan->click();
@@ -157,11 +177,10 @@ TEST_F(TkasTest, UnconfirmedAmountsAndEditedLinesAreRefusedBeforeTheSave) {
 
     // A zero amount is not taken; an empty voucher is refused by the save.
     f->Command2->click();
-    t->kode->setText("04.1201");
-    t->jumlah->setText("0");
-    emit t->jumlah->returnPressed();
+    test::isi(t->grid, "04.1201");
+    test::isi(t->grid, "0");
     EXPECT_EQ(prompter_.lastText(), "Jumlah harus diisi !");
-    EXPECT_EQ(t->jumlah_baris, 0);
+    EXPECT_EQ(t->jumlah_baris(), 0);
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), "Detail transaksi belum diisi !");
     EXPECT_EQ(rows("hkasbank"), 1);
@@ -267,20 +286,35 @@ TEST_F(TkasTest, LettersInAnAmountAreAnsweredAsInTheJournalEntry) {
     Tkas* f = buka();
     TabVoucher* t = f->Frame1;
     for (const char* typed : {"12a00", "abc", "1.000.000.000.000"}) {
-        t->kode->setText("04.1201");
-        emit t->kode->returnPressed();
-        for (const QChar ch : QString(typed)) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(t->jumlah, &key);
-        }
-        EXPECT_EQ(t->jumlah->text(), typed) << "nothing typed is dropped";
-        emit t->jumlah->returnPressed();
+        t->klikBaris(1);
+        test::isi(t->grid, "04.1201");
+        ASSERT_NE(t->kotak(), nullptr);
+        EXPECT_EQ(t->kotak()->objectName(), "txtjumlah");
+        test::ketik(t->grid, typed);
+        EXPECT_EQ(t->kotak()->text(), typed) << "nothing typed is dropped";
+        test::enter(t->grid);
         EXPECT_EQ(prompter_.lastText(), "Nilai harus berupa angka, paling banyak 12 digit sebelum koma !") << typed;
-        EXPECT_EQ(t->jumlah_baris, 0) << typed;
-        t->jumlah->clear();
+        EXPECT_EQ(t->jumlah_baris(), 0) << typed;
     }
     f->cmdsimpan->click();
     EXPECT_EQ(rows("hkasbank"), 0);
+}
+
+// The frame's colour tells money in from money out at a glance.
+TEST_F(TkasTest, TheFrameIsBeigeForMoneyInAndBlueForMoneyOut) {
+    Tkas* f = buka();
+    const QColor beige(223, 224, 192), biru(192, 192, 255);
+    for (TabVoucher* t : {f->Frame1, f->Frame1b}) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        f->Combo1->setCurrentIndex(t->bank ? 1 : 0);
+        EXPECT_GT(bagian_warna(t, beige), 0.02);
+        EXPECT_EQ(bagian_warna(t, biru), 0);
+        t->keluar->click();
+        EXPECT_GT(bagian_warna(t, biru), 0.02);
+        EXPECT_EQ(bagian_warna(t, beige), 0);
+        t->masuk->click();
+        EXPECT_GT(bagian_warna(t, beige), 0.02);
+    }
 }
 
 TEST_F(TkasTest, BatalDisablesTheSaveUntilANewVoucherAndALateAnswerIsIgnored) {
@@ -290,7 +324,7 @@ TEST_F(TkasTest, BatalDisablesTheSaveUntilANewVoucherAndALateAnswerIsIgnored) {
     ASSERT_TRUE(dialog_terbuka());
     Konfirmasi::terbuka()->tombol_batal()->click();
     EXPECT_FALSE(f->cmdsimpan->isEnabled());
-    EXPECT_EQ(f->Frame1->jumlah_baris, 1) << "the line stays";
+    EXPECT_EQ(f->Frame1->jumlah_baris(), 1) << "the line stays";
     f->Command2->click();
     EXPECT_TRUE(f->cmdsimpan->isEnabled());
 

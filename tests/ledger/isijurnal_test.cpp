@@ -8,7 +8,9 @@
 #include "ledger/report/isijurnalr.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/ketik.h"
 #include "ui/forms.h"
+#include "ui/grid_isian.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -18,7 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QToolButton>
+#include <QTest>
 
 namespace {
 
@@ -30,11 +32,6 @@ void enter(QWidget* w) {
     QCoreApplication::sendEvent(w, &e);
 }
 
-void isi(QLineEdit* e, const QString& teks) {
-    ASSERT_TRUE(e);
-    e->setText(teks);
-    enter(e);
-}
 
 class IsijurnalTest : public test::SampleTest {
 protected:
@@ -56,14 +53,16 @@ protected:
     // One line typed as the bookkeeper does: code and Enter, then the amount
     // and Enter in its box (a credit passes the debit box with Enter on "0").
     void baris(Isijurnal* f, const QString& kode, const QString& debet, const QString& kredit = {}) {
-        isi(f->tkode, kode);
+        test::isi(f->flexgrid, kode);
         if (!debet.isEmpty()) {
-            isi(f->debet, debet);
+            test::isi(f->flexgrid, debet);
         } else {
-            enter(f->debet);
-            isi(f->kredit, kredit);
+            test::enter(f->flexgrid);
+            test::isi(f->flexgrid, kredit);
         }
     }
+    // The name of the entry box open in the grid ("" for none).
+    static QString kotak(Isijurnal* f) { return f->kotak() ? f->kotak()->objectName() : QString(); }
     QString sel(Isijurnal* f, int row, int col) { return f->flexgrid->item(row, col)->text(); }
 
     using Total = test::TotalAkun;
@@ -138,16 +137,16 @@ TEST_F(IsijurnalTest, NewJournalFromTheGridToTheSlip) {
     EXPECT_EQ(sel(f, 0, 3), "1.000.000,00");
     EXPECT_EQ(sel(f, 0, 4), "0");
     EXPECT_EQ(f->baris_aktif(), 2);
-    EXPECT_EQ(f->focusWidget(), f->tkode.data());
+    EXPECT_EQ(kotak(f), "tkode");
     EXPECT_EQ(f->selisih->text(), "1.000.000,00");
 
-    isi(f->tkode, "01.1101");
+    test::isi(f->flexgrid, "01.1101");
     EXPECT_EQ(sel(f, 1, 2), "Kas");
-    EXPECT_EQ(f->debet->text(), "0");
-    EXPECT_EQ(f->focusWidget(), f->debet.data());
-    enter(f->debet);
-    EXPECT_EQ(f->focusWidget(), f->kredit.data());
-    isi(f->kredit, "600.000,25");
+    EXPECT_EQ(kotak(f), "debet");
+    EXPECT_EQ(f->kotak()->text(), "0");
+    test::enter(f->flexgrid);
+    EXPECT_EQ(kotak(f), "kredit");
+    test::isi(f->flexgrid, "600.000,25");
     baris(f, "01.1111", {}, "399999.75");
     EXPECT_EQ(f->jumlah_baris(), 3);
     EXPECT_EQ(f->tdebet->text(), "1.000.000,00");
@@ -263,59 +262,61 @@ TEST_F(IsijurnalTest, RefusedSavesWriteNothingAndDrawNoNumber) {
 
 TEST_F(IsijurnalTest, LineEntryAnswers) {
     Isijurnal* f = buka();
-    // Both sides 0: refused, the focus stays in the credit box.
-    isi(f->tkode, "01.1101");
-    enter(f->debet);
-    isi(f->kredit, "0");
+    ui::GridIsian* g = f->flexgrid;
+    auto mundur = [g] { test::tekan(g, Qt::Key_Backtab, {}, Qt::ShiftModifier); };
+    // Both sides 0: refused, the cursor stays in the credit box.
+    test::isi(g, "01.1101");
+    test::enter(g);
+    test::isi(g, "0");
     EXPECT_EQ(prompter_.lastText(), "Debet dan kredit tidak boleh sama-sama 0 !");
     EXPECT_EQ(prompter_.last().title, "Pesan");
-    EXPECT_EQ(f->focusWidget(), f->kredit.data());
+    EXPECT_EQ(kotak(f), "kredit");
     EXPECT_EQ(f->jumlah_baris(), 0);
 
     // Bad amounts are refused where they are typed; nothing becomes a silent 0.
+    mundur();
     const struct {
         const char* typed;
         const QString& pesan;
     } bad[] = {{"12abc", ledger::kBukanAngka}, {"-100", ledger::kNegatif}, {"1.000.000.000.000", ledger::kBukanAngka}};
     for (const auto& b : bad) {
         prompter_.clear();
-        isi(f->debet, b.typed);
+        test::isi(g, b.typed);
         EXPECT_EQ(prompter_.lastText(), b.pesan) << b.typed;
-        EXPECT_EQ(f->focusWidget(), f->debet.data());
+        EXPECT_EQ(kotak(f), "debet");
         EXPECT_EQ(f->jumlah_baris(), 0);
     }
 
-    // An unknown code, quotes and all, is just not found.
+    // An unknown code, quotes and all, is just not found; the cell keeps the
+    // account matched before.
+    g->mulaiIsi(0, Isijurnal::kKode);
     prompter_.clear();
-    isi(f->tkode, "01' OR '1'='1");
+    test::isi(g, "01' OR '1'='1");
     EXPECT_EQ(prompter_.lastText(), "Data tidak ditemukan");
-    EXPECT_EQ(f->focusWidget(), f->tkode.data());
-    // A code changed after it was matched is matched again when the line is taken.
-    isi(f->tkode, "01.1101");
-    f->tkode->setText("zz.9999");
-    prompter_.clear();
-    isi(f->debet, "5");
-    EXPECT_EQ(prompter_.lastText(), "Data tidak ditemukan");
-    EXPECT_EQ(f->jumlah_baris(), 0);
+    EXPECT_EQ(kotak(f), "tkode");
+    EXPECT_EQ(sel(f, 0, 1), "01.1101");
 
     // An empty code opens the account picker, whose choice fills the row.
-    f->tkode->clear();
-    enter(f->tkode);
+    test::tekan(g, Qt::Key_Backspace);
+    ASSERT_EQ(f->kotak()->text(), "");
+    test::enter(g);
     auto* p = qobject_cast<ledger::Dperkiraan_sok*>(ui::forms().existing("Dperkiraan_sok"));
     ASSERT_TRUE(p);
     p->Text3->setText("04.1201");
     enter(p->Text3);
     enter(p->ListView1);
-    EXPECT_EQ(f->tkode->text(), "04.1201");
+    EXPECT_EQ(sel(f, 0, 1), "04.1201");
     EXPECT_EQ(sel(f, 0, 2), "Pendapatan Administrasi Pinjaman");
-    EXPECT_EQ(f->debet->text(), "0");
-    EXPECT_EQ(f->focusWidget(), f->debet.data());
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(f->debet, &tab);
-    EXPECT_EQ(f->focusWidget(), f->kredit.data()) << "Tab goes from the debit box to the credit box";
-    // A credit of 0 under a typed debit takes the debit.
-    f->debet->setText("75");
-    isi(f->kredit, "0");
+    EXPECT_EQ(kotak(f), "debet");
+    EXPECT_EQ(f->kotak()->text(), "0");
+    test::tekan(g, Qt::Key_Tab);
+    EXPECT_EQ(kotak(f), "kredit") << "Tab goes from the debit box to the credit box";
+    mundur();
+    test::isi(g, "75");
+    EXPECT_EQ(f->jumlah_baris(), 1);
+    // A credit of 0 typed on a debit line keeps the debit.
+    g->mulaiIsi(0, Isijurnal::kKredit);
+    test::isi(g, "0");
     EXPECT_EQ(f->jumlah_baris(), 1);
     EXPECT_EQ(f->baris()[0].debet, 75);
     EXPECT_EQ(f->baris()[0].kredit, 0);
@@ -326,30 +327,31 @@ TEST_F(IsijurnalTest, RemovingTheMiddleRowMovesTheRestUp) {
     baris(f, "06.1202", "100");
     baris(f, "01.1101", {}, "60");
     baris(f, "01.1111", {}, "40");
-    EXPECT_FALSE(f->tombol->isEnabled()) << "the empty row after the last line has nothing to remove";
+    EXPECT_EQ(sel(f, 3, 0), "") << "the empty row after the last line has nothing to remove";
 
     f->pilihBaris(1);
     EXPECT_EQ(f->baris_aktif(), 2);
-    EXPECT_EQ(f->tkode->text(), "01.1101");
-    EXPECT_EQ(f->kredit->text(), "60,00");
-    ASSERT_TRUE(f->tombol->isEnabled());
-    f->tombol->click();
+    EXPECT_EQ(f->kotak()->text(), "01.1101");
+    EXPECT_EQ(sel(f, 1, 4), "60,00");
+    ASSERT_EQ(sel(f, 1, 0), "X");
+    QTest::mouseClick(f->flexgrid->viewport(), Qt::LeftButton, {},
+                      f->flexgrid->visualRect(f->flexgrid->model()->index(1, 0)).center());
     EXPECT_EQ(f->jumlah_baris(), 2);
     EXPECT_EQ(sel(f, 1, 1), "01.1111");
     EXPECT_EQ(sel(f, 1, 4), "40,00");
     EXPECT_EQ(sel(f, 2, 1), "");
     EXPECT_EQ(f->tkredit->text(), "40,00");
     EXPECT_EQ(f->selisih->text(), "60,00");
-    EXPECT_EQ(f->tkode->text(), "01.1111");
+    EXPECT_EQ(f->kotak()->text(), "01.1111");
 
     // A click far below the lines opens the row after the last one.
     f->pilihBaris(50);
     EXPECT_EQ(f->baris_aktif(), 3);
-    EXPECT_FALSE(f->tombol->isEnabled());
     // Changing a line: the debit line becomes a credit line.
     f->pilihBaris(0);
-    isi(f->debet, "0");
-    isi(f->kredit, "100");
+    test::enter(f->flexgrid);
+    test::enter(f->flexgrid);
+    test::isi(f->flexgrid, "100");
     EXPECT_EQ(sel(f, 0, 3), "0");
     EXPECT_EQ(sel(f, 0, 4), "100,00");
     EXPECT_EQ(f->tdebet->text(), "0,00");
@@ -360,9 +362,9 @@ TEST_F(IsijurnalTest, TheGridHolds199Lines) {
     for (int i = 0; i < 199; ++i) baris(f, "01.1101", "1");
     EXPECT_EQ(prompter_.lastText(), "Jurnal hanya dapat menampung 199 baris !");
     EXPECT_EQ(f->jumlah_baris(), 199);
-    EXPECT_EQ(f->baris_aktif(), 199) << "the last row stays open";
-    EXPECT_EQ(f->debet->text(), "1,00");
-    isi(f->debet, "2");
+    EXPECT_EQ(f->baris_aktif(), 199) << "the cursor stays on the last row";
+    f->pilihBaris(198);
+    baris(f, "01.1101", "2");
     EXPECT_EQ(f->jumlah_baris(), 199) << "no line is added past the grid";
     EXPECT_EQ(f->tdebet->text(), "200,00");
 }
@@ -408,7 +410,8 @@ TEST_F(IsijurnalListTest, ReEntryWritesTheLinesUnderTheHeaderAndRewritesIt) {
     EXPECT_EQ(f->jumlah_baris(), 0);
     EXPECT_TRUE(f->cmdsimpan2->isVisible());
     EXPECT_FALSE(f->cmdsimpan->isVisible());
-    EXPECT_EQ(f->focusWidget(), f->tkode.data());
+    EXPECT_EQ(kotak(f), "tkode");
+    EXPECT_EQ(f->focusWidget(), f->kotak());
 
     f->txtket->setText("Biaya kantor (betul)");
     baris(f, "06.1202", "120");
@@ -458,24 +461,26 @@ TEST_F(IsijurnalListTest, EditMovesTotalsByTheDifferenceOnly) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_FALSE(f->txtref->isEnabled());
     EXPECT_FALSE(f->DTPicker1->isEnabled());
-    EXPECT_FALSE(f->tkode) << "no entry boxes until a row is clicked";
+    EXPECT_FALSE(f->kotak()) << "no entry box until a row is clicked";
 
     f->pilihBaris(5);  // below the lines: nothing to edit there
-    EXPECT_FALSE(f->tkode);
+    EXPECT_FALSE(f->kotak());
     // The second of the two lines on one account.
     f->pilihBaris(1);
-    ASSERT_TRUE(f->tkode);
-    EXPECT_FALSE(f->tkode->isEnabled());
-    EXPECT_FALSE(f->tombol);
-    EXPECT_EQ(f->debet->text(), "40,00");
-    isi(f->debet, "50");
+    ASSERT_TRUE(f->kotak());
+    EXPECT_FALSE(f->flexgrid->bisaDiisi(1, Isijurnal::kKode));
+    EXPECT_EQ(sel(f, 1, 0), "") << "no deleting in an edit";
+    EXPECT_EQ(kotak(f), "debet");
+    EXPECT_EQ(f->kotak()->text(), "40,00");
+    test::isi(f->flexgrid, "50");
     EXPECT_EQ(f->baris_aktif(), 3);
-    EXPECT_EQ(f->focusWidget(), f->debet.data());
+    EXPECT_EQ(kotak(f), "debet");
     f->Command3->click();
     EXPECT_EQ(prompter_.lastText(), "Jumlah debet dan kredit harus sama !");
     EXPECT_TRUE(ui::forms().existing("Isijurnal"));
-    isi(f->kredit, "110");
-    EXPECT_FALSE(f->debet) << "past the last line the boxes close";
+    test::enter(f->flexgrid);
+    test::isi(f->flexgrid, "110");
+    EXPECT_FALSE(f->kotak()) << "past the last line the box closes";
     prompter_.clear();
     f->Command3->click();
     EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();

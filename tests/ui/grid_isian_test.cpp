@@ -173,13 +173,25 @@ TEST_F(GridIsianTest, TabMovesLikeEnterShiftTabBackEscapeDrops) {
     tekan(Qt::Key_Escape);
     EXPECT_EQ(grid->kotakAktif(), nullptr);
     EXPECT_EQ(grid->teks(0, kKode), "06.1201") << "Escape keeps the cell as it was";
-    // Leaving the grid drops what was typed, too.
+    // Leaving the grid keeps what was typed in the box, unwritten, and the
+    // next key typed on coming back goes on from it.
     grid->mulaiIsi(0, kDebet);
+    EXPECT_FALSE(grid->adaKetikan());
     ketik("5000");
+    EXPECT_TRUE(grid->adaKetikan());
     txtket->setFocus();
-    EXPECT_EQ(grid->kotakAktif(), nullptr);
-    EXPECT_EQ(grid->teks(0, kDebet), core::format_angka(0)) << "as Shift+Tab left it";
-    EXPECT_EQ(grid->jumlahBaris(), 0);
+    ASSERT_NE(grid->kotakAktif(), nullptr);
+    EXPECT_EQ(grid->kotakAktif()->text(), "5000");
+    EXPECT_TRUE(grid->adaKetikan());
+    EXPECT_EQ(grid->teks(0, kDebet), "") << "nothing written yet";
+    grid->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(fokus(), grid->kotakAktif());
+    ketik("0");
+    EXPECT_EQ(grid->kotakAktif()->text(), "50000");
+    enter();
+    EXPECT_FALSE(grid->adaKetikan());
+    EXPECT_DOUBLE_EQ(grid->angka(0, kDebet), 50000);
+    EXPECT_EQ(grid->jumlahBaris(), 1);
 }
 
 TEST_F(GridIsianTest, EmptyAccountAsksForThePickerWhoseChoiceMovesOn) {

@@ -43,6 +43,9 @@ perusahaan::perusahaan(QWidget* parent) : QWidget(parent) {
     form->addRow(QStringLiteral("Telepon"), txttelepon);
     form->addRow(QStringLiteral("Fax."), txtfax);
     frames->addWidget(frame);
+    // Room for a whole name and address, and for the caption in the frame's title.
+    const int huruf = fontMetrics().averageCharWidth();
+    for (QLineEdit* e : {txtnama, txtbh, txtalamat}) e->setMinimumWidth(45 * huruf);
 
     // Boxes left empty by a failed read must not be saved over the identity.
     const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
@@ -59,6 +62,7 @@ perusahaan::perusahaan(QWidget* parent) : QWidget(parent) {
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &perusahaan::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    resize(sizeHint().expandedTo(QSize(fontMetrics().horizontalAdvance(windowTitle()) + 160, 0)));
 }
 
 void perusahaan::simpan() {

@@ -1,0 +1,193 @@
+// Every form the menu can open, on a real display of 1366×768 inside the main
+// window: it opens where all of it can be read (no control cut off or out of
+// sight, no caption or column heading cut short), its first field takes a line
+// typed key by key, and closing it leaves no empty frame behind.
+#include "core/menumap.h"
+#include "layar.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <set>
+
+namespace {
+
+// The forms that a menu entry, a toolbar icon or a side button opens.
+QStringList forms_menu() {
+    std::set<QString> nama;
+    for (const core::EntriMenu& e : core::entri_menu())
+        if (e.aksi == core::Aksi::Form) nama.insert(QString::fromLatin1(e.form));
+    for (const core::EntriTombol& t : core::ikon_toolbar()) nama.insert(QString::fromLatin1(t.form));
+    for (const core::EntriTombol& t : core::tombol_samping()) nama.insert(QString::fromLatin1(t.form));
+    QStringList out;
+    for (const QString& n : nama)
+        if (!n.isEmpty() && ui::forms().has(n)) out << n;
+    return out;
+}
+
+QString teks_polos(QString t) {
+    t.remove(QLatin1Char('&'));
+    return t;
+}
+
+int lebar_teks(const QFontMetrics& fm, const QString& t) {
+    int l = 0;
+    for (const QString& baris : t.split(QLatin1Char('\n'))) l = std::max(l, fm.horizontalAdvance(baris));
+    return l;
+}
+
+// Inside a list or a scrolled area a widget is the view's business.
+bool di_dalam_gulir(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+}
+
+// What a person cannot read on the form as it opened, one line per fault.
+QStringList tak_terbaca(QWidget* form) {
+    QStringList salah;
+    const auto nama = [](const QWidget* w) {
+        return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+    };
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible() || di_dalam_gulir(w, form) || w->width() == 0 || w->height() == 0) continue;
+        const bool kontrol = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QGroupBox*>(w);
+        if (!kontrol) continue;
+        // Out of sight: outside the window, or covered by the edge of what holds it.
+        if (w->visibleRegion().boundingRect() != w->rect())
+            salah << QStringLiteral("%1 not wholly in sight").arg(nama(w));
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty() &&
+                                                 l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text())) {
+            if (lebar_teks(fm, teks_polos(l->text())) > l->contentsRect().width())
+                salah << QStringLiteral("%1 cuts \"%2\"").arg(nama(w), l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            const int ruang = (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) ? 20 : 6;
+            if (lebar_teks(fm, teks_polos(b->text())) + ruang > b->width())
+                salah << QStringLiteral("%1 cuts \"%2\"").arg(nama(w), b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            if (lebar_teks(fm, teks_polos(g->title())) + 12 > g->width())
+                salah << QStringLiteral("%1 cuts \"%2\"").arg(nama(w), g->title());
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            // Each column heading whole, each column within the view.
+            auto* tabel = qobject_cast<QTableView*>(v);
+            QHeaderView* h = tabel ? tabel->horizontalHeader() : v->findChild<QHeaderView*>();
+            if (!h || h->isHidden()) continue;
+            const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int c = 0; c < h->count(); ++c) {
+                if (h->isSectionHidden(c) || h->sectionSize(c) == 0) continue;
+                const QString judul = v->model()->headerData(c, Qt::Horizontal).toString();
+                if (h->fontMetrics().horizontalAdvance(judul.trimmed()) + 2 * margin > h->sectionSize(c))
+                    salah << QStringLiteral("%1 cuts the heading \"%2\"").arg(nama(w), judul);
+                if (h->sectionViewportPosition(c) + h->sectionSize(c) > h->viewport()->width() + 1)
+                    salah << QStringLiteral("%1: column \"%2\" out of sight (%3 + %4 in %5)")
+                                 .arg(nama(w), judul)
+                                 .arg(h->sectionViewportPosition(c))
+                                 .arg(h->sectionSize(c))
+                                 .arg(h->viewport()->width());
+            }
+        }
+    }
+    for (QTabBar* t : form->findChildren<QTabBar*>()) {
+        if (!t->isVisible()) continue;
+        for (int i = 0; i < t->count(); ++i)
+            if (!t->rect().contains(t->tabRect(i)))
+                salah << QStringLiteral("tab \"%1\" out of sight").arg(t->tabText(i));
+    }
+    return salah;
+}
+
+// The first field a line can be typed into, in the order Tab goes.
+QLineEdit* field_pertama(QWidget* form) {
+    QWidget* w = form;
+    do {
+        w = w->nextInFocusChain();
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (e && e->isVisible() && e->isEnabled() && !e->isReadOnly() && (e->focusPolicy() & Qt::TabFocus) &&
+            form->isAncestorOf(e) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) &&
+            !qobject_cast<QComboBox*>(e->parentWidget()) && !di_dalam_gulir(e, form) && e->echoMode() == QLineEdit::Normal)
+            return e;
+    } while (w && w != form);
+    return nullptr;
+}
+
+// Keys as a person types them: the first one right after the focus arrives,
+// the others after what the window does in between.
+void ketik(const QString& s) {
+    for (int i = 0; i < s.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), s.at(i).toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+using FormDiLayar = test::LayarUtama;
+
+TEST_F(FormDiLayar, ScreenIs1366x768) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+}
+
+TEST_F(FormDiLayar, EveryFormOfTheMenuIsReadableTakesTypingAndClosesItsFrame) {
+    const QStringList nama = forms_menu();
+    ASSERT_GT(nama.size(), 10);
+    for (const QString& n : nama) {
+        SCOPED_TRACE(n.toStdString());
+        const int bingkai = main->area()->subWindowList().size();
+        QWidget* f = ui::forms().open(n);
+        if (!f) {
+            ADD_FAILURE() << "not opened";
+            continue;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        QApplication::processEvents();
+        if (f->isWindow()) {
+            EXPECT_TRUE(f->screen()->availableGeometry().contains(f->frameGeometry())) << "off the screen";
+        } else {
+            auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+            if (sub) EXPECT_TRUE(main->area()->viewport()->rect().contains(sub->geometry()))
+                << "frame of " << sub->width() << "x" << sub->height() << " beyond the window";
+        }
+        // KSP_GUI_SHOTS=folder keeps a picture of each form as it opened, to look at.
+        if (const QString folder = qEnvironmentVariable("KSP_GUI_SHOTS"); !folder.isEmpty())
+            main->grab().save(QStringLiteral("%1/%2.png").arg(folder, n));
+        const QStringList salah = tak_terbaca(f);
+        EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
+
+        if (QLineEdit* e = field_pertama(f)) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            f->activateWindow();
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            const QString teks = e->maxLength() >= 4 ? QStringLiteral("1234") : QStringLiteral("1");
+            ketik(teks);
+            EXPECT_EQ(e->text(), teks);
+        }
+        // Whatever the typing started (a search, a message) is left as it is.
+        prompter_.clear();
+
+        QPointer<QWidget> form(f);
+        f->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(main->area()->subWindowList().size(), bingkai) << "a frame was left behind";
+        ui::forms().closeAll();
+    }
+}
+
+}  // namespace
