@@ -1,9 +1,17 @@
 #include "members/module.h"
 
 #include "db/schema.h"
+#include "members/isianggota_form.h"
+#include "members/kartu.h"
+#include "members/tables.h"
+#include "ui/forms.h"
 
 namespace members {
 
-void daftar_modul(db::Schema& schema) {}
+void daftar_modul(db::Schema& schema) {
+    daftar_tabel_anggota(schema);
+    daftar_laporan_kartu();
+    ui::forms().add(QStringLiteral("IsiAnggota"), [] { return new IsiAnggota; });
+}
 
 }  // namespace members
