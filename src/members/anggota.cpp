@@ -46,11 +46,13 @@ QString pesan_nomor_terpakai() { return QStringLiteral("Nomor tersebut sudah dip
 void tambah_anggota(db::Connection& conn, const IsianAnggota& a) {
     if (!lengkap(a)) throw core::UserError(kDataHarusDilengkapi);
     const QString nomor = a.NoAng.trimmed();
-    if (ada_anggota(conn, nomor)) throw core::UserError(pesan_nomor_terpakai(), QStringLiteral("PESAN"));
     const auto batas = jumlah(a.BatasKredit), p1 = jumlah(a.potlain), p2 = jumlah(a.potlain2), p3 = jumlah(a.potlain3);
-    if (!batas || !p1 || !p2 || !p3) throw core::UserError(kPenyimpananGagal);
     try {
+        // The check runs under the write lock the transaction takes, so no
+        // other workstation stores the number between check and insert.
         db::Transaction tx(conn);
+        if (ada_anggota(conn, nomor)) throw core::UserError(pesan_nomor_terpakai(), QStringLiteral("PESAN"));
+        if (!batas || !p1 || !p2 || !p3) throw core::UserError(kPenyimpananGagal);
         conn.execute(
             QStringLiteral(
                 "INSERT INTO anggota (NoAng, nama, tgl_registrasi, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, "
@@ -65,8 +67,9 @@ void tambah_anggota(db::Connection& conn, const IsianAnggota& a) {
         tx.commit();
     } catch (const db::Error& e) {
         qWarning("member not saved: %s", e.what());
-        // Another workstation may have stored the number since the check: the
-        // unique index refused it, and the user reads why.
+        // A server engine does not lock the table: another workstation may
+        // have stored the number since the check, and the unique index refused
+        // this one. The user reads why.
         if (ada_anggota(conn, nomor)) throw core::UserError(pesan_nomor_terpakai(), QStringLiteral("PESAN"));
         throw core::UserError(kPenyimpananGagal);
     }
