@@ -157,4 +157,15 @@ TEST_F(IsiAnggotaTest, DeactivatingAndTheUpperCasedSector) {
     EXPECT_EQ(kolom("A-01", "sektor").toString(), "PASAR KLEWER");
 }
 
+TEST_F(IsiAnggotaTest, OnlyAUserWithRight64OpensTheForm) {
+    QString flag(68, QLatin1Char('1'));
+    flag[63] = QLatin1Char('0');
+    masuk("02", "KASIR", flag);
+    EXPECT_EQ(buka(), nullptr);
+    flag[63] = QLatin1Char('1');
+    flag[11] = QLatin1Char('0');  // the list's menu right alone does not guard the entry form
+    masuk("02", "KASIR", flag);
+    EXPECT_NE(buka(), nullptr);
+}
+
 }  // namespace
