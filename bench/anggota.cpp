@@ -72,6 +72,7 @@ void UpdateWithCascade(benchmark::State& state) {
     for (auto _ : state) {
         auto a = members::baca_anggota(core::db(), nomor((i++ * 7919) % kAnggota));
         a->alamat = QStringLiteral("Jl. Baru %1").arg(i);
+        for (auto& r : a->riwayat) r = {QStringLiteral("2024-01-05"), QStringLiteral("5000000"), QStringLiteral("01.Lancar")};
         members::ubah_anggota(core::db(), *a, true);
     }
 }
