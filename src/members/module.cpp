@@ -1,6 +1,7 @@
 #include "members/module.h"
 
 #include "db/schema.h"
+#include "members/danggota_form.h"
 #include "members/isianggota_form.h"
 #include "members/kartu.h"
 #include "members/tables.h"
@@ -12,6 +13,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_anggota(schema);
     daftar_laporan_kartu();
     ui::forms().add(QStringLiteral("IsiAnggota"), [] { return new IsiAnggota; });
+    ui::forms().add(QStringLiteral("DAnggota"), [] { return new DAnggota; });
+    ui::forms().add(QStringLiteral("DAnggotaTA"), [] { return new DAnggotaTA; });
 }
 
 }  // namespace members
