@@ -1,12 +1,16 @@
 // The member register on 100,000 members, each with a savings account and a
 // loan: opening the entry form (the three distinct-value combos and the last
-// number), loading a member for edit, and an update carried into the
-// member's accounts.
+// number), loading a member for edit, an update carried into the member's
+// accounts; opening the member list, searching it, and the Excel workbook of
+// all members.
 #include "app/modules.h"
 #include "core/database.h"
 #include "db/open.h"
 #include "db/schema.h"
 #include "members/anggota.h"
+#include "members/daftar.h"
+#include "members/danggota_form.h"
+#include "ui/daftar_model.h"
 #include "members/isianggota_form.h"
 
 #include <QApplication>
@@ -77,6 +81,32 @@ void UpdateWithCascade(benchmark::State& state) {
     }
 }
 BENCHMARK(UpdateWithCascade)->Unit(benchmark::kMillisecond);
+
+void OpenMemberList(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* d = new members::DAnggota;
+        benchmark::DoNotOptimize(d->model->jumlah());
+        delete d;
+    }
+}
+BENCHMARK(OpenMemberList)->Unit(benchmark::kMillisecond);
+
+void SearchMemberList(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(members::hitung_cari_anggota(core::db(), QString("%1").arg((i++ * 7919) % kAnggota), i % 2) +
+                                 int(members::cari_anggota(core::db(), "123", i % 2, 0, 256).size()));
+}
+BENCHMARK(SearchMemberList)->Unit(benchmark::kMillisecond);
+
+void ExcelAllMembers(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const auto l = members::lembar_anggota(core::db(), true, std::nullopt);
+        ledger::report::tulis_workbook(dir.filePath("anggota.xlsx"), l);
+    }
+}
+BENCHMARK(ExcelAllMembers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -3,11 +3,19 @@
 #include "core/error.h"
 #include "db/connection.h"
 #include "db/sql.h"
-#include "ui/tanggal.h"
+
+#include <limits>
 
 namespace members {
 
 namespace {
+
+// An ISO date as the lists show it (day/month/year); other text unchanged.
+// Cut, not parsed: a list of 100,000 members shows as many dates.
+QString tanggal_daftar(const QString& iso) {
+    if (iso.size() < 10 || iso.at(4) != QLatin1Char('-') || iso.at(7) != QLatin1Char('-')) return iso;
+    return iso.mid(8, 2) + QLatin1Char('/') + iso.mid(5, 2) + QLatin1Char('/') + iso.left(4);
+}
 
 BarisDaftar baca(db::Query q, int kolom_tanggal = -1) {
     BarisDaftar out;
@@ -16,21 +24,28 @@ BarisDaftar baca(db::Query q, int kolom_tanggal = -1) {
         QVariantList b;
         b.reserve(n);
         for (int i = 0; i < n; ++i)
-            b << (i == kolom_tanggal ? QVariant(ui::tanggal_tampil(q.value(i).toString())) : q.value(i));
+            b << (i == kolom_tanggal ? QVariant(tanggal_daftar(q.value(i).toString())) : q.value(i));
         out.push_back(std::move(b));
     }
     return out;
 }
 
+qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
+
 QString kolom_cari(bool berdasar_nama) { return berdasar_nama ? QStringLiteral("nama") : QStringLiteral("NoAng"); }
 
 }  // namespace
 
-BarisDaftar daftar_anggota(db::Connection& conn, const std::optional<QString>& sektor) {
+int hitung_anggota(db::Connection& conn, const std::optional<QString>& sektor) {
+    if (!sektor) return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM anggota WHERE status2 = 'a'")).toInt();
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM anggota WHERE status2 = 'a' AND sektor = ?"), {*sektor}).toInt();
+}
+
+BarisDaftar daftar_anggota(db::Connection& conn, const std::optional<QString>& sektor, int dari, int banyak) {
     const QString sql = QStringLiteral("SELECT status2, NoAng, nama, tgl_registrasi, sektor, alamat FROM anggota "
-                                       "WHERE status2 = 'a'%1 ORDER BY NoAng");
-    if (!sektor) return baca(conn.query(sql.arg(QString())), 3);
-    return baca(conn.query(sql.arg(QStringLiteral(" AND sektor = ?")), {*sektor}), 3);
+                                       "WHERE status2 = 'a'%1 ORDER BY NoAng LIMIT ? OFFSET ?");
+    if (!sektor) return baca(conn.query(sql.arg(QString()), {batas(banyak), dari}), 3);
+    return baca(conn.query(sql.arg(QStringLiteral(" AND sektor = ?")), {*sektor, batas(banyak), dari}), 3);
 }
 
 QStringList judul_daftar_anggota() {
@@ -40,11 +55,19 @@ QStringList judul_daftar_anggota() {
 
 std::vector<int> lebar_daftar_anggota() { return {0, 1300, 2350, 1000, 1450, 3100}; }
 
-BarisDaftar cari_anggota(db::Connection& conn, const QString& teks, bool berdasar_nama) {
+int hitung_cari_anggota(db::Connection& conn, const QString& teks, bool berdasar_nama) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM anggota WHERE status2 = 'a' AND %1")
+                           .arg(db::cocok(kolom_cari(berdasar_nama))),
+                       {db::pola_cari(teks.trimmed())})
+        .toInt();
+}
+
+BarisDaftar cari_anggota(db::Connection& conn, const QString& teks, bool berdasar_nama, int dari, int banyak) {
     return baca(conn.query(QStringLiteral("SELECT Status, NoAng, nama, tgl_registrasi, sektor, alamat, telp, BatasKredit, "
-                                          "kewajiban, status2 FROM anggota WHERE status2 = 'a' AND %1 ORDER BY NoAng")
+                                          "kewajiban, status2 FROM anggota WHERE status2 = 'a' AND %1 ORDER BY NoAng "
+                                          "LIMIT ? OFFSET ?")
                                .arg(db::cocok(kolom_cari(berdasar_nama))),
-                           {db::pola_cari(teks.trimmed())}),
+                           {db::pola_cari(teks.trimmed()), batas(banyak), dari}),
                 3);
 }
 

@@ -22,8 +22,10 @@ namespace members {
 using BarisDaftar = std::vector<QVariantList>;
 
 // Active members, all or of one sector, by number: status2, number, name,
-// registration date (day/month/year), sector, address.
-BarisDaftar daftar_anggota(db::Connection& conn, const std::optional<QString>& sektor);
+// registration date (day/month/year), sector, address. A list reads them in
+// blocks: `banyak` rows from row `dari` (all the rest when negative).
+int hitung_anggota(db::Connection& conn, const std::optional<QString>& sektor);
+BarisDaftar daftar_anggota(db::Connection& conn, const std::optional<QString>& sektor, int dari = 0, int banyak = -1);
 // The headings of those columns and their widths in twips (column 0: 0).
 QStringList judul_daftar_anggota();
 std::vector<int> lebar_daftar_anggota();
@@ -31,7 +33,9 @@ std::vector<int> lebar_daftar_anggota();
 // Active members whose number (or name) holds the trimmed text, whatever the
 // letter case; `%` and `_` keep their search meaning. The columns of the
 // list, then telephone, capacity, obligation and activity flag.
-BarisDaftar cari_anggota(db::Connection& conn, const QString& teks, bool berdasar_nama);
+int hitung_cari_anggota(db::Connection& conn, const QString& teks, bool berdasar_nama);
+BarisDaftar cari_anggota(db::Connection& conn, const QString& teks, bool berdasar_nama, int dari = 0,
+                         int banyak = -1);
 QStringList judul_cari_anggota();
 
 // Inactive members: capacity (hidden), number, name; all of them by number,

@@ -75,9 +75,22 @@ QGroupBox* bingkai_cari(QWidget* parent, const QString& judul, QLineEdit*& teks,
     return f;
 }
 
-// A search's answer: the rows into the grid, or the message and the text selected again.
-bool tampilkan_hasil(BarisDaftar& rows, QLineEdit* teks, QTableView* view) {
-    if (rows.empty()) {
+// Reads a block of a list as the view scrolls: a failure ends the list there,
+// since nothing may escape the view's fetch.
+ui::ModelDaftar::Pengambil bertahap(std::function<BarisDaftar(int, int)> baca) {
+    return [baca = std::move(baca)](int dari, int banyak) {
+        try {
+            return baca(dari, banyak);
+        } catch (const std::exception& e) {
+            qWarning("list rows not read: %s", e.what());
+            return BarisDaftar{};
+        }
+    };
+}
+
+// A search's answer: rows go to the grid; none gives the message and the text selected again.
+bool ada_hasil(size_t n, QLineEdit* teks, QTableView* view) {
+    if (n == 0) {
         ui::prompter().message(kTidakDitemukan, {});
         teks->setFocus();
         teks->selectAll();
@@ -191,24 +204,28 @@ void DAnggota::tampil(const QStringList& judul, bool lebar) {
 }
 
 void DAnggota::isi_data() {
-    BarisDaftar rows;
     std::optional<QString> sektor;
     if (Option9->isChecked()) sektor = Combo2->currentText();
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { rows = daftar_anggota(core::db(), sektor); })) return;
-    Text4->setText(QString::number(rows.size()));
-    model->isi(judul_daftar_anggota(), std::move(rows));
+    int n = 0;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { n = hitung_anggota(core::db(), sektor); })) return;
+    Text4->setText(QString::number(n));
+    model->isi(judul_daftar_anggota(), n, bertahap([sektor](int dari, int banyak) {
+                   return daftar_anggota(core::db(), sektor, dari, banyak);
+               }));
     tampil(judul_daftar_anggota(), false);
     pilih_baris_pertama(flexgrid);
 }
 
 void DAnggota::cari() {
-    BarisDaftar rows;
-    if (!ui::jalankan(this, kAdaKesalahan,
-                      [&] { rows = cari_anggota(core::db(), Text1->text(), Option2->isChecked()); }))
-        return;
-    if (!tampilkan_hasil(rows, Text1, flexgrid)) return;
-    Text4->setText(QString::number(rows.size()));
-    model->isi(judul_cari_anggota(), std::move(rows));
+    const QString teks = Text1->text();
+    const bool nama = Option2->isChecked();
+    int n = 0;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { n = hitung_cari_anggota(core::db(), teks, nama); })) return;
+    if (!ada_hasil(n, Text1, flexgrid)) return;
+    Text4->setText(QString::number(n));
+    model->isi(judul_cari_anggota(), n, bertahap([teks, nama](int dari, int banyak) {
+                   return cari_anggota(core::db(), teks, nama, dari, banyak);
+               }));
     tampil(judul_cari_anggota(), false);
     pilih_baris_pertama(flexgrid);
 }
@@ -320,7 +337,7 @@ void DAnggotaTA::cari() {
     if (!ui::jalankan(this, kAdaKesalahan,
                       [&] { rows = cari_anggota_ta(core::db(), txtcari->text(), Option2->isChecked()); }))
         return;
-    if (!tampilkan_hasil(rows, txtcari, flexgrid)) return;
+    if (!ada_hasil(rows.size(), txtcari, flexgrid)) return;
     model->isi(kJudulTA, std::move(rows));
     pasang_lebar(flexgrid, kLebarTA);
     pilih_baris_pertama(flexgrid);

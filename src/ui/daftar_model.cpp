@@ -14,7 +14,17 @@ void ModelDaftar::isi(QStringList judul, Baris baris) {
     beginResetModel();
     judul_ = std::move(judul);
     baris_ = std::move(baris);
-    tampil_ = std::min(kBlok, int(baris_.size()));
+    jumlah_ = int(baris_.size());
+    ambil_ = nullptr;
+    endResetModel();
+}
+
+void ModelDaftar::isi(QStringList judul, int jumlah, Pengambil ambil) {
+    beginResetModel();
+    judul_ = std::move(judul);
+    jumlah_ = jumlah;
+    ambil_ = std::move(ambil);
+    baris_ = jumlah_ > 0 ? ambil_(0, std::min(kBlok, jumlah_)) : Baris{};
     endResetModel();
 }
 
@@ -24,12 +34,12 @@ void ModelDaftar::set_judul(QStringList judul) {
 }
 
 QString ModelDaftar::kunci(const QModelIndex& index) const {
-    if (!index.isValid() || index.row() >= tampil_) return {};
+    if (!index.isValid() || index.row() >= int(baris_.size())) return {};
     return nilai(index.row(), 1).toString();
 }
 
 QVariant ModelDaftar::nilai(int baris, int kolom) const {
-    if (baris < 0 || baris >= jumlah()) return {};
+    if (baris < 0 || baris >= int(baris_.size())) return {};
     const QVariantList& b = baris_[size_t(baris)];
     return kolom >= 0 && kolom < b.size() ? b[kolom] : QVariant();
 }
@@ -40,7 +50,7 @@ bool ModelDaftar::berbelang(int baris) const {
     return belang_ && r % 2 == 0 && r <= std::min(jumlah(), kBatasBelang) - 1;
 }
 
-int ModelDaftar::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : tampil_; }
+int ModelDaftar::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(baris_.size()); }
 
 int ModelDaftar::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(judul_.size()); }
 
@@ -57,14 +67,21 @@ QVariant ModelDaftar::headerData(int section, Qt::Orientation o, int role) const
     return QAbstractTableModel::headerData(section, o, role);
 }
 
-bool ModelDaftar::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && tampil_ < jumlah(); }
+bool ModelDaftar::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && ambil_ && int(baris_.size()) < jumlah_;
+}
 
 void ModelDaftar::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid()) return;
-    const int tambah = std::min(kBlok, jumlah() - tampil_);
-    if (tambah <= 0) return;
-    beginInsertRows({}, tampil_, tampil_ + tambah - 1);
-    tampil_ += tambah;
+    if (!canFetchMore(parent)) return;
+    const int dari = int(baris_.size());
+    Baris baru = ambil_(dari, std::min(kBlok, jumlah_ - dari));
+    if (baru.empty()) {
+        // Rows deleted elsewhere since the count: the list ends here.
+        jumlah_ = dari;
+        return;
+    }
+    beginInsertRows({}, dari, dari + int(baru.size()) - 1);
+    for (auto& b : baru) baris_.push_back(std::move(b));
     endInsertRows();
 }
 

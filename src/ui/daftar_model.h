@@ -11,13 +11,15 @@
 //   view->setColumnHidden(0, true);
 //   QString nomor = m->kunci(view->currentIndex());
 //
-// The rows are held once; the view is handed them in blocks as it scrolls
-// (canFetchMore/fetchMore), so a list of 100,000 members opens at once.
+// A long list is read in blocks as the view scrolls (canFetchMore/fetchMore):
+// the form gives the row count and a function that reads `banyak` rows from
+// row `dari`, so a list of 100,000 members opens with its first block.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -26,20 +28,24 @@ class ModelDaftar : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Baris = std::vector<QVariantList>;
+    // Reads rows dari .. dari + banyak - 1 of the list; it must not throw.
+    using Pengambil = std::function<Baris(int dari, int banyak)>;
 
     explicit ModelDaftar(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     // Replaces the rows; `judul` names every column (column 0 included).
     void isi(QStringList judul, Baris baris);
+    // Replaces the rows by a list of `jumlah` rows read through `ambil`.
+    void isi(QStringList judul, int jumlah, Pengambil ambil);
     // Changes header texts only.
     void set_judul(QStringList judul);
     // Shading on or off (pickers do not shade).
     void set_belang(bool on) { belang_ = on; }
 
     // Rows in the list, whether or not the view has fetched them yet.
-    int jumlah() const { return int(baris_.size()); }
+    int jumlah() const { return jumlah_; }
     // Column 1 of the row of `index` (the member number, the code); empty
-    // without a valid row.
+    // without a row read.
     QString kunci(const QModelIndex& index) const;
     QVariant nilai(int baris, int kolom) const;
     // Whether row `baris` (0-based) is shaded.
@@ -54,8 +60,9 @@ public:
 
 private:
     QStringList judul_;
-    Baris baris_;
-    int tampil_ = 0;  // rows handed to the view so far
+    Baris baris_;  // the rows read so far, handed to the view
+    int jumlah_ = 0;
+    Pengambil ambil_;
     bool belang_ = true;
 };
 

@@ -41,21 +41,32 @@ TEST(ModelDaftar, ShadesEveryEvenRowBelowTheSmallerOfTheCountAnd500) {
     EXPECT_TRUE(belang(m).isEmpty());
 }
 
-TEST(ModelDaftar, RowsGoToTheViewInBlocksAndTheKeyIsColumnOne) {
+TEST(ModelDaftar, ALongListIsReadInBlocksAndTheKeyIsColumnOne) {
+    const ui::ModelDaftar::Baris semua = baris(1000);
+    std::vector<std::pair<int, int>> dibaca;
     ui::ModelDaftar m;
-    m.isi({"", "Nomor", "Nama"}, baris(1000));
+    m.isi({"", "Nomor", "Nama"}, 1000, [&](int dari, int banyak) {
+        dibaca.push_back({dari, banyak});
+        return ui::ModelDaftar::Baris(semua.begin() + dari, semua.begin() + dari + banyak);
+    });
     EXPECT_EQ(m.jumlah(), 1000);
-    EXPECT_LT(m.rowCount(), 1000);
+    EXPECT_EQ(m.rowCount(), 256) << "the first block only";
+    EXPECT_EQ(belang(m).size(), 249) << "shading counts the whole list";
     while (m.canFetchMore({})) m.fetchMore({});
     EXPECT_EQ(m.rowCount(), 1000);
+    EXPECT_EQ(dibaca, (std::vector<std::pair<int, int>>{{0, 256}, {256, 256}, {512, 256}, {768, 232}}));
     EXPECT_EQ(m.kunci(m.index(999, 2)), "A-999");
     EXPECT_EQ(m.kunci({}), "");
     EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Nomor");
     m.set_judul({"", "No", "Nama Anggota"});
     EXPECT_EQ(m.headerData(2, Qt::Horizontal).toString(), "Nama Anggota");
-    m.isi({"", "Nomor"}, {});
-    EXPECT_EQ(m.rowCount(), 0);
-    EXPECT_EQ(m.kunci(m.index(0, 1)), "");
+
+    // Rows deleted elsewhere since the count: the list ends where reading stops.
+    m.isi({"", "Nomor"}, 300, [&](int dari, int) { return dari == 0 ? baris(256) : ui::ModelDaftar::Baris{}; });
+    m.fetchMore({});
+    EXPECT_FALSE(m.canFetchMore({}));
+    EXPECT_EQ(m.rowCount(), 256);
+    EXPECT_EQ(m.kunci(m.index(256, 1)), "");
 }
 
 }  // namespace
