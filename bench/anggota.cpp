@@ -91,13 +91,27 @@ void OpenMemberList(benchmark::State& state) {
 }
 BENCHMARK(OpenMemberList)->Unit(benchmark::kMillisecond);
 
+// What "Cari" runs: the count, then the first block; a number that matches
+// a few members, and a name that matches one in ten.
 void SearchMemberList(benchmark::State& state) {
     int i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(members::hitung_cari_anggota(core::db(), QString("%1").arg((i++ * 7919) % kAnggota), i % 2) +
-                                 int(members::cari_anggota(core::db(), "123", i % 2, 0, 256).size()));
+    for (auto _ : state) {
+        const bool nama = i % 2;
+        const QString teks = nama ? QString("Anggota %1").arg(i % 10) : QString("A-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0'));
+        ++i;
+        benchmark::DoNotOptimize(members::hitung_cari_anggota(core::db(), teks, nama));
+        benchmark::DoNotOptimize(members::cari_anggota(core::db(), teks, nama, 0, 256));
+    }
 }
 BENCHMARK(SearchMemberList)->Unit(benchmark::kMillisecond);
+
+void ListFirstBlock(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(members::hitung_anggota(core::db(), std::nullopt));
+        benchmark::DoNotOptimize(members::daftar_anggota(core::db(), std::nullopt, 0, 256));
+    }
+}
+BENCHMARK(ListFirstBlock)->Unit(benchmark::kMillisecond);
 
 void ExcelAllMembers(benchmark::State& state) {
     QTemporaryDir dir;

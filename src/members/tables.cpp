@@ -43,12 +43,14 @@ void daftar_tabel_anggota(db::Schema& s) {
 
     // The number is the key every account refers to: unique whatever the
     // letter case, also when two workstations add it at once. Lists, combos
-    // and bills select active members, by sector and by the other two
-    // distinct-value columns.
+    // and bills select active members, all or by sector, in number order (so
+    // a list's first rows come without sorting the register), and the combos
+    // the distinct values of the other two columns.
     s.add({QStringLiteral("anggota"),
            std::move(kolom),
            {{"anggota_NoAng", {"NoAng"}, true},
-            {"anggota_sektor", {"status2", "sektor"}, false},
+            {"anggota_status2", {"status2", "NoAng"}, false},
+            {"anggota_sektor", {"status2", "sektor", "NoAng"}, false},
             {"anggota_link", {"status2", "link"}, false},
             {"anggota_pekerjaan", {"status2", "pekerjaan"}, false}}});
 }
