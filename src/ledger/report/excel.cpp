@@ -1,0 +1,103 @@
+#include "ledger/report/excel.h"
+
+#include "core/uang.h"
+#include "ui/prompter.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <stdexcept>
+#include <xlsxwriter.h>
+
+namespace ledger::report {
+
+namespace {
+
+bool buka_default(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+PembukaExcel& pembuka() {
+    static PembukaExcel p = buka_default;
+    return p;
+}
+
+void cek(lxw_error e, const char* langkah) {
+    if (e != LXW_NO_ERROR)
+        throw std::runtime_error(std::string("workbook: ") + langkah + ": " + lxw_strerror(e));
+}
+
+}  // namespace
+
+PembukaExcel set_pembuka_excel(PembukaExcel p) {
+    PembukaExcel lama = std::move(pembuka());
+    pembuka() = p ? std::move(p) : PembukaExcel(buka_default);
+    return lama;
+}
+
+void tulis_workbook(const QString& path, const LembarExcel& l) {
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb) throw std::runtime_error("workbook: cannot create " + path.toStdString());
+    try {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        if (!ws) throw std::runtime_error("workbook: no sheet");
+        lxw_format* judul = workbook_add_format(wb);
+        format_set_bold(judul);
+        format_set_pattern(judul, LXW_PATTERN_SOLID);
+        format_set_bg_color(judul, kWarnaJudul);
+        lxw_format* uang = workbook_add_format(wb);
+        format_set_num_format(uang, "#,##0.00");
+
+        const auto ncol = lxw_col_t(l.kolom.size());
+        for (lxw_col_t c = 0; c < ncol; ++c) {
+            const KolomExcel& k = l.kolom[c];
+            cek(worksheet_set_column(ws, c, c, k.lebar, nullptr), "width");
+            cek(worksheet_write_string(ws, 0, c, k.judul.toUtf8().constData(), judul), "heading");
+        }
+        const auto lebar = lxw_col_t(l.lebar_judul > 0 ? l.lebar_judul : int(ncol));
+        for (lxw_col_t c = ncol; c < lebar; ++c) cek(worksheet_write_blank(ws, 0, c, judul), "heading");
+
+        std::vector<core::JumlahSen> total(ncol);
+        lxw_row_t r = 1;
+        for (const QVariantList& b : l.baris) {
+            for (lxw_col_t c = 0; c < ncol && c < lxw_col_t(b.size()); ++c) {
+                const QVariant& v = b[int(c)];
+                if (v.isNull()) continue;
+                if (l.kolom[c].jenis == JenisSel::Uang) {
+                    cek(worksheet_write_number(ws, r, c, v.toDouble(), uang), "amount");
+                    total[c] += v.toDouble();
+                } else {
+                    cek(worksheet_write_string(ws, r, c, v.toString().toUtf8().constData(), nullptr), "text");
+                }
+            }
+            ++r;
+        }
+        if (l.total)
+            for (lxw_col_t c = 0; c < ncol; ++c)
+                if (l.kolom[c].jenis == JenisSel::Uang)
+                    cek(worksheet_write_number(ws, r, c, total[c].rupiah(), uang), "total");
+    } catch (...) {
+        workbook_close(wb);
+        QFile::remove(path);
+        throw;
+    }
+    cek(workbook_close(wb), "close");
+}
+
+bool buka_excel(const LembarExcel& l) {
+    try {
+        QTemporaryFile f(QDir::temp().filePath(QStringLiteral("ksp-XXXXXX.xlsx")));
+        f.setAutoRemove(false);
+        if (!f.open()) throw std::runtime_error("workbook: no temporary file");
+        const QString path = f.fileName();
+        f.close();
+        tulis_workbook(path, l);
+        if (!pembuka()(path)) throw std::runtime_error("workbook: no program opens " + path.toStdString());
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+        ui::prompter().message(QStringLiteral(" Ada kesalahan Proses ..."));
+        return false;
+    }
+}
+
+}  // namespace ledger::report

@@ -1,0 +1,56 @@
+// The lists' Excel export: one sheet described as data (columns with their
+// headings, widths and kinds, the rows, an optional total row), written as a
+// real .xlsx workbook to a temporary file and opened in the desktop's
+// spreadsheet program, as the original left a workbook open and unsaved.
+//
+//   LembarExcel l;
+//   l.kolom = {{"No. Anggota", 15}, {"Nama", 15}, {"Saldo", 20, JenisSel::Uang}};
+//   l.baris.push_back({"007", "Siti", 1500000.0});
+//   buka_excel(l);
+//
+// Text cells stay text ("007" keeps its zeros: what the original's leading "'"
+// did); amounts are number cells in "#,##0.00". The heading row is bold on
+// the light yellow of colour index 36 over `lebar_judul` cells.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace ledger::report {
+
+enum class JenisSel { Teks, Uang };
+
+struct KolomExcel {
+    QString judul;
+    double lebar = 10;  // in characters, as the spreadsheet counts them
+    JenisSel jenis = JenisSel::Teks;
+};
+
+struct LembarExcel {
+    std::vector<KolomExcel> kolom;
+    std::vector<QVariantList> baris;
+    // How many cells of row 1 are bold and filled; 0: one per column.
+    int lebar_judul = 0;
+    // A total row without caption under the amount columns.
+    bool total = false;
+};
+
+// The fill of the heading row (colour index 36).
+inline constexpr unsigned kWarnaJudul = 0xFFFF99;
+
+// Writes the workbook; throws std::runtime_error when it cannot be written.
+void tulis_workbook(const QString& path, const LembarExcel& l);
+
+// Writes the workbook to a temporary file and opens it. A workbook that
+// cannot be written or opened says so in one message (" Ada kesalahan
+// Proses ...") and the result is false.
+bool buka_excel(const LembarExcel& l);
+
+// What opens a written workbook (the desktop's spreadsheet program by
+// default); tests put their own. Returns the previous one.
+using PembukaExcel = std::function<bool(const QString& path)>;
+PembukaExcel set_pembuka_excel(PembukaExcel p);
+
+}  // namespace ledger::report

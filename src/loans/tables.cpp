@@ -1,0 +1,61 @@
+#include "loans/tables.h"
+
+#include "db/schema.h"
+
+namespace loans {
+
+using db::Type;
+
+void daftar_tabel_pelanggan(db::Schema& s) {
+    // Every number column reads 0 until something writes it: the collective
+    // disbursement finds fresh loans by zero balances, and the desk adds to
+    // `pinjaman` only when it holds a value.
+    const QString nol = QStringLiteral("0");
+    s.add({QStringLiteral("pelanggan"),
+           {{"kode", Type::Key},
+            {"nama", Type::Text},
+            {"kota", Type::Key},
+            {"kodepos", Type::Text},
+            {"propinsi", Type::Key},
+            {"kontak", Type::Key},
+            {"deskripsi", Type::Key},
+            {"alamat", Type::Text},
+            {"telepon", Type::Text},
+            {"kode_sales", Type::Key},
+            {"nama_sales", Type::Text},
+            {"fax", Type::Text},
+            {"email", Type::Text},
+            {"perkiraan", Type::Key},
+            {"keterangan", Type::Key},
+            {"batas_kredit", Type::Real, nol},
+            {"bunga", Type::Real, nol},
+            {"waktu", Type::Real, nol},
+            {"periode", Type::Key},
+            {"tgl_registrasi", Type::Text},
+            {"tanggal", Type::Text},
+            {"payroll", Type::Text},
+            {"status6", Type::Key},
+            {"kodes", Type::Key},
+            {"Status", Type::Key},
+            {"status2", Type::Key},
+            {"status3", Type::Text},
+            {"status4", Type::Key},
+            {"pinjaman", Type::Real, nol},
+            {"totalbunga", Type::Real, nol},
+            {"tbunga", Type::Real, nol},
+            {"bunga2", Type::Real, nol},
+            {"angsuran", Type::Real, nol},
+            {"jhari", Type::Real, nol},
+            {"bungapenuh", Type::Real, nol},
+            {"bungaterbayar", Type::Real, nol},
+            {"ke", Type::Real, nol},
+            {"shu", Type::Real, nol},
+            {"totalangsur", Type::Real, nol}},
+           // Loans are found by code, by member (summary, member update, loan
+           // history) and by method and activity (the postings).
+           {{"pelanggan_kode", {"kode"}, true},
+            {"pelanggan_kota", {"kota"}, false},
+            {"pelanggan_keterangan", {"keterangan", "status2"}, false}}});
+}
+
+}  // namespace loans

@@ -1,0 +1,17 @@
+// The loan accounts `pelanggan`: one row per loan, a member with three loans
+// has three rows. Several generic column names carry loan data: `kota` the
+// owning member's number, `kodepos` the identity number, `propinsi` the
+// occupation, `kontak` the sector, `deskripsi` the sub-sector, `perkiraan` the
+// product name, `keterangan` the interest method, `fax` and `email` the
+// collateral.
+#pragma once
+
+namespace db {
+class Schema;
+}
+
+namespace loans {
+
+void daftar_tabel_pelanggan(db::Schema& schema);
+
+}  // namespace loans

@@ -1,0 +1,13 @@
+// The member register `anggota`: one row per member, the anchor of the
+// member's savings (`pemasok.fax`) and loan accounts (`pelanggan.kota`).
+#pragma once
+
+namespace db {
+class Schema;
+}
+
+namespace members {
+
+void daftar_tabel_anggota(db::Schema& schema);
+
+}  // namespace members
