@@ -19,7 +19,7 @@
 
 namespace {
 
-class KartuTest : public test::SampleTest {
+class SetupKartuTest : public test::SampleTest {
 protected:
     void SetUp() override {
         SampleTest::SetUp();
@@ -37,7 +37,7 @@ protected:
     int jumlah(const char* sql) { return conn().scalar(sql).toInt(); }
 };
 
-TEST_F(KartuTest, LoanFormSeedsItsRowAndLinesOnceAndShowsThem) {
+TEST_F(SetupKartuTest, LoanFormSeedsItsRowAndLinesOnceAndShowsThem) {
     EXPECT_EQ(baris_kartu("2"), "-");
     for (int buka = 0; buka < 2; ++buka) {
         core::KonfigurasiSpasi2 f;
@@ -54,7 +54,7 @@ TEST_F(KartuTest, LoanFormSeedsItsRowAndLinesOnceAndShowsThem) {
     }
 }
 
-TEST_F(KartuTest, BothFormsRoundTripThroughTheReader) {
+TEST_F(SetupKartuTest, BothFormsRoundTripThroughTheReader) {
     core::KonfigurasiSpasi simpanan;
     core::KonfigurasiSpasi2 pinjaman;
     int n = 0;
@@ -88,7 +88,7 @@ TEST_F(KartuTest, BothFormsRoundTripThroughTheReader) {
     EXPECT_GT(jumlah("SELECT COUNT(*) FROM coa"), 0);
 }
 
-TEST_F(KartuTest, AnEmptyOrBadFieldSavesNothing) {
+TEST_F(SetupKartuTest, AnEmptyOrBadFieldSavesNothing) {
     const QString sebelum = baris_kartu("1");
     struct Kasus {
         const char* nama;
@@ -116,7 +116,7 @@ TEST_F(KartuTest, AnEmptyOrBadFieldSavesNothing) {
     }
 }
 
-TEST_F(KartuTest, AnOlderDatabaseGetsTheSavingsRowFromTheUpgrade) {
+TEST_F(SetupKartuTest, AnOlderDatabaseGetsTheSavingsRowFromTheUpgrade) {
     conn().execute("DELETE FROM SetupKartu");
     conn().engine().setUserVersion(2);
     db::Schema::global().apply(conn());
@@ -129,7 +129,7 @@ TEST_F(KartuTest, AnOlderDatabaseGetsTheSavingsRowFromTheUpgrade) {
     EXPECT_TRUE(core::kartu_cetak_langsung(conn(), core::kKartuSimpanan));
 }
 
-TEST_F(KartuTest, TheStripPrintsOrPreviewsByTheSavingsCardsMethod) {
+TEST_F(SetupKartuTest, TheStripPrintsOrPreviewsByTheSavingsCardsMethod) {
     cashbank::Voucher v;
     v.jenis = cashbank::JenisVoucher::KasMasuk;
     v.tanggal = QDate(2024, 3, 14);
