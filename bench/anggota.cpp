@@ -3,6 +3,7 @@
 // number), loading a member for edit, an update carried into the member's
 // accounts; opening the member list, searching it, and the Excel workbook of
 // all members.
+#include "floor.h"
 #include "app/modules.h"
 #include "core/database.h"
 #include "db/open.h"
@@ -125,14 +126,5 @@ BENCHMARK(ExcelAllMembers)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    core::set_folder_program(dir.path());
-    siapkan(dir.filePath("anggota.db"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    core::set_db(nullptr);
-    return 0;
+    return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("anggota.db")); });
 }

@@ -116,15 +116,12 @@ BENCHMARK(AccountMonthForReconciliation)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    core::set_folder_program(dir.path());
-    core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    g_path = dir.filePath("bench.db");
-    siapkan(g_path);
-    bare::run_with_ratios(&argc, argv, {{"OpenListOnOneMonth", "OpenListOnOneMonthBareC"}});
-    core::set_db(nullptr);
-    return 0;
+    return bare::jalankan<QApplication>(
+        argc, argv,
+        [](const QDir& dir) {
+            core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+            g_path = dir.filePath("bench.db");
+            siapkan(g_path);
+        },
+        {{"OpenListOnOneMonth", "OpenListOnOneMonthBareC"}});
 }

@@ -102,11 +102,11 @@ BENCHMARK(ReverseTwentyLines)->Unit(benchmark::kMillisecond)->Iterations(50);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    g_path = dir.filePath("besar.db");
-    database_besar(g_path);
-    bare::run_with_ratios(&argc, argv, {{"MonthList", "MonthListBareC"}, {"Search", "SearchBareC"}});
-    return 0;
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_path = dir.filePath("besar.db");
+            database_besar(g_path);
+        },
+        {{"MonthList", "MonthListBareC"}, {"Search", "SearchBareC"}});
 }

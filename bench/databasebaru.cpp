@@ -1,5 +1,6 @@
 // Making a new database of a type whose chart has 300 accounts: the template
 // copied, opened, filled and renamed into place.
+#include "floor.h"
 #include "app/modules.h"
 #include "core/database.h"
 #include "core/databasebaru.h"
@@ -55,12 +56,5 @@ BENCHMARK(NewDatabaseWith300Accounts)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    core::set_folder_program(dir.path());
-    siapkan_template();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bare::jalankan(argc, argv, [](const QDir&) { siapkan_template(); });
 }

@@ -4,6 +4,7 @@
 // program made. The ratio of the two is what the program's layers cost.
 #pragma once
 
+#include "app/modules.h"
 #include "core/database.h"
 #include "db/sqlite_engine.h"
 
@@ -12,7 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -232,6 +240,24 @@ inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) 
     RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+}
+
+// The start every benchmark program shares: the application object (the
+// widget flavour on the offscreen platform for benchmarks that open forms),
+// every module registered, a temporary folder that is the program folder,
+// `siapkan` building the databases in it, then the benchmarks and the ratios
+// of the pairs named.
+template <class App = QCoreApplication>
+int jalankan(int argc, char** argv, const std::function<void(const QDir&)>& siapkan, RatioReporter::Pairs pairs = {}) {
+    if constexpr (std::is_same_v<App, QApplication>) qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    app::daftar_semua_modul();
+    QTemporaryDir dir;
+    core::set_folder_program(dir.path());
+    siapkan(QDir(dir.path()));
+    run_with_ratios(&argc, argv, std::move(pairs));
+    core::set_db(nullptr);
+    return 0;
 }
 
 }  // namespace bare

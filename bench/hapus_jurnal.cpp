@@ -72,12 +72,12 @@ BENCHMARK(DeleteAllJournalsBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    g_penuh = dir.filePath("penuh.db");
-    g_kerja = dir.filePath("kerja.db");
-    database_besar(g_penuh);
-    bare::run_with_ratios(&argc, argv, {{"DeleteAllJournals", "DeleteAllJournalsBareC"}});
-    return 0;
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_penuh = dir.filePath("penuh.db");
+            g_kerja = dir.filePath("kerja.db");
+            database_besar(g_penuh);
+        },
+        {{"DeleteAllJournals", "DeleteAllJournalsBareC"}});
 }

@@ -122,11 +122,11 @@ BENCHMARK(SaveVoucherOnLargeJournalBareC)->Unit(benchmark::kMillisecond)->Iterat
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    g_path = dir.filePath("besar.db");
-    database_besar(g_path);
-    bare::run_with_ratios(&argc, argv, {{"SaveVoucherOnLargeJournal", "SaveVoucherOnLargeJournalBareC"}});
-    return 0;
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_path = dir.filePath("besar.db");
+            database_besar(g_path);
+        },
+        {{"SaveVoucherOnLargeJournal", "SaveVoucherOnLargeJournalBareC"}});
 }

@@ -92,13 +92,13 @@ BENCHMARK(SendMonth)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    g_sumber = dir.filePath("sumber.db");
-    g_tujuan = dir.filePath("tujuan.db");
-    buat(g_sumber, true);
-    buat(g_tujuan, false);
-    bare::run_with_ratios(&argc, argv, {{"MonthlyMovement", "MonthlyMovementBareC"}});
-    return 0;
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_sumber = dir.filePath("sumber.db");
+            g_tujuan = dir.filePath("tujuan.db");
+            buat(g_sumber, true);
+            buat(g_tujuan, false);
+        },
+        {{"MonthlyMovement", "MonthlyMovementBareC"}});
 }

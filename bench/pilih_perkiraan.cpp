@@ -1,5 +1,6 @@
 // The account picker over a 5,000-account chart: opening it (list filled) and
 // searching it by name.
+#include "floor.h"
 #include "app/modules.h"
 #include "core/database.h"
 #include "db/open.h"
@@ -48,14 +49,5 @@ BENCHMARK(SearchPicker)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    core::set_folder_program(dir.path());
-    siapkan(dir.filePath("bench.db"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    core::set_db(nullptr);
-    return 0;
+    return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("bench.db")); });
 }

@@ -115,15 +115,13 @@ BENCHMARK(OpenWithoutCheck)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    core::set_folder_program(dir.path());
-    g_folder = dir.path();
-    g_path = dir.filePath("bench.db");
-    siapkan(g_path);
-    core::set_db(core::buka_file(g_path));
-    bare::run_with_ratios(&argc, argv, {{"BackupCopy", "PlainFileCopy"}, {"BackupCopy", "BackupBareC"}});
-    core::set_db(nullptr);
-    return 0;
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_folder = dir.path();
+            g_path = dir.filePath("bench.db");
+            siapkan(g_path);
+            core::set_db(core::buka_file(g_path));
+        },
+        {{"BackupCopy", "PlainFileCopy"}, {"BackupCopy", "BackupBareC"}});
 }
