@@ -267,7 +267,7 @@ void PRODUK::pilihPerkiraan() {
     ledger::Dperkiraan_sok::buka([this](const ledger::Akun& a) {
         pno->setText(a.perkiraan);
         pnama->setText(a.deskripsi);
-        (cmdsimpan->isVisible() || !cmdsimpan->isHidden() ? cmdsimpan : CmdUpdate)->setFocus();
+        (cmdsimpan->isHidden() ? CmdUpdate : cmdsimpan)->setFocus();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +164,26 @@ TEST_F(ProdukFormTest, HapusAsksThenRefusesAProductInUseAndDeletesAnUnusedOne) {
     d->cmdhapus->click();
     EXPECT_TRUE(prompter_.shown.empty());
     EXPECT_EQ(isian(), nullptr);
+}
+
+TEST_F(ProdukFormTest, EnterMovesFromTheRateToTheLockToTheSaveButton) {
+    daftar()->Command3->click();
+    auto* f = isian();
+    ASSERT_NE(f, nullptr);
+    const auto enter = [](QWidget* w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    enter(f->Text1);
+    EXPECT_EQ(f->focusWidget(), f->Text2);
+    enter(f->Text2);
+    EXPECT_EQ(f->focusWidget(), f->cmdsimpan);
+    enter(f->Option2);
+    EXPECT_EQ(f->focusWidget(), f->kode);
+    // Without the lock row (Wajib) the rate goes straight to the save button.
+    f->Option3->click();
+    enter(f->Text1);
+    EXPECT_EQ(f->focusWidget(), f->cmdsimpan);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Savings products: entry checks, uniqueness across savings and loan
 // products, the cascade of an update into the accounts, deletion, and the
 // chart's refusal to delete an account a product or an account uses.
-#include "ledger/rujukan.h"
+#include "ledger/coa.h"
 #include "savings/produk.h"
 #include "support/builders.h"
 #include "support/fixture.h"
@@ -258,11 +258,18 @@ TEST_F(ProdukTest, ChartAccountsUsedByAProductOrAnAccountAreNamedAsInUse) {
     EXPECT_EQ(savings::nama_perkiraan(conn(), "99"), "-");
     produk("TAB01", "Tabungan Umum", "Tabungan");  // link 02.1101
     conn().exec("INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('A1', 'A', '02.1102')");
-    EXPECT_EQ(ledger::cek_rujukan_akun(conn(), "02.1101"),
-              "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data produk");
-    EXPECT_EQ(ledger::cek_rujukan_akun(conn(), "02.1102"),
-              "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data penabung");
-    EXPECT_EQ(ledger::cek_rujukan_akun(conn(), "02.1103"), "");
+    const auto hapus = [&](const char* akun) {
+        try {
+            ledger::hapus_perkiraan(conn(), akun);
+        } catch (const core::UserError& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(hapus("02.1101"), "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data produk");
+    EXPECT_EQ(hapus("02.1102"), "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data penabung");
+    EXPECT_EQ(hapus("02.1103"), "");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM coa WHERE perkiraan IN ('02.1101', '02.1102', '02.1103')").toInt(), 2);
 }
 
 }  // namespace
