@@ -246,7 +246,7 @@ void PRODUK::modeEdit(const Produk& p) {
     nama->setText(p.nama);
     Text1->setText(suku(p.bunga));
     Text2->setText(standar(p.saldo));
-    pno->setText(p.link);
+    pno->setText(p.link.isEmpty() ? QStringLiteral("-") : p.link);
     kode->setReadOnly(true);
     pno->setReadOnly(true);
     pnama->setReadOnly(true);

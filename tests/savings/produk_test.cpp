@@ -29,12 +29,14 @@ protected:
         while (q.next()) out << q.text("kode") + ":" + q.text("jenis") + ":" + q.text("produk");
         return out;
     }
-    // The refusal's field and text, or "" when nothing is refused.
+    // The refusal's text (and field, for a product refusal), or "" when nothing is refused.
     static QString tolakan(const std::function<void()>& fn, KolomProduk* kolom = nullptr) {
         try {
             fn();
         } catch (const savings::ProdukDitolak& e) {
             if (kolom) *kolom = e.kolom();
+            return e.text();
+        } catch (const core::UserError& e) {
             return e.text();
         }
         return {};
@@ -220,14 +222,7 @@ TEST_F(ProdukTest, DeleteIsRefusedWhileAnAccountOrALoanNamesTheProduct) {
     produk("PJ01", "Pinjaman Flat", "FLAT");
     akun("A1", "TABUNGAN UMUM", "t", "ta");
     conn().exec("INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('L1', 'B', 'Pinjaman Flat')");
-    const auto pesan = [&](const char* kode) {
-        try {
-            savings::hapus_produk(conn(), kode);
-        } catch (const core::UserError& e) {
-            return e.text();
-        }
-        return QString();
-    };
+    const auto pesan = [&](const char* kode) { return tolakan([&] { savings::hapus_produk(conn(), kode); }); };
     EXPECT_EQ(pesan("TAB01"), "Produk tidak dapat dihapus, karena masih dipakai oleh data penabung !");
     EXPECT_EQ(pesan("PJ01"), "Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !");
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM produk").toInt(), 2);
@@ -258,14 +253,7 @@ TEST_F(ProdukTest, ChartAccountsUsedByAProductOrAnAccountAreNamedAsInUse) {
     EXPECT_EQ(savings::nama_perkiraan(conn(), "99"), "-");
     produk("TAB01", "Tabungan Umum", "Tabungan");  // link 02.1101
     conn().exec("INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('A1', 'A', '02.1102')");
-    const auto hapus = [&](const char* akun) {
-        try {
-            ledger::hapus_perkiraan(conn(), akun);
-        } catch (const core::UserError& e) {
-            return e.text();
-        }
-        return QString();
-    };
+    const auto hapus = [&](const char* akun) { return tolakan([&] { ledger::hapus_perkiraan(conn(), akun); }); };
     EXPECT_EQ(hapus("02.1101"), "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data produk");
     EXPECT_EQ(hapus("02.1102"), "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data penabung");
     EXPECT_EQ(hapus("02.1103"), "");
