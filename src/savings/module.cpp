@@ -3,12 +3,19 @@
 #include "core/pengingat.h"
 #include "db/schema.h"
 #include "savings/pemasok.h"
+#include "savings/produk_form.h"
+#include "savings/tables.h"
+#include "ui/forms.h"
 
 namespace savings {
 
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_pemasok(schema);
+    daftar_tabel_produk(schema);
+    daftar_rujukan_simpanan();
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
+    ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
+    ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
 }
 
 }  // namespace savings

@@ -6,12 +6,14 @@
 
 namespace db {
 class Connection;
-class Schema;
-}  // namespace db
+}
 
 namespace savings {
 
-void daftar_tabel_pemasok(db::Schema& schema);
+// The maturity date of a time deposit registered on `registrasi` for `waktu`
+// months: the same day `waktu` calendar months later, or that month's last day
+// where it is shorter (31 January + 1 month = 28 or 29 February).
+QDate hitung_jatuh_tempo(const QDate& registrasi, int waktu);
 
 // The days of the month (two digits) whose deposits are due on `hari`: its own
 // day, and on the first day after a month shorter than 31 days the days that

@@ -66,4 +66,25 @@ TEST_F(PemasokTest, TimeDepositsDueForTheReminder) {
     }
 }
 
+TEST(JatuhTempo, TheSameDayMonthsLaterOrTheLastDayOfAShorterMonth) {
+    const struct {
+        QDate registrasi;
+        int waktu;
+        QDate jatuh_tempo;
+    } cases[] = {
+        {{2024, 1, 31}, 1, {2024, 2, 29}},   // leap year
+        {{2023, 1, 31}, 1, {2023, 2, 28}},
+        {{2023, 3, 31}, 11, {2024, 2, 29}},
+        {{2024, 2, 29}, 12, {2025, 2, 28}},
+        {{2024, 2, 29}, 48, {2028, 2, 29}},
+        {{2024, 8, 31}, 1, {2024, 9, 30}},
+        {{2024, 1, 30}, 2, {2024, 3, 30}},   // the day comes back where the month has it
+        {{2024, 11, 15}, 3, {2025, 2, 15}},  // across the year end
+        {{2024, 5, 10}, 0, {2024, 5, 10}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(savings::hitung_jatuh_tempo(c.registrasi, c.waktu), c.jatuh_tempo)
+            << c.registrasi.toString(Qt::ISODate).toStdString() << " + " << c.waktu;
+}
+
 }  // namespace

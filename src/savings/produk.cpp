@@ -1,0 +1,183 @@
+#include "savings/produk.h"
+
+#include "core/format.h"
+#include "db/connection.h"
+
+namespace savings {
+
+namespace {
+
+const QString kKolom = QStringLiteral("kode, nama, jenis, bunga, saldo, link");
+
+std::vector<Produk> baca(db::Query q) {
+    std::vector<Produk> out;
+    while (q.next()) {
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+                       q.value(4).toDouble(), q.value(5).toString()});
+    }
+    return out;
+}
+
+// The rate box takes digits, "-" and "." while typing, so its decimal mark is
+// the point whatever the locale ("0.125" is an eighth of a percent, never 125);
+// a value written in the locale's own format is read as an amount. Text with no
+// digit ("", "-", ".") is no number.
+std::optional<double> baca_suku(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);  // C locale: a plain number with a decimal point
+    if (ok) return v;
+    return core::baca_angka(t);
+}
+
+// The lock box shows the stored minimum in the "standard" format of the locale.
+std::optional<double> baca_lock(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
+    return core::baca_angka(t);
+}
+
+struct Nilai {
+    double bunga, saldo;
+};
+
+// The checks both Simpan and Update make before anything is written; the
+// texts differ between the two as the forms had them.
+Nilai periksa_nilai(const IsianProduk& p, const QString& pesan_nol, bool lock_semua_jenis) {
+    const auto bunga = baca_suku(p.bunga);
+    if (!bunga) throw ProdukDitolak(KolomProduk::bunga, QStringLiteral("Suku bunga / nilai harus berupa angka !"), {});
+    if (*bunga == 0) throw ProdukDitolak(KolomProduk::bunga, pesan_nol, {});
+    const bool lock_dibaca = lock_semua_jenis || p.jenis != JenisProduk::Wajib;
+    double saldo = 0;
+    if (lock_dibaca) {
+        const auto lock = baca_lock(p.saldo);
+        if (!lock) throw ProdukDitolak(KolomProduk::saldo, QStringLiteral("Lock saldo harus berupa angka !"), {});
+        if (*lock < 0)
+            throw ProdukDitolak(KolomProduk::saldo, QStringLiteral("Lock saldo tidak boleh dibawah nol (minus) !"), {});
+        saldo = *lock;
+    }
+    // Only a voluntary product locks a minimum balance.
+    return {*bunga, p.jenis == JenisProduk::Sukarela ? saldo : 0.0};
+}
+
+void periksa_nama(db::Connection& conn, const QString& nama, const QString& kecuali_kode, const QString& pesan,
+                  const QString& judul) {
+    if (nama.isEmpty())
+        throw ProdukDitolak(KolomProduk::nama, QStringLiteral("Nama produk tidak boleh kosong !"), {});
+    if (nama_produk_terpakai(conn, nama, kecuali_kode)) throw ProdukDitolak(KolomProduk::nama, pesan, judul);
+}
+
+}  // namespace
+
+QString jenis_tersimpan(JenisProduk j) {
+    switch (j) {
+    case JenisProduk::Sukarela: return QStringLiteral("Tabungan");
+    case JenisProduk::Berjangka: return QStringLiteral("Deposito");
+    case JenisProduk::Wajib: break;
+    }
+    return QStringLiteral("Wajib");
+}
+
+QString huruf_jenis(JenisProduk j) {
+    switch (j) {
+    case JenisProduk::Sukarela: return QStringLiteral("t");
+    case JenisProduk::Berjangka: return QStringLiteral("d");
+    case JenisProduk::Wajib: break;
+    }
+    return QStringLiteral("w");
+}
+
+JenisProduk jenis_pilihan(const QString& jenis) {
+    if (jenis == QLatin1String("Tabungan")) return JenisProduk::Sukarela;
+    if (jenis == QLatin1String("Deposito")) return JenisProduk::Berjangka;
+    return JenisProduk::Wajib;
+}
+
+QString jenis_tampil(const QString& jenis) {
+    if (jenis == QLatin1String("Tabungan")) return QStringLiteral("Sukarela");
+    if (jenis == QLatin1String("Deposito")) return QStringLiteral("Berjangka");
+    if (jenis == QLatin1String("Wajib")) return QStringLiteral("Wajib/Pokok");
+    return QStringLiteral("Lain-lain");
+}
+
+std::vector<Produk> daftar_produk_simpanan(db::Connection& conn) {
+    return baca(conn.query(
+        QStringLiteral("SELECT %1 FROM produk WHERE jenis IN ('Tabungan', 'Deposito', 'Wajib') ORDER BY kode").arg(kKolom)));
+}
+
+std::optional<Produk> baca_produk(db::Connection& conn, const QString& kode) {
+    auto rows = baca(conn.query(QStringLiteral("SELECT %1 FROM produk WHERE kode = ?").arg(kKolom), {kode.trimmed()}));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+QString nama_perkiraan(db::Connection& conn, const QString& perkiraan) {
+    const QVariant v =
+        conn.scalar(QStringLiteral("SELECT deskripsi FROM coa WHERE perkiraan = ?"), {perkiraan.trimmed()});
+    return v.isNull() ? QStringLiteral("-") : v.toString();
+}
+
+bool kode_produk_terpakai(db::Connection& conn, const QString& kode) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM produk WHERE kode = ?"), {kode.trimmed()}).toInt() > 0;
+}
+
+bool nama_produk_terpakai(db::Connection& conn, const QString& nama, const QString& kecuali_kode) {
+    return conn
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM produk WHERE nama = ? AND kode <> ?"),
+                       {nama.trimmed(), kecuali_kode.trimmed()})
+               .toInt() > 0;
+}
+
+QString pesan_kode_produk_terpakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
+QString pesan_nama_produk_terpakai() { return QStringLiteral("Nama tersebut sudah dipakai,\n     Cari nama yang lain! "); }
+
+void simpan_produk(db::Connection& conn, const IsianProduk& p) {
+    const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
+    const Nilai n = periksa_nilai(p, QStringLiteral("Suku bunga tidak boleh nol !"), false);
+    if (kode.isEmpty()) throw ProdukDitolak(KolomProduk::kode, QStringLiteral("Kode produk tidak boleh kosong !"), {});
+    // Checked under the transaction's write lock; on a server engine the
+    // unique indexes keep a second workstation's same code or name out.
+    db::Transaction tx(conn);
+    if (kode_produk_terpakai(conn, kode))
+        throw ProdukDitolak(KolomProduk::kode, pesan_kode_produk_terpakai(), QStringLiteral("PESAN"));
+    periksa_nama(conn, nama, {}, pesan_nama_produk_terpakai(), QStringLiteral("PESAN"));
+    conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {kode, nama, n.bunga, jenis_tersimpan(p.jenis), n.saldo, p.link.trimmed()});
+    tx.commit();
+}
+
+int ubah_produk(db::Connection& conn, const IsianProduk& p) {
+    const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
+    const Nilai n = periksa_nilai(p, QStringLiteral("Suku bunga atau nilai tidak boleh nol !"), true);
+    db::Transaction tx(conn);
+    const auto lama = baca_produk(conn, kode);
+    if (!lama) throw core::UserError(QStringLiteral("Proses update data tidak berhasil!"));
+    if (nama != lama->nama)
+        periksa_nama(conn, nama, kode, QStringLiteral("Nama produk ada yang sama !"), {});
+    conn.execute(QStringLiteral("UPDATE produk SET nama = ?, bunga = ?, link = ?, jenis = ?, saldo = ? WHERE kode = ?"),
+                 {nama, n.bunga, p.link.trimmed(), jenis_tersimpan(p.jenis), n.saldo, kode});
+    // The accounts follow in the same transaction: a failure leaves neither
+    // the product nor its accounts changed, never accounts naming no product.
+    const int akun = conn.execute(QStringLiteral("UPDATE pemasok SET jenis = ?, produk = ? WHERE produk = ?"),
+                                  {huruf_jenis(p.jenis), nama, lama->nama});
+    tx.commit();
+    return akun;
+}
+
+void hapus_produk(db::Connection& conn, const QString& kode) {
+    db::Transaction tx(conn);
+    const auto p = baca_produk(conn, kode);
+    if (!p) return;
+    // Accounts of a deleted product would have no rate and no ledger account.
+    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE produk = ?"), {p->nama}).toInt() > 0)
+        throw core::UserError(
+            QStringLiteral("Produk tidak dapat dihapus, karena masih dipakai oleh data penabung !"));
+    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE perkiraan = ?"), {p->nama}).toInt() > 0)
+        throw core::UserError(
+            QStringLiteral("Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !"));
+    conn.execute(QStringLiteral("DELETE FROM produk WHERE kode = ?"), {p->kode});
+    tx.commit();
+}
+
+}  // namespace savings

@@ -1,0 +1,81 @@
+// Savings products (rows of `produk` whose `jenis` is "Tabungan", "Deposito"
+// or "Wajib"): the list, the account name shown beside a product's ledger
+// account, and entering, changing and deleting a product. A change of name or
+// kind is carried to every account of the product (`pemasok.produk` holds the
+// product's name) in the same transaction as the product row.
+#pragma once
+
+#include "core/error.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace savings {
+
+enum class JenisProduk { Sukarela, Berjangka, Wajib };
+
+struct Produk {
+    QString kode, nama, jenis;  // jenis as stored ("Tabungan", ...; loan kinds too)
+    double bunga = 0, saldo = 0;
+    QString link;
+};
+
+// What the entry form holds, as typed.
+struct IsianProduk {
+    QString kode, nama;
+    QString bunga;  // Text1: rate per month or year, or the amount per posting
+    QString saldo;  // Text2: the locked minimum
+    JenisProduk jenis = JenisProduk::Sukarela;
+    QString link;   // pno
+};
+
+// The field a refusal sends the user back to.
+enum class KolomProduk { kode, nama, bunga, saldo };
+
+class ProdukDitolak : public core::UserError {
+public:
+    ProdukDitolak(KolomProduk kolom, const QString& text, const QString& title = {})
+        : core::UserError(text, title), kolom_(kolom) {}
+    KolomProduk kolom() const { return kolom_; }
+
+private:
+    KolomProduk kolom_;
+};
+
+QString jenis_tersimpan(JenisProduk j);   // "Tabungan", "Deposito", "Wajib"
+QString huruf_jenis(JenisProduk j);       // the accounts' kind: 't', 'd', 'w'
+JenisProduk jenis_pilihan(const QString& jenis_tersimpan);  // any other kind is Wajib
+// The kind as the list shows it: "Sukarela", "Berjangka", "Wajib/Pokok", else "Lain-lain".
+QString jenis_tampil(const QString& jenis_tersimpan);
+
+// The savings products in code order.
+std::vector<Produk> daftar_produk_simpanan(db::Connection& conn);
+std::optional<Produk> baca_produk(db::Connection& conn, const QString& kode);
+// The name of ledger account `perkiraan` (trimmed), "-" when the chart has none.
+QString nama_perkiraan(db::Connection& conn, const QString& perkiraan);
+
+// Whether a product, savings or loan, already has this code / name (trimmed,
+// any letter case); `kecuali_kode` leaves the product being edited out.
+bool kode_produk_terpakai(db::Connection& conn, const QString& kode);
+bool nama_produk_terpakai(db::Connection& conn, const QString& nama, const QString& kecuali_kode = {});
+
+QString pesan_kode_produk_terpakai();  // "Kode tersebut sudah dipakai, ..."
+QString pesan_nama_produk_terpakai();  // "Nama tersebut sudah dipakai, ..."
+
+// "Simpan": refuses (ProdukDitolak, nothing written) a zero or unreadable
+// rate, a negative or unreadable lock, an empty or used code or name; stores
+// the lock only for Sukarela.
+void simpan_produk(db::Connection& conn, const IsianProduk& p);
+// "Update" of the product whose code is p.kode (trimmed): the product row and
+// the kind (and on a rename the name) of all its accounts, in one transaction.
+// Returns the number of accounts rewritten.
+int ubah_produk(db::Connection& conn, const IsianProduk& p);
+// "Hapus": refuses while a savings account or a loan names the product.
+void hapus_produk(db::Connection& conn, const QString& kode);
+
+}  // namespace savings

@@ -1,0 +1,95 @@
+#include "savings/tables.h"
+
+#include "db/schema.h"
+#include "ledger/rujukan.h"
+
+namespace savings {
+
+using db::Type;
+
+void daftar_tabel_pemasok(db::Schema& s) {
+    // The hidden `id` keeps the insertion order that the mandatory-account runs
+    // read. Several generic column names carry savings data: `fax` the owning
+    // member's number, `keterangan` the identity number, `kodepos` the sector,
+    // `deskripsi` the sub-sector, `kontak` the account officer, `email` a time
+    // deposit's interest account.
+    // Besides the code, accounts are found by member, kind, product (the
+    // product cascade), interest account, maturity, and by officer, sector and
+    // sub-sector in the category filter; the ledger account for the chart's
+    // delete check.
+    s.add({QStringLiteral("pemasok"),
+           {{"kode", Type::Key},
+            {"nama", Type::Text},
+            {"tgl_registrasi", Type::Text},
+            {"fax", Type::Key},
+            {"keterangan", Type::Text},
+            {"alamat", Type::Text},
+            {"kota", Type::Text},
+            {"propinsi", Type::Text},
+            {"telepon", Type::Text},
+            {"kodepos", Type::Key},
+            {"deskripsi", Type::Key},
+            {"kontak", Type::Key},
+            {"email", Type::Key},
+            {"perkiraan", Type::Key},
+            {"jenis", Type::Key},
+            {"produk", Type::Key},
+            {"Status", Type::Key},
+            {"status2", Type::Key},
+            {"status3", Type::Key},
+            {"nilaiproduk", Type::Real},
+            {"status4", Type::Key},
+            {"status5", Type::Key},
+            {"status6", Type::Key},
+            {"status_pot", Type::Key},
+            {"perpanjangan", Type::Text},
+            {"tabungan", Type::Real},
+            {"batas_kredit", Type::Real},
+            {"tanggal", Type::Text},
+            {"tbunga", Type::Real},
+            {"bunga", Type::Real},
+            {"pajak", Type::Real},
+            {"jhari", Type::Integer},
+            {"shu", Type::Real},
+            {"waktu", Type::Integer},
+            {"jatuh_tempo", Type::Text},
+            {"payroll", Type::Text}},
+           {{"pemasok_kode", {"kode"}, true},
+            {"pemasok_fax", {"fax"}, false},
+            {"pemasok_kontak", {"kontak"}, false},
+            {"pemasok_kodepos", {"kodepos", "deskripsi"}, false},
+            {"pemasok_deskripsi", {"deskripsi"}, false},
+            {"pemasok_perkiraan", {"perkiraan"}, false},
+            {"pemasok_jenis", {"jenis", "status2"}, false},
+            {"pemasok_produk", {"produk"}, false},
+            {"pemasok_email", {"email"}, false},
+            {"pemasok_jatuh_tempo", {"jatuh_tempo"}, false}}});
+}
+
+void daftar_tabel_produk(db::Schema& s) {
+    // Savings and loan products share the table. Accounts name a product by
+    // its name, so code and name are each unique whatever the letter case,
+    // also when two workstations enter the same one at once.
+    s.add({QStringLiteral("produk"),
+           {{"kode", Type::Key},
+            {"nama", Type::Key},
+            {"jenis", Type::Key},
+            {"bunga", Type::Real, "0"},
+            {"saldo", Type::Real, "0"},
+            {"link", Type::Key}},
+           {{"produk_kode", {"kode"}, true},
+            {"produk_nama", {"nama"}, true},
+            {"produk_jenis", {"jenis", "kode"}, false},
+            {"produk_link", {"link"}, false}}});
+}
+
+void daftar_rujukan_simpanan() {
+    // Products and accounts post to these accounts; deleting one would leave
+    // their desks and postings pointing at nothing.
+    ledger::daftar_rujukan_akun({QStringLiteral("produk"), QStringLiteral("link"),
+                                 QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai oleh data produk")});
+    ledger::daftar_rujukan_akun({QStringLiteral("pemasok"), QStringLiteral("perkiraan"),
+                                 QStringLiteral("Akun perkiraan tidak dapat dihapus, karena dipakai oleh data penabung")});
+}
+
+}  // namespace savings
