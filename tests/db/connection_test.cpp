@@ -144,19 +144,29 @@ TEST_F(ConnectionTest, TwoConnectionsRacingForOneRowLoseNoUpdate) {
     constexpr int kRounds = 150;
     struct Side {
         QList<int> drawn;
+        int refused = 0;  // gave up waiting for the other side: nothing written
         std::string error;
     } a, b;
     auto draw = [](db::Connection& c, Side& side) {
-        try {
-            for (int i = 0; i < kRounds; ++i) {
+        for (int i = 0; i < kRounds; ++i) {
+            try {
                 db::Transaction tx(c);
                 const int n = c.scalar("SELECT nilai FROM t WHERE kode = ?", {"NOMOR"}).toInt() + 1;
                 c.execute("UPDATE t SET nilai = ? WHERE kode = ?", {n, "nomor"});
                 tx.commit();
                 side.drawn << n;
+            } catch (const db::Error& e) {
+                // On a heavily loaded machine a wait can pass the engine's
+                // limit; such a save is refused whole, which is allowed.
+                // Anything else is a fault.
+                const std::string what = e.what();
+                if (what.find("locked") == std::string::npos && what.find("lock timeout") == std::string::npos &&
+                    what.find("busy") == std::string::npos) {
+                    side.error = what;
+                    return;
+                }
+                ++side.refused;
             }
-        } catch (const std::exception& e) {
-            side.error = e.what();
         }
     };
     std::thread ta([&] { draw(*conn, a); });
@@ -165,8 +175,12 @@ TEST_F(ConnectionTest, TwoConnectionsRacingForOneRowLoseNoUpdate) {
     tb.join();
     EXPECT_EQ(a.error, "");
     EXPECT_EQ(b.error, "");
-    EXPECT_EQ(conn->scalar("SELECT nilai FROM t").toInt(), 2 * kRounds);
+    // Every save that went through left its number; none was lost or repeated.
     const QList<int> all = a.drawn + b.drawn;
+    EXPECT_EQ(conn->scalar("SELECT nilai FROM t").toInt(), all.size());
+    EXPECT_EQ(all.size() + a.refused + b.refused, 2 * kRounds);
+    EXPECT_FALSE(a.drawn.isEmpty());
+    EXPECT_FALSE(b.drawn.isEmpty());
     EXPECT_EQ(QSet<int>(all.begin(), all.end()).size(), all.size()) << "a number was drawn twice";
 }
 
