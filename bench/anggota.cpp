@@ -26,9 +26,7 @@ constexpr int kAnggota = 100000;
 QString nomor(int i) { return QStringLiteral("A-%1").arg(i, 6, 10, QLatin1Char('0')); }
 
 void siapkan(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, false);
+    auto conn = bare::database_baru(path, false);
     db::Transaction tx(*conn);
     for (int i = 0; i < kAnggota; ++i) {
         const QString n = nomor(i);

@@ -27,9 +27,7 @@ constexpr int kHari = 1827;  // 2020-01-01 .. 2024-12-31
 QString g_path;
 
 void siapkan(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, true);
+    auto conn = bare::database_baru(path, true);
     QElapsedTimer t;
     t.start();
     db::Transaction tx(*conn);

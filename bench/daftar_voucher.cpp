@@ -23,9 +23,7 @@ QString g_path;
 const QString kBesar = QStringLiteral("KK01239900001");  // the 20-line voucher
 
 void database_besar(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, true);
+    auto conn = bare::database_baru(path, true);
     bare::Database db(path);
     sqlite3* h = db.handle();
     bare::Statement kepala(h, "INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, "

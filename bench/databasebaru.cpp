@@ -19,9 +19,7 @@ constexpr int kAkun = 300;
 
 void siapkan_template() {
     QDir(core::folder_program()).mkpath(QStringLiteral("New"));
-    auto conn = db::open(core::file_template(), core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, false);
+    auto conn = bare::database_baru(core::file_template(), false);
     db::Transaction tx(*conn);
     // Nine groups, each a 'G' account, three 'SG' accounts and detail accounts
     // under them, up to 300 accounts in all.

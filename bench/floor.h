@@ -6,6 +6,8 @@
 
 #include "app/modules.h"
 #include "core/database.h"
+#include "db/open.h"
+#include "db/schema.h"
 #include "db/sqlite_engine.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -240,6 +242,15 @@ inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) 
     RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+}
+
+// A new database file with the whole schema, the rows every database brings
+// and, when asked, the sample's rows; the program's own key.
+inline std::unique_ptr<db::Connection> database_baru(const QString& path, bool contoh) {
+    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
+    db::Schema::global().apply(*conn);
+    db::Schema::global().populate(*conn, contoh);
+    return conn;
 }
 
 // The start every benchmark program shares: the application object (the

@@ -21,9 +21,7 @@ constexpr int kBaris = 1000000;
 QString g_penuh, g_kerja;
 
 void database_besar(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, true);
+    auto conn = bare::database_baru(path, true);
     bare::Database db(path);
     bare::Statement kepala(db.handle(), "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode) "
                                         "VALUES (?, '2023-06-01', '-', 'lama', 1000, 'kas')");

@@ -21,9 +21,7 @@ constexpr int kBaris = 1000000;
 QString g_path;
 
 void database_besar(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, true);
+    auto conn = bare::database_baru(path, true);
     const char* const akun[] = {"01.1101", "04.1201", "04.1202", "06.1201", "01.1111", "02.1101"};
     db::Transaction tx(*conn);
     for (int j = 0; j < kBaris / 2; ++j) {

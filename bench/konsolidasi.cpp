@@ -28,9 +28,7 @@ std::string kode_akun(int i) {
 }
 
 void buat(const QString& path, bool jurnal) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, true);
+    auto conn = bare::database_baru(path, true);
     bare::Database db(path);
     bare::Statement akun(db.handle(), "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat, link) VALUES (?, 'akun', ?, 'D', ?)");
     db.exec("BEGIN");

@@ -15,9 +15,7 @@
 namespace {
 
 void siapkan(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, true);
+    auto conn = bare::database_baru(path, true);
     db::Transaction tx(*conn);
     for (int i = 0; i < 5000; ++i)
         conn->execute("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES (?, ?, 'BIAYA', 'D')",

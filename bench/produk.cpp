@@ -1,10 +1,8 @@
 // Savings products over 100,000 accounts: renaming a product used by all of
 // them (the product row and the cascade into the accounts, one transaction),
 // and opening the product list.
-#include "app/modules.h"
+#include "floor.h"
 #include "core/database.h"
-#include "db/open.h"
-#include "db/schema.h"
 #include "savings/produk.h"
 #include "savings/produk_form.h"
 #include "ui/daftar_model.h"
@@ -18,9 +16,7 @@ namespace {
 constexpr int kAkun = 100000;
 
 void siapkan(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, false);
+    auto conn = bare::database_baru(path, false);
     db::Transaction tx(*conn);
     for (int i = 0; i < 40; ++i)
         conn->execute("INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) VALUES (?, ?, ?, 1, 0, '-')",
@@ -57,14 +53,5 @@ BENCHMARK(OpenProductList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app::daftar_semua_modul();
-    QTemporaryDir dir;
-    core::set_folder_program(dir.path());
-    siapkan(dir.filePath("produk.db"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    core::set_db(nullptr);
-    return 0;
+    return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("produk.db")); });
 }

@@ -28,9 +28,7 @@ QString g_path, g_folder;
 
 void siapkan(const QString& path) {
     {
-        auto conn = db::open(path, core::password_database(), db::OpenMode::Create);
-        db::Schema::global().apply(*conn);
-        db::Schema::global().populate(*conn, true);
+        auto conn = bare::database_baru(path, true);
     }
     QElapsedTimer t;
     t.start();

@@ -12,8 +12,6 @@ namespace cashbank {
 
 namespace {
 
-const QString kGagalBalik = QStringLiteral("Penyimpanan gagal atau masih ada data yang belum diisi!");
-
 QString tabel(Buku b) { return b == Buku::Bank ? QStringLiteral("hbank") : QStringLiteral("hkasbank"); }
 
 std::vector<KepalaDaftar> baca_daftar(db::Query q) {

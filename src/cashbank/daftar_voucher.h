@@ -69,6 +69,8 @@ struct VoucherTerpilih {
 
 // What the list shows when a voucher cannot be chosen or reversed.
 inline const QString kTidakBisaDibalik = QStringLiteral("   Tidak bisa di jurnal balik   ");
+// What a failed reversal shows.
+inline const QString kGagalBalik = QStringLiteral("Penyimpanan gagal atau masih ada data yang belum diisi!");
 
 // The voucher `nomor` with its lines in the order written. A voucher that is
 // gone, or whose amounts hold no value, is refused with kTidakBisaDibalik.

@@ -30,8 +30,6 @@ namespace cashbank {
 
 namespace {
 
-const QString kGagalBalik = QStringLiteral("Penyimpanan gagal atau masih ada data yang belum diisi!");
-
 QString uang(double v) { return core::format_angka(v, QStringLiteral("#,##0.00")); }
 
 // A cell showing `teks` that sorts by `nilai`: amounts and dates by value, not as shown.

@@ -1,6 +1,7 @@
 #include "core/kartu.h"
 
 #include "core/error.h"
+#include "core/setelan.h"
 #include "db/connection.h"
 #include "db/schema.h"
 #include "db/sql.h"
@@ -55,8 +56,8 @@ void tambah_kartu(db::Connection& conn, const QString& kode) {
 }
 
 QString nilai_baris(db::Connection& conn, const QString& kunci, int bawaan) {
-    const QVariant v = conn.scalar(QStringLiteral("SELECT Nilai FROM tambahan2 WHERE kode = ? ORDER BY id LIMIT 1"), {kunci});
-    return QString::number(v.isValid() && !v.isNull() ? v.toLongLong() : bawaan);
+    const auto s = setelan(conn, kunci);
+    return QString::number(s ? qint64(s->Nilai) : bawaan);
 }
 
 }  // namespace

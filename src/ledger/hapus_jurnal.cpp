@@ -1,5 +1,6 @@
 #include "ledger/hapus_jurnal.h"
 
+#include "core/setelan.h"
 #include "core/simpan.h"
 #include "core/users.h"
 #include "db/connection.h"
@@ -12,15 +13,14 @@ const QString kKode = QStringLiteral("hapusjurnal");
 }
 
 void siapkan_password_hapus(db::Connection& conn) {
-    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM tambahan2 WHERE kode = ?"), {kKode}).toInt() > 0) return;
+    if (core::setelan(conn, kKode)) return;
     db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kKode}},
                            {{QStringLiteral("nilai2"), core::hash_password(QString::fromLatin1(kPasswordHapusBawaan))}});
 }
 
 bool cek_password_hapus(db::Connection& conn, const QString& typed) {
     siapkan_password_hapus(conn);
-    const QVariant hash = conn.scalar(QStringLiteral("SELECT nilai2 FROM tambahan2 WHERE kode = ? ORDER BY id LIMIT 1"), {kKode});
-    return !typed.isEmpty() && core::cek_password(hash.toString(), typed);
+    return !typed.isEmpty() && core::cek_password(core::nilai2(conn, kKode), typed);
 }
 
 void hapus_semua_jurnal(db::Connection& conn, const std::function<void(qint64, qint64)>& kemajuan) {

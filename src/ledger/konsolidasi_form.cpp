@@ -113,6 +113,11 @@ void Konsolidasi::setTujuan(const QString& lokasi) {
     Command4->setEnabled(false);  // a new target needs its own check
 }
 
+const Periode& Konsolidasi::periode() const {
+    if (!periode_) throw core::UserError(QStringLiteral("Jalankan dulu Langkah 3 (Hitung Mutasi) !"), {});
+    return *periode_;
+}
+
 void Konsolidasi::pilihDatabase() {
     core::ModePilihFile mode;
     mode.caption = QStringLiteral("Pilih Database");
@@ -148,8 +153,7 @@ void Konsolidasi::cekLink() {
     QString pesan;
     if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             auto tujuan = buka_tujuan(core::db(), Text3->text());
-            if (!periode_) throw core::UserError(QStringLiteral("Jalankan dulu Langkah 3 (Hitung Mutasi) !"), {});
-            pesan = cek_link(core::db(), *tujuan, *periode_);
+                pesan = cek_link(core::db(), *tujuan, periode());
         }))
         return;
     ui::prompter().message(pesan);
@@ -161,8 +165,7 @@ void Konsolidasi::konsolidasi() {
     sibuk_ = true;
     const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         auto tujuan = buka_tujuan(core::db(), Text3->text());
-        if (!periode_) throw core::UserError(QStringLiteral("Jalankan dulu Langkah 3 (Hitung Mutasi) !"), {});
-        kirim_konsolidasi(core::db(), *tujuan, {DTPicker1->date(), txtket->text(), *periode_});
+        kirim_konsolidasi(core::db(), *tujuan, {DTPicker1->date(), txtket->text(), periode()});
     });
     sibuk_ = false;
     if (!ok) return;

@@ -45,6 +45,8 @@ public slots:
     void konsolidasi();
 
 private:
+    // The month step 3 computed in this opening; refused when it has not run.
+    const Periode& periode() const;
     std::optional<Periode> periode_;  // the month step 3 computed in this opening
     bool sibuk_ = false;
 };
