@@ -2,6 +2,9 @@
 
 #include "core/pengingat.h"
 #include "db/schema.h"
+#include "savings/cetak_penabung.h"
+#include "savings/djt_form.h"
+#include "savings/isipemasok_form.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
 #include "savings/tables.h"
@@ -13,9 +16,12 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_pemasok(schema);
     daftar_tabel_produk(schema);
     daftar_rujukan_simpanan();
+    daftar_laporan_penabung();
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
+    ui::forms().add(QStringLiteral("DJT"), [] { return new DJT; });
+    ui::forms().add(QStringLiteral("IsiPemasok"), [] { return new IsiPemasok; });
 }
 
 }  // namespace savings

@@ -140,6 +140,7 @@ TEST_F(ProdukFormTest, EditCarriesTheRenameToTheAccountsAndClosesTheForm) {
 }
 
 TEST_F(ProdukFormTest, HapusAsksThenRefusesAProductInUseAndDeletesAnUnusedOne) {
+    conn().exec("DELETE FROM pemasok");  // the sample's accounts use every product
     conn().exec("INSERT INTO pemasok (kode, nama, jenis, produk, status2) VALUES ('S1', 'A', 't', 'Tabungan Sukarela', 'a')");
     auto* d = daftar();
     pilih(d, "TAB01");

@@ -1,0 +1,346 @@
+// The savings accounts of the saver entry form: a new account of each kind,
+// the refusals before anything is written, a failure after the row, the
+// update (inactive threshold, product question, a balance moved meanwhile),
+// and the prints (card offsets, certificate words).
+#include "core/error.h"
+#include "core/setelan.h"
+#include "savings/cetak_penabung.h"
+#include "savings/penabung.h"
+#include "support/fixture.h"
+
+namespace {
+
+using savings::IsianPenabung;
+using savings::JenisPenabung;
+
+IsianPenabung baru(const QString& kode, JenisPenabung jenis = JenisPenabung::Sukarela) {
+    IsianPenabung p;
+    p.kode = kode;
+    p.nama = QStringLiteral("Siti Aminah");
+    p.tgl_registrasi = p.payroll = QStringLiteral("2024-01-31");
+    p.fax = QStringLiteral("A-0001");
+    p.jenis = jenis;
+    p.produk = jenis == JenisPenabung::Berjangka ? QStringLiteral("Deposito 12 Bulan")
+               : jenis == JenisPenabung::Wajib   ? QStringLiteral("Simpanan Wajib")
+                                                 : QStringLiteral("Tabungan Sukarela");
+    if (jenis == JenisPenabung::Berjangka) {
+        p.email = QStringLiteral("T-01");
+        p.waktu = QStringLiteral("1");
+    }
+    return p;
+}
+
+class PenabungTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().execute("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('bkb', '02.1101', 'Sukarela')");
+        conn().execute("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('umb', '02.1102', 'Berjangka')");
+    }
+    QVariant kolom(const QString& kode, const QString& k) {
+        return conn().scalar(QStringLiteral("SELECT %1 FROM pemasok WHERE kode = ?").arg(k), {kode});
+    }
+    int jumlah() { return conn().scalar("SELECT COUNT(*) FROM pemasok").toInt(); }
+    QString langkah() { return conn().scalar("SELECT Status FROM ceksetup WHERE nama = 'pemasok'").toString(); }
+    template <class F>
+    static core::UserError tolak(F f) {
+        try {
+            f();
+        } catch (const core::UserError& e) {
+            return e;
+        }
+        return core::UserError({}, {});
+    }
+    void tahan(const char* tabel, const char* kejadian) {
+        if (test::server_engine()) {
+            conn().exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ "
+                        "LANGUAGE plpgsql");
+            conn().exec(QStringLiteral("CREATE TRIGGER tahan BEFORE %1 ON %2 FOR EACH STATEMENT EXECUTE FUNCTION tahan()")
+                            .arg(kejadian, tabel));
+        } else {
+            conn().exec(QStringLiteral("CREATE TRIGGER tahan BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'ditahan'); END")
+                            .arg(kejadian, tabel));
+        }
+    }
+};
+
+TEST_F(PenabungTest, ANewAccountOfEachKind) {
+    const struct {
+        JenisPenabung jenis;
+        bool otomatis;
+        const char *huruf, *status2, *perkiraan, *perpanjangan;
+        QVariant waktu;
+    } cases[] = {
+        {JenisPenabung::Sukarela, true, "t", "a", "02.1101", nullptr, {}},
+        {JenisPenabung::Berjangka, true, "d", "a", "02.1102", "Otomatis", 1},
+        {JenisPenabung::Berjangka, false, "d", "a", "02.1102", "Manual", 1},
+        {JenisPenabung::Wajib, true, "w", "a", "02.1102", nullptr, {}},
+        {JenisPenabung::Pasif, true, "t", "pa", "02.1102", nullptr, {}},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const QString kode = QStringLiteral("S-%1").arg(++i);
+        IsianPenabung p = baru(QStringLiteral("  ") + kode + QStringLiteral(" "), c.jenis);
+        p.otomatis = c.otomatis;
+        p.kodepos = "guru";
+        savings::tambah_penabung(conn(), p);
+        SCOPED_TRACE(kode.toStdString());
+        EXPECT_EQ(kolom(kode, "jenis").toString(), c.huruf);
+        EXPECT_EQ(kolom(kode, "status2").toString(), c.status2);
+        EXPECT_EQ(kolom(kode, "perkiraan").toString(), c.perkiraan);
+        EXPECT_EQ(kolom(kode, "perpanjangan"), c.perpanjangan ? QVariant(c.perpanjangan) : QVariant());
+        EXPECT_EQ(kolom(kode, "waktu").isNull(), c.waktu.isNull());
+        if (!c.waktu.isNull()) EXPECT_EQ(kolom(kode, "waktu").toInt(), c.waktu.toInt());
+        EXPECT_EQ(kolom(kode, "Status").toString(), "b");
+        EXPECT_EQ(kolom(kode, "status5").toString(), "n");
+        EXPECT_EQ(kolom(kode, "tabungan").toDouble(), 0.0);
+        EXPECT_TRUE(kolom(kode, "batas_kredit").isNull());
+        EXPECT_TRUE(kolom(kode, "tanggal").isNull());
+        EXPECT_EQ(kolom(kode, "kodepos").toString(), "GURU");
+        EXPECT_EQ(kolom(kode, "jatuh_tempo").toString(), "2024-02-29") << "31 January + 1 month, leap year";
+        EXPECT_EQ(core::nilai2(conn(), "kdSim"), QStringLiteral("  ") + kode + QStringLiteral(" ")) << "as typed";
+    }
+    EXPECT_EQ(langkah(), "s");
+
+    IsianPenabung k = baru("K-1");
+    k.kolektif = true;
+    k.nilaiproduk = "1.500,00";
+    k.potongan = k.payroll_ikut = true;
+    savings::tambah_penabung(conn(), k);
+    EXPECT_EQ(kolom("K-1", "nilaiproduk").toDouble(), 1500.0);
+    for (const char* c : {"status3", "status_pot", "status6"}) EXPECT_EQ(kolom("K-1", c).toString(), "y") << c;
+}
+
+TEST_F(PenabungTest, RefusalsComeInOrderAndWriteNothing) {
+    savings::tambah_penabung(conn(), baru("T-01"));
+    conn().execute("UPDATE ceksetup SET Status = 'b' WHERE nama = 'pemasok'");
+    core::simpan_setelan(conn(), "kdSim", 0, "lama");
+
+    using F = QString IsianPenabung::*;
+    for (F f : {&IsianPenabung::kode, &IsianPenabung::nama, &IsianPenabung::alamat, &IsianPenabung::tgl_registrasi,
+                &IsianPenabung::keterangan, &IsianPenabung::kota, &IsianPenabung::produk, &IsianPenabung::propinsi,
+                &IsianPenabung::kodepos, &IsianPenabung::kontak, &IsianPenabung::deskripsi, &IsianPenabung::telepon,
+                &IsianPenabung::fax, &IsianPenabung::email}) {
+        IsianPenabung p = baru("T-01", JenisPenabung::Berjangka);  // also a used number: the empty field comes first
+        p.*f = "  ";
+        const auto e = tolak([&] { savings::tambah_penabung(conn(), p); });
+        EXPECT_EQ(e.text(), "Data harus dilengkapi ! ");
+        EXPECT_EQ(e.title(), "Pesan");
+    }
+    for (const char* kode : {"T-01", " t-01 ", "T-01  "}) {
+        const auto e = tolak([&] { savings::tambah_penabung(conn(), baru(kode, JenisPenabung::Berjangka)); });
+        EXPECT_EQ(e.text(), "Kode tersebut sudah dipakai,\n     Cari kode yang lain! ") << kode;
+        EXPECT_EQ(e.title(), "PESAN");
+        EXPECT_EQ(savings::kolom_penolakan(e.text()), savings::KolomPenabung::kode);
+    }
+    const struct {
+        const char *waktu, *email, *nilai, *pesan;
+    } cases[] = {
+        {"", "T-01", "0.00", "Data harus dilengkapi ! "},
+        {"0", "T-01", "0.00", "Data harus dilengkapi ! "},
+        {"-", "T-01", "0.00", "Data harus dilengkapi ! "},
+        {"12", "-", "0.00", "Nomor rekening tujuan harus diisi ! "},
+        {"12", " - ", "0.00", "Nomor rekening tujuan harus diisi ! "},
+        {"12", "T-01", "-", "Proses penyimpanan tidak berhasil!"},
+        {"12", "T-01", "", "Proses penyimpanan tidak berhasil!"},
+    };
+    for (const auto& c : cases) {
+        IsianPenabung p = baru("D-01", JenisPenabung::Berjangka);
+        p.waktu = c.waktu;
+        p.email = c.email;
+        p.nilaiproduk = c.nilai;
+        EXPECT_EQ(tolak([&] { savings::tambah_penabung(conn(), p); }).text(), c.pesan) << c.waktu << c.email << c.nilai;
+    }
+    EXPECT_EQ(jumlah(), 1);
+    EXPECT_EQ(langkah(), "b");
+    EXPECT_EQ(core::nilai2(conn(), "kdSim"), "lama");
+
+    // An empty term of any other kind is no refusal: the box is not shown.
+    IsianPenabung t = baru("T-02");
+    t.waktu = "";
+    savings::tambah_penabung(conn(), t);
+    EXPECT_TRUE(kolom("T-02", "waktu").isNull());
+    EXPECT_EQ(kolom("T-02", "jatuh_tempo").toString(), "2024-01-31");
+}
+
+TEST_F(PenabungTest, AFailureAfterTheRowLeavesNoRowNoStepNoLastNumber) {
+    tahan("ceksetup", "UPDATE");
+    const auto e = tolak([&] { savings::tambah_penabung(conn(), baru("T-01")); });
+    EXPECT_EQ(e.text(), "Proses penyimpanan tidak berhasil!");
+    EXPECT_EQ(jumlah(), 0);
+    EXPECT_EQ(langkah(), "b");
+    EXPECT_FALSE(core::setelan(conn(), "kdSim"));
+}
+
+TEST_F(PenabungTest, TheLastNumberRowIsAddedWhenMissing) {
+    EXPECT_EQ(savings::nomor_terakhir_simpanan(conn()), "-");
+    EXPECT_EQ(core::nilai2(conn(), "kdSim"), "-");
+    savings::tambah_penabung(conn(), baru("T-9"));
+    EXPECT_EQ(savings::nomor_terakhir_simpanan(conn()), "T-9");
+}
+
+class UbahPenabung : public PenabungTest {
+protected:
+    void SetUp() override {
+        PenabungTest::SetUp();
+        savings::tambah_penabung(conn(), baru("T-01"));
+    }
+    IsianPenabung muat(const char* kode = "T-01") { return savings::baca_penabung(conn(), kode)->isian; }
+    int ditanya = 0;
+    QString ubah(const IsianPenabung& p, bool jawab = true) {
+        return savings::ubah_penabung(conn(), p, [&] {
+            ++ditanya;
+            return jawab;
+        });
+    }
+};
+
+TEST_F(UbahPenabung, InactiveOnlyBelowOneCent) {
+    const struct {
+        double saldo;
+        bool boleh;
+    } cases[] = {{0, true}, {0.005, true}, {0.0099, true}, {0.01, false}, {250000, false}, {-5, true}};
+    for (const auto& c : cases) {
+        conn().execute("UPDATE pemasok SET tabungan = ?, status2 = 'a'", {c.saldo});
+        IsianPenabung p = muat();
+        p.aktif = false;
+        p.alamat = "Jl. Baru";
+        const auto e = tolak([&] { ubah(p); });
+        EXPECT_EQ(e.text(), c.boleh ? "" : "Penabung masih memiliki saldo tabungan. Tidak bisa dinon-aktifkan !")
+            << c.saldo;
+        EXPECT_EQ(kolom("T-01", "status2").toString(), c.boleh ? "ta" : "a") << c.saldo;
+        EXPECT_EQ(kolom("T-01", "alamat").toString(), c.boleh ? "Jl. Baru" : "-") << c.saldo;
+        conn().execute("UPDATE pemasok SET alamat = '-'");
+    }
+    // Back to active; as passive; neither: status2 stays.
+    IsianPenabung p = muat();
+    p.aktif = true;
+    ubah(p);
+    EXPECT_EQ(kolom("T-01", "status2").toString(), "a");
+    p.jenis = JenisPenabung::Pasif;
+    ubah(p);
+    EXPECT_EQ(kolom("T-01", "status2").toString(), "pa");
+    EXPECT_EQ(muat().jenis, JenisPenabung::Pasif);
+    p.aktif.reset();
+    p.jenis = JenisPenabung::Wajib;
+    ubah(p);
+    EXPECT_EQ(kolom("T-01", "status2").toString(), "pa");
+    EXPECT_EQ(kolom("T-01", "jenis").toString(), "w");
+}
+
+TEST_F(UbahPenabung, AProductChangeIsAskedAndNoKeepsTheStoredProductOnly) {
+    IsianPenabung p = muat();
+    p.produk = "Tabungan Pelajar";
+    p.nama = " Siti A. ";
+    p.blokir = true;
+    EXPECT_EQ(ubah(p, false), "Tabungan Sukarela");
+    EXPECT_EQ(ditanya, 1);
+    EXPECT_EQ(kolom("T-01", "produk").toString(), "Tabungan Sukarela");
+    EXPECT_EQ(kolom("T-01", "nama").toString(), "Siti A.") << "every other change is stored";
+    EXPECT_EQ(kolom("T-01", "status5").toString(), "y");
+
+    EXPECT_EQ(ubah(p, true), "Tabungan Pelajar");
+    EXPECT_EQ(kolom("T-01", "produk").toString(), "Tabungan Pelajar");
+    ubah(p);  // the same product again: no question
+    EXPECT_EQ(ditanya, 2);
+
+    // A refused status is told before the question is asked.
+    conn().execute("UPDATE pemasok SET tabungan = 5000");
+    p.produk = "Tabungan Sukarela";
+    p.aktif = false;
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), savings::kMasihBersaldo);
+    EXPECT_EQ(ditanya, 2);
+}
+
+TEST_F(UbahPenabung, TheBalanceIsNeverWrittenBack) {
+    IsianPenabung p = muat();  // the form shows balance 0
+    auto lain = test::buka_lagi(conn());
+    lain->execute("UPDATE pemasok SET tabungan = 750000 WHERE kode = 'T-01'");  // a deposit at another desk
+    p.telepon = "0271-1";
+    ubah(p);
+    EXPECT_EQ(kolom("T-01", "tabungan").toDouble(), 750000.0);
+    EXPECT_EQ(kolom("T-01", "telepon").toString(), "0271-1");
+    EXPECT_EQ(savings::baca_penabung(conn(), " t-01 ")->tabungan, 750000.0);
+}
+
+TEST_F(UbahPenabung, TimeDepositChecksAndAnAccountNotStored) {
+    IsianPenabung p = muat();
+    p.jenis = JenisPenabung::Berjangka;
+    p.waktu = "";
+    p.email = "T-02";
+    const auto e = tolak([&] { ubah(p); });
+    EXPECT_EQ(e.text(), "Jangka waktu harus diisi !");
+    EXPECT_EQ(savings::kolom_penolakan(e.text()), savings::KolomPenabung::waktu);
+    p.waktu = "6";
+    p.email = "-";
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), "Nomor rekening tujuan harus diisi ! ");
+    EXPECT_EQ(kolom("T-01", "jenis").toString(), "t");
+
+    p.email = "T-02";
+    p.otomatis = false;
+    p.tgl_registrasi = "2023-08-31";
+    ubah(p);
+    EXPECT_EQ(kolom("T-01", "jenis").toString(), "d");
+    EXPECT_EQ(kolom("T-01", "waktu").toInt(), 6);
+    EXPECT_EQ(kolom("T-01", "perpanjangan").toString(), "Manual");
+    EXPECT_EQ(kolom("T-01", "jatuh_tempo").toString(), "2024-02-29");
+    const auto d = savings::baca_penabung(conn(), "T-01");
+    EXPECT_EQ(d->isian.jenis, JenisPenabung::Berjangka);
+    EXPECT_FALSE(d->isian.otomatis);
+
+    p.kode = "X-9";
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), "Proses update data tidak berhasil!");
+    tahan("pemasok", "UPDATE");
+    p.kode = "T-01";
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), "Proses update data tidak berhasil!");
+}
+
+TEST_F(PenabungTest, CardOffsetsAndCertificateWords) {
+    savings::tambah_penabung(conn(), baru("T-01"));
+    auto kartu = savings::laporan_cetak_penabung(conn(), " t-01", 0);
+    ASSERT_TRUE(kartu);
+    EXPECT_EQ(kartu->layout().caption, "Kartu Simpanan");
+    EXPECT_EQ(kartu->layout().margin_atas, 800) << "no 'topdt' row";
+    EXPECT_EQ(kartu->layout().margin_kiri, 600);
+    core::simpan_setelan(conn(), "topdt", 1440, "");
+    core::simpan_setelan(conn(), "lefdt", 300, "");
+    kartu = savings::laporan_cetak_penabung(conn(), "T-01", 0);
+    EXPECT_EQ(kartu->layout().margin_atas, 1440);
+    EXPECT_EQ(kartu->layout().margin_kiri, 300);
+    EXPECT_EQ(kartu->rekam().teks(0, "Label5"), "T-01");
+
+    savings::tambah_penabung(conn(), baru("D-01", JenisPenabung::Berjangka));
+    EXPECT_FALSE(savings::laporan_cetak_penabung(conn(), "D-01", 0)) << "a time deposit without money prints nothing";
+    const struct {
+        double pokok;
+        const char* kata;
+    } cases[] = {
+        {2500, "# DUA RIBU LIMA RATUS RUPIAH #"},
+        {1000, "# SERIBU RUPIAH #"},
+        {11, "# SEBELAS RUPIAH #"},
+        {1250000, "# SATU JUTA DUA RATUS LIMA PULUH RIBU RUPIAH #"},
+        {101011000, "# SERATUS SATU JUTA SEBELAS RIBU RUPIAH #"},
+        {2000000000, "# DUA MILYAR RUPIAH #"},
+    };
+    for (const auto& c : cases) {
+        conn().execute("UPDATE pemasok SET batas_kredit = ?, tabungan = ? WHERE kode = 'D-01'", {c.pokok, c.pokok});
+        auto s = savings::laporan_cetak_penabung(conn(), "D-01", c.pokok);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->layout().caption, "Sertifikat Simpanan Berjangka");
+        const auto r = s->rekam();
+        EXPECT_EQ(r.teks(0, "Label53"), c.kata);
+        EXPECT_EQ(r.teks(0, "Label29"), "31/01/2024");
+        EXPECT_EQ(r.teks(0, "Label30"), "29/02/2024");
+    }
+    const auto e = tolak([&] { savings::laporan_cetak_penabung(conn(), "X-1", 100); });
+    EXPECT_EQ(e.text(), " Penabung dengan kode tersebut belum ada !");
+    EXPECT_FALSE(savings::cetak_penabung("X-1", 100));
+    EXPECT_EQ(prompter_.lastText(), " Penabung dengan kode tersebut belum ada !");
+}
+
+TEST(BulanWaktu, TakesTheLeadingWholeNumber) {
+    const std::pair<const char*, int> cases[] = {{"12", 12}, {" 3 ", 3}, {"7x", 7}, {"-2", -2}, {"-", 0}, {"", 0}, {"1-2", 1}};
+    for (const auto& [t, n] : cases) EXPECT_EQ(savings::bulan_waktu(t), n) << t;
+}
+
+}  // namespace
