@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -97,6 +98,27 @@ TEST_F(IsiPemasokTest, TheKindsChangeLabelsFramesAndProducts) {
     f->Check1->setChecked(false);
     EXPECT_TRUE(f->Text5->isHidden());
     EXPECT_FALSE(f->lblkolektif->isEnabled());
+}
+
+TEST_F(IsiPemasokTest, KeysOfTheSectorTheAddressTheTermAndTheButtons) {
+    IsiPemasok* f = buka();
+    f->txtkodepos->setEditText("pasar");
+    QTest::keyClick(f->txtkodepos, Qt::Key_Return);
+    EXPECT_EQ(f->txtkodepos->currentText(), "PASAR");
+    f->txtalamat->setPlainText("Jl. Mawar");
+    f->txtalamat->moveCursor(QTextCursor::End);
+    QTest::keyClick(f->txtalamat, Qt::Key_Return);
+    QTest::keyClicks(f->txtalamat, "RT 2");
+    EXPECT_EQ(f->txtalamat->toPlainText(), "Jl. Mawar\nRT 2") << "the address takes Enter as typing";
+    f->Text2->clear();
+    QTest::keyClicks(f->Text2, "1x2,");
+    EXPECT_EQ(f->Text2->text(), "12");
+
+    QFocusEvent masuk(QEvent::FocusIn), keluar(QEvent::FocusOut);
+    QApplication::sendEvent(f->cmdsimpan, &masuk);
+    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(255, 128, 128)"));
+    QApplication::sendEvent(f->cmdsimpan, &keluar);
+    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(128, 128, 255)"));
 }
 
 TEST_F(IsiPemasokTest, ATimeDepositIsSavedOnlyWithItsInterestAccount) {
