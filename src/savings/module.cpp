@@ -2,6 +2,7 @@
 
 #include "core/pengingat.h"
 #include "db/schema.h"
+#include "savings/bhutang_form.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
 #include "savings/tables.h"
@@ -12,10 +13,12 @@ namespace savings {
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_pemasok(schema);
     daftar_tabel_produk(schema);
+    daftar_tabel_hutang(schema);
     daftar_rujukan_simpanan();
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
+    ui::forms().add(QStringLiteral("bhutang"), [] { return new bhutang; });
 }
 
 }  // namespace savings
