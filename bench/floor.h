@@ -237,6 +237,19 @@ private:
     std::map<std::string, std::vector<double>> seconds_;
 };
 
+// A desk's document number drawn as the program draws it: user 01's counter
+// read and raised, prefix + "MMYY" + "01" + five digits.
+inline std::string nomor_baru(Statement& baca, Statement& naik, const char* prefix, const std::string& mmyy) {
+    baca.text(1, "01");
+    if (!baca.row()) throw std::runtime_error("no counters");
+    const long long n = baca.integer(0);
+    baca.reset();
+    naik.text(1, "01").run();
+    char nomor[32];
+    std::snprintf(nomor, sizeof nomor, "%s%s01%05lld", prefix, mmyy.c_str(), n + 1);
+    return std::string(nomor);
+}
+
 inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) {
     benchmark::Initialize(argc, argv);
     RatioReporter reporter(std::move(pairs));

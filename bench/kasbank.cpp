@@ -71,16 +71,6 @@ void SaveVoucherOnLargeJournalBareC(benchmark::State& state) {
     const std::string mmyy = core::hari_ini().toString("MMyy").toStdString();
     const char* tgl = "2024-03-15";
     const std::pair<std::string, double> baris[] = {{"04.1201", 100000}, {"04.1202", 50000}};
-    auto nomor_baru = [&](bare::Statement& baca, bare::Statement& naik, const char* prefix) {
-        baca.text(1, "01");
-        if (!baca.row()) throw std::runtime_error("no counters");
-        const long long n = baca.integer(0);
-        baca.reset();
-        naik.text(1, "01").run();
-        char nomor[32];
-        std::snprintf(nomor, sizeof nomor, "%s%s01%05lld", prefix, mmyy.c_str(), n + 1);
-        return std::string(nomor);
-    };
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
         kunci.run();
@@ -98,8 +88,8 @@ void SaveVoucherOnLargeJournalBareC(benchmark::State& state) {
         if (!kas.row()) throw std::runtime_error("no cash account");
         const std::string kas_akun = kas.string(0), kas_nama = kas.string(1);
         kas.reset();
-        const std::string nomor = nomor_baru(baca_km, naik_km, "KM");
-        const std::string jurnal = nomor_baru(baca_gl, naik_gl, "GL");
+        const std::string nomor = bare::nomor_baru(baca_km, naik_km, "KM", mmyy);
+        const std::string jurnal = bare::nomor_baru(baca_gl, naik_gl, "GL", mmyy);
         kepala.text(1, nomor.c_str()).text(2, tgl).text(3, "-").text(4, "bench").real(5, 150000).real(6, 0).text(7, "i");
         kepala.text(8, kas_akun.c_str()).text(9, kas_nama.c_str()).text(10, jurnal.c_str()).run();
         for (int i = 0; i < 2; ++i)

@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "core/konfirmasi.h"
 #include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
 #include "core/uang.h"
@@ -317,7 +318,7 @@ Tkas::Tkas(QWidget* parent) : QWidget(parent) {
     ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         db::Connection& conn = core::db();
         akun_ = akun_detail(conn);
-        siapkan_konfirmasi(conn);
+        core::siapkan_konfirmasi(conn);
     });
 
     Text1 = bernama(new QLineEdit(this), "Text1");
@@ -411,7 +412,7 @@ void Tkas::transaksiBaru(TabVoucher* tab) {
 void Tkas::mintaPersetujuan(TabVoucher* tab) {
     const Voucher v = tab->voucher();
     bool perlu = false;
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { perlu = perlu_konfirmasi(core::db(), v.total()); });
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { perlu = core::perlu_konfirmasi(core::db(), v.total()); });
     if (persetujuan_.mencakup(v) || !perlu) return;
     // An approval covers the total it was asked for; a changed total asks again.
     Text4->setText(QStringLiteral("n"));

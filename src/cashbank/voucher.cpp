@@ -1,8 +1,8 @@
 #include "cashbank/voucher.h"
 
 #include "core/error.h"
+#include "core/konfirmasi.h"
 #include "core/nomor.h"
-#include "core/setelan.h"
 #include "core/simpan.h"
 #include "core/uang.h"
 #include "db/connection.h"
@@ -11,8 +11,6 @@
 namespace cashbank {
 
 namespace {
-
-const QString kPassword = QStringLiteral("Password");
 
 struct Akun {
     QString perkiraan, deskripsi;
@@ -95,22 +93,6 @@ QString pesan_gagal(JenisVoucher j) {
                            : QStringLiteral("Penyimpanan gagal atau masih ada data yang belum diisi!");
 }
 
-bool perlu_konfirmasi(db::Connection& conn, double total) {
-    if (!core::saklar(conn, kPassword)) return false;
-    const auto batas = core::setelan(conn, kPassword);
-    return batas && core::sen(total) >= core::sen(batas->Nilai);
-}
-
-void siapkan_konfirmasi(db::Connection& conn) {
-    db::Transaction tx(conn);
-    if (!core::saklar_ada(conn, kPassword)) core::simpan_saklar(conn, kPassword, false);
-    if (!core::setelan(conn, kPassword)) {
-        core::simpan_setelan(conn, kPassword, 10000000, {});
-        core::simpan_password_manager(conn, QStringLiteral("80426"));
-    }
-    tx.commit();
-}
-
 namespace {
 
 std::vector<BarisVoucher> periksa(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
@@ -118,8 +100,8 @@ std::vector<BarisVoucher> periksa(db::Connection& conn, const Voucher& v, const 
         throw core::UserError(QStringLiteral("Nama Bank belum dipilih !"));
     std::vector<BarisVoucher> baris = baris_diperiksa(conn, v);
     akun_kepala(conn, v);
-    if (!persetujuan.mencakup(v) && perlu_konfirmasi(conn, v.total()))
-        throw core::UserError(QStringLiteral("Nilai transaksi Anda membutuhkan konfirmasi password dari manager."));
+    if (!persetujuan.mencakup(v) && core::perlu_konfirmasi(conn, v.total()))
+        throw core::UserError(core::pesan_perlu_konfirmasi());
     return baris;
 }
 

@@ -75,14 +75,6 @@ QHash<QString, QString> akun_detail(db::Connection& conn);
 // The tab's failure text (the cash and the bank tab spell it differently).
 QString pesan_gagal(JenisVoucher j);
 
-// Manager approval: on when `tambahan` 'Password' is 'y', needed when the
-// voucher's total reaches the limit `tambahan2` 'Password' (at or above, to
-// the cent).
-bool perlu_konfirmasi(db::Connection& conn, double total);
-// Adds the approval rows a desk needs when they are missing: the switch off,
-// the limit 10,000,000 and the customary password (stored as a hash).
-void siapkan_konfirmasi(db::Connection& conn);
-
 // Refuses, with a UserError, a voucher that must not be written: no line, a
 // line without an account or on an account that is not a detail account, an
 // amount of zero, a bank voucher without a known bank with a ledger account,

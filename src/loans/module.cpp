@@ -5,6 +5,9 @@
 
 namespace loans {
 
-void daftar_modul(db::Schema& schema) { daftar_tabel_pelanggan(schema); }
+void daftar_modul(db::Schema& schema) {
+    daftar_tabel_pelanggan(schema);
+    daftar_tabel_piutang(schema);
+}
 
 }  // namespace loans

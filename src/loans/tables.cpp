@@ -58,4 +58,30 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"pelanggan_keterangan", {"keterangan", "status2"}, false}}});
 }
 
+void daftar_tabel_piutang(db::Schema& s) {
+    // The card order is the hidden `id`. Cards are read by loan in that order,
+    // documents by number, day lists by date.
+    const QString nol = QStringLiteral("0");
+    s.add({QStringLiteral("piutang"),
+           {{"nomor", Type::Key},
+            {"tanggal", Type::Text},
+            {"jatuh_tempo", Type::Text},
+            {"kode_pelanggan", Type::Key},
+            {"nama_pelanggan", Type::Text},
+            {"no_ref", Type::Text},
+            {"keterangan", Type::Text},
+            {"debet", Type::Real, nol},
+            {"kredit", Type::Real, nol},
+            {"sisa", Type::Real},
+            {"pokok", Type::Real, nol},
+            {"bunga", Type::Real, nol},
+            {"ke", Type::Integer},
+            {"Status", Type::Key},
+            {"cetak", Type::Key},
+            {"nomor_jurnal", Type::Key}},
+           {{"piutang_kode_pelanggan", {"kode_pelanggan", "id"}, false},
+            {"piutang_nomor", {"nomor"}, false},
+            {"piutang_tanggal", {"tanggal"}, false}}});
+}
+
 }  // namespace loans

@@ -13,5 +13,7 @@ class Schema;
 namespace loans {
 
 void daftar_tabel_pelanggan(db::Schema& schema);
+// The loan card lines `piutang`: one row per money movement on a loan.
+void daftar_tabel_piutang(db::Schema& schema);
 
 }  // namespace loans

@@ -6,6 +6,7 @@
 #include "members/anggota.h"
 #include "members/daftar.h"
 #include "members/isianggota_form.h"
+#include "members/tagihan.h"
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -14,12 +15,14 @@
 #include "ui/prompter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -128,8 +131,10 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     Combo2 = ui::bernama(new QComboBox(filter), QStringLiteral("Combo2"));
     btntampil = ui::tombol(filter, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
     btnexcel = ui::tombol(filter, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
+    btnexceltg = ui::tombol(filter, QStringLiteral("btnexceltg"), QStringLiteral("Excel Tagihan"));
     auto* fl = new QHBoxLayout(filter);
-    for (QWidget* w : std::initializer_list<QWidget*>{Option7, Option9, Combo2, btntampil, btnexcel}) fl->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Option7, Option9, Combo2, btntampil, btnexcel, btnexceltg})
+        fl->addWidget(w);
 
     QGroupBox* pencarian = bingkai_cari(this, QStringLiteral("Mencari data"), Text1, Option1, Option2, Command6,
                                         QStringLiteral("Text1"), QStringLiteral("Command6"), QStringLiteral("Cari"));
@@ -141,11 +146,14 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Edit"));
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Hapus"));
     Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Anggota Tdk Aktif"));
+    cmd_trans = ui::tombol(this, QStringLiteral("cmd_trans"), QStringLiteral("Transfer Data"));
     Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
     Command9 = ui::tombol(this, QStringLiteral("Command9"), QStringLiteral("Cek Kode Double"));
     Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
     Command9->hide();
     Label6->hide();
+    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    P1->hide();
 
     auto* jumlah = new QHBoxLayout;
     jumlah->addWidget(new QLabel(QStringLiteral("Jumlah :"), this));
@@ -160,7 +168,8 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     layout->addWidget(pencarian);
     layout->addWidget(flexgrid, 1);
     layout->addLayout(jumlah);
-    layout->addLayout(ui::baris_tombol({Command1, Command3, Command2, Command4, Command5}));
+    layout->addWidget(P1);
+    layout->addLayout(ui::baris_tombol({Command1, Command3, Command2, Command4, cmd_trans, Command5}));
 
     // Adding, changing and deleting members follow the logged-in user's right 64.
     const bool boleh = core::sesi().hak(64);
@@ -172,6 +181,8 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     });
     connect(btntampil, &QPushButton::clicked, this, &DAnggota::isi_data);
     connect(btnexcel, &QPushButton::clicked, this, &DAnggota::excel);
+    connect(btnexceltg, &QPushButton::clicked, this, &DAnggota::excel_tagihan);
+    connect(cmd_trans, &QPushButton::clicked, this, [] { ui::forms().open(QStringLiteral("TagihanPotongan")); });
     connect(Command6, &QPushButton::clicked, this, &DAnggota::cari);
     connect(Command7, &QPushButton::clicked, this, [this] {
         isi_data();
@@ -279,6 +290,26 @@ void DAnggota::excel() {
     if (Option9->isChecked()) sektor = Combo2->currentText();
     if (!ui::jalankan(this, kAdaKesalahan, [&] { l = lembar_anggota(core::db(), true, sektor); })) return;
     ledger::report::buka_excel(l);
+}
+
+void DAnggota::excel_tagihan() {
+    if (!btnexceltg->isEnabled()) return;
+    std::optional<QString> sektor;
+    if (Option9->isChecked()) sektor = Combo2->currentText();
+    btnexceltg->setEnabled(false);
+    P1->setValue(0);
+    P1->show();
+    ledger::report::LembarExcel l;
+    const bool ok = ui::jalankan(this, kAdaKesalahan, [&] {
+        l = lembar_tagihan(core::db(), sektor, [this](int posisi, int jumlah, const QString&) {
+            P1->setMaximum(jumlah);
+            P1->setValue(posisi);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    });
+    P1->hide();
+    if (ok) ledger::report::buka_excel(l);
+    btnexceltg->setEnabled(true);
 }
 
 bool DAnggota::eventFilter(QObject* obj, QEvent* ev) {

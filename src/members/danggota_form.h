@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -32,6 +33,7 @@ public:
     QComboBox* Combo2;
     QPushButton* btntampil;
     QPushButton* btnexcel;
+    QPushButton* btnexceltg;  // "Excel Tagihan"
     QLineEdit* Text1;  // search text
     QRadioButton* Option1;  // "Berdasar Nomor"
     QRadioButton* Option2;  // "Berdasar Nama"
@@ -42,9 +44,11 @@ public:
     QPushButton* Command3;  // "Edit"
     QPushButton* Command2;  // "Hapus"
     QPushButton* Command4;  // "Anggota Tdk Aktif"
+    QPushButton* cmd_trans;  // "Transfer Data"
     QPushButton* Command5;  // "Keluar"
     QPushButton* Command9;  // "Cek Kode Double"
     QLabel* Label6;
+    QProgressBar* P1;  // shown while an export or a run works
 
 public slots:
     void isi_data();
@@ -54,6 +58,7 @@ public slots:
     void hapus();
     void cek_kode_double();
     void excel();
+    void excel_tagihan();
 
 private:
     QString nomor_terpilih() const;

@@ -5,6 +5,7 @@
 #include "members/isianggota_form.h"
 #include "members/kartu.h"
 #include "members/tables.h"
+#include "members/tagihan_form.h"
 #include "ui/forms.h"
 
 namespace members {
@@ -15,6 +16,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("IsiAnggota"), [] { return new IsiAnggota; });
     ui::forms().add(QStringLiteral("DAnggota"), [] { return new DAnggota; });
     ui::forms().add(QStringLiteral("DAnggotaTA"), [] { return new DAnggotaTA; });
+    ui::forms().add(QStringLiteral("TagihanPotongan"), [] { return new TagihanPotongan; });
 }
 
 }  // namespace members

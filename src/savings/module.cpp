@@ -2,6 +2,7 @@
 
 #include "core/pengingat.h"
 #include "db/schema.h"
+#include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
 #include "savings/isipemasok_form.h"
@@ -15,11 +16,13 @@ namespace savings {
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_pemasok(schema);
     daftar_tabel_produk(schema);
+    daftar_tabel_hutang(schema);
     daftar_rujukan_simpanan();
     daftar_laporan_penabung();
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
+    ui::forms().add(QStringLiteral("bhutang"), [] { return new bhutang; });
     ui::forms().add(QStringLiteral("DJT"), [] { return new DJT; });
     ui::forms().add(QStringLiteral("IsiPemasok"), [] { return new IsiPemasok; });
 }

@@ -83,6 +83,35 @@ void daftar_tabel_produk(db::Schema& s) {
             {"produk_link", {"link"}, false}}});
 }
 
+void daftar_tabel_hutang(db::Schema& s) {
+    // The savings card: one line per movement, read in the order written (the
+    // hidden `id`), never in date order. An account's card and its balance at
+    // a date, a document's lines, and the lines of a period are what is looked for.
+    s.add({QStringLiteral("hutang"),
+           {{"nomor", Type::Key},
+            {"tanggal", Type::Text},
+            {"kode_pemasok", Type::Key},
+            {"nama_pemasok", Type::Text},
+            {"no_ref", Type::Text},
+            {"keterangan", Type::Text},
+            {"debet", Type::Real, "0"},
+            {"kredit", Type::Real, "0"},
+            {"sisa", Type::Real, "0"},
+            {"Status", Type::Key, "'b'"},
+            {"cetak", Type::Key, "'b'"},
+            {"ket", Type::Text},
+            {"nomor_jurnal", Type::Key}},
+           {{"hutang_kode_pemasok", {"kode_pemasok", "id"}, false},
+            {"hutang_kode_tanggal", {"kode_pemasok", "tanggal"}, false},
+            {"hutang_nomor", {"nomor"}, false},
+            {"hutang_tanggal", {"tanggal", "nomor"}, false}}});
+    // Detail lines of a card line, joined on `nomor`; the transaction detail
+    // report reads it, nothing writes it.
+    s.add({QStringLiteral("dtrhutang"),
+           {{"nomor", Type::Key}, {"nama_pemasok", Type::Text}, {"keterangan", Type::Text}, {"kredit", Type::Real, "0"}},
+           {{"dtrhutang_nomor", {"nomor"}, false}}});
+}
+
 void daftar_rujukan_simpanan() {
     // Products and accounts post to these accounts; deleting one would leave
     // their desks and postings pointing at nothing.

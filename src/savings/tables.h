@@ -10,6 +10,8 @@ namespace savings {
 
 void daftar_tabel_pemasok(db::Schema& schema);
 void daftar_tabel_produk(db::Schema& schema);
+// The savings card lines `hutang` and their detail table `dtrhutang`.
+void daftar_tabel_hutang(db::Schema& schema);
 // The ledger accounts that products and accounts name, for the chart's delete check.
 void daftar_rujukan_simpanan();
 

@@ -3,6 +3,7 @@
 // written.
 #include "cashbank/voucher.h"
 #include "core/error.h"
+#include "core/konfirmasi.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "support/builders.h"
@@ -205,13 +206,13 @@ TEST_F(VoucherTest, ApprovalIsNeededAtTheLimitOnlyWhenSwitchedOn) {
     // One rupiah below the limit needs none.
     Voucher v = pendapatan(JenisVoucher::KasMasuk);
     v.baris[1].jumlah = 49999;
-    EXPECT_FALSE(cashbank::perlu_konfirmasi(conn(), v.total()));
+    EXPECT_FALSE(core::perlu_konfirmasi(conn(), v.total()));
     cashbank::simpan_voucher(conn(), v);
     EXPECT_EQ(rows("hkasbank"), 2);
 
     // Switched off: no amount needs approval.
     core::simpan_saklar(conn(), "Password", false);
-    EXPECT_FALSE(cashbank::perlu_konfirmasi(conn(), 1e12));
+    EXPECT_FALSE(core::perlu_konfirmasi(conn(), 1e12));
     cashbank::simpan_voucher(conn(), pendapatan(JenisVoucher::KasMasuk));
     EXPECT_EQ(rows("hkasbank"), 3);
 }
@@ -225,7 +226,7 @@ TEST_F(VoucherTest, ATotalAtTheLimitInCentsNeedsApprovalGivenForThatTotal) {
     v.baris = {{"04.1201", "", 100000.10}, {"04.1202", "", 8400000.20}, {"04.1201", "", 1499999.70}};
     EXPECT_EQ(v.total_sen(), 1000000000);
     EXPECT_EQ(v.total(), 10000000.0);
-    EXPECT_TRUE(cashbank::perlu_konfirmasi(conn(), v.total()));
+    EXPECT_TRUE(core::perlu_konfirmasi(conn(), v.total()));
 
     const QString perlu = "Nilai transaksi Anda membutuhkan konfirmasi password dari manager.";
     Voucher sebelum = v;  // approved before the last line was added
@@ -279,14 +280,14 @@ TEST_F(VoucherTest, ASecondWorkstationSavingRefusesWithTheLockMessage) {
 TEST_F(VoucherTest, MissingApprovalRowsAreSeededForTheDesk) {
     conn().execute("DELETE FROM tambahan WHERE aplikasi = 'Password'");
     conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
-    cashbank::siapkan_konfirmasi(conn());
+    core::siapkan_konfirmasi(conn());
     EXPECT_EQ(core::saklar_ada(conn(), "Password"), std::optional<bool>(false));
     EXPECT_EQ(core::nilai(conn(), "Password"), 10000000);
     EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
     EXPECT_NE(core::nilai2(conn(), "Password"), "80426") << "kept as a hash";
     // Rows already there are left as they are.
     core::simpan_setelan(conn(), "Password", 5, core::nilai2(conn(), "Password"));
-    cashbank::siapkan_konfirmasi(conn());
+    core::siapkan_konfirmasi(conn());
     EXPECT_EQ(core::nilai(conn(), "Password"), 5);
 }
 

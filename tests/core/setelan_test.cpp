@@ -1,4 +1,4 @@
-#include "cashbank/voucher.h"
+#include "core/konfirmasi.h"
 #include "core/setelan.h"
 #include "db/schema.h"
 #include "support/fixture.h"
@@ -53,7 +53,7 @@ TEST_F(SetelanTest, ManagerPasswordIsKeptAsAHash) {
 }
 
 TEST_F(SetelanTest, ADeskOpenedFirstOnANewDatabaseSetsTheTenMillionLimit) {
-    cashbank::siapkan_konfirmasi(conn());
+    core::siapkan_konfirmasi(conn());
     EXPECT_EQ(core::nilai(conn(), "Password"), 10000000);
     EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
     EXPECT_EQ(core::saklar_ada(conn(), "Password"), std::optional<bool>(false));

@@ -1,0 +1,459 @@
+#include "savings/bhutang_form.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/error.h"
+#include "core/format.h"
+#include "core/jenistran.h"
+#include "core/nomor.h"
+#include "core/setelan.h"
+#include "core/setup/konfirmasi_form.h"
+#include "core/uang.h"
+#include "savings/simpanan.h"
+#include "ui/entry.h"
+#include "ui/grid_isian.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/prompter.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace savings {
+
+namespace {
+
+using ui::bernama;
+
+const QString kTransaksi = QStringLiteral("Transaksi");
+const QString kKartu = QStringLiteral("Kartu simpanan");
+const QString kTipPenabung = QStringLiteral(" Pilih nama penabung menggunakan tombol sebelah kanan ");
+
+QString standar(double x) { return core::format_angka(x); }
+
+QLineEdit* terkunci(QLineEdit* e) {
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+}  // namespace
+
+bhutang::bhutang(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("bhutang"));
+    setWindowTitle(QStringLiteral("Simpanan"));
+
+    Label1 = bernama(new QLabel(QStringLiteral("Modul :"), this), "Label1");
+    Combo1 = bernama(new QComboBox(this), "Combo1");
+    Combo1->addItems({kTransaksi, kKartu});
+    Frame5 = bernama(new QGroupBox(QStringLiteral("Perkiraan"), this), "Frame5");
+    Tperkiraan = terkunci(ui::kotak_teks(Frame5, "Tperkiraan"));
+    Tdeskripsi = terkunci(ui::kotak_teks(Frame5, "Tdeskripsi"));
+    auto* perkiraan = new QHBoxLayout(Frame5);
+    perkiraan->addWidget(Tperkiraan);
+    perkiraan->addWidget(Tdeskripsi, 1);
+
+    Frame1h = bernama(new QGroupBox(QStringLiteral("Transaksi Simpanan"), this), "Frame1h");
+    txtnomorh = terkunci(ui::kotak_teks(Frame1h, "txtnomorh"));
+    txtrefh = ui::kotak_teks(Frame1h, "txtrefh", 12);
+    DTPicker1h = ui::kotak_tanggal(Frame1h, "DTPicker1h");
+    Text5h = terkunci(ui::kotak_teks(Frame1h, "Text5h"));
+    txtkodeh = ui::kotak_teks(Frame1h, "txtkodeh");
+    txtnamah = terkunci(ui::kotak_teks(Frame1h, "txtnamah"));
+    Command1h = ui::tombol(Frame1h, "Command1h", QStringLiteral("Penabung"), QStringLiteral(" Tombol untuk memilih nama penabung "));
+    Text4 = terkunci(ui::kotak_teks(Frame1h, "Text4"));
+    Text4->setAlignment(Qt::AlignRight);
+    tketh = bernama(new QComboBox(Frame1h), "tketh");
+    tketh->setToolTip(QStringLiteral(" Pilih kode sandi transaksi,Jika tidak ada, Anda bisa membuat sendiri di menu LAIN-LAIN "
+                                     "- SETUP KODE SANDI  "));
+    for (QLineEdit* e : {txtkodeh, txtnamah}) e->setToolTip(kTipPenabung);
+
+    Frame8 = bernama(new QGroupBox(Frame1h), "Frame8");
+    Option1 = bernama(new QRadioButton(QStringLiteral("Wajib"), Frame8), "Option1");
+    Option2 = bernama(new QRadioButton(QStringLiteral("Pokok"), Frame8), "Option2");
+    Option1->setChecked(true);
+    for (QRadioButton* o : {Option1, Option2})
+        o->setToolTip(QStringLiteral(" Transaksi tersebut merupakan Simp. Wajib atau Simp. Pokok "));
+    auto* wp = new QHBoxLayout(Frame8);
+    wp->addWidget(Option1);
+    wp->addWidget(Option2);
+    Frame8->hide();
+
+    Frame6 = bernama(new QGroupBox(Frame1h), "Frame6");
+    T1 = ui::kotak_teks(Frame6, "T1");
+    T2 = terkunci(ui::kotak_teks(Frame6, "T2"));
+    for (QLineEdit* e : {T1, T2}) e->setToolTip(kTipPenabung);
+    Command7 = ui::tombol(Frame6, "Command7", QStringLiteral("..."), QStringLiteral(" Tombol Untuk memilih Rekening Tujuan "));
+    auto* tujuan = new QHBoxLayout(Frame6);
+    tujuan->addWidget(new QLabel(QStringLiteral("Rek. Tujuan"), Frame6));
+    tujuan->addWidget(T1);
+    tujuan->addWidget(T2, 1);
+    tujuan->addWidget(Command7);
+    Frame6->hide();
+
+    Label14 = bernama(new QLabel(QStringLiteral("Transaksi"), Frame1h), "Label14");
+    flexgridh = bernama(new ui::GridIsian({{QStringLiteral("NO."), ui::JenisKolom::Tampil, ui::px(500)},
+                                           {QStringLiteral("KETERANGAN"), ui::JenisKolom::Teks, ui::px(4000),
+                                            QStringLiteral("txtketh")},
+                                           {QStringLiteral("JUMLAH"), ui::JenisKolom::Angka, ui::px(1500),
+                                            QStringLiteral("txtjumlahh")}},
+                                          99, Frame1h),
+                        "flexgridh");
+    flexgridh->aturAngkaDengan(core::baca_angka, standar);
+    flexgridh->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
+    lblangka = bernama(new QLabel(Frame1h), "lblangka");
+    lblangka->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    lblangka->hide();
+    txttotalh = terkunci(ui::kotak_teks(Frame1h, "txttotalh"));
+    txttotalh->setAlignment(Qt::AlignRight);
+
+    cmdsimpanh = ui::tombol(this, "cmdsimpanh", QStringLiteral("Simpan"), QStringLiteral(" Simpan Transaksi tabungan diatas "));
+    Command3 = ui::tombol(this, "Command3", QStringLiteral("Cetak Validasi"));
+    Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
+    Command8 = ui::tombol(this, "Command8", QStringLiteral("Cetak Kartu "));
+    cmdkeluarh = ui::tombol(this, "cmdkeluarh", QStringLiteral("Keluar"));
+    for (QPushButton* b : {cmdsimpanh, Command3, Command4, Command8, cmdkeluarh})
+        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
+                                        "QPushButton:focus { background: rgb(255,128,128) } "
+                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
+
+    // The card mode's frame; its view and prints come with the card forms.
+    Frame1 = bernama(new QGroupBox(QStringLiteral("Kartu Simpanan"), this), "Frame1");
+    Frame1->hide();
+
+    auto* kepala = new QFormLayout;
+    kepala->addRow(QStringLiteral("No. Transaksi"), txtnomorh);
+    kepala->addRow(QStringLiteral("No. Ref."), txtrefh);
+    auto* tgl = new QHBoxLayout;
+    tgl->addWidget(DTPicker1h);
+    tgl->addWidget(Text5h);
+    kepala->addRow(QStringLiteral("Tanggal"), tgl);
+    auto* penabung = new QHBoxLayout;
+    penabung->addWidget(txtkodeh);
+    penabung->addWidget(txtnamah, 1);
+    penabung->addWidget(Command1h);
+    kepala->addRow(QStringLiteral("Penabung"), penabung);
+    kepala->addRow(QStringLiteral("Saldo"), Text4);
+    auto* sandi = new QHBoxLayout;
+    sandi->addWidget(tketh, 1);
+    sandi->addWidget(Frame8);
+    kepala->addRow(QStringLiteral("Kode Sandi"), sandi);
+    auto* total = new QHBoxLayout;
+    total->addWidget(lblangka);
+    total->addStretch();
+    total->addWidget(new QLabel(QStringLiteral("Total "), Frame1h));
+    total->addWidget(txttotalh);
+    auto* isi = new QVBoxLayout(Frame1h);
+    isi->addLayout(kepala);
+    isi->addWidget(Frame6);
+    isi->addWidget(Label14);
+    isi->addWidget(flexgridh, 1);
+    isi->addLayout(total);
+
+    auto* atas = new QHBoxLayout;
+    atas->addWidget(Label1);
+    atas->addWidget(Combo1);
+    atas->addWidget(Frame5, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(atas);
+    layout->addWidget(Frame1h, 1);
+    layout->addWidget(Frame1, 1);
+    layout->addLayout(ui::baris_tombol({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh}));
+
+    for (QWidget* w : {static_cast<QWidget*>(txtkodeh), static_cast<QWidget*>(T1), static_cast<QWidget*>(tketh)})
+        ui::tandai_aksi_enter(w);
+    ui::pasang_enter_tab(this);
+    tketh->installEventFilter(this);
+
+    connect(DTPicker1h, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5h->setText(ui::tanggal_tampil(d)); });
+    connect(txtkodeh, &QLineEdit::returnPressed, this, &bhutang::enterKode);
+    connect(T1, &QLineEdit::returnPressed, this, &bhutang::enterTujuan);
+    connect(tketh, &QComboBox::activated, this, [this] { pilihSandi(); });
+    connect(cmdsimpanh, &QPushButton::clicked, this, &bhutang::simpan);
+    connect(Command4, &QPushButton::clicked, this, &bhutang::transaksiBaru);
+    connect(cmdkeluarh, &QPushButton::clicked, this, &QWidget::close);
+    connect(Combo1, &QComboBox::activated, this, &bhutang::pilihMode);
+    connect(flexgridh, &ui::GridIsian::sedangDiketik, this, [this](int baris, int kolom, const QString& teks) {
+        if (kolom != kJumlah) return;
+        const double x = core::baca_angka(teks).value_or(0);
+        // "###,###,###,###": whole rupiah with separators, nothing for 0.
+        lblangka->setText(x != 0 ? core::format_angka(x, QStringLiteral("#,##0")) : QString());
+        lblangka->show();
+        // What "Simpan" would post now: the lines taken with this one as typed.
+        tampilTotal(core::dari_sen(core::sen(total_baris(baris)) + core::sen(x)));
+    });
+    connect(flexgridh, &ui::GridIsian::kotakDitutup, lblangka, &QWidget::hide);
+    connect(flexgridh, &ui::GridIsian::barisSelesai, this, [this] {
+        tampilTotal(total_baris());
+        tketh->setEnabled(false);
+        if (cmdsimpanh->isEnabled()) cmdsimpanh->setFocus();
+    });
+
+    // A database that cannot be read leaves the desk open and empty, with the
+    // failure said.
+    ui::jalankan(this, ui::kPesanTakTerduga, [] { siapkan_meja_simpanan(core::db()); });
+    kosongkan_transaksi();
+    siapkan_transaksi();
+    txtkodeh->setFocus();
+    resize(sizeHint().expandedTo(QSize(720, 600)));
+}
+
+double bhutang::total_baris(int kecuali) const {
+    core::JumlahSen j;
+    for (int r = 0; r < flexgridh->jumlahBaris(); ++r)
+        if (r != kecuali) j += flexgridh->angka(r, kJumlah);
+    return j.rupiah();
+}
+
+void bhutang::tampilTotal(double total) { txttotalh->setText(standar(total)); }
+
+TransaksiSimpanan bhutang::transaksi() const {
+    TransaksiSimpanan t;
+    t.kode = txtkodeh->text().trimmed();
+    t.sandi = tketh->currentText();
+    t.tanggal = DTPicker1h->date();
+    t.no_ref = txtrefh->text();
+    t.ket = flexgridh->teks(0, kKet);
+    if (t.ket.isEmpty()) t.ket = t.sandi.trimmed();
+    t.jumlah = core::baca_angka(txttotalh->text()).value_or(0);
+    t.pokok = Option2->isChecked();
+    t.tujuan = T1->text().trimmed();
+    return t;
+}
+
+void bhutang::siapkan_transaksi() {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        db::Connection& conn = core::db();
+        tketh->clear();
+        for (const core::KodeSandi& s : core::sandi_per_tipe(conn, QString::fromLatin1(core::kTipeSimpanan)))
+            tketh->addItem(s.keterangan);
+        flexgridh->kosongkan();
+        DTPicker1h->setDate(core::hari_ini());
+        Text5h->setText(ui::tanggal_tampil(DTPicker1h->date()));
+        txtnomorh->setText(core::buat_nomor(conn, QStringLiteral("PN"), QStringLiteral("PN")));
+    });
+    if (tketh->count() > 0) tketh->setCurrentIndex(0);
+    pilihSandi();
+    Command3->setEnabled(false);
+}
+
+void bhutang::kosongkan_transaksi() {
+    flexgridh->kosongkan();
+    flexgridh->izinkanBarisBaru(true);
+    flexgridh->kunciKolom(kKet, false);
+    flexgridh->kunciKolom(kJumlah, false);
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        txtnomorh->setText(core::buat_nomor(core::db(), QStringLiteral("PN"), QStringLiteral("PN")));
+    });
+    txtkodeh->clear();
+    txtnamah->clear();
+    Text4->clear();
+    produkAnggota.clear();
+    txtrefh->setText(QStringLiteral("-"));
+    txttotalh->setText(QStringLiteral("0"));
+    lblangka->hide();
+    Frame8->hide();
+    Command8->setEnabled(false);
+    cmdsimpanh->setEnabled(true);
+    Command3->setEnabled(false);
+    persetujuan_ = {};
+    ++transaksi_ke_;
+    txtkodeh->setFocus();
+}
+
+void bhutang::transaksiBaru() {
+    kosongkan_transaksi();
+    flexgridh->aturTeks(0, kKet, tketh->currentText().trimmed());
+    Command1h->setEnabled(true);
+    tketh->setEnabled(true);
+    txtrefh->setFocus();
+}
+
+void bhutang::pilihMode(int index) {
+    const bool kartu = Combo1->itemText(index) == kKartu;
+    Frame1->setVisible(kartu);
+    Frame1h->setVisible(!kartu);
+    Frame5->setVisible(!kartu);
+    if (!kartu) {
+        kosongkan_transaksi();
+        siapkan_transaksi();
+    }
+}
+
+void bhutang::pilihSandi() {
+    const QString nama = tketh->currentText().trimmed();
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        const auto s = core::sandi_dari_keterangan(core::db(), nama);
+        Tperkiraan->setText(s ? s->perkiraan : QString());
+        Tdeskripsi->setText(s ? s->deskripsi : QString());
+    });
+    // The pending line's description follows the code until the user types another.
+    const int baris = flexgridh->barisMasuk();
+    if (baris >= flexgridh->jumlahBaris()) flexgridh->aturTeks(baris, kKet, nama);
+    persetujuan_ = {};
+    if (pindah_buku(nama)) {
+        Frame6->show();
+        Command7->setFocus();
+    } else {
+        Frame6->hide();
+    }
+}
+
+void bhutang::enterSandi() {
+    pilihSandi();
+    bukaBaris();
+}
+
+void bhutang::bukaBaris() {
+    flexgridh->setFocus();
+    flexgridh->mulaiIsi(flexgridh->barisMasuk(), kJumlah);
+    if (QLineEdit* k = flexgridh->kotakAktif()) k->selectAll();
+}
+
+void bhutang::enterKode() {
+    std::optional<Rekening> r;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = baca_rekening(core::db(), txtkodeh->text()); })) return;
+    // Typed, only an active account is taken; the others are the picker's.
+    if (!r || r->status2.compare(QLatin1String("a"), Qt::CaseInsensitive) != 0) {
+        txtkodeh->selectAll();
+        return;
+    }
+    if (r->diblokir()) {
+        ui::prompter().message(
+            QStringLiteral("Rekening simpanan ini dalam masa blokir, tidak dapat melakukan transaksi"), QStringLiteral("Pesan"));
+        txtkodeh->selectAll();
+        return;
+    }
+    txtkodeh->setText(r->kode);
+    txtnamah->setText(r->nama);
+    produkAnggota = r->produk;
+    Text4->setText(standar(r->tabungan));
+    Command8->setEnabled(true);
+    Frame8->setVisible(r->jenis == QLatin1String("w"));
+    persetujuan_ = {};
+    tketh->setFocus();
+}
+
+void bhutang::enterTujuan() {
+    std::optional<Rekening> r;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = baca_rekening(core::db(), T1->text()); })) return;
+    if (!r || r->status2.compare(QLatin1String("a"), Qt::CaseInsensitive) != 0) {
+        T1->selectAll();
+        return;
+    }
+    T1->setText(r->kode);
+    T2->setText(r->nama);
+    tketh->setFocus();
+}
+
+ui::Langkah bhutang::periksa(int baris, int kolom, QString& teks) {
+    if (kolom != kJumlah) return ui::Langkah::Lanjut;
+    const std::optional<double> nilai = core::baca_angka(teks.trimmed());
+    if (!nilai || core::sen(*nilai) <= 0) {
+        ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), QStringLiteral("Pesan"));
+        return ui::Langkah::Tetap;
+    }
+    TransaksiSimpanan t = transaksi();
+    // Judged on what the save would post: the other lines and this one.
+    t.jumlah = core::dari_sen(core::sen(total_baris(baris)) + core::sen(*nilai));
+    if (!persetujuan_.mencakup(t)) persetujuan_ = {};
+    HasilPeriksa hasil = HasilPeriksa::Boleh;
+    bool ditolak = false;
+    try {
+        hasil = periksa_jumlah(core::db(), t, persetujuan_);
+    } catch (const core::UserError& e) {
+        e.tampilkan();
+        ditolak = true;
+    } catch (const std::exception&) {
+        ui::prompter().message(QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "), QStringLiteral("Pesan"));
+        ditolak = true;
+    }
+    if (ditolak) {
+        cmdsimpanh->setEnabled(false);
+        if (QLineEdit* k = flexgridh->kotakAktif()) k->selectAll();
+        return ui::Langkah::Tetap;
+    }
+    if (hasil == HasilPeriksa::PerluKonfirmasi) {
+        mintaPersetujuan(baris, teks, t);
+        return ui::Langkah::Tetap;
+    }
+    cmdsimpanh->setEnabled(true);
+    teks = standar(core::bulat_sen(*nilai));
+    return ui::Langkah::Lanjut;
+}
+
+void bhutang::mintaPersetujuan(int baris, const QString& teks, const TransaksiSimpanan& t) {
+    QPointer<bhutang> self(this);
+    const int ke = transaksi_ke_;
+    const Persetujuan diminta = Persetujuan::untuk(t);
+    core::Konfirmasi::buka(
+        core::Konfirmasi::Meja::Simpanan,
+        [self, ke, diminta, baris, teks] {
+            if (!self || self->transaksi_ke_ != ke) return;  // given for a transaction that is gone
+            self->persetujuan_ = diminta;
+            // The line is taken as Enter takes it; the approval covers it only
+            // while account, code and total are those it was given for.
+            if (self->flexgridh->bisaDiisi(baris, kJumlah)) self->flexgridh->isiDanLanjut(baris, kJumlah, teks);
+        },
+        [self, ke] {
+            if (!self || self->transaksi_ke_ != ke) return;
+            if (QLineEdit* k = self->flexgridh->kotakAktif()) k->clear();
+        });
+}
+
+void bhutang::simpan() {
+    const TransaksiSimpanan t = transaksi();
+    HasilSimpanan h;
+    const bool ok = ui::jalankan(this, pesan_gagal_simpanan(), [&] {
+        h = simpan_transaksi(core::db(), t, persetujuan_, [] {
+            return ui::prompter().ask(pesan_tanggal_mundur(), QStringLiteral("KONFIRMASI"), ui::Icon::Question);
+        });
+    });
+    if (!ok || !h.disimpan) return;
+    // Stored: nothing may offer to save it again.
+    ++transaksi_ke_;
+    persetujuan_ = {};
+    txtnomorh->setText(h.nomor);
+    cmdsimpanh->setEnabled(false);
+    Command1h->setEnabled(false);
+    flexgridh->izinkanBarisBaru(false);
+    flexgridh->kunciKolom(kKet, true);
+    flexgridh->kunciKolom(kJumlah, true);
+    Command3->setEnabled(true);
+    bool slip = false;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
+    if (slip)
+        ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
+                           QStringLiteral("Konfirmasi"), ui::Icon::Question);
+    else
+        ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    Command3->setFocus();
+}
+
+bool bhutang::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == tketh && ev->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(ev)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            try {
+                enterSandi();
+            } catch (const std::exception&) {
+                ui::prompter().message(QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "), {});
+                transaksiBaru();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+}  // namespace savings

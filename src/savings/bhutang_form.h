@@ -1,0 +1,94 @@
+// `bhutang` ("Simpanan"): the savings desk. In its transaction mode a teller
+// takes one deposit, withdrawal or transfer at a time: the account by its code,
+// the transaction code ("Kode Sandi"), then the amount typed into the pending
+// lines (`flexgridh`, entry boxes `txtketh` and `txtjumlahh`); Enter checks
+// the amount (savings::periksa_jumlah) and asks the manager's approval at the
+// limit; "Simpan" calls savings::simpan_transaksi and shows what comes back.
+// The card mode, the pickers, the slip, the validation strip and the passbook
+// print have their buttons here and are wired by the forms that provide them.
+#pragma once
+
+#include "savings/transaksi_simpanan.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class GridIsian;
+enum class Langkah;
+}  // namespace ui
+
+namespace savings {
+
+class bhutang : public QWidget {
+    Q_OBJECT
+public:
+    explicit bhutang(QWidget* parent = nullptr);
+
+    enum Kolom { kNo = 0, kKet = 1, kJumlah = 2 };
+
+    QLabel* Label1;  // "Modul :"
+    QComboBox* Combo1;
+    QGroupBox* Frame5;  // "Perkiraan"
+    QLineEdit *Tperkiraan, *Tdeskripsi;
+    QGroupBox* Frame1h;  // "Transaksi Simpanan"
+    QGroupBox* Frame1;   // "Kartu Simpanan"
+    QLineEdit *txtnomorh, *txtrefh;
+    QDateEdit* DTPicker1h;
+    QLineEdit* Text5h;
+    QLineEdit *txtkodeh, *txtnamah;
+    QPushButton* Command1h;
+    QLineEdit* Text4;
+    QComboBox* tketh;
+    QGroupBox* Frame8;
+    QRadioButton *Option1, *Option2;
+    QGroupBox* Frame6;
+    QLineEdit *T1, *T2;
+    QPushButton* Command7;
+    QLabel* Label14;
+    ui::GridIsian* flexgridh;
+    QLabel* lblangka;
+    QLineEdit* txttotalh;
+    QPushButton *cmdsimpanh, *Command3, *Command4, *Command8, *cmdkeluarh;
+
+    // The product of the chosen account (`pemasok.produk`).
+    QString produkAnggota;
+
+    // The transaction as it stands: the total shown, the remark of line 1.
+    TransaksiSimpanan transaksi() const;
+    // Whether the approval given covers the transaction as it stands.
+    bool disetujui() const { return persetujuan_.mencakup(transaksi()); }
+
+public slots:
+    void siapkan_transaksi();
+    void kosongkan_transaksi();
+    void transaksiBaru();
+    void pilihSandi();
+    void enterSandi();
+    void enterKode();
+    void enterTujuan();
+    void simpan();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    ui::Langkah periksa(int baris, int kolom, QString& teks);
+    void mintaPersetujuan(int baris, const QString& teks, const TransaksiSimpanan& t);
+    void bukaBaris();
+    double total_baris(int kecuali = -1) const;
+    void tampilTotal(double total);
+    void pilihMode(int index);
+
+    Persetujuan persetujuan_;
+    int transaksi_ke_ = 0;  // changes with every new transaction: a late approval belongs to none
+};
+
+}  // namespace savings

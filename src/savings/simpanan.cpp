@@ -1,0 +1,188 @@
+#include "savings/simpanan.h"
+
+#include "core/error.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/penghubung.h"
+
+namespace savings {
+
+namespace {
+
+const QString kKolomKartu = QStringLiteral(
+    "id, nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, Status, cetak, ket, "
+    "nomor_jurnal");
+
+std::vector<BarisKartu> baca_kartu(db::Query q) {
+    std::vector<BarisKartu> out;
+    while (q.next()) {
+        BarisKartu b;
+        b.id = q.integer(QStringLiteral("id"));
+        b.nomor = q.text(QStringLiteral("nomor"));
+        b.tanggal = QDate::fromString(q.text(QStringLiteral("tanggal")), Qt::ISODate);
+        b.kode_pemasok = q.text(QStringLiteral("kode_pemasok"));
+        b.nama_pemasok = q.text(QStringLiteral("nama_pemasok"));
+        b.no_ref = q.text(QStringLiteral("no_ref"));
+        b.keterangan = q.text(QStringLiteral("keterangan"));
+        b.debet = q.number(QStringLiteral("debet"));
+        b.kredit = q.number(QStringLiteral("kredit"));
+        b.sisa = q.number(QStringLiteral("sisa"));
+        b.Status = q.text(QStringLiteral("Status"));
+        b.cetak = q.text(QStringLiteral("cetak"));
+        b.ket = q.text(QStringLiteral("ket"));
+        b.nomor_jurnal = q.text(QStringLiteral("nomor_jurnal"));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+bool wajib(const Rekening& r) { return r.jenis == QLatin1String("w"); }
+
+// The balance moved in whole cents: what is stored is what the card shows.
+double geser(double saldo, double jumlah) { return core::dari_sen(core::sen(saldo) + core::sen(jumlah)); }
+
+void cek_saldo(const Rekening& r, double jumlah) {
+    // A cent of slack, for balances carried from single precision.
+    if (core::sen(jumlah) > core::sen(r.tabungan) + 1) throw core::UserError(pesan_saldo_kurang(), {});
+}
+
+}  // namespace
+
+bool Rekening::terpakai() const {
+    return status2.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 ||
+           status2.compare(QLatin1String("pa"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode) {
+    auto q = conn.query(QStringLiteral("SELECT kode, nama, jenis, produk, tabungan, batas_kredit, tanggal, tbunga, Status, "
+                                       "status2, status5 FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1"),
+                        {kode.trimmed()});
+    if (!q.next()) return std::nullopt;
+    Rekening r;
+    r.kode = q.text(QStringLiteral("kode"));
+    r.nama = q.text(QStringLiteral("nama"));
+    r.jenis = q.text(QStringLiteral("jenis")).trimmed().toLower();
+    r.produk = q.text(QStringLiteral("produk"));
+    r.tabungan = q.number(QStringLiteral("tabungan"));
+    const QVariant batas = q.value(QStringLiteral("batas_kredit"));
+    if (!batas.isNull()) r.batas_kredit = batas.toDouble();
+    r.tanggal = QDate::fromString(q.text(QStringLiteral("tanggal")).left(10), Qt::ISODate);
+    r.tbunga = q.number(QStringLiteral("tbunga"));
+    r.Status = q.text(QStringLiteral("Status"));
+    r.status2 = q.text(QStringLiteral("status2")).trimmed();
+    r.status5 = q.text(QStringLiteral("status5")).trimmed();
+    return r;
+}
+
+void simpan_rekening(db::Connection& conn, const Rekening& r) {
+    conn.execute(QStringLiteral("UPDATE pemasok SET Status = ?, tabungan = ?, batas_kredit = ?, tanggal = ?, tbunga = ? "
+                                "WHERE kode = ?"),
+                 {r.Status, r.tabungan, r.batas_kredit ? QVariant(*r.batas_kredit) : QVariant(),
+                  r.tanggal.isValid() ? QVariant(r.tanggal.toString(Qt::ISODate)) : QVariant(), r.tbunga, r.kode});
+}
+
+void hitung_tbunga(Rekening& r, const QDate& tanggal, double bunga_produk) {
+    if (!r.tanggal.isValid()) {
+        r.tanggal = tanggal;
+        r.tbunga = 0;
+        return;
+    }
+    const double hari = double(r.tanggal.daysTo(tanggal));
+    r.tbunga += r.tabungan * (bunga_produk / 100) * (hari / 30);
+    r.tanggal = tanggal;
+}
+
+void setor(Rekening& r, double jumlah, bool pokok) {
+    jumlah = core::bulat_sen(jumlah);
+    if (!r.batas_kredit || (!wajib(r) && *r.batas_kredit == 0))
+        r.batas_kredit = jumlah;
+    else if (wajib(r) && pokok)
+        r.batas_kredit = geser(*r.batas_kredit, jumlah);
+    r.tabungan = geser(r.tabungan, jumlah);
+}
+
+void tarik(Rekening& r, double jumlah, bool pokok) {
+    jumlah = core::bulat_sen(jumlah);
+    cek_saldo(r, jumlah);
+    if (wajib(r) && pokok) {
+        if (core::sen(jumlah) > core::sen(r.batas_kredit.value_or(0))) throw core::UserError(pesan_saldo_kurang(), {});
+        r.batas_kredit = geser(r.batas_kredit.value_or(0), -jumlah);
+    }
+    r.tabungan = geser(r.tabungan, -jumlah);
+    if (!wajib(r) && r.batas_kredit && core::sen(r.tabungan) < core::sen(*r.batas_kredit)) r.batas_kredit = r.tabungan;
+}
+
+void pindah_keluar(Rekening& r, double jumlah) {
+    jumlah = core::bulat_sen(jumlah);
+    cek_saldo(r, jumlah);
+    r.tabungan = geser(r.tabungan, -jumlah);
+    if (r.batas_kredit && core::sen(r.tabungan) < core::sen(*r.batas_kredit)) r.batas_kredit = r.tabungan;
+}
+
+void pindah_masuk(Rekening& r, double jumlah) {
+    jumlah = core::bulat_sen(jumlah);
+    if (core::sen(r.tabungan) == 0) r.batas_kredit = jumlah;
+    r.tabungan = geser(r.tabungan, jumlah);
+}
+
+QString pesan_saldo_kurang() { return QStringLiteral("Saldo tidak mencukupi !"); }
+
+std::optional<AkunSimpanan> cari_akun_simpanan(db::Connection& conn, const QString& produk, const QString& jenis,
+                                               bool pokok) {
+    const QString j = jenis.trimmed().toLower();
+    if (j == QLatin1String("w") && pokok) {
+        const auto sp = ledger::baca_penghubung(conn, QStringLiteral("sp"));
+        if (!sp || sp->perkiraan.trimmed().isEmpty()) return std::nullopt;
+        return AkunSimpanan{sp->perkiraan, sp->deskripsi};
+    }
+    auto q = conn.query(QStringLiteral("SELECT produk.link, coa.deskripsi FROM coa INNER JOIN produk ON coa.perkiraan = "
+                                       "produk.link WHERE produk.nama = ? ORDER BY produk.id LIMIT 1"),
+                        {produk});
+    if (q.next()) return AkunSimpanan{q.value(0).toString(), q.value(1).toString()};
+    const QString kode = j == QLatin1String("t")   ? QStringLiteral("bkb")
+                         : j == QLatin1String("d") ? QStringLiteral("umb")
+                         : j == QLatin1String("w") ? QStringLiteral("ag")
+                                                   : QString();
+    if (kode.isEmpty()) return std::nullopt;
+    const auto p = ledger::baca_penghubung(conn, kode);
+    if (!p || p->perkiraan.trimmed().isEmpty()) return std::nullopt;
+    return AkunSimpanan{p->perkiraan, p->deskripsi};
+}
+
+void siapkan_akun_pokok(db::Connection& conn) {
+    if (ledger::baca_penghubung(conn, QStringLiteral("sp"))) return;
+    const auto ag = ledger::baca_penghubung(conn, QStringLiteral("ag"));
+    if (!ag) return;
+    conn.execute(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('sp', ?, ?)"),
+                 {ag->perkiraan, ag->deskripsi});
+}
+
+void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b) {
+    conn.execute(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
+                                "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
+                 {b.nomor, b.tanggal.toString(Qt::ISODate), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok,
+                  b.no_ref, b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
+}
+
+std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode) {
+    return baca_kartu(conn.query(
+        QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND Status = 'b' ORDER BY id").arg(kKolomKartu),
+        {kode.trimmed()}));
+}
+
+std::vector<BarisKartu> baris_belum_cetak(db::Connection& conn, const QString& kode) {
+    return baca_kartu(conn.query(QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND Status = 'b' "
+                                                "AND (cetak = 'b' OR cetak IS NULL OR cetak = '') ORDER BY id")
+                                     .arg(kKolomKartu),
+                                 {kode.trimmed()}));
+}
+
+double saldo_pada(db::Connection& conn, const QString& kode, const QDate& tanggal) {
+    const QVariant s = conn.scalar(QStringLiteral("SELECT SUM(COALESCE(kredit, 0) - COALESCE(debet, 0)) FROM hutang "
+                                                  "WHERE kode_pemasok = ? AND tanggal <= ?"),
+                                   {kode.trimmed(), tanggal.toString(Qt::ISODate)});
+    return core::bulat_sen(s.toDouble());
+}
+
+}  // namespace savings

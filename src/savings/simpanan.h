@@ -1,0 +1,111 @@
+// The savings card: the rules every writer of card lines (`hutang`) follows,
+// whoever it is (the desk, the reversal, the collective runs, the savings
+// postings, the loan desk's interest split). An account row is read into a
+// Rekening, moved by the rules below, written back, and its card line written
+// with the balance it now has:
+//
+//   savings::Rekening r = *savings::baca_rekening(conn, kode);
+//   savings::hitung_tbunga(r, tanggal, bunga_produk);
+//   savings::setor(r, jumlah, pokok);
+//   savings::simpan_rekening(conn, r);
+//   savings::catat_kartu_simpanan(conn, r, {.nomor = pn, .tanggal = tanggal, .kredit = jumlah, ...});
+//
+// None of it takes the save lock or a transaction of its own: the caller's
+// save does (core::simpan_dengan_kunci).
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace savings {
+
+// One savings account (`pemasok`) as the card's rules see it.
+struct Rekening {
+    QString kode, nama;
+    QString jenis;   // 't' voluntary, 'd' time deposit, 'w' mandatory and principal share (lower case)
+    QString produk;  // the product's name
+    double tabungan = 0;                 // the balance; an empty one counts as 0
+    std::optional<double> batas_kredit;  // the base; empty until the first movement sets it
+    QDate tanggal;                       // last movement that accrued interest; invalid when none
+    double tbunga = 0;
+    QString Status, status2, status5;
+
+    bool diblokir() const { return status5.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0; }
+    // Listed by the saver picker: active or passive.
+    bool terpakai() const;
+};
+
+// The account with this code, whatever its state.
+std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode);
+// Writes back the columns the movements change: `Status`, `tabungan`,
+// `batas_kredit`, `tanggal`, `tbunga`.
+void simpan_rekening(db::Connection& conn, const Rekening& r);
+
+// Accrues the interest since the account's last movement into `tbunga`:
+// balance x rate/100 x days/30, unrounded, with the balance before the
+// movement; the days are negative for a back-dated movement. The first
+// movement only sets the date. The row is not written.
+void hitung_tbunga(Rekening& r, const QDate& tanggal, double bunga_produk);
+
+// The balance and base (`batas_kredit`) rules. `pokok` is the "Pokok" choice
+// and counts only on a mandatory account. Amounts are taken to the cent and
+// the balance moves in whole cents.
+// Deposit: an empty base (or, except on a mandatory account, a zero one)
+// becomes the amount; a "Pokok" deposit adds to a base already set.
+void setor(Rekening& r, double jumlah, bool pokok);
+// Withdrawal: "Saldo tidak mencukupi !" (UserError, nothing changed) above the
+// balance + 0.01, or for "Pokok" above the base, which otherwise drops by the
+// amount; outside mandatory accounts a base above the new balance comes down to it.
+void tarik(Rekening& r, double jumlah, bool pokok);
+// Transfer source: the balance check of a withdrawal; a base above the new
+// balance comes down to it on every kind.
+void pindah_keluar(Rekening& r, double jumlah);
+// Transfer target: a zero balance makes the amount the base.
+void pindah_masuk(Rekening& r, double jumlah);
+
+// "Saldo tidak mencukupi !"
+QString pesan_saldo_kurang();
+
+struct AkunSimpanan {
+    QString perkiraan, deskripsi;
+};
+// The ledger account an account's savings post on: the product's `link` with
+// its chart name, else the linking account of the kind ('t' 'bkb', 'd' 'umb',
+// 'w' 'ag'); a mandatory account with "Pokok" posts on 'sp' in place of both.
+// Nothing when none is found.
+std::optional<AkunSimpanan> cari_akun_simpanan(db::Connection& conn, const QString& produk, const QString& jenis,
+                                               bool pokok);
+// Adds the linking account 'sp' (principal shares) from 'ag' when it is missing.
+void siapkan_akun_pokok(db::Connection& conn);
+
+// One card line. Writers fill what the movement carries; catat_kartu_simpanan
+// takes the account's code, its balance as `sisa` and, when not given, its name.
+struct BarisKartu {
+    qint64 id = 0;  // given by the database
+    QString nomor;
+    QDate tanggal;
+    QString kode_pemasok, nama_pemasok;
+    QString no_ref, keterangan;
+    double debet = 0, kredit = 0, sisa = 0;
+    QString Status, cetak, ket, nomor_jurnal;
+};
+
+// Writes one line for account `r` after its balance moved (and was stored):
+// `sisa` = its balance, `Status` and `cetak` 'b'.
+void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b);
+
+// The card of an account: its lines with `Status` 'b', in the order written.
+std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode);
+// The lines the passbook has not printed yet (`cetak` 'b' or empty), in order.
+std::vector<BarisKartu> baris_belum_cetak(db::Connection& conn, const QString& kode);
+// The balance at the end of `tanggal`: credits less debits of every line on or
+// before it, to the cent; 0 without lines.
+double saldo_pada(db::Connection& conn, const QString& kode, const QDate& tanggal);
+
+}  // namespace savings
