@@ -143,6 +143,7 @@ const HakForm kFormDalam[] = {
     {"IsiAnggota", 64},  // the member entry, from the member list
     {"DAnggotaTA", 12},  // the inactive members, from the member list
     {"PRODUK", 29},  // the savings product entry, from the product list
+    {"Isisales", 15},  // the officer entry, from the officer register
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

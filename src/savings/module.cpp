@@ -2,6 +2,7 @@
 
 #include "core/pengingat.h"
 #include "db/schema.h"
+#include "savings/dpemasok3_form.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
 #include "savings/tables.h"
@@ -16,6 +17,7 @@ void daftar_modul(db::Schema& schema) {
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
+    ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
 }
 
 }  // namespace savings
