@@ -144,6 +144,7 @@ const HakForm kFormDalam[] = {
     {"DAnggotaTA", 12},  // the inactive members, from the member list
     {"TagihanPotongan", 12},  // the deduction import, from the member list
     {"PRODUK", 29},  // the savings product entry, from the product list
+    {"Isisales", 15},  // the officer entry, from the officer register
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

@@ -3,6 +3,7 @@
 #include "core/pengingat.h"
 #include "db/schema.h"
 #include "savings/bhutang_form.h"
+#include "savings/dpemasok3_form.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
 #include "savings/tables.h"
@@ -19,6 +20,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
     ui::forms().add(QStringLiteral("bhutang"), [] { return new bhutang; });
+    ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
 }
 
 }  // namespace savings
