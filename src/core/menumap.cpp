@@ -142,7 +142,9 @@ const HakForm kFormDalam[] = {
     {"SANDI", 30},  // the code entry, from the code list
     {"IsiAnggota", 64},  // the member entry, from the member list
     {"DAnggotaTA", 12},  // the inactive members, from the member list
+    {"TagihanPotongan", 12},  // the deduction import, from the member list
     {"PRODUK", 29},  // the savings product entry, from the product list
+    {"Isisales", 15},  // the officer entry, from the officer register
     {"IsiPemasok", 13},  // the saver entry, from the saver list
 };
 

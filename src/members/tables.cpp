@@ -55,4 +55,14 @@ void daftar_tabel_anggota(db::Schema& s) {
             {"anggota_pekerjaan", {"status2", "pekerjaan"}, false}}});
 }
 
+void daftar_tabel_salesman(db::Schema& s) {
+    // Loans and savings accounts copy an officer's code and name as text, so
+    // nothing refers to the row; the code is the key, unique whatever the
+    // letter case, and the register lists by it.
+    s.add({QStringLiteral("salesman"),
+           {{"kodes", Type::Key}, {"namas", Type::Text}, {"alamats", Type::Text}, {"telepons", Type::Text},
+            {"faxs", Type::Text}},
+           {{"salesman_kodes", {"kodes"}, true}}});
+}
+
 }  // namespace members

@@ -9,5 +9,7 @@ class Schema;
 namespace members {
 
 void daftar_tabel_anggota(db::Schema& schema);
+// The account officers.
+void daftar_tabel_salesman(db::Schema& schema);
 
 }  // namespace members

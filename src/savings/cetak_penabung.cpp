@@ -62,12 +62,12 @@ void pasang_sertifikat(Layout& l, db::Connection& conn, const Parameter&) {
 }
 
 EntriLaporan entri_kartu() {
-    return {kKartu, layout_penabung, data_penabung, pasang_kartu, {{QStringLiteral("kode"), QStringLiteral("TS-0001")}}};
+    return {kKartu, layout_penabung, data_penabung, pasang_kartu, {{QStringLiteral("kode"), QStringLiteral("01.0001")}}};
 }
 
 EntriLaporan entri_sertifikat() {
     return {kSertifikat, layout_Penabung1, data_penabung, pasang_sertifikat,
-            {{QStringLiteral("kode"), QStringLiteral("DP-0001")}}};
+            {{QStringLiteral("kode"), QStringLiteral("02.0001")}}};
 }
 
 // The certificate's background: a pale seal of rings in the middle of the page.

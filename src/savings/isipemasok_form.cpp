@@ -4,7 +4,10 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "members/danggota2_form.h"
+#include "members/dsales_form.h"
 #include "savings/cetak_penabung.h"
+#include "savings/dpemasok3_form.h"
 #include "savings/jatuh_tempo.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -233,6 +237,9 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     connect(Command3, &QPushButton::clicked, this, &IsiPemasok::baru);
     connect(cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &IsiPemasok::isi_jatuh_tempo_semua);
+    connect(CmdAnggota, &QPushButton::clicked, this, &IsiPemasok::ambil_anggota);
+    connect(Command4, &QPushButton::clicked, this, &IsiPemasok::ambil_avalis);
+    connect(Command1h, &QPushButton::clicked, this, &IsiPemasok::ambil_rekening);
 
     const QDate hari = core::hari_ini();
     DTPicker1->setDate(hari);
@@ -476,6 +483,45 @@ void IsiPemasok::cetak() {
 void IsiPemasok::isi_jatuh_tempo_semua() {
     if (!ui::jalankan(this, kUpdateGagal, [] { isi_jatuh_tempo(core::db()); })) return;
     ui::prompter().message(QStringLiteral("Proses Selesai !"), {});
+}
+
+void IsiPemasok::ambil_anggota() {
+    QPointer<IsiPemasok> self(this);
+    members::Danggota2::buka(members::ModePilihAnggota::Penabung, [self](const members::PilihanAnggota& a) {
+        if (!self) return;
+        self->txtnama->setText(a.nama);
+        self->txtketerangan->setText(a.NoID);
+        self->txtfax->setText(a.NoAng);
+        self->txtalamat->setPlainText(a.alamat);
+        self->txtkota->setText(a.kota);
+        self->txtpropinsi->setText(a.propinsi);
+        self->txttelepon->setText(a.telp);
+        self->txtkodepos->setEditText(a.sektor);
+        self->Combo5->setEditText(a.link);
+        self->txtkode->setFocus();
+    });
+}
+
+void IsiPemasok::ambil_avalis() {
+    QPointer<IsiPemasok> self(this);
+    members::Dsales::buka(members::ModeSales::PilihPenabung, [self](const members::DataSales& s) {
+        if (!self) return;
+        self->txtkontak->setText(s.nama);
+        if (self->Frame2->isVisible())
+            self->Combo4->setFocus();
+        else
+            self->txtfax->setFocus();
+    });
+}
+
+void IsiPemasok::ambil_rekening() {
+    QPointer<IsiPemasok> self(this);
+    DPemasok3::buka(QStringLiteral("n"), [self](const PilihanRekening& r) {
+        if (!self) return;
+        self->txtemail->setText(r.kode);
+        self->Text3->setText(r.nama);
+        self->txtfax->setFocus();
+    });
 }
 
 void IsiPemasok::closeEvent(QCloseEvent* ev) {

@@ -81,6 +81,10 @@ public slots:
     void cetak();
     void baru();
     void isi_jatuh_tempo_semua();
+    // The three pickers; each pick fills this form's boxes.
+    void ambil_anggota();
+    void ambil_avalis();
+    void ambil_rekening();
 
 protected:
     void closeEvent(QCloseEvent* ev) override;

@@ -5,6 +5,7 @@
 #include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
+#include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
@@ -23,6 +24,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
     ui::forms().add(QStringLiteral("bhutang"), [] { return new bhutang; });
+    ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
     ui::forms().add(QStringLiteral("DJT"), [] { return new DJT; });
     ui::forms().add(QStringLiteral("IsiPemasok"), [] { return new IsiPemasok; });
 }

@@ -4,6 +4,9 @@
 // due list with its search and roll-over.
 #include "core/clock.h"
 #include "core/setelan.h"
+#include "members/danggota2_form.h"
+#include "members/dsales_form.h"
+#include "savings/dpemasok3_form.h"
 #include "savings/djt_form.h"
 #include "savings/isipemasok_form.h"
 #include "support/fixture.h"
@@ -121,6 +124,45 @@ TEST_F(IsiPemasokTest, KeysOfTheSectorTheAddressTheTermAndTheButtons) {
     EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(128, 128, 255)"));
 }
 
+TEST_F(IsiPemasokTest, ThePickersFillTheForm) {
+    IsiPemasok* f = buka();
+    QTest::keyClick(f->txtkode, Qt::Key_Return);  // Enter in an empty number opens the member picker
+    auto* anggota = qobject_cast<members::Danggota2*>(ui::forms().existing("Danggota2"));
+    ASSERT_NE(anggota, nullptr);
+    EXPECT_FALSE(anggota->cmdpilih2->isHidden());
+    const members::PilihanAnggota a = anggota->pilihan();
+    ASSERT_FALSE(a.NoAng.isEmpty());
+    anggota->cmdpilih2->click();
+    EXPECT_EQ(f->txtnama->text(), a.nama);
+    EXPECT_EQ(f->txtfax->text(), a.NoAng);
+    EXPECT_EQ(f->txtketerangan->text(), a.NoID);
+    EXPECT_EQ(f->txtalamat->toPlainText(), a.alamat);
+    EXPECT_EQ(f->txtkota->text(), a.kota);
+    EXPECT_EQ(f->txtpropinsi->text(), a.propinsi);
+    EXPECT_EQ(f->txttelepon->text(), a.telp);
+    EXPECT_EQ(f->txtkodepos->currentText(), a.sektor);
+    EXPECT_EQ(f->Combo5->currentText(), a.link);
+
+    f->Command4->click();
+    auto* sales = qobject_cast<members::Dsales*>(ui::forms().existing("DsalesPilih"));
+    ASSERT_NE(sales, nullptr);
+    EXPECT_EQ(sales->mode(), members::ModeSales::PilihPenabung);
+    ASSERT_FALSE(sales->Text2->text().isEmpty());
+    sales->Command4->click();
+    EXPECT_EQ(f->txtkontak->text(), sales->Text2->text());
+
+    f->Combo1->setCurrentIndex(1);
+    f->Command1h->click();
+    auto* rekening = qobject_cast<savings::DPemasok3*>(ui::forms().existing("DPemasok3"));
+    ASSERT_NE(rekening, nullptr);
+    EXPECT_EQ(rekening->pinjaman, "n");
+    const QString kode = rekening->Text1->text(), nama = rekening->Text2->text();
+    ASSERT_FALSE(kode.isEmpty());
+    rekening->Command6->click();
+    EXPECT_EQ(f->txtemail->text(), kode);
+    EXPECT_EQ(f->Text3->text(), nama);
+}
+
 TEST_F(IsiPemasokTest, ATimeDepositIsSavedOnlyWithItsInterestAccount) {
     IsiPemasok* f = buka();
     f->Combo1->setCurrentIndex(1);
@@ -133,14 +175,14 @@ TEST_F(IsiPemasokTest, ATimeDepositIsSavedOnlyWithItsInterestAccount) {
     EXPECT_FALSE(kolom("DP-0009", "kode").isValid());
     EXPECT_TRUE(f->cmdsimpan->isEnabled());
 
-    f->txtemail->setText("TS-0003");  // what the picker writes
+    f->txtemail->setText("01.0003");  // what the picker writes
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
     EXPECT_EQ(prompter_.last().title, "Pesan");
     EXPECT_EQ(kolom("DP-0009", "jenis").toString(), "d");
     EXPECT_EQ(kolom("DP-0009", "perpanjangan").toString(), "Manual");
     EXPECT_EQ(kolom("DP-0009", "jatuh_tempo").toString(), "2024-09-15");
-    EXPECT_EQ(kolom("DP-0009", "email").toString(), "TS-0003");
+    EXPECT_EQ(kolom("DP-0009", "email").toString(), "01.0003");
     EXPECT_EQ(kolom("DP-0009", "payroll").toString(), "2024-03-15");
     EXPECT_FALSE(f->cmdsimpan->isEnabled());
 
@@ -172,11 +214,11 @@ TEST_F(IsiPemasokTest, ATimeDepositIsSavedOnlyWithItsInterestAccount) {
 }
 
 TEST_F(IsiPemasokTest, EditModeUpdatesWithTheProductQuestionAndPrintsTheCertificate) {
-    conn().execute("UPDATE pemasok SET tabungan = 2500, batas_kredit = 2500 WHERE kode = 'DP-0001'");
+    conn().execute("UPDATE pemasok SET tabungan = 2500, batas_kredit = 2500 WHERE kode = '02.0001'");
     conn().execute("INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) "
                    "VALUES ('DEP02', 'Deposito 6 Bulan', 'Deposito', 5, 0, '02.1102')");
     IsiPemasok* f = buka();
-    ASSERT_TRUE(f->edit("dp-0001"));
+    ASSERT_TRUE(f->edit("02.0001"));
     EXPECT_EQ(f->windowTitle(), "Edit Data Penabung");
     EXPECT_TRUE(f->txtkode->isReadOnly());
     EXPECT_TRUE(f->cmdsimpan->isHidden());
@@ -186,7 +228,7 @@ TEST_F(IsiPemasokTest, EditModeUpdatesWithTheProductQuestionAndPrintsTheCertific
     EXPECT_FALSE(f->Command3->isEnabled());
     EXPECT_EQ(f->Combo1->currentIndex(), 1);
     EXPECT_EQ(f->Text2->text(), "12");
-    EXPECT_EQ(f->txtemail->text(), "TS-0002");
+    EXPECT_EQ(f->txtemail->text(), "01.0002");
     EXPECT_EQ(f->txtbataskredit->text(), "2.500,00");
     EXPECT_EQ(f->Text1->currentText(), "Deposito 12 Bulan");
 
@@ -209,23 +251,23 @@ TEST_F(IsiPemasokTest, EditModeUpdatesWithTheProductQuestionAndPrintsTheCertific
     EXPECT_TRUE(tanya.question);
     EXPECT_EQ(prompter_.lastText(), " Data Sudah berhasil di Update..");
     EXPECT_EQ(f->Text1->currentText(), "Deposito 12 Bulan") << "No puts the stored product back";
-    EXPECT_EQ(kolom("DP-0001", "produk").toString(), "Deposito 12 Bulan");
-    EXPECT_EQ(kolom("DP-0001", "alamat").toString(), "Jl. Baru 1");
-    EXPECT_EQ(kolom("DP-0001", "tabungan").toDouble(), 2500.0);
+    EXPECT_EQ(kolom("02.0001", "produk").toString(), "Deposito 12 Bulan");
+    EXPECT_EQ(kolom("02.0001", "alamat").toString(), "Jl. Baru 1");
+    EXPECT_EQ(kolom("02.0001", "tabungan").toDouble(), 2500.0);
     EXPECT_FALSE(f->CmdUpdate->isEnabled());
 
     // Inactive with money: refused.
-    ASSERT_TRUE(f->edit("DP-0001"));
+    ASSERT_TRUE(f->edit("02.0001"));
     f->Combo3->setCurrentIndex(1);
     f->CmdUpdate->click();
     EXPECT_EQ(prompter_.lastText(), "Penabung masih memiliki saldo tabungan. Tidak bisa dinon-aktifkan !");
-    EXPECT_EQ(kolom("DP-0001", "status2").toString(), "a");
+    EXPECT_EQ(kolom("02.0001", "status2").toString(), "a");
     EXPECT_FALSE(f->edit("X-404"));
 }
 
 TEST_F(IsiPemasokTest, APassiveAccountLoadsAsPasifAndTheCardPrints) {
     IsiPemasok* f = buka();
-    ASSERT_TRUE(f->edit("PS-0001"));
+    ASSERT_TRUE(f->edit("01.0004"));
     EXPECT_EQ(f->Combo1->currentIndex(), 3);
     EXPECT_EQ(f->Combo3->currentIndex(), 0);
     f->Command2->click();
@@ -239,21 +281,21 @@ TEST_F(IsiPemasokTest, APassiveAccountLoadsAsPasifAndTheCardPrints) {
 }
 
 TEST_F(IsiPemasokTest, TheHiddenRecomputeSetsEveryMaturity) {
-    conn().execute("UPDATE pemasok SET jatuh_tempo = NULL WHERE kode = 'DP-0002'");
+    conn().execute("UPDATE pemasok SET jatuh_tempo = NULL WHERE kode = '02.0002'");
     IsiPemasok* f = buka();
     f->Command1->click();
     EXPECT_EQ(prompter_.lastText(), "Proses Selesai !");
-    EXPECT_EQ(kolom("DP-0002", "jatuh_tempo").toString(), "2023-09-30");
+    EXPECT_EQ(kolom("02.0002", "jatuh_tempo").toString(), "2023-09-30");
 }
 
 TEST_F(IsiPemasokTest, TheDueListSearchesAndRollsOver) {
-    // On 15 March 2024 DP-0001 (automatic, due 1 February) and DP-0002 (manual) are due.
+    // On 15 March 2024 02.0001 (automatic, due 1 February) and 02.0002 (manual) are due.
     conn().execute("UPDATE pemasok SET tabungan = 5000000 WHERE jenis = 'd'");
     auto* d = ui::forms().open_as<savings::DJT>("DJT");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Daftar Simpanan Berjangka Jatuh Tempo");
     EXPECT_EQ(d->model->jumlah(), 2);
-    EXPECT_EQ(d->model->nilai(0, 1).toString(), "DP-0001");
+    EXPECT_EQ(d->model->nilai(0, 1).toString(), "02.0001");
     EXPECT_EQ(d->model->nilai(0, 3).toString(), "01/02/2024");
     EXPECT_TRUE(d->Option2->isChecked());
     EXPECT_FALSE(d->Command3->isEnabled());
@@ -262,7 +304,7 @@ TEST_F(IsiPemasokTest, TheDueListSearchesAndRollsOver) {
     EXPECT_TRUE(d->Command3->isEnabled());
     d->Command3->click();
     EXPECT_EQ(d->model->jumlah(), 1);
-    EXPECT_EQ(d->model->nilai(0, 1).toString(), "DP-0002");
+    EXPECT_EQ(d->model->nilai(0, 1).toString(), "02.0002");
     d->Text3->setText("zzz");
     d->Command3->click();
     EXPECT_EQ(prompter_.lastText(), "Data Tidak Ditemukan!");
@@ -271,13 +313,13 @@ TEST_F(IsiPemasokTest, TheDueListSearchesAndRollsOver) {
     prompter_.answer(false);
     d->Command1->click();
     EXPECT_EQ(prompter_.last().title, "KONFIRMASI");
-    EXPECT_EQ(kolom("DP-0001", "jatuh_tempo").toString(), "2024-02-01");
+    EXPECT_EQ(kolom("02.0001", "jatuh_tempo").toString(), "2024-02-01");
     prompter_.answer(true);
     d->Command1->click();
-    EXPECT_EQ(kolom("DP-0001", "tgl_registrasi").toString(), "2024-02-01");
-    EXPECT_EQ(kolom("DP-0001", "jatuh_tempo").toString(), "2025-02-01");
+    EXPECT_EQ(kolom("02.0001", "tgl_registrasi").toString(), "2024-02-01");
+    EXPECT_EQ(kolom("02.0001", "jatuh_tempo").toString(), "2025-02-01");
     EXPECT_EQ(d->model->jumlah(), 1) << "the manual deposit stays listed";
-    EXPECT_EQ(d->model->nilai(0, 1).toString(), "DP-0002");
+    EXPECT_EQ(d->model->nilai(0, 1).toString(), "02.0002");
 }
 
 }  // namespace
