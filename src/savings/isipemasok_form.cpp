@@ -163,9 +163,9 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     g2->addWidget(new QLabel(QStringLiteral("Bulan"), Frame2), 0, 2);
     g2->addWidget(new QLabel(QStringLiteral("Perpanjangan"), Frame2), 1, 0);
     g2->addWidget(Combo4, 1, 1, 1, 2);
-    g2->addWidget(new QLabel(QStringLiteral("Penampung Jasa Simp Berjangka (BSB)"), Frame2), 2, 0);
-    g2->addWidget(Command1h, 2, 1);
-    g2->addWidget(Text3, 2, 2);
+    g2->addWidget(new QLabel(QStringLiteral("Penampung Jasa Simp Berjangka (BSB)"), Frame2), 2, 0, 1, 3);
+    g2->addWidget(Command1h, 3, 0);
+    g2->addWidget(Text3, 3, 1, 1, 2);
 
     Frame9 = ui::bernama(new QGroupBox(QStringLiteral("Informasi Lainnya"), this), QStringLiteral("Frame9"));
     DTPicker2 = ui::kotak_tanggal(Frame9, QStringLiteral("DTPicker2"));
@@ -376,6 +376,12 @@ void IsiPemasok::isi(const DataPenabung& d) {
     Combo5->setEditText(p.deskripsi);
     txtkontak->setText(p.kontak);
     txtemail->setText(p.email);
+    // The interest account's holder, as the picker would have shown it.
+    Text3->setText(QStringLiteral("TIDAK DI TAMPILKAN"));
+    if (p.jenis == JenisPenabung::Berjangka)
+        ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            if (const auto r = baca_penabung(core::db(), p.email)) Text3->setText(r->isian.nama);
+        });
     const int jenis_ke = p.jenis == JenisPenabung::Berjangka ? 1
                          : p.jenis == JenisPenabung::Wajib   ? 2
                          : p.jenis == JenisPenabung::Pasif   ? 3

@@ -229,6 +229,7 @@ TEST_F(IsiPemasokTest, EditModeUpdatesWithTheProductQuestionAndPrintsTheCertific
     EXPECT_EQ(f->Combo1->currentIndex(), 1);
     EXPECT_EQ(f->Text2->text(), "12");
     EXPECT_EQ(f->txtemail->text(), "01.0002");
+    EXPECT_EQ(f->Text3->text(), "Budi Santoso");
     EXPECT_EQ(f->txtbataskredit->text(), "2.500,00");
     EXPECT_EQ(f->Text1->currentText(), "Deposito 12 Bulan");
 
