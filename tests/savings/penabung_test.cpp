@@ -8,6 +8,9 @@
 #include "savings/penabung.h"
 #include "support/fixture.h"
 
+#include <QSet>
+#include <thread>
+
 namespace {
 
 using savings::IsianPenabung;
@@ -161,6 +164,44 @@ TEST_F(PenabungTest, RefusalsComeInOrderAndWriteNothing) {
     savings::tambah_penabung(conn(), t);
     EXPECT_TRUE(kolom("T-02", "waktu").isNull());
     EXPECT_EQ(kolom("T-02", "jatuh_tempo").toString(), "2024-01-31");
+}
+
+TEST_F(PenabungTest, TwoWorkstationsSavingTheSameNumberStoreItOnce) {
+    constexpr int kKode = 30;
+    auto lain = test::buka_lagi(conn());
+    struct Sisi {
+        QStringList disimpan;
+        int dipakai = 0, gagal = 0;
+        QString salah;
+    } a, b;
+    const auto simpan = [](db::Connection& c, Sisi& sisi, bool kecil) {
+        for (int i = 0; i < kKode; ++i) {
+            const QString kode = QStringLiteral("%1-%2").arg(kecil ? "r" : "R").arg(i);
+            try {
+                savings::tambah_penabung(c, baru(kode));
+                sisi.disimpan << kode.toUpper();
+            } catch (const core::UserError& e) {
+                // A wait past the engine's limit refuses the save whole.
+                if (e.text() == savings::pesan_kode_penabung_terpakai())
+                    ++sisi.dipakai;
+                else if (e.text() == savings::kSimpanGagal)
+                    ++sisi.gagal;
+                else
+                    sisi.salah = e.text();
+            }
+        }
+    };
+    std::thread ta([&] { simpan(conn(), a, false); });
+    std::thread tb([&] { simpan(*lain, b, true); });
+    ta.join();
+    tb.join();
+    EXPECT_EQ(a.salah, "");
+    EXPECT_EQ(b.salah, "");
+    const QStringList semua = a.disimpan + b.disimpan;
+    EXPECT_EQ(QSet<QString>(semua.begin(), semua.end()).size(), semua.size()) << "a number stored twice";
+    EXPECT_EQ(jumlah(), semua.size());
+    EXPECT_EQ(semua.size() + a.dipakai + b.dipakai + a.gagal + b.gagal, 2 * kKode);
+    EXPECT_GE(a.dipakai + b.dipakai, kKode - a.gagal - b.gagal);
 }
 
 TEST_F(PenabungTest, AFailureAfterTheRowLeavesNoRowNoStepNoLastNumber) {
