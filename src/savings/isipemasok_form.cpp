@@ -532,7 +532,9 @@ void IsiPemasok::ambil_rekening() {
 
 void IsiPemasok::closeEvent(QCloseEvent* ev) {
     QWidget::closeEvent(ev);
-    if (ui::forms().has(QStringLiteral("DPemasok"))) ui::forms().open(QStringLiteral("DPemasok"));
+    // The saver list opened this form; it comes forward again. A list already
+    // closed (the program ending) is not opened anew.
+    if (ui::forms().existing(QStringLiteral("DPemasok"))) ui::forms().open(QStringLiteral("DPemasok"));
 }
 
 bool IsiPemasok::eventFilter(QObject* obj, QEvent* ev) {
