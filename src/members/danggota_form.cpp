@@ -6,6 +6,7 @@
 #include "members/anggota.h"
 #include "members/daftar.h"
 #include "members/isianggota_form.h"
+#include "members/updatedata_form.h"
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -161,6 +162,13 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     layout->addWidget(flexgrid, 1);
     layout->addLayout(jumlah);
     layout->addLayout(ui::baris_tombol({Command1, Command3, Command2, Command4, Command5}));
+
+    // The financial summary run: its button beside the count, its panel under the list.
+    btnupdatedata = ui::tombol(this, QStringLiteral("btnupdatedata"), QStringLiteral("Update Data"));
+    Frame4 = new PanelUpdateData(this);
+    jumlah->addWidget(btnupdatedata);
+    layout->addWidget(Frame4);
+    connect(btnupdatedata, &QPushButton::clicked, Frame4, &PanelUpdateData::tampilkan);
 
     // Adding, changing and deleting members follow the logged-in user's right 64.
     const bool boleh = core::sesi().hak(64);

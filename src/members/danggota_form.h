@@ -19,6 +19,8 @@ class ModelDaftar;
 
 namespace members {
 
+class PanelUpdateData;
+
 class DAnggota : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +47,8 @@ public:
     QPushButton* Command5;  // "Keluar"
     QPushButton* Command9;  // "Cek Kode Double"
     QLabel* Label6;
+    QPushButton* btnupdatedata;  // "Update Data": shows the panel
+    PanelUpdateData* Frame4;     // the summary run
 
 public slots:
     void isi_data();
