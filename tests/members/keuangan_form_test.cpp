@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -124,9 +125,18 @@ TEST_F(KeuanganFormTest, ThePanelAsksTwiceAndRunsWithTheDateItShows) {
     EXPECT_TRUE(p->Command10->isEnabled());
 
     // A later date takes the loan: 200,000 + 36,000 due, 1,000,000 owed.
+    // While the run works its button is off and the first pass is shown.
     p->DTPicker2->setDate(QDate(2024, 3, 1));
     EXPECT_EQ(p->ttgl->text(), "01/03/2024");
+    bool dilihat = false;
+    QTimer::singleShot(0, p, [&] {
+        dilihat = true;
+        EXPECT_FALSE(p->Command10->isEnabled());
+        EXPECT_FALSE(p->P1->isHidden());
+        EXPECT_EQ(p->Label1->text(), " Update Data Pinjaman ... ");
+    });
     p->Command10->click();
+    EXPECT_TRUE(dilihat) << "the run lets the window repaint";
     EXPECT_DOUBLE_EQ(kolom("angspinj"), 236000);
     EXPECT_DOUBLE_EQ(kolom("pinjaman"), 1000000);
     EXPECT_DOUBLE_EQ(kolom("kewajiban"), 436000);
