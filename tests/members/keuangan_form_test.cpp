@@ -70,8 +70,9 @@ protected:
         return conn().scalar(QStringLiteral("SELECT %1 FROM anggota WHERE NoAng = 'A-01'").arg(k)).toDouble();
     }
     IsiAnggota2* buka_dari_form_isian() {
+        const bool baru = !ui::forms().existing("IsiAnggota");
         auto* f = ui::forms().open_as<members::IsiAnggota>("IsiAnggota");
-        EXPECT_TRUE(f->Command6->isHidden()) << "new mode";
+        if (baru) EXPECT_TRUE(f->Command6->isHidden()) << "new mode";
         EXPECT_TRUE(f->edit("A-01"));
         EXPECT_FALSE(f->Command6->isHidden()) << "edit mode";
         f->Command6->click();
@@ -179,6 +180,13 @@ TEST_F(KeuanganFormTest, TheDataWindowShowsTheStoredSummaryAndUpdatesIt) {
     EXPECT_EQ(w->Text25->text(), "436.000,00");
     EXPECT_EQ(w->Text11->text(), "12.500,00");
     EXPECT_DOUBLE_EQ(kolom("shupin"), 30000);
+
+    // Opened again from the entry form it shows the new SHU, and both SHU sums.
+    conn().execute("UPDATE anggota SET shusim = 2500 WHERE NoAng = 'A-01'");
+    ASSERT_EQ(buka_dari_form_isian(), w);
+    EXPECT_EQ(w->Text11->text(), "30.000,00");
+    EXPECT_EQ(w->Text16->text(), "2.500,00");
+    EXPECT_EQ(w->Text17->text(), "32.500,00");
 
     // The member deleted elsewhere: the update says so and the boxes stay.
     conn().execute("DELETE FROM anggota WHERE NoAng = 'A-01'");
