@@ -137,12 +137,14 @@ void UpdateRegisterFloor(benchmark::State& state) {
             const double kw = r.w.rupiah() + ap + ab + r.lain + r.rutin.rupiah();
             bare::Statement& u = r.aktif ? aktif : lain;
             int i = 1;
+            const auto bind = [&](double v) { u.real(i++, v); };
             if (r.aktif)
-                u.real(i++, r.b.rupiah()).real(i++, ab).real(i++, r.p.rupiah()).real(i++, ap)
-                    .real(i++, r.b.rupiah() + r.p.rupiah()).real(i++, r.shu.rupiah()).real(i++, r.ta.rupiah());
-            u.real(i++, r.w.rupiah()).real(i++, r.rutin.rupiah()).real(i++, kw).real(i++, r.s.rupiah())
-                .real(i++, r.pokok.rupiah()).real(i++, r.wajib.rupiah()).real(i++, r.tot.rupiah());
-            u.real(i, double(r.id));  // the key, as the engine compares it
+                for (double v : {r.b.rupiah(), ab, r.p.rupiah(), ap, r.b.rupiah() + r.p.rupiah(), r.shu.rupiah(),
+                                 r.ta.rupiah()})
+                    bind(v);
+            for (double v : {r.w.rupiah(), r.rutin.rupiah(), kw, r.s.rupiah(), r.pokok.rupiah(), r.wajib.rupiah(),
+                             r.tot.rupiah(), double(r.id)})  // the key last, as the engine compares it
+                bind(v);
             u.run();
         }
         d.exec("COMMIT");

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -69,8 +70,9 @@ protected:
         return conn().scalar(QStringLiteral("SELECT %1 FROM anggota WHERE NoAng = 'A-01'").arg(k)).toDouble();
     }
     IsiAnggota2* buka_dari_form_isian() {
+        const bool baru = !ui::forms().existing("IsiAnggota");
         auto* f = ui::forms().open_as<members::IsiAnggota>("IsiAnggota");
-        EXPECT_TRUE(f->Command6->isHidden()) << "new mode";
+        if (baru) EXPECT_TRUE(f->Command6->isHidden()) << "new mode";
         EXPECT_TRUE(f->edit("A-01"));
         EXPECT_FALSE(f->Command6->isHidden()) << "edit mode";
         f->Command6->click();
@@ -124,9 +126,18 @@ TEST_F(KeuanganFormTest, ThePanelAsksTwiceAndRunsWithTheDateItShows) {
     EXPECT_TRUE(p->Command10->isEnabled());
 
     // A later date takes the loan: 200,000 + 36,000 due, 1,000,000 owed.
+    // While the run works its button is off and the first pass is shown.
     p->DTPicker2->setDate(QDate(2024, 3, 1));
     EXPECT_EQ(p->ttgl->text(), "01/03/2024");
+    bool dilihat = false;
+    QTimer::singleShot(0, p, [&] {
+        dilihat = true;
+        EXPECT_FALSE(p->Command10->isEnabled());
+        EXPECT_FALSE(p->P1->isHidden());
+        EXPECT_EQ(p->Label1->text(), " Update Data Pinjaman ... ");
+    });
     p->Command10->click();
+    EXPECT_TRUE(dilihat) << "the run lets the window repaint";
     EXPECT_DOUBLE_EQ(kolom("angspinj"), 236000);
     EXPECT_DOUBLE_EQ(kolom("pinjaman"), 1000000);
     EXPECT_DOUBLE_EQ(kolom("kewajiban"), 436000);
@@ -169,6 +180,13 @@ TEST_F(KeuanganFormTest, TheDataWindowShowsTheStoredSummaryAndUpdatesIt) {
     EXPECT_EQ(w->Text25->text(), "436.000,00");
     EXPECT_EQ(w->Text11->text(), "12.500,00");
     EXPECT_DOUBLE_EQ(kolom("shupin"), 30000);
+
+    // Opened again from the entry form it shows the new SHU, and both SHU sums.
+    conn().execute("UPDATE anggota SET shusim = 2500 WHERE NoAng = 'A-01'");
+    ASSERT_EQ(buka_dari_form_isian(), w);
+    EXPECT_EQ(w->Text11->text(), "30.000,00");
+    EXPECT_EQ(w->Text16->text(), "2.500,00");
+    EXPECT_EQ(w->Text17->text(), "32.500,00");
 
     // The member deleted elsewhere: the update says so and the boxes stay.
     conn().execute("DELETE FROM anggota WHERE NoAng = 'A-01'");
