@@ -126,6 +126,16 @@ constexpr const char* kKolomAnggota =
 constexpr const char* kCariAnggota =
     "status2 = 'a' AND (lower(NoAng) LIKE lower(?) ESCAPE '\\' OR lower(nama) LIKE lower(?) ESCAPE '\\')";
 
+// A fresh handle starts with an empty page cache, the program's connection
+// with a warm one: each floor reads the tables once before it is timed.
+void panaskan(bare::Database& db) {
+    for (const char* sql : {"SELECT COUNT(*) FROM anggota WHERE lower(nama) LIKE '%x%'",
+                            "SELECT COUNT(*) FROM pemasok WHERE lower(nama) LIKE '%x%'"}) {
+        bare::Statement q(db.handle(), sql);
+        q.row();
+    }
+}
+
 long long blok_lalu_hitung(sqlite3* h, const std::string& blok, const std::string& hitung,
                            const std::vector<std::string>& pola) {
     bare::Statement q(h, blok.c_str());
@@ -143,6 +153,7 @@ long long blok_lalu_hitung(sqlite3* h, const std::string& blok, const std::strin
 
 void FloorOpenMemberPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             blok_lalu_hitung(db.handle(), std::string(kKolomAnggota) + "status2 = 'a' ORDER BY NoAng LIMIT ?",
@@ -152,6 +163,7 @@ BENCHMARK(FloorOpenMemberPicker)->Unit(benchmark::kMillisecond);
 
 void FloorSearchMemberPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     int i = 0;
     for (auto _ : state) {
         const std::string p = "%" + teks_anggota(i++).toStdString() + "%";
@@ -164,6 +176,7 @@ BENCHMARK(FloorSearchMemberPicker)->Unit(benchmark::kMillisecond);
 
 void FloorOpenAccountPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     for (auto _ : state)
         benchmark::DoNotOptimize(blok_lalu_hitung(
             db.handle(),
@@ -175,6 +188,7 @@ BENCHMARK(FloorOpenAccountPicker)->Unit(benchmark::kMillisecond);
 
 void FloorSearchAccountPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     int i = 0;
     for (auto _ : state) {
         const bool nama = i % 2;
