@@ -12,6 +12,8 @@
 #include "ui/daftar_model.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 namespace {
@@ -87,6 +89,10 @@ void OpenAccountPicker(benchmark::State& state) {
 BENCHMARK(OpenAccountPicker)->Unit(benchmark::kMillisecond);
 
 // By code (a few accounts) and by name (one in ten).
+QString teks_rekening(int i) {
+    return i % 2 ? QString("Penabung %1").arg(i % 10) : QString("S-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0'));
+}
+
 void SearchAccountPicker(benchmark::State& state) {
     savings::DPemasok3 f;
     int i = 0;
@@ -94,7 +100,7 @@ void SearchAccountPicker(benchmark::State& state) {
         const bool nama = i % 2;
         f.Option2->setChecked(nama);
         f.Option1->setChecked(!nama);
-        f.Text3->setText(nama ? QString("Penabung %1").arg(i % 10) : QString("S-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0')));
+        f.Text3->setText(teks_rekening(i));
         ++i;
         f.cari();
         benchmark::DoNotOptimize(f.model->jumlah());
@@ -111,57 +117,93 @@ void OpenOfficerPicker(benchmark::State& state) {
 }
 BENCHMARK(OpenOfficerPicker)->Unit(benchmark::kMillisecond);
 
-// ---- the floor: the same count and first block through the bare engine
+// ---- the floor: the same reads through the bare engine, the same SQL: the
+// first block, and the count only when the block is full.
 
-long long hitung_dan_blok(sqlite3* h, const char* hitung, const char* blok, const std::vector<std::string>& pola) {
-    bare::Statement c(h, hitung), q(h, blok);
-    for (size_t i = 0; i < pola.size(); ++i) {
-        c.text(int(i) + 1, pola[i].c_str());
-        q.text(int(i) + 1, pola[i].c_str());
+constexpr const char* kKolomAnggota =
+    "SELECT BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, kodepos, link "
+    "FROM anggota WHERE ";
+constexpr const char* kCariAnggota =
+    "status2 = 'a' AND (lower(NoAng) LIKE lower(?) ESCAPE '\\' OR lower(nama) LIKE lower(?) ESCAPE '\\')";
+
+// A fresh handle starts with an empty page cache, the program's connection
+// with a warm one: each floor reads the tables once before it is timed.
+void panaskan(bare::Database& db) {
+    for (const char* sql : {"SELECT COUNT(*) FROM anggota WHERE lower(nama) LIKE '%x%'",
+                            "SELECT COUNT(*) FROM pemasok WHERE lower(nama) LIKE '%x%'"}) {
+        bare::Statement q(db.handle(), sql);
+        q.row();
     }
-    c.row();
-    long long n = c.integer(0);
+}
+
+long long blok_lalu_hitung(sqlite3* h, const std::string& blok, const std::string& hitung,
+                           const std::vector<std::string>& pola) {
+    bare::Statement q(h, blok.c_str());
+    for (size_t i = 0; i < pola.size(); ++i) q.text(int(i) + 1, pola[i].c_str());
     q.real(int(pola.size()) + 1, kBlok);
-    while (q.row()) n += q.string(1).size();
-    return n;
+    long long n = 0, bytes = 0;
+    for (; q.row(); ++n)
+        for (int c = 0; c < 3; ++c) bytes += q.string(c).size();
+    if (n < kBlok) return n + bytes;
+    bare::Statement c(h, hitung.c_str());
+    for (size_t i = 0; i < pola.size(); ++i) c.text(int(i) + 1, pola[i].c_str());
+    c.row();
+    return c.integer(0) + bytes;
 }
 
 void FloorOpenMemberPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     for (auto _ : state)
-        benchmark::DoNotOptimize(hitung_dan_blok(
-            db.handle(), "SELECT COUNT(*) FROM anggota WHERE status2 = 'a'",
-            "SELECT BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, kodepos, link "
-            "FROM anggota WHERE status2 = 'a' ORDER BY NoAng LIMIT ?",
-            {}));
+        benchmark::DoNotOptimize(
+            blok_lalu_hitung(db.handle(), std::string(kKolomAnggota) + "status2 = 'a' ORDER BY NoAng LIMIT ?",
+                             "SELECT COUNT(*) FROM anggota WHERE status2 = 'a'", {}));
 }
 BENCHMARK(FloorOpenMemberPicker)->Unit(benchmark::kMillisecond);
 
 void FloorSearchMemberPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     int i = 0;
     for (auto _ : state) {
-        const std::string p = "%" + teks_anggota(i++).toLower().toStdString() + "%";
-        benchmark::DoNotOptimize(hitung_dan_blok(
-            db.handle(),
-            "SELECT COUNT(*) FROM anggota WHERE status2 = 'a' AND (lower(NoAng) LIKE ?1 OR lower(nama) LIKE ?1)",
-            "SELECT BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, kodepos, link "
-            "FROM anggota WHERE status2 = 'a' AND (lower(NoAng) LIKE ?1 OR lower(nama) LIKE ?1) ORDER BY NoAng LIMIT ?2",
-            {p}));
+        const std::string p = "%" + teks_anggota(i++).toStdString() + "%";
+        benchmark::DoNotOptimize(blok_lalu_hitung(
+            db.handle(), std::string(kKolomAnggota) + kCariAnggota + " ORDER BY NoAng LIMIT ?",
+            std::string("SELECT COUNT(*) FROM anggota WHERE ") + kCariAnggota, {p, p}));
     }
 }
 BENCHMARK(FloorSearchMemberPicker)->Unit(benchmark::kMillisecond);
 
 void FloorOpenAccountPicker(benchmark::State& state) {
     bare::Database db(g_path);
+    panaskan(db);
     for (auto _ : state)
-        benchmark::DoNotOptimize(hitung_dan_blok(
-            db.handle(), "SELECT COUNT(*) FROM pemasok WHERE jenis = 't' AND status2 IN ('a', 'pa')",
-            "SELECT batas_kredit, kode, nama FROM pemasok WHERE jenis = 't' AND status2 IN ('a', 'pa') "
+        benchmark::DoNotOptimize(blok_lalu_hitung(
+            db.handle(),
+            "SELECT batas_kredit, kode, nama FROM pemasok WHERE lower(jenis) = 't' AND lower(status2) IN ('a', 'pa') "
             "ORDER BY kode LIMIT ?",
-            {}));
+            "SELECT COUNT(*) FROM pemasok WHERE jenis = 't' AND status2 IN ('a', 'pa')", {}));
 }
 BENCHMARK(FloorOpenAccountPicker)->Unit(benchmark::kMillisecond);
+
+void FloorSearchAccountPicker(benchmark::State& state) {
+    bare::Database db(g_path);
+    panaskan(db);
+    int i = 0;
+    for (auto _ : state) {
+        const bool nama = i % 2;
+        const std::string kolom = nama ? "nama" : "kode";
+        const std::string p = "%" + teks_rekening(i).toStdString() + "%";
+        ++i;
+        const std::string cocok = " AND lower(" + kolom + ") LIKE lower(?) ESCAPE '\\'";
+        benchmark::DoNotOptimize(blok_lalu_hitung(
+            db.handle(),
+            "SELECT batas_kredit, kode, nama FROM pemasok WHERE lower(jenis) = 't' AND lower(status2) IN ('a', 'pa')" +
+                cocok + " ORDER BY kode LIMIT ?",
+            "SELECT COUNT(*) FROM pemasok WHERE jenis = 't' AND status2 IN ('a', 'pa')" + cocok, {p}));
+    }
+}
+BENCHMARK(FloorSearchAccountPicker)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -169,5 +211,6 @@ int main(int argc, char** argv) {
     return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("pilih.db")); },
                                         {{"OpenMemberPicker", "FloorOpenMemberPicker"},
                                          {"SearchMemberPicker", "FloorSearchMemberPicker"},
-                                         {"OpenAccountPicker", "FloorOpenAccountPicker"}});
+                                         {"OpenAccountPicker", "FloorOpenAccountPicker"},
+                                         {"SearchAccountPicker", "FloorSearchAccountPicker"}});
 }

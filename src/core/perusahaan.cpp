@@ -35,6 +35,4 @@ void simpan_perusahaan(db::Connection& conn, const DataPerusahaan& d) {
     tx.commit();
 }
 
-void sapu_setup(db::Connection& conn) { tandai_setup_selesai(conn); }
-
 }  // namespace core

@@ -22,9 +22,4 @@ std::optional<DataPerusahaan> baca_perusahaan(db::Connection& conn);
 // address, telephone or fax is empty, or when no row has the code.
 void simpan_perusahaan(db::Connection& conn, const DataPerusahaan& d);
 
-// Closing the form during the first-run set-up: every step of the checklist
-// still open becomes done, and the set-up ends. Databases made before the
-// checklist existed have no table.
-void sapu_setup(db::Connection& conn);
-
 }  // namespace core

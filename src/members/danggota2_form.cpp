@@ -109,27 +109,28 @@ Danggota2* Danggota2::buka(ModePilihAnggota mode, Callback cb) {
     return f;
 }
 
-void Danggota2::isi_data() {
-    int n = 0;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_pilihan_anggota(core::db()); })) return;
-    flexgrid->isi(judul_pilihan_anggota(), n, [](int dari, int banyak) {
-        return pilihan_anggota(core::db(), {}, dari, banyak);
-    }, lebar_pilihan_anggota());
+void Danggota2::isi_data() { tampil({}); }
+
+int Danggota2::tampil(const QString& cari) {
+    int n = -1;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        n = flexgrid->isi(
+            judul_pilihan_anggota(),
+            [cari](int dari, int banyak) { return pilihan_anggota(core::db(), cari, dari, banyak); },
+            [cari] { return hitung_pilihan_anggota(core::db(), cari); }, lebar_pilihan_anggota(), !cari.isNull());
+    });
+    return n;
 }
 
 void Danggota2::cari1() {
-    const QString teks = txtCari->text().trimmed();
-    int n = 0;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_pilihan_anggota(core::db(), teks); })) return;
+    const int n = tampil(txtCari->text().trimmed());
+    if (n < 0) return;
     if (n == 0) {
         ui::prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});
         txtCari->setFocus();
         txtCari->selectAll();
         return;
     }
-    flexgrid->isi(judul_pilihan_anggota(), n, [teks](int dari, int banyak) {
-        return pilihan_anggota(core::db(), teks, dari, banyak);
-    }, lebar_pilihan_anggota());
     flexgrid->setFocus();
 }
 

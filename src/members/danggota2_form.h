@@ -61,6 +61,9 @@ public slots:
     void pilih();
 
 private:
+    // Fills the grid with the active members, or those the text finds (the
+    // grid stays as it was when none); the count, -1 after a failure.
+    int tampil(const QString& cari);
     void ikutBaris();
 
     ModePilihAnggota mode_ = ModePilihAnggota::Pinjaman;

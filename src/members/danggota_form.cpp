@@ -7,6 +7,7 @@
 #include "members/daftar.h"
 #include "members/isianggota_form.h"
 #include "members/tagihan.h"
+#include "members/updatedata_form.h"
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -170,6 +171,13 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     layout->addLayout(jumlah);
     layout->addWidget(P1);
     layout->addLayout(ui::baris_tombol({Command1, Command3, Command2, Command4, cmd_trans, Command5}));
+
+    // The financial summary run: its button beside the count, its panel under the list.
+    btnupdatedata = ui::tombol(this, QStringLiteral("btnupdatedata"), QStringLiteral("Update Data"));
+    Frame4 = new PanelUpdateData(this);
+    jumlah->addWidget(btnupdatedata);
+    layout->addWidget(Frame4);
+    connect(btnupdatedata, &QPushButton::clicked, Frame4, &PanelUpdateData::tampilkan);
 
     // Adding, changing and deleting members follow the logged-in user's right 64.
     const bool boleh = core::sesi().hak(64);

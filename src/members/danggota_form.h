@@ -20,6 +20,8 @@ class ModelDaftar;
 
 namespace members {
 
+class PanelUpdateData;
+
 class DAnggota : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ public:
     QPushButton* Command9;  // "Cek Kode Double"
     QLabel* Label6;
     QProgressBar* P1;  // shown while an export or a run works
+    QPushButton* btnupdatedata;  // "Update Data": shows the panel
+    PanelUpdateData* Frame4;     // the summary run
 
 public slots:
     void isi_data();

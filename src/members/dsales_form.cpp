@@ -263,9 +263,12 @@ void Isisales::simpan() {
     segarkan_register();
 }
 
-void Isisales::keluar() {
+void Isisales::keluar() { close(); }
+
+void Isisales::closeEvent(QCloseEvent* e) {
+    // The register made way for the entry; it comes back however the entry closes.
     if (QWidget* d = ui::forms().existing(kRegister)) d->show();
-    close();
+    e->accept();
 }
 
 bool Isisales::eventFilter(QObject* obj, QEvent* ev) {

@@ -84,6 +84,9 @@ public slots:
     // Leaving the code field: warns of a code already used.
     bool cekKode();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 };

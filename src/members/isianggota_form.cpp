@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "members/isianggota2_form.h"
 #include "members/kartu.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -162,8 +163,6 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Isi baru"));
     Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Data Keuangan"));
     Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Keluar"));
-    // The financial data window comes with the member summary; until then the button stays hidden.
-    Command6->hide();
 
     auto* kiri = new QVBoxLayout;
     kiri->addWidget(ui::judul_form(this, QStringLiteral("Data Anggota")));
@@ -219,6 +218,7 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
         Command2->setEnabled(false);
     });
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command6, &QPushButton::clicked, this, [this] { buka_data_keuangan(Text1->text()); });
 
     const QDate hari = core::hari_ini();
     for (QDateEdit* d : {DTPicker1, DTPicker2, DTPicker3, DTPicker4, DTPicker5}) d->setDate(hari);
@@ -263,6 +263,7 @@ void IsiAnggota::mode_baru() {
     Command5->hide();
     Command2->setEnabled(false);
     Command3->setEnabled(true);
+    Command6->hide();
     FrameStatus->hide();
     FrameRiwayat->hide();
     Label13->show();
@@ -276,6 +277,7 @@ void IsiAnggota::mode_edit() {
     Command5->show();
     Command2->setEnabled(true);
     Command3->setEnabled(false);
+    Command6->show();
     FrameStatus->show();
     FrameRiwayat->show();
     Label13->hide();

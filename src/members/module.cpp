@@ -1,9 +1,11 @@
 #include "members/module.h"
 
 #include "db/schema.h"
+#include "members/anggota2.h"
 #include "members/danggota2_form.h"
 #include "members/danggota_form.h"
 #include "members/dsales_form.h"
+#include "members/isianggota2_form.h"
 #include "members/isianggota_form.h"
 #include "members/kartu.h"
 #include "members/pilih_anggota.h"
@@ -18,6 +20,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_salesman(schema);
     daftar_laporan_kartu();
     daftar_laporan_pilih_anggota();
+    daftar_laporan_keuangan();
+    ui::forms().add(QStringLiteral("IsiAnggota2"), [] { return new IsiAnggota2; });
     ui::forms().add(QStringLiteral("IsiAnggota"), [] { return new IsiAnggota; });
     ui::forms().add(QStringLiteral("DAnggota"), [] { return new DAnggota; });
     ui::forms().add(QStringLiteral("DAnggotaTA"), [] { return new DAnggotaTA; });

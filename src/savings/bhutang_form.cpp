@@ -373,6 +373,7 @@ ui::Langkah bhutang::periksa(int baris, int kolom, QString& teks) {
         hasil = periksa_jumlah(core::db(), t, persetujuan_);
     } catch (const core::UserError& e) {
         e.tampilkan();
+        if (e.text() == pesan_pilih_rekening()) txtkodeh->setFocus();
         ditolak = true;
     } catch (const std::exception&) {
         ui::prompter().message(QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "), QStringLiteral("Pesan"));

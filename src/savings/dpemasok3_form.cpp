@@ -91,31 +91,29 @@ DPemasok3* DPemasok3::buka(const QString& pinjaman, Callback cb) {
     return f;
 }
 
-void DPemasok3::tampil2(int jumlah, const QString& cari, bool berdasar_nama) {
-    flexgrid->isi(judul_rekening_sukarela(), jumlah, [cari, berdasar_nama](int dari, int banyak) {
-        return rekening_sukarela(core::db(), cari, berdasar_nama, dari, banyak);
-    }, lebar_rekening_sukarela());
+int DPemasok3::tampil2(const QString& cari, bool berdasar_nama) {
+    int n = -1;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        n = flexgrid->isi(
+            judul_rekening_sukarela(),
+            [=](int dari, int banyak) { return rekening_sukarela(core::db(), cari, berdasar_nama, dari, banyak); },
+            [=] { return hitung_rekening_sukarela(core::db(), cari, berdasar_nama); }, lebar_rekening_sukarela(),
+            !cari.isNull());
+    });
+    return n;
 }
 
-void DPemasok3::isi_data() {
-    int n = 0;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_rekening_sukarela(core::db()); })) return;
-    tampil2(n, {}, false);
-}
+void DPemasok3::isi_data() { tampil2({}, false); }
 
 void DPemasok3::cari() {
-    const QString teks = Text3->text().trimmed();
-    const bool nama = Option2->isChecked();
-    int n = 0;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_rekening_sukarela(core::db(), teks, nama); }))
-        return;
+    const int n = tampil2(Text3->text().trimmed(), Option2->isChecked());
+    if (n < 0) return;
     if (n == 0) {
         ui::prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});
         Text3->setFocus();
         Text3->selectAll();
         return;
     }
-    tampil2(n, teks, nama);
     flexgrid->setFocus();
 }
 

@@ -54,7 +54,9 @@ public slots:
     void pilih();
 
 private:
-    void tampil2(int jumlah, const QString& cari, bool berdasar_nama);
+    // Fills the grid with the accounts, or those the text finds (the grid
+    // stays as it was when none); the count, -1 after a failure.
+    int tampil2(const QString& cari, bool berdasar_nama);
     void ikutBaris();
     bool eventFilter(QObject* obj, QEvent* ev) override;
 

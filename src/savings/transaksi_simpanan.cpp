@@ -20,7 +20,6 @@ QString masih_ada() { return QStringLiteral("Masih ada data yang belum diisi !")
 QString pesan_blokir() {
     return QStringLiteral("Rekening simpanan ini dalam masa blokir, tidak dapat melakukan transaksi");
 }
-QString pilih_rekening() { return QStringLiteral("Harus pilih rekening simpanan dahulu !"); }
 
 struct DataProduk {
     double bunga = 0, saldo = 0;
@@ -75,7 +74,7 @@ struct Rencana {
 
 Rekening rekening_terpakai(db::Connection& conn, const QString& kode) {
     const auto r = baca_rekening(conn, kode);
-    if (!r || !r->terpakai()) throw core::UserError(pilih_rekening(), kPesan);
+    if (!r || !r->terpakai()) throw core::UserError(pesan_pilih_rekening(), kPesan);
     if (r->diblokir()) throw core::UserError(pesan_blokir(), kPesan);
     return *r;
 }
@@ -162,7 +161,7 @@ bool Persetujuan::mencakup(const TransaksiSimpanan& t) const {
 
 HasilPeriksa periksa_jumlah(db::Connection& conn, const TransaksiSimpanan& t, const Persetujuan& p) {
     const auto rek = baca_rekening(conn, t.kode);
-    if (t.kode.trimmed().isEmpty() || !rek) throw core::UserError(pilih_rekening(), kPesan);
+    if (t.kode.trimmed().isEmpty() || !rek) throw core::UserError(pesan_pilih_rekening(), kPesan);
     const qint64 sen = t.jumlah_sen();
     if (sen <= 0) throw core::UserError(QStringLiteral("Jumlah harus diisi !"), kPesan);
     const core::KodeSandi sandi = cari_sandi(conn, t.sandi);
@@ -175,6 +174,8 @@ HasilPeriksa periksa_jumlah(db::Connection& conn, const TransaksiSimpanan& t, co
         aturan_keluar(*rek, baca_produk_nama(conn, rek->produk), sen);
     return HasilPeriksa::Boleh;
 }
+
+QString pesan_pilih_rekening() { return QStringLiteral("Harus pilih rekening simpanan dahulu !"); }
 
 QString pesan_tanggal_mundur() {
     return QStringLiteral("Tanggal yang di pilih lebih kecil dari pada transaksi terakhir,\n"

@@ -66,6 +66,8 @@ struct HasilSimpanan {
     QString nomor_jurnal;   // the GL number of the journal
 };
 
+// "Harus pilih rekening simpanan dahulu !": no such account.
+QString pesan_pilih_rekening();
 // The question asked when the date lies before the account's last movement.
 QString pesan_tanggal_mundur();
 // The save's failure text.

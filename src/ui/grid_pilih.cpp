@@ -23,8 +23,15 @@ GridPilih::GridPilih(QWidget* parent, const QString& nama) : QTableView(parent),
     });
 }
 
-void GridPilih::isi(const QStringList& judul, int jumlah, ModelDaftar::Pengambil ambil, const std::vector<int>& lebar) {
-    model_->isi(judul, jumlah, [ambil = std::move(ambil)](int dari, int banyak) {
+int GridPilih::isi(const QStringList& judul, ModelDaftar::Pengambil ambil, const std::function<int()>& hitung,
+                   const std::vector<int>& lebar, bool tetap_bila_kosong) {
+    constexpr int kBlokPertama = 256;
+    ModelDaftar::Baris pertama = ambil(0, kBlokPertama);
+    const int jumlah = int(pertama.size()) < kBlokPertama ? int(pertama.size()) : hitung();
+    if (jumlah == 0 && tetap_bila_kosong) return 0;
+    // The view asks for the first block again: it is there already.
+    model_->isi(judul, jumlah, [pertama = std::move(pertama), ambil = std::move(ambil)](int dari, int banyak) {
+        if (dari == 0 && banyak <= int(pertama.size())) return ModelDaftar::Baris(pertama.begin(), pertama.begin() + banyak);
         // Nothing may escape the view's fetch.
         try {
             return ambil(dari, banyak);
@@ -39,6 +46,7 @@ void GridPilih::isi(const QStringList& judul, int jumlah, ModelDaftar::Pengambil
         setCurrentIndex(model_->index(0, 1));
         emit barisBerubah();  // also when the first row was current before the fill
     }
+    return jumlah;
 }
 
 QVariant GridPilih::nilai(int kolom) const {

@@ -4,7 +4,8 @@
 // row; the space bar moves the focus on.
 //
 //   flexgrid = new ui::GridPilih(this);
-//   flexgrid->isi(judul, hitung(conn), [](int dari, int banyak) { return baca(core::db(), dari, banyak); }, lebar);
+//   flexgrid->isi(judul, [](int dari, int banyak) { return baca(core::db(), dari, banyak); },
+//                 [] { return hitung(core::db()); }, lebar);
 //   connect(flexgrid, &ui::GridPilih::barisBerubah, this, &X::ikutBaris);
 //   connect(flexgrid, &ui::GridPilih::dipilih, this, &X::pilih);
 #pragma once
@@ -12,6 +13,7 @@
 #include "ui/daftar_model.h"
 
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -22,10 +24,14 @@ public:
     explicit GridPilih(QWidget* parent, const QString& nama = QStringLiteral("flexgrid"));
 
     ModelDaftar* model_daftar() const { return model_; }
-    // Shows `jumlah` rows read through `ambil` (a failure to read a block ends
-    // the list there), with the column widths in twips, and makes the first
-    // row current.
-    void isi(const QStringList& judul, int jumlah, ModelDaftar::Pengambil ambil, const std::vector<int>& lebar);
+    // Shows the list read in blocks through `ambil`, with the column widths
+    // in twips, makes its first row current and returns its length. The first
+    // block is read first; only a full one asks `hitung` for the length, so a
+    // search that finds a few rows reads the table once. A failure of these
+    // first reads reaches the caller; one of a later block ends the list
+    // there. With `tetap_bila_kosong` an empty list leaves the grid as it was.
+    int isi(const QStringList& judul, ModelDaftar::Pengambil ambil, const std::function<int()>& hitung,
+            const std::vector<int>& lebar, bool tetap_bila_kosong = false);
     // A cell of the current row; null without one.
     QVariant nilai(int kolom) const;
 

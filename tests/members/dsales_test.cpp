@@ -185,4 +185,39 @@ TEST_F(SalesTest, ClosingTheRegisterDuringTheSetUpEndsItAndOutsideItChangesNothi
     EXPECT_TRUE(core::sesi().Check2);
 }
 
+TEST_F(SalesTest, TheFirstOfficerSavedDuringTheSetUpLetsItGoOnToTheLoanRegister) {
+    // A stand-in for the loan register, with its continue button and a list button.
+    ui::forms().add("Dpelanggan", [] {
+        auto* w = new QWidget;
+        (new QPushButton("Lanjut..", w))->setObjectName("Command5");
+        w->findChild<QPushButton*>("Command5")->hide();
+        new QPushButton("Hapus", w);
+        return w;
+    });
+    core::sesi().Check2 = true;
+    Dsales* d = Dsales::buka(ModeSales::Setup);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->Command5->isHidden());
+    EXPECT_FALSE(d->Command5->isEnabled()) << "not before an officer is saved";
+    d->Command3->click();
+    auto* isi = qobject_cast<members::Isisales*>(ui::forms().existing("Isisales"));
+    ASSERT_NE(isi, nullptr);
+    isi->txtkode->setText("AV09");
+    isi->txtnama->setText("Baru");
+    isi->Command1->click();
+    EXPECT_EQ(status("salesman"), "s");
+    EXPECT_TRUE(d->Command5->isEnabled());
+    isi->Command2->click();
+    d->Command5->click();
+    QWidget* p = ui::forms().existing("Dpelanggan");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->findChild<QPushButton*>("Command5")->isHidden());
+    for (auto* b : p->findChildren<QPushButton*>())
+        if (b->text() == "Hapus") EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(d->isHidden());
+    EXPECT_TRUE(core::sesi().Check2) << "handing over goes on with the set-up";
+    EXPECT_EQ(status("pelanggan"), "b");
+    ui::forms().remove("Dpelanggan");
+}
+
 }  // namespace

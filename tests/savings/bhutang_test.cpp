@@ -188,6 +188,9 @@ TEST_F(BhutangTest, APokokDepositAndATransferThroughTheTargetFrame) {
 
 TEST_F(BhutangTest, RefusedAtEnterAndStillRefusedBySimpanWithoutEnter) {
     bhutang* f = buka();
+    jumlah(f, "1000");
+    EXPECT_EQ(prompter_.lastText(), "Harus pilih rekening simpanan dahulu !");
+    EXPECT_EQ(f->flexgridh->jumlahBaris(), 0);
     akun(f, "T-001");
     sandi(f, "PENARIKAN TUNAI");
     const QString minimum =

@@ -1,5 +1,6 @@
 #include "core/setup/perusahaan_form.h"
 
+#include "core/ceksetup.h"
 #include "core/database.h"
 #include "core/error.h"
 #include "core/session.h"
@@ -76,7 +77,7 @@ void perusahaan::simpan() {
 void perusahaan::closeEvent(QCloseEvent* e) {
     if (sesi().Check2) {
         try {
-            sapu_setup(db());
+            tandai_setup_selesai(db());
         } catch (const std::exception&) {
             // The checklist is a convenience; closing the form never fails on it.
         }
