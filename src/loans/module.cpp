@@ -1,13 +1,17 @@
 #include "loans/module.h"
 
 #include "db/schema.h"
+#include "loans/produkp_form.h"
 #include "loans/tables.h"
+#include "ui/forms.h"
 
 namespace loans {
 
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_pelanggan(schema);
     daftar_tabel_piutang(schema);
+    ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
+    ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
 }
 
 }  // namespace loans

@@ -52,10 +52,14 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"shu", Type::Real, nol},
             {"totalangsur", Type::Real, nol}},
            // Loans are found by code, by member (summary, member update, loan
-           // history) and by method and activity (the postings).
+           // history), by method and activity (the postings), by activity in
+           // code order (lists and pickers) and by product (a product's rename
+           // or change of method rewrites all its loans).
            {{"pelanggan_kode", {"kode"}, true},
             {"pelanggan_kota", {"kota"}, false},
-            {"pelanggan_keterangan", {"keterangan", "status2"}, false}}});
+            {"pelanggan_keterangan", {"keterangan", "status2"}, false},
+            {"pelanggan_status2", {"status2", "kode"}, false},
+            {"pelanggan_perkiraan", {"perkiraan"}, false}}});
 }
 
 void daftar_tabel_piutang(db::Schema& s) {

@@ -1,0 +1,116 @@
+// The instalment arithmetic of loans: every rule that turns a loan's terms
+// (amount, rate, term, method, period) and balances into interest and principal.
+// Numbers and dates in, numbers and dates out: no database, no widgets, so the
+// loan entry, the picker, the schedule, the agreement, the export and the
+// instalment postings all compute from here and nowhere else.
+//
+// The screens and runs that use these rules grew apart over the years: the
+// loader shows a revolving loan's interest on the outstanding, the card on the
+// credit line; the full interest floors an annuity's rate at 1 %, the schedule
+// does not. Each screen keeps its own rule under its own name; do not merge
+// them without asking the cooperative which figure its members were promised.
+//
+// Rates are percent per period as stored (`bunga` 1.5 is 1.5 %). A formula
+// that has no value (an annuity at rate 0, anything divided by a term of 0)
+// answers std::nullopt; the caller shows its own message.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace loans {
+
+// The interest method: `pelanggan.keterangan` 'f', 'rc', 'mn', 'an', 'st';
+// `produk.jenis` "FLAT", "RC", "EFEKTIF", "ANUITAS", "TANPA BUNGA".
+enum class Metode { Flat, RC, Efektif, Anuitas, TanpaBunga, Lain };
+
+Metode metode_dari_kode(const QString& keterangan);  // any letter case; unknown is Lain
+Metode metode_dari_jenis(const QString& jenis);       // "RC" or "REKENING KORAN (RC)"
+QString kode_metode(Metode m);                        // 'f', 'rc', 'mn', 'an', 'st'; "" for Lain
+QString jenis_metode(Metode m);                       // "FLAT", ..., "TANPA BUNGA"; "" for Lain
+
+// One loan as its row holds it (`pelanggan`).
+struct Pinjaman {
+    Metode metode = Metode::Flat;
+    double batas_kredit = 0;  // P, the realised amount (a revolving loan's credit line)
+    double bunga = 0;         // rate, percent per period
+    double waktu = 0;         // n, the term in periods
+    double pinjaman = 0;      // outstanding: principal + billed unpaid interest
+    double totalbunga = 0;    // billed unpaid interest inside `pinjaman`
+    double tbunga = 0;        // this period's interest (revolving: accrued so far)
+    double ke = 0;            // instalment counter
+    double sisa_pokok() const { return pinjaman - totalbunga; }  // O
+};
+
+struct Angsuran {
+    double pokok = 0, bunga = 0;
+    double total() const { return pokok + bunga; }
+};
+
+// The annuity payment A = rP / (1 - 1/(1 + r)^n), r = bunga / 100.
+std::optional<double> angsuran_anuitas(double batas_kredit, double bunga, double waktu);
+
+// Full interest over the whole term (`bungapenuh`), rounded to the cent.
+// A rate or term of 0 gives 0; an annuity's rate below 1 counts as 1.
+double hitung_bunga_penuh(Metode m, double batas_kredit, double bunga, double waktu);
+
+// The next instalment as the loan picker loads it into the loan desk: interest
+// on the amount (flat) or on the outstanding principal; a revolving loan pays
+// its principal only from its last period on (`ke` >= term).
+std::optional<Angsuran> angsuran_muat(const Pinjaman& p);
+
+// The instalment as the loan card view shows it: the interest part rounded to
+// the cent; a revolving loan's total is one period's interest on the credit
+// line. `total_bulat` is the total raised to the next hundred.
+struct AngsuranKartu {
+    Angsuran angsuran;
+    double total = 0, total_bulat = 0;
+};
+std::optional<AngsuranKartu> angsuran_kartu(const Pinjaman& p);
+
+// The estimate of the borrower list's export. `hari` is the number of days from
+// the loan's last movement (`tanggal`) to today; revolving interest runs by it.
+std::optional<Angsuran> taksiran_angsuran(const Pinjaman& p, int hari);
+
+// One period of the instalment simulation.
+struct BarisJadwal {
+    int ke = 0;
+    QDate jatuh_tempo;
+    double pokok = 0, bunga = 0, angsuran = 0, sisa = 0;
+};
+// The schedule, periods 1 .. n: due dates i months after realisation (the last
+// day of a short month), or 7i days for a weekly loan (`bulanan` false). Amounts
+// rounded to the cent, except an annuity's principal and instalment. A term of
+// 0 gives no rows; an annuity at rate or term 0 has no schedule.
+std::optional<std::vector<BarisJadwal>> jadwal_angsuran(const Pinjaman& p, const QDate& realisasi, bool bulanan);
+
+// The figures merged into the loan agreement: always those of a flat monthly
+// loan, whatever the loan's method and period.
+struct AngkaPerjanjian {
+    double bunga = 0;     // one month's interest, P r / 100
+    double perbulan = 0;  // one month's principal, P / n
+    double angsuran = 0;  // their sum raised to the next hundred
+    double total = 0;     // P + P r n / 100
+    int tglbayar = 0;     // the due day of the month
+    QDate tglmulai, tglakhir;
+};
+std::optional<AngkaPerjanjian> angka_perjanjian(double batas_kredit, double bunga, double waktu, const QDate& realisasi);
+
+// The instalment postings. Interest computed again ("tidak" at the interest
+// question) is whole rupiah, halves to even; none is billed while the
+// outstanding is not above `pm`, the minimum balance for interest.
+// Flat: one period's interest on the amount, and none when the outstanding is
+// below it.
+double bunga_posting_flat(const Pinjaman& p, double pm);
+// Effective and annuity: one period's interest on the outstanding principal.
+double bunga_posting_menurun(const Pinjaman& p, double pm);
+// Flat, effective and no interest: the principal part P / n, or the rest of the
+// balance when that is smaller (with this period's interest on top when the
+// interest is not billed into the balance). `p.tbunga` is this period's interest.
+std::optional<double> pokok_posting_sisa(const Pinjaman& p);
+// Annuity: A less the interest on the outstanding principal, with no cap.
+std::optional<double> pokok_posting_anuitas(const Pinjaman& p);
+
+}  // namespace loans

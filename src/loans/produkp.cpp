@@ -1,0 +1,123 @@
+#include "loans/produkp.h"
+
+#include "db/connection.h"
+
+#include <cmath>
+
+namespace loans {
+
+namespace {
+
+const QString kKolom = QStringLiteral("kode, nama, jenis, bunga, saldo, link");
+const QString kJenisPinjaman = QStringLiteral("('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', 'TANPA BUNGA')");
+
+std::vector<savings::Produk> baca(db::Query q) {
+    std::vector<savings::Produk> out;
+    while (q.next()) {
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
+                       q.value(4).toDouble(), q.value(5).toString()});
+    }
+    return out;
+}
+
+// The share and plafond boxes take digits, "-" and "." only, so a number is
+// read with the decimal point; "1.2.3", "-" or "" are no number.
+std::optional<double> baca_angka(const QString& typed) {
+    bool ok = false;
+    const double v = typed.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+struct Nilai {
+    double bunga, saldo;
+};
+
+// The checks "Simpan" and "Update" both make, before anything is written.
+Nilai periksa_isian(const IsianProdukP& p) {
+    if (p.nama.trimmed().isEmpty())
+        throw ProdukPDitolak(KolomProdukP::nama, QStringLiteral("Nama produk pinjaman tidak boleh kosong !"));
+    // A fresh form shows "-" until an account is picked: that is no account.
+    const QString link = p.link.trimmed();
+    if (link.isEmpty() || link == QLatin1String("-"))
+        throw ProdukPDitolak(KolomProdukP::pno, QStringLiteral("Nomor Perkiraan tidak boleh kosong !"));
+    const auto bunga = baca_angka(p.bunga);
+    if (!bunga || *bunga < 0)
+        throw ProdukPDitolak(KolomProdukP::bunga,
+                             QStringLiteral("Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"));
+    const auto saldo = baca_angka(p.saldo);
+    if (!saldo || *saldo < 0)
+        throw ProdukPDitolak(KolomProdukP::saldo,
+                             QStringLiteral("Batas Plafond harus berupa angka, tidak boleh minus !"));
+    return {*bunga, *saldo};
+}
+
+}  // namespace
+
+QString pesan_produk_pinjaman_hilang() {
+    return QStringLiteral("Data produk tidak ditemukan, mungkin sudah dihapus oleh user lain !");
+}
+
+std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn) {
+    return baca(conn.query(
+        QStringLiteral("SELECT %1 FROM produk WHERE jenis IN %2 ORDER BY kode").arg(kKolom, kJenisPinjaman)));
+}
+
+std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const QString& kode) {
+    auto p = savings::baca_produk(conn, kode);
+    if (!p || metode_dari_jenis(p->jenis) == Metode::Lain) return std::nullopt;
+    return p;
+}
+
+void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
+    const Nilai n = periksa_isian(p);
+    const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
+    if (kode.isEmpty()) throw ProdukPDitolak(KolomProdukP::kode, QStringLiteral("Kode produk tidak boleh kosong !"));
+    // Checked under the transaction's write lock; on a server engine the
+    // unique indexes of `produk` keep a second workstation's code or name out.
+    db::Transaction tx(conn);
+    if (savings::kode_produk_terpakai(conn, kode))
+        throw ProdukPDitolak(KolomProdukP::kode, savings::pesan_kode_produk_terpakai(), QStringLiteral("PESAN"));
+    if (savings::nama_produk_terpakai(conn, nama))
+        throw ProdukPDitolak(KolomProdukP::nama, savings::pesan_nama_produk_terpakai(), QStringLiteral("PESAN"));
+    conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {kode, nama, n.bunga, jenis_metode(p.metode), n.saldo, p.link.trimmed()});
+    tx.commit();
+}
+
+int ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
+    const Nilai n = periksa_isian(p);
+    const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
+    db::Transaction tx(conn);
+    const auto lama = baca_produk_pinjaman(conn, kode);
+    if (!lama) throw core::UserError(pesan_produk_pinjaman_hilang(), QStringLiteral("Pesan"));
+    // The count takes any letter case and this product too, so a rename that
+    // changes only the case is refused as a duplicate.
+    if (nama != lama->nama &&
+        conn.scalar(QStringLiteral("SELECT COUNT(*) FROM produk WHERE nama = ?"), {nama}).toInt() > 0)
+        throw ProdukPDitolak(KolomProdukP::nama, QStringLiteral("Nama produk ada yang sama !"));
+    // Every loan of the product, active or not, whatever its balance: only its
+    // method code and product name change.
+    const int pinjaman = conn.execute(
+        QStringLiteral("UPDATE pelanggan SET keterangan = ?, perkiraan = ? WHERE perkiraan = ?"),
+        {kode_metode(p.metode), nama, lama->nama});
+    conn.execute(QStringLiteral("UPDATE produk SET nama = ?, bunga = ?, saldo = ?, link = ?, jenis = ? WHERE kode = ?"),
+                 {nama, n.bunga, n.saldo, p.link.trimmed(), jenis_metode(p.metode), lama->kode});
+    tx.commit();
+    return pinjaman;
+}
+
+bool hapus_produk_pinjaman(db::Connection& conn, const QString& kode) {
+    db::Transaction tx(conn);
+    const auto p = baca_produk_pinjaman(conn, kode);
+    if (!p) throw core::UserError(pesan_produk_pinjaman_hilang(), QStringLiteral("Pesan"));
+    // Loans of a deleted product would post to no ledger account.
+    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE perkiraan = ?"), {p->nama}).toInt() > 0)
+        throw core::UserError(QStringLiteral("Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !"));
+    conn.execute(QStringLiteral("DELETE FROM produk WHERE kode = ?"), {p->kode});
+    const bool kosong = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM produk")).toInt() == 0;
+    tx.commit();
+    return kosong;
+}
+
+}  // namespace loans

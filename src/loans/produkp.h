@@ -1,0 +1,62 @@
+// Loan products: the rows of `produk` whose `jenis` names one of the five loan
+// methods (savings products share the table and its code). A loan names its
+// product by the product's name (`pelanggan.perkiraan`) and carries the
+// product's method code (`keterangan`), so a rename or a change of method
+// rewrites every loan of the product, in the same transaction as the product.
+#pragma once
+
+#include "core/error.h"
+#include "loans/angsuran.h"
+#include "savings/produk.h"
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace loans {
+
+// What the entry form `ProdukP` holds, as typed.
+struct IsianProdukP {
+    QString kode, nama;
+    QString bunga;  // Text1: the percentage of loan interest moved into savings
+    QString saldo;  // Text2: the plafond
+    Metode metode = Metode::Flat;
+    QString link;  // pno
+};
+
+// The field a refusal sends the user back to.
+enum class KolomProdukP { kode, nama, bunga, saldo, pno };
+
+class ProdukPDitolak : public core::UserError {
+public:
+    ProdukPDitolak(KolomProdukP kolom, const QString& text, const QString& title = {})
+        : core::UserError(text, title), kolom_(kolom) {}
+    KolomProdukP kolom() const { return kolom_; }
+
+private:
+    KolomProdukP kolom_;
+};
+
+// The loan products in code order.
+std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn);
+// The loan product with this code (trimmed), if there is one.
+std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const QString& kode);
+
+// "Simpan": refuses (ProdukPDitolak, nothing written) an empty name, no
+// account ("" or "-"), a share or plafond that is no number or below 0, an
+// empty code, and a code or name (any letter case) that a product already has.
+void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p);
+// "Update" of the product whose code is p.kode: the loans that name it get
+// its method code (and on a rename its new name), then the product row, in one
+// transaction. A changed name that a product already has, in any letter case
+// (this product's own included), is refused. Returns the loans rewritten.
+int ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p);
+// "Hapus": refuses while a loan names the product. Returns true when the
+// product table is empty afterwards.
+bool hapus_produk_pinjaman(db::Connection& conn, const QString& kode);
+
+QString pesan_produk_pinjaman_hilang();  // the product is gone (another workstation)
+
+}  // namespace loans

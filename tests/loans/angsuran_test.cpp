@@ -1,0 +1,292 @@
+// The instalment arithmetic against figures worked by hand from the rules: the
+// full interest, the loader's, card's and export's next instalment, the
+// schedule with its due dates, the agreement figures and the postings' parts.
+#include "loans/angsuran.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using loans::Metode;
+using loans::Pinjaman;
+
+constexpr double kSen = 0.005;
+
+Pinjaman pinjaman(Metode m, double P, double bunga, double waktu, double sisa = 0, double totalbunga = 0,
+                  double ke = 0, double tbunga = 0) {
+    Pinjaman p;
+    p.metode = m;
+    p.batas_kredit = P;
+    p.bunga = bunga;
+    p.waktu = waktu;
+    p.pinjaman = sisa;
+    p.totalbunga = totalbunga;
+    p.ke = ke;
+    p.tbunga = tbunga;
+    return p;
+}
+
+TEST(Angsuran, KodeDanJenisMetode) {
+    struct Kasus {
+        const char *kode, *jenis;
+        Metode m;
+    } kasus[] = {{"f", "FLAT", Metode::Flat},       {"rc", "RC", Metode::RC},
+                 {"mn", "EFEKTIF", Metode::Efektif}, {"an", "ANUITAS", Metode::Anuitas},
+                 {"st", "TANPA BUNGA", Metode::TanpaBunga}};
+    for (const auto& k : kasus) {
+        EXPECT_EQ(loans::metode_dari_kode(k.kode), k.m);
+        EXPECT_EQ(loans::metode_dari_kode(QString(k.kode).toUpper()), k.m) << "codes compare in any letter case";
+        EXPECT_EQ(loans::metode_dari_jenis(k.jenis), k.m);
+        EXPECT_EQ(loans::kode_metode(k.m), k.kode);
+        EXPECT_EQ(loans::jenis_metode(k.m), k.jenis);
+    }
+    EXPECT_EQ(loans::metode_dari_jenis("REKENING KORAN (RC)"), Metode::RC);
+    EXPECT_EQ(loans::metode_dari_kode("x"), Metode::Lain);
+    EXPECT_EQ(loans::metode_dari_jenis("Tabungan"), Metode::Lain);
+}
+
+TEST(Angsuran, BungaPenuhPerMetode) {
+    struct Kasus {
+        Metode m;
+        double P, bunga, waktu, harapan;
+        const char* apa;
+    } kasus[] = {
+        {Metode::Flat, 1000000, 1.5, 12, 180000, "15,000 a month for 12 months"},
+        {Metode::Flat, 1000000, 1.5, 1, 15000, "a term of one"},
+        {Metode::RC, 10000000, 2, 6, 1200000, "revolving charges the line every period"},
+        {Metode::Efektif, 600, 2, 6, 42, "12 + 10 + 8 + 6 + 4 + 2"},
+        {Metode::Efektif, 6000000, 1.5, 12, 585000, "90,000 x 13 / 2"},
+        {Metode::Anuitas, 10000000, 1, 12, 661854.64, "12 x 888,487.8868 - 10,000,000"},
+        {Metode::Anuitas, 10000000, 0.5, 12, 661854.64, "a rate below 1 is charged as 1"},
+        {Metode::Anuitas, 1000000, 2, 1, 20000, "one period: the interest of that period"},
+        {Metode::TanpaBunga, 1200000, 0, 12, 0, "no interest"},
+        {Metode::TanpaBunga, 1200000, 2, 12, 0, "no interest whatever the rate"},
+        {Metode::Flat, 1000000, 0, 12, 0, "rate 0"},
+        {Metode::Efektif, 1000000, 1.5, 0, 0, "term 0"},
+        {Metode::Anuitas, 1000000, 0, 12, 0, "annuity rate 0 is 0, not floored to 1"},
+        {Metode::Anuitas, 1000000, 1, 0, 0, "annuity term 0"},
+    };
+    for (const auto& k : kasus)
+        EXPECT_NEAR(loans::hitung_bunga_penuh(k.m, k.P, k.bunga, k.waktu), k.harapan, kSen) << k.apa;
+}
+
+TEST(Angsuran, AnuitasTanpaNilaiPadaNol) {
+    EXPECT_NEAR(*loans::angsuran_anuitas(10000000, 1, 12), 888487.886783417, 1e-6);
+    EXPECT_FALSE(loans::angsuran_anuitas(10000000, 0, 12));
+    EXPECT_FALSE(loans::angsuran_anuitas(10000000, 1, 0));
+}
+
+TEST(Angsuran, MuatPerMetode) {
+    struct Kasus {
+        Pinjaman p;
+        double pokok, bunga;
+        const char* apa;
+    } kasus[] = {
+        {pinjaman(Metode::Flat, 1000000, 1.5, 12, 700000, 0), 83333.33, 15000, "flat: interest on the amount"},
+        {pinjaman(Metode::Efektif, 12000000, 1.5, 12, 6090000, 90000), 1000000, 90000,
+         "effective: interest on the principal outstanding (6,090,000 - 90,000)"},
+        {pinjaman(Metode::TanpaBunga, 1200000, 0, 12, 1000000), 100000, 0, "no interest"},
+        {pinjaman(Metode::Anuitas, 10000000, 1, 12, 10000000), 788487.89, 100000, "annuity, first period"},
+        {pinjaman(Metode::Anuitas, 10000000, 1, 12, 5100000, 100000), 838487.89, 50000,
+         "annuity on 5,000,000 outstanding"},
+        {pinjaman(Metode::Anuitas, 10000000, 0.5, 12, 10000000), 860664.30 - 50000, 50000,
+         "annuity: the loader keeps the rate as stored"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 8000000, 0, 3), 0, 160000, "revolving before its last period"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 8000000, 0, 6), 10000000, 160000, "revolving at its term"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 8000000, 0, 7), 10000000, 160000, "revolving past its term"},
+    };
+    for (const auto& k : kasus) {
+        const auto a = loans::angsuran_muat(k.p);
+        ASSERT_TRUE(a) << k.apa;
+        EXPECT_NEAR(a->pokok, k.pokok, kSen) << k.apa;
+        EXPECT_NEAR(a->bunga, k.bunga, kSen) << k.apa;
+    }
+    EXPECT_FALSE(loans::angsuran_muat(pinjaman(Metode::Anuitas, 1000000, 0, 12)));
+    EXPECT_FALSE(loans::angsuran_muat(pinjaman(Metode::Flat, 1000000, 1.5, 0)));
+    EXPECT_FALSE(loans::angsuran_muat(pinjaman(Metode::Lain, 1000000, 1.5, 12)));
+}
+
+TEST(Angsuran, KartuPerMetode) {
+    struct Kasus {
+        Pinjaman p;
+        double pokok, bunga, total_bulat;
+        const char* apa;
+    } kasus[] = {
+        {pinjaman(Metode::Flat, 1000000, 1.5, 12), 83333.33, 15000, 98400, "98,333.33 raised to 98,400"},
+        {pinjaman(Metode::Efektif, 12000000, 1.5, 12, 6000000), 1000000, 90000, 1090000, "a whole hundred stays"},
+        {pinjaman(Metode::TanpaBunga, 1200000, 0, 12), 100000, 0, 100000, "no interest"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 4000000), 0, 80000, 200000,
+         "revolving: interest on 4,000,000 drawn, the total on the 10,000,000 line"},
+        {pinjaman(Metode::Anuitas, 10000000, 1, 12, 10000000), 788487.89, 100000, 888500, "annuity: the payment"},
+        {pinjaman(Metode::Efektif, 1000000, 1.5, 12, 333333.33), 83333.33, 5000, 88400,
+         "4,999.99995 shows as 5,000.00"},
+    };
+    for (const auto& k : kasus) {
+        const auto a = loans::angsuran_kartu(k.p);
+        ASSERT_TRUE(a) << k.apa;
+        EXPECT_NEAR(a->angsuran.pokok, k.pokok, kSen) << k.apa;
+        EXPECT_DOUBLE_EQ(a->angsuran.bunga, k.bunga) << k.apa;
+        EXPECT_DOUBLE_EQ(a->total_bulat, k.total_bulat) << k.apa;
+    }
+    EXPECT_FALSE(loans::angsuran_kartu(pinjaman(Metode::Anuitas, 1000000, 0, 12)));
+    EXPECT_FALSE(loans::angsuran_kartu(pinjaman(Metode::TanpaBunga, 1000000, 0, 0)));
+}
+
+TEST(Angsuran, TaksiranEkspor) {
+    struct Kasus {
+        Pinjaman p;
+        int hari;
+        double pokok, bunga;
+        const char* apa;
+    } kasus[] = {
+        {pinjaman(Metode::Flat, 1000000, 1.5, 12, 500000), 0, 83333.33, 15000, "flat"},
+        {pinjaman(Metode::Flat, 1000000, 1.5, 12, 10000), 0, 10000, 0,
+         "flat with less than one period's interest left: all principal"},
+        {pinjaman(Metode::Flat, 1000000, 1.5, 12, 15000), 0, 83333.33, 15000, "exactly one period's interest"},
+        {pinjaman(Metode::Efektif, 12000000, 1.5, 12, 6000000), 0, 1000000, 90000, "effective"},
+        {pinjaman(Metode::Anuitas, 10000000, 1, 12, 10000000), 0, 788487.89, 100000, "annuity"},
+        {pinjaman(Metode::TanpaBunga, 1200000, 0, 12, 300000), 0, 100000, 0, "no interest"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 10000000, 0, 6), 0, 10000000, 200000,
+         "revolving fully drawn in its last period"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 4000000, 0, 6), 0, 4000000, 80000, "revolving, last period, 4,000,000"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 10000000, 0, 2), 15, 0, 100000,
+         "revolving on the line: 200,000 a month for 15 days"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 12000000, 0, 2, 5000), 30, 0, 245000,
+         "revolving above the line: accrued 5,000 + 240,000"},
+        {pinjaman(Metode::RC, 10000000, 2, 6, 4000000, 0, 2, 1000), 15, 0, 41000,
+         "revolving below the line: accrued 1,000 + 40,000"},
+    };
+    for (const auto& k : kasus) {
+        const auto a = loans::taksiran_angsuran(k.p, k.hari);
+        ASSERT_TRUE(a) << k.apa;
+        EXPECT_NEAR(a->pokok, k.pokok, kSen) << k.apa;
+        EXPECT_NEAR(a->bunga, k.bunga, kSen) << k.apa;
+    }
+    EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::Anuitas, 1000000, 0, 12, 1000000), 0));
+    EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::Efektif, 1000000, 1, 0, 1000000), 0));
+    EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::Lain, 1000000, 1, 12, 1000000), 0));
+}
+
+// One row as "ke date pokok bunga angsuran sisa", amounts to the cent.
+QString baris(const loans::BarisJadwal& b) {
+    const auto sen = [](double x) { return QString::number(x, 'f', 2); };
+    return QStringList({QString::number(b.ke), b.jatuh_tempo.toString(Qt::ISODate), sen(b.pokok), sen(b.bunga),
+                        sen(b.angsuran), sen(b.sisa)})
+        .join(' ');
+}
+
+QStringList jadwal(const Pinjaman& p, const QDate& d, bool bulanan = true) {
+    QStringList out;
+    const auto rows = loans::jadwal_angsuran(p, d, bulanan);
+    for (const auto& b : *rows) out << baris(b);
+    return out;
+}
+
+TEST(Angsuran, JadwalFlatEfektifRcTanpaBunga) {
+    const QDate d(2024, 1, 31);  // a month end: short months end on their last day
+    EXPECT_EQ(jadwal(pinjaman(Metode::Flat, 600, 2, 6), d),
+              QStringList({"1 2024-02-29 100.00 12.00 112.00 500.00", "2 2024-03-31 100.00 12.00 112.00 400.00",
+                           "3 2024-04-30 100.00 12.00 112.00 300.00", "4 2024-05-31 100.00 12.00 112.00 200.00",
+                           "5 2024-06-30 100.00 12.00 112.00 100.00", "6 2024-07-31 100.00 12.00 112.00 0.00"}));
+    EXPECT_EQ(jadwal(pinjaman(Metode::Efektif, 600, 2, 6), QDate(2023, 1, 31)),
+              QStringList({"1 2023-02-28 100.00 12.00 112.00 500.00", "2 2023-03-31 100.00 10.00 110.00 400.00",
+                           "3 2023-04-30 100.00 8.00 108.00 300.00", "4 2023-05-31 100.00 6.00 106.00 200.00",
+                           "5 2023-06-30 100.00 4.00 104.00 100.00", "6 2023-07-31 100.00 2.00 102.00 0.00"}));
+    EXPECT_EQ(jadwal(pinjaman(Metode::RC, 1000000, 2, 3), QDate(2024, 3, 15)),
+              QStringList({"1 2024-04-15 0.00 20000.00 20000.00 1000000.00",
+                           "2 2024-05-15 0.00 20000.00 20000.00 1000000.00",
+                           "3 2024-06-15 1000000.00 20000.00 1020000.00 0.00"}));
+    // Weekly: 7, 14, 21 days on; a third of 1,000 is rounded to the cent per row.
+    EXPECT_EQ(jadwal(pinjaman(Metode::TanpaBunga, 1000, 0, 3), QDate(2024, 12, 20), false),
+              QStringList({"1 2024-12-27 333.33 0.00 333.33 666.67", "2 2025-01-03 333.33 0.00 333.33 333.33",
+                           "3 2025-01-10 333.33 0.00 333.33 0.00"}));
+    EXPECT_EQ(jadwal(pinjaman(Metode::Flat, 1000000, 1.5, 1), QDate(2024, 5, 10)),
+              QStringList({"1 2024-06-10 1000000.00 15000.00 1015000.00 0.00"}));
+    // A term of 0: no rows, for every method but the annuity.
+    EXPECT_TRUE(jadwal(pinjaman(Metode::Flat, 600, 2, 0), d).isEmpty());
+    EXPECT_TRUE(jadwal(pinjaman(Metode::RC, 600, 2, 0), d).isEmpty());
+}
+
+TEST(Angsuran, JadwalAnuitas) {
+    const auto rows = *loans::jadwal_angsuran(pinjaman(Metode::Anuitas, 10000000, 1, 12), QDate(2024, 1, 15), true);
+    ASSERT_EQ(rows.size(), 12u);
+    // A = 100,000 / (1 - 1.01^-12) = 888,487.8868 every period, unrounded.
+    for (const auto& b : rows) EXPECT_NEAR(b.angsuran, 888487.886783417, 1e-6);
+    EXPECT_NEAR(rows[0].pokok, 788487.886783417, 1e-6);
+    EXPECT_DOUBLE_EQ(rows[0].bunga, 100000);
+    EXPECT_DOUBLE_EQ(rows[0].sisa, 9211512.11);
+    // Period 2: 1 % of 9,211,512.1132 = 92,115.1211.
+    EXPECT_DOUBLE_EQ(rows[1].bunga, 92115.12);
+    EXPECT_NEAR(rows[1].pokok, 796372.765651, 1e-5);
+    EXPECT_EQ(rows[11].jatuh_tempo, QDate(2025, 1, 15));
+    EXPECT_DOUBLE_EQ(rows[11].sisa, 0);
+    double bunga = 0;
+    for (const auto& b : rows) bunga += b.bunga;
+    EXPECT_NEAR(bunga, 661854.64, 0.06);  // the full interest, within twelve cent roundings
+    // The schedule takes the rate as stored: 0.5 % of 10,000,000 in period 1.
+    EXPECT_DOUBLE_EQ(
+        (*loans::jadwal_angsuran(pinjaman(Metode::Anuitas, 10000000, 0.5, 12), QDate(2024, 1, 15), true))[0].bunga,
+        50000);
+    EXPECT_FALSE(loans::jadwal_angsuran(pinjaman(Metode::Anuitas, 10000000, 0, 12), QDate(2024, 1, 15), true));
+    EXPECT_FALSE(loans::jadwal_angsuran(pinjaman(Metode::Anuitas, 10000000, 1, 0), QDate(2024, 1, 15), true));
+}
+
+TEST(Angsuran, AngkaPerjanjianFlatBulanan) {
+    const auto a = *loans::angka_perjanjian(10000000, 1.5, 12, QDate(2024, 1, 31));
+    EXPECT_DOUBLE_EQ(a.bunga, 150000);
+    EXPECT_NEAR(a.perbulan, 833333.33, kSen);
+    EXPECT_DOUBLE_EQ(a.angsuran, 983400);  // 983,333.33 raised to the hundred
+    EXPECT_DOUBLE_EQ(a.total, 11800000);
+    EXPECT_EQ(a.tglbayar, 31);
+    EXPECT_EQ(a.tglmulai, QDate(2024, 2, 29));
+    EXPECT_EQ(a.tglakhir, QDate(2025, 1, 31));
+    EXPECT_FALSE(loans::angka_perjanjian(10000000, 1.5, 0, QDate(2024, 1, 31)));
+}
+
+TEST(Angsuran, BungaPosting) {
+    // Whole rupiah, halves to even.
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_flat(pinjaman(Metode::Flat, 1000100, 2.5, 12, 1000100), 0), 25002);
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_flat(pinjaman(Metode::Flat, 1000100, 1.5, 12, 1000100), 0), 15002);
+    // j = 180,000; none unless the balance is above pm and at least j.
+    const double pm = 100000;
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_flat(pinjaman(Metode::Flat, 12000000, 1.5, 12, 180000), pm), 180000);
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_flat(pinjaman(Metode::Flat, 12000000, 1.5, 12, 150000), pm), 0);
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_flat(pinjaman(Metode::Flat, 12000000, 1.5, 12, 180000), 180000), 0);
+    // On the outstanding principal; none at or below pm.
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_menurun(pinjaman(Metode::Anuitas, 10000000, 1, 12, 10000000), 0), 100000);
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_menurun(pinjaman(Metode::Efektif, 12000000, 1.5, 12, 6000000), pm), 90000);
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_menurun(pinjaman(Metode::Efektif, 12000000, 1.5, 12, 500000, 0), 0), 7500);
+    EXPECT_DOUBLE_EQ(
+        loans::bunga_posting_menurun(pinjaman(Metode::Efektif, 12000000, 1.5, 12, 6180000, 180000), 0), 90000);
+    EXPECT_DOUBLE_EQ(loans::bunga_posting_menurun(pinjaman(Metode::Efektif, 12000000, 1.5, 12, pm), pm), 0);
+}
+
+TEST(Angsuran, PokokPostingSisaDanAnuitas) {
+    struct Kasus {
+        double pinjaman, totalbunga, tbunga, pokok;
+        const char* apa;
+    } flat[] = {
+        // 12,000,000 over 12: p = 1,000,000.
+        {5180000, 180000, 180000, 1000000, "p while the balance allows"},
+        {1180000, 180000, 180000, 1000000, "p equal to the rest keeps p"},
+        {700000, 180000, 180000, 520000, "the rest, interest billed into the balance"},
+        {700000, 0, 180000, 700000, "the whole balance when the interest is not billed"},
+        {700000, 1, 180000, 700000, "totalbunga of exactly 1 counts as not billed"},
+        {1000000, 0, 0, 1000000, "no interest: p"},
+        {30000, 0, 0, 30000, "no interest: the rest"},
+    };
+    for (const auto& k : flat) {
+        auto p = pinjaman(Metode::Flat, 12000000, 1.5, 12, k.pinjaman, k.totalbunga, 0, k.tbunga);
+        EXPECT_DOUBLE_EQ(*loans::pokok_posting_sisa(p), k.pokok) << k.apa;
+    }
+    EXPECT_FALSE(loans::pokok_posting_sisa(pinjaman(Metode::Flat, 12000000, 1.5, 0, 1000000)));
+
+    EXPECT_NEAR(*loans::pokok_posting_anuitas(pinjaman(Metode::Anuitas, 10000000, 1, 12, 10000000)), 788487.886783417,
+                1e-6);
+    // No cap at the end of the term: 888,487.89 less 1 % of 100,000.
+    EXPECT_NEAR(*loans::pokok_posting_anuitas(pinjaman(Metode::Anuitas, 10000000, 1, 12, 100000)), 887487.886783417,
+                1e-6);
+    EXPECT_FALSE(loans::pokok_posting_anuitas(pinjaman(Metode::Anuitas, 10000000, 0, 12, 100000)));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Loan products: the entry checks, the list, the rewrite of a product's loans
+// on a rename or change of method (and of no other loan), its atomicity, and
+// deletion while loans use the product.
+#include "loans/produkp.h"
+#include "support/fixture.h"
+
+namespace {
+
+using loans::IsianProdukP;
+using loans::KolomProdukP;
+using loans::Metode;
+
+class ProdukPTest : public test::DbTest {
+protected:
+    void produk(const char* kode, const char* nama, const char* jenis) {
+        conn().execute("INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) VALUES (?, ?, ?, 0, 0, '01.1202')",
+                       {kode, nama, jenis});
+    }
+    void pinjaman(const char* kode, const char* produk, const char* keterangan, const char* status2 = "a") {
+        conn().execute(
+            "INSERT INTO pelanggan (kode, nama, perkiraan, keterangan, status2, batas_kredit, pinjaman, bunga, waktu) "
+            "VALUES (?, 'B', ?, ?, ?, 1000000, 500000, 1.5, 12)",
+            {kode, produk, keterangan, status2});
+    }
+    // Each loan as "code:method:product:amount:outstanding".
+    QStringList pinjaman_semua() {
+        QStringList out;
+        auto q = conn().query("SELECT kode, keterangan, perkiraan, batas_kredit, pinjaman FROM pelanggan ORDER BY kode");
+        while (q.next())
+            out << QStringLiteral("%1:%2:%3:%4:%5")
+                       .arg(q.text("kode"), q.text("keterangan"), q.text("perkiraan"))
+                       .arg(q.value(3).toDouble(), 0, 'f', 0)
+                       .arg(q.value(4).toDouble(), 0, 'f', 0);
+        return out;
+    }
+    // The refusal's text and field, or "" when nothing is refused.
+    static QString tolakan(const std::function<void()>& fn, KolomProdukP* kolom = nullptr) {
+        try {
+            fn();
+        } catch (const loans::ProdukPDitolak& e) {
+            if (kolom) *kolom = e.kolom();
+            return e.text();
+        } catch (const core::UserError& e) {
+            return e.text();
+        }
+        return {};
+    }
+    int jumlah_produk() { return conn().scalar("SELECT COUNT(*) FROM produk").toInt(); }
+};
+
+TEST_F(ProdukPTest, SimpanStoresTheProductWithItsMethod) {
+    produk("TAB01", "Tabungan Sukarela", "Tabungan");
+    loans::simpan_produk_pinjaman(conn(), {" PJ02 ", " Pinjaman Anuitas ", "10", "25000000", Metode::Anuitas, "01.1204"});
+    loans::simpan_produk_pinjaman(conn(), {"PJ01", "Tanpa Jasa", "0", "0", Metode::TanpaBunga, "01.1205"});
+    const auto list = loans::daftar_produk_pinjaman(conn());
+    ASSERT_EQ(list.size(), 2u) << "savings products stay out of the list";
+    EXPECT_EQ(list[0].kode, "PJ01");
+    EXPECT_EQ(list[0].jenis, "TANPA BUNGA");
+    EXPECT_EQ(list[1].kode, "PJ02");
+    EXPECT_EQ(list[1].nama, "Pinjaman Anuitas");
+    EXPECT_EQ(list[1].jenis, "ANUITAS");
+    EXPECT_DOUBLE_EQ(list[1].bunga, 10);
+    EXPECT_DOUBLE_EQ(list[1].saldo, 25000000);
+    EXPECT_EQ(list[1].link, "01.1204");
+}
+
+TEST_F(ProdukPTest, SimpanRefusesBadInputBeforeWritingAnything) {
+    produk("TAB01", "Tabungan Sukarela", "Tabungan");
+    struct Kasus {
+        IsianProdukP isian;
+        KolomProdukP kolom;
+        const char* pesan;
+    } kasus[] = {
+        {{"PJ01", " ", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::nama,
+         "Nama produk pinjaman tidak boleh kosong !"},
+        {{"PJ01", "Flat", "0", "0", Metode::Flat, ""}, KolomProdukP::pno, "Nomor Perkiraan tidak boleh kosong !"},
+        {{"PJ01", "Flat", "0", "0", Metode::Flat, "-"}, KolomProdukP::pno, "Nomor Perkiraan tidak boleh kosong !"},
+        {{"PJ01", "Flat", "1.2.3", "0", Metode::Flat, "01.1202"}, KolomProdukP::bunga,
+         "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"},
+        {{"PJ01", "Flat", "-", "0", Metode::Flat, "01.1202"}, KolomProdukP::bunga,
+         "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"},
+        {{"PJ01", "Flat", "-5", "0", Metode::Flat, "01.1202"}, KolomProdukP::bunga,
+         "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"},
+        {{"PJ01", "Flat", "0", "", Metode::Flat, "01.1202"}, KolomProdukP::saldo,
+         "Batas Plafond harus berupa angka, tidak boleh minus !"},
+        {{"PJ01", "Flat", "0", "-1", Metode::Flat, "01.1202"}, KolomProdukP::saldo,
+         "Batas Plafond harus berupa angka, tidak boleh minus !"},
+        {{" ", "Flat", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::kode, "Kode produk tidak boleh kosong !"},
+        {{"tab01", "Flat", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::kode,
+         "Kode tersebut sudah dipakai,\n     Cari kode yang lain! "},
+        {{"PJ01", "TABUNGAN sukarela", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::nama,
+         "Nama tersebut sudah dipakai,\n     Cari nama yang lain! "},
+    };
+    for (const auto& k : kasus) {
+        KolomProdukP kolom{};
+        EXPECT_EQ(tolakan([&] { loans::simpan_produk_pinjaman(conn(), k.isian); }, &kolom), k.pesan) << k.pesan;
+        EXPECT_EQ(kolom, k.kolom) << k.pesan;
+    }
+    EXPECT_EQ(jumlah_produk(), 1);
+}
+
+TEST_F(ProdukPTest, UpdateCarriesRenameAndMethodToEveryLoanOfTheProductOnly) {
+    produk("PJ01", "Pinjaman Flat", "FLAT");
+    produk("PJ02", "Pinjaman Lain", "FLAT");
+    pinjaman("L1", "Pinjaman Flat", "f");
+    pinjaman("L2", "Pinjaman Flat", "f", "ta");  // inactive loans follow too
+    pinjaman("L3", "Pinjaman Lain", "f");
+    EXPECT_EQ(loans::ubah_produk_pinjaman(conn(), {"PJ01", "Pinjaman Menurun", "5", "9000000", Metode::Efektif, "01.1203"}),
+              2);
+    EXPECT_EQ(pinjaman_semua(), QStringList({"L1:mn:Pinjaman Menurun:1000000:500000",
+                                             "L2:mn:Pinjaman Menurun:1000000:500000", "L3:f:Pinjaman Lain:1000000:500000"}));
+    const auto p = loans::baca_produk_pinjaman(conn(), "PJ01");
+    EXPECT_EQ(p->nama, "Pinjaman Menurun");
+    EXPECT_EQ(p->jenis, "EFEKTIF");
+    EXPECT_DOUBLE_EQ(p->bunga, 5);
+    EXPECT_DOUBLE_EQ(p->saldo, 9000000);
+    EXPECT_EQ(p->link, "01.1203");
+
+    // A change of method alone keeps every loan's product name.
+    loans::ubah_produk_pinjaman(conn(), {"PJ01", "Pinjaman Menurun", "5", "0", Metode::RC, "01.1206"});
+    EXPECT_EQ(pinjaman_semua(), QStringList({"L1:rc:Pinjaman Menurun:1000000:500000",
+                                             "L2:rc:Pinjaman Menurun:1000000:500000", "L3:f:Pinjaman Lain:1000000:500000"}));
+}
+
+TEST_F(ProdukPTest, UpdateRefusesADuplicateNameInAnyCaseAndAProductThatIsGone) {
+    produk("PJ01", "Pinjaman Flat", "FLAT");
+    produk("TAB01", "Tabungan Sukarela", "Tabungan");
+    pinjaman("L1", "Pinjaman Flat", "f");
+    KolomProdukP kolom{};
+    for (const char* nama : {"Tabungan Sukarela", "TABUNGAN SUKARELA", "PINJAMAN FLAT", "pinjaman flat"}) {
+        EXPECT_EQ(tolakan([&] { loans::ubah_produk_pinjaman(conn(), {"PJ01", nama, "0", "0", Metode::RC, "01.1202"}); },
+                          &kolom),
+                  "Nama produk ada yang sama !")
+            << nama;
+        EXPECT_EQ(kolom, KolomProdukP::nama);
+    }
+    EXPECT_EQ(pinjaman_semua(), QStringList({"L1:f:Pinjaman Flat:1000000:500000"}));
+    EXPECT_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->jenis, "FLAT");
+
+    EXPECT_EQ(tolakan([&] {
+                  loans::ubah_produk_pinjaman(conn(), {"PJ09", "X", "0", "0", Metode::RC, "01.1202"});
+              }),
+              loans::pesan_produk_pinjaman_hilang());
+    EXPECT_EQ(tolakan([&] {
+                  loans::ubah_produk_pinjaman(conn(), {"TAB01", "X", "0", "0", Metode::RC, "01.1202"});
+              }),
+              loans::pesan_produk_pinjaman_hilang())
+        << "a savings product is no loan product";
+    EXPECT_EQ(tolakan([&] {
+                  loans::ubah_produk_pinjaman(conn(), {"PJ01", "Pinjaman Flat", "1.2.3", "0", Metode::RC, "01.1202"});
+              }),
+              "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !");
+    EXPECT_EQ(pinjaman_semua(), QStringList({"L1:f:Pinjaman Flat:1000000:500000"}));
+}
+
+TEST_F(ProdukPTest, AFailureAfterTheLoanRewriteLeavesLoansAndProductAsTheyWere) {
+    produk("PJ01", "Pinjaman Flat", "FLAT");
+    pinjaman("L1", "Pinjaman Flat", "f");
+    // The product row is written after the loans: holding it fails the update
+    // with the loans already rewritten inside the transaction.
+    if (test::server_engine()) {
+        conn().exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");
+        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON produk FOR EACH STATEMENT EXECUTE FUNCTION tahan()");
+    } else {
+        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON produk BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
+    }
+    EXPECT_ANY_THROW(loans::ubah_produk_pinjaman(conn(), {"PJ01", "Pinjaman Baru", "0", "0", Metode::Anuitas, "01.1204"}));
+    EXPECT_EQ(pinjaman_semua(), QStringList({"L1:f:Pinjaman Flat:1000000:500000"}));
+    EXPECT_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->nama, "Pinjaman Flat");
+}
+
+TEST_F(ProdukPTest, HapusRefusedWhileALoanUsesTheProduct) {
+    produk("PJ01", "Pinjaman Flat", "FLAT");
+    produk("PJ02", "Pinjaman RC", "RC");
+    pinjaman("L1", "PINJAMAN FLAT", "f", "ta");
+    EXPECT_EQ(tolakan([&] { loans::hapus_produk_pinjaman(conn(), "PJ01"); }),
+              "Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !");
+    EXPECT_EQ(jumlah_produk(), 2);
+    EXPECT_FALSE(loans::hapus_produk_pinjaman(conn(), "PJ02"));
+    EXPECT_EQ(tolakan([&] { loans::hapus_produk_pinjaman(conn(), "PJ02"); }), loans::pesan_produk_pinjaman_hilang());
+    conn().exec("DELETE FROM pelanggan");
+    EXPECT_TRUE(loans::hapus_produk_pinjaman(conn(), "PJ01")) << "the last product of the table";
+    EXPECT_EQ(jumlah_produk(), 0);
+}
+
+}  // namespace
