@@ -3,9 +3,12 @@
 #include "core/pengingat.h"
 #include "db/schema.h"
 #include "savings/bhutang_form.h"
+#include "savings/dpemasok2_form.h"
 #include "savings/dpemasok3_form.h"
+#include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
+#include "savings/slip_simpanan.h"
 #include "savings/tables.h"
 #include "ui/forms.h"
 
@@ -21,6 +24,9 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
     ui::forms().add(QStringLiteral("bhutang"), [] { return new bhutang; });
     ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
+    ui::forms().add(QStringLiteral("DPemasok2"), [] { return new DPemasok2; });
+    daftar_laporan_ksimpanan();
+    daftar_laporan_slip_simpanan();
 }
 
 }  // namespace savings
