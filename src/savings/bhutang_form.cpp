@@ -9,7 +9,9 @@
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
 #include "core/uang.h"
+#include "savings/dpemasok2_form.h"
 #include "savings/simpanan.h"
+#include "savings/slip_simpanan.h"
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
@@ -180,6 +182,9 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     connect(T1, &QLineEdit::returnPressed, this, &bhutang::enterTujuan);
     connect(tketh, &QComboBox::activated, this, [this] { pilihSandi(); });
     connect(cmdsimpanh, &QPushButton::clicked, this, &bhutang::simpan);
+    connect(Command1h, &QPushButton::clicked, this, &bhutang::pilihPenabung);
+    connect(Command7, &QPushButton::clicked, this, &bhutang::pilihTujuan);
+    connect(Command3, &QPushButton::clicked, this, &bhutang::cetakValidasi);
     connect(Command4, &QPushButton::clicked, this, &bhutang::transaksiBaru);
     connect(cmdkeluarh, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1, &QComboBox::activated, this, &bhutang::pilihMode);
@@ -326,6 +331,7 @@ void bhutang::enterKode() {
     // Typed, only an active account is taken; the others are the picker's.
     if (!r || r->status2.compare(QLatin1String("a"), Qt::CaseInsensitive) != 0) {
         txtkodeh->selectAll();
+        pilihPenabung();
         return;
     }
     if (r->diblokir()) {
@@ -334,14 +340,40 @@ void bhutang::enterKode() {
         txtkodeh->selectAll();
         return;
     }
-    txtkodeh->setText(r->kode);
-    txtnamah->setText(r->nama);
-    produkAnggota = r->produk;
-    Text4->setText(standar(r->tabungan));
+    isiRekening(*r);
+}
+
+void bhutang::isiRekening(const Rekening& r) {
+    txtkodeh->setText(r.kode);
+    txtnamah->setText(r.nama);
+    produkAnggota = r.produk;
+    Text4->setText(standar(r.tabungan));
     Command8->setEnabled(true);
-    Frame8->setVisible(r->jenis == QLatin1String("w"));
+    Frame8->setVisible(r.jenis == QLatin1String("w"));
     persetujuan_ = {};
     tketh->setFocus();
+}
+
+void bhutang::pilihPenabung() {
+    if (!Command1h->isEnabled()) return;  // the transaction is saved
+    QPointer<bhutang> self(this);
+    DPemasok2::buka(DPemasok2::Mode::Transaksi, [self](const Rekening& r) {
+        // A pick arriving after the save belongs to no transaction.
+        if (self && self->Command1h->isEnabled()) self->isiRekening(r);
+        return true;
+    });
+}
+
+void bhutang::pilihTujuan() {
+    QPointer<bhutang> self(this);
+    // The target is checked by the save, not here.
+    DPemasok2::buka(DPemasok2::Mode::Tujuan, [self](const Rekening& r) {
+        if (!self) return true;
+        self->T1->setText(r.kode);
+        self->T2->setText(r.nama);
+        self->bukaBaris();
+        return true;
+    });
 }
 
 void bhutang::enterTujuan() {
@@ -431,14 +463,25 @@ void bhutang::simpan() {
     flexgridh->kunciKolom(kKet, true);
     flexgridh->kunciKolom(kJumlah, true);
     Command3->setEnabled(true);
+    // Stored already: whatever fails from here on fails only the prints.
+    baris_tersimpan_ = 0;
+    ui::jalankan(this, ui::kPesanTakTerduga,
+                 [&] { baris_tersimpan_ = baris_kartu_tersimpan(core::db(), h.nomor, t.kode); });
     bool slip = false;
     ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
-    if (slip)
-        ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
-                           QStringLiteral("Konfirmasi"), ui::Icon::Question);
-    else
+    if (slip) {
+        if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
+                               QStringLiteral("Konfirmasi"), ui::Icon::Question))
+            cetak_slip_simpanan(baris_tersimpan_, {t.ket, {}});
+    } else {
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
+    }
     Command3->setFocus();
+}
+
+void bhutang::cetakValidasi() {
+    cetak_validasi_simpanan(baris_tersimpan_);
+    Command4->setFocus();
 }
 
 bool bhutang::eventFilter(QObject* obj, QEvent* ev) {

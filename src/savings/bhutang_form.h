@@ -4,10 +4,14 @@
 // lines (`flexgridh`, entry boxes `txtketh` and `txtjumlahh`); Enter checks
 // the amount (savings::periksa_jumlah) and asks the manager's approval at the
 // limit; "Simpan" calls savings::simpan_transaksi and shows what comes back.
-// The card mode, the pickers, the slip, the validation strip and the passbook
-// print have their buttons here and are wired by the forms that provide them.
+// "Penabung" (or Enter on a code that names no active account) and the
+// transfer's `Command7` open the saver picker; after a save the desk offers
+// the slip and prints the validation strip of the line it wrote. The card
+// mode and the passbook print have their buttons here and are wired by the
+// forms that provide them.
 #pragma once
 
+#include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
 
 #include <QWidget>
@@ -75,11 +79,15 @@ public slots:
     void enterKode();
     void enterTujuan();
     void simpan();
+    void pilihPenabung();
+    void pilihTujuan();
+    void cetakValidasi();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    void isiRekening(const Rekening& r);
     ui::Langkah periksa(int baris, int kolom, QString& teks);
     void mintaPersetujuan(int baris, const QString& teks, const TransaksiSimpanan& t);
     void bukaBaris();
@@ -88,6 +96,7 @@ private:
     void pilihMode(int index);
 
     Persetujuan persetujuan_;
+    qint64 baris_tersimpan_ = 0;  // the card line the last save wrote (a transfer: its source line)
     int transaksi_ke_ = 0;  // changes with every new transaction: a late approval belongs to none
 };
 

@@ -5,10 +5,13 @@
 #include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
+#include "savings/dpemasok2_form.h"
 #include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
+#include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
 #include "savings/produk_form.h"
+#include "savings/slip_simpanan.h"
 #include "savings/tables.h"
 #include "ui/forms.h"
 
@@ -27,6 +30,9 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
     ui::forms().add(QStringLiteral("DJT"), [] { return new DJT; });
     ui::forms().add(QStringLiteral("IsiPemasok"), [] { return new IsiPemasok; });
+    ui::forms().add(QStringLiteral("DPemasok2"), [] { return new DPemasok2; });
+    daftar_laporan_ksimpanan();
+    daftar_laporan_slip_simpanan();
 }
 
 }  // namespace savings

@@ -186,6 +186,11 @@ protected:
                  {"04.1201", "Pendapatan Administrasi Pinjaman", 100}});
         voucher("hbank", "BK03240100001", "-", 0, 15, {{"06.1201", "Biaya Alat Tulis dan Cetakan", 15}});
         voucher("hbank", "BM03240100001", "TRF-88", 250000, 0, {{"02.1101", "Simpanan Sukarela", 250000}});
+        // Two savings card lines of a sample account, the second one reversed.
+        conn().execute("INSERT INTO hutang (id, nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
+                       "kredit, sisa, Status) VALUES (1, 'PN03240100001', '2024-03-14', '01.0001', 'Siti Aminah', "
+                       "'BKT-77', 'SETORAN TUNAI', 0, 1500000, 1500000, 'b'), (2, 'PN03240100002', '2024-03-15', "
+                       "'01.0001', 'Siti Aminah', '-', 'PENARIKAN TUNAI', 250000.5, 0, 1249999.5, 'h')");
     }
 
     struct Baris {

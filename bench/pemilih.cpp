@@ -1,0 +1,137 @@
+// The saver picker and the savings card report on 150,000 savings accounts and
+// 1,000,000 card lines: opening the picker (the count and the first block of
+// rows), a search by code or name, and laying out the card report of an
+// account with 5,000 lines; each beside the same reads through the bare engine.
+#include "floor.h"
+#include "ledger/report/report.h"
+#include "savings/dpemasok2_form.h"
+#include "savings/ksimpanan.h"
+#include "ui/daftar_model.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kBlok = 256;  // the rows a list reads first
+const char* const kAkunBesar = "S-000042";
+QString g_path;
+
+void siapkan(const QString& path) {
+    g_path = path;
+    auto conn = bare::database_baru(path, false);
+    db::Transaction tx(*conn);
+    // One in ten inactive, one in ten passive; every kind.
+    conn->execute(
+        "INSERT INTO pemasok (kode, nama, jenis, Status, status2, status5, tabungan, batas_kredit) "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 149999) "
+        "SELECT printf('S-%06d', i), 'Penabung ' || i, CASE i % 3 WHEN 0 THEN 't' WHEN 1 THEN 'w' ELSE 'd' END, 'b', "
+        "CASE i % 10 WHEN 0 THEN 'ta' WHEN 1 THEN 'pa' ELSE 'a' END, 'n', i * 10.5, 0 FROM n");
+    // One line in 200 belongs to the big account: 5,000 of 1,000,000.
+    conn->execute(
+        "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, "
+        "Status, cetak) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "
+        "SELECT printf('PN%011d', i), date('2020-01-01', '+' || (i / 700) || ' days'), "
+        "CASE WHEN i % 200 = 0 THEN 'S-000042' ELSE printf('S-%06d', i % 150000) END, 'Penabung', '-', "
+        "'SETORAN TUNAI', 0, 1000 + i % 7, i, 'b', 'b' FROM n");
+    tx.commit();
+    core::set_db(std::move(conn));
+}
+
+void OpenSaverPicker(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* f = new savings::DPemasok2;
+        benchmark::DoNotOptimize(f->model->jumlah());
+        delete f;
+    }
+}
+BENCHMARK(OpenSaverPicker)->Unit(benchmark::kMillisecond);
+
+// A code that matches a few accounts, and a name that matches one in ten.
+QString teks_cari(int i) {
+    return i % 2 ? QString("Penabung %1").arg(i % 10) : QString("S-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0'));
+}
+
+void SearchSaverPicker(benchmark::State& state) {
+    savings::DPemasok2 f;
+    int i = 0;
+    for (auto _ : state) {
+        f.Text3->setText(teks_cari(i++));
+        f.cari1();
+        benchmark::DoNotOptimize(f.model->jumlah());
+    }
+}
+BENCHMARK(SearchSaverPicker)->Unit(benchmark::kMillisecond);
+
+// The rows read and every page laid out, as the preview does.
+void CardReport5000Lines(benchmark::State& state) {
+    for (auto _ : state) {
+        auto lap = savings::laporan_KSimpanan(core::db(), QString::fromLatin1(kAkunBesar));
+        benchmark::DoNotOptimize(lap.rekam().halaman.size());
+    }
+}
+BENCHMARK(CardReport5000Lines)->Unit(benchmark::kMillisecond);
+
+// ---- the floor: the same reads through the bare engine
+
+long long hitung_dan_blok(sqlite3* h, const char* hitung, const char* blok, const std::string& pola) {
+    bare::Statement c(h, hitung), q(h, blok);
+    int n = 1;
+    if (!pola.empty()) {
+        c.text(1, pola.c_str());
+        q.text(1, pola.c_str());
+        n = 2;
+    }
+    c.row();
+    long long r = c.integer(0);
+    q.real(n, kBlok);
+    while (q.row()) r += q.string(1).size();
+    return r;
+}
+
+void FloorOpenSaverPicker(benchmark::State& state) {
+    bare::Database db(g_path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hitung_dan_blok(
+            db.handle(), "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa')",
+            "SELECT jenis, kode, nama, tabungan FROM pemasok WHERE status2 IN ('a', 'pa') ORDER BY kode LIMIT ?", {}));
+}
+BENCHMARK(FloorOpenSaverPicker)->Unit(benchmark::kMillisecond);
+
+void FloorSearchSaverPicker(benchmark::State& state) {
+    bare::Database db(g_path);
+    int i = 0;
+    for (auto _ : state) {
+        const std::string p = "%" + teks_cari(i++).toLower().toStdString() + "%";
+        benchmark::DoNotOptimize(hitung_dan_blok(
+            db.handle(),
+            "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR lower(nama) LIKE ?1)",
+            "SELECT jenis, kode, nama FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR "
+            "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2",
+            p));
+    }
+}
+BENCHMARK(FloorSearchSaverPicker)->Unit(benchmark::kMillisecond);
+
+void FloorCardReport5000Lines(benchmark::State& state) {
+    bare::Database db(g_path);
+    for (auto _ : state) {
+        bare::Statement q(db.handle(),
+                          "SELECT nama_pemasok, tanggal, nomor, keterangan, debet, kredit, sisa FROM hutang "
+                          "WHERE kode_pemasok = ? ORDER BY id, tanggal");
+        q.text(1, kAkunBesar);
+        double s = 0;
+        while (q.row()) s += q.number(6) + double(q.string(2).size());
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(FloorCardReport5000Lines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("pemilih.db")); },
+                                        {{"OpenSaverPicker", "FloorOpenSaverPicker"},
+                                         {"SearchSaverPicker", "FloorSearchSaverPicker"},
+                                         {"CardReport5000Lines", "FloorCardReport5000Lines"}});
+}

@@ -1,0 +1,228 @@
+#include "savings/slip_simpanan.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/helpers.h"
+#include "core/kartu.h"
+#include "core/perusahaan.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "ui/prompter.h"
+#include "ui/tanggal.h"
+
+#include <stdexcept>
+
+namespace savings {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kJudulSlip = QStringLiteral("Bukti Transaksi Simpanan");
+
+QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
+
+Data baris_kartu(db::Connection& conn, const Parameter& p) {
+    return Data::dari_sql(conn,
+                          QStringLiteral("SELECT nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
+                                         "kredit FROM hutang WHERE id = ?"),
+                          {p.value(QStringLiteral("id")).toLongLong()});
+}
+
+// The line as the prints read it.
+struct Baris {
+    QString nomor, tanggal, kode, nama, no_ref, keterangan;
+    double jumlah = 0;  // debit or credit: one of them is 0
+};
+
+std::optional<Baris> baca_baris(db::Connection& conn, qint64 id) {
+    db::Query q = conn.query(QStringLiteral("SELECT nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                                            "debet, kredit FROM hutang WHERE id = ?"),
+                             {id});
+    if (!q.next()) return std::nullopt;
+    Baris b;
+    b.nomor = q.text(QStringLiteral("nomor"));
+    b.tanggal = ui::tanggal_tampil(q.text(QStringLiteral("tanggal")));
+    b.kode = q.text(QStringLiteral("kode_pemasok"));
+    b.nama = q.text(QStringLiteral("nama_pemasok"));
+    b.no_ref = q.text(QStringLiteral("no_ref"));
+    b.keterangan = q.text(QStringLiteral("keterangan"));
+    b.jumlah = q.number(QStringLiteral("debet")) + q.number(QStringLiteral("kredit"));
+    return b;
+}
+
+Kop kop_slip() {
+    Kop k;
+    k.logo = QStringLiteral("Image1");
+    k.nama = QStringLiteral("Label2");
+    k.badan_hukum = QStringLiteral("Label6");
+    k.alamat = QStringLiteral("Label3");
+    k.label_telepon = QStringLiteral("Label36");
+    k.telepon = QStringLiteral("Label4");
+    return k;
+}
+
+void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_kop(l, conn, kop_slip());
+    if (const QString judul = teks(p, "judul"); !judul.isEmpty()) l.set_teks("Label1", judul);
+    const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
+    if (!b) throw std::runtime_error("card line not found");
+    const QString sandi = b->keterangan.trimmed();
+    const QString ket = teks(p, "keterangan").trimmed();
+    l.set_teks("Label15", b->nomor);
+    l.set_teks("Label16", b->tanggal);
+    l.set_teks("Label25", b->no_ref.isEmpty() ? QStringLiteral("-") : b->no_ref);
+    l.set_teks("Label17", ket.isEmpty() || ket == sandi ? sandi : sandi + QStringLiteral(" | Keterangan : ") + ket);
+    l.set_teks("Label18", b->kode + QStringLiteral(" / ") + b->nama);
+    l.set_teks("Label22", core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
+    l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(b->jumlah, core::Gaya::Kapital) + QStringLiteral(" #"));
+    const QVariant manager = conn.scalar(
+        QStringLiteral("SELECT nama FROM pengurus WHERE Jabatan = 'Manager' ORDER BY id LIMIT 1"));
+    l.set_teks("Label33", manager.isValid() ? QStringLiteral("( ") + manager.toString() + QStringLiteral(" )") : QString());
+    l.set_teks("Label34", core::sesi().user_name);
+    l.set_teks("Label5", QStringLiteral("( ") + b->nama + QStringLiteral(" )"));
+}
+
+Parameter parameter_slip(qint64 id, const TeksSlipSimpanan& t) {
+    return {{QStringLiteral("id"), id}, {QStringLiteral("keterangan"), t.keterangan}, {QStringLiteral("judul"), t.judul}};
+}
+
+EntriLaporan entri_slip() {
+    return {QStringLiteral("SlipTransSim"), layout_SlipTransSim, baris_kartu, pasang_slip,
+            parameter_slip(1, {QStringLiteral("Setoran awal"), {}})};
+}
+
+void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
+    const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
+    if (!b) throw std::runtime_error("card line not found");
+    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    const QString pisah = QStringLiteral(" / ");
+    l.set_teks("Label20", QStringList{per.nama, b->tanggal, b->kode, b->nama}.join(pisah));
+    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
+    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
+                                          : b->nomor + pisah + b->keterangan.left(3) + pisah +
+                                                core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
+    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
+}
+
+Parameter parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
+    Parameter p{{QStringLiteral("id"), id}};
+    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
+    return p;
+}
+
+EntriLaporan entri_validasi() {
+    return {QStringLiteral("DataReport22"), layout_DataReport22, baris_kartu, pasang_validasi,
+            parameter_validasi(1, std::nullopt)};
+}
+
+}  // namespace
+
+qint64 baris_kartu_tersimpan(db::Connection& conn, const QString& nomor, const QString& kode) {
+    return conn.scalar(QStringLiteral("SELECT MAX(id) FROM hutang WHERE nomor = ? AND kode_pemasok = ?"), {nomor, kode})
+        .toLongLong();
+}
+
+Layout layout_SlipTransSim() {
+    Layout l(kJudulSlip);
+    const int w = l.lebar_isi();
+    Bagian& ph = l.kepala_halaman();
+    tambah_kop(ph, kop_slip());
+    ph.label("Label9", {w - 3100, 0, 1200, 225}, QStringLiteral("No.Transaksi"));
+    ph.label("Label11", {w - 1900, 0, 100, 225}, QStringLiteral(":"));
+    ph.label("Label15", {w - 1750, 0, 1750, 225});
+    ph.label("Label10", {w - 3100, 285, 1200, 225}, QStringLiteral("Tanggal"));
+    ph.label("Label12", {w - 1900, 285, 100, 225}, QStringLiteral(":"));
+    ph.label("Label16", {w - 1750, 285, 1750, 225});
+    ph.label("Label23", {w - 3100, 570, 1200, 225}, QStringLiteral("No Reff"));
+    ph.label("Label24", {w - 1900, 570, 100, 225}, QStringLiteral(":"));
+    ph.label("Label25", {w - 1750, 570, 1750, 225});
+    ph.label("Label1", {0, 1200, w, 330}, kJudulSlip, Rata::Tengah).bold().font(12);
+    ph.label("Label7", {0, 1700, 1500, 225}, QStringLiteral("Jenis Transaksi"));
+    ph.label("Label13", {1500, 1700, 150, 225}, QStringLiteral(":"));
+    ph.label("Label17", {1700, 1700, w - 1700, 225});
+    ph.label("Label8", {0, 1970, 1500, 225}, QStringLiteral("Nama Penabung"));
+    ph.label("Label14", {1500, 1970, 150, 225}, QStringLiteral(":"));
+    ph.label("Label18", {1700, 1970, w - 1700, 225});
+    ph.label("Label19", {0, 2240, 1500, 225}, QStringLiteral("Total"));
+    ph.label("Label20", {1500, 2240, 150, 225}, QStringLiteral(":"));
+    ph.label("Label21", {1700, 2240, 400, 225}, QStringLiteral("Rp."));
+    ph.label("Label22", {2100, 2240, 2000, 225}, {}, Rata::Kanan).bold();
+    ph.label("Label27", {0, 2510, 1500, 225}, QStringLiteral("Terbilang"));
+    ph.label("Label28", {1500, 2510, 150, 225}, QStringLiteral(":"));
+    ph.label("Label29", {1700, 2510, w - 1700, 450});
+    const int kolom = w / 3;
+    ph.label("Label30", {0, 3150, kolom, 225}, QStringLiteral("Mengetahui,"), Rata::Tengah);
+    ph.label("Label31", {kolom, 3150, kolom, 225}, QStringLiteral("Kasir,"), Rata::Tengah);
+    ph.label("Label32", {2 * kolom, 3150, kolom, 225}, QStringLiteral("Penabung,"), Rata::Tengah);
+    ph.label("Label33", {0, 4000, kolom, 225}, {}, Rata::Tengah);
+    ph.label("Label34", {kolom, 4000, kolom, 225}, {}, Rata::Tengah);
+    ph.label("Label5", {2 * kolom, 4000, kolom, 225}, {}, Rata::Tengah);
+    ph.garis("Line1", {300, 4250, kolom - 600, 0});
+    ph.garis("Line2", {2 * kolom + 300, 4250, kolom - 600, 0});
+    ph.setTinggi(4400);
+    l.detail().setTinggi(0);
+    return l;
+}
+
+Laporan laporan_slip_simpanan(db::Connection& conn, qint64 id, const TeksSlipSimpanan& t) {
+    return buat_laporan(entri_slip(), conn, parameter_slip(id, t));
+}
+
+bool cetak_slip_simpanan(qint64 id, const TeksSlipSimpanan& t) {
+    return jalankan_laporan(QString::fromLatin1(kGagal1),
+                            [&](db::Connection& conn) { pratinjau(laporan_slip_simpanan(conn, id, t)); });
+}
+
+Layout layout_DataReport22() {
+    Layout l(QStringLiteral("Validasi"));
+    l.margin_kiri = l.margin_kanan = l.margin_bawah = 1440;
+    l.lebar_kertas = 8865 + l.margin_kiri + l.margin_kanan;
+    l.margin_atas = 0;
+    Bagian& ph = l.kepala_halaman();
+    ph.label("Label20", {0, 0, 8640, 210});
+    ph.label("Label1", {0, 216, 6480, 225});
+    ph.setTinggi(441);
+    l.detail().setTinggi(0);
+    l.kaki_halaman().setTinggi(114);
+    l.kaki_laporan().setTinggi(360);
+    return l;
+}
+
+Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id, const std::optional<QString>& baris_kedua) {
+    // Nothing is guessed: a strip printed at the wrong height spoils the saver's slip.
+    if (!core::setelan(conn, QStringLiteral("valid"))) throw std::runtime_error("no 'valid' margin");
+    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM SetupKartu WHERE kode = ?"), {core::kKartuSimpanan}).toInt() == 0)
+        throw std::runtime_error("no savings card layout");
+    Laporan lap = buat_laporan(entri_validasi(), conn, parameter_validasi(id, baris_kedua));
+    if (lap.data().baris() == 0) throw std::runtime_error("card line not found");
+    return lap;
+}
+
+QString pesan_gagal_validasi() {
+    return QStringLiteral("pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain");
+}
+
+bool cetak_validasi_simpanan(qint64 id, const std::optional<QString>& baris_kedua) {
+    try {
+        db::Connection& conn = core::db();
+        Laporan lap = laporan_validasi_simpanan(conn, id, baris_kedua);
+        if (core::kartu_cetak_langsung(conn, core::kKartuSimpanan)) lap.cetak_langsung();
+        else pratinjau(std::move(lap));
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("savings validation strip not printed: %s", e.what());
+        ui::prompter().message(pesan_gagal_validasi(), {});
+        return false;
+    }
+}
+
+void daftar_laporan_slip_simpanan() {
+    daftar_laporan(entri_slip());
+    daftar_laporan(entri_validasi());
+}
+
+}  // namespace savings
