@@ -5,9 +5,11 @@
 #include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
+#include "savings/dpemasok_form.h"
 #include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/pemasok.h"
+#include "savings/pmsta_form.h"
 #include "savings/produk_form.h"
 #include "savings/tables.h"
 #include "ui/forms.h"
@@ -27,6 +29,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
     ui::forms().add(QStringLiteral("DJT"), [] { return new DJT; });
     ui::forms().add(QStringLiteral("IsiPemasok"), [] { return new IsiPemasok; });
+    ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
+    ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
 }
 
 }  // namespace savings
