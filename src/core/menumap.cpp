@@ -146,6 +146,7 @@ const HakForm kFormDalam[] = {
     {"PRODUK", 29},  // the savings product entry, from the product list
     {"Isisales", 15},  // the officer entry, from the officer register
     {"IsiPemasok", 13},  // the saver entry, from the saver list
+    {"PMSTA", 12},  // the inactive savers, from the saver list
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

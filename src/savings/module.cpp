@@ -6,10 +6,12 @@
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
 #include "savings/dpemasok2_form.h"
+#include "savings/dpemasok_form.h"
 #include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
+#include "savings/pmsta_form.h"
 #include "savings/produk_form.h"
 #include "savings/slip_simpanan.h"
 #include "savings/tables.h"
@@ -33,6 +35,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPemasok2"), [] { return new DPemasok2; });
     daftar_laporan_ksimpanan();
     daftar_laporan_slip_simpanan();
+    ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
+    ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
 }
 
 }  // namespace savings

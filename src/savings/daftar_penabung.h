@@ -1,0 +1,85 @@
+// The saver lists: the active and passive accounts of `DPemasok` with their
+// count and total, the six searches, deleting an unused account, setting the
+// used empty accounts inactive at once, the duplicate-number report; the
+// inactive accounts of `PMSTA`, their reactivation and their Excel sheet.
+//
+// Rows come back as the list shows them: 13 columns, column 1 the account
+// number, 2 the name, 3 the registration date (day/month/year), 4 the balance
+// formatted, 11 the kind text ("Pasif" for a passive account), 12 the product;
+// the other columns are hidden and stay empty.
+#pragma once
+
+#include "ledger/report/excel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace savings {
+
+using BarisDaftar = std::vector<QVariantList>;
+
+// The field a search looks in: number, name, member number, person in
+// charge, sector, product.
+enum class KolomCari { kode, nama, fax, kontak, kodepos, produk };
+
+// What a list shows: the full list, or the accounts whose field holds the
+// trimmed text anywhere, whatever the letter case (`%` and `_` keep their
+// search meaning, quotes are plain characters).
+struct Pencarian {
+    KolomCari kolom = KolomCari::kode;
+    QString teks;
+};
+using Saringan = std::optional<Pencarian>;
+
+struct RingkasanDaftar {
+    int jumlah = 0;
+    double total = 0;  // the balances summed in whole cents
+};
+
+RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s);
+// `banyak` rows from row `dari`, by number (all the rest when negative).
+BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari = 0, int banyak = -1);
+QStringList judul_daftar_penabung();
+std::vector<int> lebar_daftar_penabung();  // twips; hidden columns 0
+// "Sukarela", "Wajib/Pokok", "Berjangka"; "Pasif" for a passive account.
+QString teks_jenis(const QString& jenis, const QString& status2);
+
+// Deletes the account; its card lines stay. " Tidak boleh dihapus" (title
+// "Pesan") when it is used (`Status` 'p') or no account has the number. Only
+// the first row with the number goes, should old data hold it twice.
+void hapus_penabung(db::Connection& conn, const QString& kode);
+bool ada_penabung_tersisa(db::Connection& conn);
+
+// "Non Aktif Kolektif": every active, used account whose balance is exactly 0
+// and which has a last transaction date becomes inactive ('ta'), in one
+// statement, so an account that takes a deposit meanwhile at another desk
+// keeps its status. " Belum ada data penabung !" when no active account is
+// used; "Proses update data tidak berhasil!" (title "Pesan") on a database
+// failure, nothing changed. Returns how many accounts became inactive.
+int nonaktif_kolektif(db::Connection& conn);
+
+// Every account number stored more than once, once for each row past the
+// first, by number (old data may hold them; the index keeps new ones out).
+QStringList kode_ganda(db::Connection& conn);
+
+// Inactive accounts: principal (hidden), number, name; all by number, or
+// those whose number (or name) holds the text.
+BarisDaftar daftar_penabung_ta(db::Connection& conn);
+BarisDaftar cari_penabung_ta(db::Connection& conn, const QString& teks, bool berdasar_nama);
+
+// Makes an inactive account active ('a', never passive); "Tidak ada data !"
+// (no title) when no inactive account has the number.
+void aktifkan_penabung(db::Connection& conn, const QString& kode);
+
+// The Excel sheet of the inactive accounts: fourteen columns, texts as text,
+// the four amounts as numbers with their total row.
+ledger::report::LembarExcel lembar_penabung_ta(db::Connection& conn);
+
+}  // namespace savings

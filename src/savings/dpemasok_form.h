@@ -1,0 +1,98 @@
+// The saver list `DPemasok` ("Daftar Penabung"): the active and passive
+// accounts with balance, kind, total and count; six searches; opens the entry
+// form for a new account or the selected one; deletes an unused account; the
+// hidden "Non Aktif Kolektif" and "Cek Kode Double"; opens the inactive
+// savers. Closing it during the first-run set-up ends the set-up.
+#pragma once
+
+#include "savings/daftar_penabung.h"
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QVBoxLayout;
+
+namespace ui {
+class ModelDaftar;
+}
+
+namespace savings {
+
+// The read-only, row-selecting grid of the saver lists.
+QTableView* grid_penabung(QWidget* parent, ui::ModelDaftar* model);
+// Column widths in twips, never narrower than the heading; a width of 0 hides the column.
+void atur_lebar(QTableView* grid, const std::vector<int>& twips);
+
+class DPemasok : public QWidget {
+    Q_OBJECT
+public:
+    explicit DPemasok(QWidget* parent = nullptr);
+
+    // Opens the list in set-up mode (the set-up start and the borrower list's
+    // "Lanjut.."): searching, refreshing, deleting and editing are off until
+    // the list is closed and opened again; typing a search text enables the
+    // search again.
+    static DPemasok* buka_setup();
+
+    QLabel* Label2;  // the title; a double-click reveals the two hidden tools
+    QTableView* flexgrid;
+    ui::ModelDaftar* model;
+    QLineEdit* Text2;  // total
+    QLineEdit* Text3;  // count
+    QPushButton* Command1;    // "Isi baru"
+    QPushButton* cmdkoreksi;  // "Edit"
+    QPushButton* cmdhapus;    // "Hapus"
+    QPushButton* Command3;    // "Refresh"
+    QPushButton* Command6;    // "Cari Data"
+    QPushButton* Command4;    // "Keluar"
+    QPushButton* cmdkeluar;   // " Penabung Tidak Aktif"
+    QPushButton* Command12;   // "Non Aktif Kolektif"
+    QPushButton* Command7;    // "Cek Kode Double"
+    QLabel* Label6;
+    QProgressBar* P1;
+    QGroupBox* Frame4;  // the search panel
+    QRadioButton* Option1;  // "No Simpanan"
+    QRadioButton* Option2;  // "Nama Penabung"
+    QRadioButton* Option3;  // "Nomor Anggota"
+    QRadioButton* Option4;  // "Penanggung Jawab"
+    QRadioButton* Option5;  // "Sektor"
+    QRadioButton* Option6;  // "Nama Produk"
+    QLineEdit* Text1;       // the search text
+    QPushButton* Command2;  // "Mulai cari"
+    QPushButton* Command5;  // "Batal"
+    // Where the category filter and the print and export controls go.
+    QVBoxLayout* tata;
+
+public slots:
+    void isi_data();
+    // Runs the search of the selected option.
+    void mulai_cari();
+    void cari_pada(savings::KolomCari kolom);
+    void isi_baru();
+    void edit();
+    void hapus();
+    void nonaktif_kolektif();
+    void cek_kode_double();
+    void mode_setup();
+
+protected:
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    // Headers and widths on the first fill, headers alone after it.
+    void tampil();
+    void tampil_ringkasan(const RingkasanDaftar& r);
+    void isi(const Saringan& s, int jumlah);
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+    bool Check1 = false;  // the first fill has happened
+};
+
+}  // namespace savings
