@@ -103,9 +103,9 @@ DPemasok2* DPemasok2::buka(Mode mode, Callback cb) {
 }
 
 void DPemasok2::tampil2(int jumlah, const std::optional<QString>& cari) {
-    flexgrid->isi(judul_penabung(cari.has_value()), jumlah,
+    flexgrid->isi(judul_penabung(cari.has_value()),
                   [cari](int dari, int banyak) { return daftar_penabung(core::db(), cari, dari, banyak); },
-                  lebar_penabung(cari.has_value()));
+                  [jumlah] { return jumlah; }, lebar_penabung(cari.has_value()));
     if (jumlah == 0) {
         Text1->clear();
         Text2->clear();
