@@ -156,6 +156,28 @@ std::optional<AngsuranKartu> angsuran_kartu(const Pinjaman& p) {
     return k;
 }
 
+int periode_berjalan(const QDate& realisasi, const QDate& hari_ini, bool bulanan) {
+    if (bulanan) return (hari_ini.year() - realisasi.year()) * 12 + hari_ini.month() - realisasi.month();
+    return int(realisasi.daysTo(hari_ini) / 7);
+}
+
+SisaBungaKartu sisa_bunga_kartu(const Pinjaman& p, double bungapenuh, double bungaterbayar, double bunga_angsuran) {
+    SisaBungaKartu s;
+    if (p.metode == Metode::TanpaBunga) {
+        s.bunga_penuh = 0;
+        s.sisa_bunga = p.totalbunga;
+    } else {
+        s.bunga_penuh = core::bulat_sen(bungapenuh);
+        // Interest billed beyond the full-term figure (a revolving loan drawn
+        // past its line, a term run over) counts from what is billed.
+        s.sisa_bunga = s.bunga_penuh > p.totalbunga ? bungapenuh - bungaterbayar
+                                                    : core::bulat_sen(p.totalbunga - bungaterbayar);
+    }
+    const bool habis = core::sen(s.sisa_bunga) == 0 || core::sen(bunga_angsuran) == 0;
+    s.kali_bunga = habis ? 0 : p.waktu - p.ke + 1;
+    return s;
+}
+
 std::optional<Angsuran> taksiran_angsuran(const Pinjaman& p, int hari) {
     const double r = p.bunga / 100;
     const double O = p.sisa_pokok();

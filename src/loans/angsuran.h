@@ -70,6 +70,21 @@ struct AngsuranKartu {
 };
 std::optional<AngsuranKartu> angsuran_kartu(const Pinjaman& p);
 
+// The card view's periods since realisation: calendar months, the day of the
+// month ignored, for a monthly loan (`bulanan`); whole weeks otherwise. The
+// loan is overdue for renewal when they exceed its term.
+int periode_berjalan(const QDate& realisasi, const QDate& hari_ini, bool bulanan);
+
+// The card view's interest still to come. `bungapenuh` is the full interest
+// over the term, `bungaterbayar` the interest paid, `bunga_angsuran` the
+// interest part of the instalment (angsuran_kartu).
+struct SisaBungaKartu {
+    double bunga_penuh = 0;  // shown as the full interest: 0 for a loan without interest
+    double sisa_bunga = 0;
+    double kali_bunga = 0;   // interest instalments still to come: n - ke + 1, or 0
+};
+SisaBungaKartu sisa_bunga_kartu(const Pinjaman& p, double bungapenuh, double bungaterbayar, double bunga_angsuran);
+
 // The estimate of the borrower list's export. `hari` is the number of days from
 // the loan's last movement (`tanggal`) to today; revolving interest runs by it.
 std::optional<Angsuran> taksiran_angsuran(const Pinjaman& p, int hari);

@@ -132,6 +132,34 @@ TEST(Angsuran, KartuPerMetode) {
     EXPECT_FALSE(loans::angsuran_kartu(pinjaman(Metode::TanpaBunga, 1000000, 0, 0)));
 }
 
+TEST(Angsuran, KartuPeriodeDanSisaBunga) {
+    // Months by the calendar, the day ignored; weeks in whole seven-day steps.
+    EXPECT_EQ(loans::periode_berjalan(QDate(2024, 1, 31), QDate(2024, 2, 1), true), 1);
+    EXPECT_EQ(loans::periode_berjalan(QDate(2024, 1, 1), QDate(2024, 12, 31), true), 11);
+    EXPECT_EQ(loans::periode_berjalan(QDate(2023, 11, 15), QDate(2025, 1, 2), true), 14);
+    EXPECT_EQ(loans::periode_berjalan(QDate(2024, 1, 1), QDate(2024, 1, 14), false), 1);
+    EXPECT_EQ(loans::periode_berjalan(QDate(2024, 1, 1), QDate(2024, 1, 15), false), 2);
+
+    // Flat, 15,000 a period over 12, three instalments paid: 180,000 - 45,000.
+    auto flat = pinjaman(Metode::Flat, 1000000, 1.5, 12, 765000, 15000, 3);
+    auto s = loans::sisa_bunga_kartu(flat, 180000, 45000, 15000);
+    EXPECT_DOUBLE_EQ(s.bunga_penuh, 180000);
+    EXPECT_DOUBLE_EQ(s.sisa_bunga, 135000);
+    EXPECT_DOUBLE_EQ(s.kali_bunga, 10);
+    // Billed interest above the full-term figure: billed less paid.
+    auto rc = pinjaman(Metode::RC, 1000000, 2, 6, 1250250, 250250.25, 6);
+    s = loans::sisa_bunga_kartu(rc, 120000, 100000, 20000);
+    EXPECT_DOUBLE_EQ(s.sisa_bunga, 150250.25);
+    EXPECT_DOUBLE_EQ(s.kali_bunga, 1);
+    // No interest: nothing shown as full interest, the billed interest remains.
+    s = loans::sisa_bunga_kartu(pinjaman(Metode::TanpaBunga, 1200000, 0, 12, 900000, 0, 3), 0, 0, 0);
+    EXPECT_DOUBLE_EQ(s.bunga_penuh, 0);
+    EXPECT_DOUBLE_EQ(s.sisa_bunga, 0);
+    EXPECT_DOUBLE_EQ(s.kali_bunga, 0);
+    // All interest paid: no interest instalments to come.
+    EXPECT_DOUBLE_EQ(loans::sisa_bunga_kartu(flat, 180000, 180000, 15000).kali_bunga, 0);
+}
+
 TEST(Angsuran, TaksiranEkspor) {
     struct Kasus {
         Pinjaman p;
