@@ -272,6 +272,7 @@ void bhutang::kosongkan_transaksi() {
     cmdsimpanh->setEnabled(true);
     Command3->setEnabled(false);
     persetujuan_ = {};
+    baris_tersimpan_ = 0;
     ++transaksi_ke_;
     txtkodeh->setFocus();
 }
