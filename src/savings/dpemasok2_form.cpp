@@ -102,34 +102,34 @@ DPemasok2* DPemasok2::buka(Mode mode, Callback cb) {
     return f;
 }
 
-void DPemasok2::tampil2(int jumlah, const std::optional<QString>& cari) {
-    flexgrid->isi(judul_penabung(cari.has_value()),
-                  [cari](int dari, int banyak) { return daftar_penabung(core::db(), cari, dari, banyak); },
-                  [jumlah] { return jumlah; }, lebar_penabung(cari.has_value()));
-    if (jumlah == 0) {
+int DPemasok2::tampil2(const std::optional<QString>& cari) {
+    int n = -1;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        // The length is asked only when the first block is full, so a search
+        // that finds a few accounts reads the table once.
+        n = flexgrid->isi(
+            judul_penabung(cari.has_value()),
+            [cari](int dari, int banyak) { return daftar_penabung(core::db(), cari, dari, banyak); },
+            [cari] { return hitung_penabung(core::db(), cari); }, lebar_penabung(cari.has_value()), cari.has_value());
+    });
+    if (n == 0 && !cari) {
         Text1->clear();
         Text2->clear();
     }
+    return n;
 }
 
-void DPemasok2::isi_data() {
-    int n = 0;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_penabung(core::db()); })) return;
-    tampil2(n, std::nullopt);
-}
+void DPemasok2::isi_data() { tampil2(std::nullopt); }
 
 void DPemasok2::cari1() {
-    const QString teks = Text3->text().trimmed();
-    int n = 0;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_penabung(core::db(), teks); }))
-        return;
+    const int n = tampil2(Text3->text().trimmed());
+    if (n < 0) return;
     if (n == 0) {
         ui::prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});
         Text3->setFocus();
         Text3->selectAll();
         return;
     }
-    tampil2(n, teks);
     flexgrid->setFocus();
 }
 

@@ -62,7 +62,8 @@ public slots:
     void pilihPertama();
 
 private:
-    void tampil2(int jumlah, const std::optional<QString>& cari);
+    // Fills the grid; returns its length, -1 after a failure.
+    int tampil2(const std::optional<QString>& cari);
     void ikutBaris();
 
     std::map<Mode, Callback> mode_;
