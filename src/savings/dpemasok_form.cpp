@@ -51,12 +51,17 @@ QTableView* grid_penabung(QWidget* parent, ui::ModelDaftar* model) {
 }
 
 void atur_lebar(QTableView* grid, const std::vector<int>& twips) {
-    // Never narrower than the heading, whatever the font.
+    // Never narrower than the heading or the longest kind text, whatever the
+    // font; the last column takes what the list has left.
     grid->horizontalHeader()->ensurePolished();
+    const int jenis = grid->fontMetrics().horizontalAdvance(QStringLiteral("Wajib/Pokok")) + 12;
     for (size_t i = 0; i < twips.size(); ++i) {
-        grid->setColumnWidth(int(i), std::max(ui::px(twips[i]), grid->horizontalHeader()->sectionSizeHint(int(i))));
+        int lebar = std::max(ui::px(twips[i]), grid->horizontalHeader()->sectionSizeHint(int(i)));
+        if (i == 11) lebar = std::max(lebar, jenis);
+        grid->setColumnWidth(int(i), lebar);
         grid->setColumnHidden(int(i), twips[i] == 0);
     }
+    grid->horizontalHeader()->setStretchLastSection(true);
     ui::lebar_menurut_kolom(grid);
 }
 
