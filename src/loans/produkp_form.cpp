@@ -88,9 +88,7 @@ bool DProdukP::isi_data() {
 }
 
 void DProdukP::tampil() {
-    const int twips[] = {0, 900, 2500, 2500, 1200, 1500};
-    for (int i = 0; i < 6; ++i) flexgrid->setColumnWidth(i, ui::px(twips[i]));
-    flexgrid->setColumnHidden(0, true);
+    ui::lebar_kolom_twips(flexgrid, {0, 900, 2500, 2500, 1200, 1500});
 }
 
 QString DProdukP::kode_terpilih() const {

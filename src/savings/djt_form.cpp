@@ -97,13 +97,7 @@ void DJT::isi_data() {
 }
 
 void DJT::tampil() {
-    const std::vector<int> lebar = lebar_jatuh_tempo();
-    // Never narrower than the heading, whatever the font.
-    flexgrid->horizontalHeader()->ensurePolished();
-    for (size_t i = 0; i < lebar.size(); ++i)
-        flexgrid->setColumnWidth(int(i), std::max(ui::px(lebar[i]), flexgrid->horizontalHeader()->sectionSizeHint(int(i))));
-    flexgrid->setColumnHidden(0, true);
-    ui::lebar_menurut_kolom(flexgrid);
+    ui::lebar_kolom_twips(flexgrid, lebar_jatuh_tempo());
 }
 
 void DJT::cari() {

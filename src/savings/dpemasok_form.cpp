@@ -51,16 +51,10 @@ QTableView* grid_penabung(QWidget* parent, ui::ModelDaftar* model) {
 }
 
 void atur_lebar(QTableView* grid, const std::vector<int>& twips) {
-    // Never narrower than the heading or the longest kind text, whatever the
-    // font; the last column takes what the list has left.
-    grid->horizontalHeader()->ensurePolished();
+    ui::lebar_kolom_twips(grid, twips);
+    // The kind texts whole; the last column takes what the list has left.
     const int jenis = grid->fontMetrics().horizontalAdvance(QStringLiteral("Wajib/Pokok")) + 12;
-    for (size_t i = 0; i < twips.size(); ++i) {
-        int lebar = std::max(ui::px(twips[i]), grid->horizontalHeader()->sectionSizeHint(int(i)));
-        if (i == 11) lebar = std::max(lebar, jenis);
-        grid->setColumnWidth(int(i), lebar);
-        grid->setColumnHidden(int(i), twips[i] == 0);
-    }
+    grid->setColumnWidth(11, std::max(grid->columnWidth(11), jenis));
     grid->horizontalHeader()->setStretchLastSection(true);
     ui::lebar_menurut_kolom(grid);
 }

@@ -94,9 +94,7 @@ bool DPRODUK::isi_data() {
 }
 
 void DPRODUK::tampil() {
-    const int twips[] = {0, 900, 2500, 900, 900, 1200};
-    for (int i = 0; i < 6; ++i) flexgrid->setColumnWidth(i, ui::px(twips[i]));
-    flexgrid->setColumnHidden(0, true);
+    ui::lebar_kolom_twips(flexgrid, {0, 900, 2500, 900, 900, 1200});
 }
 
 QString DPRODUK::kode_terpilih() const {

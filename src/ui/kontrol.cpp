@@ -103,4 +103,14 @@ void lebar_menurut_kolom(QAbstractItemView* v) {
     v->setMinimumWidth(lebar);
 }
 
+void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips) {
+    QHeaderView* h = v->horizontalHeader();
+    h->ensurePolished();
+    for (size_t i = 0; i < twips.size(); ++i) {
+        v->setColumnWidth(int(i), std::max(px(twips[i]), h->sectionSizeHint(int(i))));
+        v->setColumnHidden(int(i), twips[i] == 0);
+    }
+    lebar_menurut_kolom(v);
+}
+
 }  // namespace ui

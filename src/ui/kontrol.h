@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <initializer_list>
+#include <vector>
 
 class QAbstractItemView;
 class QDateEdit;
@@ -16,6 +17,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+class QTableView;
 
 namespace ui {
 
@@ -48,6 +51,10 @@ QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol);
 void lebar_sesuai_isi(QAbstractItemView* v);
 // The same keeping the widths the columns were given.
 void lebar_menurut_kolom(QAbstractItemView* v);
+// The widths of the original layout, in twips, each column never narrower
+// than its heading (the fonts here are wider than the original's); a width of
+// 0 hides its column. Ends with lebar_menurut_kolom.
+void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips);
 
 // A length of the original layout, in twips, as pixels.
 constexpr int px(int twips) { return twips / 15; }
