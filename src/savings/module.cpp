@@ -5,6 +5,7 @@
 #include "savings/bhutang_form.h"
 #include "savings/dpemasok3_form.h"
 #include "savings/pemasok.h"
+#include "savings/postingsw.h"
 #include "savings/produk_form.h"
 #include "savings/tables.h"
 #include "ui/forms.h"
@@ -16,6 +17,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_produk(schema);
     daftar_tabel_hutang(schema);
     daftar_rujukan_simpanan();
+    daftar_laporan_postingsw();
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
