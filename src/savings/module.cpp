@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "savings/bhutang_form.h"
 #include "savings/dpemasok3_form.h"
+#include "savings/kolektif_form.h"
 #include "savings/pemasok.h"
 #include "savings/postingsw.h"
 #include "savings/produk_form.h"
@@ -23,6 +24,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
     ui::forms().add(QStringLiteral("bhutang"), [] { return new bhutang; });
     ui::forms().add(QStringLiteral("DPemasok3"), [] { return new DPemasok3; });
+    ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
+    ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
 }
 
 }  // namespace savings

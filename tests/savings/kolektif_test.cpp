@@ -2,6 +2,7 @@
 // user's scratch rows, ticks and totals, the recap with its frozen set, the
 // workbook's rows and the recap layout POSTINGSW.
 #include "core/error.h"
+#include "core/format.h"
 #include "ledger/golden.h"
 #include "ledger/report/common.h"
 #include "savings/kolektif.h"
@@ -311,6 +312,54 @@ TEST(Postingsw, CallersCaptionsReplaceTheDesignTexts) {
     EXPECT_EQ(teks(judul_postingsw_shu(), "Label3"), "SHU Simpanan");
     EXPECT_EQ(teks(judul_postingsw_shu(), "Label5"), "Total SHU");
     EXPECT_EQ(teks(judul_postingsw_setoran(), "Function1"), teks(judul_postingsw_setoran(), "Text7"));
+}
+
+}  // namespace
+
+#include "savings/kolektif_form.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+TEST_F(KolektifTest, WithdrawalFormListsTicksRecapsAndLocks) {
+    rek({"001", 1000, 0, "n"});
+    rek({"002", 2000.5, 0, "n"});
+    rek({"003", 900, 0, "n", "n", "Tab Kunci"});
+    auto* f = dynamic_cast<savings::FormKolektif*>(ui::forms().open("PenarikanKolektif"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->btnexcel->isEnabled());
+    f->Command2->click();  // before any list: the recap's failure, nothing locked
+    EXPECT_EQ(prompter_.last().text, QString::fromLatin1(ledger::report::kGagalRekap));
+    EXPECT_FALSE(f->Command1->isEnabled());
+
+    f->btntampil->click();
+    EXPECT_EQ(prompter_.last().text,
+              "Ada 1 penabung tidak bisa melakukan penarikan kolektif (Harus Ada Saldo Mengendap..!!)\n"
+              "Ada 0 penabung tidak bisa melakukan posting (Rekening Masa Blokir..!!)");
+    EXPECT_EQ(f->Text4->text(), "Semua");
+    EXPECT_EQ(f->lbldipilih->text(), "Di pilih : 2 rekening");
+    EXPECT_EQ(f->ListView1->model()->headerData(5, Qt::Horizontal).toString(), "Penarikan");
+    f->ListView1->model()->setData(f->ListView1->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(f->lbldipilih->text(), "Di pilih : 1 rekening");
+    EXPECT_EQ(f->Text5->text(), core::format_angka(2000.5));
+
+    f->Command2->click();
+    EXPECT_EQ(status4("001"), "n");
+    EXPECT_EQ(status4("002"), "y");
+    EXPECT_TRUE(f->btnexcel->isEnabled());
+    EXPECT_TRUE(f->Command4->isEnabled());
+    EXPECT_FALSE(f->ListView1->isEnabled());
+    EXPECT_FALSE(f->btntampil->isEnabled()) << "the withdrawal form locks Tampilkan too";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QPrintPreviewDialog")) w->close();
+    f->close();
 }
 
 }  // namespace
