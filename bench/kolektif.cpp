@@ -95,8 +95,15 @@ void Recap(benchmark::State& state) {
     const auto& b = savings::bentuk_kolektif(savings::Kolektif::Setoran);
     savings::buat_daftar_kolektif(*conn, b, semua());
     savings::DaftarKolektif d = savings::DaftarKolektif::baca(*conn);
-    for (int i = 0; i < d.size(); i += 3) d.centang(i, false);
-    for (auto _ : state) benchmark::DoNotOptimize(savings::simpan_rekap_kolektif(*conn, b, d).baris());
+    // Each round unticks another third, so two thirds of the ticks change.
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < d.size(); ++i) d.centang(i, i % 3 != k % 3);
+        ++k;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(savings::simpan_rekap_kolektif(*conn, b, d).baris());
+    }
 }
 BENCHMARK(Recap)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -106,7 +113,7 @@ void RecapBareC(benchmark::State& state) {
     bare::Statement kosong(h, "UPDATE temp_report SET c1 = 0 WHERE user_id = '01'");
     bare::Statement baris(h, "SELECT id, T1 FROM temp_report WHERE user_id = '01' ORDER BY T1, id");
     bare::Statement tanda(h, "UPDATE pemasok SET status4 = ? WHERE kode = ? AND jenis = 't' AND status2 <> 'ta' AND "
-                             "status3 = 'y' AND status5 = 'n'");
+                             "status3 = 'y' AND status5 = 'n' AND (status4 IS NULL OR status4 <> ?)");
     bare::Statement beku(h, "UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = '01'");
     bare::Statement rekap(h, "SELECT p.kode, p.fax, p.nama, p.tabungan, p.batas_kredit, p.nilaiproduk, "
                              "p.tabungan + p.nilaiproduk, p.status5 FROM temp_report t JOIN pemasok p ON p.kode = t.T1 "
@@ -114,12 +121,13 @@ void RecapBareC(benchmark::State& state) {
     std::vector<std::pair<long long, std::string>> rows;
     while (baris.row()) rows.emplace_back(baris.integer(0), baris.string(1));
     baris.reset();
+    size_t k = 0;
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
         kosong.run();
         for (size_t i = 0; i < rows.size(); ++i) {
-            const bool ya = i % 3 != 0;
-            tanda.text(1, ya ? "y" : "n").text(2, rows[i].second.c_str()).run();
+            const bool ya = i % 3 != k % 3;
+            tanda.text(1, ya ? "y" : "n").text(2, rows[i].second.c_str()).text(3, ya ? "y" : "n").run();
             if (ya) {
                 beku.real(1, double(rows[i].first)).run();
             }
@@ -128,6 +136,7 @@ void RecapBareC(benchmark::State& state) {
         while (rekap.row()) n += rekap.string(0).size() + rekap.string(2).size() + (long long)rekap.number(6);
         rekap.reset();
         db.exec("COMMIT");
+        ++k;
         benchmark::DoNotOptimize(n);
     }
 }

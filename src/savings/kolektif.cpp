@@ -244,12 +244,15 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
     conn.execute(QStringLiteral("UPDATE temp_report SET c1 = 0 WHERE user_id = ?"), {user});
     // The connection keeps both statements prepared across the rows.
     const QString beku = QStringLiteral("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = ?");
-    const QString tanda =
-        QStringLiteral("UPDATE pemasok SET status4 = ? WHERE pemasok.kode = ? AND %1").arg(b.syarat_rekap);
+    // A tick the account already holds is not written again: most accounts
+    // keep theirs from one month's recap to the next.
+    const QString tanda = QStringLiteral("UPDATE pemasok SET status4 = ? WHERE pemasok.kode = ? AND %1 AND "
+                                         "(pemasok.status4 IS NULL OR pemasok.status4 <> ?)")
+                              .arg(b.syarat_rekap);
     const QString y = QStringLiteral("y"), n = QStringLiteral("n");
     for (int i = 0; i < d.size(); ++i) {
         const DaftarKolektif::Baris& r = d.baris(i);
-        conn.execute(tanda, {r.centang ? y : n, r.kode});
+        conn.execute(tanda, {r.centang ? y : n, r.kode, r.centang ? y : n});
         if (r.centang) conn.execute(beku, {r.id, user});
     }
     // The frozen set as the accounts hold it now; one that stopped meeting
