@@ -9,9 +9,11 @@
 #include "savings/dpemasok_form.h"
 #include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
+#include "savings/kolektif_form.h"
 #include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
 #include "savings/pmsta_form.h"
+#include "savings/postingsw.h"
 #include "savings/produk_form.h"
 #include "savings/slip_simpanan.h"
 #include "savings/tables.h"
@@ -25,6 +27,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_hutang(schema);
     daftar_rujukan_simpanan();
     daftar_laporan_penabung();
+    daftar_laporan_postingsw();
     core::set_hitung_deposito_jatuh(&hitung_deposito_jatuh);
     ui::forms().add(QStringLiteral("DPRODUK"), [] { return new DPRODUK; });
     ui::forms().add(QStringLiteral("PRODUK"), [] { return new PRODUK; });
@@ -37,6 +40,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_slip_simpanan();
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
+    ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
+    ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
 }
 
 }  // namespace savings

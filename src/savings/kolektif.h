@@ -1,0 +1,149 @@
+// Collective deposits and withdrawals: the two batch forms share one design,
+// and everything that differs between them is a row of one parameter table
+// (`bentuk_kolektif`). Three steps: the work list in the user's scratch rows
+// (`buat_daftar_kolektif`), the ticks kept in memory with running totals
+// (`DaftarKolektif`), and the recap that stores the ticks in `pemasok.status4`
+// and freezes the ticked rows (`simpan_rekap_kolektif`), so that the run posts
+// exactly the set the recap showed, whatever another workstation's recap
+// writes into `status4` meanwhile.
+#pragma once
+
+#include "ledger/report/excel.h"
+#include "ledger/report/report.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace savings {
+
+enum class Kolektif { Setoran, Penarikan };
+
+// What the two forms do differently.
+struct BentukKolektif {
+    Kolektif jenis;
+    QString nama_form;       // SetoranKolektif / PenarikanKolektif
+    QString caption;         // window caption
+    QString judul;           // title label, also the recap's title
+    QString penjelasan;      // the explanatory text
+    QString frame_perkiraan; // caption of the contra-account frame
+    QString penjelasan_perkiraan;
+    QString kolom_jumlah;    // heading of the amount column: "Setoran" / "Penarikan"
+    QString kode_posting;    // kind of the run in `posting`: 'skr' / 'pnr'
+    QString syarat_tetap;    // fixed conditions of the filter
+    QString syarat_rekap;    // where the recap finds a listed account
+    bool payroll;            // the "Payroll" box exists
+    bool cek_saldo_mengendap;  // accounts of a product with a locked minimum are left out
+    bool tampil_dikunci;     // "Tampilkan" is locked with the criteria after the recap
+};
+
+const BentukKolektif& bentuk_kolektif(Kolektif jenis);
+
+// The criteria of the form. A criterion is ticked when it holds a value.
+struct KriteriaKolektif {
+    bool semua = true;
+    std::optional<QString> produk, sektor, sub_sektor, pengg_jawab;
+    bool payroll = false;  // deposit form only
+    QDate tanggal;         // the posting date
+};
+
+// A filter built by the rule: the WHERE text (columns of `pemasok`, `?`
+// placeholders), its bound values in order, and the selection description.
+struct Saringan {
+    QString where;
+    QVariantList nilai;
+    QString uraian;
+};
+
+// The one filter rule of the list, the recap and the run: the fixed conditions
+// of the form, the payroll condition (deposit form, box ticked), then the
+// ticked criteria in the order product, sector, sub-sector, person in charge.
+// "Semua" or no ticked box adds no criterion. Every value is bound.
+Saringan saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
+
+// The values the four criteria lists offer, in the order they are read.
+struct PilihanKriteria {
+    QStringList produk, sektor, sub_sektor, pengg_jawab;
+};
+PilihanKriteria pilihan_kriteria(db::Connection& conn);
+
+struct HasilDaftar {
+    int baris = 0;     // scratch rows written
+    int blokir = 0;    // left out: blocked
+    int terkunci = 0;  // left out: product with a locked minimum (withdrawal)
+    QString uraian;    // the selection description
+};
+
+inline constexpr const char* kTidakAdaData = "Tidak Ada Data...!!!";
+inline constexpr const char* kGagalDaftar = " preview gagal ";
+
+// Builds the current user's work list in `temp_report` (T1 code, T2 member
+// number, T3 name, n1 balance, n2 amount, n3 balance after, c1 the frozen tick,
+// 0 until the recap) in one transaction. Throws a UserError with
+// "Tidak Ada Data...!!!" when the filter finds no account (the old rows stay),
+// and with " preview gagal " when a withdrawal account names a product that
+// does not exist (nothing written).
+HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, const KriteriaKolektif& k);
+
+// The message after a list build, empty when there is none.
+QString pesan_daftar(const BentukKolektif& b, const HasilDaftar& h);
+
+// The work list as the form shows it: rows, ticks and totals over the ticked
+// rows kept as running sums in cents.
+class DaftarKolektif {
+public:
+    struct Baris {
+        qint64 id = 0;
+        QString kode, fax, nama;
+        QVariant saldo, jumlah, akhir;  // null: an empty cell
+        bool centang = true;
+    };
+
+    // The current user's scratch rows in code order, every row ticked.
+    static DaftarKolektif baca(db::Connection& conn);
+
+    int size() const { return int(baris_.size()); }
+    const Baris& baris(int i) const { return baris_[size_t(i)]; }
+    void centang(int i, bool v);
+    void pilih_semua(bool v);
+    int dipilih() const { return dipilih_; }
+    double total_saldo() const;
+    double total_jumlah() const;
+    double total_akhir() const;
+
+    // Columns: 0 id, 1 code, 2 member number, 3 name, 4..6 amounts; amounts
+    // sort by value.
+    void urut(int kolom, bool naik);
+    // The next row from `mulai` whose code or name contains the text,
+    // letters compared without regard to case; -1 when none.
+    int cari(const QString& teks, int mulai) const;
+
+private:
+    void tambah_total(const Baris& b, int tanda);
+    std::vector<Baris> baris_;
+    int dipilih_ = 0;
+    qint64 saldo_ = 0, jumlah_ = 0, akhir_ = 0;
+};
+
+// The recap: stores every listed account's tick in `pemasok.status4` (an
+// account the recap's conditions no longer find is left alone), marks the
+// ticked scratch rows as the frozen set (c1 = 1), and returns the recap rows
+// (kode, fax, nama, tabungan, batas_kredit, setor, akhir, status5) of the
+// frozen set as the accounts hold them now, in code order; all in one
+// transaction. Throws a UserError with the recap's failure text when no work
+// list was built.
+ledger::report::Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d);
+
+// The frozen set of the current user's last recap, in code order: what the run posts.
+QStringList rekening_beku(db::Connection& conn);
+
+// The ticked rows as a workbook: six columns, the total row.
+ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d);
+
+}  // namespace savings

@@ -1,0 +1,309 @@
+#include "savings/kolektif_form.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/format.h"
+#include "core/setup/optimasi2_form.h"
+#include "ledger/pilih_perkiraan_form.h"
+#include "ledger/report/common.h"
+#include "savings/postingsw.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/prompter.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace savings {
+
+// The list's rows with their check boxes; ticks change the running totals.
+class ModelKolektif : public QAbstractTableModel {
+public:
+    ModelKolektif(const QString& kolom_jumlah, QObject* parent) : QAbstractTableModel(parent), kolom_jumlah_(kolom_jumlah) {}
+    DaftarKolektif d;
+    std::function<void()> berubah;
+
+    void isi(DaftarKolektif baru) {
+        beginResetModel();
+        d = std::move(baru);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : d.size(); }
+    int columnCount(const QModelIndex& = {}) const override { return 7; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        const DaftarKolektif::Baris& b = d.baris(i.row());
+        if (role == Qt::CheckStateRole && i.column() == 0) return b.centang ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::TextAlignmentRole && i.column() >= 4) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole) return {};
+        auto uang = [](const QVariant& v) { return v.isNull() ? QString() : core::format_angka(v.toDouble()); };
+        switch (i.column()) {
+        case 0: return b.id;
+        case 1: return b.kode;
+        case 2: return b.fax;
+        case 3: return b.nama;
+        case 4: return uang(b.saldo);
+        case 5: return uang(b.jumlah);
+        default: return uang(b.akhir);
+        }
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (role != Qt::CheckStateRole || i.column() != 0) return false;
+        d.centang(i.row(), v.toInt() == Qt::Checked);
+        emit dataChanged(i, i);
+        if (berubah) berubah();
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        return i.column() == 0 ? f | Qt::ItemIsUserCheckable : f;
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        const QString judul[] = {{}, "No Rek", "No Anggota", "Nama", "Saldo Awal", kolom_jumlah_, "Saldo Stlh Posting"};
+        return judul[s];
+    }
+    void sort(int kolom, Qt::SortOrder urut) override {
+        beginResetModel();
+        d.urut(kolom, urut == Qt::AscendingOrder);
+        endResetModel();
+    }
+    void pilih_semua(bool v) {
+        d.pilih_semua(v);
+        if (d.size() > 0) emit dataChanged(index(0, 0), index(d.size() - 1, 0));
+    }
+
+private:
+    QString kolom_jumlah_;
+};
+
+FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), bentuk_(bentuk_kolektif(jenis)) {
+    setObjectName(bentuk_.nama_form);
+    setWindowTitle(bentuk_.caption);
+    auto* utama = new QVBoxLayout(this);
+    utama->addWidget(ui::judul_form(this, bentuk_.judul));
+    auto* penjelasan = new QLabel(bentuk_.penjelasan, this);
+    penjelasan->setWordWrap(true);
+    utama->addWidget(penjelasan);
+
+    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
+    DTPicker1->setDate(core::hari_ini());
+    ttgl = ui::kotak_teks(this, QStringLiteral("ttgl"));
+    ttgl->setReadOnly(true);
+    ttgl->setText(DTPicker1->date().toString(Qt::ISODate));
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(d.toString(Qt::ISODate)); });
+
+    Frame3 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame3"));
+    auto* g = new QGridLayout(Frame3);
+    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame3), QStringLiteral("Option7"));
+    g->addWidget(Option7, 0, 0);
+    const struct {
+        QCheckBox** kotak;
+        QComboBox** daftar;
+        const char *nama, *teks, *nama_daftar;
+    } kriteria[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1"},
+                    {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2"},
+                    {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5"},
+                    {&chavalis, &Combo3, "chavalis", "Pengg.Jawab", "Combo3"}};
+    int r = 1;
+    for (const auto& k : kriteria) {
+        *k.kotak = ui::bernama(new QCheckBox(QString::fromUtf8(k.teks), Frame3), QString::fromLatin1(k.nama));
+        *k.daftar = ui::bernama(new QComboBox(Frame3), QString::fromLatin1(k.nama_daftar));
+        (*k.daftar)->setEnabled(false);
+        g->addWidget(*k.kotak, r, 0);
+        g->addWidget(*k.daftar, r++, 1);
+        QComboBox* daftar = *k.daftar;
+        connect(*k.kotak, &QCheckBox::toggled, this, [this, daftar](bool on) {
+            daftar->setEnabled(on);
+            if (on) Option7->setChecked(false);
+        });
+    }
+    chkTagihan = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), Frame3), QStringLiteral("chkTagihan"));
+    chkTagihan->setVisible(bentuk_.payroll);
+    g->addWidget(chkTagihan, r, 0);
+    // "Semua" is cleared by a ticked box without unticking the option group.
+    Option7->setAutoExclusive(false);
+    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        for (QCheckBox* c : {chkProduk, chsektor, chkSubSektor, chavalis}) c->setChecked(false);
+        if (bentuk_.payroll) chkTagihan->setChecked(false);
+    });
+    Option7->setChecked(true);
+    utama->addWidget(Frame3);
+
+    Text4 = ui::kotak_teks(this, QStringLiteral("Text4"));
+    Text4->setReadOnly(true);
+    btntampil = ui::tombol(this, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
+    Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), this), QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    Text8 = ui::kotak_teks(this, QStringLiteral("Text8"));
+    Text8->setPlaceholderText(QStringLiteral("Pencarian Data"));
+    auto* atas = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, ttgl, Text4, btntampil, Check1, Text8}) atas->addWidget(w);
+    utama->addLayout(atas);
+
+    model_ = new ModelKolektif(bentuk_.kolom_jumlah, this);
+    model_->berubah = [this] { hitung_total(); };
+    ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
+    ListView1->setModel(model_);
+    ListView1->setSortingEnabled(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->horizontalHeader()->setSortIndicatorShown(true);
+    ui::lebar_sesuai_isi(ListView1);
+    utama->addWidget(ListView1, 1);
+
+    lbldipilih = new QLabel(this);
+    lbldipilih->setObjectName(QStringLiteral("lbldipilih"));
+    Text6 = ui::kotak_teks(this, QStringLiteral("Text6"));
+    Text5 = ui::kotak_teks(this, QStringLiteral("Text5"));
+    Text2 = ui::kotak_teks(this, QStringLiteral("Text2"));
+    auto* total = new QHBoxLayout;
+    total->addWidget(lbldipilih);
+    total->addWidget(new QLabel(QStringLiteral("Total"), this));
+    for (QLineEdit* t : {Text6, Text5, Text2}) {
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight);
+        total->addWidget(t);
+    }
+    utama->addLayout(total);
+
+    auto* frame = new QGroupBox(bentuk_.frame_perkiraan, this);
+    auto* fl = new QHBoxLayout(frame);
+    txtkode = ui::kotak_teks(frame, QStringLiteral("txtkode"));
+    txtnama = ui::kotak_teks(frame, QStringLiteral("txtnama"));
+    txtkode->setReadOnly(true);
+    txtnama->setReadOnly(true);
+    Command3 = ui::tombol(frame, QStringLiteral("Command3"), QStringLiteral("q"));
+    fl->addWidget(new QLabel(bentuk_.penjelasan_perkiraan, frame));
+    fl->addWidget(txtkode);
+    fl->addWidget(txtnama);
+    fl->addWidget(Command3);
+    utama->addWidget(frame);
+
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
+    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
+    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
+    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
+    utama->addLayout(ui::baris_tombol({Command2, Command4, btnexcel, Command1, Command5}));
+    for (QPushButton* b : {Command4, btnexcel, Command1}) b->setEnabled(false);
+
+    connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+        model_->pilih_semua(on);
+        hitung_total();
+    });
+    connect(Text8, &QLineEdit::returnPressed, this, [this] { cari(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
+    connect(btnexcel, &QPushButton::clicked, this, [this] { excel(); });
+    connect(Command4, &QPushButton::clicked, this, [] { core::buka_optimasi2(core::ModeSalin::Backup); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        QPointer<FormKolektif> self(this);
+        ledger::Dperkiraan_sok::buka([self](const ledger::Akun& a) {
+            if (!self) return;
+            self->txtkode->setText(a.perkiraan);
+            self->txtnama->setText(a.deskripsi);
+        });
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
+
+    ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {
+        const PilihanKriteria p = pilihan_kriteria(core::db());
+        Combo1->addItems(p.produk);
+        Combo2->addItems(p.sektor);
+        Combo5->addItems(p.sub_sektor);
+        Combo3->addItems(p.pengg_jawab);
+    });
+    hitung_total();
+}
+
+FormKolektif::~FormKolektif() = default;
+
+const DaftarKolektif& FormKolektif::daftar() const { return model_->d; }
+
+KriteriaKolektif FormKolektif::kriteria() const {
+    KriteriaKolektif k;
+    k.semua = Option7->isChecked();
+    k.tanggal = DTPicker1->date();
+    k.payroll = bentuk_.payroll && chkTagihan->isChecked();
+    if (chkProduk->isChecked()) k.produk = Combo1->currentText();
+    if (chsektor->isChecked()) k.sektor = Combo2->currentText();
+    if (chkSubSektor->isChecked()) k.sub_sektor = Combo5->currentText();
+    if (chavalis->isChecked()) k.pengg_jawab = Combo3->currentText();
+    return k;
+}
+
+void FormKolektif::tampilkan() {
+    ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {
+        const HasilDaftar h = buat_daftar_kolektif(core::db(), bentuk_, kriteria());
+        Text4->setText(h.uraian);
+        model_->isi(DaftarKolektif::baca(core::db()));
+        ui::lebar_sesuai_isi(ListView1);
+        Check1->setChecked(true);
+        hitung_total();
+        kunci(false);
+        const QString pesan = pesan_daftar(bentuk_, h);
+        if (!pesan.isEmpty()) ui::prompter().message(pesan, {}, ui::Icon::Information);
+        cari_teks_.clear();
+        cari_posisi_ = -1;
+    });
+}
+
+void FormKolektif::hitung_total() {
+    const DaftarKolektif& d = model_->d;
+    lbldipilih->setText(QStringLiteral("Di pilih : %1 rekening").arg(d.dipilih()));
+    Text6->setText(core::format_angka(d.total_saldo()));
+    Text5->setText(core::format_angka(d.total_jumlah()));
+    Text2->setText(core::format_angka(d.total_akhir()));
+}
+
+void FormKolektif::kunci(bool terkunci) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame3, Check1}) w->setEnabled(!terkunci);
+    if (bentuk_.tampil_dikunci) btntampil->setEnabled(!terkunci);
+    for (QPushButton* b : {Command4, btnexcel, Command1}) b->setEnabled(terkunci);
+}
+
+void FormKolektif::rekap() {
+    const QString gagal = QString::fromLatin1(ledger::report::kGagalRekap);
+    ui::jalankan(this, gagal, [&] {
+        ledger::report::Data rekap = simpan_rekap_kolektif(core::db(), bentuk_, model_->d);
+        const JudulPostingsw judul =
+            bentuk_.jenis == Kolektif::Setoran ? judul_postingsw_setoran() : judul_postingsw_penarikan();
+        ledger::report::pratinjau(laporan_postingsw(std::move(rekap), judul, core::hari_ini()), this);
+        kunci(true);
+    });
+}
+
+void FormKolektif::excel() { ledger::report::buka_excel(lembar_kolektif(bentuk_, model_->d)); }
+
+void FormKolektif::cari() {
+    const DaftarKolektif& d = model_->d;
+    if (d.size() == 0) return;
+    const QString teks = Text8->text();
+    const int mulai = (teks == cari_teks_ && cari_posisi_ >= 0) ? cari_posisi_ + 1 : 0;
+    const int i = d.cari(teks, mulai);
+    if (i < 0) {
+        cari_posisi_ = -1;
+        ui::prompter().message(QStringLiteral("Tidak ditemukan"));
+        return;
+    }
+    cari_teks_ = teks;
+    cari_posisi_ = i;
+    ListView1->selectRow(i);
+    ListView1->scrollTo(model_->index(i, 0));
+    ListView1->setFocus();
+}
+
+}  // namespace savings
