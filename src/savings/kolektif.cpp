@@ -75,8 +75,8 @@ QStringList distinct(db::Connection& conn, const QString& kolom, const char* jen
 
 const BentukKolektif& bentuk_kolektif(Kolektif jenis) { return jenis == Kolektif::Setoran ? kSetoran : kPenarikan; }
 
-Saringan saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
-    Saringan s;
+SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
+    SaringanKolektif s;
     QStringList syarat{b.syarat_tetap};
     if (b.payroll && k.payroll) {
         syarat << QStringLiteral("pemasok.payroll <= ?");
@@ -111,7 +111,7 @@ PilihanKriteria pilihan_kriteria(db::Connection& conn) {
 }
 
 HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, const KriteriaKolektif& k) {
-    const Saringan s = saring_kolektif(b, k);
+    const SaringanKolektif s = saring_kolektif(b, k);
     HasilDaftar h;
     h.uraian = s.uraian;
     // The locked minimum comes with the row by a join (product names are

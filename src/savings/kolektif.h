@@ -55,7 +55,7 @@ struct KriteriaKolektif {
 
 // A filter built by the rule: the WHERE text (columns of `pemasok`, `?`
 // placeholders), its bound values in order, and the selection description.
-struct Saringan {
+struct SaringanKolektif {
     QString where;
     QVariantList nilai;
     QString uraian;
@@ -65,7 +65,7 @@ struct Saringan {
 // of the form, the payroll condition (deposit form, box ticked), then the
 // ticked criteria in the order product, sector, sub-sector, person in charge.
 // "Semua" or no ticked box adds no criterion. Every value is bound.
-Saringan saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
+SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
 
 // The values the four criteria lists offer, in the order they are read.
 struct PilihanKriteria {

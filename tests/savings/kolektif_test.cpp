@@ -58,7 +58,7 @@ TEST(SaringKolektif, BuildsTheConditionsInTheirFixedOrderWithEveryValueBound) {
         {"withdrawal has no payroll", tarik, k(true, nullptr, nullptr, nullptr, nullptr, true), ft, {}, "Semua"},
     };
     for (const Kasus& c : kasus) {
-        const Saringan s = saring_kolektif(c.b, c.k);
+        const SaringanKolektif s = saring_kolektif(c.b, c.k);
         EXPECT_EQ(s.where, c.where) << c.nama;
         EXPECT_EQ(s.nilai, c.nilai) << c.nama;
         EXPECT_EQ(s.uraian, c.uraian) << c.nama;
