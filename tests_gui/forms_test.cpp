@@ -160,8 +160,10 @@ TEST_F(FormDiLayar, EveryFormOfTheMenuIsReadableTakesTypingAndClosesItsFrame) {
             EXPECT_TRUE(f->screen()->availableGeometry().contains(f->frameGeometry())) << "off the screen";
         } else {
             auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-            if (sub) EXPECT_TRUE(main->area()->viewport()->rect().contains(sub->geometry()))
-                << "frame of " << sub->width() << "x" << sub->height() << " beyond the window";
+            if (sub) {
+                EXPECT_TRUE(main->area()->viewport()->rect().contains(sub->geometry()))
+                    << "frame of " << sub->width() << "x" << sub->height() << " beyond the window";
+            }
         }
         // KSP_GUI_SHOTS=folder keeps a picture of each form as it opened, to look at.
         if (const QString folder = qEnvironmentVariable("KSP_GUI_SHOTS"); !folder.isEmpty())

@@ -231,7 +231,9 @@ TEST_F(Salinan, ADamagedDatabaseIsReportedBeforeItIsCopied) {
             << prompter_.shown[0].text.toStdString();
         // No: nothing copied. Yes: the copy of damaged pages fails and says so.
         EXPECT_EQ(prompter_.shown.size(), jawab ? 2u : 1u);
-        if (jawab) EXPECT_TRUE(prompter_.lastText().startsWith("Database gagal dicopy !"));
+        if (jawab) {
+            EXPECT_TRUE(prompter_.lastText().startsWith("Database gagal dicopy !"));
+        }
         EXPECT_TRUE(isi_folder().isEmpty());
     }
 }

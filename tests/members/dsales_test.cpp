@@ -213,7 +213,9 @@ TEST_F(SalesTest, TheFirstOfficerSavedDuringTheSetUpLetsItGoOnToTheLoanRegister)
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->findChild<QPushButton*>("Command5")->isHidden());
     for (auto* b : p->findChildren<QPushButton*>())
-        if (b->text() == "Hapus") EXPECT_FALSE(b->isEnabled());
+        if (b->text() == "Hapus") {
+            EXPECT_FALSE(b->isEnabled());
+        }
     EXPECT_TRUE(d->isHidden());
     EXPECT_TRUE(core::sesi().Check2) << "handing over goes on with the set-up";
     EXPECT_EQ(status("pelanggan"), "b");

@@ -72,7 +72,9 @@ protected:
     IsiAnggota2* buka_dari_form_isian() {
         const bool baru = !ui::forms().existing("IsiAnggota");
         auto* f = ui::forms().open_as<members::IsiAnggota>("IsiAnggota");
-        if (baru) EXPECT_TRUE(f->Command6->isHidden()) << "new mode";
+        if (baru) {
+            EXPECT_TRUE(f->Command6->isHidden()) << "new mode";
+        }
         EXPECT_TRUE(f->edit("A-01"));
         EXPECT_FALSE(f->Command6->isHidden()) << "edit mode";
         f->Command6->click();

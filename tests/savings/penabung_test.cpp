@@ -93,7 +93,9 @@ TEST_F(PenabungTest, ANewAccountOfEachKind) {
         EXPECT_EQ(kolom(kode, "perkiraan").toString(), c.perkiraan);
         EXPECT_EQ(kolom(kode, "perpanjangan"), c.perpanjangan ? QVariant(c.perpanjangan) : QVariant());
         EXPECT_EQ(kolom(kode, "waktu").isNull(), c.waktu.isNull());
-        if (!c.waktu.isNull()) EXPECT_EQ(kolom(kode, "waktu").toInt(), c.waktu.toInt());
+        if (!c.waktu.isNull()) {
+            EXPECT_EQ(kolom(kode, "waktu").toInt(), c.waktu.toInt());
+        }
         EXPECT_EQ(kolom(kode, "Status").toString(), "b");
         EXPECT_EQ(kolom(kode, "status5").toString(), "n");
         EXPECT_EQ(kolom(kode, "tabungan").toDouble(), 0.0);
