@@ -35,12 +35,6 @@ QString angka(double x) { return QString::number(x, 'f', 2).remove(QRegularExpre
 
 DProdukP* daftar_terbuka() { return qobject_cast<DProdukP*>(ui::forms().existing(QStringLiteral("DProdukP"))); }
 
-bool enter(QEvent* ev) {
-    if (ev->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(ev)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- DProdukP
@@ -49,12 +43,7 @@ DProdukP::DProdukP(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DProdukP"));
     setWindowTitle(QStringLiteral("Produk Pinjaman"));
     model = new ui::ModelDaftar(this);
-    flexgrid = ui::bernama(new QTableView(this), QStringLiteral("flexgrid"));
-    flexgrid->setModel(model);
-    flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexgrid->verticalHeader()->hide();
+    flexgrid = ui::grid_daftar(this, model);
 
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Isi baru"));
     cmdEdit = ui::tombol(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
@@ -305,7 +294,7 @@ void ProdukP::update() {
 }
 
 bool ProdukP::eventFilter(QObject* obj, QEvent* ev) {
-    if (enter(ev)) {
+    if (ui::tekan_enter(ev)) {
         if (obj == kode) {
             nama->setFocus();
             return true;

@@ -37,12 +37,7 @@ const QString kTidakDitemukan = QStringLiteral("Data Tidak Ditemukan!");
 const QString kAdaKesalahan = QStringLiteral(" Ada kesalahan Proses ...");
 
 QTableView* grid(QWidget* parent, ui::ModelDaftar* model) {
-    auto* t = ui::bernama(new QTableView(parent), QStringLiteral("flexgrid"));
-    t->setModel(model);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->hide();
+    QTableView* t = ui::grid_daftar(parent, model);
     t->verticalHeader()->setDefaultSectionSize(20);
     return t;
 }

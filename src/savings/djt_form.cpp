@@ -29,12 +29,7 @@ DJT::DJT(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DJT"));
     setWindowTitle(QStringLiteral("Daftar Simpanan Berjangka Jatuh Tempo"));
     model = new ui::ModelDaftar(this);
-    flexgrid = ui::bernama(new QTableView(this), QStringLiteral("flexgrid"));
-    flexgrid->setModel(model);
-    flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexgrid->verticalHeader()->hide();
+    flexgrid = ui::grid_daftar(this, model);
     flexgrid->verticalHeader()->setDefaultSectionSize(20);
 
     auto* Frame4 = ui::bernama(new QGroupBox(QStringLiteral("Mencari Data"), this), QStringLiteral("Frame4"));

@@ -40,12 +40,7 @@ const QString kTidakTampil =
 }  // namespace
 
 QTableView* grid_penabung(QWidget* parent, ui::ModelDaftar* model) {
-    auto* t = ui::bernama(new QTableView(parent), QStringLiteral("flexgrid"));
-    t->setModel(model);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->hide();
+    QTableView* t = ui::grid_daftar(parent, model);
     t->verticalHeader()->setDefaultSectionSize(20);
     return t;
 }

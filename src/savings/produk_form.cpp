@@ -37,12 +37,6 @@ QString suku(double x) { return QString::number(x, 'g', 15); }
 
 DPRODUK* daftar_terbuka() { return qobject_cast<DPRODUK*>(ui::forms().existing(QStringLiteral("DPRODUK"))); }
 
-bool enter(QEvent* ev) {
-    if (ev->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(ev)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- DPRODUK
@@ -51,12 +45,7 @@ DPRODUK::DPRODUK(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DPRODUK"));
     setWindowTitle(QStringLiteral("Produk Simpanan"));
     model = new ui::ModelDaftar(this);
-    flexgrid = ui::bernama(new QTableView(this), QStringLiteral("flexgrid"));
-    flexgrid->setModel(model);
-    flexgrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flexgrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flexgrid->verticalHeader()->hide();
+    flexgrid = ui::grid_daftar(this, model);
 
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Isi baru"));
     cmdEdit = ui::tombol(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
@@ -348,7 +337,7 @@ bool PRODUK::eventFilter(QObject* obj, QEvent* ev) {
         if (obj == kode) cekKode();
         if (obj == nama) cekNama();
     }
-    if (enter(ev)) {
+    if (ui::tekan_enter(ev)) {
         QPushButton* tombol_simpan = cmdsimpan->isHidden() ? CmdUpdate : cmdsimpan;
         if (obj == Option2) {
             kode->setFocus();

@@ -73,4 +73,10 @@ void pilih_semua_teks(QWidget* field) {
         c->lineEdit()->selectAll();
 }
 
+bool tekan_enter(const QEvent* ev) {
+    if (ev->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(ev)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 // (in place of sending a Tab keystroke) and entering a field selects its text.
 #pragma once
 
+class QEvent;
 class QWidget;
 
 namespace ui {
@@ -13,6 +14,9 @@ void pasang_enter_tab(QWidget* form);
 
 // Marks a field whose Enter runs its own action instead of moving on.
 void tandai_aksi_enter(QWidget* field);
+
+// Whether `ev` is a press of Return or of the keypad's Enter.
+bool tekan_enter(const QEvent* ev);
 
 // Selects the whole text of the focused field (pilih_semua_teks).
 void pilih_semua_teks(QWidget* field);

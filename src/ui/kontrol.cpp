@@ -113,4 +113,15 @@ void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips) {
     lebar_menurut_kolom(v);
 }
 
+QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QString& nama) {
+    auto* t = new QTableView(parent);
+    t->setObjectName(nama);
+    t->setModel(model);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    return t;
+}
+
 }  // namespace ui

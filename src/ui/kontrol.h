@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+class QAbstractItemModel;
 class QTableView;
 
 namespace ui {
@@ -44,6 +45,10 @@ QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama);
 QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, const QString& tip = {});
 // A row of buttons pushed to the right.
 QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol);
+
+// The grid of a list: named `nama`, bound to `model`, whole rows chosen one
+// at a time, read only, no row headings.
+QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QString& nama = QStringLiteral("flexgrid"));
 
 // Every column of a list as wide as its heading and its longest text, the
 // last one taking what is left; the list is never narrower than its columns,
