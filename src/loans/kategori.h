@@ -1,0 +1,48 @@
+// The borrower list's category rule: the ticked criteria of the frame
+// "Tampilkan" become one selection over `pelanggan` and a caption. The list,
+// the balance print as at a date and the Excel export all take their loans
+// from here, so they always agree on what a category holds.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+namespace loans {
+
+// The filter state of the list. A criterion is ticked when it holds a value
+// (the chosen entry of its list, possibly empty).
+struct KategoriPinjaman {
+    bool semua = true;  // the option "Semua": no criterion
+    std::optional<QString> produk;      // `perkiraan`
+    std::optional<QString> sektor;      // `kontak`
+    std::optional<QString> sub_sektor;  // `deskripsi`
+    std::optional<QString> avalis;      // `nama_sales`
+    std::optional<QString> periode;     // the entry: "BULANAN" or "MINGGUAN"
+    std::optional<QString> tagihan;     // "SEMUA", "YA" or "TIDAK"
+    // 'N' active loans only, 'Y' active and inactive.
+    char per_periode = 'N';
+};
+
+// The period code a period entry stands for: 'b' for "BULANAN", 'm' for any
+// other entry.
+QString kode_periode(const QString& entri);
+
+struct SaringanPinjaman {
+    QString where;       // conditions over `pelanggan` columns, `?` placeholders; empty: none
+    QVariantList nilai;  // the bound values, in order
+    // The caption of the ticked criteria; empty for "Semua", which leaves the
+    // caption the list shows as it was.
+    std::optional<QString> judul;
+
+    // "SELECT <kolom> FROM pelanggan [WHERE ...] ORDER BY kode".
+    QString sql(const QString& kolom = QStringLiteral("*")) const;
+};
+
+// The rule. "Semua" gives every loan of the scope. Otherwise the conditions of
+// the ticked criteria in the fixed order product, sector, sub-sector, account
+// officer, period, billing, after `status2` = 'a' for scope 'N'. Nothing
+// ticked and "Semua" off: no selection at all (the caller reports it).
+std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k);
+
+}  // namespace loans

@@ -1,0 +1,123 @@
+// The borrower list's category rule: every combination of ticked criteria in
+// both scopes, the captions, and the selection run against real rows.
+#include "loans/kategori.h"
+#include "support/fixture.h"
+
+#include <array>
+
+namespace {
+
+using loans::KategoriPinjaman;
+
+struct Kriteria {
+    const char* kolom;
+    const char* entri;
+    const char* nilai;  // what the column is compared with
+};
+
+// In the fixed order of the rule, whatever order the boxes are ticked in.
+const std::array<Kriteria, 5> kLima{{{"perkiraan", "PINJ'AMAN", "PINJ'AMAN"},
+                                     {"kontak", "DAGANG", "DAGANG"},
+                                     {"deskripsi", "", ""},
+                                     {"nama_sales", "ANDI", "ANDI"},
+                                     {"periode", "MINGGUAN", "m"}}};
+
+KategoriPinjaman dari_mask(int mask, char scope, const QString& tagihan) {
+    KategoriPinjaman k;
+    k.semua = false;
+    k.per_periode = scope;
+    std::array<std::optional<QString>*, 5> kotak{&k.produk, &k.sektor, &k.sub_sektor, &k.avalis, &k.periode};
+    for (int i = 0; i < 5; ++i)
+        if (mask & (1 << i)) *kotak[size_t(i)] = QString::fromUtf8(kLima[size_t(i)].entri);
+    if (mask & 32) k.tagihan = tagihan;
+    return k;
+}
+
+TEST(KategoriPinjaman, EveryCombinationGivesItsConditionsInTheFixedOrder) {
+    for (char scope : {'N', 'Y'}) {
+        for (const QString& tagihan : {QStringLiteral("SEMUA"), QStringLiteral("YA"), QStringLiteral("TIDAK")}) {
+            for (int mask = 1; mask < 64; ++mask) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QChar(scope)).arg(tagihan).arg(mask).toStdString());
+                QStringList where, judul;
+                QVariantList nilai;
+                if (scope == 'N') {
+                    where << "status2 = ?";
+                    nilai << "a";
+                }
+                for (int i = 0; i < 5; ++i) {
+                    if (!(mask & (1 << i))) continue;
+                    where << QStringLiteral("%1 = ?").arg(kLima[size_t(i)].kolom);
+                    nilai << QString::fromUtf8(kLima[size_t(i)].nilai);
+                    judul << QString::fromUtf8(kLima[size_t(i)].entri);
+                }
+                QString caption = judul.join(" / ");
+                if (mask & 32) {
+                    if (tagihan == "SEMUA") {
+                        where << "(status6 = ? OR status6 = ?)";
+                        nilai << "y" << "n";
+                    } else {
+                        where << "status6 = ?";
+                        nilai << (tagihan == "YA" ? "y" : "n");
+                    }
+                    caption += (mask == 32 ? "Tagihan " : " / Tagihan ") + tagihan;
+                }
+                const auto s = loans::saring_kategori(dari_mask(mask, scope, tagihan));
+                ASSERT_TRUE(s.has_value());
+                EXPECT_EQ(s->where, where.join(" AND "));
+                EXPECT_EQ(s->nilai, nilai);
+                EXPECT_EQ(s->judul, caption);
+            }
+        }
+    }
+}
+
+TEST(KategoriPinjaman, SemuaAndNothingTicked) {
+    KategoriPinjaman k;
+    k.produk = "X";  // ticked boxes count for nothing while "Semua" is chosen
+    auto s = loans::saring_kategori(k);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sql(), "SELECT * FROM pelanggan WHERE status2 = ? ORDER BY kode");
+    EXPECT_FALSE(s->judul.has_value());
+    k.per_periode = 'Y';
+    EXPECT_EQ(loans::saring_kategori(k)->sql("kode"), "SELECT kode FROM pelanggan ORDER BY kode");
+
+    KategoriPinjaman kosong;
+    kosong.semua = false;
+    EXPECT_FALSE(loans::saring_kategori(kosong).has_value());
+}
+
+class KategoriPinjamanDb : public test::DbTest {
+protected:
+    void pinjaman(const char* kode, const char* produk, const char* status6, const char* status2 = "a") {
+        conn().execute("INSERT INTO pelanggan (kode, nama, perkiraan, status6, status2, periode) VALUES (?, 'B', ?, ?, ?, 'b')",
+                       {kode, produk, status6, status2});
+    }
+    QStringList kode(const KategoriPinjaman& k) {
+        const auto s = loans::saring_kategori(k);
+        QStringList out;
+        auto q = conn().query(s->sql("kode"), s->nilai);
+        while (q.next()) out << q.text("kode");
+        return out;
+    }
+};
+
+TEST_F(KategoriPinjamanDb, ValuesAreBoundAndBillingSemuaSkipsUnmarkedLoans) {
+    pinjaman("P1", "O'NEIL", "y");
+    pinjaman("P2", "O'NEIL", "");
+    pinjaman("P3", "O'NEIL", "n", "t");
+    pinjaman("P4", "LAIN", "n");
+
+    KategoriPinjaman k;
+    k.semua = false;
+    k.produk = "O'NEIL";
+    EXPECT_EQ(kode(k), QStringList({"P1", "P2"}));
+    k.tagihan = "SEMUA";
+    EXPECT_EQ(kode(k), QStringList({"P1"}));
+    k.per_periode = 'Y';
+    EXPECT_EQ(kode(k), QStringList({"P1", "P3"}));
+    k.periode = "BULANAN";
+    k.tagihan = "TIDAK";
+    EXPECT_EQ(kode(k), QStringList({"P3"}));
+}
+
+}  // namespace
