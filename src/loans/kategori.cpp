@@ -1,5 +1,8 @@
 #include "loans/kategori.h"
 
+#include "core/uang.h"
+#include "db/connection.h"
+
 #include <QStringList>
 
 namespace loans {
@@ -58,6 +61,34 @@ std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k) {
     s.where = syarat.join(QStringLiteral(" AND "));
     s.judul = teks;
     return s;
+}
+
+int saldo_per_tanggal(db::Connection& conn, const SaringanPinjaman& s, const QDate& tanggal, const QString& kolom,
+                      const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn) {
+    // A line may carry both a debit and a credit: each side counts in its own sum.
+    const QString sql = QStringLiteral(
+                            "SELECT %1, g.pokok_debet, g.pokok_kredit, g.bunga_debet, g.bunga_kredit "
+                            "FROM pelanggan p LEFT JOIN ("
+                            "SELECT kode_pelanggan, "
+                            "SUM(CASE WHEN debet <> 0 THEN pokok ELSE 0 END) AS pokok_debet, "
+                            "SUM(CASE WHEN kredit <> 0 THEN pokok ELSE 0 END) AS pokok_kredit, "
+                            "SUM(CASE WHEN debet <> 0 THEN bunga ELSE 0 END) AS bunga_debet, "
+                            "SUM(CASE WHEN kredit <> 0 THEN bunga ELSE 0 END) AS bunga_kredit "
+                            "FROM piutang WHERE tanggal <= ? GROUP BY kode_pelanggan"
+                            ") g ON g.kode_pelanggan = p.kode %2ORDER BY p.kode")
+                            .arg(kolom, s.where.isEmpty() ? QString() : QStringLiteral("WHERE %1 ").arg(s.where));
+    QVariantList nilai{tanggal.toString(Qt::ISODate)};
+    nilai += s.nilai;
+    auto q = conn.query(sql, nilai);
+    int posisi = 0;
+    while (q.next()) {
+        ++posisi;
+        const qint64 pokok = core::sen(q.number("pokok_debet")) - core::sen(q.number("pokok_kredit"));
+        const qint64 bunga = core::sen(q.number("bunga_debet")) - core::sen(q.number("bunga_kredit"));
+        if (pokok == 0 && bunga == 0) continue;
+        fn(q, {posisi, core::dari_sen(pokok), core::dari_sen(bunga)});
+    }
+    return posisi;
 }
 
 }  // namespace loans

@@ -4,9 +4,16 @@
 // from here, so they always agree on what a category holds.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
+
+namespace db {
+class Connection;
+class Query;
+}
 
 namespace loans {
 
@@ -44,5 +51,21 @@ struct SaringanPinjaman {
 // officer, period, billing, after `status2` = 'a' for scope 'N'. Nothing
 // ticked and "Semua" off: no selection at all (the caller reports it).
 std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k);
+
+// A loan's balance as at a day: the principal and interest parts of its card
+// lines (every `Status`) dated up to and including the day, debit lines less
+// credit lines; a loan without such lines has 0.
+struct SaldoPerTanggal {
+    int posisi = 0;  // the loan's place in the category list, from 1
+    double pokok = 0, bunga = 0;
+};
+
+// Walks the loans of a selection in code order with their balances as at the
+// day, in one grouped query, and hands each loan with a balance to `fn`
+// (`kolom`: the `pelanggan` columns `fn` reads, qualified with `p.`). A loan
+// whose two balances are both 0 is skipped, so the positions handed over can
+// jump. Returns the number of loans in the selection.
+int saldo_per_tanggal(db::Connection& conn, const SaringanPinjaman& s, const QDate& tanggal, const QString& kolom,
+                      const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn);
 
 }  // namespace loans

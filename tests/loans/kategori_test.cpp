@@ -121,3 +121,59 @@ TEST_F(KategoriPinjamanDb, ValuesAreBoundAndBillingSemuaSkipsUnmarkedLoans) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaldoPerTanggalTest : public KategoriPinjamanDb {
+protected:
+    void baris(const char* kode, const char* tanggal, double debet, double kredit, double pokok, double bunga,
+               const char* status = "b") {
+        conn().execute("INSERT INTO piutang (kode_pelanggan, tanggal, debet, kredit, pokok, bunga, \"Status\") "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {kode, tanggal, debet, kredit, pokok, bunga, status});
+    }
+    // Each handed loan as "position:code:principal:interest".
+    QStringList saldo(const KategoriPinjaman& k, const QDate& d) {
+        QStringList out;
+        const int n = loans::saldo_per_tanggal(conn(), *loans::saring_kategori(k), d, "p.kode",
+                                               [&](const db::Query& q, const loans::SaldoPerTanggal& s) {
+                                                   out << QStringLiteral("%1:%2:%3:%4")
+                                                              .arg(s.posisi)
+                                                              .arg(q.text("kode"))
+                                                              .arg(s.pokok, 0, 'f', 2)
+                                                              .arg(s.bunga, 0, 'f', 2);
+                                               });
+        out << QString::number(n);
+        return out;
+    }
+};
+
+TEST_F(SaldoPerTanggalTest, BalancesUpToTheDayWithPositionsThatSkip) {
+    pinjaman("A1", "X", "y");
+    pinjaman("A2", "X", "y");
+    pinjaman("A3", "X", "y", "t");
+    pinjaman("A4", "X", "y");
+    // A1: 1,200,000 lent with 240,000 interest, one instalment on the day.
+    baris("A1", "2026-01-10", 1440000, 0, 1200000, 240000);
+    baris("A1", "2026-03-31", 0, 120000, 100000, 20000, "s");
+    baris("A1", "2026-04-01", 0, 120000, 100000, 20000);
+    // A2 repaid before the day.
+    baris("A2", "2026-01-05", 500000, 0, 500000, 0);
+    baris("A2", "2026-02-05", 0, 500000, 500000, 0);
+    // A3 inactive, still owing on the day.
+    baris("A3", "2026-01-05", 300000, 0, 250000, 50000);
+    baris("A3", "2026-01-06", 0, 100000, 90000, 10000);
+    // A4 has only lines after the day.
+    baris("A4", "2026-04-02", 100000, 0, 100000, 0);
+
+    KategoriPinjaman semua;
+    semua.per_periode = 'Y';
+    const QDate hari(2026, 3, 31);
+    EXPECT_EQ(saldo(semua, hari), QStringList({"1:A1:1100000.00:220000.00", "3:A3:160000.00:40000.00", "4"}));
+    semua.per_periode = 'N';
+    EXPECT_EQ(saldo(semua, hari), QStringList({"1:A1:1100000.00:220000.00", "3"}));
+    EXPECT_EQ(saldo(semua, QDate(2026, 4, 2)),
+              QStringList({"1:A1:1000000.00:200000.00", "3:A4:100000.00:0.00", "3"}));
+}
+
+}  // namespace
