@@ -10,6 +10,8 @@
 #include "core/setup/konfirmasi_form.h"
 #include "core/uang.h"
 #include "savings/dpemasok2_form.h"
+#include "savings/kartu_simpanan.h"
+#include "savings/kartu_simpanan_form.h"
 #include "savings/simpanan.h"
 #include "savings/slip_simpanan.h"
 #include "ui/entry.h"
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace savings {
@@ -47,6 +50,14 @@ QLineEdit* terkunci(QLineEdit* e) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
+}
+
+// The desk's command colours: light red while focused, light blue otherwise.
+void warna_fokus(std::initializer_list<QPushButton*> tombol) {
+    for (QPushButton* b : tombol)
+        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
+                                        "QPushButton:focus { background: rgb(255,128,128) } "
+                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
 }
 
 }  // namespace
@@ -124,14 +135,67 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
     Command8 = ui::tombol(this, "Command8", QStringLiteral("Cetak Kartu "));
     cmdkeluarh = ui::tombol(this, "cmdkeluarh", QStringLiteral("Keluar"));
-    for (QPushButton* b : {cmdsimpanh, Command3, Command4, Command8, cmdkeluarh})
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                        "QPushButton:focus { background: rgb(255,128,128) } "
-                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
+    warna_fokus({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
 
-    // The card mode's frame; its view and prints come with the card forms.
     Frame1 = bernama(new QGroupBox(QStringLiteral("Kartu Simpanan"), this), "Frame1");
+    txtkode = ui::kotak_teks(Frame1, "txtkode");
+    // Picked, never typed: every key but Enter (the picker) is dropped.
+    txtkode->setReadOnly(true);
+    txtnama = terkunci(ui::kotak_teks(Frame1, "txtnama"));
+    txtket = ui::kotak_teks(Frame1, "txtket");
+    txtket->hide();
+    Command2 = ui::tombol(Frame1, "Command2", QStringLiteral("..."));
+    modelKartu = new ModelKartu(this);
+    flexgrid = ui::grid_daftar(Frame1, modelKartu, QStringLiteral("flexgrid"));
+    ui::lebar_kolom_twips(flexgrid, {1300, 1300, 2500, 1500, 1500, 1500, 2500});
+    thutang = ui::kotak_angka(Frame1, "thutang");
+    tbayar = ui::kotak_angka(Frame1, "tbayar");
+    // Takes the focus: the space bar here reveals the recompute.
+    shutang = ui::kotak_teks(Frame1, "shutang");
+    shutang->setReadOnly(true);
+    shutang->setAlignment(Qt::AlignRight);
+    Label21 = bernama(new QLabel(QStringLiteral("Cek Data :"), Frame1), "Label21");
+    Label22 = bernama(new QLabel(QStringLiteral("Cek Data :"), Frame1), "Label22");
+    Label21->hide();
+    Label22->hide();
+    cmdhitula = ui::tombol(Frame1, "cmdhitula", QStringLiteral(" Hitung Ulang"));
+    cmdhitula->hide();
+    Command6 = ui::tombol(Frame1, "Command6", QStringLiteral("Cetak"));
+    Command5 = ui::tombol(Frame1, "Command5", QStringLiteral("Bersihkan layar"));
+    cmdkeluar = ui::tombol(Frame1, "cmdkeluar", QStringLiteral("Keluar"));
+    warna_fokus({Command6, Command5});
+    auto* pilih_kartu = new QHBoxLayout;
+    pilih_kartu->addWidget(new QLabel(QStringLiteral("Pilih nama penabung"), Frame1));
+    pilih_kartu->addWidget(txtkode);
+    pilih_kartu->addWidget(txtnama, 1);
+    pilih_kartu->addWidget(Command2);
+    auto* total_kartu = new QHBoxLayout;
+    total_kartu->addWidget(Label21);
+    total_kartu->addWidget(Label22);
+    total_kartu->addStretch();
+    for (auto [teks, kotak] : {std::pair{"Kredit", thutang}, std::pair{"Debet", tbayar}, std::pair{"Saldo Akhir", shutang}}) {
+        total_kartu->addWidget(new QLabel(QString::fromLatin1(teks), Frame1));
+        total_kartu->addWidget(kotak);
+    }
+    auto* isi_kartu = new QVBoxLayout(Frame1);
+    isi_kartu->addLayout(pilih_kartu);
+    isi_kartu->addWidget(new QLabel(QStringLiteral("Detail kartu"), Frame1));
+    isi_kartu->addWidget(flexgrid, 1);
+    isi_kartu->addLayout(total_kartu);
+    isi_kartu->addLayout(ui::baris_tombol({cmdhitula, Command6, Command5, cmdkeluar}));
     Frame1->hide();
+
+    Frame7 = bernama(new QGroupBox(this), "Frame7");
+    TBaris = ui::kotak_teks(Frame7, "TBaris");
+    Command11 = ui::tombol(Frame7, "Command11", QStringLiteral("OK"));
+    Command10 = ui::tombol(Frame7, "Command10", QStringLiteral("Batal"));
+    auto* cetak = new QHBoxLayout(Frame7);
+    cetak->addWidget(new QLabel(QStringLiteral("Cetak mulai baris ke  :"), Frame7));
+    cetak->addWidget(TBaris);
+    cetak->addWidget(Command11);
+    cetak->addWidget(Command10);
+    cetak->addStretch();
+    Frame7->hide();
 
     auto* kepala = new QFormLayout;
     kepala->addRow(QStringLiteral("No. Transaksi"), txtnomorh);
@@ -170,12 +234,12 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     layout->addLayout(atas);
     layout->addWidget(Frame1h, 1);
     layout->addWidget(Frame1, 1);
+    layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh}));
 
-    for (QWidget* w : {static_cast<QWidget*>(txtkodeh), static_cast<QWidget*>(T1), static_cast<QWidget*>(tketh)})
-        ui::tandai_aksi_enter(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtkodeh, T1, tketh, txtkode, TBaris}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
-    tketh->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{tketh, txtkode, shutang}) w->installEventFilter(this);
 
     connect(DTPicker1h, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5h->setText(ui::tanggal_tampil(d)); });
     connect(txtkodeh, &QLineEdit::returnPressed, this, &bhutang::enterKode);
@@ -188,6 +252,17 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     connect(Command4, &QPushButton::clicked, this, &bhutang::transaksiBaru);
     connect(cmdkeluarh, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1, &QComboBox::activated, this, &bhutang::pilihMode);
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        if (!txtkodeh->text().trimmed().isEmpty()) bukaCetak();
+    });
+    connect(Command2, &QPushButton::clicked, this, &bhutang::pilihKartu);
+    connect(cmdhitula, &QPushButton::clicked, this, &bhutang::hitungUlang);
+    connect(Command6, &QPushButton::clicked, this, &bhutang::bukaCetak);
+    connect(Command5, &QPushButton::clicked, this, &bhutang::bersihkanKartu);
+    connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(TBaris, &QLineEdit::returnPressed, Command11, qOverload<>(&QWidget::setFocus));
+    connect(Command11, &QPushButton::clicked, this, &bhutang::cetakKartu);
+    connect(Command10, &QPushButton::clicked, this, &bhutang::batalCetak);
     connect(flexgridh, &ui::GridIsian::sedangDiketik, this, [this](int baris, int kolom, const QString& teks) {
         if (kolom != kJumlah) return;
         const double x = core::baca_angka(teks).value_or(0);
@@ -207,6 +282,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     // A database that cannot be read leaves the desk open and empty, with the
     // failure said.
     ui::jalankan(this, ui::kPesanTakTerduga, [] { siapkan_meja_simpanan(core::db()); });
+    bersihkanKartu();
     kosongkan_transaksi();
     siapkan_transaksi();
     txtkodeh->setFocus();
@@ -290,11 +366,18 @@ void bhutang::pilihMode(int index) {
     Frame1->setVisible(kartu);
     Frame1h->setVisible(!kartu);
     Frame5->setVisible(!kartu);
-    if (!kartu) {
+    // The print frame belongs to the account of the mode it was opened in.
+    Frame7->hide();
+    for (QPushButton* b : {cmdsimpanh, Command3, Command4, Command8, cmdkeluarh}) b->setVisible(!kartu);
+    if (kartu) {
+        bersihkanKartu();
+    } else {
         kosongkan_transaksi();
         siapkan_transaksi();
     }
 }
+
+bool bhutang::modeKartu() const { return !Frame1->isHidden(); }
 
 void bhutang::pilihSandi() {
     const QString nama = tketh->currentText().trimmed();
@@ -485,7 +568,104 @@ void bhutang::cetakValidasi() {
     Command4->setFocus();
 }
 
+void bhutang::bersihkanKartu() {
+    modelKartu->kosongkan();
+    for (QLineEdit* e : {txtkode, txtnama, txtket}) e->clear();
+    for (QLineEdit* e : {thutang, tbayar, shutang}) e->setText(QStringLiteral("0"));
+    // A recompute needs a card to work on; the space bar may still reveal it.
+    cmdhitula->setEnabled(false);
+    txtkode->setFocus();
+}
+
+void bhutang::pilihKartu() {
+    QPointer<bhutang> self(this);
+    DPemasok2::buka(DPemasok2::Mode::Kartu, [self](const Rekening& r) { return !self || self->tampilKartu(r); });
+}
+
+bool bhutang::tampilKartu(const Rekening& r) {
+    KartuTampil k;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { k = baca_kartu_tampil(core::db(), r.kode); })) return false;
+    if (k.baris.empty()) {
+        ui::prompter().message(QStringLiteral("Belum ada transaksi!"), QStringLiteral("PESAN"));
+        return false;
+    }
+    txtkode->setText(r.kode);
+    txtnama->setText(r.nama);
+    txtket->setText(QStringLiteral("-"));
+    thutang->setText(standar(k.kredit));
+    tbayar->setText(standar(k.debet));
+    shutang->setText(standar(k.saldo));
+    modelKartu->isi(std::move(k.baris));
+    cmdhitula->hide();
+    cmdhitula->setEnabled(true);
+    Command6->setFocus();
+    return true;
+}
+
+void bhutang::hitungUlang() {
+    const QString kode = txtkode->text().trimmed();
+    if (kode.isEmpty()) return;
+    Label21->show();
+    Label22->show();
+    // A failure leaves the labels up, the last one on the line that failed.
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            hitung_ulang_kartu(core::db(), kode, [this](const QString& nomor) { Label22->setText(nomor); });
+        }))
+        return;
+    Label21->hide();
+    Label22->hide();
+    ui::prompter().message(pesan_hitung_ulang_selesai(), {});
+    cmdhitula->hide();
+    bersihkanKartu();
+    Command5->setFocus();
+}
+
+void bhutang::bukaCetak() {
+    Frame7->show();
+    TBaris->setText(QStringLiteral("1"));
+    TBaris->setFocus();
+    TBaris->selectAll();
+}
+
+void bhutang::cetakKartu() {
+    const QString kode = (modeKartu() ? txtkode : txtkodeh)->text().trimmed();
+    HasilCetakKartu h = HasilCetakKartu::Gagal;
+    ui::jalankan(this, ui::kPesanTakTerduga,
+                 [&] { h = cetak_kartu(core::db(), cetak_kartu_simpanan(kode), TBaris->text()); });
+    switch (h) {
+    case HasilCetakKartu::Ditolak:
+        TBaris->setFocus();
+        TBaris->selectAll();
+        break;
+    case HasilCetakKartu::Salah:
+    case HasilCetakKartu::Gagal:
+        batalCetak();
+        break;
+    case HasilCetakKartu::Pratinjau:
+    case HasilCetakKartu::Benar:
+        // Open for the rest of a long card on the next page.
+        break;
+    }
+}
+
+void bhutang::batalCetak() {
+    Frame7->hide();
+    (modeKartu() ? Command5 : Command4)->setFocus();
+}
+
 bool bhutang::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == txtkode && ev->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(ev)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pilihKartu();
+            return true;
+        }
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    if (obj == shutang && ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Space) {
+        cmdhitula->show();
+        return true;
+    }
     if (obj == tketh && ev->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(ev)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -6,9 +6,12 @@
 // limit; "Simpan" calls savings::simpan_transaksi and shows what comes back.
 // "Penabung" (or Enter on a code that names no active account) and the
 // transfer's `Command7` open the saver picker; after a save the desk offers
-// the slip and prints the validation strip of the line it wrote. The card
-// mode and the passbook print have their buttons here and are wired by the
-// forms that provide them.
+// the slip and prints the validation strip of the line it wrote.
+// The card mode ("Kartu simpanan", `Frame1`) shows an account's card picked
+// through the saver picker, recomputes its running balances (" Hitung Ulang",
+// shown by the space bar in "Saldo Akhir") and, like "Cetak Kartu " in the
+// transaction mode, opens the print frame `Frame7` that puts the unprinted
+// lines on the passbook (savings::cetak_kartu).
 #pragma once
 
 #include "savings/simpanan.h"
@@ -23,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 
 namespace ui {
 class GridIsian;
@@ -30,6 +34,8 @@ enum class Langkah;
 }  // namespace ui
 
 namespace savings {
+
+class ModelKartu;
 
 class bhutang : public QWidget {
     Q_OBJECT
@@ -62,6 +68,20 @@ public:
     QLineEdit* txttotalh;
     QPushButton *cmdsimpanh, *Command3, *Command4, *Command8, *cmdkeluarh;
 
+    // The card mode.
+    QLineEdit *txtkode, *txtnama, *txtket;
+    QPushButton* Command2;
+    QTableView* flexgrid;
+    ModelKartu* modelKartu;
+    QLineEdit *thutang, *tbayar, *shutang;  // "Kredit", "Debet", "Saldo Akhir"
+    QPushButton *cmdhitula, *Command6, *Command5, *cmdkeluar;
+    QLabel *Label21, *Label22;  // "Cek Data :" during a recompute
+
+    // The print frame.
+    QGroupBox* Frame7;
+    QLineEdit* TBaris;
+    QPushButton *Command11, *Command10;  // "OK", "Batal"
+
     // The product of the chosen account (`pemasok.produk`).
     QString produkAnggota;
 
@@ -83,6 +103,15 @@ public slots:
     void pilihTujuan();
     void cetakValidasi();
 
+    void bersihkanKartu();
+    void pilihKartu();
+    // Shows the card of `r`; false (the picker stays open) when it has no line.
+    bool tampilKartu(const Rekening& r);
+    void hitungUlang();
+    void bukaCetak();
+    void cetakKartu();
+    void batalCetak();
+
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
@@ -94,6 +123,7 @@ private:
     double total_baris(int kecuali = -1) const;
     void tampilTotal(double total);
     void pilihMode(int index);
+    bool modeKartu() const;
 
     Persetujuan persetujuan_;
     qint64 baris_tersimpan_ = 0;  // the card line the last save wrote (a transfer: its source line)

@@ -9,6 +9,7 @@
 #include "savings/dpemasok_form.h"
 #include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
+#include "savings/kartu_simpanan.h"
 #include "savings/kolektif_form.h"
 #include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
@@ -38,6 +39,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPemasok2"), [] { return new DPemasok2; });
     daftar_laporan_ksimpanan();
     daftar_laporan_slip_simpanan();
+    daftar_laporan_kartu();
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
     ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
