@@ -10,6 +10,7 @@
 #include "savings/dpemasok3_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/kolektif_form.h"
+#include "savings/laporan_penabung.h"
 #include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
 #include "savings/pmsta_form.h"
@@ -39,6 +40,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_ksimpanan();
     daftar_laporan_slip_simpanan();
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
+    daftar_laporan_daftar_penabung();
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
     ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
     ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
