@@ -27,16 +27,6 @@ QString kolom_sql(KolomCari k) {
     return QStringLiteral("kode");
 }
 
-// The selection of the list and its searches, with the values it binds.
-QString syarat(const Saringan& s, QVariantList& nilai) {
-    QString w = QStringLiteral("(status2 = 'a' OR status2 = 'pa')");
-    if (s) {
-        w += QStringLiteral(" AND ") + db::cocok(kolom_sql(s->kolom));
-        nilai << db::pola_cari(s->teks.trimmed());
-    }
-    return w;
-}
-
 qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
 
 bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -51,12 +41,24 @@ QString teks_jenis(const QString& jenis, const QString& status2) {
     return {};
 }
 
+SaringanPenabung saringan_daftar(const Saringan& s) {
+    SaringanPenabung out;
+    out.where = QStringLiteral("(status2 = ? OR status2 = ?)");
+    out.nilai = {QStringLiteral("a"), QStringLiteral("pa")};
+    if (s) {
+        out.where += QStringLiteral(" AND ") + db::cocok(kolom_sql(s->kolom));
+        out.nilai << db::pola_cari(s->teks.trimmed());
+    }
+    return out;
+}
+
 RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s) {
-    QVariantList nilai;
+    return ringkasan_penabung(conn, saringan_daftar(s));
+}
+
+RingkasanDaftar ringkasan_penabung(db::Connection& conn, const SaringanPenabung& s) {
     // The total is summed in whole cents, as the list shows it.
-    auto q = conn.query(QStringLiteral("SELECT COUNT(*), SUM(ROUND(COALESCE(tabungan, 0) * 100)) FROM pemasok WHERE ") +
-                            syarat(s, nilai),
-                        nilai);
+    auto q = conn.query(s.sql_jumlah(QStringLiteral("COUNT(*), SUM(ROUND(COALESCE(tabungan, 0) * 100))")), s.nilai);
     RingkasanDaftar r;
     if (q.next()) {
         r.jumlah = q.value(0).toInt();
@@ -66,12 +68,14 @@ RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s) {
 }
 
 BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari, int banyak) {
-    QVariantList nilai;
-    const QString where = syarat(s, nilai);
+    return daftar_penabung(conn, saringan_daftar(s), dari, banyak);
+}
+
+BarisDaftar daftar_penabung(db::Connection& conn, const SaringanPenabung& s, int dari, int banyak) {
+    QVariantList nilai = s.nilai;
     nilai << batas(banyak) << dari;
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, tgl_registrasi, tabungan, jenis, produk, status2 FROM pemasok "
-                                       "WHERE ") +
-                            where + QStringLiteral(" ORDER BY kode LIMIT ? OFFSET ?"),
+    auto q = conn.query(s.sql(QStringLiteral("kode, nama, tgl_registrasi, tabungan, jenis, produk, status2")) +
+                            QStringLiteral(" LIMIT ? OFFSET ?"),
                         nilai);
     BarisDaftar out;
     while (q.next()) {
@@ -174,42 +178,75 @@ void aktifkan_penabung(db::Connection& conn, const QString& kode) {
         throw core::UserError(QStringLiteral("Tidak ada data !"), {});
 }
 
-ledger::report::LembarExcel lembar_penabung_ta(db::Connection& conn) {
+namespace {
+
+// The sheet's account columns, read by position; `p` qualifies them.
+QString kolom_lembar(const QString& p) {
+    return QStringLiteral("%1kode, %1fax, %1nama, %1alamat, %1produk, %1kodepos, %1deskripsi, %1kontak, %1jenis, "
+                          "%1batas_kredit, %1tabungan, %1status3, %1nilaiproduk, %1status6, %1payroll, "
+                          "(SELECT MAX(bunga) FROM produk WHERE nama = %1produk) AS bungaproduk")
+        .arg(p);
+}
+
+ledger::report::LembarExcel lembar_kosong(const QString& judul_saldo) {
     using ledger::report::JenisSel;
     using ledger::report::KolomExcel;
     ledger::report::LembarExcel l;
     const char* const judul[] = {"No. Simpanan", "No. Anggota", "Nama Penabung", "Alamat",      "Produk",
                                  "Sektor",       "Sub Sektor",  "Avalis (AO)",   "Saldo Pokok", "Saldo Wajib",
-                                 "Saldo Akhir",  "Tagihan",     "Ikut Tagihan Bulanan", "Tanggal Penagihan"};
+                                 "",             "Tagihan",     "Ikut Tagihan Bulanan", "Tanggal Penagihan"};
     const double lebar[] = {15, 15, 30, 30, 30, 25, 25, 20, 26.57, 26.57, 26.57, 20, 20, 20};
     for (int i = 0; i < 14; ++i)
-        l.kolom.push_back(KolomExcel{QString::fromLatin1(judul[i]), lebar[i], i >= 8 && i <= 11 ? JenisSel::Uang
-                                                                                                 : JenisSel::Teks});
+        l.kolom.push_back(KolomExcel{i == 10 ? judul_saldo : QString::fromLatin1(judul[i]), lebar[i],
+                                     i >= 8 && i <= 11 ? JenisSel::Uang : JenisSel::Teks});
     l.total = true;
-    auto q = conn.query(QStringLiteral(
-        "SELECT kode, fax, nama, alamat, produk, kodepos, deskripsi, kontak, jenis, batas_kredit, tabungan, status3, "
-        "nilaiproduk, status6, payroll, (SELECT MAX(bunga) FROM produk WHERE nama = pemasok.produk) AS bungaproduk "
-        "FROM pemasok WHERE status2 = 'ta' ORDER BY kode"));
+    return l;
+}
+
+// One account's row, with the balance the sheet shows for it.
+QVariantList baris_lembar(const db::Query& q, double saldo) {
     // Each amount as written, to the cent: the total row adds what the sheet shows.
     const auto uang = [](const QVariant& v) { return QVariant(core::bulat_sen(v.toDouble())); };
-    while (q.next()) {
-        QVariantList b;
-        b.reserve(14);
-        for (int i = 0; i < 8; ++i) b << q.value(i).toString();
-        const QString jenis = q.value(8).toString();
-        const double pokok = sama(jenis, "w") ? q.value(9).toDouble() : 0;
-        const double wajib = sama(jenis, "w") ? q.value(10).toDouble() - q.value(9).toDouble() : 0;
-        b << uang(pokok) << uang(wajib) << uang(q.value(10));
-        if (sama(jenis, "t"))
-            b << (sama(q.value(11).toString(), "y") ? uang(q.value(12)) : QVariant(0.0));
-        else if (sama(jenis, "w"))
-            b << uang(q.value(15));
-        else
-            b << QVariant();  // a time deposit is billed nothing
-        b << q.value(13).toString() << ui::tanggal_tampil(q.value(14).toString());
-        l.baris.push_back(std::move(b));
+    QVariantList b;
+    b.reserve(14);
+    for (int i = 0; i < 8; ++i) b << q.value(i).toString();
+    const QString jenis = q.value(8).toString();
+    const double pokok = sama(jenis, "w") ? q.value(9).toDouble() : 0;
+    const double wajib = sama(jenis, "w") ? saldo - q.value(9).toDouble() : 0;
+    b << uang(pokok) << uang(wajib) << uang(saldo);
+    if (sama(jenis, "t"))
+        b << (sama(q.value(11).toString(), "y") ? uang(q.value(12)) : QVariant(0.0));
+    else if (sama(jenis, "w"))
+        b << uang(q.value(15));
+    else
+        b << QVariant();  // a time deposit is billed nothing
+    b << q.value(13).toString() << ui::tanggal_tampil(q.value(14).toString());
+    return b;
+}
+
+}  // namespace
+
+ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const SaringanPenabung& s,
+                                            const std::optional<QDate>& tanggal, const QString& teks_tanggal) {
+    if (!tanggal) {
+        auto l = lembar_kosong(QStringLiteral("Saldo Akhir"));
+        auto q = conn.query(s.sql(kolom_lembar(QStringLiteral("pemasok."))), s.nilai);
+        while (q.next()) l.baris.push_back(baris_lembar(q, q.value(10).toDouble()));
+        return l;
     }
+    auto l = lembar_kosong(QStringLiteral("Saldo Per ") + teks_tanggal);
+    // An unreadable day finds no balance: the sheet keeps its headings and total row.
+    if (!tanggal->isValid()) return l;
+    saldo_per_tanggal(conn, s, *tanggal, kolom_lembar(QStringLiteral("p.")),
+                      [&](const db::Query& q, const SaldoPerTanggal& b) { l.baris.push_back(baris_lembar(q, b.saldo)); });
     return l;
+}
+
+ledger::report::LembarExcel lembar_penabung_ta(db::Connection& conn) {
+    SaringanPenabung s;
+    s.where = QStringLiteral("status2 = ?");
+    s.nilai = {QStringLiteral("ta")};
+    return lembar_penabung(conn, s, std::nullopt, {});
 }
 
 }  // namespace savings

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ledger/report/excel.h"
+#include "savings/kategori_penabung.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,9 +44,14 @@ struct RingkasanDaftar {
     double total = 0;  // the balances summed in whole cents
 };
 
+// The active and passive accounts the list shows for a search, as a selection.
+SaringanPenabung saringan_daftar(const Saringan& s);
+
 RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s);
+RingkasanDaftar ringkasan_penabung(db::Connection& conn, const SaringanPenabung& s);
 // `banyak` rows from row `dari`, by number (all the rest when negative).
 BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari = 0, int banyak = -1);
+BarisDaftar daftar_penabung(db::Connection& conn, const SaringanPenabung& s, int dari = 0, int banyak = -1);
 QStringList judul_daftar_penabung();
 std::vector<int> lebar_daftar_penabung();  // twips; hidden columns 0
 // "Sukarela", "Wajib/Pokok", "Berjangka"; "Pasif" for a passive account.
@@ -78,8 +84,15 @@ BarisDaftar cari_penabung_ta(db::Connection& conn, const QString& teks, bool ber
 // (no title) when no inactive account has the number.
 void aktifkan_penabung(db::Connection& conn, const QString& kode);
 
-// The Excel sheet of the inactive accounts: fourteen columns, texts as text,
-// the four amounts as numbers with their total row.
+// The Excel sheet of a selection of accounts: fourteen columns, texts as
+// text, the four amounts as numbers to the cent with their total row. Without
+// a day column 11 is "Saldo Akhir" with the current balances; with one it is
+// "Saldo Per " and the day as the user typed it, with each account's balance
+// at the end of that day, and accounts whose balance was 0 are left out.
+// "Saldo Pokok" is the current base either way.
+ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const SaringanPenabung& s,
+                                            const std::optional<QDate>& tanggal, const QString& teks_tanggal);
+// The same for the inactive accounts with current balances.
 ledger::report::LembarExcel lembar_penabung_ta(db::Connection& conn);
 
 }  // namespace savings

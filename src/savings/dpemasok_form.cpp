@@ -6,6 +6,10 @@
 #include "core/session.h"
 #include "core/setup/setup2_form.h"
 #include "savings/isipemasok_form.h"
+#include "savings/laporan_penabung.h"
+#include "core/clock.h"
+#include "ledger/report/common.h"
+#include "ledger/report/excel.h"
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -13,7 +17,10 @@
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,12 +35,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace savings {
 
 namespace {
 
 const QString kAdaKesalahan = QStringLiteral("Ada kesalahan Proses ... ");
+const QString kKesalahanKategori = QStringLiteral(" Ada kesalahan Proses ...");
 const QString kTidakTampil =
     QStringLiteral(" Data tidak bisa di tampilkan ,kemungkinan data kembar atau Cek Produk simpanan nya ");
 
@@ -69,26 +78,47 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     const char* const opsi[] = {"No Simpanan", "Nama Penabung", "Nomor Anggota", "Penanggung Jawab", "Sektor",
                                 "Nama Produk"};
     QRadioButton** tombol_opsi[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
+    cari_ = new QWidget(Frame4);
     auto* opsi_l = new QGridLayout;
-    opsi_l->addWidget(new QLabel(QStringLiteral("Berdasarkan :"), Frame4), 0, 0);
+    opsi_l->addWidget(new QLabel(QStringLiteral("Berdasarkan :"), cari_), 0, 0);
     for (int i = 0; i < 6; ++i) {
-        *tombol_opsi[i] = ui::bernama(new QRadioButton(QString::fromLatin1(opsi[i]), Frame4),
+        *tombol_opsi[i] = ui::bernama(new QRadioButton(QString::fromLatin1(opsi[i]), cari_),
                                       QStringLiteral("Option%1").arg(i + 1));
         (*tombol_opsi[i])->installEventFilter(this);
         opsi_l->addWidget(*tombol_opsi[i], 1 + i / 3, i % 3);
     }
-    Text1 = ui::kotak_teks(Frame4, QStringLiteral("Text1"));
-    Command2 = ui::tombol(Frame4, QStringLiteral("Command2"), QStringLiteral("Mulai cari"));
-    Command5 = ui::tombol(Frame4, QStringLiteral("Command5"), QStringLiteral("Batal"));
+    Text1 = ui::kotak_teks(cari_, QStringLiteral("Text1"));
+    Command2 = ui::tombol(cari_, QStringLiteral("Command2"), QStringLiteral("Mulai cari"));
+    Command5 = ui::tombol(cari_, QStringLiteral("Command5"), QStringLiteral("Batal"));
     Command2->setEnabled(false);
-    auto* cari_l = new QVBoxLayout(Frame4);
+    auto* cari_l = new QVBoxLayout(cari_);
+    cari_l->setContentsMargins(0, 0, 0, 0);
     cari_l->addLayout(opsi_l);
     auto* teks_l = new QHBoxLayout;
-    teks_l->addWidget(new QLabel(QStringLiteral("Tulis data yang dicari :"), Frame4));
+    teks_l->addWidget(new QLabel(QStringLiteral("Tulis data yang dicari :"), cari_));
     teks_l->addWidget(Text1, 1);
     teks_l->addWidget(Command2);
     teks_l->addWidget(Command5);
     cari_l->addLayout(teks_l);
+
+    Frame3 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Periode Kondisi Fiskal"), Frame4), QStringLiteral("Frame3"));
+    Text6 = ui::kotak_teks(Frame3, QStringLiteral("Text6"));
+    DTPicker2 = ui::kotak_tanggal(Frame3, QStringLiteral("DTPicker2"));
+    Command13 = ui::tombol(Frame3, QStringLiteral("Command13"), QStringLiteral("Cetak Daftar"));
+    Command10 = ui::tombol(Frame3, QStringLiteral("Command10"), QStringLiteral("Excel"));
+    Command9 = ui::tombol(Frame3, QStringLiteral("Command9"), QStringLiteral("Batal"));
+    auto* tanggal_l = new QHBoxLayout(Frame3);
+    tanggal_l->addWidget(new QLabel(QStringLiteral("Saldo Sampai Hingga Tanggal"), Frame3));
+    tanggal_l->addWidget(Text6);
+    tanggal_l->addWidget(DTPicker2);
+    tanggal_l->addStretch();
+    tanggal_l->addWidget(Command13);
+    tanggal_l->addWidget(Command10);
+    tanggal_l->addWidget(Command9);
+    Frame3->hide();
+    auto* frame4_l = new QVBoxLayout(Frame4);
+    frame4_l->addWidget(Frame3);
+    frame4_l->addWidget(cari_);
     Frame4->hide();
     ui::tandai_aksi_enter(Text1);
 
@@ -126,6 +156,7 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     layout->addLayout(ringkas);
     layout->addWidget(P1);
     layout->addLayout(ui::baris_tombol({Command1, cmdkoreksi, cmdhapus, Command3, Command6, cmdkeluar, Command4}));
+    buat_kategori();
 
     // Adding, changing and deleting savers follow the logged-in user's right 13.
     const bool boleh = core::sesi().hak(13);
@@ -147,7 +178,7 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     });
     connect(Command3, &QPushButton::clicked, this, semua);
     connect(Command6, &QPushButton::clicked, this, [this] {
-        Frame4->show();
+        tampil_panel_cari(false);
         Command2->show();
         Option1->setFocus();
     });
@@ -191,7 +222,8 @@ void DPemasok::tampil_ringkasan(const RingkasanDaftar& r) {
     Text3->setText(QString::number(r.jumlah));
 }
 
-void DPemasok::isi(const Saringan& s, int jumlah) {
+void DPemasok::isi(const SaringanPenabung& s, int jumlah) {
+    daftar_ = s;
     model->isi(judul_daftar_penabung(), jumlah, [s](int dari, int banyak) {
         // A failure ends the list there: nothing may escape the view's fetch.
         try {
@@ -208,7 +240,7 @@ void DPemasok::isi(const Saringan& s, int jumlah) {
 void DPemasok::isi_data() {
     RingkasanDaftar r;
     if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_penabung(core::db(), std::nullopt); })) return;
-    isi(std::nullopt, r.jumlah);
+    isi(saringan_daftar(std::nullopt), r.jumlah);
     tampil_ringkasan(r);
 }
 
@@ -229,7 +261,7 @@ void DPemasok::cari_pada(KolomCari kolom) {
         Text1->selectAll();
         model->set_judul(judul_daftar_penabung());
     } else {
-        isi(s, r.jumlah);
+        isi(saringan_daftar(s), r.jumlah);
         Frame4->hide();
     }
     tampil_ringkasan(r);
@@ -297,6 +329,251 @@ void DPemasok::cek_kode_double() {
         ui::prompter().message(QStringLiteral("Cek Kode : ") + k, {});
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Command7, Command12, Label6}) w->hide();
+}
+
+void DPemasok::buat_kategori() {
+    Frame5 = ui::bernama(new QGroupBox(QStringLiteral("Tampilkan"), this), QStringLiteral("Frame5"));
+    const auto opsi = [this](const char* nama, const char* teks) {
+        return ui::bernama(new QRadioButton(QString::fromLatin1(teks), Frame5), QString::fromLatin1(nama));
+    };
+    Option7 = opsi("Option7", "Semua");
+    Option8 = opsi("Option8", "Jenis");
+    Option9 = opsi("Option9", "Produk");
+    Option10 = opsi("Option10", "Sektor");
+    Option11 = opsi("Option11", "Pngg Jawab");
+    const auto kotak = [this](const char* nama) {
+        auto* c = ui::bernama(new QComboBox(Frame5), QString::fromLatin1(nama));
+        c->setEnabled(false);
+        return c;
+    };
+    Combo1 = kotak("Combo1");
+    Combo2 = kotak("Combo2");
+    Combo3 = kotak("Combo3");
+    Combo4 = kotak("Combo4");
+    Combo5 = kotak("Combo5");
+    Combo6 = kotak("Combo6");
+    const auto cek = [this](const char* nama, const char* teks) {
+        return ui::bernama(new QCheckBox(QString::fromLatin1(teks), this), QString::fromLatin1(nama));
+    };
+    chjenis = cek("chjenis", "Jenis");
+    chproduk = cek("chproduk", "Produk");
+    chsektor = cek("chsektor", "Sektor");
+    chsubsektor = cek("chsubsektor", "Sub Sektor");
+    chjawab = cek("chjawab", "Pnng Jawab");
+    chtagih = cek("chtagih", "Tagihan");
+    btntampil = ui::tombol(this, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
+    Command8 = ui::tombol(this, QStringLiteral("Command8"), QStringLiteral("Cetak Daftar"));
+    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
+
+    auto* grid = new QGridLayout(Frame5);
+    const std::pair<QWidget*, QComboBox*> baris[] = {
+        {Option8, Combo1}, {Option9, Combo2}, {Option10, Combo3}, {Option11, Combo4}};
+    grid->addWidget(Option7, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(baris[i].first, i + 1, 0);
+        grid->addWidget(baris[i].second, i + 1, 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Sub Sektor"), Frame5), 5, 0);
+    grid->addWidget(Combo5, 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Tagihan"), Frame5), 6, 0);
+    grid->addWidget(Combo6, 6, 1);
+    auto* centang_l = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{chjenis, chproduk, chsektor, chsubsektor, chjawab, chtagih, btntampil})
+        centang_l->addWidget(w);
+    auto* cetak_l = new QVBoxLayout;
+    cetak_l->addWidget(Command8);
+    cetak_l->addWidget(btnexcel);
+    cetak_l->addStretch();
+    auto* baris_l = new QHBoxLayout;
+    baris_l->addWidget(Frame5);
+    baris_l->addLayout(centang_l);
+    baris_l->addStretch();
+    baris_l->addLayout(cetak_l);
+    tata->addLayout(baris_l);
+
+    Combo1->addItems(entri_jenis());
+    Combo6->addItems(entri_tagihan());
+    ui::jalankan(this, kAdaKesalahan, [this] {
+        Combo2->addItems(nilai_kategori(core::db(), QStringLiteral("produk")));
+        Combo3->addItems(nilai_kategori(core::db(), QStringLiteral("kodepos")));
+        Combo5->addItems(nilai_kategori(core::db(), QStringLiteral("deskripsi")));
+        Combo4->addItems(nilai_kategori(core::db(), QStringLiteral("kontak")));
+    });
+    Option7->setChecked(true);
+
+    connect(Option7, &QRadioButton::clicked, this, &DPemasok::pilih_semua);
+    struct OpsiTunggal {
+        QRadioButton* opsi;
+        QComboBox* combo;
+        Tunggal t;
+    };
+    for (const OpsiTunggal u : {OpsiTunggal{Option8, Combo1, Tunggal::jenis}, OpsiTunggal{Option9, Combo2, Tunggal::produk},
+                             OpsiTunggal{Option10, Combo3, Tunggal::sektor}, OpsiTunggal{Option11, Combo4, Tunggal::jawab}}) {
+        connect(u.opsi, &QRadioButton::clicked, this, [this, u] { isi_tunggal(u.t, u.combo); });
+        // A value picked lists again when its option is the one selected.
+        connect(u.combo, qOverload<int>(&QComboBox::activated), this, [this, u] {
+            if (u.opsi->isChecked()) isi_tunggal(u.t, u.combo);
+        });
+    }
+    const std::pair<QCheckBox*, QComboBox*> kriteria[] = {{chjenis, Combo1},     {chproduk, Combo2}, {chsektor, Combo3},
+                                                          {chsubsektor, Combo5}, {chjawab, Combo4},  {chtagih, Combo6}};
+    for (const auto& k : kriteria) {
+        QCheckBox* box = k.first;
+        QComboBox* combo = k.second;
+        connect(box, &QCheckBox::clicked, this, [this, box, combo] { centang(box, combo); });
+    }
+    connect(btntampil, &QPushButton::clicked, this, &DPemasok::tampilkan);
+    connect(Command8, &QPushButton::clicked, this, &DPemasok::cetak_daftar);
+    connect(btnexcel, &QPushButton::clicked, this, [this] {
+        per_tanggal = 'N';
+        ekspor_excel();
+    });
+    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text6->setText(ui::tanggal_tampil(d)); });
+    connect(Command13, &QPushButton::clicked, this, [this] {
+        per_tanggal = 'Y';
+        cetak_per_tanggal();
+    });
+    connect(Command10, &QPushButton::clicked, this, [this] {
+        per_tanggal = 'Y';
+        ekspor_excel();
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        Text1->clear();
+        Command2->setEnabled(false);
+        Frame4->hide();
+        Option7->setChecked(true);
+        pilih_semua();
+    });
+}
+
+KategoriPenabung DPemasok::kategori() const {
+    KategoriPenabung k;
+    k.semua = Option7->isChecked();
+    const auto nilai = [](const QCheckBox* box, const QComboBox* combo) {
+        return box->isChecked() ? std::optional<QString>(combo->currentText()) : std::nullopt;
+    };
+    k.jenis = nilai(chjenis, Combo1);
+    k.produk = nilai(chproduk, Combo2);
+    k.sektor = nilai(chsektor, Combo3);
+    k.sub_sektor = nilai(chsubsektor, Combo5);
+    k.jawab = nilai(chjawab, Combo4);
+    k.tagihan = nilai(chtagih, Combo6);
+    k.per_tanggal = per_tanggal == 'Y' ? 'Y' : 'N';
+    return k;
+}
+
+std::optional<SaringanPenabung> DPemasok::pilihan() {
+    auto s = buka_kategori(kategori());
+    if (s && s->judul) judul_kategori = *s->judul;
+    return s;
+}
+
+void DPemasok::pilih_semua() {
+    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6}) c->setEnabled(false);
+    for (QCheckBox* b : {chjenis, chproduk, chsektor, chsubsektor, chjawab, chtagih}) b->setChecked(false);
+    isi_data();
+}
+
+void DPemasok::isi_tunggal(Tunggal t, QComboBox* combo) {
+    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setEnabled(c == combo);
+    const SaringanPenabung s = saring_tunggal(t, combo->currentText());
+    RingkasanDaftar r;
+    try {
+        r = ringkasan_penabung(core::db(), s);
+    } catch (const std::exception& e) {
+        qWarning("category listing failed: %s", e.what());
+        ui::prompter().message(kKesalahanKategori, {}, ui::Icon::Critical);
+        return;
+    }
+    isi(s, r.jumlah);
+    tampil_ringkasan(r);
+}
+
+void DPemasok::centang(QCheckBox* box, QComboBox* combo) {
+    // A criterion and "Semua" exclude each other; the group must let go of its last option.
+    if (Option7->isChecked()) {
+        Option7->setAutoExclusive(false);
+        Option7->setChecked(false);
+        Option7->setAutoExclusive(true);
+    }
+    combo->setEnabled(box->isChecked());
+    if (box->isChecked()) combo->setFocus();
+}
+
+void DPemasok::tampilkan() {
+    btntampil->setFocus();
+    per_tanggal = 'N';
+    const std::optional<SaringanPenabung> s = pilihan();
+    RingkasanDaftar r;
+    try {
+        if (!s) throw std::runtime_error("no criterion ticked");
+        r = ringkasan_penabung(core::db(), *s);
+    } catch (const std::exception& e) {
+        qWarning("category filter failed: %s", e.what());
+        ui::prompter().message(kKesalahanKategori, {}, ui::Icon::Critical);
+        return;
+    }
+    if (r.jumlah == 0) {
+        ui::prompter().message(QStringLiteral(" Tidak Ada Data Pada Kategori Yang Anda Pilih ..."), {},
+                               ui::Icon::Information);
+        Option7->setChecked(true);
+        pilih_semua();
+        return;
+    }
+    isi(*s, r.jumlah);
+    tampil_ringkasan(r);
+}
+
+void DPemasok::tampil_panel_cari(bool tanggal) {
+    Frame3->setVisible(tanggal);
+    cari_->setVisible(!tanggal);
+    Frame4->show();
+}
+
+void DPemasok::cetak_daftar() {
+    if (ui::prompter().ask(QStringLiteral("Yes (Y) : Anda ingin mencetak daftar per periode\n"
+                                          "No (N) : Anda ingin mencetak Saldo Akhir hingga akhir sekarang saja"),
+                           QStringLiteral("Konfirmasi Cetak Saldo"), ui::Icon::Question)) {
+        DTPicker2->setDate(core::hari_ini());
+        Text6->setText(ui::tanggal_tampil(DTPicker2->date()));
+        tampil_panel_cari(true);
+        Command2->hide();
+        per_tanggal = 'Y';
+        return;
+    }
+    per_tanggal = 'N';
+    // The selection is built again only to bring the caption up to date; the
+    // rows printed are those the grid lists.
+    if (!pilihan()) {
+        ui::prompter().message(QString::fromLatin1(ledger::report::kGagal5));
+        return;
+    }
+    savings::cetak_daftar(daftar_, Option7->isChecked() ? QStringLiteral("Semua") : judul_kategori);
+}
+
+void DPemasok::cetak_per_tanggal() {
+    const std::optional<SaringanPenabung> s = pilihan();
+    if (!s) {
+        ui::prompter().message(QString::fromLatin1(ledger::report::kGagal5));
+        return;
+    }
+    savings::cetak_per_tanggal(*s, Option7->isChecked() ? QStringLiteral("Semua") : judul_kategori, Text6->text());
+}
+
+void DPemasok::ekspor_excel() {
+    // No selection (nothing ticked, "Semua" off): a sheet without accounts.
+    const SaringanPenabung s = pilihan().value_or(SaringanPenabung{QStringLiteral("1 = 0"), {}, {}});
+    const bool per_hari = per_tanggal == 'Y';
+    ledger::report::LembarExcel l;
+    P1->setRange(0, 0);
+    P1->show();
+    const bool ok = ui::jalankan(this, kAdaKesalahan, [&] {
+        l = lembar_penabung(core::db(), s, per_hari ? std::optional<QDate>(baca_tanggal_panel(Text6->text())) : std::nullopt,
+                            Text6->text());
+    });
+    P1->setRange(0, 1);
+    P1->hide();
+    if (ok) ledger::report::buka_excel(l);
 }
 
 void DPemasok::closeEvent(QCloseEvent* ev) {

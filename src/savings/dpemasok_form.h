@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QLabel;
 class QGroupBox;
 class QLineEdit;
@@ -70,6 +73,43 @@ public:
     // Where the category filter and the print and export controls go.
     QVBoxLayout* tata;
 
+    // The category filter "Tampilkan".
+    QGroupBox* Frame5;
+    QRadioButton* Option7;   // "Semua"
+    QRadioButton* Option8;   // "Jenis"
+    QRadioButton* Option9;   // "Produk"
+    QRadioButton* Option10;  // "Sektor"
+    QRadioButton* Option11;  // "Pngg Jawab"
+    QComboBox* Combo1;       // kind
+    QComboBox* Combo2;       // product
+    QComboBox* Combo3;       // sector
+    QComboBox* Combo4;       // person in charge
+    QComboBox* Combo5;       // sub-sector
+    QComboBox* Combo6;       // payroll billing
+    QCheckBox* chjenis;
+    QCheckBox* chproduk;
+    QCheckBox* chsektor;
+    QCheckBox* chsubsektor;
+    QCheckBox* chjawab;
+    QCheckBox* chtagih;
+    QPushButton* btntampil;  // "Tampilkan"
+    QPushButton* Command8;   // "Cetak Daftar"
+    QPushButton* btnexcel;   // "Excel"
+    // The date panel, over the search controls in Frame4.
+    QGroupBox* Frame3;
+    QLineEdit* Text6;
+    QDateEdit* DTPicker2;
+    QPushButton* Command13;  // "Cetak Daftar"
+    QPushButton* Command10;  // "Excel"
+    QPushButton* Command9;   // "Batal"
+
+    // 'N' the current list, 'Y' balances as of the panel's day.
+    char per_tanggal = 0;
+    // The caption of the last category filter built.
+    QString judul_kategori;
+    // The filter as the frame stands.
+    KategoriPenabung kategori() const;
+
 public slots:
     void isi_data();
     // Runs the search of the selected option.
@@ -81,6 +121,10 @@ public slots:
     void nonaktif_kolektif();
     void cek_kode_double();
     void mode_setup();
+    void tampilkan();
+    void cetak_daftar();
+    void cetak_per_tanggal();
+    void ekspor_excel();
 
 protected:
     void closeEvent(QCloseEvent* ev) override;
@@ -89,10 +133,20 @@ private:
     // Headers and widths on the first fill, headers alone after it.
     void tampil();
     void tampil_ringkasan(const RingkasanDaftar& r);
-    void isi(const Saringan& s, int jumlah);
+    void isi(const SaringanPenabung& s, int jumlah);
+    void buat_kategori();
+    void pilih_semua();
+    void isi_tunggal(Tunggal t, QComboBox* combo);
+    void centang(QCheckBox* box, QComboBox* combo);
+    // The filter's selection under `per_tanggal`, with its caption kept; none
+    // with "Semua" off and nothing ticked.
+    std::optional<SaringanPenabung> pilihan();
+    void tampil_panel_cari(bool tanggal);
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
     bool Check1 = false;  // the first fill has happened
+    SaringanPenabung daftar_;  // what the grid lists
+    QWidget* cari_ = nullptr;  // the search controls of Frame4
 };
 
 }  // namespace savings

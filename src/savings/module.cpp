@@ -11,6 +11,7 @@
 #include "savings/isipemasok_form.h"
 #include "savings/kartu_simpanan.h"
 #include "savings/kolektif_form.h"
+#include "savings/laporan_penabung.h"
 #include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
 #include "savings/pmsta_form.h"
@@ -41,6 +42,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_slip_simpanan();
     daftar_laporan_kartu();
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
+    daftar_laporan_daftar_penabung();
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
     ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
     ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });

@@ -87,6 +87,7 @@ void daftar_tabel_hutang(db::Schema& s) {
     // The savings card: one line per movement, read in the order written (the
     // hidden `id`), never in date order. An account's card and its balance at
     // a date, a document's lines, and the lines of a period are what is looked for.
+    // The balances at a date of a whole list are summed from the index alone.
     s.add({QStringLiteral("hutang"),
            {{"nomor", Type::Key},
             {"tanggal", Type::Text},
@@ -102,7 +103,7 @@ void daftar_tabel_hutang(db::Schema& s) {
             {"ket", Type::Text},
             {"nomor_jurnal", Type::Key}},
            {{"hutang_kode_pemasok", {"kode_pemasok", "id"}, false},
-            {"hutang_kode_tanggal", {"kode_pemasok", "tanggal"}, false},
+            {"hutang_saldo_tanggal", {"kode_pemasok", "tanggal", "kredit", "debet"}, false},
             {"hutang_nomor", {"nomor"}, false},
             {"hutang_tanggal", {"tanggal", "nomor"}, false}}});
     // Detail lines of a card line, joined on `nomor`; the transaction detail

@@ -1,0 +1,175 @@
+#include "savings/kategori_penabung.h"
+
+#include "core/uang.h"
+#include "db/connection.h"
+
+#include <stdexcept>
+
+namespace savings {
+
+namespace {
+
+const QString kPasif = QStringLiteral("SIMP. PASIF");
+
+}  // namespace
+
+QStringList entri_jenis() {
+    return {QStringLiteral("SIMP. SUKARELA"), QStringLiteral("SIMP. BERJANGKA"), QStringLiteral("SIMP. WAJIB/POKOK"),
+            kPasif};
+}
+
+QStringList entri_tagihan() { return {QStringLiteral("SEMUA"), QStringLiteral("YA"), QStringLiteral("TIDAK")}; }
+
+QStringList nilai_kategori(db::Connection& conn, const QString& kolom) {
+    // The column name reaches SQL text: only the four list columns pass.
+    if (!QStringList{QStringLiteral("produk"), QStringLiteral("kodepos"), QStringLiteral("deskripsi"),
+                     QStringLiteral("kontak")}
+             .contains(kolom))
+        throw std::logic_error("no category list on " + kolom.toStdString());
+    auto q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pemasok WHERE (status2 = ? OR status2 = ?) AND %1 IS NOT "
+                                       "NULL ORDER BY %1")
+                            .arg(kolom),
+                        {QStringLiteral("a"), QStringLiteral("pa")});
+    QStringList out;
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+KodeJenis kode_jenis(const QString& entri) {
+    const QStringList e = entri_jenis();
+    if (entri == e[0]) return {QStringLiteral("t"), QStringLiteral("a")};
+    if (entri == e[1]) return {QStringLiteral("d"), QStringLiteral("a")};
+    if (entri == e[2]) return {QStringLiteral("w"), QStringLiteral("a")};
+    return {QStringLiteral("t"), QStringLiteral("pa")};
+}
+
+int KategoriPenabung::jumlah_centang() const {
+    return int(jenis.has_value()) + int(produk.has_value()) + int(sektor.has_value()) + int(sub_sektor.has_value()) +
+           int(jawab.has_value()) + int(tagihan.has_value());
+}
+
+QString SaringanPenabung::sql_jumlah(const QString& kolom) const {
+    QString s = QStringLiteral("SELECT %1 FROM pemasok").arg(kolom);
+    if (!where.isEmpty()) s += QStringLiteral(" WHERE ") + where;
+    return s;
+}
+
+QString SaringanPenabung::sql(const QString& kolom) const { return sql_jumlah(kolom) + QStringLiteral(" ORDER BY kode"); }
+
+QString judul_kategori(const KategoriPenabung& k) {
+    QString jenis, tagihan;
+    if (k.jenis) jenis = *k.jenis + (*k.jenis == kPasif ? QStringLiteral(" (Pasif)") : QString());
+    if (k.tagihan) tagihan = QStringLiteral("Tagihan ") + *k.tagihan;
+
+    const bool hanya_produk_sektor = !k.sub_sektor && !k.jawab && !k.tagihan && k.produk && k.sektor;
+    const bool jenis_tagihan = k.jenis && k.tagihan && k.jumlah_centang() == 2;
+    if (jenis_tagihan) tagihan = *k.tagihan;
+
+    QStringList bagian;
+    const auto tambah = [&](const std::optional<QString>& v) {
+        if (v) bagian << *v;
+    };
+    if (k.jenis) bagian << jenis;
+    if (hanya_produk_sektor) {
+        // With product and sector alone (kind or not) the product leads.
+        tambah(k.produk);
+        tambah(k.sektor);
+    } else {
+        tambah(k.sektor);
+        tambah(k.sub_sektor);
+        tambah(k.produk);
+        tambah(k.jawab);
+    }
+    if (k.tagihan) bagian << tagihan;
+    return bagian.join(QStringLiteral(" / "));
+}
+
+std::optional<SaringanPenabung> buka_kategori(const KategoriPenabung& k) {
+    SaringanPenabung s;
+    QStringList syarat;
+    const auto tambah = [&](const QString& teks, const QVariantList& nilai) {
+        syarat << teks;
+        s.nilai += nilai;
+    };
+    const bool per_tanggal = k.per_tanggal == 'Y';
+    if (k.semua) {
+        if (!per_tanggal) tambah(QStringLiteral("(status2 = ? OR status2 = ?)"), {QStringLiteral("a"), QStringLiteral("pa")});
+        s.where = syarat.join(QStringLiteral(" AND "));
+        return s;
+    }
+    if (k.jumlah_centang() == 0) return std::nullopt;
+
+    const KodeJenis kode = kode_jenis(k.jenis.value_or(QString()));
+    if (!per_tanggal) {
+        if (!k.jenis) {
+            tambah(QStringLiteral("(status2 = ? OR status2 = ?)"), {QStringLiteral("a"), QStringLiteral("pa")});
+        } else if (*k.jenis == kPasif) {
+            tambah(QStringLiteral("status2 = ?"), {QStringLiteral("pa")});
+        } else {
+            tambah(QStringLiteral("status2 = ?"), {kode.status});
+            tambah(QStringLiteral("jenis = ?"), {kode.jenis});
+        }
+    } else if (k.jenis && *k.jenis != kPasif) {
+        tambah(QStringLiteral("jenis = ?"), {kode.jenis});
+    }
+    if (k.sektor) tambah(QStringLiteral("kodepos = ?"), {*k.sektor});
+    if (k.sub_sektor) tambah(QStringLiteral("deskripsi = ?"), {*k.sub_sektor});
+    if (k.produk) tambah(QStringLiteral("produk = ?"), {*k.produk});
+    if (k.jawab) tambah(QStringLiteral("kontak = ?"), {*k.jawab});
+    if (k.tagihan) {
+        if (*k.tagihan == QLatin1String("SEMUA"))
+            tambah(QStringLiteral("(status6 = ? OR status6 = ?)"), {QStringLiteral("y"), QStringLiteral("n")});
+        else
+            tambah(QStringLiteral("status6 = ?"),
+                   {*k.tagihan == QLatin1String("YA") ? QStringLiteral("y") : QStringLiteral("n")});
+    }
+    s.where = syarat.join(QStringLiteral(" AND "));
+    s.judul = judul_kategori(k);
+    return s;
+}
+
+SaringanPenabung saring_tunggal(Tunggal t, const QString& teks) {
+    SaringanPenabung s;
+    switch (t) {
+    case Tunggal::jenis: {
+        // The listing reads the entry itself: the three kinds take active
+        // accounts only, anything else the passive ones of every kind.
+        if (entri_jenis().indexOf(teks) >= 0 && teks != kPasif) {
+            s.where = QStringLiteral("status2 = ? AND jenis = ?");
+            s.nilai = {QStringLiteral("a"), kode_jenis(teks).jenis};
+        } else {
+            s.where = QStringLiteral("status2 = ?");
+            s.nilai = {QStringLiteral("pa")};
+        }
+        return s;
+    }
+    case Tunggal::produk: s.where = QStringLiteral("status2 <> ? AND produk = ?"); break;
+    case Tunggal::sektor: s.where = QStringLiteral("status2 <> ? AND kodepos = ?"); break;
+    case Tunggal::jawab: s.where = QStringLiteral("status2 <> ? AND kontak = ?"); break;
+    }
+    s.nilai = {QStringLiteral("ta"), teks};
+    return s;
+}
+
+int saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal, const QString& kolom,
+                      const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn) {
+    const QString sql =
+        QStringLiteral("SELECT %1, g.saldo AS saldo_per_tanggal FROM pemasok p LEFT JOIN ("
+                       "SELECT kode_pemasok, SUM(kredit) - SUM(debet) AS saldo FROM hutang WHERE tanggal < ? "
+                       "GROUP BY kode_pemasok) g ON g.kode_pemasok = p.kode %2ORDER BY p.kode")
+            .arg(kolom, s.where.isEmpty() ? QString() : QStringLiteral("WHERE %1 ").arg(s.where));
+    // Before the next day: a line stored with a time of day still counts on its day.
+    QVariantList nilai{tanggal.addDays(1).toString(Qt::ISODate)};
+    nilai += s.nilai;
+    auto q = conn.query(sql, nilai);
+    int posisi = 0;
+    while (q.next()) {
+        ++posisi;
+        const qint64 saldo = core::sen(q.number(QStringLiteral("saldo_per_tanggal")));
+        if (saldo == 0) continue;
+        fn(q, {posisi, core::dari_sen(saldo)});
+    }
+    return posisi;
+}
+
+}  // namespace savings
