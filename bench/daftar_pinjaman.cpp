@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <set>
 
 namespace {
 
@@ -71,20 +72,17 @@ void OpenBorrowerListFloor(benchmark::State& state) {
     bare::Database db(g_path);
     bare::Statement produk(db.handle(), "SELECT nama FROM produk WHERE jenis IN ('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', "
                                         "'TANPA BUNGA') ORDER BY kode");
-    bare::Statement sektor(db.handle(), "SELECT DISTINCT kontak FROM pelanggan WHERE status2 = 'a' AND kontak IS NOT "
-                                        "NULL ORDER BY kontak");
-    bare::Statement sub(db.handle(), "SELECT DISTINCT deskripsi FROM pelanggan WHERE status2 = 'a' AND deskripsi IS "
-                                     "NOT NULL ORDER BY deskripsi");
-    bare::Statement avalis(db.handle(), "SELECT DISTINCT nama_sales FROM pelanggan WHERE status2 = 'a' AND "
-                                        "nama_sales IS NOT NULL ORDER BY nama_sales");
+    bare::Statement nilai(db.handle(), "SELECT kontak, deskripsi, nama_sales FROM pelanggan WHERE status2 = 'a'");
     bare::Statement ringkas(db.handle(), kRingkas);
     bare::Statement blok(db.handle(), (std::string(kBlok) + " ORDER BY kode LIMIT 256").c_str());
     for (auto _ : state) {
-        for (bare::Statement* s : {&produk, &sektor, &sub, &avalis}) {
-            std::vector<std::string> nilai;
-            while (s->row()) nilai.push_back(s->string(0));
-            s->reset();
-        }
+        std::vector<std::string> nama;
+        while (produk.row()) nama.push_back(produk.string(0));
+        produk.reset();
+        std::set<std::string> daftar[3];
+        while (nilai.row())
+            for (int c = 0; c < 3; ++c) daftar[c].insert(nilai.string(c));
+        nilai.reset();
         ringkas_dan_blok(ringkas, blok);
     }
 }

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 
 namespace loans {
 
@@ -155,16 +157,21 @@ QString nama_metode(const QString& keterangan) {
 PilihanKategori pilihan_kategori(db::Connection& conn) {
     PilihanKategori p;
     for (const savings::Produk& pr : daftar_produk_pinjaman(conn)) p.produk << pr.nama;
-    const auto beda = [&](const char* kolom, QStringList& out) {
-        auto q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE status2 = ? AND %1 IS NOT NULL "
-                                           "ORDER BY %1")
-                                .arg(QLatin1String(kolom)),
-                            {QStringLiteral("a")});
-        while (q.next()) out << q.value(0).toString();
-    };
-    beda("kontak", p.sektor);
-    beda("deskripsi", p.sub_sektor);
-    beda("nama_sales", p.avalis);
+    // One pass over the active loans fills the three lists. Sector and
+    // sub-sector compare without regard to case, as their columns do: the
+    // first spelling met stands for the others.
+    std::map<QString, QString> sektor, sub;
+    std::set<QString> avalis;
+    auto q = conn.query(QStringLiteral("SELECT kontak, deskripsi, nama_sales FROM pelanggan WHERE status2 = ?"),
+                        {QStringLiteral("a")});
+    while (q.next()) {
+        if (const QVariant v = q.value(0); !v.isNull()) sektor.emplace(v.toString().toLower(), v.toString());
+        if (const QVariant v = q.value(1); !v.isNull()) sub.emplace(v.toString().toLower(), v.toString());
+        if (const QVariant v = q.value(2); !v.isNull()) avalis.insert(v.toString());
+    }
+    for (const auto& [kunci, teks] : sektor) p.sektor << teks;
+    for (const auto& [kunci, teks] : sub) p.sub_sektor << teks;
+    for (const QString& teks : avalis) p.avalis << teks;
     return p;
 }
 
