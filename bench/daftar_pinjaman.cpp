@@ -1,0 +1,155 @@
+// The borrower list on 100,000 active loans (and 20,000 inactive ones):
+// opening `Dpelanggan` (the value lists of the frame "Tampilkan", count, both
+// totals and the first block), a search by name, and a category (sector and
+// payroll billing). Each stands beside its floor: the same reads through the
+// bare C API with prepared statements.
+#include "floor.h"
+#include "core/database.h"
+#include "loans/daftar_pinjaman.h"
+#include "loans/dpelanggan_form.h"
+#include "ui/daftar_model.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <set>
+
+namespace {
+
+constexpr int kAktif = 100000;
+constexpr int kTidakAktif = 20000;
+QString g_path;
+
+void siapkan(const QString& path) {
+    g_path = path;
+    auto conn = bare::database_baru(path, false);
+    conn->execute("INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('P1', 'KREDIT USAHA', 'FLAT', 0)");
+    conn->execute("INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('P2', 'KREDIT MIKRO', 'EFEKTIF', 0)");
+    const char* const metode[] = {"f", "mn", "an", "rc", "st"};
+    db::Transaction tx(*conn);
+    for (int i = 0; i < kAktif + kTidakAktif; ++i) {
+        const bool ta = i % 6 == 5;
+        conn->execute("INSERT INTO pelanggan (kode, nama, kota, fax, kontak, deskripsi, kode_sales, nama_sales, "
+                      "perkiraan, keterangan, periode, status6, Status, status2, pinjaman, totalbunga, "
+                      "tgl_registrasi, tanggal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'p', ?, ?, ?, "
+                      "'2024-01-05', '2024-06-01')",
+                      {QString("L-%1").arg(i, 6, 10, QChar('0')), QString("Peminjam %1").arg(i),
+                       QString("A-%1").arg(i / 2, 6, 10, QChar('0')), QString("BPKB-%1").arg(i),
+                       QString("SEKTOR %1").arg(i % 20), QString("SUB %1").arg(i % 50),
+                       QString("S%1").arg(i % 40, 2, 10, QChar('0')), QString("AO %1").arg(i % 40),
+                       i % 2 ? "KREDIT USAHA" : "KREDIT MIKRO", metode[i % 5], i % 3 ? "b" : "m",
+                       i % 4 ? "y" : "n", ta ? "ta" : "a", 5000000.0 + i, 125000.25 + i % 1000});
+    }
+    tx.commit();
+    core::set_db(std::move(conn));
+}
+
+const char* const kRingkas = "SELECT COUNT(*), SUM(CASE WHEN totalbunga IS NULL THEN 0 ELSE ROUND(totalbunga * 100) "
+                             "END), SUM(CASE WHEN pinjaman IS NULL OR totalbunga IS NULL THEN 0 ELSE "
+                             "ROUND((pinjaman - totalbunga) * 100) END) FROM pelanggan WHERE status2 = 'a'";
+const char* const kBlok = "SELECT kode, nama, tgl_registrasi, nama_sales, totalbunga, pinjaman, keterangan "
+                          "FROM pelanggan WHERE status2 = 'a'";
+
+// The count and sums, then the first block of 256 rows.
+void ringkas_dan_blok(bare::Statement& ringkas, bare::Statement& blok) {
+    ringkas.row();
+    benchmark::DoNotOptimize(ringkas.number(2));
+    ringkas.reset();
+    std::vector<std::string> rows;
+    while (blok.row()) rows.push_back(blok.string(0) + blok.string(1));
+    blok.reset();
+}
+
+void OpenBorrowerList(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* d = new loans::Dpelanggan;
+        if (d->model->jumlah() != kAktif) state.SkipWithError("the list is incomplete");
+        delete d;
+    }
+}
+BENCHMARK(OpenBorrowerList)->Unit(benchmark::kMillisecond);
+
+void OpenBorrowerListFloor(benchmark::State& state) {
+    bare::Database db(g_path);
+    bare::Statement produk(db.handle(), "SELECT nama FROM produk WHERE jenis IN ('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', "
+                                        "'TANPA BUNGA') ORDER BY kode");
+    bare::Statement nilai(db.handle(), "SELECT kontak, deskripsi, nama_sales FROM pelanggan WHERE status2 = 'a'");
+    bare::Statement ringkas(db.handle(), kRingkas);
+    bare::Statement blok(db.handle(), (std::string(kBlok) + " ORDER BY kode LIMIT 256").c_str());
+    for (auto _ : state) {
+        std::vector<std::string> nama;
+        while (produk.row()) nama.push_back(produk.string(0));
+        produk.reset();
+        std::set<std::string> daftar[3];
+        while (nilai.row())
+            for (int c = 0; c < 3; ++c) daftar[c].insert(nilai.string(c));
+        nilai.reset();
+        ringkas_dan_blok(ringkas, blok);
+    }
+}
+BENCHMARK(OpenBorrowerListFloor)->Unit(benchmark::kMillisecond);
+
+// What "Mulai Cari" runs on a name that matches one loan in ten.
+void SearchBorrowerList(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        const auto s = loans::saringan_cari(loans::CariPinjaman::nama, QString("Peminjam %1").arg(i++ % 10));
+        benchmark::DoNotOptimize(loans::ringkasan_pinjaman(core::db(), s));
+        benchmark::DoNotOptimize(loans::daftar_pinjaman(core::db(), s, 256));
+    }
+}
+BENCHMARK(SearchBorrowerList)->Unit(benchmark::kMillisecond);
+
+void SearchBorrowerListFloor(benchmark::State& state) {
+    bare::Database db(g_path);
+    const std::string syarat = " AND lower(nama) LIKE lower(?) ESCAPE '\\'";
+    bare::Statement ringkas(db.handle(), (std::string(kRingkas) + syarat).c_str());
+    bare::Statement blok(db.handle(), (std::string(kBlok) + syarat + " ORDER BY kode LIMIT 256").c_str());
+    int i = 0;
+    for (auto _ : state) {
+        const std::string pola = "%Peminjam " + std::to_string(i++ % 10) + "%";
+        ringkas.text(1, pola.c_str());
+        blok.text(1, pola.c_str());
+        ringkas_dan_blok(ringkas, blok);
+    }
+}
+BENCHMARK(SearchBorrowerListFloor)->Unit(benchmark::kMillisecond);
+
+// What "Tampilkan" runs for one sector billed through payroll.
+void CategoryBorrowerList(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        loans::KategoriPinjaman k;
+        k.semua = false;
+        k.sektor = QString("SEKTOR %1").arg(i++ % 20);
+        k.tagihan = QStringLiteral("YA");
+        const auto s = *loans::saring_kategori(k);
+        benchmark::DoNotOptimize(loans::ringkasan_pinjaman(core::db(), s));
+        benchmark::DoNotOptimize(loans::daftar_pinjaman(core::db(), s, 256));
+    }
+}
+BENCHMARK(CategoryBorrowerList)->Unit(benchmark::kMillisecond);
+
+void CategoryBorrowerListFloor(benchmark::State& state) {
+    bare::Database db(g_path);
+    const std::string syarat = " AND kontak = ? AND status6 = 'y'";
+    bare::Statement ringkas(db.handle(), (std::string(kRingkas) + syarat).c_str());
+    bare::Statement blok(db.handle(), (std::string(kBlok) + syarat + " ORDER BY kode LIMIT 256").c_str());
+    int i = 0;
+    for (auto _ : state) {
+        const std::string sektor = "SEKTOR " + std::to_string(i++ % 20);
+        ringkas.text(1, sektor.c_str());
+        blok.text(1, sektor.c_str());
+        ringkas_dan_blok(ringkas, blok);
+    }
+}
+BENCHMARK(CategoryBorrowerListFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan<QApplication>(
+        argc, argv, [](const QDir& dir) { siapkan(dir.filePath("daftar_pinjaman.db")); },
+        {{"OpenBorrowerList", "OpenBorrowerListFloor"},
+         {"SearchBorrowerList", "SearchBorrowerListFloor"},
+         {"CategoryBorrowerList", "CategoryBorrowerListFloor"}});
+}

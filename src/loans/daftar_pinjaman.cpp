@@ -1,0 +1,178 @@
+#include "loans/daftar_pinjaman.h"
+
+#include "core/format.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "db/sql.h"
+#include "loans/angsuran.h"
+#include "loans/produkp.h"
+#include "ui/tanggal.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace loans {
+
+namespace {
+
+constexpr int kKolom = 8;
+
+// A cell is empty when a column it is made of is null, as the list shows it;
+// the totals add the shown cells, to the cent.
+const char* const kBungaSen = "CASE WHEN totalbunga IS NULL THEN 0 ELSE ROUND(totalbunga * 100) END";
+const char* const kPokokSen =
+    "CASE WHEN pinjaman IS NULL OR totalbunga IS NULL THEN 0 ELSE ROUND((pinjaman - totalbunga) * 100) END";
+
+QString where(const SaringanPinjaman& s) {
+    return s.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + s.where;
+}
+
+SaringanPinjaman aktif_dan(const QString& syarat, const QVariantList& nilai) {
+    SaringanPinjaman s = saringan_aktif();
+    s.where += QStringLiteral(" AND ") + syarat;
+    s.nilai += nilai;
+    return s;
+}
+
+}  // namespace
+
+SaringanPinjaman saringan_aktif() { return *saring_kategori(KategoriPinjaman{}); }
+
+SaringanPinjaman saringan_cari(CariPinjaman kolom, const QString& teks) {
+    const QString pola = db::pola_cari(teks.trimmed());
+    switch (kolom) {
+    case CariPinjaman::nama: return aktif_dan(db::cocok(QStringLiteral("nama")), {pola});
+    case CariPinjaman::avalis:
+        return aktif_dan(QStringLiteral("(%1 OR %2)").arg(db::cocok(QStringLiteral("kode_sales")),
+                                                          db::cocok(QStringLiteral("nama_sales"))),
+                         {pola, pola});
+    case CariPinjaman::anggota: return aktif_dan(db::cocok(QStringLiteral("kota")), {pola});
+    case CariPinjaman::jaminan: return aktif_dan(db::cocok(QStringLiteral("fax")), {pola});
+    case CariPinjaman::sektor: return aktif_dan(db::cocok(QStringLiteral("kontak")), {pola});
+    case CariPinjaman::kode: break;
+    }
+    return aktif_dan(db::cocok(QStringLiteral("kode")), {pola});
+}
+
+SaringanPinjaman saringan_cepat(DaftarCepat daftar, const QString& teks) {
+    switch (daftar) {
+    case DaftarCepat::jenis: {
+        // Only the four short method names count; every other product text
+        // (a product's own name, "TANPA BUNGA") stands for no interest.
+        const Metode m = metode_dari_jenis(teks);
+        const bool bernama = m != Metode::Lain && m != Metode::TanpaBunga && teks != QLatin1String("REKENING KORAN (RC)");
+        return aktif_dan(QStringLiteral("keterangan = ?"), {bernama ? kode_metode(m) : QStringLiteral("st")});
+    }
+    case DaftarCepat::sektor: return aktif_dan(QStringLiteral("kontak = ?"), {teks});
+    case DaftarCepat::avalis: return aktif_dan(QStringLiteral("nama_sales = ?"), {teks});
+    case DaftarCepat::periode: break;
+    }
+    return aktif_dan(QStringLiteral("periode = ?"), {teks});
+}
+
+RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const SaringanPinjaman& s) {
+    auto q = conn.query(QStringLiteral("SELECT COUNT(*), SUM(%1), SUM(%2) FROM pelanggan")
+                                .arg(QLatin1String(kBungaSen), QLatin1String(kPokokSen)) +
+                            where(s),
+                        s.nilai);
+    RingkasanPinjaman r;
+    if (q.next()) {
+        r.jumlah = q.value(0).toInt();
+        r.bunga = core::dari_sen(std::llround(q.value(1).toDouble()));
+        r.pokok = core::dari_sen(std::llround(q.value(2).toDouble()));
+    }
+    return r;
+}
+
+BarisGrid daftar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, int banyak,
+                          const std::optional<QString>& sesudah) {
+    QVariantList nilai = s.nilai;
+    QString w = where(s);
+    if (sesudah) {
+        // The next block starts after the last code read: no offset to walk past.
+        w = w.isEmpty() ? QStringLiteral(" WHERE kode > ?") : w + QStringLiteral(" AND kode > ?");
+        nilai << *sesudah;
+    }
+    nilai << (banyak < 0 ? std::numeric_limits<qint64>::max() : qint64(banyak));
+    auto q = conn.query(QStringLiteral("SELECT kode, nama, tgl_registrasi, nama_sales, totalbunga, pinjaman, keterangan "
+                                       "FROM pelanggan") +
+                            w + QStringLiteral(" ORDER BY kode LIMIT ?"),
+                        nilai);
+    BarisGrid out;
+    while (q.next()) {
+        QVariantList b;
+        b.reserve(kKolom);
+        b << QVariant() << q.value(0).toString() << q.value(1).toString();
+        const QVariant tgl = q.value(2);
+        b << (tgl.isNull() ? QString() : ui::tanggal_tampil(tgl.toString())) << q.value(3).toString();
+        const QVariant bunga = q.value(4), pinjaman = q.value(5);
+        b << (bunga.isNull() ? QString() : core::format_angka(bunga.toDouble()));
+        b << (bunga.isNull() || pinjaman.isNull() ? QString()
+                                                  : core::format_angka(pinjaman.toDouble() - bunga.toDouble()));
+        b << nama_metode(q.value(6).toString());
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::vector<BarisDaftarPinjaman> baris_pinjaman(db::Connection& conn, const SaringanPinjaman& s) {
+    auto q = conn.query(QStringLiteral("SELECT kode, nama, totalbunga, pinjaman FROM pelanggan") + where(s) +
+                            QStringLiteral(" ORDER BY kode"),
+                        s.nilai);
+    std::vector<BarisDaftarPinjaman> out;
+    while (q.next()) {
+        BarisDaftarPinjaman b;
+        b.kode = q.value(0).toString();
+        b.nama = q.value(1).toString();
+        const QVariant bunga = q.value(2), pinjaman = q.value(3);
+        if (!bunga.isNull()) b.bunga = core::bulat_sen(bunga.toDouble());
+        if (!bunga.isNull() && !pinjaman.isNull()) b.pokok = core::bulat_sen(pinjaman.toDouble() - bunga.toDouble());
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+QStringList judul_daftar_pinjaman() {
+    return {QString(),          QStringLiteral("Kode "),    QStringLiteral("Nama Peminjam"),
+            QStringLiteral("Tgl Realisasi"), QStringLiteral("Avalis"), QStringLiteral("Jasa YMH"),
+            QStringLiteral("Sisa Pokok"),    QStringLiteral("Jenis")};
+}
+
+std::vector<int> lebar_daftar_pinjaman() { return {0, 1300, 2500, 1000, 1200, 1300, 1500, 700}; }
+
+QString nama_metode(const QString& keterangan) {
+    switch (metode_dari_kode(keterangan)) {
+    case Metode::Flat: return QStringLiteral("FLAT");
+    case Metode::RC: return QStringLiteral("RC");
+    case Metode::Efektif: return QStringLiteral("EFEK");
+    case Metode::Anuitas: return QStringLiteral("ANUI");
+    case Metode::TanpaBunga: return QStringLiteral("ST");
+    case Metode::Lain: break;
+    }
+    return keterangan;
+}
+
+PilihanKategori pilihan_kategori(db::Connection& conn) {
+    PilihanKategori p;
+    for (const savings::Produk& pr : daftar_produk_pinjaman(conn)) p.produk << pr.nama;
+    // One pass over the active loans fills the three lists. Sector and
+    // sub-sector compare without regard to case, as their columns do: the
+    // first spelling met stands for the others.
+    std::map<QString, QString> sektor, sub;
+    std::set<QString> avalis;
+    auto q = conn.query(QStringLiteral("SELECT kontak, deskripsi, nama_sales FROM pelanggan WHERE status2 = ?"),
+                        {QStringLiteral("a")});
+    while (q.next()) {
+        if (const QVariant v = q.value(0); !v.isNull()) sektor.emplace(v.toString().toLower(), v.toString());
+        if (const QVariant v = q.value(1); !v.isNull()) sub.emplace(v.toString().toLower(), v.toString());
+        if (const QVariant v = q.value(2); !v.isNull()) avalis.insert(v.toString());
+    }
+    for (const auto& [kunci, teks] : sektor) p.sektor << teks;
+    for (const auto& [kunci, teks] : sub) p.sub_sektor << teks;
+    for (const QString& teks : avalis) p.avalis << teks;
+    return p;
+}
+
+}  // namespace loans

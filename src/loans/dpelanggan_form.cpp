@@ -1,0 +1,455 @@
+#include "loans/dpelanggan_form.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/session.h"
+#include "ui/daftar_model.h"
+#include "ui/entry.h"
+#include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/prompter.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace loans {
+
+namespace {
+
+const QString kAdaKesalahan = QStringLiteral(" Ada kesalahan Proses ...");
+
+QComboBox* daftar_pilihan(QWidget* parent, const QString& nama) {
+    auto* c = ui::bernama(new QComboBox(parent), nama);
+    c->setEnabled(false);
+    c->setMinimumContentsLength(12);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+}  // namespace
+
+Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Dpelanggan"));
+    setWindowTitle(QStringLiteral("Daftar Peminjam"));
+    Label2 = ui::judul_form(this, QStringLiteral("Daftar Peminjam"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->installEventFilter(this);
+
+    model = new ui::ModelDaftar(this);
+    flexgrid = ui::grid_daftar(this, model);
+    flexgrid->verticalHeader()->setDefaultSectionSize(20);
+    flexgrid->installEventFilter(this);
+
+    // The frame "Tampilkan".
+    Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Tampilkan"), this), QStringLiteral("Frame1"));
+    const auto kotak = [this](const char* nama, const char* teks) {
+        return ui::bernama(new QCheckBox(QString::fromLatin1(teks), Frame1), QString::fromLatin1(nama));
+    };
+    chjenis = kotak("chjenis", "Produk");
+    chsektor = kotak("chsektor", "Sektor");
+    chsubsektor = kotak("chsubsektor", "Sub Sektor");
+    chavalis = kotak("chavalis", "Avalis");
+    chperiode = kotak("chperiode", "Periode");
+    chtagih = kotak("chtagih", "Tagihan");
+    Combo1 = daftar_pilihan(Frame1, QStringLiteral("Combo1"));
+    Combo2 = daftar_pilihan(Frame1, QStringLiteral("Combo2"));
+    Combo5 = daftar_pilihan(Frame1, QStringLiteral("Combo5"));
+    Combo3 = daftar_pilihan(Frame1, QStringLiteral("Combo3"));
+    Combo4 = daftar_pilihan(Frame1, QStringLiteral("Combo4"));
+    Combo6 = daftar_pilihan(Frame1, QStringLiteral("Combo6"));
+    Combo4->addItems({QStringLiteral("BULANAN"), QStringLiteral("MINGGUAN")});
+    Combo6->addItems({QStringLiteral("SEMUA"), QStringLiteral("YA"), QStringLiteral("TIDAK")});
+    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame1), QStringLiteral("Option7"));
+    Option7->installEventFilter(this);
+    const auto cepat = [this](const char* nama, const char* teks) {
+        auto* o = ui::bernama(new QRadioButton(QString::fromLatin1(teks), Frame1), QString::fromLatin1(nama));
+        o->hide();
+        return o;
+    };
+    Option8 = cepat("Option8", "Jenis");
+    Option9 = cepat("Option9", "Sektor");
+    Option10 = cepat("Option10", "Avalis");
+    Option11 = cepat("Option11", "Periode");
+    opsi_tampil_ = new QButtonGroup(this);
+    for (QRadioButton* o : {Option7, Option8, Option9, Option10, Option11}) opsi_tampil_->addButton(o);
+    Text5 = ui::kotak_teks(Frame1, QStringLiteral("Text5"));
+    Text5->setText(QStringLiteral("b"));
+    Text5->hide();
+    btntampil = ui::tombol(Frame1, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
+    auto* fl = new QGridLayout(Frame1);
+    const std::pair<QCheckBox*, QComboBox*> kriteria[] = {{chjenis, Combo1},   {chsektor, Combo2},
+                                                          {chsubsektor, Combo5}, {chavalis, Combo3},
+                                                          {chperiode, Combo4}, {chtagih, Combo6}};
+    for (int i = 0; i < 6; ++i) {
+        fl->addWidget(kriteria[i].first, i / 3, 2 * (i % 3));
+        fl->addWidget(kriteria[i].second, i / 3, 2 * (i % 3) + 1);
+    }
+    fl->addWidget(Option7, 0, 6);
+    fl->addWidget(btntampil, 1, 6);
+
+    // The search panel.
+    Frame4 = ui::bernama(new QGroupBox(QStringLiteral("Mencari data"), this), QStringLiteral("Frame4"));
+    const char* const opsi[] = {"Kode Rek Pinjaman", "Nama Peminjam", "Kode / Nama Avalis",
+                                "No Anggota",        "Jaminan",       "Sektor"};
+    QRadioButton** tombol_opsi[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
+    auto* opsi_l = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        *tombol_opsi[i] = ui::bernama(new QRadioButton(QString::fromLatin1(opsi[i]), Frame4),
+                                      QStringLiteral("Option%1").arg(i + 1));
+        (*tombol_opsi[i])->installEventFilter(this);
+        opsi_l->addWidget(*tombol_opsi[i], i / 3, i % 3);
+    }
+    Text1 = ui::kotak_teks(Frame4, QStringLiteral("Text1"));
+    Command2 = ui::tombol(Frame4, QStringLiteral("Command2"), QStringLiteral("Mulai Cari"));
+    Command8 = ui::tombol(Frame4, QStringLiteral("Command8"), QStringLiteral("Batal"));
+    Command2->setEnabled(false);
+    slot_periode = ui::bernama(new QWidget(Frame4), QStringLiteral("slot_periode"));
+    auto* slot_l = new QVBoxLayout(slot_periode);
+    slot_l->setContentsMargins(0, 0, 0, 0);
+    auto* cari_l = new QVBoxLayout(Frame4);
+    cari_l->addLayout(opsi_l);
+    auto* teks_l = new QHBoxLayout;
+    teks_l->addWidget(new QLabel(QStringLiteral("Data yang dicari :"), Frame4));
+    teks_l->addWidget(Text1, 1);
+    teks_l->addWidget(Command2);
+    teks_l->addWidget(Command8);
+    cari_l->addLayout(teks_l);
+    cari_l->addWidget(slot_periode);
+    Frame4->hide();
+    ui::tandai_aksi_enter(Text1);
+
+    Text2 = ui::kotak_angka(this, QStringLiteral("Text2"));
+    Text3 = ui::kotak_angka(this, QStringLiteral("Text3"));
+    Text4 = ui::kotak_angka(this, QStringLiteral("Text4"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Isi baru"));
+    cmdkoreksi = ui::tombol(this, QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"));
+    cmdhapus = ui::tombol(this, QStringLiteral("cmdhapus"), QStringLiteral("Hapus"));
+    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Refresh Data"));
+    Command7 = ui::tombol(this, QStringLiteral("Command7"), QStringLiteral("Cari data"));
+    Command11 = ui::tombol(this, QStringLiteral("Command11"), QStringLiteral("Cetak Daftar"));
+    Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Simulasi Angsuran"));
+    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
+    cmdkeluar = ui::tombol(this, QStringLiteral("cmdkeluar"), QStringLiteral("Peminjam Tidak Aktif"));
+    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Lanjut.."));
+    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Keluar"));
+    Command9 = ui::tombol(this, QStringLiteral("Command9"), QStringLiteral("Cek Data Double"));
+    Command12 = ui::tombol(this, QStringLiteral("Command12"), QStringLiteral("Non Aktif Kolektif"));
+    Command10 = ui::tombol(this, QStringLiteral("Command10"), QStringLiteral("Non Aktif Kolektif"));
+    Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
+    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Command5, Command9, Command12, Command10, Label6, P1}) w->hide();
+    Command5->setEnabled(false);
+
+    auto* ringkas = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command9, Command12, Command10, Label6}) ringkas->addWidget(w);
+    ringkas->addStretch();
+    ringkas->addWidget(new QLabel(QStringLiteral("Total :"), this));
+    ringkas->addWidget(new QLabel(QStringLiteral("Rp."), this));
+    ringkas->addWidget(Text2);
+    ringkas->addWidget(Text3);
+    ringkas->addWidget(new QLabel(QStringLiteral("Jumlah :"), this));
+    ringkas->addWidget(Text4);
+    ringkas->addWidget(new QLabel(QStringLiteral("Pinjaman"), this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame4);
+    layout->addWidget(flexgrid, 1);
+    layout->addLayout(ringkas);
+    layout->addWidget(P1);
+    layout->addLayout(ui::baris_tombol({Command1, cmdkoreksi, cmdhapus, Command3, Command7}));
+    layout->addLayout(ui::baris_tombol({Command11, Command6, btnexcel, cmdkeluar, Command5, Command4}));
+
+    // Adding, changing and deleting loans follow the logged-in user's right 14.
+    const bool boleh = core::sesi().hak(14);
+    for (QPushButton* b : {Command1, cmdkoreksi, cmdhapus}) b->setEnabled(boleh);
+
+    connect(flexgrid, &QTableView::doubleClicked, this, [this] {
+        if (cmdkoreksi->isEnabled()) cmdkoreksi->click();
+    });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { Command2->setEnabled(!t.isEmpty()); });
+    // Enter searches even with an empty text: every loan whose field holds a value.
+    connect(Text1, &QLineEdit::returnPressed, this, &Dpelanggan::mulai_cari);
+    connect(Command2, &QPushButton::clicked, this, &Dpelanggan::mulai_cari);
+    const auto semua = [this] {
+        isi_data();
+        Text1->clear();
+        Command2->setEnabled(false);
+    };
+    connect(Command3, &QPushButton::clicked, this, [this, semua] {
+        semua();
+        Option7->setChecked(true);
+    });
+    connect(Command8, &QPushButton::clicked, this, [this, semua] {
+        semua();
+        Frame4->hide();
+        Option7->setChecked(true);
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        Frame4->show();
+        slot_periode->hide();
+        Command2->show();
+        Option1->setFocus();
+    });
+    connect(cmdkeluar, &QPushButton::clicked, this, [] {
+        if (ui::forms().has(QStringLiteral("PLGTA"))) ui::forms().open(QStringLiteral("PLGTA"));
+    });
+    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+
+    for (const auto& [box, list] : kriteria)
+        connect(box, &QCheckBox::toggled, this, [this, list = list](bool on) { centang(list, on); });
+    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) pilih_semua();
+    });
+    for (QRadioButton* o : {Option8, Option9, Option10, Option11})
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            if (on) daftar_cepat(o);
+        });
+    const std::pair<QComboBox*, QRadioButton*> isi_ulang[] = {
+        {Combo1, Option8}, {Combo2, Option9}, {Combo3, Option10}, {Combo4, Option11}};
+    for (const auto& [list, o] : isi_ulang)
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list = list, o = o] {
+            if (list == Combo4) Text5->setText(kode_periode(Combo4->currentText()));
+            if (o->isChecked()) daftar_cepat(o);
+        });
+    connect(btntampil, &QPushButton::clicked, this, &Dpelanggan::tampilkan_kategori);
+
+    isi_pilihan();
+    Option1->setChecked(true);
+    // Choosing "Semua" fills the list.
+    Option7->setChecked(true);
+    ui::pasang_enter_tab(this);
+    resize(1000, 560);
+}
+
+Dpelanggan* Dpelanggan::terbuka() {
+    return qobject_cast<Dpelanggan*>(ui::forms().existing(QStringLiteral("Dpelanggan")));
+}
+
+KategoriPinjaman Dpelanggan::kategori() const {
+    KategoriPinjaman k;
+    k.semua = Option7->isChecked();
+    const auto pilihan = [](const QCheckBox* box, const QComboBox* list) {
+        return box->isChecked() ? std::optional<QString>(list->currentText()) : std::nullopt;
+    };
+    k.produk = pilihan(chjenis, Combo1);
+    k.sektor = pilihan(chsektor, Combo2);
+    k.sub_sektor = pilihan(chsubsektor, Combo5);
+    k.avalis = pilihan(chavalis, Combo3);
+    k.periode = pilihan(chperiode, Combo4);
+    k.tagihan = pilihan(chtagih, Combo6);
+    k.per_periode = per_periode_;
+    return k;
+}
+
+bool Dpelanggan::semua_dipilih() const { return Option7->isChecked(); }
+
+QString Dpelanggan::judul_kategori() const { return judul_; }
+
+QString Dpelanggan::kode_terpilih() const { return model->kunci(flexgrid->currentIndex()); }
+
+std::vector<BarisDaftarPinjaman> Dpelanggan::baris_tampil() const { return baris_pinjaman(core::db(), saringan_); }
+
+void Dpelanggan::tampil() {
+    model->set_judul(judul_daftar_pinjaman());
+    ui::lebar_kolom_twips(flexgrid, lebar_daftar_pinjaman());
+    flexgrid->horizontalHeader()->setStretchLastSection(true);
+    ui::lebar_menurut_kolom(flexgrid);
+}
+
+void Dpelanggan::tampilhd() { model->set_judul(judul_daftar_pinjaman()); }
+
+void Dpelanggan::isi(const SaringanPinjaman& s, const RingkasanPinjaman& r) {
+    saringan_ = s;
+    // Blocks after the first go on from the last code read.
+    auto akhir = std::make_shared<std::pair<int, QString>>(0, QString());
+    model->isi(judul_daftar_pinjaman(), r.jumlah, [s, akhir](int dari, int banyak) {
+        try {
+            std::optional<QString> sesudah;
+            if (dari > 0) {
+                if (dari != akhir->first) return BarisGrid{};
+                sesudah = akhir->second;
+            }
+            BarisGrid rows = daftar_pinjaman(core::db(), s, banyak, sesudah);
+            if (!rows.empty()) *akhir = {dari + int(rows.size()), rows.back()[1].toString()};
+            return rows;
+        } catch (const std::exception& e) {
+            // A failure ends the list there: nothing may escape the view's fetch.
+            qWarning("borrower list rows not read: %s", e.what());
+            return BarisGrid{};
+        }
+    });
+    Text2->setText(core::format_angka(r.bunga));
+    Text3->setText(core::format_angka(r.pokok));
+    Text4->setText(QString::number(r.jumlah));
+    if (model->rowCount() > 0) flexgrid->setCurrentIndex(model->index(0, 1));
+    if (sudah_tampil_) {
+        tampilhd();
+    } else {
+        tampil();
+        sudah_tampil_ = true;
+    }
+}
+
+void Dpelanggan::isi_data() {
+    const SaringanPinjaman s = saringan_aktif();
+    RingkasanPinjaman r;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
+    isi(s, r);
+}
+
+void Dpelanggan::cari() { cari_pada(CariPinjaman::kode); }
+void Dpelanggan::cari2() { cari_pada(CariPinjaman::nama); }
+void Dpelanggan::cari3() { cari_pada(CariPinjaman::avalis); }
+void Dpelanggan::cari4() { cari_pada(CariPinjaman::anggota); }
+void Dpelanggan::cari5() { cari_pada(CariPinjaman::jaminan); }
+void Dpelanggan::cari6() { cari_pada(CariPinjaman::sektor); }
+
+void Dpelanggan::mulai_cari() {
+    const QRadioButton* opsi[] = {Option1, Option2, Option3, Option4, Option5, Option6};
+    const CariPinjaman kolom[] = {CariPinjaman::kode,    CariPinjaman::nama,    CariPinjaman::avalis,
+                                  CariPinjaman::anggota, CariPinjaman::jaminan, CariPinjaman::sektor};
+    for (int i = 0; i < 6; ++i)
+        if (opsi[i]->isChecked()) return cari_pada(kolom[i]);
+}
+
+void Dpelanggan::cari_pada(CariPinjaman kolom) {
+    const SaringanPinjaman s = saringan_cari(kolom, Text1->text());
+    RingkasanPinjaman r;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
+    if (r.jumlah == 0) {
+        // The list and its totals stay as they were.
+        ui::prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});
+        Text1->setFocus();
+        Text1->selectAll();
+        return;
+    }
+    isi(s, r);
+    flexgrid->setFocus();
+    Frame4->hide();
+}
+
+void Dpelanggan::isi_pilihan() {
+    PilihanKategori p;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { p = pilihan_kategori(core::db()); })) return;
+    Combo1->addItems(p.produk);
+    Combo2->addItems(p.sektor);
+    Combo5->addItems(p.sub_sektor);
+    Combo3->addItems(p.avalis);
+}
+
+void Dpelanggan::pilih_semua() {
+    reset_ = true;
+    for (QCheckBox* b : {chjenis, chsektor, chsubsektor, chavalis, chperiode, chtagih}) b->setChecked(false);
+    reset_ = false;
+    for (QComboBox* c : {Combo1, Combo2, Combo5, Combo3, Combo4, Combo6}) c->setEnabled(false);
+    jumlah_centang = 0;
+    isi_data();
+}
+
+void Dpelanggan::lepas_semua() {
+    if (!Option7->isChecked()) return;
+    // An exclusive group keeps one option chosen; "Semua" alone is let go.
+    opsi_tampil_->setExclusive(false);
+    Option7->setChecked(false);
+    opsi_tampil_->setExclusive(true);
+}
+
+void Dpelanggan::centang(QComboBox* list, bool on) {
+    if (reset_) return;
+    // "Sub Sektor" lets go of "Semua" like the other five boxes, so that what
+    // is ticked is what "Tampilkan" shows.
+    lepas_semua();
+    list->setEnabled(on);
+    if (on) list->setFocus();
+    jumlah_centang += on ? 1 : -1;
+}
+
+void Dpelanggan::daftar_cepat(QRadioButton* opsi) {
+    const std::pair<QRadioButton*, QComboBox*> cepat[] = {
+        {Option8, Combo1}, {Option9, Combo2}, {Option10, Combo3}, {Option11, Combo4}};
+    for (const auto& [o, list] : cepat) list->setEnabled(o == opsi);
+    SaringanPinjaman s;
+    if (opsi == Option8)
+        s = saringan_cepat(DaftarCepat::jenis, Combo1->currentText());
+    else if (opsi == Option9)
+        s = saringan_cepat(DaftarCepat::sektor, Combo2->currentText());
+    else if (opsi == Option10)
+        s = saringan_cepat(DaftarCepat::avalis, Combo3->currentText());
+    else
+        s = saringan_cepat(DaftarCepat::periode, Text5->text());
+    RingkasanPinjaman r;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
+    isi(s, r);
+}
+
+void Dpelanggan::tampilkan_kategori() {
+    btntampil->setFocus();
+    per_periode_ = 'N';
+    const std::optional<SaringanPinjaman> s = saring_kategori(kategori());
+    RingkasanPinjaman r;
+    // Nothing ticked while "Semua" is off is no category at all.
+    if (!s || !ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), *s); })) {
+        if (!s) ui::prompter().message(kAdaKesalahan, {}, ui::Icon::Critical);
+        return;
+    }
+    if (r.jumlah == 0) {
+        ui::prompter().message(QStringLiteral(" Tidak Ada Data Pada Kategori Yang Anda Pilih ..."), {},
+                               ui::Icon::Information);
+        if (Option7->isChecked())
+            pilih_semua();
+        else
+            Option7->setChecked(true);
+        return;
+    }
+    if (s->judul) judul_ = *s->judul;
+    isi(*s, r);
+}
+
+bool Dpelanggan::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Label2 && ev->type() == QEvent::MouseButtonDblClick) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Command9, Label6, Command12}) w->show();
+        return true;
+    }
+    if (ev->type() != QEvent::KeyPress) return QWidget::eventFilter(obj, ev);
+    const int k = static_cast<QKeyEvent*>(ev)->key();
+    if (obj == flexgrid && k == Qt::Key_Space) {
+        focusNextChild();
+        return true;
+    }
+    if (obj == flexgrid && ui::tekan_enter(ev)) return true;
+    if (obj == Option7 && (k == Qt::Key_Down || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Left)) {
+        // The quick lists lie under their boxes: the arrows walk "Semua" and
+        // the four of them in turn, the focus staying where it is.
+        QRadioButton* urut[] = {Option7, Option8, Option9, Option10, Option11};
+        int i = 0;
+        while (i < 5 && !urut[i]->isChecked()) ++i;
+        if (i == 5) i = 0;
+        const int langkah = k == Qt::Key_Down || k == Qt::Key_Right ? 1 : 4;
+        urut[(i + langkah) % 5]->setChecked(true);
+        return true;
+    }
+    if (qobject_cast<QRadioButton*>(obj) && obj != Option7 && ui::tekan_enter(ev)) {
+        Text1->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+}  // namespace loans
