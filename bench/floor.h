@@ -250,6 +250,24 @@ inline std::string nomor_baru(Statement& baca, Statement& naik, const char* pref
     return std::string(nomor);
 }
 
+// What a picker reads when it opens or searches: the count of its list and the
+// first block of rows (a picker reads 256 first). `pola`, when not empty, is
+// bound to the first placeholder of both and the block's length to the next.
+inline long long hitung_dan_blok(sqlite3* h, const char* hitung, const char* blok, const std::string& pola) {
+    Statement c(h, hitung), q(h, blok);
+    int n = 1;
+    if (!pola.empty()) {
+        c.text(1, pola.c_str());
+        q.text(1, pola.c_str());
+        n = 2;
+    }
+    c.row();
+    long long r = c.integer(0);
+    q.real(n, 256);
+    while (q.row()) r += q.string(1).size();
+    return r;
+}
+
 inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) {
     benchmark::Initialize(argc, argv);
     RatioReporter reporter(std::move(pairs));

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBlok = 256;  // the rows a list reads first
 const char* const kAkunBesar = "S-000042";
 QString g_path;
 
@@ -74,25 +73,10 @@ BENCHMARK(CardReport5000Lines)->Unit(benchmark::kMillisecond);
 
 // ---- the floor: the same reads through the bare engine
 
-long long hitung_dan_blok(sqlite3* h, const char* hitung, const char* blok, const std::string& pola) {
-    bare::Statement c(h, hitung), q(h, blok);
-    int n = 1;
-    if (!pola.empty()) {
-        c.text(1, pola.c_str());
-        q.text(1, pola.c_str());
-        n = 2;
-    }
-    c.row();
-    long long r = c.integer(0);
-    q.real(n, kBlok);
-    while (q.row()) r += q.string(1).size();
-    return r;
-}
-
 void FloorOpenSaverPicker(benchmark::State& state) {
     bare::Database db(g_path);
     for (auto _ : state)
-        benchmark::DoNotOptimize(hitung_dan_blok(
+        benchmark::DoNotOptimize(bare::hitung_dan_blok(
             db.handle(), "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa')",
             "SELECT jenis, kode, nama, tabungan FROM pemasok WHERE status2 IN ('a', 'pa') ORDER BY kode LIMIT ?", {}));
 }
@@ -103,7 +87,7 @@ void FloorSearchSaverPicker(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const std::string p = "%" + teks_cari(i++).toLower().toStdString() + "%";
-        benchmark::DoNotOptimize(hitung_dan_blok(
+        benchmark::DoNotOptimize(bare::hitung_dan_blok(
             db.handle(),
             "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR lower(nama) LIKE ?1)",
             "SELECT jenis, kode, nama FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR "

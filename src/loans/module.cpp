@@ -2,6 +2,8 @@
 
 #include "db/schema.h"
 #include "loans/dpelanggan_form.h"
+#include "loans/dpelanggan2_form.h"
+#include "loans/kpinjaman.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -14,6 +16,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
+    ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
+    daftar_laporan_kpinjaman();
 }
 
 }  // namespace loans

@@ -191,6 +191,11 @@ protected:
                        "kredit, sisa, Status) VALUES (1, 'PN03240100001', '2024-03-14', '01.0001', 'Siti Aminah', "
                        "'BKT-77', 'SETORAN TUNAI', 0, 1500000, 1500000, 'b'), (2, 'PN03240100002', '2024-03-15', "
                        "'01.0001', 'Siti Aminah', '-', 'PENARIKAN TUNAI', 250000.5, 0, 1249999.5, 'h')");
+        // Two loan card lines of a sample loan, the second one reversed.
+        conn().execute("INSERT INTO piutang (id, nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, ke, debet, "
+                       "kredit, sisa, Status) VALUES (1, 'RN03240100001', '2024-01-05', '01.0001', 'Siti Aminah', "
+                       "'REALISASI PINJAMAN', 0, 5000000, 0, 5000000, 'b'), (2, 'RN03240100002', '2024-02-05', "
+                       "'01.0001', 'Siti Aminah', 'ANGSURAN', 1, 0, 491666.5, 4508333.5, 'h')");
     }
 
     struct Baris {

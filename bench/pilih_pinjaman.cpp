@@ -1,0 +1,154 @@
+// The loan picker and its loads on 100,000 active loans and 2,000,000 loan card
+// lines: opening the picker (the count and the first block of rows), a search
+// by code or name, the card load of a loan with 1,000 lines and the transaction
+// load; each beside the same reads through the bare engine.
+#include "floor.h"
+#include "loans/dpelanggan2_form.h"
+#include "loans/pilih_pinjaman.h"
+#include "ui/daftar_model.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+const char* const kPinjamanBesar = "L-000042";
+QString g_path;
+
+void siapkan(const QString& path) {
+    g_path = path;
+    auto conn = bare::database_baru(path, false);
+    db::Transaction tx(*conn);
+    // 110,000 loans, one in eleven inactive: 100,000 active; every method.
+    conn->execute(
+        "INSERT INTO pelanggan (kode, nama, keterangan, batas_kredit, bunga, waktu, periode, tgl_registrasi, perkiraan, "
+        "kodes, Status, status2, status3, pinjaman, totalbunga, bungapenuh, bungaterbayar, ke) "
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 109999) "
+        "SELECT printf('L-%06d', i), 'Peminjam ' || i, "
+        "CASE i % 5 WHEN 0 THEN 'f' WHEN 1 THEN 'mn' WHEN 2 THEN 'an' WHEN 3 THEN 'rc' ELSE 'st' END, "
+        "1000000 + i, 1.5, 12, 'b', '2023-01-15', 'Pinjaman', '', 'p', CASE WHEN i % 11 = 0 AND i <> 42 THEN 'ta' ELSE "
+        "'a' END, '01.Lancar', 900000, 15000, 180000, 30000, 3 FROM n");
+    // One line in 2,000 belongs to the big loan: 1,000 of 2,000,000.
+    conn->execute(
+        "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, ke, debet, kredit, sisa, "
+        "pokok, bunga, Status, cetak) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999999) "
+        "SELECT printf('RN%011d', i), date('2020-01-01', '+' || (i / 1400) || ' days'), "
+        "CASE WHEN i % 2000 = 0 THEN 'L-000042' ELSE printf('L-%06d', i % 110000) END, 'Peminjam', 'ANGSURAN', "
+        "i % 12, 0, 1000 + i % 7, i, 1000, i % 7, 'b', 'b' FROM n");
+    tx.commit();
+    core::set_db(std::move(conn));
+}
+
+void OpenLoanPicker(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* f = new loans::Dpelanggan2;
+        benchmark::DoNotOptimize(f->model->jumlah());
+        delete f;
+    }
+}
+BENCHMARK(OpenLoanPicker)->Unit(benchmark::kMillisecond);
+
+// A code that matches a few loans, and a name that matches one in ten.
+QString teks_cari(int i) {
+    return i % 2 ? QString("Peminjam %1").arg(i % 10) : QString("L-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0'));
+}
+
+void SearchLoanPicker(benchmark::State& state) {
+    loans::Dpelanggan2 f;
+    int i = 0;
+    for (auto _ : state) {
+        f.Text3->setText(teks_cari(i++));
+        f.cari1();
+        benchmark::DoNotOptimize(f.model->jumlah());
+    }
+}
+BENCHMARK(SearchLoanPicker)->Unit(benchmark::kMillisecond);
+
+void CardLoad1000Lines(benchmark::State& state) {
+    for (auto _ : state) {
+        auto k = loans::muat_kartu(core::db(), QString::fromLatin1(kPinjamanBesar));
+        benchmark::DoNotOptimize(k->baris.size());
+    }
+}
+BENCHMARK(CardLoad1000Lines)->Unit(benchmark::kMillisecond);
+
+void TransactionLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        auto t = loans::muat_transaksi(core::db(), QString::fromLatin1(kPinjamanBesar));
+        benchmark::DoNotOptimize(t->TotalPin);
+    }
+}
+BENCHMARK(TransactionLoad)->Unit(benchmark::kMillisecond);
+
+// ---- the floor: the same reads through the bare engine
+
+void FloorOpenLoanPicker(benchmark::State& state) {
+    bare::Database db(g_path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bare::hitung_dan_blok(
+            db.handle(), "SELECT COUNT(*) FROM pelanggan WHERE status2 = 'a'",
+            "SELECT batas_kredit, kode, nama, bunga, waktu, keterangan, tgl_registrasi FROM pelanggan "
+            "WHERE status2 = 'a' ORDER BY kode LIMIT ?",
+            {}));
+}
+BENCHMARK(FloorOpenLoanPicker)->Unit(benchmark::kMillisecond);
+
+void FloorSearchLoanPicker(benchmark::State& state) {
+    bare::Database db(g_path);
+    int i = 0;
+    for (auto _ : state) {
+        const std::string p = "%" + teks_cari(i++).toLower().toStdString() + "%";
+        benchmark::DoNotOptimize(bare::hitung_dan_blok(
+            db.handle(),
+            "SELECT COUNT(*) FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR lower(nama) LIKE ?1)",
+            "SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR "
+            "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2",
+            p));
+    }
+}
+BENCHMARK(FloorSearchLoanPicker)->Unit(benchmark::kMillisecond);
+
+// The loan's row and its lines, newest first, summed.
+double baca_pinjaman(sqlite3* h) {
+    bare::Statement row(h, "SELECT kode, nama, periode, keterangan, perkiraan, status3, kodes, tgl_registrasi, "
+                           "batas_kredit, bunga, waktu, pinjaman, totalbunga, bungapenuh, bungaterbayar, ke "
+                           "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1");
+    row.text(1, kPinjamanBesar);
+    row.row();
+    return row.number(8) + double(row.string(1).size());
+}
+
+void FloorCardLoad1000Lines(benchmark::State& state) {
+    bare::Database db(g_path);
+    for (auto _ : state) {
+        double s = baca_pinjaman(db.handle());
+        bare::Statement q(db.handle(),
+                          "SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga FROM piutang "
+                          "WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC");
+        q.text(1, kPinjamanBesar);
+        while (q.row()) s += q.number(4) + q.number(5) + double(q.string(1).size());
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(FloorCardLoad1000Lines)->Unit(benchmark::kMillisecond);
+
+void FloorTransactionLoad(benchmark::State& state) {
+    bare::Database db(g_path);
+    for (auto _ : state) {
+        double s = baca_pinjaman(db.handle());
+        bare::Statement q(db.handle(), "SELECT Status FROM tambahan WHERE aplikasi = 'split' ORDER BY id LIMIT 1");
+        if (q.row()) s += double(q.string(0).size());
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(FloorTransactionLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("pilih_pinjaman.db")); },
+                                        {{"OpenLoanPicker", "FloorOpenLoanPicker"},
+                                         {"SearchLoanPicker", "FloorSearchLoanPicker"},
+                                         {"CardLoad1000Lines", "FloorCardLoad1000Lines"},
+                                         {"TransactionLoad", "FloorTransactionLoad"}});
+}

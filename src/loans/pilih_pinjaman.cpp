@@ -1,0 +1,296 @@
+#include "loans/pilih_pinjaman.h"
+
+#include "core/clock.h"
+#include "core/format.h"
+#include "core/setelan.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "db/sql.h"
+#include "loans/angsuran.h"
+#include "ui/tanggal.h"
+
+#include <QLocale>
+#include <limits>
+
+namespace loans {
+
+namespace {
+
+QString syarat(const std::optional<QString>& cari) {
+    const QString dasar = QStringLiteral("status2 = 'a'");
+    if (!cari) return dasar;
+    return dasar + QStringLiteral(" AND (") + db::cocok(QStringLiteral("kode")) + QStringLiteral(" OR ") +
+           db::cocok(QStringLiteral("nama")) + QStringLiteral(")");
+}
+
+QVariantList pola(const std::optional<QString>& cari) {
+    if (!cari) return {};
+    const QString p = db::pola_cari(cari->trimmed());
+    return {p, p};
+}
+
+QString uang(double v) { return core::format_angka(v); }
+QString uang(const std::optional<double>& v) { return v ? uang(*v) : QString(); }
+
+std::optional<double> angka(const QVariant& v) {
+    if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
+QString apa_adanya(const std::optional<double>& v) {
+    if (!v) return {};
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(*v, 'f', QLocale::FloatingPointShortest);
+}
+
+// One loan as the loads read it. The terms may be missing; the counters count
+// a missing value as 0, as the desk's save does.
+struct BarisPinjaman {
+    QString kode, nama, periode, keterangan, perkiraan, status3;
+    QVariant kodes;
+    QDate tgl_registrasi;
+    std::optional<double> batas_kredit, bunga, waktu;
+    bool totalbunga_ada = false;
+    double pinjaman = 0, totalbunga = 0, bungapenuh = 0, bungaterbayar = 0, ke = 0;
+
+    bool bulanan() const { return periode.trimmed().compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0; }
+    Metode metode() const { return metode_dari_kode(keterangan); }
+    // The terms the instalment of the loan's method rests on are all there.
+    bool syarat_lengkap() const {
+        return batas_kredit && waktu && (bunga || metode() == Metode::TanpaBunga);
+    }
+    Pinjaman pinjaman_angsuran() const {
+        Pinjaman p;
+        p.metode = metode();
+        p.batas_kredit = batas_kredit.value_or(0);
+        p.bunga = bunga.value_or(0);
+        p.waktu = waktu.value_or(0);
+        p.pinjaman = pinjaman;
+        p.totalbunga = totalbunga;
+        p.ke = ke;
+        return p;
+    }
+    double sisa_pokok() const { return pinjaman - totalbunga; }
+};
+
+std::optional<BarisPinjaman> baca_pinjaman(db::Connection& conn, const QString& kode) {
+    auto q = conn.query(QStringLiteral("SELECT kode, nama, periode, keterangan, perkiraan, status3, kodes, tgl_registrasi, "
+                                       "batas_kredit, bunga, waktu, pinjaman, totalbunga, bungapenuh, bungaterbayar, ke "
+                                       "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
+                        {kode});
+    if (!q.next()) return std::nullopt;
+    BarisPinjaman b;
+    b.kode = q.text(QStringLiteral("kode"));
+    b.nama = q.text(QStringLiteral("nama"));
+    b.periode = q.text(QStringLiteral("periode"));
+    b.keterangan = q.text(QStringLiteral("keterangan"));
+    b.perkiraan = q.text(QStringLiteral("perkiraan"));
+    b.status3 = q.text(QStringLiteral("status3"));
+    b.kodes = q.value(QStringLiteral("kodes"));
+    b.tgl_registrasi = QDate::fromString(q.text(QStringLiteral("tgl_registrasi")).left(10), Qt::ISODate);
+    b.batas_kredit = angka(q.value(QStringLiteral("batas_kredit")));
+    b.bunga = angka(q.value(QStringLiteral("bunga")));
+    b.waktu = angka(q.value(QStringLiteral("waktu")));
+    const auto totalbunga = angka(q.value(QStringLiteral("totalbunga")));
+    b.totalbunga_ada = totalbunga.has_value();
+    b.totalbunga = totalbunga.value_or(0);
+    b.pinjaman = angka(q.value(QStringLiteral("pinjaman"))).value_or(0);
+    b.bungapenuh = angka(q.value(QStringLiteral("bungapenuh"))).value_or(0);
+    b.bungaterbayar = angka(q.value(QStringLiteral("bungaterbayar"))).value_or(0);
+    b.ke = angka(q.value(QStringLiteral("ke"))).value_or(0);
+    return b;
+}
+
+QString tanggal(const QDate& d) { return d.isValid() ? ui::tanggal_tampil(d) : QString(); }
+
+// The split refusals show in a plain box.
+[[noreturn]] void tolak(const char* pesan) { throw core::UserError(QString::fromUtf8(pesan), {}, ui::Icon::None); }
+
+SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman>& b) {
+    if (!core::saklar(conn, QStringLiteral("split"))) return {};
+    // A loan whose product is gone, or holds no share, has none to split.
+    const double share =
+        b ? angka(conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"),
+                              {b->perkiraan}))
+                .value_or(0)
+          : 0;
+    if (!b) tolak("Bermasalah dengan Link rekening simpanan pada pinjaman");
+    if (share == 0) return {};
+    // A missing account (no value at all) is looked for and not found.
+    if (!b->kodes.isNull() && b->kodes.toString().trimmed().isEmpty())
+        tolak("Link Simpanan Pinjaman tidak ditemukan");
+    auto q = conn.query(QStringLiteral("SELECT T.link, (SELECT deskripsi FROM coa WHERE perkiraan = T.link) AS deskripsi "
+                                       "FROM produk T WHERE T.nama = (SELECT produk FROM pemasok WHERE kode = ? "
+                                       "ORDER BY id LIMIT 1)"),
+                        {b->kodes.toString()});
+    if (b->kodes.isNull() || !q.next()) tolak("Bermasalah dengan rekening simpanan");
+    // No ledger account, or one without a name, would post the share to
+    // nowhere: a missing value is refused like an empty one.
+    const QString link = q.text(QStringLiteral("link"));
+    if (link.trimmed().isEmpty()) tolak("Link Simpanan tidak ditemukan");
+    const QString deskripsi = q.text(QStringLiteral("deskripsi"));
+    if (deskripsi.trimmed().isEmpty()) tolak("Link Nama Simpanan tidak ditemukan");
+    if (share < 0) return {};
+    return {share, b->kodes.toString(), link, deskripsi};
+}
+
+}  // namespace
+
+QString angka_tersimpan(const QVariant& v) { return apa_adanya(angka(v)); }
+
+int hitung_pilih_pinjaman(db::Connection& conn, const std::optional<QString>& cari) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE ") + syarat(cari), pola(cari)).toInt();
+}
+
+std::vector<QVariantList> daftar_pilih_pinjaman(db::Connection& conn, const std::optional<QString>& cari, int dari,
+                                                int banyak) {
+    const bool penuh = !cari;
+    QVariantList p = pola(cari);
+    p << (banyak < 0 ? std::numeric_limits<qint64>::max() : qint64(banyak)) << dari;
+    auto q = conn.query(
+        QStringLiteral("SELECT batas_kredit, kode, nama%1 FROM pelanggan WHERE %2 ORDER BY kode LIMIT ? OFFSET ?")
+            .arg(penuh ? QStringLiteral(", bunga, waktu, keterangan, tgl_registrasi") : QString(), syarat(cari)),
+        p);
+    const int kolom = penuh ? 7 : 3;
+    std::vector<QVariantList> out;
+    while (q.next()) {
+        QVariantList b;
+        b.reserve(kolom);
+        for (int i = 0; i < kolom; ++i) b << q.value(i);
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+QStringList judul_pilih_pinjaman(bool cari) {
+    QStringList j{QStringLiteral("batas_kredit"), QStringLiteral("Kode"), QStringLiteral("Nama Peminjam")};
+    if (!cari)
+        j << QStringLiteral("bunga") << QStringLiteral("waktu") << QStringLiteral("keterangan")
+          << QStringLiteral("tgl_registrasi");
+    return j;
+}
+
+std::vector<int> lebar_pilih_pinjaman(bool) { return {0, 1800, 3180}; }
+
+SplitPinjaman muat_split(db::Connection& conn, const QString& kode) { return split_dari(conn, baca_pinjaman(conn, kode)); }
+
+std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString& kode) {
+    const auto b = baca_pinjaman(conn, kode);
+    // The split checks come first: a refused loan changes nothing on the desk.
+    SplitPinjaman split = split_dari(conn, b);
+    if (!b) return std::nullopt;
+
+    MuatTransaksi t;
+    t.txtkodep = b->kode;
+    t.txtnamap = b->nama;
+    t.produkAnggota = b->perkiraan;
+    t.split = std::move(split);
+
+    const Metode m = b->metode();
+    if (m != Metode::Lain) {
+        t.TJEnis = m == Metode::TanpaBunga ? QStringLiteral("ST") : jenis_metode(m);
+        t.nAngsuran = apa_adanya(b->ke);
+        const auto a = b->syarat_lengkap() ? angsuran_muat(b->pinjaman_angsuran()) : std::nullopt;
+        if (a) {
+            t.BungaP = uang(a->bunga);
+            t.TPokok = uang(a->pokok);
+            // The two parts as shown, each to the cent.
+            t.TotalPin = uang(core::bulat_sen(a->bunga) + core::bulat_sen(a->pokok));
+        } else {
+            t.BungaP = t.TPokok = t.TotalPin = QString();
+        }
+        if (m == Metode::RC) {
+            // A revolving loan pays its principal only from its last period on.
+            const bool pokok = b->waktu && b->ke >= *b->waktu;
+            t.tampil.Label24 = t.tampil.Command7 = true;
+            t.tampil.Label22 = t.tampil.TPokok = pokok;
+        } else {
+            t.tampil.Label24 = t.tampil.BungaP = t.tampil.Label22 = t.tampil.TPokok = true;
+            t.tampil.Command7 = false;
+        }
+    }
+    t.TotBunga = b->totalbunga_ada ? uang(b->totalbunga) : QStringLiteral("0");
+    t.sPokok = uang(b->sisa_pokok());
+    t.TPlafond = uang(b->batas_kredit);
+    t.TbungaP = apa_adanya(b->bunga);
+    t.TWaktu = apa_adanya(b->waktu);
+    t.Label10 = QStringLiteral("Realisasi ") + tanggal(b->tgl_registrasi);
+    return t;
+}
+
+BelumAdaKartu::BelumAdaKartu(QString satuan)
+    : core::UserError(QStringLiteral("Belum ada data Pinjaman!"), QStringLiteral("PESAN")), satuan_(std::move(satuan)) {}
+
+std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
+    const auto b = baca_pinjaman(conn, kode);
+    if (!b) return std::nullopt;
+    MuatKartu k;
+    k.satuan = b->bulanan() ? QStringLiteral("Bulan") : QStringLiteral("Minggu");
+
+    auto q = conn.query(QStringLiteral("SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga "
+                                       "FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC"),
+                        {b->kode});
+    core::JumlahSen debet, kredit;
+    while (q.next()) {
+        QStringList sel{ui::tanggal_tampil(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString()};
+        for (int i = 4; i < 9; ++i) sel << uang(angka(q.value(i)));
+        // The totals add the cells as shown, each to the cent.
+        debet += angka(q.value(4)).value_or(0);
+        kredit += angka(q.value(5)).value_or(0);
+        k.baris.push_back(std::move(sel));
+    }
+    if (k.baris.empty()) throw BelumAdaKartu(k.satuan);
+
+    k.txtkode = b->kode;
+    k.txtnama = b->nama;
+    k.txtket = QStringLiteral("-");
+    k.judul = QStringList{QStringLiteral("Tanggal"), QStringLiteral("No. Transaksi"), QStringLiteral("Keterangan"),
+                          QStringLiteral("Ke"),      QStringLiteral("Debet"),         QStringLiteral("Kredit"),
+                          QStringLiteral("Saldo"),   QStringLiteral("Pokok"),         QStringLiteral("Bunga")};
+    k.tpiutang = uang(debet.rupiah());
+    k.tbayar = uang(kredit.rupiah());
+    k.spiutang = uang(core::dari_sen(debet.sen() - kredit.sen()));
+
+    k.txt_real = uang(b->batas_kredit);
+    k.txt_tglreal = tanggal(b->tgl_registrasi);
+    k.txt_suku = apa_adanya(b->bunga);
+    k.txt_jangka = apa_adanya(b->waktu);
+
+    const Metode m = b->metode();
+    const Pinjaman p = b->pinjaman_angsuran();
+    // The interest part as shown; unknown while the terms are missing.
+    std::optional<double> bunga_angsuran = 0.0;
+    if (m != Metode::Lain) {
+        k.txt_jenis = m == Metode::TanpaBunga ? QStringLiteral("TAK BERBUNGA") : jenis_metode(m);
+        const auto a = b->syarat_lengkap() ? angsuran_kartu(p) : std::nullopt;
+        bunga_angsuran = a ? std::optional<double>(a->angsuran.bunga) : std::nullopt;
+        k.txt_angpokok = a ? uang(a->angsuran.pokok) : QString();
+        k.txt_totang = a ? uang(a->total_bulat) : QString();
+    }
+    k.txt_angbun = uang(bunga_angsuran);
+    k.txt_ymh = b->totalbunga_ada ? uang(b->totalbunga) : QStringLiteral("0");
+    k.txt_kolek = b->status3;
+    k.txt_periode = apa_adanya(b->ke);
+
+    if (b->tgl_registrasi.isValid() && b->waktu)
+        k.Label57 = periode_berjalan(b->tgl_registrasi, core::hari_ini(), b->bulanan()) > *b->waktu;
+
+    k.txt_sisapokok = uang(b->sisa_pokok());
+    k.txt_bayarpokok = b->batas_kredit ? uang(*b->batas_kredit - b->sisa_pokok()) : QString();
+    k.txt_bayarbunga = uang(b->bungaterbayar);
+
+    const SisaBungaKartu s = sisa_bunga_kartu(p, b->bungapenuh, b->bungaterbayar, bunga_angsuran.value_or(0));
+    k.txt_totbun = uang(s.bunga_penuh);
+    k.txt_sisabunga = uang(s.sisa_bunga);
+    // The instalments still to come need the term and the interest part.
+    k.txt_kalibunga = bunga_angsuran && b->waktu ? apa_adanya(s.kali_bunga) : QString();
+    k.txt_totsisa = uang(core::bulat_sen(b->sisa_pokok()) + core::bulat_sen(s.sisa_bunga));
+    return k;
+}
+
+}  // namespace loans
