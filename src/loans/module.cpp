@@ -1,6 +1,7 @@
 #include "loans/module.h"
 
 #include "db/schema.h"
+#include "loans/laporan_pinjaman.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -12,6 +13,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_piutang(schema);
     ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
+    daftar_laporan_pinjaman();
 }
 
 }  // namespace loans
