@@ -19,6 +19,15 @@ constexpr int kPinjaman = 100000;
 constexpr int kBarisKartu = 20;  // card lines per loan: 2,000,000 in all
 const QDate kTanggal(2025, 6, 30);
 QString g_path;
+const char* const kSqlSaldo =
+    "SELECT p.kode, p.nama, g.pd, g.pk, g.bd, g.bk FROM pelanggan p LEFT JOIN ("
+    "SELECT kode_pelanggan, SUM(CASE WHEN debet <> 0 THEN pokok ELSE 0 END) AS pd, "
+    "SUM(CASE WHEN kredit <> 0 THEN pokok ELSE 0 END) AS pk, "
+    "SUM(CASE WHEN debet <> 0 THEN bunga ELSE 0 END) AS bd, "
+    "SUM(CASE WHEN kredit <> 0 THEN bunga ELSE 0 END) AS bk "
+    "FROM piutang WHERE tanggal <= ? GROUP BY kode_pelanggan) g ON g.kode_pelanggan = p.kode "
+    "ORDER BY p.kode";
+
 
 void siapkan(const QString& path) {
     g_path = path;
@@ -66,17 +75,44 @@ void SaldoPerTanggalSemua(benchmark::State& state) {
 }
 BENCHMARK(SaldoPerTanggalSemua)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The rows alone: every loan of "Semua" with its balances, before any is written.
+void BarisSaldoSemua(benchmark::State& state) {
+    loans::KategoriPinjaman semua;
+    semua.per_periode = 'Y';
+    const auto s = loans::saring_kategori(semua);
+    for (auto _ : state) {
+        int owing = 0;
+        loans::saldo_per_tanggal(core::db(), *s, kTanggal, QStringLiteral("p.kode, p.nama"),
+                                 [&](const db::Query&, const loans::SaldoPerTanggal&) { ++owing; });
+        if (owing != kPinjaman - kPinjaman / 10) state.SkipWithError("wrong number of rows");
+    }
+}
+BENCHMARK(BarisSaldoSemua)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BarisSaldoSemuaFloor(benchmark::State& state) {
+    bare::Database db(g_path);
+    bare::Statement saldo(db.handle(), kSqlSaldo);
+    for (auto _ : state) {
+        saldo.text(1, "2025-06-30");
+        int owing = 0;
+        std::vector<std::string> kode;
+        while (saldo.row()) {
+            const long long p = std::llround(saldo.number(2) * 100) - std::llround(saldo.number(3) * 100);
+            const long long b = std::llround(saldo.number(4) * 100) - std::llround(saldo.number(5) * 100);
+            if (p == 0 && b == 0) continue;
+            kode.push_back(saldo.string(0));
+            ++owing;
+        }
+        saldo.reset();
+        if (owing != kPinjaman - kPinjaman / 10) state.SkipWithError("wrong number of rows");
+    }
+}
+BENCHMARK(BarisSaldoSemuaFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The grouped sums, one scratch row per loan that owes, and the rows read back.
 void SaldoPerTanggalSemuaFloor(benchmark::State& state) {
     bare::Database db(g_path);
-    bare::Statement saldo(db.handle(),
-                          "SELECT p.kode, p.nama, g.pd, g.pk, g.bd, g.bk FROM pelanggan p LEFT JOIN ("
-                          "SELECT kode_pelanggan, SUM(CASE WHEN debet <> 0 THEN pokok ELSE 0 END) AS pd, "
-                          "SUM(CASE WHEN kredit <> 0 THEN pokok ELSE 0 END) AS pk, "
-                          "SUM(CASE WHEN debet <> 0 THEN bunga ELSE 0 END) AS bd, "
-                          "SUM(CASE WHEN kredit <> 0 THEN bunga ELSE 0 END) AS bk "
-                          "FROM piutang WHERE tanggal <= ? GROUP BY kode_pelanggan) g ON g.kode_pelanggan = p.kode "
-                          "ORDER BY p.kode");
+    bare::Statement saldo(db.handle(), kSqlSaldo);
     bare::Statement hapus(db.handle(), "DELETE FROM temp_report WHERE user_id = '01'");
     bare::Statement tulis(db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, "
                                        "c2, c3, c4, c5) VALUES ('01', ?, ?, '', '', '', ?, ?, ?, ?, 0, 0, 0, 0, 0, 0)");
@@ -148,6 +184,7 @@ BENCHMARK(LayoutRPelanggan2Floor)->Arg(50000)->Arg(100000)->Unit(benchmark::kMil
 
 int main(int argc, char** argv) {
     return bare::jalankan(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("laporan_pinjaman.db")); },
-                          {{"SaldoPerTanggalSemua", "SaldoPerTanggalSemuaFloor"},
+                          {{"BarisSaldoSemua", "BarisSaldoSemuaFloor"},
+                           {"SaldoPerTanggalSemua", "SaldoPerTanggalSemuaFloor"},
                            {"LayoutRPelanggan2", "LayoutRPelanggan2Floor"}});
 }
