@@ -4,6 +4,7 @@
 #include "loans/dpelanggan_form.h"
 #include "loans/dpelanggan2_form.h"
 #include "loans/kpinjaman.h"
+#include "loans/laporan_pinjaman.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -18,6 +19,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
     ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
     daftar_laporan_kpinjaman();
+    daftar_laporan_pinjaman();
 }
 
 }  // namespace loans
