@@ -3,6 +3,9 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/session.h"
+#include "ledger/report/common.h"
+#include "loans/laporan_pinjaman.h"
+#include "loans/periode_form.h"
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -207,6 +210,31 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
         Command2->show();
         Option1->setFocus();
     });
+    // The period panel: balances as at a day, printed or exported.
+    Frame3 = new PanelPeriode(slot_periode);
+    slot_periode->layout()->addWidget(Frame3);
+    connect(Frame3, &PanelPeriode::cetak, this,
+            [this](const QDate& d) { cetak_saldo_per_tanggal(kategori(), judul_kategori(), d); });
+    connect(Frame3, &PanelPeriode::batal, this, [this] {
+        Text1->clear();
+        Frame4->hide();
+        Option7->setChecked(true);
+    });
+    connect(Command11, &QPushButton::clicked, this, [this] {
+        if (tanya_cetak_per_periode()) {
+            per_periode_ = 'Y';
+            Frame3->mulai();
+            Frame4->show();
+            slot_periode->show();
+            Command2->show();
+            return;
+        }
+        per_periode_ = 'N';
+        std::vector<BarisDaftarPinjaman> baris;
+        if (!ui::jalankan(this, ledger::report::kGagal4, [&] { baris = baris_tampil(); })) return;
+        cetak_saldo_sekarang(baris, semua_dipilih(), judul_kategori());
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] { simulasi_angsuran(kode_terpilih()); });
     connect(cmdkeluar, &QPushButton::clicked, this, [] {
         if (ui::forms().has(QStringLiteral("PLGTA"))) ui::forms().open(QStringLiteral("PLGTA"));
     });

@@ -26,6 +26,8 @@ class ModelDaftar;
 
 namespace loans {
 
+class PanelPeriode;
+
 class Dpelanggan : public QWidget {
     Q_OBJECT
 public:
@@ -83,6 +85,7 @@ public:
     QPushButton* Command2;  // "Mulai Cari"
     QPushButton* Command8;  // "Batal"
     QWidget* slot_periode;  // where the period panel goes (hidden while searching)
+    PanelPeriode* Frame3;   // the period panel
 
     // The frame "Tampilkan".
     QGroupBox* Frame1;

@@ -11,6 +11,8 @@
 //   loans::simulasi_angsuran(kode_terpilih);
 #pragma once
 
+#include "loans/daftar_pinjaman.h"
+
 #include "ledger/report/report.h"
 
 #include <QDate>
@@ -31,13 +33,8 @@ inline constexpr const char* kGagalSimulasi = " Simulasi tidak bisa di tampilkan
 // at a day (the period panel), false for the current balances.
 bool tanya_cetak_per_periode();
 
-// One row of the list as it shows it: `bunga` the billed unpaid interest
-// (column "Jasa YMH"), `pokok` the remaining principal (column "Sisa Pokok"),
-// 0 for an empty cell.
-struct BarisSaldo {
-    QString kode, nama;
-    double bunga = 0, pokok = 0;
-};
+// One row of the list as it shows it (0 for an empty cell).
+using BarisSaldo = BarisDaftarPinjaman;
 
 // What the print shows as the category: "Semua" whenever that option is on,
 // whatever caption the list last held.

@@ -3,11 +3,13 @@
 // messages and resets, the quick lists, rights, and the hidden tools.
 #include "loans/daftar_pinjaman.h"
 #include "loans/dpelanggan_form.h"
+#include "loans/periode_form.h"
 #include "db/recordset.h"
 #include "support/fixture.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -408,6 +410,46 @@ TEST_F(DpelangganTest, TitleShowsTheToolsAndTheInactiveBorrowersOpenByName) {
     d->cmdkeluar->click();
     EXPECT_NE(ui::forms().existing("PLGTA"), nullptr);
     ui::forms().remove("PLGTA");
+}
+
+}  // namespace
+
+namespace {
+
+// The print, the period panel and the simulation hang on the list's buttons.
+TEST_F(DpelangganTest, PrintQuestionLeadsToTheCurrentPrintOrThePeriodPanel) {
+    enam_pinjaman();
+    Dpelanggan* d = buka();
+    const auto pratinjau = [](const QString& judul) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == judul) return true;
+        return false;
+    };
+
+    prompter_.answers = {false};
+    d->Command11->click();
+    EXPECT_TRUE(pratinjau("Saldo Pinjaman"));
+    // Every row of the list; each total is principal plus interest, the
+    // amount lent, except L-003 whose empty interest leaves both cells empty.
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report").toInt(), 5);
+    EXPECT_DOUBLE_EQ(conn().scalar("SELECT SUM(n4) FROM temp_report").toDouble(),
+                     1000000.10 + 2500000.0 + 120000.0 + 10.0);
+    EXPECT_EQ(d->kategori().per_periode, 'N');
+
+    prompter_.answers = {true};
+    d->Command11->click();
+    EXPECT_EQ(d->kategori().per_periode, 'Y');
+    EXPECT_FALSE(d->Frame4->isHidden());
+    EXPECT_FALSE(d->slot_periode->isHidden());
+    emit d->Frame3->batal();
+    EXPECT_TRUE(d->Frame4->isHidden());
+    EXPECT_TRUE(d->Option7->isChecked());
+
+    prompter_.clear();
+    d->flexgrid->setCurrentIndex(QModelIndex());
+    d->Command6->click();
+    ASSERT_FALSE(prompter_.shown.empty());
+    EXPECT_EQ(prompter_.last().text, " Simulasi tidak bisa di tampilkan ... ");
 }
 
 }  // namespace
