@@ -6,12 +6,16 @@
 #include "core/setup/optimasi2_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
+#include "savings/posting_kolektif.h"
 #include "savings/postingsw.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QProgressBar>
 #include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,6 +202,9 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
     Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
     utama->addLayout(ui::baris_tombol({Command2, Command4, btnexcel, Command1, Command5}));
+    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    P1->hide();
+    utama->addWidget(P1);
     for (QPushButton* b : {Command4, btnexcel, Command1}) b->setEnabled(false);
 
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
@@ -217,6 +224,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
             self->txtnama->setText(a.deskripsi);
         });
     });
+    connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
 
     ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {
@@ -304,6 +312,57 @@ void FormKolektif::cari() {
     ListView1->selectRow(i);
     ListView1->scrollTo(model_->index(i, 0));
     ListView1->setFocus();
+}
+
+void FormKolektif::closeEvent(QCloseEvent* e) {
+    if (sibuk_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void FormKolektif::posting() {
+    if (sibuk_) return;
+    MasukanPosting m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
+    // Every control is still while the run holds the database, "Keluar" too;
+    // each gets back the state it had when the run fails.
+    sibuk_ = true;
+    // A window of its own (the recap's preview) is not a control of the form,
+    // and may be gone by the end of the run.
+    std::vector<std::pair<QPointer<QWidget>, bool>> semula;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == P1 || w->isWindow()) continue;
+        semula.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
+    }
+    HasilPosting h;
+    const bool ok = ui::jalankan(this, QString::fromLatin1(kGagalPosting), [&] {
+        h = posting_kolektif(core::db(), bentuk_, m, [this](int selesai, int jumlah) {
+            if (selesai % 100 != 0 && selesai != jumlah) return;
+            if (!P1->isVisible()) {
+                P1->setRange(0, qRound(jumlah * 1.05));
+                P1->show();
+            }
+            P1->setValue(selesai);
+            // The window repaints; input waits, since the run's transaction
+            // is the one connection every form writes through.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    });
+    sibuk_ = false;
+    P1->hide();
+    for (const auto& [w, aktif] : semula)
+        if (w) w->setEnabled(aktif);
+    if (!ok) {
+        if (txtkode->text().trimmed().isEmpty() || txtnama->text().trimmed().isEmpty()) Command3->setFocus();
+        return;
+    }
+    if (h.dijalankan) {
+        P1->setValue(P1->maximum());
+        ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));
+    }
+    close();
 }
 
 }  // namespace savings

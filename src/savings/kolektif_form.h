@@ -1,6 +1,7 @@
 // The two collective forms, one design over the parameter table of
 // `bentuk_kolektif`: criteria, the ticked work list with its totals and
-// search, "Cetak Rekap" that freezes the selection, then "Backup" and "Excel".
+// search, "Cetak Rekap" that freezes the selection, then "Backup", "Excel"
+// and the run, "Posting".
 #pragma once
 
 #include "savings/kolektif.h"
@@ -12,6 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -32,10 +34,15 @@ public:
     QComboBox *Combo1, *Combo2, *Combo5, *Combo3;
     QPushButton *btntampil, *Command2, *btnexcel, *Command4, *Command1, *Command3, *Command5;
     QLabel* lbldipilih;
+    QProgressBar* P1;
     QTableView* ListView1;
     QWidget* Frame3;
 
     const DaftarKolektif& daftar() const;
+
+protected:
+    // A run in progress holds the database; the window stays until it ends.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     KriteriaKolektif kriteria() const;
@@ -45,11 +52,13 @@ private:
     void cari();
     void hitung_total();
     void kunci(bool terkunci);
+    void posting();
 
     const BentukKolektif& bentuk_;
     ModelKolektif* model_;
     QString cari_teks_;
     int cari_posisi_ = -1;
+    bool sibuk_ = false;
 };
 
 }  // namespace savings

@@ -53,11 +53,11 @@ bool Rekening::terpakai() const {
            status2.compare(QLatin1String("pa"), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode) {
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, jenis, produk, tabungan, batas_kredit, tanggal, tbunga, Status, "
-                                       "status2, status5 FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1"),
-                        {kode.trimmed()});
-    if (!q.next()) return std::nullopt;
+const QString kKolomRekening = QStringLiteral(
+    "pemasok.kode, pemasok.nama, pemasok.jenis, pemasok.produk, pemasok.tabungan, pemasok.batas_kredit, "
+    "pemasok.tanggal, pemasok.tbunga, pemasok.Status, pemasok.status2, pemasok.status5");
+
+Rekening rekening_dari(const db::Query& q) {
     Rekening r;
     r.kode = q.text(QStringLiteral("kode"));
     r.nama = q.text(QStringLiteral("nama"));
@@ -72,6 +72,13 @@ std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode)
     r.status2 = q.text(QStringLiteral("status2")).trimmed();
     r.status5 = q.text(QStringLiteral("status5")).trimmed();
     return r;
+}
+
+std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode) {
+    auto q = conn.query(QStringLiteral("SELECT %1 FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1").arg(kKolomRekening),
+                        {kode.trimmed()});
+    if (!q.next()) return std::nullopt;
+    return rekening_dari(q);
 }
 
 void simpan_rekening(db::Connection& conn, const Rekening& r) {

@@ -21,7 +21,8 @@
 
 namespace db {
 class Connection;
-}
+class Query;
+}  // namespace db
 
 namespace savings {
 
@@ -43,6 +44,10 @@ struct Rekening {
 
 // The account with this code, whatever its state.
 std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode);
+// For a run that reads many accounts in one statement: the select list a
+// Rekening is read from (columns of `pemasok`), and the reading of one row.
+extern const QString kKolomRekening;
+Rekening rekening_dari(const db::Query& q);
 // Writes back the columns the movements change: `Status`, `tabungan`,
 // `batas_kredit`, `tanggal`, `tbunga`.
 void simpan_rekening(db::Connection& conn, const Rekening& r);

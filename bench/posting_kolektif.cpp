@@ -1,0 +1,155 @@
+// The collective deposit run over 100,000 accounts frozen by a recap: the run
+// date, a card line and an account update per account with its interest, the
+// counters, one journal. Beside it, its floor: the same 100,000 card-line
+// inserts and account updates in one transaction through the bare C API.
+#include "core/database.h"
+#include "core/session.h"
+#include "db/open.h"
+#include "floor.h"
+#include "savings/kolektif.h"
+#include "savings/posting_kolektif.h"
+#include "ui/prompter.h"
+
+#include <QFile>
+#include <cstdio>
+#include <optional>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRekening = 100000;
+QString g_contoh, g_kerja;
+
+std::string kode(int r) {
+    char k[16];
+    std::snprintf(k, sizeof k, "T-%06d", r);
+    return k;
+}
+
+// Accounts with a balance and a last movement on 1 March, the work list and
+// the recap that freezes all of them.
+void database_contoh(const QString& path) {
+    auto conn = bare::database_baru(path, false);
+    {
+        db::Transaction tx(*conn);
+        for (const char* sql : {"INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('01.100', 'Kas', 'AKTIVA', 'D')",
+                                "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('02.110', 'Tabungan', 'HUTANG', 'D')",
+                                "INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) "
+                                "VALUES ('T1', 'Tabungan Sukarela', 'Tabungan', 1.5, 0, '02.110')",
+                                "UPDATE hitung SET GL = 0, PN = 0 WHERE user_id = '01'"})
+            conn->execute(QString::fromLatin1(sql));
+        for (int r = 0; r < kRekening; ++r)
+            conn->execute("INSERT INTO pemasok (kode, fax, nama, jenis, produk, tabungan, nilaiproduk, tanggal, tbunga, "
+                          "batas_kredit, Status, status2, status3, status4, status5) VALUES (?, ?, 'Penabung Kolektif', "
+                          "'t', 'Tabungan Sukarela', ?, 50000, '2024-03-01', 0, ?, 'a', 'a', 'y', 'y', 'n')",
+                          {QString::fromStdString(kode(r)), QString("A-%1").arg(r, 6, 10, QChar('0')), 1000.0 + r,
+                           r % 2 ? 0.0 : 1000.0});
+        tx.commit();
+    }
+    const auto& b = savings::bentuk_kolektif(savings::Kolektif::Setoran);
+    savings::KriteriaKolektif k;
+    k.tanggal = QDate(2024, 3, 15);
+    savings::buat_daftar_kolektif(*conn, b, k);
+    savings::simpan_rekap_kolektif(*conn, b, savings::DaftarKolektif::baca(*conn));
+}
+
+void salin_contoh() {
+    QFile::remove(g_kerja);
+    if (!QFile::copy(g_contoh, g_kerja)) throw std::runtime_error("copy failed");
+}
+
+// The accounts' balances and interest and the card lines' sums after a run:
+// the run and its floor must leave the same.
+QString jejak() {
+    auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
+    return conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
+           conn->scalar("SELECT total(tabungan) || ' ' || round(total(tbunga), 2) || ' ' || total(batas_kredit) "
+                        "FROM pemasok WHERE Status = 'p'")
+               .toString();
+}
+
+void periksa_hasil(benchmark::State& state) {
+    static QString pertama;
+    const QString j = jejak();
+    if (pertama.isEmpty()) pertama = j;
+    else if (j != pertama) state.SkipWithError("the run and its floor left different accounts");
+}
+
+void DepositRun(benchmark::State& state) {
+    ui::ScriptedPrompter prompter;
+    core::sesi().user_id = "01";
+    const auto& b = savings::bentuk_kolektif(savings::Kolektif::Setoran);
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin_contoh();
+        auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
+        state.ResumeTiming();
+        const auto h = savings::posting_kolektif(*conn, b, {QDate(2024, 3, 15), "01.100", "Kas", "Semua"});
+        state.PauseTiming();
+        conn.reset();
+        if (h.rekening != kRekening) state.SkipWithError("not every account was posted");
+        periksa_hasil(state);
+        state.ResumeTiming();
+    }
+    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(DepositRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void DepositRunBareC(benchmark::State& state) {
+    struct Awal {
+        std::string kode;
+        double tabungan, batas;
+    };
+    std::vector<Awal> awal;
+    {
+        bare::Database db(g_contoh);
+        bare::Statement q(db.handle(), "SELECT kode, tabungan, batas_kredit FROM pemasok ORDER BY kode");
+        while (q.row()) awal.push_back({q.string(0), q.number(1), q.number(2)});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin_contoh();
+        std::optional<bare::Database> db(std::in_place, g_kerja);
+        state.ResumeTiming();
+        {
+            sqlite3* h = db->handle();
+            bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                                     "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, "
+                                     "'Penabung Kolektif', 'AUTO', 'STR-SETORAN (AUTO)', 0, 50000, ?, 'b', 'b', 'Semua', "
+                                     "'GL0324010001')");
+            bare::Statement rekening(h, "UPDATE pemasok SET Status = 'p', tabungan = ?, batas_kredit = ?, "
+                                        "tanggal = '2024-03-15', tbunga = ? WHERE kode = ?");
+            db->exec("BEGIN IMMEDIATE");
+            char nomor[24];
+            for (int r = 0; r < kRekening; ++r) {
+                const Awal& a = awal[size_t(r)];
+                const double saldo = a.tabungan + 50000;
+                std::snprintf(nomor, sizeof nomor, "PN032401%05d", r % 99999 + 1);
+                kartu.text(1, nomor).text(2, a.kode.c_str()).real(3, saldo).run();
+                rekening.real(1, saldo).real(2, a.batas == 0 ? 50000 : a.batas);
+                rekening.real(3, a.tabungan * (1.5 / 100) * (14.0 / 30)).text(4, a.kode.c_str()).run();
+            }
+            db->exec("COMMIT");
+        }
+        state.PauseTiming();
+        db.reset();
+        periksa_hasil(state);
+        state.ResumeTiming();
+    }
+    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(DepositRunBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_contoh = dir.filePath("contoh.db");
+            g_kerja = dir.filePath("kerja.db");
+            core::sesi().user_id = "01";
+            database_contoh(g_contoh);
+        },
+        {{"DepositRun", "DepositRunBareC"}});
+}

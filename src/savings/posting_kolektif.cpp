@@ -1,0 +1,201 @@
+#include "savings/posting_kolektif.h"
+
+#include "core/error.h"
+#include "core/session.h"
+#include "core/tanggal_posting.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/jurnal.h"
+#include "ledger/penghubung.h"
+#include "savings/penabung.h"
+#include "savings/simpanan.h"
+
+#include <QHash>
+#include <stdexcept>
+#include <vector>
+
+namespace savings {
+
+namespace {
+
+bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QString kunci_nama(const QString& nama) { return nama.trimmed().toUpper(); }
+
+struct Produk {
+    double bunga = 0;
+    double saldo = 0;  // the locked minimum of a voluntary product
+    bool tabungan = false;
+    QString link, deskripsi;
+};
+
+// Every product once for the whole run, by name without regard to case.
+QHash<QString, Produk> baca_produk(db::Connection& conn) {
+    QHash<QString, Produk> out;
+    db::Query q = conn.query(QStringLiteral("SELECT produk.nama, produk.jenis, produk.bunga, produk.saldo, produk.link, "
+                                            "coa.deskripsi FROM produk LEFT JOIN coa ON coa.perkiraan = produk.link "
+                                            "ORDER BY produk.id"));
+    while (q.next()) {
+        const QString nama = kunci_nama(q.value(0).toString());
+        if (out.contains(nama)) continue;
+        out.insert(nama, {q.value(2).toDouble(), q.value(3).toDouble(), sama(q.value(1).toString(), "Tabungan"),
+                          q.value(4).toString(), q.value(5).toString()});
+    }
+    return out;
+}
+
+struct Calon {
+    Rekening r;
+    QString status3;
+    double nilaiproduk = 0;
+};
+
+// The frozen set as the accounts hold it now, read in one statement under the
+// lock and kept in memory, since the loop writes the same rows.
+std::vector<Calon> baca_beku(db::Connection& conn) {
+    std::vector<Calon> out;
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, pemasok.nilaiproduk FROM temp_report "
+                                            "JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                                            "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 ORDER BY pemasok.kode")
+                                 .arg(kKolomRekening),
+                             {core::sesi().user_id});
+    while (q.next()) out.push_back({rekening_dari(q), q.text(QStringLiteral("status3")),
+                                    q.number(QStringLiteral("nilaiproduk"))});
+    return out;
+}
+
+// What the list and the recap asked of an account, asked again: it may have
+// been closed, blocked or emptied since the recap.
+bool masih_layak(const BentukKolektif& b, const Calon& c, const Produk* p) {
+    const Rekening& r = c.r;
+    if (r.jenis != QLatin1String("t") || sama(r.status2, "ta") || !sama(r.status5, "n")) return false;
+    if (b.jenis == Kolektif::Setoran) return sama(c.status3, "y");
+    return r.tabungan > 0 && p && p->saldo <= 0;
+}
+
+// Raised inside the run when the recheck left nothing: refused like an empty
+// set, and nothing needs looking at, so the lock goes back.
+class TakAdaRekening : public core::UserError {
+public:
+    TakAdaRekening() : core::UserError(QString::fromLatin1(kBelumAdaData), QString()) {}
+};
+
+}  // namespace
+
+HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
+                              const KemajuanPosting& kemajuan) {
+    if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
+        throw core::UserError(kDataHarusDilengkapi, QStringLiteral("Pesan"));
+    HasilPosting h;
+    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, b.kode_posting);
+    if (!izin) return h;
+    if (rekening_beku(conn).isEmpty()) throw core::UserError(QString::fromLatin1(kBelumAdaData), QString());
+
+    const bool setoran = b.jenis == Kolektif::Setoran;
+    core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPosting));
+    opsi.judul.clear();
+    try {
+        core::simpan_posting(
+            conn, *izin, m.tanggal,
+            [&](core::Penomoran& nomor) {
+                const QHash<QString, Produk> produk = baca_produk(conn);
+                std::vector<Calon> calon = baca_beku(conn);
+                const int jumlah_calon = int(calon.size());
+
+                // The card lines carry the journal's number from the start.
+                const QString gl = nomor.ambil(QStringLiteral("GL"));
+                BarisKartu k;
+                k.tanggal = m.tanggal;
+                k.no_ref = QStringLiteral("AUTO");
+                k.keterangan = setoran ? QStringLiteral("STR-SETORAN (AUTO)") : QStringLiteral("PNR-PENARIKAN (AUTO)");
+                k.ket = m.uraian.left(50);
+                k.nomor_jurnal = gl;
+                const QString aktif = QStringLiteral("p");
+
+                struct TotalProduk {
+                    QString nama;
+                    const Produk* produk;
+                    qint64 sen = 0;
+                };
+                std::vector<TotalProduk> per_produk;
+                QHash<QString, size_t> urutan;
+                qint64 total = 0;
+
+                for (int i = 0; i < jumlah_calon; ++i) {
+                    Calon& c = calon[size_t(i)];
+                    Rekening& r = c.r;
+                    const QString kunci = kunci_nama(r.produk);
+                    const auto ketemu = produk.constFind(kunci);
+                    const Produk* p = ketemu == produk.constEnd() ? nullptr : &*ketemu;
+                    if (masih_layak(b, c, p)) {
+                        double jumlah = 0;
+                        if (setoran) {
+                            // Interest since the last movement needs the product's rate.
+                            if (!p && r.tanggal.isValid())
+                                throw std::runtime_error("the product of a savings account is missing");
+                            jumlah = core::bulat_sen(c.nilaiproduk);
+                            hitung_tbunga(r, m.tanggal, p ? p->bunga : 0);
+                            setor(r, jumlah, false);
+                            k.kredit = jumlah;
+                        } else {
+                            // The whole balance to the cent leaves the account at
+                            // exactly 0, as its card line says.
+                            jumlah = core::bulat_sen(r.tabungan);
+                            r.tanggal = m.tanggal;
+                            tarik(r, jumlah, false);
+                            r.batas_kredit = 0.0;
+                            k.debet = jumlah;
+                        }
+                        r.Status = aktif;
+                        simpan_rekening(conn, r);
+                        k.nomor = nomor.ambil(QStringLiteral("PN"));
+                        catat_kartu_simpanan(conn, r, k);
+
+                        const qint64 sen = core::sen(jumlah);
+                        auto pos = urutan.constFind(kunci);
+                        if (pos == urutan.constEnd()) {
+                            pos = urutan.insert(kunci, per_produk.size());
+                            per_produk.push_back({r.produk, p, 0});
+                        }
+                        per_produk[*pos].sen += sen;
+                        total += sen;
+                        ++h.rekening;
+                    }
+                    if (kemajuan) kemajuan(i + 1, jumlah_calon);
+                }
+                if (h.rekening == 0) throw TakAdaRekening();
+
+                std::optional<ledger::AkunPenghubung> bkb;
+                auto akun_produk = [&](const Produk* p) -> ledger::AkunPenghubung {
+                    if (p && p->tabungan) return {p->link, p->deskripsi};
+                    if (!bkb) bkb = ledger::baca_penghubung(conn, QStringLiteral("bkb"));
+                    if (!bkb) throw std::runtime_error("the linking account 'bkb' is missing");
+                    return *bkb;
+                };
+                const double t = core::dari_sen(total);
+                std::vector<ledger::BarisJurnal> baris;
+                baris.reserve(per_produk.size() + 1);
+                baris.push_back({m.perkiraan, m.deskripsi, setoran ? t : 0, setoran ? 0 : t});
+                for (const TotalProduk& tp : per_produk) {
+                    const ledger::AkunPenghubung a = akun_produk(tp.produk);
+                    const double v = core::dari_sen(tp.sen);
+                    baris.push_back({a.perkiraan, a.deskripsi, setoran ? 0 : v, setoran ? v : 0});
+                }
+                const QString judul = setoran ? QStringLiteral("POSTING SETORAN : ") : QStringLiteral("POSTING PENARIKAN : ");
+                ledger::Pembukuan buku(conn);
+                buku.catat_jurnal({gl, m.tanggal, QStringLiteral("-"), (judul + m.uraian).left(50), t,
+                                   QStringLiteral("ht"), {}},
+                                  baris);
+                h.total = t;
+                h.nomor_jurnal = gl;
+            },
+            opsi);
+    } catch (const TakAdaRekening&) {
+        core::lepas_kunci_simpan(conn);
+        throw;
+    }
+    h.dijalankan = true;
+    return h;
+}
+
+}  // namespace savings

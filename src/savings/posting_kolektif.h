@@ -1,0 +1,55 @@
+// The collective run behind "Posting": one card line per account of the
+// frozen set of the user's last recap, every account moved, and one journal for
+// the whole run (the contra line, then one line per savings product in the
+// order the products were first met).
+//
+// The run is whole or nothing: the batch-run guard asks first, then the run
+// date, the card lines, the accounts, the counters and the journal are written
+// in one transaction under the save lock. A failure rolls all of it back and
+// keeps the lock taken until the reset, as batch postings do, so that someone
+// looks before the next save.
+#pragma once
+
+#include "savings/kolektif.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace savings {
+
+// What the form hands over besides the frozen set.
+struct MasukanPosting {
+    QDate tanggal;                 // the posting date: card lines, accounts, journal
+    QString perkiraan, deskripsi;  // the contra account, as the picker gave it
+    QString uraian;                // the selection description
+};
+
+struct HasilPosting {
+    bool dijalankan = false;  // false: a second run in the month was declined
+    int rekening = 0;         // accounts posted
+    double total = 0;
+    QString nomor_jurnal;
+};
+
+inline constexpr const char* kBelumAdaData = " Belum ada data !";
+inline constexpr const char* kGagalPosting = " Ada kesalahan Proses ...";
+
+// Called after each account with the accounts done and the accounts to do.
+using KemajuanPosting = std::function<void(int selesai, int jumlah)>;
+
+// The run. Refuses with "Data harus dilengkapi ! " when the contra account is
+// empty and with " Belum ada data !" when the recap froze no account, nothing
+// written. Then the guard of the form's kind asks before a second run in the
+// month; No gives `dijalankan` false and nothing is written. Under the lock
+// every account of the set is read again and one that no longer qualifies is
+// left out. Any failure after the lock: " Ada kesalahan Proses ..." (a refusal
+// in the system's own words comes back as it is), nothing kept, lock taken.
+HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
+                              const KemajuanPosting& kemajuan = {});
+
+}  // namespace savings
