@@ -1,6 +1,8 @@
 #include "loans/module.h"
 
 #include "db/schema.h"
+#include "loans/cetak_pinjaman.h"
+#include "loans/isipelanggan_form.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -12,6 +14,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_piutang(schema);
     ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
+    ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
+    daftar_laporan_pinjaman();
 }
 
 }  // namespace loans
