@@ -147,6 +147,7 @@ const HakForm kFormDalam[] = {
     {"Isisales", 15},  // the officer entry, from the officer register
     {"IsiPemasok", 13},  // the saver entry, from the saver list
     {"PMSTA", 12},  // the inactive savers, from the saver list
+    {"Isipelanggan", 14},  // the loan entry, from the borrower list
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

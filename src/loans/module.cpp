@@ -1,8 +1,10 @@
 #include "loans/module.h"
 
 #include "db/schema.h"
-#include "loans/dpelanggan_form.h"
+#include "loans/cetak_pinjaman.h"
 #include "loans/dpelanggan2_form.h"
+#include "loans/dpelanggan_form.h"
+#include "loans/isipelanggan_form.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
 #include "loans/produkp_form.h"
@@ -18,8 +20,10 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
     ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
+    ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
+    daftar_laporan_peminjam();
 }
 
 }  // namespace loans

@@ -59,7 +59,12 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"pelanggan_kota", {"kota"}, false},
             {"pelanggan_keterangan", {"keterangan", "status2"}, false},
             {"pelanggan_status2", {"status2", "kode"}, false},
-            {"pelanggan_perkiraan", {"perkiraan"}, false}}});
+            {"pelanggan_perkiraan", {"perkiraan"}, false},
+            // The loan entry form's three sorted lists of distinct values.
+            // Without `status2`: a collective deactivation must not rewrite them.
+            {"pelanggan_propinsi", {"propinsi"}, false},
+            {"pelanggan_kontak", {"kontak"}, false},
+            {"pelanggan_deskripsi", {"deskripsi"}, false}}});
 }
 
 void daftar_tabel_piutang(db::Schema& s) {

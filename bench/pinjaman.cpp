@@ -1,0 +1,103 @@
+// The borrower side on 100,000 active, transacted loans (half of them paid
+// off): the collective deactivation, and opening the loan entry form with its
+// three lists of the occupations, sectors and sub-sectors of active loans.
+// Each stands beside its floor: the same statements through the bare C API.
+#include "floor.h"
+#include "core/database.h"
+#include "loans/isipelanggan_form.h"
+#include "loans/pemeliharaan_pinjaman.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPinjaman = 100000;
+constexpr int kLunas = kPinjaman / 2;
+QString g_path;
+
+void siapkan(const QString& path) {
+    g_path = path;
+    auto conn = bare::database_baru(path, false);
+    db::Transaction tx(*conn);
+    conn->execute("INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) VALUES ('P1', 'Flat', 'FLAT', 0, 0, '01')");
+    for (int i = 0; i < kPinjaman; ++i) {
+        const bool lunas = i % 2 == 0;
+        conn->execute("INSERT INTO pelanggan (kode, nama, propinsi, kontak, deskripsi, perkiraan, keterangan, Status, "
+                      "status2, pinjaman, totalbunga, tanggal) VALUES (?, ?, ?, ?, ?, 'Flat', 'f', 'p', 'a', ?, ?, "
+                      "'2024-01-31')",
+                      {QString("L-%1").arg(i, 6, 10, QChar('0')), QString("Peminjam %1").arg(i),
+                       QString("PEKERJAAN %1").arg(i % 30), QString("SEKTOR %1").arg(i % 50),
+                       QString("SUB SEKTOR %1").arg(i % 200), lunas ? 0.0 : 1000000.0, lunas ? 0.0 : 50000.0});
+    }
+    tx.commit();
+    core::set_db(std::move(conn));
+}
+
+void NonAktifKolektif(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        core::db().execute("UPDATE pelanggan SET status2 = 'a'");
+        state.ResumeTiming();
+        if (loans::nonaktif_kolektif_pinjaman(core::db()) != kLunas) state.SkipWithError("not every paid-off loan");
+    }
+}
+BENCHMARK(NonAktifKolektif)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void NonAktifKolektifFloor(benchmark::State& state) {
+    bare::Database db(g_path);
+    bare::Statement ada(db.handle(), "SELECT 1 FROM pelanggan WHERE status2 = 'a' AND Status <> 'b' LIMIT 1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.exec("UPDATE pelanggan SET status2 = 'a'");
+        state.ResumeTiming();
+        db.exec("BEGIN IMMEDIATE");
+        ada.row();
+        ada.reset();
+        db.exec("UPDATE pelanggan SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' AND pinjaman > -1 AND "
+                "pinjaman < 1 AND totalbunga > -1 AND totalbunga < 1 AND tanggal IS NOT NULL AND tanggal <> ''");
+        db.exec("COMMIT");
+    }
+}
+BENCHMARK(NonAktifKolektifFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void OpenIsipelanggan(benchmark::State& state) {
+    core::db().execute("UPDATE pelanggan SET status2 = 'a'");
+    for (auto _ : state) {
+        auto* f = new loans::Isipelanggan;
+        if (f->txtkontak->count() != 50 || f->Combo4->count() != 200) state.SkipWithError("a list is incomplete");
+        delete f;
+    }
+}
+BENCHMARK(OpenIsipelanggan)->Unit(benchmark::kMillisecond);
+
+// The form's reads: the products, the last code, the three lists.
+void OpenIsipelangganFloor(benchmark::State& state) {
+    bare::Database db(g_path);
+    db.exec("UPDATE pelanggan SET status2 = 'a'");
+    bare::Statement produk(db.handle(), "SELECT nama FROM produk WHERE jenis IN ('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', "
+                                        "'TANPA BUNGA') ORDER BY id");
+    bare::Statement kdpin(db.handle(), "SELECT nilai2 FROM tambahan2 WHERE kode = 'kdPin'");
+    bare::Statement propinsi(db.handle(), "SELECT DISTINCT propinsi FROM pelanggan WHERE status2 = 'a' ORDER BY propinsi");
+    bare::Statement kontak(db.handle(), "SELECT DISTINCT kontak FROM pelanggan WHERE status2 = 'a' ORDER BY kontak");
+    bare::Statement deskripsi(db.handle(),
+                              "SELECT DISTINCT deskripsi FROM pelanggan WHERE status2 = 'a' ORDER BY deskripsi");
+    for (auto _ : state) {
+        std::vector<std::string> rows;
+        for (bare::Statement* s : {&produk, &kdpin, &propinsi, &kontak, &deskripsi}) {
+            while (s->row()) rows.push_back(s->string(0));
+            s->reset();
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(OpenIsipelangganFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan<QApplication>(
+        argc, argv, [](const QDir& dir) { siapkan(dir.filePath("pinjaman.db")); },
+        {{"NonAktifKolektif", "NonAktifKolektifFloor"}, {"OpenIsipelanggan", "OpenIsipelangganFloor"}});
+}

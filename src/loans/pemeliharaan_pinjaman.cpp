@@ -1,0 +1,65 @@
+#include "loans/pemeliharaan_pinjaman.h"
+
+#include "core/ceksetup.h"
+#include "core/error.h"
+#include "core/session.h"
+#include "db/connection.h"
+
+namespace loans {
+
+bool hapus_pinjaman(db::Connection& conn, const QString& kode) {
+    db::Transaction tx(conn);
+    auto q = conn.query(QStringLiteral("SELECT id, Status FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"), {kode});
+    if (!q.next()) return false;
+    if (q.value(1).toString().trimmed().compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
+        throw core::UserError(QStringLiteral(" Tidak boleh dihapus"), QStringLiteral("Pesan"));
+    const QVariant id = q.value(0);
+    // By its row: a duplicate code of old data must not take another loan with it.
+    conn.execute(QStringLiteral("DELETE FROM pelanggan WHERE id = ?"), {id});
+    // Collateral: the loan's `jaminan` row is deleted here, in this
+    // transaction, once that table exists; a new loan reusing the code would
+    // otherwise show this borrower's collateral.
+    tx.commit();
+    return true;
+}
+
+bool ada_pinjaman_tersisa(db::Connection& conn) {
+    return conn.query(QStringLiteral("SELECT 1 FROM pelanggan LIMIT 1")).next();
+}
+
+int nonaktif_kolektif_pinjaman(db::Connection& conn) {
+    int n = 0;
+    try {
+        db::Transaction tx(conn);
+        if (!conn.query(QStringLiteral("SELECT 1 FROM pelanggan WHERE status2 = 'a' AND Status <> 'b' LIMIT 1")).next())
+            throw core::UserError(QStringLiteral(" Belum ada data peminjam !"), {});
+        // The balances are tested in the statement that writes: a loan that
+        // takes a disbursement at another desk meanwhile keeps its status. A
+        // null amount compares to nothing and never qualifies.
+        n = conn.execute(QStringLiteral(
+            "UPDATE pelanggan SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' AND pinjaman > -1 AND "
+            "pinjaman < 1 AND totalbunga > -1 AND totalbunga < 1 AND tanggal IS NOT NULL AND tanggal <> ''"));
+        tx.commit();
+    } catch (const core::UserError&) {
+        throw;
+    } catch (const std::exception& e) {
+        qWarning("collective loan deactivation failed: %s", e.what());
+        throw core::UserError(QStringLiteral("Proses update data tidak berhasil!"), QStringLiteral("Pesan"));
+    }
+    return n;
+}
+
+QStringList kode_pinjaman_ganda(db::Connection& conn) {
+    auto q = conn.query(QStringLiteral("SELECT MIN(kode), COUNT(*) FROM pelanggan GROUP BY kode HAVING COUNT(*) > 1 "
+                                       "ORDER BY MIN(kode)"));
+    QStringList out;
+    while (q.next())
+        for (qint64 i = 1; i < q.value(1).toLongLong(); ++i) out << q.value(0).toString();
+    return out;
+}
+
+void tutup_daftar_peminjam(db::Connection& conn) {
+    if (core::sesi().Check2) core::tandai_setup_selesai(conn);
+}
+
+}  // namespace loans
