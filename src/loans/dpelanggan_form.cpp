@@ -4,7 +4,9 @@
 #include "core/format.h"
 #include "core/session.h"
 #include "ledger/report/common.h"
+#include "loans/isipelanggan_form.h"
 #include "loans/laporan_pinjaman.h"
+#include "loans/pemeliharaan_pinjaman_form.h"
 #include "loans/periode_form.h"
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
@@ -15,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -210,6 +213,18 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
         Command2->show();
         Option1->setFocus();
     });
+    // The loan actions: entry, edit, delete and the title's maintenance tools.
+    const auto segarkan = [this] { isi_data(); };
+    connect(Command1, &QPushButton::clicked, this, [segarkan] { Isipelanggan::buka_baru(segarkan); });
+    connect(cmdkoreksi, &QPushButton::clicked, this, [this, segarkan] {
+        if (const QString k = kode_terpilih(); !k.isEmpty()) Isipelanggan::buka_edit(k, segarkan);
+    });
+    connect(cmdhapus, &QPushButton::clicked, this,
+            [this, segarkan] { hapus_pinjaman_terpilih(this, kode_terpilih(), segarkan); });
+    connect(Command12, &QPushButton::clicked, this, [this, segarkan] { nonaktif_kolektif_terpilih(this, P1, segarkan); });
+    connect(Command9, &QPushButton::clicked, this, [this] { cek_data_double(this, Label6, Command9, Command12); });
+    connect(Command5, &QPushButton::clicked, this, [this] { lanjut_setup_peminjam(this); });
+
     // The period panel: balances as at a day, printed or exported.
     Frame3 = new PanelPeriode(slot_periode);
     slot_periode->layout()->addWidget(Frame3);
@@ -478,6 +493,12 @@ bool Dpelanggan::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     return QWidget::eventFilter(obj, ev);
+}
+
+void Dpelanggan::closeEvent(QCloseEvent* e) {
+    // Closing the list during the first-run set-up ends the set-up.
+    tutup_setup_peminjam(this);
+    QWidget::closeEvent(e);
 }
 
 }  // namespace loans

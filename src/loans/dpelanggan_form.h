@@ -137,6 +137,7 @@ private:
     void centang(QComboBox* list, bool on);
     void daftar_cepat(QRadioButton* opsi);
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    void closeEvent(QCloseEvent* e) override;
 
     QButtonGroup* opsi_tampil_;
     SaringanPinjaman saringan_;  // what the grid shows

@@ -453,3 +453,34 @@ TEST_F(DpelangganTest, PrintQuestionLeadsToTheCurrentPrintOrThePeriodPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DpelangganTest, EntryEditAndDeleteHangOnTheListButtons) {
+    enam_pinjaman();
+    Dpelanggan* d = buka();
+    ASSERT_TRUE(d->cmdkoreksi->isEnabled());
+    d->flexgrid->setCurrentIndex(d->model->index(1, 1));
+    ASSERT_EQ(d->kode_terpilih(), "L-002");
+    d->cmdkoreksi->click();
+    EXPECT_NE(ui::forms().existing("Isipelanggan"), nullptr);
+    ui::forms().existing("Isipelanggan")->close();
+
+    // L-003 was never transacted: it goes, and the list refills without it.
+    d->flexgrid->setCurrentIndex(d->model->index(2, 1));
+    ASSERT_EQ(d->kode_terpilih(), "L-003");
+    prompter_.answers = {true};
+    d->cmdhapus->click();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM pelanggan WHERE kode = 'L-003'").toInt(), 0);
+    EXPECT_EQ(kode_grid(d), QStringList({"L-001", "L-002", "l-004", "L-005"}));
+    EXPECT_EQ(d->Text4->text().trimmed(), "4");
+
+    conn().execute("DELETE FROM produk");
+    prompter_.clear();
+    d->Command1->click();
+    EXPECT_EQ(prompter_.lastText(), "Produk Pinjaman Belum Ada. Harus Diisi Dulu !");
+    const QWidget* f = ui::forms().existing("Isipelanggan");
+    EXPECT_TRUE(f == nullptr || f->isHidden());
+}
+
+}  // namespace
