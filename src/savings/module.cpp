@@ -8,6 +8,7 @@
 #include "savings/dpemasok2_form.h"
 #include "savings/dpemasok_form.h"
 #include "savings/dpemasok3_form.h"
+#include "savings/dsimpanan_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/kolektif_form.h"
 #include "savings/ksimpanan.h"
@@ -40,6 +41,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_slip_simpanan();
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
+    ui::forms().add(QStringLiteral("DSimpanan"), [] { return new DSimpanan; });
     ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
     ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
 }
