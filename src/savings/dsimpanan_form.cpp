@@ -190,8 +190,8 @@ DSimpanan::DSimpanan(QWidget* parent) : QWidget(parent), hari_buka_(core::hari_i
     // The query's order until a header is clicked.
     ListView1->header()->setSortIndicator(-1, Qt::AscendingOrder);
     ListView1->setSortingEnabled(true);
-    for (auto [kol, lebar] : {std::pair{kNomor, 120}, {kTanggal, 85}, {kRef, 90}, {kRek, 90}, {kNama, 180},
-                              {kKet, 150}, {kDebet, 110}, {kKredit, 110}, {kSisa, 110}})
+    for (auto [kol, lebar] : {std::pair{kNomor, 110}, {kTanggal, 80}, {kRef, 70}, {kRek, 70}, {kNama, 150},
+                              {kKet, 130}, {kDebet, 95}, {kKredit, 95}, {kSisa, 95}})
         ListView1->setColumnWidth(kol, lebar);
     ListView1->viewport()->installEventFilter(this);
 
