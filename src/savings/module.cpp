@@ -8,6 +8,7 @@
 #include "savings/dpemasok2_form.h"
 #include "savings/dpemasok_form.h"
 #include "savings/dpemasok3_form.h"
+#include "savings/dsimpanan_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/kartu_simpanan.h"
 #include "savings/kolektif_form.h"
@@ -44,6 +45,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     daftar_laporan_daftar_penabung();
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });
+    ui::forms().add(QStringLiteral("DSimpanan"), [] { return new DSimpanan; });
     ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
     ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
 }

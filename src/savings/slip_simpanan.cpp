@@ -13,6 +13,7 @@
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace savings {
@@ -77,7 +78,10 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label25", b->no_ref.isEmpty() ? QStringLiteral("-") : b->no_ref);
     l.set_teks("Label17", ket.isEmpty() || ket == sandi ? sandi : sandi + QStringLiteral(" | Keterangan : ") + ket);
     l.set_teks("Label18", b->kode + QStringLiteral(" / ") + b->nama);
-    l.set_teks("Label22", core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
+    if (p.value(QStringLiteral("jumlah_bulat")).toBool())
+        l.set_teks("Label22", std::llround(b->jumlah) != 0 ? core::format_angka(b->jumlah, QStringLiteral("#,##0")) : QString());
+    else
+        l.set_teks("Label22", core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
     l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(b->jumlah, core::Gaya::Kapital) + QStringLiteral(" #"));
     const QVariant manager = conn.scalar(
         QStringLiteral("SELECT nama FROM pengurus WHERE Jabatan = 'Manager' ORDER BY id LIMIT 1"));
@@ -87,7 +91,10 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
 }
 
 Parameter parameter_slip(qint64 id, const TeksSlipSimpanan& t) {
-    return {{QStringLiteral("id"), id}, {QStringLiteral("keterangan"), t.keterangan}, {QStringLiteral("judul"), t.judul}};
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("keterangan"), t.keterangan},
+            {QStringLiteral("judul"), t.judul},
+            {QStringLiteral("jumlah_bulat"), t.jumlah_bulat}};
 }
 
 EntriLaporan entri_slip() {

@@ -25,6 +25,9 @@ namespace savings {
 struct TeksSlipSimpanan {
     QString keterangan;  // the description typed at the desk; the code's name alone when it is the same
     QString judul;       // the title; empty: "Bukti Transaksi Simpanan"
+    // The list's reprint shows the total in whole rupiah ("###,###,###,###"),
+    // nothing for 0, where the desk's slip shows it with cents.
+    bool jumlah_bulat = false;
 };
 
 // The card line a save wrote for account `kode` under number `nomor`: the

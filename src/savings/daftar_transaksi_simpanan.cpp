@@ -1,0 +1,241 @@
+#include "savings/daftar_transaksi_simpanan.h"
+
+#include "core/error.h"
+#include "core/format.h"
+#include "core/jenistran.h"
+#include "core/simpan.h"
+#include "db/connection.h"
+#include "db/sql.h"
+#include "ledger/jurnal.h"
+#include "savings/simpanan.h"
+#include "savings/slip_simpanan.h"
+#include "savings/transaksi_simpanan.h"
+
+#include <limits>
+
+namespace savings {
+
+namespace {
+
+const QString kPesan = QStringLiteral("Pesan");
+
+const QString kKolom = QStringLiteral(
+    "SELECT id, nomor, tanggal, no_ref, kode_pemasok, nama_pemasok, keterangan, debet, kredit, sisa FROM hutang WHERE ");
+// The row id last: lines written under one number in one day keep the order written.
+const QString kUrutan = QStringLiteral(" ORDER BY tanggal, nomor, id LIMIT ? OFFSET ?");
+
+std::optional<double> angka(const db::Query& q, const QString& kolom) {
+    const QVariant v = q.value(kolom);
+    if (v.isNull()) return std::nullopt;
+    return v.toDouble();
+}
+
+std::vector<BarisDaftarSimpanan> baca_daftar(db::Query q) {
+    std::vector<BarisDaftarSimpanan> out;
+    while (q.next()) {
+        BarisDaftarSimpanan b;
+        b.id = q.integer(QStringLiteral("id"));
+        b.nomor = q.text(QStringLiteral("nomor"));
+        b.tanggal = q.text(QStringLiteral("tanggal"));
+        b.no_ref = q.text(QStringLiteral("no_ref"));
+        b.kode_pemasok = q.text(QStringLiteral("kode_pemasok"));
+        b.nama_pemasok = q.text(QStringLiteral("nama_pemasok"));
+        b.keterangan = q.text(QStringLiteral("keterangan"));
+        b.debet = angka(q, QStringLiteral("debet"));
+        b.kredit = angka(q, QStringLiteral("kredit"));
+        b.sisa = angka(q, QStringLiteral("sisa"));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
+
+bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
+
+QString pesan_wajib() {
+    return QStringLiteral("Untuk Penabung Berjenis Simpanan Wajib-Pokok tidak bisa dijurnal balik");
+}
+QString pesan_blokir() { return QStringLiteral("Tidak dapat dijurnal balik, Penabung dalam masa blokir"); }
+
+// Everything the reversal will post, read and checked.
+struct RencanaBalik {
+    TransaksiTerpilih t;
+    Rekening rek;
+    core::KodeSandi sandi;
+    double bunga = 0;
+    AkunSimpanan akun;
+    double jumlah = 0;
+    bool masuk = false;
+};
+
+RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
+    RencanaBalik r;
+    r.t = pilih_transaksi_simpanan(conn, id);
+    if (pindah_buku(r.t.keterangan)) throw core::UserError(pesan_tidak_bisa_dibalik(), {});
+    if (!r.t.bisa_balik)
+        throw r.t.peringatan.isEmpty() ? core::UserError(pesan_tidak_bisa_dibalik(), {})
+                                       : core::UserError(r.t.peringatan, kPesan);
+    const auto rek = baca_rekening(conn, r.t.kode);
+    const auto sandi = core::sandi_dari_keterangan(conn, r.t.keterangan);
+    if (!rek || !sandi || sandi->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    r.rek = *rek;
+    r.sandi = *sandi;
+    r.masuk = menambah(r.sandi);
+    const QVariant bunga =
+        conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"), {r.rek.produk});
+    if (!bunga.isValid()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    r.bunga = bunga.toDouble();
+    // Without a product link only voluntary accounts and time deposits have a
+    // savings side; any other kind is refused here, not half posted.
+    const auto akun = cari_akun_simpanan(conn, r.rek.produk, r.rek.jenis, false);
+    if (!akun || akun->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    r.akun = *akun;
+    r.jumlah = r.t.jumlah_balik();
+    if (!r.masuk) {
+        Rekening coba = r.rek;
+        tarik(coba, r.jumlah, false);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<BarisDaftarSimpanan> daftar_transaksi_simpanan(db::Connection& conn, const QDate& dari, const QDate& sampai,
+                                                           int dari_baris, int banyak) {
+    return baca_daftar(conn.query(kKolom + QStringLiteral("tanggal BETWEEN ? AND ?") + kUrutan,
+                                  {dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate), batas(banyak), dari_baris}));
+}
+
+std::vector<BarisDaftarSimpanan> cari_transaksi_simpanan(db::Connection& conn, const QString& teks, int dari_baris,
+                                                         int banyak) {
+    const QString pola = db::pola_cari(teks.trimmed());
+    QStringList syarat;
+    for (const char* kolom : {"nomor", "kode_pemasok", "nama_pemasok", "keterangan"})
+        syarat << db::cocok(QString::fromLatin1(kolom));
+    return baca_daftar(conn.query(kKolom + QLatin1Char('(') + syarat.join(QStringLiteral(" OR ")) + QLatin1Char(')') + kUrutan,
+                                  {pola, pola, pola, pola, batas(banyak), dari_baris}));
+}
+
+QString pesan_kode_sandi_tidak_ada(const QString& keterangan) {
+    return QStringLiteral("   Tidak bisa di jurnal balik, kode sandi tidak ditemukan   \n   Buatlah kode sandi transaksi ") +
+           keterangan + QStringLiteral(" tersebut   ");
+}
+
+QString pesan_tidak_bisa_dibalik() { return QStringLiteral("   Tidak bisa di jurnal balik   "); }
+
+QString pesan_gagal_balik() {
+    return QStringLiteral("Penyimpanan gagal atau Masih ada data yang belum diisi!,\n"
+                          "Restart Program Anda, kemudian Pastikan Setup Perkiraan penghubung dan Setup Kode Sandi Anda "
+                          "benar.\n"
+                          "Cek Kartu simpanan dan Jurnal transaksi ini");
+}
+
+TransaksiTerpilih pilih_transaksi_simpanan(db::Connection& conn, qint64 id) {
+    db::Query q = conn.query(QStringLiteral("SELECT id, nomor, tanggal, no_ref, kode_pemasok, nama_pemasok, keterangan, "
+                                            "debet, kredit, sisa, ket, (SELECT produk FROM pemasok T WHERE T.kode = "
+                                            "hutang.kode_pemasok ORDER BY T.id LIMIT 1) AS produk FROM hutang WHERE id = ?"),
+                             {id});
+    if (!q.next()) throw core::UserError(pesan_kode_sandi_tidak_ada({}), {});
+    const QString keterangan = q.text(QStringLiteral("keterangan"));
+    // Every column the reprint and the reversal use must hold a value.
+    for (const char* kolom : {"nomor", "tanggal", "no_ref", "kode_pemasok", "nama_pemasok", "keterangan", "debet", "kredit",
+                              "sisa", "ket", "produk"})
+        if (q.value(QString::fromLatin1(kolom)).isNull()) throw core::UserError(pesan_kode_sandi_tidak_ada(keterangan), {});
+
+    TransaksiTerpilih t;
+    t.id = id;
+    t.nomor = q.text(QStringLiteral("nomor"));
+    t.tanggal = QDate::fromString(q.text(QStringLiteral("tanggal")).left(10), Qt::ISODate);
+    t.no_ref = q.text(QStringLiteral("no_ref"));
+    t.kode = q.text(QStringLiteral("kode_pemasok"));
+    t.nama = q.text(QStringLiteral("nama_pemasok"));
+    t.keterangan = keterangan;
+    t.ket = q.text(QStringLiteral("ket"));
+    t.debet = q.number(QStringLiteral("debet"));
+    t.kredit = q.number(QStringLiteral("kredit"));
+    t.produk = q.text(QStringLiteral("produk"));
+    if (!t.tanggal.isValid()) throw core::UserError(pesan_kode_sandi_tidak_ada(keterangan), {});
+
+    const auto sandi = core::sandi_dari_keterangan(conn, keterangan);
+    if (!sandi) throw core::UserError(pesan_kode_sandi_tidak_ada(keterangan), {});
+    t.perkiraan = sandi->perkiraan;
+    t.deskripsi = sandi->deskripsi;
+
+    const bool bernomor = t.nomor != QLatin1String("-");
+    t.bisa_balik = t.bisa_cetak = bernomor;
+    const auto rek = baca_rekening(conn, t.kode);
+    if (!rek) throw core::UserError(pesan_kode_sandi_tidak_ada(keterangan), {});
+    if (rek->jenis == QLatin1String("w") || rek->diblokir()) {
+        t.peringatan = rek->jenis == QLatin1String("w") ? pesan_wajib() : pesan_blokir();
+        t.bisa_balik = false;
+        t.bisa_cetak = true;
+    }
+    return t;
+}
+
+QString keterangan_jurnal_balik(const QString& nomor, const QString& kode) {
+    const QString teks = QStringLiteral("JB No: ") + nomor + QStringLiteral(" No Rek: ") + kode;
+    return teks.size() > 50 ? QStringLiteral("JB No: ") + nomor : teks;
+}
+
+HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QDate& tanggal,
+                                       const std::function<bool()>& lanjut_bila_mundur) {
+    HasilJurnalBalik hasil;
+    if (!tanggal.isValid()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    {
+        const RencanaBalik awal = rencanakan(conn, id);
+        const QDate akhir = awal.rek.tanggal;
+        const bool mundur = akhir.isValid() && (awal.t.tanggal < akhir || tanggal < akhir);
+        if (mundur && lanjut_bila_mundur && !lanjut_bila_mundur()) return hasil;
+    }
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran& nomor) {
+            // Read and checked again under the lock: another workstation may
+            // have moved the account since.
+            RencanaBalik r = rencanakan(conn, id);
+            hasil.nomor = nomor.ambil(QStringLiteral("PN"));
+            hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
+            hasil.jumlah = r.jumlah;
+
+            Rekening& a = r.rek;
+            a.Status = QStringLiteral("p");
+            hitung_tbunga(a, tanggal, r.bunga);
+            if (r.masuk)
+                setor(a, r.jumlah, false);
+            else
+                tarik(a, r.jumlah, false);
+            simpan_rekening(conn, a);
+
+            BarisKartu kartu;
+            kartu.nomor = hasil.nomor;
+            kartu.tanggal = tanggal;
+            kartu.nama_pemasok = r.t.nama;
+            kartu.no_ref = r.t.no_ref;
+            kartu.keterangan = r.t.keterangan;
+            (r.masuk ? kartu.kredit : kartu.debet) = r.jumlah;
+            kartu.ket = QStringLiteral("Jurnal Balik");
+            kartu.nomor_jurnal = hasil.nomor_jurnal;
+            catat_kartu_simpanan(conn, a, kartu);
+            hasil.id = baris_kartu_tersimpan(conn, hasil.nomor, a.kode);
+
+            const ledger::BarisJurnal lawan{r.sandi.perkiraan, r.sandi.deskripsi, 0, 0};
+            const ledger::BarisJurnal simpanan{r.akun.perkiraan, r.akun.deskripsi, 0, 0};
+            const ledger::BarisJurnal& debet = r.masuk ? lawan : simpanan;
+            const ledger::BarisJurnal& kredit = r.masuk ? simpanan : lawan;
+            ledger::Pembukuan buku(conn);
+            buku.catat_jurnal({hasil.nomor_jurnal, tanggal, r.t.no_ref, keterangan_jurnal_balik(r.t.nomor, r.t.kode),
+                               r.jumlah, QStringLiteral("ht"), {}},
+                              {{debet.perkiraan, debet.deskripsi, r.jumlah, 0}, {kredit.perkiraan, kredit.deskripsi, 0, r.jumlah}});
+        },
+        {pesan_gagal_balik()});
+    hasil.disimpan = true;
+    return hasil;
+}
+
+QString baris_validasi_balik(const HasilJurnalBalik& h) {
+    return h.nomor + QStringLiteral(" / ") + core::format_angka(h.jumlah, QStringLiteral("#,##0.00"));
+}
+
+}  // namespace savings
