@@ -57,12 +57,7 @@ TEST_F(HapusJurnalTest, DeletionEmptiesTheJournalsAndLeavesTotalsAndVouchers) {
 
 TEST_F(HapusJurnalTest, AFailureHalfWayOrTheLockHeldElsewhereLeavesEveryJournal) {
     // The lines cannot go: everything the run deleted comes back.
-    if (test::server_engine()) {
-        conn().exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");
-        conn().exec("CREATE TRIGGER tahan BEFORE DELETE ON djurnal FOR EACH STATEMENT EXECUTE FUNCTION tahan()");
-    } else {
-        conn().exec("CREATE TRIGGER tahan BEFORE DELETE ON djurnal BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
-    }
+    test::tahan(conn(), "djurnal", "DELETE");
     EXPECT_ANY_THROW(ledger::hapus_semua_jurnal(conn()));
     EXPECT_EQ(rows("hjurnal"), 2);
     EXPECT_EQ(rows("djurnal"), 4);

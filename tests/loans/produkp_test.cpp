@@ -158,12 +158,7 @@ TEST_F(ProdukPTest, AFailureAfterTheLoanRewriteLeavesLoansAndProductAsTheyWere) 
     pinjaman("L1", "Pinjaman Flat", "f");
     // The product row is written after the loans: holding it fails the update
     // with the loans already rewritten inside the transaction.
-    if (test::server_engine()) {
-        conn().exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");
-        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON produk FOR EACH STATEMENT EXECUTE FUNCTION tahan()");
-    } else {
-        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON produk BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
-    }
+    test::tahan(conn(), "produk", "UPDATE");
     EXPECT_ANY_THROW(loans::ubah_produk_pinjaman(conn(), {"PJ01", "Pinjaman Baru", "0", "0", Metode::Anuitas, "01.1204"}));
     EXPECT_EQ(pinjaman_semua(), QStringList({"L1:f:Pinjaman Flat:1000000:500000"}));
     EXPECT_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->nama, "Pinjaman Flat");

@@ -54,17 +54,7 @@ protected:
         }
         return core::UserError({}, {});
     }
-    void tahan(const char* tabel, const char* kejadian) {
-        if (test::server_engine()) {
-            conn().exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ "
-                        "LANGUAGE plpgsql");
-            conn().exec(QStringLiteral("CREATE TRIGGER tahan BEFORE %1 ON %2 FOR EACH STATEMENT EXECUTE FUNCTION tahan()")
-                            .arg(kejadian, tabel));
-        } else {
-            conn().exec(QStringLiteral("CREATE TRIGGER tahan BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'ditahan'); END")
-                            .arg(kejadian, tabel));
-        }
-    }
+    void tahan(const char* tabel, const char* kejadian) { test::tahan(conn(), tabel, kejadian); }
 };
 
 TEST_F(PenabungTest, ANewAccountOfEachKind) {

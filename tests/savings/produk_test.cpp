@@ -203,12 +203,7 @@ TEST_F(ProdukTest, UpdateStoresRateLinkAndLockByKind) {
 TEST_F(ProdukTest, AFailureInTheCascadeLeavesProductAndAccountsAsTheyWere) {
     produk("TAB01", "Tabungan Umum", "Tabungan", 0.5);
     akun("A1", "Tabungan Umum", "t");
-    if (test::server_engine()) {
-        conn().exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");
-        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON pemasok FOR EACH STATEMENT EXECUTE FUNCTION tahan()");
-    } else {
-        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON pemasok BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
-    }
+    test::tahan(conn(), "pemasok", "UPDATE");
     EXPECT_ANY_THROW(savings::ubah_produk(conn(), {"TAB01", "Tabungan Baru", "2", "0", JenisProduk::Wajib, "-"}));
     const auto p = savings::baca_produk(conn(), "TAB01");
     EXPECT_EQ(p->nama, "Tabungan Umum");

@@ -105,6 +105,17 @@ private:
 
 bool server_engine() { return !qEnvironmentVariableIsEmpty("KSP_TEST_PG"); }
 
+void tahan(db::Connection& conn, const QString& tabel, const QString& kejadian) {
+    if (server_engine()) {
+        conn.exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");
+        conn.exec(QStringLiteral("CREATE TRIGGER tahan BEFORE %1 ON %2 FOR EACH STATEMENT EXECUTE FUNCTION tahan()")
+                      .arg(kejadian, tabel));
+    } else {
+        conn.exec(QStringLiteral("CREATE TRIGGER tahan BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'ditahan'); END")
+                      .arg(kejadian, tabel));
+    }
+}
+
 std::unique_ptr<db::Connection> buat_database_uji(const QString& file, bool sample) {
     if (!server_engine()) return buat_database(file, sample);
     auto& server = Server::get();

@@ -29,6 +29,9 @@ bool server_engine();
 std::unique_ptr<db::Connection> buat_database_uji(const QString& file, bool sample);
 // The same without any table.
 std::unique_ptr<db::Connection> buat_database_kosong(const QString& file);
+// Makes every `kejadian` ("INSERT", "UPDATE", "DELETE") on `tabel` fail, on
+// either engine: how a test injects a failure half-way through a save.
+void tahan(db::Connection& conn, const QString& tabel, const QString& kejadian);
 // A second connection to the same database, as another workstation has.
 std::unique_ptr<db::Connection> buka_lagi(const db::Connection& conn);
 
