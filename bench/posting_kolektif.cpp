@@ -1,7 +1,8 @@
 // The collective deposit run over 100,000 accounts frozen by a recap: the run
 // date, a card line and an account update per account with its interest, the
-// counters, one journal. Beside it, its floor: the same 100,000 card-line
-// inserts and account updates in one transaction through the bare C API.
+// counters, one journal. Beside it, its floor: the same read of the frozen set
+// and the same 100,000 card-line inserts and account updates in one
+// transaction through the bare C API.
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
@@ -100,12 +101,6 @@ void DepositRunBareC(benchmark::State& state) {
         std::string kode;
         double tabungan, batas;
     };
-    std::vector<Awal> awal;
-    {
-        bare::Database db(g_contoh);
-        bare::Statement q(db.handle(), "SELECT kode, tabungan, batas_kredit FROM pemasok ORDER BY kode");
-        while (q.row()) awal.push_back({q.string(0), q.number(1), q.number(2)});
-    }
     for (auto _ : state) {
         state.PauseTiming();
         salin_contoh();
@@ -113,18 +108,27 @@ void DepositRunBareC(benchmark::State& state) {
         state.ResumeTiming();
         {
             sqlite3* h = db->handle();
+            db->exec("BEGIN IMMEDIATE");
+            // The run must read the frozen set and the balances it holds now,
+            // under its lock, so the floor reads them too.
+            std::vector<Awal> awal;
+            {
+                bare::Statement q(h, "SELECT pemasok.kode, pemasok.tabungan, pemasok.batas_kredit FROM temp_report "
+                                     "JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 ORDER BY pemasok.kode");
+                while (q.row()) awal.push_back({q.string(0), q.number(1), q.number(2)});
+            }
             bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
                                      "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, "
                                      "'Penabung Kolektif', 'AUTO', 'STR-SETORAN (AUTO)', 0, 50000, ?, 'b', 'b', 'Semua', "
                                      "'GL0324010001')");
             bare::Statement rekening(h, "UPDATE pemasok SET Status = 'p', tabungan = ?, batas_kredit = ?, "
                                         "tanggal = '2024-03-15', tbunga = ? WHERE kode = ?");
-            db->exec("BEGIN IMMEDIATE");
             char nomor[24];
-            for (int r = 0; r < kRekening; ++r) {
-                const Awal& a = awal[size_t(r)];
+            for (size_t r = 0; r < awal.size(); ++r) {
+                const Awal& a = awal[r];
                 const double saldo = a.tabungan + 50000;
-                std::snprintf(nomor, sizeof nomor, "PN032401%05d", r % 99999 + 1);
+                std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
                 kartu.text(1, nomor).text(2, a.kode.c_str()).real(3, saldo).run();
                 rekening.real(1, saldo).real(2, a.batas == 0 ? 50000 : a.batas);
                 rekening.real(3, a.tabungan * (1.5 / 100) * (14.0 / 30)).text(4, a.kode.c_str()).run();

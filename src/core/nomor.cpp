@@ -28,6 +28,8 @@ std::optional<qint64> baca_hitung(db::Connection& conn, const QString& user_id, 
     return q.value(0).toLongLong();
 }
 
+qint64 berikut(qint64 hitungan) { return hitungan >= 99999 ? 1 : hitungan + 1; }
+
 void naikkan(db::Connection& conn, const QString& user_id, const QString& kolom) {
     const QString k = kolom_hitung(kolom);
     const int n = conn.execute(
@@ -65,7 +67,28 @@ QString Penomoran::ambil(const QString& prefix, const QString& kolom) {
     const auto n = baca_hitung(conn_, user_id_, kolom);
     if (!n) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id_));
     naikkan(conn_, user_id_, kolom);
-    return susun_nomor(prefix, hari_ini(), user_id_, *n);
+    return susun_nomor(prefix, tanggal(), user_id_, *n);
+}
+
+std::vector<QString> Penomoran::ambil_banyak(const QString& kolom, int n) {
+    std::vector<QString> out;
+    if (n <= 0) return out;
+    const auto awal = baca_hitung(conn_, user_id_, kolom);
+    if (!awal) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id_));
+    out.reserve(size_t(n));
+    qint64 h = *awal;
+    for (int i = 0; i < n; ++i) {
+        out.push_back(susun_nomor(kolom, tanggal(), user_id_, h));
+        h = berikut(h);
+    }
+    conn_.execute(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(kolom_hitung(kolom)),
+                  {h, user_id_});
+    return out;
+}
+
+const QDate& Penomoran::tanggal() {
+    if (!tanggal_.isValid()) tanggal_ = hari_ini();
+    return tanggal_;
 }
 
 }  // namespace core

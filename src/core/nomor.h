@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace db {
 class Connection;
 }
@@ -48,10 +50,19 @@ public:
     QString ambil(const QString& kolom) { return ambil(kolom, kolom); }
     // The same with another prefix on that counter ("KK" on "KM", "BK" on "BM").
     QString ambil(const QString& prefix, const QString& kolom);
+    // `n` numbers in a row of counter `kolom`, the same as n calls of ambil()
+    // (wrap included) with one read and one write of the counter: a run that
+    // numbers every line of a whole table does not pay two statements a line.
+    std::vector<QString> ambil_banyak(const QString& kolom, int n);
 
 private:
+    const QDate& tanggal();
+
     db::Connection& conn_;
     QString user_id_;
+    // Today, read once per save: asking the clock costs a time-zone lookup,
+    // and every number of one save carries the same month anyway.
+    QDate tanggal_;
 };
 
 }  // namespace core

@@ -277,6 +277,12 @@ QStringList rekening_beku(db::Connection& conn) {
     return out;
 }
 
+bool ada_rekening_beku(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 LIMIT 1"),
+                       {core::sesi().user_id})
+        .isValid();
+}
+
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d) {
     using ledger::report::JenisSel;
     ledger::report::LembarExcel l;

@@ -142,6 +142,8 @@ ledger::report::Data simpan_rekap_kolektif(db::Connection& conn, const BentukKol
 
 // The frozen set of the current user's last recap, in code order: what the run posts.
 QStringList rekening_beku(db::Connection& conn);
+// Whether that set has any account, without reading it.
+bool ada_rekening_beku(db::Connection& conn);
 
 // The ticked rows as a workbook: six columns, the total row.
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d);

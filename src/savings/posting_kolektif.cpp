@@ -54,13 +54,17 @@ struct Calon {
 // lock and kept in memory, since the loop writes the same rows.
 std::vector<Calon> baca_beku(db::Connection& conn) {
     std::vector<Calon> out;
+    // Sized first: growing a vector of a hundred thousand accounts moves them all several times.
+    out.reserve(size_t(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 1"),
+                                   {core::sesi().user_id})
+                           .toLongLong()));
     db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, pemasok.nilaiproduk FROM temp_report "
                                             "JOIN pemasok ON pemasok.kode = temp_report.T1 "
                                             "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 ORDER BY pemasok.kode")
                                  .arg(kKolomRekening),
                              {core::sesi().user_id});
-    while (q.next()) out.push_back({rekening_dari(q), q.text(QStringLiteral("status3")),
-                                    q.number(QStringLiteral("nilaiproduk"))});
+    // The last two columns follow the account's own.
+    while (q.next()) out.push_back({rekening_dari(q), q.value(11).toString(), q.value(12).toDouble()});
     return out;
 }
 
@@ -89,7 +93,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
     HasilPosting h;
     const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, b.kode_posting);
     if (!izin) return h;
-    if (rekening_beku(conn).isEmpty()) throw core::UserError(QString::fromLatin1(kBelumAdaData), QString());
+    if (!ada_rekening_beku(conn)) throw core::UserError(QString::fromLatin1(kBelumAdaData), QString());
 
     const bool setoran = b.jenis == Kolektif::Setoran;
     core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPosting));
@@ -102,8 +106,22 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 std::vector<Calon> calon = baca_beku(conn);
                 const int jumlah_calon = int(calon.size());
 
+                // Which accounts still qualify is known before anything is
+                // written, so the card lines' numbers are drawn as one block.
+                std::vector<const Produk*> produk_calon(calon.size());
+                std::vector<char> layak(calon.size());
+                int jumlah_layak = 0;
+                for (size_t i = 0; i < calon.size(); ++i) {
+                    const auto ketemu = produk.constFind(kunci_nama(calon[i].r.produk));
+                    produk_calon[i] = ketemu == produk.constEnd() ? nullptr : &*ketemu;
+                    layak[i] = masih_layak(b, calon[i], produk_calon[i]);
+                    jumlah_layak += layak[i];
+                }
+                if (jumlah_layak == 0) throw TakAdaRekening();
+
                 // The card lines carry the journal's number from the start.
                 const QString gl = nomor.ambil(QStringLiteral("GL"));
+                const std::vector<QString> nomor_baris = nomor.ambil_banyak(QStringLiteral("PN"), jumlah_layak);
                 BarisKartu k;
                 k.tanggal = m.tanggal;
                 k.no_ref = QStringLiteral("AUTO");
@@ -124,10 +142,8 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 for (int i = 0; i < jumlah_calon; ++i) {
                     Calon& c = calon[size_t(i)];
                     Rekening& r = c.r;
-                    const QString kunci = kunci_nama(r.produk);
-                    const auto ketemu = produk.constFind(kunci);
-                    const Produk* p = ketemu == produk.constEnd() ? nullptr : &*ketemu;
-                    if (masih_layak(b, c, p)) {
+                    const Produk* p = produk_calon[size_t(i)];
+                    if (layak[size_t(i)]) {
                         double jumlah = 0;
                         if (setoran) {
                             // Interest since the last movement needs the product's rate.
@@ -148,10 +164,11 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                         }
                         r.Status = aktif;
                         simpan_rekening(conn, r);
-                        k.nomor = nomor.ambil(QStringLiteral("PN"));
+                        k.nomor = nomor_baris[size_t(h.rekening)];
                         catat_kartu_simpanan(conn, r, k);
 
                         const qint64 sen = core::sen(jumlah);
+                        const QString kunci = kunci_nama(r.produk);
                         auto pos = urutan.constFind(kunci);
                         if (pos == urutan.constEnd()) {
                             pos = urutan.insert(kunci, per_produk.size());
@@ -163,7 +180,6 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     }
                     if (kemajuan) kemajuan(i + 1, jumlah_calon);
                 }
-                if (h.rekening == 0) throw TakAdaRekening();
 
                 std::optional<ledger::AkunPenghubung> bkb;
                 auto akun_produk = [&](const Produk* p) -> ledger::AkunPenghubung {

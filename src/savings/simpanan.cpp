@@ -57,20 +57,23 @@ const QString kKolomRekening = QStringLiteral(
     "pemasok.kode, pemasok.nama, pemasok.jenis, pemasok.produk, pemasok.tabungan, pemasok.batas_kredit, "
     "pemasok.tanggal, pemasok.tbunga, pemasok.Status, pemasok.status2, pemasok.status5");
 
+// By position: every caller selects kKolomRekening first, and a whole run
+// reads one account per row, so looking eleven names up per row would cost more
+// than the row.
 Rekening rekening_dari(const db::Query& q) {
     Rekening r;
-    r.kode = q.text(QStringLiteral("kode"));
-    r.nama = q.text(QStringLiteral("nama"));
-    r.jenis = q.text(QStringLiteral("jenis")).trimmed().toLower();
-    r.produk = q.text(QStringLiteral("produk"));
-    r.tabungan = q.number(QStringLiteral("tabungan"));
-    const QVariant batas = q.value(QStringLiteral("batas_kredit"));
+    r.kode = q.value(0).toString();
+    r.nama = q.value(1).toString();
+    r.jenis = q.value(2).toString().trimmed().toLower();
+    r.produk = q.value(3).toString();
+    r.tabungan = q.value(4).toDouble();
+    const QVariant batas = q.value(5);
     if (!batas.isNull()) r.batas_kredit = batas.toDouble();
-    r.tanggal = QDate::fromString(q.text(QStringLiteral("tanggal")).left(10), Qt::ISODate);
-    r.tbunga = q.number(QStringLiteral("tbunga"));
-    r.Status = q.text(QStringLiteral("Status"));
-    r.status2 = q.text(QStringLiteral("status2")).trimmed();
-    r.status5 = q.text(QStringLiteral("status5")).trimmed();
+    r.tanggal = QDate::fromString(q.value(6).toString().left(10), Qt::ISODate);
+    r.tbunga = q.value(7).toDouble();
+    r.Status = q.value(8).toString();
+    r.status2 = q.value(9).toString().trimmed();
+    r.status5 = q.value(10).toString().trimmed();
     return r;
 }
 

@@ -45,7 +45,8 @@ struct Rekening {
 // The account with this code, whatever its state.
 std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode);
 // For a run that reads many accounts in one statement: the select list a
-// Rekening is read from (columns of `pemasok`), and the reading of one row.
+// Rekening is read from (columns of `pemasok`; the select must start with them),
+// and the reading of one row.
 extern const QString kKolomRekening;
 Rekening rekening_dari(const db::Query& q);
 // Writes back the columns the movements change: `Status`, `tabungan`,

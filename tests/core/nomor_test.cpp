@@ -109,3 +109,20 @@ TEST_F(NomorTest, WithoutACounterRowThePreviewIsEmptyAndTheSaveFailsWritingNothi
 }
 
 }  // namespace
+
+TEST_F(NomorTest, ABlockOfNumbersIsWhatSingleDrawsWouldGiveAcrossTheWrap) {
+    set_hitung("01", "PN", 99997);
+    std::vector<QString> blok, kosong;
+    core::simpan_dengan_kunci(conn(), [&](core::Penomoran& nomor) {
+        kosong = nomor.ambil_banyak("PN", 0);
+        blok = nomor.ambil_banyak("PN", 5);
+    });
+    EXPECT_TRUE(kosong.empty());
+    const std::vector<QString> diharapkan = {"PN03240199998", "PN03240199999", "PN03240100001", "PN03240100002",
+                                             "PN03240100003"};
+    EXPECT_EQ(blok, diharapkan);
+    EXPECT_EQ(hitung("01", "PN"), 3) << "the counter stands where five single draws leave it";
+
+    core::simpan_dengan_kunci(conn(), [&](core::Penomoran& nomor) { blok = {nomor.ambil("PN")}; });
+    EXPECT_EQ(blok.front(), "PN03240100004");
+}
