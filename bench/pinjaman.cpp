@@ -79,10 +79,15 @@ void OpenIsipelangganFloor(benchmark::State& state) {
     bare::Statement produk(db.handle(), "SELECT nama FROM produk WHERE jenis IN ('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', "
                                         "'TANPA BUNGA') ORDER BY id");
     bare::Statement kdpin(db.handle(), "SELECT nilai2 FROM tambahan2 WHERE kode = 'kdPin'");
-    bare::Statement propinsi(db.handle(), "SELECT DISTINCT propinsi FROM pelanggan WHERE status2 = 'a' ORDER BY propinsi");
-    bare::Statement kontak(db.handle(), "SELECT DISTINCT kontak FROM pelanggan WHERE status2 = 'a' ORDER BY kontak");
-    bare::Statement deskripsi(db.handle(),
-                              "SELECT DISTINCT deskripsi FROM pelanggan WHERE status2 = 'a' ORDER BY deskripsi");
+    const auto daftar = [](const char* kolom) {
+        return "WITH RECURSIVE v(x) AS (SELECT MIN(" + std::string(kolom) + ") FROM pelanggan UNION ALL SELECT (SELECT MIN(" +
+               kolom + ") FROM pelanggan WHERE " + kolom + " > v.x) FROM v WHERE v.x IS NOT NULL) SELECT x FROM v WHERE " +
+               "x IS NOT NULL AND EXISTS (SELECT 1 FROM pelanggan p WHERE p." + kolom + " = v.x AND p.status2 = 'a') " +
+               "ORDER BY x";
+    };
+    bare::Statement propinsi(db.handle(), daftar("propinsi").c_str());
+    bare::Statement kontak(db.handle(), daftar("kontak").c_str());
+    bare::Statement deskripsi(db.handle(), daftar("deskripsi").c_str());
     for (auto _ : state) {
         std::vector<std::string> rows;
         for (bare::Statement* s : {&produk, &kdpin, &propinsi, &kontak, &deskripsi}) {

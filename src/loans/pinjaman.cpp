@@ -128,9 +128,16 @@ bool jumlah_terkunci(Metode m, bool edit_flat) {
 }
 
 PilihanPinjaman pilihan_pinjaman(db::Connection& conn) {
+    // A hundred thousand loans carry a few dozen values: walking the column's
+    // index from value to value and asking once per value whether an active loan
+    // holds it reads a few hundred index entries instead of every loan.
     const auto daftar = [&](const char* kolom) {
         return kolom_teks(conn.query(
-            QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE status2 = 'a' ORDER BY %1").arg(QLatin1String(kolom))));
+            QStringLiteral("WITH RECURSIVE v(x) AS (SELECT MIN(%1) FROM pelanggan UNION ALL "
+                           "SELECT (SELECT MIN(%1) FROM pelanggan WHERE %1 > v.x) FROM v WHERE v.x IS NOT NULL) "
+                           "SELECT x FROM v WHERE x IS NOT NULL AND EXISTS "
+                           "(SELECT 1 FROM pelanggan p WHERE p.%1 = v.x AND p.status2 = 'a') ORDER BY x")
+                .arg(QLatin1String(kolom))));
     };
     return {daftar("propinsi"), daftar("kontak"), daftar("deskripsi")};
 }

@@ -318,13 +318,14 @@ TEST_F(PinjamanTest, TheFormsListsAndTheLastCode) {
     EXPECT_EQ(core::nilai2(conn(), "kdPin"), "-") << "the row is added";
     const struct {
         const char *kode, *propinsi, *status2;
-    } rows[] = {{"1", "PNS", "a"}, {"2", "GURU", "a"}, {"3", "PNS", "a"}, {"4", "ZZ", "ta"}, {"5", "", "a"}};
+    } rows[] = {{"1", "PNS", "a"}, {"2", "GURU", "a"}, {"3", "PNS", "a"}, {"4", "ZZ", "ta"},
+                {"5", "", "a"},   {"6", "AA", "ta"},  {"7", "AA", "a"}};
     for (const auto& r : rows)
         conn().execute("INSERT INTO pelanggan (kode, propinsi, kontak, status2) VALUES (?, ?, ?, ?)",
                        {r.kode, r.propinsi, r.propinsi, r.status2});
     const loans::PilihanPinjaman d = loans::pilihan_pinjaman(conn());
-    EXPECT_EQ(d.propinsi, QStringList({"GURU", "PNS"}));
-    EXPECT_EQ(d.kontak, QStringList({"GURU", "PNS"}));
+    EXPECT_EQ(d.propinsi, QStringList({"AA", "GURU", "PNS"})) << "a value counts when any active loan holds it";
+    EXPECT_EQ(d.kontak, QStringList({"AA", "GURU", "PNS"}));
     EXPECT_TRUE(d.deskripsi.isEmpty());
 
     // The full interest of the boxes: "0" gives 0 without reading the rest.
