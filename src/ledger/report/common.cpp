@@ -91,10 +91,13 @@ Data TempReport::baca(const QStringList& urut) const {
     QStringList order;
     for (const QString& u : urut) order << sel_sah(u);
     order << QStringLiteral("id");
-    return Data::dari_sql(conn_,
-                          QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? ORDER BY %2")
-                              .arg(kolom_.join(QStringLiteral(", ")), order.join(QStringLiteral(", "))),
-                          {core::sesi().user_id});
+    const QString& user = core::sesi().user_id;
+    const qint64 n =
+        conn_.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ?"), {user}).toLongLong();
+    db::Query q = conn_.query(QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? ORDER BY %2")
+                                  .arg(kolom_.join(QStringLiteral(", ")), order.join(QStringLiteral(", "))),
+                              {user});
+    return Data::dari_query(q, size_t(n));
 }
 
 int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& label_nama,

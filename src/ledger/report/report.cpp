@@ -14,13 +14,13 @@ namespace ledger::report {
 
 // ---- rows
 
-Data Data::dari_query(db::Query& q) {
+Data Data::dari_query(db::Query& q, size_t baris) {
     Data d;
     bool first = true;
-    QVariantList row;
     while (q.next()) {
         if (first) {
             for (int c = 0; c < q.columnCount(); ++c) d.kolom_ << q.columnName(c);
+            d.sel_.reserve(baris * size_t(d.kolom_.size()));
             first = false;
         }
         for (int c = 0; c < d.kolom_.size(); ++c) d.sel_.push_back(q.value(c));

@@ -33,7 +33,10 @@ public:
     Data() = default;
     explicit Data(QStringList kolom) : kolom_(std::move(kolom)) {}
     // Every row the query still has.
-    static Data dari_query(db::Query& q);
+    // `baris`: how many rows the caller expects, when it knows; a report over a
+    // whole register holds millions of cells, and growing that step by step
+    // copies them all over again.
+    static Data dari_query(db::Query& q, size_t baris = 0);
     static Data dari_sql(db::Connection& conn, const QString& sql, const QVariantList& params = {});
 
     const QStringList& kolom() const { return kolom_; }
