@@ -216,6 +216,17 @@ TEST_F(JaminanTest, TheFormTakesTheCollateralBackAfterTheQuestion) {
     f->Check1->click();
     ASSERT_FALSE(f->cmdstatus->isHidden());
     ASSERT_FALSE(f->txtstatusbrg->isHidden());
+    // Unticked again, "Simpan Status" keeps the collateral held without asking.
+    f->txtstatusbrg->setText("batal");
+    f->Check1->click();
+    f->cmdstatus->click();
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_EQ(kolom("jaminan", "s_barang", "L-1").toString(), "BELUM DIAMBIL");
+    EXPECT_EQ(kolom("jaminan", "s_keterangan", "L-1").toString(), "");
+    EXPECT_FALSE(f->cmdstatus->isEnabled());
+
+    f->Check1->click();
+    ASSERT_TRUE(f->cmdstatus->isEnabled());
     f->txtstatusbrg->setText("Diambil \"sendiri\"");
 
     prompter_.answer(false);
