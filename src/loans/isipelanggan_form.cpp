@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/setelan.h"
 #include "loans/cetak_pinjaman.h"
+#include "loans/jaminan_form.h"
 #include "members/danggota2_form.h"
 #include "members/dsales_form.h"
 #include "savings/dpemasok3_form.h"
@@ -298,7 +299,14 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     connect(CmdAnggota, &QPushButton::clicked, this, &Isipelanggan::ambil_anggota);
     connect(cmdsales, &QPushButton::clicked, this, &Isipelanggan::ambil_avalis);
     connect(cmdrekening, &QPushButton::clicked, this, &Isipelanggan::ambil_rekening);
-    // "Detail Jaminan" waits for the collateral form.
+    connect(CmdJaminan, &QPushButton::clicked, this, [this] {
+        // The agreement merges what this form shows at that moment, not the stored loan.
+        QPointer<Isipelanggan> self(this);
+        Jaminan::buka(txtkode->text().trimmed(), txtnama->text(), [self]() -> std::optional<IsianPinjaman> {
+            if (!self) return std::nullopt;
+            return self->isian();
+        });
+    });
 
     ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         edit_flat_ = core::saklar(core::db(), QStringLiteral("EditFlat"));

@@ -5,6 +5,7 @@
 #include "loans/dpelanggan2_form.h"
 #include "loans/dpelanggan_form.h"
 #include "loans/isipelanggan_form.h"
+#include "loans/jaminan_form.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
 #include "loans/produkp_form.h"
@@ -16,11 +17,13 @@ namespace loans {
 void daftar_modul(db::Schema& schema) {
     daftar_tabel_pelanggan(schema);
     daftar_tabel_piutang(schema);
+    daftar_tabel_jaminan(schema);
     ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
     ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
     ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
+    ui::forms().add(QStringLiteral("Jaminan"), [] { return new Jaminan; });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();

@@ -1,6 +1,7 @@
 #include "loans/tables.h"
 
 #include "db/schema.h"
+#include "loans/jaminan.h"
 
 namespace loans {
 
@@ -91,6 +92,33 @@ void daftar_tabel_piutang(db::Schema& s) {
            {{"piutang_kode_pelanggan", {"kode_pelanggan", "id"}, false},
             {"piutang_nomor", {"nomor"}, false},
             {"piutang_tanggal", {"tanggal"}, false}}});
+}
+
+void daftar_tabel_jaminan(db::Schema& s) {
+    // The collateral outlives nothing but its loan: it is found by the loan's
+    // code, one row per loan.
+    s.add({QStringLiteral("jaminan"),
+           {{"kode_pinjaman", Type::Key},
+            {"nama_peminjam", Type::Text},
+            {"jenis", Type::Key},
+            {"merk", Type::Text},
+            {"Type", Type::Text},
+            {"warna", Type::Text},
+            {"tahun", Type::Text},
+            {"nopol", Type::Text},
+            {"noRangka", Type::Text},
+            {"nomesin", Type::Text},
+            {"noBPKB", Type::Text},
+            {"an", Type::Text},
+            {"keterangan", Type::Text},
+            {"gambar", Type::Text},
+            {"s_barang", Type::Key},
+            {"s_keterangan", Type::Text}},
+           {{"jaminan_kode_pinjaman", {"kode_pinjaman"}, true}}});
+    // One merge row, every value a formatted text.
+    db::Table pk{QStringLiteral("PK"), {}, {}};
+    for (const QString& k : kolom_pk()) pk.columns.push_back({k, Type::Text});
+    s.add(std::move(pk));
 }
 
 }  // namespace loans

@@ -15,5 +15,7 @@ namespace loans {
 void daftar_tabel_pelanggan(db::Schema& schema);
 // The loan card lines `piutang`: one row per money movement on a loan.
 void daftar_tabel_piutang(db::Schema& schema);
+// The collateral `jaminan` (one row per loan) and the agreement's merge row `PK`.
+void daftar_tabel_jaminan(db::Schema& schema);
 
 }  // namespace loans
