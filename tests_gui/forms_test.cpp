@@ -1,4 +1,4 @@
-// Every form the menu can open, on a real display of 1366×768 inside the main
+// Every form the menu can open and every form opened from those, on a real display of 1366×768 inside the main
 // window: it opens where all of it can be read (no control cut off or out of
 // sight, no caption or column heading cut short), its first field takes a line
 // typed key by key, and closing it leaves no empty frame behind.
@@ -26,13 +26,16 @@
 
 namespace {
 
-// The forms that a menu entry, a toolbar icon or a side button opens.
+// The forms that a menu entry, a toolbar icon or a side button opens, and the
+// forms opened from inside those (an entry from its list, the collateral from
+// the loan entry): the same window system sizes them.
 QStringList forms_menu() {
     std::set<QString> nama;
     for (const core::EntriMenu& e : core::entri_menu())
         if (e.aksi == core::Aksi::Form) nama.insert(QString::fromLatin1(e.form));
     for (const core::EntriTombol& t : core::ikon_toolbar()) nama.insert(QString::fromLatin1(t.form));
     for (const core::EntriTombol& t : core::tombol_samping()) nama.insert(QString::fromLatin1(t.form));
+    for (const core::HakForm& h : core::hak_form_dalam()) nama.insert(QString::fromLatin1(h.form));
     QStringList out;
     for (const QString& n : nama)
         if (!n.isEmpty() && ui::forms().has(n)) out << n;
