@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/helpers.h"
 #include "core/perusahaan.h"
+#include "core/proses.h"
 #include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -32,16 +32,6 @@ QString kolom_isi() {
 
 // Loan codes are stored trimmed; a collateral is found by the same code.
 QString kunci(const QString& kode) { return kode.trimmed(); }
-
-PemulaiProgram& pemulai() {
-    static PemulaiProgram p;
-    return p;
-}
-
-bool mulai(const QString& program, const QStringList& args) {
-    if (pemulai()) return pemulai()(program, args);
-    return QProcess::startDetached(program, args);
-}
 
 [[noreturn]] void belum_setup() { throw core::UserError(kPkBelumSetup, {}); }
 
@@ -265,12 +255,6 @@ void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diamb
     }
 }
 
-PemulaiProgram set_pemulai_pk(PemulaiProgram p) {
-    PemulaiProgram lama = std::move(pemulai());
-    pemulai() = std::move(p);
-    return lama;
-}
-
 void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJaminan& jaminan) {
     QString word, dokumen;
     try {
@@ -299,7 +283,7 @@ void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJam
     }
     // The program and the document reach it as two arguments, whatever blanks
     // their paths hold; no shell ever reads them.
-    if (!mulai(word, {dokumen})) belum_setup();
+    if (!core::mulai_program(word, {dokumen})) belum_setup();
 }
 
 }  // namespace loans

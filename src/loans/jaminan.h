@@ -17,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 namespace db {
 class Connection;
@@ -69,12 +68,6 @@ inline const QString kMasihSaldoJaminan =
 // meanwhile keeps its collateral. Any failure is kUpdatePinjamanGagal with
 // nothing written.
 void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diambil, const QString& keterangan);
-
-// Starting an outside program: the program and its arguments, never a shell.
-using PemulaiProgram = std::function<bool(const QString& program, const QStringList& args)>;
-// Replaces the starter (tests); an empty one restores QProcess::startDetached.
-// Returns the previous one.
-PemulaiProgram set_pemulai_pk(PemulaiProgram p);
 
 // "Cetak PK". Checks first, with `PK` left as it was on any refusal: the
 // settings 'Word' and 'FilePK' name existing files (or 'Word' a program on

@@ -2,6 +2,7 @@
 #include "core/ceksetup.h"
 #include "core/database_file.h"
 #include "core/databasebaru.h"
+#include "core/proses.h"
 #include "core/setup/databasebaru_form.h"
 #include "core/setup/jelajah_form.h"
 #include "core/setup/perusahaan_form.h"

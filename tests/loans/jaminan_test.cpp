@@ -3,6 +3,7 @@
 // its refusals that leave `PK` as it was, and the word processor started with
 // the document as its own argument; the picture; the loan's delete.
 #include "core/error.h"
+#include "core/proses.h"
 #include "core/setelan.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/jaminan.h"
@@ -31,14 +32,14 @@ class JaminanTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        lama_ = loans::set_pemulai_pk([this](const QString& program, const QStringList& args) {
+        lama_ = core::set_pemulai([this](const QString& program, const QStringList& args) {
             dimulai.push_back({program, args});
             return mulai_berhasil;
         });
     }
     void TearDown() override {
         ui::forms().closeAll();
-        loans::set_pemulai_pk(lama_);
+        core::set_pemulai(lama_);
         DbTest::TearDown();
     }
     void pinjaman(const QString& kode, QVariant sisa = 0, const QString& status2 = QStringLiteral("a")) {
@@ -108,7 +109,7 @@ protected:
     QString word, dokumen;
 
 private:
-    loans::PemulaiProgram lama_;
+    core::Pemulai lama_;
 };
 
 TEST_F(JaminanTest, OpeningCreatesTheRowOnceWithItsCreationValues) {
@@ -519,14 +520,14 @@ class JaminanPinjamanTest : public test::SampleTest {
 protected:
     void TearDown() override {
         ui::forms().closeAll();
-        loans::set_pemulai_pk({});
+        core::set_pemulai({});
         SampleTest::TearDown();
     }
 };
 
 TEST_F(JaminanPinjamanTest, DetailJaminanOpensTheLoansCollateralAndMergesWhatTheLoanFormShows) {
     QStringList args;
-    loans::set_pemulai_pk([&](const QString&, const QStringList& a) {
+    core::set_pemulai([&](const QString&, const QStringList& a) {
         args = a;
         return true;
     });

@@ -5,6 +5,7 @@
 #include "core/databasebaru.h"
 #include "core/session.h"
 #include "core/setup/jelajah_form.h"
+#include "core/proses.h"
 #include "core/shell/program.h"
 #include "db/connection.h"
 #include "ui/entry.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,16 +31,7 @@ namespace {
 
 const QString kTidakAda = QStringLiteral(" Pilihan Jenis Koperasi tidak ada");
 
-Pemulai& pemulai() {
-    static Pemulai p = [](const QString& program, const QStringList& args) {
-        return QProcess::startDetached(program, args);
-    };
-    return p;
-}
-
 }  // namespace
-
-void set_pemulai(Pemulai p) { pemulai() = std::move(p); }
 
 databasebaru::databasebaru(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("databasebaru"));
@@ -104,7 +95,7 @@ void databasebaru::simpan() {
     ui::prompter().message(QStringLiteral("Lokasi database baru sudah disimpan !"));
     // One connection per run: the program starts again on the new file, and
     // the set-up begins after that start's login.
-    if (!pemulai()(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kArgSetupAwal)}))
+    if (!mulai_program(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kArgSetupAwal)}))
         ui::prompter().message(QStringLiteral("Program tidak dapat dimulai ulang. Jalankan kembali program ini untuk "
                                               "memakai database baru."));
     // Not from inside this form's own button: ending deletes every form.

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -52,11 +51,6 @@ private:
 // The argument the program restarts with after a new database: after the
 // next login the set-up runs.
 inline constexpr const char* kArgSetupAwal = "--setup-awal";
-
-// Starts the program anew (the default starts this executable detached);
-// tests put a recorder in its place. True when it started.
-using Pemulai = std::function<bool(const QString& program, const QStringList& args)>;
-void set_pemulai(Pemulai p);
 
 // Called by the start-up when the program was started with kArgSetupAwal:
 // once `login` has logged a user in, the set-up mark is set and the

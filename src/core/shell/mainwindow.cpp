@@ -7,6 +7,7 @@
 #include "core/shell/menu.h"
 #include "core/menumap.h"
 #include "core/shell/pengingat_form.h"
+#include "core/proses.h"
 #include "core/shell/program.h"
 #include "core/session.h"
 #include "core/shell/splash.h"
@@ -26,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -280,7 +280,7 @@ void MDIForm1::jalankanProgram(const QString& key, const QString& program, const
     // than the one program it names.
     const QString name = baca_ini_teks(key, program);
     const QStringList arguments = baca_ini_daftar(key + QStringLiteral("Argumen"), args);
-    if (name.trimmed().isEmpty() || !QProcess::startDetached(name, arguments)) ui::prompter().message(gagal);
+    if (name.trimmed().isEmpty() || !mulai_program(name, arguments)) ui::prompter().message(gagal);
 }
 
 void MDIForm1::infoVersi() {
