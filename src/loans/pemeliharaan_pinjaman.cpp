@@ -16,11 +16,8 @@ bool hapus_pinjaman(db::Connection& conn, const QString& kode) {
     const QVariant id = q.value(0);
     // By its row: a duplicate code of old data must not take another loan with it.
     conn.execute(QStringLiteral("DELETE FROM pelanggan WHERE id = ?"), {id});
-    // A new loan reusing the code would otherwise show this borrower's
-    // collateral. A duplicate code of old data keeps it for the loan left.
-    conn.execute(QStringLiteral("DELETE FROM jaminan WHERE kode_pinjaman = ? AND NOT EXISTS "
-                                "(SELECT 1 FROM pelanggan WHERE kode = ?)"),
-                 {kode, kode});
+    // The loan's `jaminan` row stays: it records an item the cooperative may
+    // still hold, and its custody outlives the loan row.
     tx.commit();
     return true;
 }

@@ -499,17 +499,12 @@ TEST_F(JaminanTest, APictureThatMovedIsSaidAndClearedFromTheBox) {
     EXPECT_EQ(kolom("jaminan", "gambar", "L-1").toString(), "-");
 }
 
-TEST_F(JaminanTest, DeletingALoanDeletesItsCollateralInTheSameTransaction) {
-    conn().execute("INSERT INTO pelanggan (kode, nama, Status) VALUES ('B-1', 'Nama', 'b'), ('B-2', 'Nama', 'b')");
+TEST_F(JaminanTest, DeletingALoanKeepsTheRecordOfItsCollateral) {
+    conn().execute("INSERT INTO pelanggan (kode, nama, Status) VALUES ('B-1', 'Nama', 'b')");
     loans::buka_jaminan(conn(), "B-1", "Nama");
-    loans::buka_jaminan(conn(), "B-2", "Nama");
     EXPECT_TRUE(loans::hapus_pinjaman(conn(), "b-1"));
-    EXPECT_EQ(baris("jaminan"), 1);
-    EXPECT_EQ(kolom("jaminan", "COUNT(*)", "B-2").toInt(), 1) << "another loan's collateral stays";
-
-    test::tahan(conn(), "jaminan", "DELETE");
-    EXPECT_ANY_THROW(loans::hapus_pinjaman(conn(), "B-2"));
-    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM pelanggan WHERE kode = 'B-2'").toInt(), 1) << "rolled back whole";
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM pelanggan").toInt(), 0);
+    EXPECT_EQ(kolom("jaminan", "s_barang", "B-1").toString(), "BELUM DIAMBIL") << "custody outlives the loan row";
 }
 
 }  // namespace
