@@ -148,6 +148,7 @@ const HakForm kFormDalam[] = {
     {"IsiPemasok", 13},  // the saver entry, from the saver list
     {"PMSTA", 12},  // the inactive savers, from the saver list
     {"Isipelanggan", 14},  // the loan entry, from the borrower list
+    {"PLGTA", 12},  // the inactive borrowers, from the borrower list
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

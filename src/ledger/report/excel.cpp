@@ -65,6 +65,8 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
                 if (l.kolom[c].jenis == JenisSel::Uang) {
                     cek(worksheet_write_number(ws, r, c, v.toDouble(), uang), "amount");
                     total[c] += v.toDouble();
+                } else if (l.kolom[c].jenis == JenisSel::Angka) {
+                    cek(worksheet_write_number(ws, r, c, v.toDouble(), nullptr), "number");
                 } else {
                     cek(worksheet_write_string(ws, r, c, v.toString().toUtf8().constData(), nullptr), "text");
                 }

@@ -20,7 +20,8 @@
 
 namespace ledger::report {
 
-enum class JenisSel { Teks, Uang };
+// Angka: a number as stored, in the sheet's general format.
+enum class JenisSel { Teks, Uang, Angka };
 
 struct KolomExcel {
     QString judul;
