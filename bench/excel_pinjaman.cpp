@@ -109,15 +109,19 @@ QVariantList baris_floor(const bare::Statement& q, double bunga_saldo, double po
     return b;
 }
 
+// The heads and widths of the program's sheet, read once before any timing.
 ledger::report::LembarExcel lembar_floor() {
+    static const auto kolom = loans::lembar_pinjaman_ta(core::db()).kolom;
     ledger::report::LembarExcel l;
-    l.kolom = loans::lembar_pinjaman_ta(core::db()).kolom;
+    l.kolom = kolom;
+    l.baris_langsung = true;
     return l;
 }
 
 void ExportSaatIniFloor(benchmark::State& state) {
     QTemporaryDir dir;
     bare::Database db(g_path);
+    lembar_floor();
     bare::Statement q(db.handle(),
                       (std::string("SELECT ") + kKolom + " FROM pelanggan WHERE status2 = 'a' ORDER BY kode").c_str());
     for (auto _ : state) {
@@ -145,6 +149,7 @@ void ExportPerTanggalFloor(benchmark::State& state) {
            "SUM(CASE WHEN kredit <> 0 THEN bunga ELSE 0 END) AS bk "
            "FROM piutang WHERE tanggal <= ? GROUP BY kode_pelanggan) g ON g.kode_pelanggan = p.kode ORDER BY p.kode";
     bare::Statement q(db.handle(), sql.c_str());
+    lembar_floor();
     for (auto _ : state) {
         auto l = lembar_floor();
         q.text(1, "2025-06-30");

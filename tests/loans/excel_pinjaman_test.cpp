@@ -288,12 +288,29 @@ TEST_F(ExcelPinjamanTest, BothExcelButtonsOfTheListWriteAWorkbook) {
     for (const QString& p : dibuka) QFile::remove(p);
     EXPECT_TRUE(prompter_.shown.empty());
 
+    // A workbook the desktop cannot open says so once, and the buttons come back.
+    ledger::report::set_pembuka_excel([](const QString& p) {
+        QFile::remove(p);
+        return false;
+    });
+    d->btnexcel->click();
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.lastText(), " Ada kesalahan Proses ...");
+    EXPECT_TRUE(d->btnexcel->isEnabled());
+    EXPECT_TRUE(d->P1->isHidden());
+
     // Nothing ticked while "Semua" is off is no category: one message, no workbook.
+    prompter_.clear();
     d->chsektor->setChecked(true);
     d->chsektor->setChecked(false);
     ASSERT_FALSE(d->Option7->isChecked());
+    ledger::report::set_pembuka_excel([&](const QString& p) {
+        dibuka << p;
+        return true;
+    });
     d->btnexcel->click();
     EXPECT_EQ(dibuka.size(), 2);
+    ASSERT_EQ(prompter_.shown.size(), 1u);
     EXPECT_EQ(prompter_.lastText(), " Ada kesalahan Proses ...");
 }
 

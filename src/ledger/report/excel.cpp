@@ -35,7 +35,9 @@ PembukaExcel set_pembuka_excel(PembukaExcel p) {
 }
 
 void tulis_workbook(const QString& path, const LembarExcel& l) {
-    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook_options opsi{};
+    opsi.constant_memory = l.baris_langsung ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &opsi);
     if (!wb) throw std::runtime_error("workbook: cannot create " + path.toStdString());
     try {
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
