@@ -37,8 +37,8 @@ struct LembarExcel {
     // A total row without caption under the amount columns.
     bool total = false;
     // For sheets of a hundred thousand rows: each row goes to the file as it
-    // is written, texts stored in their cells, which halves the time and keeps
-    // the memory flat.
+    // is written, texts stored in their cells, which saves two fifths of the
+    // time and keeps the memory flat.
     bool baris_langsung = false;
 };
 
