@@ -149,6 +149,7 @@ const HakForm kFormDalam[] = {
     {"PMSTA", 12},  // the inactive savers, from the saver list
     {"Isipelanggan", 14},  // the loan entry, from the borrower list
     {"Jaminan", 14},  // the collateral, from the loan entry
+    {"PLGTA", 12},  // the inactive borrowers, from the borrower list
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/session.h"
 #include "ledger/report/common.h"
+#include "loans/excel_pinjaman_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/laporan_pinjaman.h"
 #include "loans/pemeliharaan_pinjaman_form.h"
@@ -230,6 +231,8 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     slot_periode->layout()->addWidget(Frame3);
     connect(Frame3, &PanelPeriode::cetak, this,
             [this](const QDate& d) { cetak_saldo_per_tanggal(kategori(), judul_kategori(), d); });
+    connect(Frame3, &PanelPeriode::excel, this, [this](const QDate& d) { ekspor_excel(*this, d); });
+    connect(btnexcel, &QPushButton::clicked, this, [this] { ekspor_excel(*this, std::nullopt); });
     connect(Frame3, &PanelPeriode::batal, this, [this] {
         Text1->clear();
         Frame4->hide();

@@ -8,6 +8,7 @@
 #include "loans/jaminan_form.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
+#include "loans/plgta_form.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -24,6 +25,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
     ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
     ui::forms().add(QStringLiteral("Jaminan"), [] { return new Jaminan; });
+    ui::forms().add(QStringLiteral("PLGTA"), [] { return new PLGTA; });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();

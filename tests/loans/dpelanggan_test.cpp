@@ -401,15 +401,8 @@ TEST_F(DpelangganTest, TitleShowsTheToolsAndTheInactiveBorrowersOpenByName) {
     EXPECT_FALSE(d->Label6->isHidden());
     EXPECT_TRUE(d->Command10->isHidden());
 
-    d->cmdkeluar->click();  // no such form yet: nothing happens
-    ui::forms().add("PLGTA", [] {
-        auto* w = new QWidget;
-        w->setObjectName("PLGTA");
-        return w;
-    });
     d->cmdkeluar->click();
     EXPECT_NE(ui::forms().existing("PLGTA"), nullptr);
-    ui::forms().remove("PLGTA");
 }
 
 }  // namespace

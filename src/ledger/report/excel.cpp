@@ -35,7 +35,9 @@ PembukaExcel set_pembuka_excel(PembukaExcel p) {
 }
 
 void tulis_workbook(const QString& path, const LembarExcel& l) {
-    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook_options opsi{};
+    opsi.constant_memory = l.baris_langsung ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &opsi);
     if (!wb) throw std::runtime_error("workbook: cannot create " + path.toStdString());
     try {
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
@@ -65,6 +67,8 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
                 if (l.kolom[c].jenis == JenisSel::Uang) {
                     cek(worksheet_write_number(ws, r, c, v.toDouble(), uang), "amount");
                     total[c] += v.toDouble();
+                } else if (l.kolom[c].jenis == JenisSel::Angka) {
+                    cek(worksheet_write_number(ws, r, c, v.toDouble(), nullptr), "number");
                 } else {
                     cek(worksheet_write_string(ws, r, c, v.toString().toUtf8().constData(), nullptr), "text");
                 }
