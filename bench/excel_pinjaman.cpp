@@ -114,7 +114,6 @@ ledger::report::LembarExcel lembar_floor() {
     static const auto kolom = loans::lembar_pinjaman_ta(core::db()).kolom;
     ledger::report::LembarExcel l;
     l.kolom = kolom;
-    l.baris_langsung = true;
     return l;
 }
 

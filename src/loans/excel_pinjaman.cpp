@@ -50,7 +50,6 @@ LembarExcel lembar_kosong() {
         {"Ikut Tagihan Bulanan", 20, JenisSel::Teks}, {"Tanggal Penagihan", 20, JenisSel::Teks},
     };
     LembarExcel l;
-    l.baris_langsung = true;
     for (const auto& k : kolom) l.kolom.push_back(KolomExcel{QString::fromLatin1(k.judul), k.lebar, k.jenis});
     return l;
 }

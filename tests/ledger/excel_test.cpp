@@ -2,6 +2,7 @@
 // the one message when it cannot be written or opened.
 #include "ledger/report/excel.h"
 #include "support/fixture.h"
+#include "support/xlsx.h"
 
 #include <QFile>
 
@@ -40,9 +41,36 @@ TEST_F(ExcelTest, ARealWorkbookGoesToTheOpener) {
     f.close();
     QFile::remove(dibuka);
     EXPECT_TRUE(isi.startsWith("PK\x03\x04")) << "a zip package";
-    for (const char* bagian : {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml",
-                               "xl/styles.xml"})
+    for (const char* bagian : {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml", "xl/styles.xml"})
         EXPECT_TRUE(isi.contains(bagian)) << bagian;
+}
+
+TEST_F(ExcelTest, TheSheetReadBackHoldsTextsAsTextAmountsAsNumbersAndTheTotal) {
+    const QString file = path("baca.xlsx");
+    tulis_workbook(file, contoh());
+    const test::LembarXlsx l = test::baca_xlsx(file);
+    const struct {
+        const char* ref;
+        const char* isi;
+        bool angka;
+    } sel[] = {
+        {"A1", "No. Anggota", false}, {"C1", "Saldo", false},   {"A2", "007", false},  // leading zeros stay
+        {"B2", "Siti", false},        {"C2", "1500000.1", true}, {"A3", "012", false},
+        {"C3", "0.2", true},          {"C4", "1500000.3", true},  // the total, summed in cents
+    };
+    for (const auto& c : sel) {
+        SCOPED_TRACE(c.ref);
+        ASSERT_TRUE(l.sel.count(c.ref));
+        EXPECT_EQ(l.sel.at(c.ref).isi, c.isi);
+        EXPECT_EQ(l.sel.at(c.ref).angka, c.angka);
+    }
+    EXPECT_FALSE(l.sel.count("B3")) << "an empty value writes no cell";
+    ASSERT_TRUE(l.sel.count("D1")) << "the heading's fill runs over lebar_judul cells";
+    EXPECT_EQ(l.sel.at("D1").gaya, l.sel.at("A1").gaya);
+    EXPECT_NE(l.sel.at("C2").gaya, 0) << "amounts carry their number format";
+    EXPECT_FALSE(l.sel.count("A4")) << "the total row has no caption";
+    EXPECT_NEAR(l.lebar.at(1), 15, 1);
+    EXPECT_NEAR(l.lebar.at(3), 20, 1);
 }
 
 TEST_F(ExcelTest, AWorkbookThatCannotBeWrittenOrOpenedSaysSoOnce) {

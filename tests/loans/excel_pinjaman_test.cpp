@@ -10,6 +10,7 @@
 #include "loans/dpelanggan_form.h"
 #include "loans/periode_form.h"
 #include "support/fixture.h"
+#include "support/xlsx.h"
 #include "ui/forms.h"
 
 #include <QDateEdit>
@@ -124,12 +125,25 @@ TEST_F(ExcelPinjamanTest, HeadsWidthsAndTextCellsAsTheSheetShowsThem) {
     const auto a = angka(b);
     for (size_t i = 0; i < harap.size(); ++i) EXPECT_NEAR(a[i], harap[i], kSen) << "column " << i + 13;
 
-    // The workbook itself is written and handed to the spreadsheet program.
+    // The workbook itself, as a spreadsheet program reads it.
     const QString file = path("pinjaman.xlsx");
     ledger::report::tulis_workbook(file, l);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(4).startsWith("PK\x03\x04"));
+    const test::LembarXlsx x = test::baca_xlsx(file);
+    const struct {
+        const char* ref;
+        const char* isi;
+        bool angka;
+    } sel[] = {{"A1", "No. Pinjaman", false}, {"A2", "007", false},  {"B2", "0012", false},
+               {"J2", "1000000", true},       {"K2", "1.5", true},   {"L2", "3 / 12", false},
+               {"S2", "98400", true},         {"U2", "25/02/2025", false}};
+    for (const auto& c : sel) {
+        SCOPED_TRACE(c.ref);
+        ASSERT_TRUE(x.sel.count(c.ref));
+        EXPECT_EQ(x.sel.at(c.ref).isi, c.isi);
+        EXPECT_EQ(x.sel.at(c.ref).angka, c.angka);
+    }
+    EXPECT_NEAR(x.lebar.at(3), 30, 1);
+    EXPECT_NEAR(x.lebar.at(11), 8.57, 1);
 }
 
 TEST_F(ExcelPinjamanTest, EachMethodEstimatesItsNextInstalmentAndNoLoanTakesTheFiguresOfTheOneBefore) {

@@ -36,7 +36,11 @@ PembukaExcel set_pembuka_excel(PembukaExcel p) {
 
 void tulis_workbook(const QString& path, const LembarExcel& l) {
     lxw_workbook_options opsi{};
-    opsi.constant_memory = l.baris_langsung ? LXW_TRUE : LXW_FALSE;
+    // Rows go to the file as they are written, texts inline: every sheet is
+    // written top to bottom, and one of a hundred thousand accounts then
+    // neither sits whole in memory nor pays for a shared string table its
+    // nearly all distinct texts gain nothing from.
+    opsi.constant_memory = LXW_TRUE;
     lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &opsi);
     if (!wb) throw std::runtime_error("workbook: cannot create " + path.toStdString());
     try {

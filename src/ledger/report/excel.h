@@ -36,10 +36,6 @@ struct LembarExcel {
     int lebar_judul = 0;
     // A total row without caption under the amount columns.
     bool total = false;
-    // For sheets of a hundred thousand rows: each row goes to the file as it
-    // is written, texts stored in their cells, which saves two fifths of the
-    // time and keeps the memory flat.
-    bool baris_langsung = false;
 };
 
 // The fill of the heading row (colour index 36).
