@@ -196,8 +196,10 @@ std::optional<Angsuran> taksiran_angsuran(const Pinjaman& p, int hari) {
         {
             const double berjalan = (p.bunga * p.pinjaman / 100) * hari / 30;
             if (sama_sen(p.pinjaman, p.batas_kredit)) return Angsuran{0, berjalan};
-            // Above the line, and below it after a repayment: what the desk has
-            // accrued since plus the days that have run on the balance.
+            // Below the line before the last period no rule gives a figure.
+            if (core::sen(p.pinjaman) < core::sen(p.batas_kredit)) return std::nullopt;
+            // Above the line: what the desk has accrued since plus the days
+            // that have run on the balance.
             return Angsuran{0, p.tbunga + berjalan};
         }
     case Metode::Flat:

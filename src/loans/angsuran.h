@@ -87,6 +87,9 @@ SisaBungaKartu sisa_bunga_kartu(const Pinjaman& p, double bungapenuh, double bun
 
 // The estimate of the borrower list's export. `hari` is the number of days from
 // the loan's last movement (`tanggal`) to today; revolving interest runs by it.
+// None where the rules give none: a revolving loan before its last period
+// owing less than its line, a method code outside the five, and a formula
+// without a value (an annuity at rate or term 0, a term of 0).
 std::optional<Angsuran> taksiran_angsuran(const Pinjaman& p, int hari);
 
 // One period of the instalment simulation.

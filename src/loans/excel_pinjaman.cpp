@@ -91,7 +91,7 @@ public:
         // A loan never moved has run no days.
         const QDate terakhir = QDate::fromString(q.value(K::tanggal).toString().left(10), Qt::ISODate);
         const int hari = terakhir.isValid() ? int(terakhir.daysTo(hari_ini_)) : 0;
-        if (const auto a = taksiran_ekspor(p, hari)) {
+        if (const auto a = taksiran_angsuran(p, hari)) {
             const qint64 pokok = core::sen(a->pokok), bunga_a = core::sen(a->bunga);
             b << core::dari_sen(pokok) << core::dari_sen(bunga_a) << core::dari_sen(pokok + bunga_a)
               << core::bulatkan_ratusan(core::dari_sen(pokok + bunga_a));
@@ -135,12 +135,6 @@ int hitung(db::Connection& conn, const SaringanPinjaman& s) {
 }
 
 }  // namespace
-
-std::optional<Angsuran> taksiran_ekspor(const Pinjaman& p, int hari) {
-    if (p.metode == Metode::RC && p.ke != p.waktu && core::sen(p.pinjaman) < core::sen(p.batas_kredit))
-        return std::nullopt;
-    return taksiran_angsuran(p, hari);
-}
 
 LembarExcel lembar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, const std::optional<QDate>& tanggal,
                             const KemajuanPinjaman& kemajuan) {

@@ -27,12 +27,6 @@ namespace loans {
 // the position reached (from 1), the number of loans, the code at that place.
 using KemajuanPinjaman = std::function<void(int posisi, int jumlah, const QString& kode)>;
 
-// The next instalment the sheet estimates, from the loan's current columns;
-// `hari` is the number of days from its last movement to today. No estimate
-// where the rules give none: a revolving loan before its last period owing
-// less than its line, a method code outside the five, and a formula without a
-// value (an annuity at rate or term 0, a term of 0).
-std::optional<Angsuran> taksiran_ekspor(const Pinjaman& p, int hari);
 
 // The sheet over the loans of a selection, in code order. Without a day every
 // loan gets a row with its current balances; with one, only the loans owing

@@ -181,8 +181,6 @@ TEST(Angsuran, TaksiranEkspor) {
          "revolving on the line: 200,000 a month for 15 days"},
         {pinjaman(Metode::RC, 10000000, 2, 6, 12000000, 0, 2, 5000), 30, 0, 245000,
          "revolving above the line: accrued 5,000 + 240,000"},
-        {pinjaman(Metode::RC, 10000000, 2, 6, 4000000, 0, 2, 1000), 15, 0, 41000,
-         "revolving below the line: accrued 1,000 + 40,000"},
     };
     for (const auto& k : kasus) {
         const auto a = loans::taksiran_angsuran(k.p, k.hari);
@@ -193,6 +191,8 @@ TEST(Angsuran, TaksiranEkspor) {
     EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::Anuitas, 1000000, 0, 12, 1000000), 0));
     EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::Efektif, 1000000, 1, 0, 1000000), 0));
     EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::Lain, 1000000, 1, 12, 1000000), 0));
+    EXPECT_FALSE(loans::taksiran_angsuran(pinjaman(Metode::RC, 10000000, 2, 6, 4000000, 0, 2, 1000), 15))
+        << "revolving below its line before the last period";
 }
 
 // One row as "ke date pokok bunga angsuran sisa", amounts to the cent.
