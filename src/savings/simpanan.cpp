@@ -57,6 +57,20 @@ const QString kKolomRekening = QStringLiteral(
     "pemasok.kode, pemasok.nama, pemasok.jenis, pemasok.produk, pemasok.tabungan, pemasok.batas_kredit, "
     "pemasok.tanggal, pemasok.tbunga, pemasok.Status, pemasok.status2, pemasok.status5");
 
+// A run writes a hundred thousand lines and accounts on one day: the date's
+// text is made once, not once per row.
+namespace {
+const QString& teks_iso(const QDate& d) {
+    thread_local QDate terakhir;
+    thread_local QString teks;
+    if (d != terakhir || teks.isNull()) {
+        terakhir = d;
+        teks = d.toString(Qt::ISODate);
+    }
+    return teks;
+}
+}  // namespace
+
 // By position: every caller selects kKolomRekening first, and a whole run
 // reads one account per row, so looking eleven names up per row would cost more
 // than the row.
@@ -88,7 +102,7 @@ void simpan_rekening(db::Connection& conn, const Rekening& r) {
     conn.execute(QStringLiteral("UPDATE pemasok SET Status = ?, tabungan = ?, batas_kredit = ?, tanggal = ?, tbunga = ? "
                                 "WHERE kode = ?"),
                  {r.Status, r.tabungan, r.batas_kredit ? QVariant(*r.batas_kredit) : QVariant(),
-                  r.tanggal.isValid() ? QVariant(r.tanggal.toString(Qt::ISODate)) : QVariant(), r.tbunga, r.kode});
+                  r.tanggal.isValid() ? QVariant(teks_iso(r.tanggal)) : QVariant(), r.tbunga, r.kode});
 }
 
 void hitung_tbunga(Rekening& r, const QDate& tanggal, double bunga_produk) {
@@ -171,7 +185,7 @@ void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b)
     conn.execute(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
                                 "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
-                 {b.nomor, b.tanggal.toString(Qt::ISODate), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok,
+                 {b.nomor, teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok,
                   b.no_ref, b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
 }
 
