@@ -25,10 +25,6 @@ const char* const kBungaSen = "CASE WHEN totalbunga IS NULL THEN 0 ELSE ROUND(to
 const char* const kPokokSen =
     "CASE WHEN pinjaman IS NULL OR totalbunga IS NULL THEN 0 ELSE ROUND((pinjaman - totalbunga) * 100) END";
 
-QString where(const SaringanPinjaman& s) {
-    return s.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + s.where;
-}
-
 SaringanPinjaman aktif_dan(const QString& syarat, const QVariantList& nilai) {
     SaringanPinjaman s = saringan_aktif();
     s.where += QStringLiteral(" AND ") + syarat;
@@ -75,7 +71,7 @@ SaringanPinjaman saringan_cepat(DaftarCepat daftar, const QString& teks) {
 RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const SaringanPinjaman& s) {
     auto q = conn.query(QStringLiteral("SELECT COUNT(*), SUM(%1), SUM(%2) FROM pelanggan")
                                 .arg(QLatin1String(kBungaSen), QLatin1String(kPokokSen)) +
-                            where(s),
+                            s.klausa(),
                         s.nilai);
     RingkasanPinjaman r;
     if (q.next()) {
@@ -89,7 +85,7 @@ RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const SaringanPinjama
 BarisGrid daftar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, int banyak,
                           const std::optional<QString>& sesudah) {
     QVariantList nilai = s.nilai;
-    QString w = where(s);
+    QString w = s.klausa();
     if (sesudah) {
         // The next block starts after the last code read: no offset to walk past.
         w = w.isEmpty() ? QStringLiteral(" WHERE kode > ?") : w + QStringLiteral(" AND kode > ?");
@@ -118,7 +114,7 @@ BarisGrid daftar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, int b
 }
 
 std::vector<BarisDaftarPinjaman> baris_pinjaman(db::Connection& conn, const SaringanPinjaman& s) {
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, totalbunga, pinjaman FROM pelanggan") + where(s) +
+    auto q = conn.query(QStringLiteral("SELECT kode, nama, totalbunga, pinjaman FROM pelanggan") + s.klausa() +
                             QStringLiteral(" ORDER BY kode"),
                         s.nilai);
     std::vector<BarisDaftarPinjaman> out;

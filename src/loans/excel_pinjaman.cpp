@@ -129,9 +129,7 @@ private:
 };
 
 int hitung(db::Connection& conn, const SaringanPinjaman& s) {
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM pelanggan");
-    if (!s.where.isEmpty()) sql += QStringLiteral(" WHERE ") + s.where;
-    return conn.scalar(sql, s.nilai).toInt();
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan") + s.klausa(), s.nilai).toInt();
 }
 
 }  // namespace

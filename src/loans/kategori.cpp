@@ -11,10 +11,10 @@ QString kode_periode(const QString& entri) {
     return entri == QLatin1String("BULANAN") ? QStringLiteral("b") : QStringLiteral("m");
 }
 
+QString SaringanPinjaman::klausa() const { return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where; }
+
 QString SaringanPinjaman::sql(const QString& kolom) const {
-    QString s = QStringLiteral("SELECT %1 FROM pelanggan ").arg(kolom);
-    if (!where.isEmpty()) s += QStringLiteral("WHERE ") + where + QLatin1Char(' ');
-    return s + QStringLiteral("ORDER BY kode");
+    return QStringLiteral("SELECT %1 FROM pelanggan").arg(kolom) + klausa() + QStringLiteral(" ORDER BY kode");
 }
 
 std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k) {

@@ -42,6 +42,8 @@ struct SaringanPinjaman {
     // caption the list shows as it was.
     std::optional<QString> judul;
 
+    // " WHERE <where>", or empty when there are no conditions.
+    QString klausa() const;
     // "SELECT <kolom> FROM pelanggan [WHERE ...] ORDER BY kode".
     QString sql(const QString& kolom = QStringLiteral("*")) const;
 };

@@ -108,11 +108,13 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
 
                 // Which accounts still qualify is known before anything is
                 // written, so the card lines' numbers are drawn as one block.
+                std::vector<QString> kunci(calon.size());
                 std::vector<const Produk*> produk_calon(calon.size());
                 std::vector<char> layak(calon.size());
                 int jumlah_layak = 0;
                 for (size_t i = 0; i < calon.size(); ++i) {
-                    const auto ketemu = produk.constFind(kunci_nama(calon[i].r.produk));
+                    kunci[i] = kunci_nama(calon[i].r.produk);
+                    const auto ketemu = produk.constFind(kunci[i]);
                     produk_calon[i] = ketemu == produk.constEnd() ? nullptr : &*ketemu;
                     layak[i] = masih_layak(b, calon[i], produk_calon[i]);
                     jumlah_layak += layak[i];
@@ -168,10 +170,9 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                         catat_kartu_simpanan(conn, r, k);
 
                         const qint64 sen = core::sen(jumlah);
-                        const QString kunci = kunci_nama(r.produk);
-                        auto pos = urutan.constFind(kunci);
+                        auto pos = urutan.constFind(kunci[size_t(i)]);
                         if (pos == urutan.constEnd()) {
-                            pos = urutan.insert(kunci, per_produk.size());
+                            pos = urutan.insert(kunci[size_t(i)], per_produk.size());
                             per_produk.push_back({r.produk, p, 0});
                         }
                         per_produk[*pos].sen += sen;
