@@ -1,5 +1,7 @@
 #include "ui/kontrol.h"
 
+#include "ui/prompter.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -98,7 +100,7 @@ protected:
         if (t.isEmpty() || !t.at(0).isPrint()) return false;
         for (const QChar c : t)
             if (!c.isDigit() && !QStringLiteral("-.,").contains(c)) {
-                QApplication::beep();
+                prompter().beep();
                 return true;
             }
         return false;
@@ -220,7 +222,7 @@ void lebarkan_menurut_isi(QTableView* v) {
     bool berubah = false;
     for (int c = 0; c < h->count(); ++c) {
         if (h->isSectionHidden(c) || h->sectionResizeMode(c) != QHeaderView::Interactive) continue;
-        const int isi = v->sizeHintForColumn(c);
+        const int isi = static_cast<QAbstractItemView*>(v)->sizeHintForColumn(c);
         if (isi > h->sectionSize(c)) {
             h->resizeSection(c, isi);
             berubah = true;

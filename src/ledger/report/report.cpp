@@ -7,7 +7,9 @@
 #include "core/format.h"
 #include "db/connection.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -274,6 +276,29 @@ void Laporan::gambar(QPainter& p, int i) {
         }
         }
     }
+}
+
+QStringList Laporan::teks_terpotong() {
+    QStringList out;
+    QFont dasar(layout_.font);
+    dasar.setPixelSize(qRound(layout_.ukuran_font * 20));
+    for (const Halaman& page : halaman())
+        for (const Gambaran& g : page.isi) {
+            const Kontrol& k = *g.kontrol;
+            if (g.teks.isEmpty() || k.jenis == Jenis::Garis || k.jenis == Jenis::Kotak || k.jenis == Jenis::Gambar)
+                continue;
+            QFont f = dasar;
+            f.setBold(k.tebal);
+            if (k.ukuran > 0) f.setPixelSize(qRound(k.ukuran * 20));
+            const QFontMetrics fm(f);
+            const QRect perlu = fm.boundingRect(QRect(0, 0, g.kotak.width(), 1000000), Qt::AlignLeft | Qt::TextWordWrap, g.teks);
+            bool kata_lebar = false;
+            for (const QString& kata : g.teks.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                kata_lebar = kata_lebar || fm.horizontalAdvance(kata) > g.kotak.width();
+            if (kata_lebar || perlu.height() > std::max(g.kotak.height(), fm.height()))
+                out << QStringLiteral("%1: %2").arg(k.nama, g.teks);
+        }
+    return out;
 }
 
 Rekaman Laporan::rekam() {
