@@ -85,7 +85,7 @@ protected:
     }
     template <class T>
     T* buka(const QString& nama) {
-        auto* f = ui::forms().open_as<T>(nama);
+        auto* f = dynamic_cast<T*>(ui::forms().open(nama));
         EXPECT_NE(f, nullptr) << nama.toStdString();
         if (!f) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
