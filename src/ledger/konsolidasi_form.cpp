@@ -124,6 +124,7 @@ void Konsolidasi::pilihDatabase() {
     mode.frame = QStringLiteral("Pilih database konsolidasi (tujuan)");
     mode.pola = QStringLiteral("*.db");
     mode.terima = [this](const QString& path) { setTujuan(path); };
+    mode.pemanggil = QStringLiteral("Konsolidasi");
     core::pilih_file(mode);
 }
 
