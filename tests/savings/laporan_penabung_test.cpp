@@ -6,6 +6,7 @@
 #include "ledger/report/excel.h"
 #include "savings/daftar_penabung.h"
 #include "savings/laporan_penabung.h"
+#include "savings/simpanan.h"
 #include "support/fixture.h"
 #include "pratinjau.h"
 
@@ -76,6 +77,21 @@ protected:
         return conn().scalar("SELECT COUNT(*) FROM temp_report WHERE user_id = ?", {user}).toInt();
     }
 };
+
+TEST_F(LaporanPenabung, ALineWithAnEmptySideCountsInTheBalanceAsOfADay) {
+    // W-01's one line so far holds a credit and no debit at all; a second
+    // account took a debit with an empty credit, stored with a time of day.
+    conn().execute("UPDATE hutang SET debet = NULL WHERE kode_pemasok = 'W-01'");
+    conn().execute("INSERT INTO hutang (kode_pemasok, tanggal, debet, kredit) VALUES ('T-03', '2024-04-02 10:15', 50000, NULL)");
+    const Data d = savings::isi_saldo_per_tanggal(conn(), semua('Y'), QDate(2024, 4, 2));
+    EXPECT_EQ(baris_data(d), QStringList({"1:D-01:5000000.00", "2:T-01:1150000.50", "3:T-02:-2000.00",
+                                          "4:T-03:250000.00", "5:W-01:350000.25"}));
+    // The one account's reader agrees, line for line.
+    for (int r = 0; r < d.baris(); ++r) {
+        const QString kode = d.nilai(r, d.indeks("T1")).toString();
+        EXPECT_EQ(savings::saldo_pada(conn(), kode, QDate(2024, 4, 2)), d.nilai(r, d.indeks("n2")).toDouble()) << kode.toStdString();
+    }
+}
 
 TEST_F(LaporanPenabung, BalancesAsOfADayLeaveOutZeroAndNumberBySelection) {
     // 31 March: D-01 5,000,000; T-01 1,250,000.50 (the line of the day counts,
