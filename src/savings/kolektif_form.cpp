@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/setup/optimasi2_form.h"
+#include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
 #include "savings/posting_kolektif.h"
@@ -11,6 +12,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
@@ -102,6 +104,10 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     utama->addWidget(penjelasan);
 
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
+    }
     DTPicker1->setDate(core::hari_ini());
     ttgl = ui::kotak_teks(this, QStringLiteral("ttgl"));
     ttgl->setReadOnly(true);
