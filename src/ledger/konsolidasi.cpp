@@ -11,8 +11,10 @@
 #include "db/schema.h"
 #include "ledger/jurnal.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QUrl>
 #include <QUuid>
 
 namespace ledger {
@@ -23,6 +25,13 @@ const QString kTujuanTakAda = QStringLiteral("Database tujuan tidak ditemukan !"
 const QString kBelumAdaLink = QStringLiteral("Link perkiraan tujuan belum diisi !");
 const QString kBelumAdaLinkCek = QStringLiteral("Link perkiraan tujuan belum diisi  atau belum ada data!");
 const QString kKodeSumber = QStringLiteral("konsolidasi_id");
+
+// A location as a message names it: a server address without the user and
+// password it may carry.
+QString tampil_lokasi(const QString& lokasi) {
+    if (!db::is_server_location(lokasi)) return QDir::toNativeSeparators(lokasi);
+    return QUrl(lokasi).toString(QUrl::RemoveUserInfo);
+}
 
 bool sama_lokasi(const QString& a, const QString& b) {
     const QFileInfo fa(a), fb(b);
@@ -105,7 +114,7 @@ std::unique_ptr<db::Connection> buka_tujuan(db::Connection& sumber, const QStrin
     if (versi != kita)
         throw core::UserError(QStringLiteral("Database tujuan %1 berversi %2, program ini memakai versi %3. Buka dulu "
                                              "database tujuan dengan program versi ini.")
-                                  .arg(lokasi.trimmed())
+                                  .arg(tampil_lokasi(lokasi.trimmed()))
                                   .arg(versi)
                                   .arg(kita),
                               {});

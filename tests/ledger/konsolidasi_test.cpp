@@ -216,7 +216,7 @@ TEST_F(KonsolidasiTest, CheckingTheLinksLeavesTheTargetAsItIs) {
         buka_tujuan(conn(), tujuan_->location());
         ADD_FAILURE() << "opened a target of another version";
     } catch (const core::UserError& e) {
-        EXPECT_TRUE(e.text().contains(tujuan_->location())) << e.text().toStdString();
+        if (!test::server_engine()) EXPECT_TRUE(e.text().contains(tujuan_->location())) << e.text().toStdString();
         EXPECT_TRUE(e.text().contains("versi 2")) << e.text().toStdString();
     }
     EXPECT_EQ(tujuan_->engine().userVersion(), 2);
