@@ -224,11 +224,11 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     g11->addWidget(Label13, 4, 1, 1, 2);
     // The class as options, shown only: the update never writes it.
     auto* kelas = new QHBoxLayout;
-    const std::pair<QRadioButton**, const char*> opsi[] = {
+    const std::pair<QRadioButton**, const char*> kelas_opsi[] = {
         {&Option6, "Lancar"}, {&Option7, "Krg Lancar"}, {&Option8, "Diragukan"}, {&Option9, "Macet"}};
     for (int i = 0; i < 4; ++i) {
-        QRadioButton*& o = *opsi[i].first;
-        o = ui::bernama(new QRadioButton(QString::fromLatin1(opsi[i].second), Frame11), QStringLiteral("Option%1").arg(6 + i));
+        QRadioButton*& o = *kelas_opsi[i].first;
+        o = ui::bernama(new QRadioButton(QString::fromLatin1(kelas_opsi[i].second), Frame11), QStringLiteral("Option%1").arg(6 + i));
         o->setAutoExclusive(false);
         o->setEnabled(false);
         kelas->addWidget(o);

@@ -18,17 +18,17 @@
 
 namespace {
 
-class TanggalTransaksi : public test::DbTest {
+class TanggalTransaksi : public test::SampleTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
+        SampleTest::SetUp();
         masuk();
         core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
     }
     void TearDown() override {
         ui::forms().closeAll();
         core::set_jam({});
-        DbTest::TearDown();
+        SampleTest::TearDown();
     }
     bool diterima(const QDate& d) {
         try {
