@@ -142,8 +142,9 @@ TEST_F(StartupTest, EveryBadLocationFallsBackToTheSampleAndSaysWhy) {
         ASSERT_EQ(prompter.shown.size(), 1u) << c.what;
         const QString teks = prompter.last().text;
         EXPECT_TRUE(teks.startsWith(kFallback + "\nSebab: " + c.sebab)) << c.what << ": " << teks.toStdString();
-        if (!c.dicari.isEmpty())
+        if (!c.dicari.isEmpty()) {
             EXPECT_TRUE(teks.endsWith("\nFile: " + QDir::toNativeSeparators(c.dicari))) << c.what << ": " << teks.toStdString();
+        }
         EXPECT_FALSE(teks.contains("rahasia")) << c.what;
         EXPECT_EQ(prompter.last().icon, ui::Icon::Information);
     }

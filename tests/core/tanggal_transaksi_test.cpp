@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/setelan.h"
 #include "core/tanggal_transaksi.h"
+#include "core/uang.h"
 #include "savings/bhutang_form.h"
 #include "support/batas.h"
 #include "support/fixture.h"

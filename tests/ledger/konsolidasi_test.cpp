@@ -118,7 +118,9 @@ TEST_F(KonsolidasiTest, UnlinkedMovementsOrMissingTargetAccountsRefuseTheSend) {
             cek_link(conn(), *tujuan_, {3, 2024});
             ADD_FAILURE() << k.nama;
         } catch (const core::UserError& e) {
-            if (k.pesan_cek) EXPECT_EQ(e.text(), k.pesan_cek) << k.nama;
+            if (k.pesan_cek) {
+                EXPECT_EQ(e.text(), k.pesan_cek) << k.nama;
+            }
         }
         tidak_ada_yang_dikirim();
         EXPECT_FALSE(core::kunci_simpan_terpakai(conn())) << k.nama;
@@ -216,7 +218,9 @@ TEST_F(KonsolidasiTest, CheckingTheLinksLeavesTheTargetAsItIs) {
         buka_tujuan(conn(), tujuan_->location());
         ADD_FAILURE() << "opened a target of another version";
     } catch (const core::UserError& e) {
-        if (!test::server_engine()) EXPECT_TRUE(e.text().contains(tujuan_->location())) << e.text().toStdString();
+        if (!test::server_engine()) {
+            EXPECT_TRUE(e.text().contains(tujuan_->location())) << e.text().toStdString();
+        }
         EXPECT_TRUE(e.text().contains("versi 2")) << e.text().toStdString();
     }
     EXPECT_EQ(tujuan_->engine().userVersion(), 2);
