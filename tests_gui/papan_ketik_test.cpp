@@ -15,6 +15,7 @@
 #include "ui/forms.h"
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"
+#include "ui/tanggal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -300,11 +301,14 @@ TEST_F(PapanKetik, ALoanRateTypedWithTheDecimalCommaIsStoredAsTyped) {
 TEST_F(PapanKetik, TheCollectiveRunIsListedFromItsDateWithEnterOnly) {
     auto* f = buka<savings::FormKolektif>("SetoranKolektif");
     ASSERT_NE(f, nullptr);
+    // A day the run's date rule allows, other than the one shown.
+    QDate hari = f->DTPicker1->date().addDays(-1);
+    if (hari < f->DTPicker1->minimumDate()) hari = f->DTPicker1->date();
     f->DTPicker1->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    ketik("16/03/2024");
-    EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 3, 16));
-    EXPECT_EQ(f->ttgl->text(), "16/03/2024") << "the date beside it as every date is shown";
+    ketik(ui::tanggal_tampil(hari));
+    EXPECT_EQ(f->DTPicker1->date(), hari);
+    EXPECT_EQ(f->ttgl->text(), ui::tanggal_tampil(hari)) << "the date beside it as every date is shown";
     enter();
     ASSERT_EQ(fokus(), f->btntampil) << "the read-only boxes are passed over, now at " << nama_fokus().toStdString();
     enter();
