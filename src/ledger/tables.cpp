@@ -73,6 +73,15 @@ void tabel_jurnal(db::Schema& s) {
            // An account's lines by date; the statements' sums per account up
            // to a day are read from this index alone.
            {{"djurnal_nomor", {"nomor"}}, {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}}}});
+    // In a consolidation database: which database sent each journal it
+    // received, so that a send whose own commit was lost is known again.
+    s.add({QStringLiteral("konsolidasi_masuk"),
+           {{"nomor", Type::Key}, {"sumber", Type::Text}, {"lokasi", Type::Text}},
+           {{"konsolidasi_masuk_nomor", {"nomor"}}}});
+    // Marks the databases that carry `konsolidasi_masuk`: a consolidation
+    // reaches its target without the schema step and takes only one of the
+    // program's own version.
+    s.upgrade(10, [](db::Connection&) {});
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).
