@@ -3,10 +3,6 @@
 #include "core/database.h"
 #include "savings/ksimpanan.h"
 #include "savings/pilih_penabung.h"
-#include "ui/forms.h"
-#include "ui/grid_pilih.h"
-#include "ui/jalankan.h"
-#include "ui/prompter.h"
 
 #include <optional>
 
@@ -16,62 +12,43 @@ namespace {
 
 const QString kNama = QStringLiteral("DPemasok2");
 
-ui::Pemilih::Konfigurasi konfigurasi() {
-    ui::Pemilih::Konfigurasi k;
-    k.nama = kNama;
-    k.judul = QStringLiteral("Pilih Penabung");
-    k.kepala = QStringLiteral("                         Daftar Penabung");
-    k.bingkai = QStringLiteral("Mencari Data");
-    k.petunjuk = QStringLiteral("Tulis yang dicari (Rekening Simpanan atau Nama Penabung)");
-    k.mode = {{QStringLiteral("cmdpilih2")},
-              {QStringLiteral("Command2")},
-              {QStringLiteral("Command6")},
-              {QStringLiteral("Command7"), false}};
-    k.keluar = QStringLiteral("Command1");
-    // The length is asked only when the first block is full, so a search
-    // that finds a few accounts reads the table once.
-    k.isi = [](const std::optional<QString>& cari, int) {
-        return ui::Pemilih::Isian{ui::tabel_kolom(judul_penabung(cari.has_value()), lebar_penabung(cari.has_value())),
-                                  [cari](int dari, int banyak) { return daftar_penabung(core::db(), cari, dari, banyak); },
-                                  [cari] { return hitung_penabung(core::db(), cari); }, cari.has_value()};
-    };
-    k.ukuran = QSize(560, 460);
-    return k;
+// The active and passive accounts, or those a code or name search finds. The
+// length is asked only when the first block is full, so a search that finds a
+// few accounts reads the table once.
+ui::Pemilih::Isian penabung_aktif(const std::optional<QString>& cari, int) {
+    return ui::Pemilih::isian_cari(cari, judul_penabung(cari.has_value()), lebar_penabung(cari.has_value()),
+                                   [](const auto& c, int d, int b) { return daftar_penabung(core::db(), c, d, b); },
+                                   [](const auto& c) { return hitung_penabung(core::db(), c); });
 }
 
 }  // namespace
 
-DPemasok2::DPemasok2(QWidget* parent) : ui::Pemilih(konfigurasi(), parent) {
-    cmdpilih2 = tombol(Mode::Kartu);
-    Command2 = tombol(Mode::Transaksi);
-    Command6 = tombol(Mode::Tujuan);
-    Command7 = tombol(Mode::Laporan);
-    Command1 = tombol_keluar;
+DPemasok2::DPemasok2(QWidget* parent)
+    : ui::Pemilih({.nama = kNama, .judul = QStringLiteral("Pilih Penabung"),
+                   .kepala = QStringLiteral("                         Daftar Penabung"), .bingkai = QStringLiteral("Mencari Data"),
+                   .petunjuk = QStringLiteral("Tulis yang dicari (Rekening Simpanan atau Nama Penabung)"),
+                   .mode = {{QStringLiteral("cmdpilih2")}, {QStringLiteral("Command2")}, {QStringLiteral("Command6")},
+                            {QStringLiteral("Command7"), false}},
+                   .keluar = QStringLiteral("Command1"), .isi = penabung_aktif, .ukuran = {560, 460}},
+                  parent),
+      cmdpilih2(tombol(Mode::Kartu)), Command2(tombol(Mode::Transaksi)), Command6(tombol(Mode::Tujuan)),
+      Command7(tombol(Mode::Laporan)), Command1(tombol_keluar) {
     mulai();
 }
 
 DPemasok2* DPemasok2::buka(Mode mode, Callback cb) {
-    auto* f = ui::forms().open_as<DPemasok2>(kNama);
-    if (!f) return nullptr;
-    f->buka_mode(int(mode), [f, mode, cb = std::move(cb)](const QString& kode, const QString& nama) {
-        if (mode == Mode::Laporan) return ui::Pemilih::Hasil{pratinjau_KSimpanan(kode.trimmed(), nama)};
-        std::optional<Rekening> r;
-        if (!ui::jalankan(f, ui::kPesanTakTerduga, [&] { r = baca_rekening(core::db(), kode); }))
-            return ui::Pemilih::Hasil{};
-        // An account gone since it was listed.
-        if (!r) {
-            ui::prompter().beep();
-            return ui::Pemilih::Hasil{};
-        }
+    return buka_pemilih<DPemasok2>(kNama, int(mode), [mode, cb = std::move(cb)](DPemasok2* f, const QString& kode,
+                                                                                const QString& nama) {
+        if (mode == Mode::Laporan) return Hasil{pratinjau_KSimpanan(kode.trimmed(), nama)};
+        const std::optional<Rekening> r = f->muat<Rekening>([&] { return baca_rekening(core::db(), kode); });
+        if (!r) return Hasil{};
         if (mode == Mode::Transaksi && r->diblokir()) {
             ui::prompter().message(QStringLiteral("Rekening simpanan ini dalam masa blokir, tidak dapat melakukan transaksi"),
                                    QStringLiteral("Pesan"));
-            return ui::Pemilih::Hasil{};
+            return Hasil{};
         }
-        return ui::Pemilih::Hasil{!cb || cb(*r)};
+        return Hasil{!cb || cb(*r)};
     });
-    f->flexgrid->setFocus();
-    return f;
 }
 
 }  // namespace savings

@@ -22,6 +22,10 @@
 #pragma once
 
 #include "ui/daftar_model.h"
+#include "ui/forms.h"
+#include "ui/grid_pilih.h"
+#include "ui/jalankan.h"
+#include "ui/prompter.h"
 
 #include <QSize>
 #include <QWidget>
@@ -35,8 +39,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace ui {
-
-class GridPilih;
 
 class Pemilih : public QWidget {
     Q_OBJECT
@@ -61,6 +63,15 @@ public:
         bool tutup = false;
         std::function<void()> sesudah;
     };
+    // The list of a picker searched by one text: the whole list without it,
+    // and a search that finds nothing keeps the grid as it was.
+    using Pembaca = std::function<ModelDaftar::Baris(const std::optional<QString>& cari, int dari, int banyak)>;
+    using Penghitung = std::function<int(const std::optional<QString>& cari)>;
+    static Isian isian_cari(const std::optional<QString>& cari, const QStringList& judul, const std::vector<int>& lebar,
+                            Pembaca baca, Penghitung hitung) {
+        return {tabel_kolom(judul, lebar), [cari, baca](int dari, int banyak) { return baca(cari, dari, banyak); },
+                [cari, hitung] { return hitung(cari); }, cari.has_value()};
+    }
     // Runs a pick of the row whose code and name the hidden boxes hold.
     using Penangan = std::function<Hasil(const QString& kode, const QString& nama)>;
 
@@ -97,6 +108,26 @@ public:
     bool terbuka(int m) const { return penangan_.count(m) > 0; }
     // The search method chosen: the index of the radio button checked, 0 without one.
     int metode() const;
+
+    // Opens the picker registered as `nama` (of class F) in mode `m`, the
+    // focus on the grid; `p` runs a pick with the picker itself.
+    template <class F>
+    static F* buka_pemilih(const QString& nama, int m, std::function<Hasil(F*, const QString&, const QString&)> p) {
+        auto* f = forms().open_as<F>(nama);
+        if (!f) return nullptr;
+        f->buka_mode(m, [f, p = std::move(p)](const QString& kode, const QString& n) { return p(f, kode, n); });
+        f->flexgrid->setFocus();
+        return f;
+    }
+    // Reads what a pick hands over. A failure is said, a row gone since it
+    // was listed beeps; both come back empty.
+    template <class T>
+    std::optional<T> muat(const std::function<std::optional<T>()>& baca) {
+        std::optional<T> hasil;
+        if (!jalankan(this, kPesanTakTerduga, [&] { hasil = baca(); })) return std::nullopt;
+        if (!hasil) prompter().beep();
+        return hasil;
+    }
 
 public slots:
     void isi_data();
