@@ -73,9 +73,9 @@ QVariant tampil_nilai(const QVariant& v, JenisNilai jenis) {
     return v;
 }
 
-void ModelDaftar::isi(QStringList judul, Baris baris) { isi(tabel_kolom(judul), std::move(baris)); }
+void ModelDaftar::isi(QStringList judul, Baris baris) { isi_kolom(tabel_kolom(judul), std::move(baris)); }
 
-void ModelDaftar::isi(TabelKolom kolom, Baris baris) {
+void ModelDaftar::isi_kolom(TabelKolom kolom, Baris baris) {
     beginResetModel();
     kolom_ = std::move(kolom);
     baris_ = std::move(baris);
@@ -86,10 +86,10 @@ void ModelDaftar::isi(TabelKolom kolom, Baris baris) {
 }
 
 void ModelDaftar::isi(QStringList judul, int jumlah, Pengambil ambil) {
-    isi(tabel_kolom(judul), jumlah, std::move(ambil));
+    isi_kolom(tabel_kolom(judul), jumlah, std::move(ambil));
 }
 
-void ModelDaftar::isi(TabelKolom kolom, int jumlah, Pengambil ambil) {
+void ModelDaftar::isi_kolom(TabelKolom kolom, int jumlah, Pengambil ambil) {
     beginResetModel();
     kolom_ = std::move(kolom);
     jumlah_ = jumlah;

@@ -18,7 +18,7 @@
 //
 //   const ui::TabelKolom kolom = {{"Nomor", 1950}, {"Tanggal", 1350, Qt::AlignLeft, ui::JenisNilai::Tanggal},
 //                                 {"Debet", 1800, Qt::AlignRight, ui::JenisNilai::Uang}};
-//   m->isi(kolom, rows);   // rows hold ISO dates and doubles
+//   m->isi_kolom(kolom, rows);   // rows hold ISO dates and doubles
 //
 // A row may carry values after the table's columns (a row id): they are not
 // shown, and nilai() reads them.
@@ -74,10 +74,10 @@ public:
 
     // Replaces the rows; `judul` names every column (column 0 included), all text.
     void isi(QStringList judul, Baris baris);
-    void isi(TabelKolom kolom, Baris baris);
+    void isi_kolom(TabelKolom kolom, Baris baris);
     // Replaces the rows by a list of `jumlah` rows read through `ambil`.
     void isi(QStringList judul, int jumlah, Pengambil ambil);
-    void isi(TabelKolom kolom, int jumlah, Pengambil ambil);
+    void isi_kolom(TabelKolom kolom, int jumlah, Pengambil ambil);
     // Replaces the rows by `awal` (the first block, read for `blok` rows) and
     // what `ambil` reads after it, in blocks as large as the rows read so far.
     void isi_bertahap(TabelKolom kolom, Baris awal, int blok, Pengambil ambil);

@@ -61,7 +61,7 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(paren
 
     daftar_ = new ModelDaftar(this);
     daftar_->set_belang(false);
-    daftar_->isi(k_.kolom, {});
+    daftar_->isi_kolom(k_.kolom, {});
     ListView1 = bernama(new QTreeView(this), QStringLiteral("ListView1"));
     ListView1->setModel(daftar_);
     ListView1->setRootIsDecorated(false);
@@ -77,7 +77,7 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(paren
     if (!k_.kolom_rincian.empty()) {
         rincian_ = new ModelDaftar(this);
         rincian_->set_belang(false);
-        rincian_->isi(k_.kolom_rincian, {});
+        rincian_->isi_kolom(k_.kolom_rincian, {});
         FlexGrid = bernama(new QTableView(this), QStringLiteral("FlexGrid"));
         FlexGrid->setModel(rincian_);
         FlexGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,12 +171,12 @@ void DaftarTransaksi::kosongkan_pilihan() {
 
 void DaftarTransaksi::pilih(int row) {
     if (rincian_) {
-        rincian_->isi(k_.kolom_rincian, {});
+        rincian_->isi_kolom(k_.kolom_rincian, {});
         txttotal1->setText(QStringLiteral("0"));
     }
     kosongkan_pilihan();
     Pilihan p = k_.pilih(daftar_->baris(row));
-    if (rincian_ && !p.rincian.empty()) rincian_->isi(k_.kolom_rincian, std::move(p.rincian));
+    if (rincian_ && !p.rincian.empty()) rincian_->isi_kolom(k_.kolom_rincian, std::move(p.rincian));
     if (txttotal1 && !p.total.isEmpty()) txttotal1->setText(p.total);
     Command1->setEnabled(p.balik);
     Command9->setEnabled(p.cetak);

@@ -35,7 +35,7 @@ int GridPilih::isi(const TabelKolom& kolom, ModelDaftar::Pengambil ambil, const 
     const int jumlah = int(pertama.size()) < kBlokPertama ? int(pertama.size()) : hitung();
     if (jumlah == 0 && tetap_bila_kosong) return 0;
     // The view asks for the first block again: it is there already.
-    model_->isi(kolom, jumlah, [pertama = std::move(pertama), ambil = std::move(ambil)](int dari, int banyak) {
+    model_->isi_kolom(kolom, jumlah, [pertama = std::move(pertama), ambil = std::move(ambil)](int dari, int banyak) {
         if (dari == 0 && banyak <= int(pertama.size())) return ModelDaftar::Baris(pertama.begin(), pertama.begin() + banyak);
         // Nothing may escape the view's fetch.
         try {

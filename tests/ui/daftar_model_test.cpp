@@ -131,7 +131,9 @@ TEST(ModelDaftar, SortsByValueAfterReadingTheRemainingBlocks) {
     for (int r = 1; r < 600; ++r) {
         const QString a = m.nilai(r - 1, 1).toString(), b = m.nilai(r, 1).toString();
         ASSERT_LE(a, b) << r;
-        if (a == b) ASSERT_LT(m.nilai(r - 1, 0).toString(), m.nilai(r, 0).toString()) << r;
+        if (a == b) {
+            ASSERT_LT(m.nilai(r - 1, 0).toString(), m.nilai(r, 0).toString()) << r;
+        }
     }
     // Text without letter case: "Budi 1" and "budi 1" together.
     m.sort(3, Qt::AscendingOrder);
