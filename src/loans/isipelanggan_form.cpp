@@ -46,13 +46,6 @@ const QString kStrip = QStringLiteral("-");
 // No product, nothing to choose: the form would save loans without a method.
 const QString kBelumAdaProduk = QStringLiteral("Produk Pinjaman Belum Ada. Harus Diisi Dulu !");
 
-QComboBox* combo_isian(QWidget* parent, const QString& nama) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 QComboBox* combo_pilih(QWidget* parent, const QString& nama, const QStringList& isi) {
     auto* c = ui::bernama(new QComboBox(parent), nama);
     c->addItems(isi);
@@ -63,18 +56,6 @@ QLineEdit* kotak_kanan(QWidget* parent, const QString& nama) {
     auto* e = ui::kotak_teks(parent, nama);
     e->setAlignment(Qt::AlignRight);
     return e;
-}
-
-QLineEdit* kotak_baca(QWidget* parent, const QString& nama) {
-    auto* e = ui::kotak_teks(parent, nama);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QString warna_tombol(bool fokus) {
-    return fokus ? QStringLiteral("background-color: rgb(255, 128, 128)")
-                 : QStringLiteral("background-color: rgb(128, 128, 255)");
 }
 
 void isi_combo(QComboBox* c, const QStringList& isi) {
@@ -94,18 +75,16 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     Label5 = ui::bernama(ui::judul_form(this, QStringLiteral("Isi data baru peminjam")), QStringLiteral("Label5"));
     Frame1 = ui::bernama(new QGroupBox(kCaptionBaru, this), QStringLiteral("Frame1"));
     txtkode = ui::kotak_teks(Frame1, QStringLiteral("txtkode"), 20);
-    Text3 = kotak_baca(Frame1, QStringLiteral("Text3"));
+    Text3 = ui::kotak_baca(Frame1, QStringLiteral("Text3"));
     txtnama = ui::kotak_teks(Frame1, QStringLiteral("txtnama"));
-    txttanggal = kotak_baca(Frame1, QStringLiteral("txttanggal"));
+    txttanggal = ui::kotak_baca(Frame1, QStringLiteral("txttanggal"));
     DTPicker1 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker1"));
     txtkota = ui::kotak_teks(Frame1, QStringLiteral("txtkota"), 20);
     txtkodepos = ui::kotak_teks(Frame1, QStringLiteral("txtkodepos"), 20);
-    Combo5 = combo_isian(Frame1, QStringLiteral("Combo5"));
-    txtalamat = ui::bernama(new QPlainTextEdit(Frame1), QStringLiteral("txtalamat"));
-    txtalamat->setTabChangesFocus(true);
-    txtalamat->setFixedHeight(50);
-    txtkontak = combo_isian(Frame1, QStringLiteral("txtkontak"));
-    Combo4 = combo_isian(Frame1, QStringLiteral("Combo4"));
+    Combo5 = ui::combo_isian(Frame1, QStringLiteral("Combo5"));
+    txtalamat = ui::kotak_alamat(Frame1, QStringLiteral("txtalamat"));
+    txtkontak = ui::combo_isian(Frame1, QStringLiteral("txtkontak"));
+    Combo4 = ui::combo_isian(Frame1, QStringLiteral("Combo4"));
     txttelepon = ui::kotak_teks(Frame1, QStringLiteral("txttelepon"), 20);
     CmdAnggota = ui::tombol(Frame1, QStringLiteral("CmdAnggota"), QStringLiteral("Ambil data Anggota"));
     auto* jaminan = new QGroupBox(QStringLiteral("Data Jaminan"), Frame1);
@@ -184,8 +163,8 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     gp->addWidget(cmdrekening, 5, 2);
 
     auto* avalis = new QGroupBox(QStringLiteral("Data Avalis"), this);
-    kodes = kotak_baca(avalis, QStringLiteral("kodes"));
-    namas = kotak_baca(avalis, QStringLiteral("namas"));
+    kodes = ui::kotak_baca(avalis, QStringLiteral("kodes"));
+    namas = ui::kotak_baca(avalis, QStringLiteral("namas"));
     // The arrow the old symbol font drew on this button.
     cmdsales = ui::tombol(avalis, QStringLiteral("cmdsales"), QString(QChar(0x25BC)));
     auto* ga = new QGridLayout(avalis);
@@ -201,9 +180,9 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     txtke = ui::kotak_teks(Frame11, QStringLiteral("txtke"));
     txtke->setAlignment(Qt::AlignCenter);
     txtke->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    Text4 = kotak_baca(Frame11, QStringLiteral("Text4"));
+    Text4 = ui::kotak_baca(Frame11, QStringLiteral("Text4"));
     Text4->setAlignment(Qt::AlignRight);
-    Text6 = kotak_baca(Frame11, QStringLiteral("Text6"));
+    Text6 = ui::kotak_baca(Frame11, QStringLiteral("Text6"));
     Text6->setAlignment(Qt::AlignRight);
     Label13 = ui::bernama(new QLabel(Frame11), QStringLiteral("Label13"));
     Label11 = ui::bernama(new QLabel(Frame11), QStringLiteral("Label11"));
@@ -222,10 +201,22 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     g11->addWidget(Text6, 3, 1, 1, 2);
     g11->addWidget(Label11, 4, 0);
     g11->addWidget(Label13, 4, 1, 1, 2);
+    // The class as options, shown only: the update never writes it.
+    auto* kelas = new QHBoxLayout;
+    const std::pair<QRadioButton**, const char*> kelas_opsi[] = {
+        {&Option6, "Lancar"}, {&Option7, "Krg Lancar"}, {&Option8, "Diragukan"}, {&Option9, "Macet"}};
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton*& o = *kelas_opsi[i].first;
+        o = ui::bernama(new QRadioButton(QString::fromLatin1(kelas_opsi[i].second), Frame11), QStringLiteral("Option%1").arg(6 + i));
+        o->setAutoExclusive(false);
+        o->setEnabled(false);
+        kelas->addWidget(o);
+    }
+    g11->addLayout(kelas, 5, 0, 1, 3);
 
     auto* payroll = new QGroupBox(this);
     Check3 = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), payroll), QStringLiteral("Check3"));
-    ttgl = kotak_baca(payroll, QStringLiteral("ttgl"));
+    ttgl = ui::kotak_baca(payroll, QStringLiteral("ttgl"));
     DTPicker2 = ui::kotak_tanggal(payroll, QStringLiteral("DTPicker2"));
     auto* gpr = new QHBoxLayout(payroll);
     gpr->addWidget(Check3);
@@ -262,13 +253,11 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{txtkode, Text7, Combo2}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
     // Installed after Enter-as-Tab, so these run first.
-    for (QObject* o : std::initializer_list<QObject*>{txtkode, txtalamat, Combo5, txtkontak, Combo4, txtbataskredit,
-                                                      Text1, Text2, txtke, Txtshu, Text7, Combo2, cmdsales})
+    for (QObject* o : std::initializer_list<QObject*>{txtkode, Combo5, txtkontak, Combo4, txtbataskredit, Text1, Text2,
+                                                      Text7, Combo2, cmdsales})
         o->installEventFilter(this);
-    for (QPushButton* b : {cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan}) {
-        b->setStyleSheet(warna_tombol(false));
-        b->installEventFilter(this);
-    }
+    for (QLineEdit* e : {txtbataskredit, Text1, Text2, txtke, Txtshu}) ui::saring_angka(e);
+    ui::warna_tombol_meja({cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan});
 
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { txttanggal->setText(ui::tanggal_tampil(d)); });
     connect(DTPicker2, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
@@ -490,11 +479,15 @@ void Isipelanggan::tampil_kelas(const QString& status3) {
     // without one, never the previous loan's.
     QString nama = status3.mid(status3.indexOf(QLatin1Char('.')) + 1);
     QColor warna;
-    for (const Kelas& k : kelas)
-        if (status3.compare(QLatin1String(k.kode), Qt::CaseInsensitive) == 0) {
-            nama = QString::fromLatin1(k.nama);
-            warna = k.warna;
-        }
+    QRadioButton* const opsi[] = {Option6, Option7, Option8, Option9};
+    for (int i = 0; i < 4; ++i) {
+        const Kelas& k = kelas[i];
+        const bool ini = status3.compare(QLatin1String(k.kode), Qt::CaseInsensitive) == 0;
+        opsi[i]->setChecked(ini);
+        if (!ini) continue;
+        nama = QString::fromLatin1(k.nama);
+        warna = k.warna;
+    }
     Label13->setText(nama);
     QPalette pal = Label11->palette();
     pal.setColor(QPalette::Window, warna.isValid() ? warna : palette().color(QPalette::Window));
@@ -711,11 +704,6 @@ void Isipelanggan::closeEvent(QCloseEvent* ev) {
 }
 
 bool Isipelanggan::eventFilter(QObject* obj, QEvent* ev) {
-    if (auto* b = qobject_cast<QPushButton*>(obj); b && b != cmdsales) {
-        if (ev->type() == QEvent::FocusIn) b->setStyleSheet(warna_tombol(true));
-        if (ev->type() == QEvent::FocusOut) b->setStyleSheet(warna_tombol(false));
-        return QWidget::eventFilter(obj, ev);
-    }
     if (obj == cmdsales && ui::tekan_enter(ev)) {
         cmdsales->click();
         return true;
@@ -728,26 +716,13 @@ bool Isipelanggan::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     if ((obj == Text7 || obj == Combo2) && ui::tekan_enter(ev)) return true;
-    if (obj == txtalamat && ev->type() == QEvent::FocusIn) txtalamat->moveCursor(QTextCursor::End);
-    if (obj == txtalamat && ui::tekan_enter(ev)) {
-        txtalamat->insertPlainText(QStringLiteral("\n"));  // the address takes Enter as typing
-        return true;
-    }
     if ((obj == Combo5 || obj == txtkontak || obj == Combo4) && (ev->type() == QEvent::FocusOut || ui::tekan_enter(ev))) {
         auto* c = static_cast<QComboBox*>(obj);
         c->setEditText(c->currentText().toUpper());
     }
     if ((obj == txtbataskredit || obj == Text2) && ui::tekan_enter(ev)) hitung_bunga_penuh(Text1->text(), true);
-    if (ev->type() == QEvent::KeyPress &&
-        (obj == txtbataskredit || obj == Text1 || obj == Text2 || obj == txtke || obj == Txtshu)) {
-        // Only digits and "-" are typed (the rate also "."); keys that type
-        // nothing (Backspace, arrows, Enter) pass.
-        const QString t = static_cast<QKeyEvent*>(ev)->text();
-        const bool titik = obj == Text1 && t == QLatin1String(".");
-        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && t != QLatin1String("-") && !titik) return true;
-        // The rate box's interest follows every key, from the text before it.
-        if (obj == Text1) hitung_bunga_penuh(Text1->text(), false);
-    }
+    // The rate box's interest follows every key, from the text before it.
+    if (obj == Text1 && ev->type() == QEvent::KeyPress) hitung_bunga_penuh(Text1->text(), false);
     return QWidget::eventFilter(obj, ev);
 }
 

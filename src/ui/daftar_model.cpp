@@ -68,7 +68,11 @@ QVariant tampil_nilai(const QVariant& v, JenisNilai jenis) {
             return sen < 0 ? loc.negativeSign() + teks : teks;
         }
         case JenisNilai::Teks:
-        case JenisNilai::Angka: break;
+        case JenisNilai::Angka:
+            // A number read from the database shows every digit, never "2,5E+06"
+            // (what the view would make of a double by itself).
+            if (v.typeId() == QMetaType::Double) return QLocale().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+            break;
     }
     return v;
 }

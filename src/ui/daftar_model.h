@@ -60,7 +60,8 @@ std::vector<int> lebar_kolom(const TabelKolom& kolom);
 void pasang_lebar(QTableView* view, const TabelKolom& kolom);
 void pasang_lebar(QTreeView* view, const TabelKolom& kolom);
 // How a value of `jenis` is shown: dates dd/MM/yyyy, amounts with two
-// decimals and the locale's separators, null as nothing.
+// decimals and the locale's separators, null as nothing; any other number
+// stored as a double with every digit in the locale's marks.
 QVariant tampil_nilai(const QVariant& v, JenisNilai jenis);
 
 class ModelDaftar : public QAbstractTableModel {
