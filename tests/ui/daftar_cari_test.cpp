@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -107,6 +108,7 @@ TEST_F(DaftarCariTest, EnterInAnEmptyTextSearchesOnlyWhereTheFormSaysSo) {
         auto b = bentuk();
         b.enter_tanpa_teks = tanpa_teks;
         Daftar d(std::move(b));
+        d.show();
         QTest::keyClick(d.Text3, Qt::Key_Return);
         EXPECT_EQ(dicari.size(), tanpa_teks ? 1u : 0u) << tanpa_teks;
         d.Text3->setText("B");
@@ -197,7 +199,7 @@ struct DaftarKodeTest : ::testing::Test {
         b.hapus = [this](const QString& k) {
             if (k == "P1") throw core::UserError("Masih dipakai !");
             dihapus << k;
-            isi.erase(std::remove_if(isi.begin(), isi.end(), [&](const QVariantList& r) { return r[1] == k; }), isi.end());
+            isi.erase(std::remove_if(isi.begin(), isi.end(), [&](const QVariantList& r) { return r[1].toString() == k; }), isi.end());
             return kosong_kata_hapus;
         };
         return b;

@@ -50,7 +50,7 @@ TEST(PanelKriteria, ATickOpensItsListAndLetsGoOfSemuaInEveryKindOfGroup) {
         if (g == Grup::sendiri) EXPECT_FALSE(semua->autoExclusive()) << "a lone option stays lone";
         produk->setCurrentIndex(1);
         EXPECT_EQ(panel.nilai(chproduk), std::optional<QString>("Khusus"));
-        EXPECT_EQ(panel.nilai(chsektor), std::nullopt) << "unticked: no value";
+        EXPECT_FALSE(panel.nilai(chsektor).has_value()) << "unticked: no value";
         chsektor->setChecked(true);
         EXPECT_EQ(panel.jumlah_centang(), 2);
         chsektor->setChecked(false);
@@ -92,6 +92,7 @@ TEST(PanelCari, SaysWhichOptionSearchesAndWhenEnterDoes) {
     for (const bool tanpa_teks : {false, true}) {
         QWidget form;
         ui::PanelCari p(bentuk(tanpa_teks), &form);
+        form.show();
         QSignalSpy cari(&p, &ui::PanelCari::cari);
         ASSERT_EQ(p.opsi.size(), 4u);
         EXPECT_EQ(p.opsi[3]->objectName(), "Option4");
