@@ -47,11 +47,6 @@ const QString kStrip = QStringLiteral("-");
 // No product, nothing to choose: the form would save loans without a method.
 const QString kBelumAdaProduk = QStringLiteral("Produk Pinjaman Belum Ada. Harus Diisi Dulu !");
 
-QString warna_tombol(bool fokus) {
-    return fokus ? QStringLiteral("background-color: rgb(255, 128, 128)")
-                 : QStringLiteral("background-color: rgb(128, 128, 255)");
-}
-
 void isi_combo(QComboBox* c, const QStringList& isi) {
     // A list without values keeps what it shows.
     if (isi.isEmpty()) return;
@@ -99,13 +94,11 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{txtkode, Text7, Combo2}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
     // Installed after Enter-as-Tab, so these run first.
-    for (QObject* o : std::initializer_list<QObject*>{txtkode, txtalamat, Combo5, txtkontak, Combo4, txtbataskredit,
-                                                      Text1, Text2, txtke, Txtshu, Text7, Combo2, cmdsales})
+    for (QObject* o : std::initializer_list<QObject*>{txtkode, Combo5, txtkontak, Combo4, txtbataskredit, Text1, Text2,
+                                                      Text7, Combo2, cmdsales})
         o->installEventFilter(this);
-    for (QPushButton* b : {cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan}) {
-        b->setStyleSheet(warna_tombol(false));
-        b->installEventFilter(this);
-    }
+    for (QLineEdit* e : {txtbataskredit, Text1, Text2, txtke, Txtshu}) ui::saring_angka(e);
+    ui::warna_tombol_meja({cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan});
 
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { txttanggal->setText(ui::tanggal_tampil(d)); });
     connect(DTPicker2, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
@@ -327,11 +320,15 @@ void Isipelanggan::tampil_kelas(const QString& status3) {
     // without one, never the previous loan's.
     QString nama = status3.mid(status3.indexOf(QLatin1Char('.')) + 1);
     QColor warna;
-    for (const Kelas& k : kelas)
-        if (status3.compare(QLatin1String(k.kode), Qt::CaseInsensitive) == 0) {
-            nama = QString::fromLatin1(k.nama);
-            warna = k.warna;
-        }
+    QRadioButton* const opsi[] = {Option6, Option7, Option8, Option9};
+    for (int i = 0; i < 4; ++i) {
+        const Kelas& k = kelas[i];
+        const bool ini = status3.compare(QLatin1String(k.kode), Qt::CaseInsensitive) == 0;
+        opsi[i]->setChecked(ini);
+        if (!ini) continue;
+        nama = QString::fromLatin1(k.nama);
+        warna = k.warna;
+    }
     Label13->setText(nama);
     QPalette pal = Label11->palette();
     pal.setColor(QPalette::Window, warna.isValid() ? warna : palette().color(QPalette::Window));
@@ -548,11 +545,6 @@ void Isipelanggan::closeEvent(QCloseEvent* ev) {
 }
 
 bool Isipelanggan::eventFilter(QObject* obj, QEvent* ev) {
-    if (auto* b = qobject_cast<QPushButton*>(obj); b && b != cmdsales) {
-        if (ev->type() == QEvent::FocusIn) b->setStyleSheet(warna_tombol(true));
-        if (ev->type() == QEvent::FocusOut) b->setStyleSheet(warna_tombol(false));
-        return QWidget::eventFilter(obj, ev);
-    }
     if (obj == cmdsales && ui::tekan_enter(ev)) {
         cmdsales->click();
         return true;
@@ -565,26 +557,13 @@ bool Isipelanggan::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     if ((obj == Text7 || obj == Combo2) && ui::tekan_enter(ev)) return true;
-    if (obj == txtalamat && ev->type() == QEvent::FocusIn) txtalamat->moveCursor(QTextCursor::End);
-    if (obj == txtalamat && ui::tekan_enter(ev)) {
-        txtalamat->insertPlainText(QStringLiteral("\n"));  // the address takes Enter as typing
-        return true;
-    }
     if ((obj == Combo5 || obj == txtkontak || obj == Combo4) && (ev->type() == QEvent::FocusOut || ui::tekan_enter(ev))) {
         auto* c = static_cast<QComboBox*>(obj);
         c->setEditText(c->currentText().toUpper());
     }
     if ((obj == txtbataskredit || obj == Text2) && ui::tekan_enter(ev)) hitung_bunga_penuh(Text1->text(), true);
-    if (ev->type() == QEvent::KeyPress &&
-        (obj == txtbataskredit || obj == Text1 || obj == Text2 || obj == txtke || obj == Txtshu)) {
-        // Only digits and "-" are typed (the rate also "."); keys that type
-        // nothing (Backspace, arrows, Enter) pass.
-        const QString t = static_cast<QKeyEvent*>(ev)->text();
-        const bool titik = obj == Text1 && t == QLatin1String(".");
-        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && t != QLatin1String("-") && !titik) return true;
-        // The rate box's interest follows every key, from the text before it.
-        if (obj == Text1) hitung_bunga_penuh(Text1->text(), false);
-    }
+    // The rate box's interest follows every key, from the text before it.
+    if (obj == Text1 && ev->type() == QEvent::KeyPress) hitung_bunga_penuh(Text1->text(), false);
     return QWidget::eventFilter(obj, ev);
 }
 

@@ -19,13 +19,6 @@ namespace loans {
 
 namespace {
 
-QComboBox* combo_isian(QWidget* parent, const QString& nama) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 QComboBox* combo_pilih(QWidget* parent, const QString& nama, const QStringList& isi) {
     auto* c = ui::bernama(new QComboBox(parent), nama);
     c->addItems(isi);
@@ -38,30 +31,21 @@ QLineEdit* kotak_kanan(QWidget* parent, const QString& nama) {
     return e;
 }
 
-QLineEdit* kotak_baca(QWidget* parent, const QString& nama) {
-    auto* e = ui::kotak_teks(parent, nama);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 }  // namespace
 
 FramePeminjam::FramePeminjam(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
     setObjectName(QStringLiteral("Frame1"));
     txtkode = ui::kotak_teks(this, QStringLiteral("txtkode"), 20);
-    Text3 = kotak_baca(this, QStringLiteral("Text3"));
+    Text3 = ui::kotak_baca(this, QStringLiteral("Text3"));
     txtnama = ui::kotak_teks(this, QStringLiteral("txtnama"));
-    txttanggal = kotak_baca(this, QStringLiteral("txttanggal"));
+    txttanggal = ui::kotak_baca(this, QStringLiteral("txttanggal"));
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
     txtkota = ui::kotak_teks(this, QStringLiteral("txtkota"), 20);
     txtkodepos = ui::kotak_teks(this, QStringLiteral("txtkodepos"), 20);
-    Combo5 = combo_isian(this, QStringLiteral("Combo5"));
-    txtalamat = ui::bernama(new QPlainTextEdit(this), QStringLiteral("txtalamat"));
-    txtalamat->setTabChangesFocus(true);
-    txtalamat->setFixedHeight(50);
-    txtkontak = combo_isian(this, QStringLiteral("txtkontak"));
-    Combo4 = combo_isian(this, QStringLiteral("Combo4"));
+    Combo5 = ui::combo_isian(this, QStringLiteral("Combo5"));
+    txtalamat = ui::kotak_alamat(this, QStringLiteral("txtalamat"));
+    txtkontak = ui::combo_isian(this, QStringLiteral("txtkontak"));
+    Combo4 = ui::combo_isian(this, QStringLiteral("Combo4"));
     txttelepon = ui::kotak_teks(this, QStringLiteral("txttelepon"), 20);
     CmdAnggota = ui::tombol(this, QStringLiteral("CmdAnggota"), QStringLiteral("Ambil data Anggota"));
     auto* jaminan = new QGroupBox(QStringLiteral("Data Jaminan"), this);
@@ -142,8 +126,8 @@ FramePinjaman::FramePinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Data P
 }
 
 FrameAvalis::FrameAvalis(QWidget* parent) : QGroupBox(QStringLiteral("Data Avalis"), parent) {
-    kodes = kotak_baca(this, QStringLiteral("kodes"));
-    namas = kotak_baca(this, QStringLiteral("namas"));
+    kodes = ui::kotak_baca(this, QStringLiteral("kodes"));
+    namas = ui::kotak_baca(this, QStringLiteral("namas"));
     // The arrow the old symbol font drew on this button.
     cmdsales = ui::tombol(this, QStringLiteral("cmdsales"), QString(QChar(0x25BC)));
     auto* ga = new QGridLayout(this);
@@ -161,9 +145,9 @@ FrameStatus::FrameStatus(QWidget* parent) : QGroupBox(parent) {
     txtke = ui::kotak_teks(this, QStringLiteral("txtke"));
     txtke->setAlignment(Qt::AlignCenter);
     txtke->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    Text4 = kotak_baca(this, QStringLiteral("Text4"));
+    Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
     Text4->setAlignment(Qt::AlignRight);
-    Text6 = kotak_baca(this, QStringLiteral("Text6"));
+    Text6 = ui::kotak_baca(this, QStringLiteral("Text6"));
     Text6->setAlignment(Qt::AlignRight);
     Label13 = ui::bernama(new QLabel(this), QStringLiteral("Label13"));
     Label11 = ui::bernama(new QLabel(this), QStringLiteral("Label11"));
@@ -182,11 +166,23 @@ FrameStatus::FrameStatus(QWidget* parent) : QGroupBox(parent) {
     g11->addWidget(Text6, 3, 1, 1, 2);
     g11->addWidget(Label11, 4, 0);
     g11->addWidget(Label13, 4, 1, 1, 2);
+    // The class as options, shown only: the update never writes it.
+    auto* kelas = new QHBoxLayout;
+    const std::pair<QRadioButton**, const char*> kelas_opsi[] = {
+        {&Option6, "Lancar"}, {&Option7, "Krg Lancar"}, {&Option8, "Diragukan"}, {&Option9, "Macet"}};
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton*& o = *kelas_opsi[i].first;
+        o = ui::bernama(new QRadioButton(QString::fromLatin1(kelas_opsi[i].second), this), QStringLiteral("Option%1").arg(6 + i));
+        o->setAutoExclusive(false);
+        o->setEnabled(false);
+        kelas->addWidget(o);
+    }
+    g11->addLayout(kelas, 5, 0, 1, 3);
 }
 
 FramePayroll::FramePayroll(QWidget* parent) : QGroupBox(parent) {
     Check3 = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), this), QStringLiteral("Check3"));
-    ttgl = kotak_baca(this, QStringLiteral("ttgl"));
+    ttgl = ui::kotak_baca(this, QStringLiteral("ttgl"));
     DTPicker2 = ui::kotak_tanggal(this, QStringLiteral("DTPicker2"));
     auto* gpr = new QHBoxLayout(this);
     gpr->addWidget(Check3);
@@ -250,6 +246,10 @@ void Isipelanggan::buat_frame() {
     Text6 = status->Text6;
     Label13 = status->Label13;
     Label11 = status->Label11;
+    Option6 = status->Option6;
+    Option7 = status->Option7;
+    Option8 = status->Option8;
+    Option9 = status->Option9;
     Txtshu = status->Txtshu;
 
     auto* payroll = new FramePayroll(this);

@@ -55,6 +55,7 @@ public:
     explicit FrameStatus(QWidget* parent);
     QComboBox* Combo2;
     QLabel *Label6, *Label13, *Label11;
+    QRadioButton *Option6, *Option7, *Option8, *Option9;  // the class as options, shown only
     QLineEdit *txtke, *Text4, *Text6, *Txtshu;
 };
 

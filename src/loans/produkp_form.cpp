@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace loans {
@@ -91,7 +90,7 @@ ProdukP::ProdukP(QWidget* parent) : QWidget(parent) {
     Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
     Text2 = ui::kotak_teks(this, QStringLiteral("Text2"));
     for (QLineEdit* e : {Text1, Text2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.\\-]*")), e));
+        ui::saring_angka(e);
         e->setAlignment(Qt::AlignRight);
     }
 

@@ -8,6 +8,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
@@ -19,6 +20,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -47,17 +49,8 @@ const QString kTipPenabung = QStringLiteral(" Pilih nama penabung menggunakan to
 QString standar(double x) { return core::format_angka(x); }
 
 QLineEdit* terkunci(QLineEdit* e) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    ui::kunci(e);
     return e;
-}
-
-// The desk's command colours: light red while focused, light blue otherwise.
-void warna_fokus(std::initializer_list<QPushButton*> tombol) {
-    for (QPushButton* b : tombol)
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                        "QPushButton:focus { background: rgb(255,128,128) } "
-                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
 }
 
 }  // namespace
@@ -80,6 +73,10 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     txtnomorh = terkunci(ui::kotak_teks(Frame1h, "txtnomorh"));
     txtrefh = ui::kotak_teks(Frame1h, "txtrefh", 12);
     DTPicker1h = ui::kotak_tanggal(Frame1h, "DTPicker1h");
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(DTPicker1h, r.awal, r.akhir);
+    }
     Text5h = terkunci(ui::kotak_teks(Frame1h, "Text5h"));
     txtkodeh = ui::kotak_teks(Frame1h, "txtkodeh");
     txtnamah = terkunci(ui::kotak_teks(Frame1h, "txtnamah"));
@@ -135,7 +132,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
     Command8 = ui::tombol(this, "Command8", QStringLiteral("Cetak Kartu "));
     cmdkeluarh = ui::tombol(this, "cmdkeluarh", QStringLiteral("Keluar"));
-    warna_fokus({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
+    ui::warna_tombol_meja({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
 
     Frame1 = bernama(new QGroupBox(QStringLiteral("Kartu Simpanan"), this), "Frame1");
     txtkode = ui::kotak_teks(Frame1, "txtkode");
@@ -163,7 +160,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Command6 = ui::tombol(Frame1, "Command6", QStringLiteral("Cetak"));
     Command5 = ui::tombol(Frame1, "Command5", QStringLiteral("Bersihkan layar"));
     cmdkeluar = ui::tombol(Frame1, "cmdkeluar", QStringLiteral("Keluar"));
-    warna_fokus({Command6, Command5});
+    ui::warna_tombol_meja({Command6, Command5});
     auto* pilih_kartu = new QHBoxLayout;
     pilih_kartu->addWidget(new QLabel(QStringLiteral("Pilih nama penabung"), Frame1));
     pilih_kartu->addWidget(txtkode);

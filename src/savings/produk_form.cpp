@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace savings {
@@ -90,10 +89,8 @@ PRODUK::PRODUK(QWidget* parent) : QWidget(parent) {
     nama = ui::kotak_teks(this, QStringLiteral("nama"));
     Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
     Text2 = ui::kotak_teks(this, QStringLiteral("Text2"));
-    // Amounts take digits, a sign and the decimal point while typing; the comma
-    // stays for the lock shown in the locale's standard format.
     for (QLineEdit* e : {Text1, Text2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,\\-]*")), e));
+        ui::saring_angka(e);
         e->setAlignment(Qt::AlignRight);
     }
     Label3 = ui::bernama(new QLabel(QStringLiteral("Suku Jasa"), this), QStringLiteral("Label3"));

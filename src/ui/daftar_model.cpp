@@ -1,6 +1,7 @@
 #include "ui/daftar_model.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPalette>
 
 namespace ui {
@@ -56,7 +57,13 @@ int ModelDaftar::columnCount(const QModelIndex& parent) const { return parent.is
 
 QVariant ModelDaftar::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return nilai(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        const QVariant v = nilai(index.row(), index.column());
+        // A number read from the database shows every digit, never "2,5E+06"
+        // (what the view would make of a double by itself).
+        if (v.typeId() == QMetaType::Double) return QLocale().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+        return v;
+    }
     if (role == Qt::BackgroundRole && index.column() > 0 && berbelang(index.row()))
         return QApplication::palette().color(QPalette::ToolTipBase);
     return {};

@@ -99,10 +99,13 @@ protected:
         lama_ = ledger::report::set_pencetak_langsung([this](Laporan& lap) {
             if (printer_mati_) throw std::runtime_error("printer off");
             halaman_ << lap.rekam().daftar();
+            terpotong_ << lap.teks_terpotong();
         });
         langsung(true);
     }
     void TearDown() override {
+        // Every printed date, document number and amount reads whole.
+        EXPECT_EQ(terpotong_, QStringList());
         ledger::report::set_pencetak_langsung(lama_);
         test::tutup_pratinjau();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,6 +138,7 @@ protected:
         return s;
     }
     QStringList halaman_;
+    QStringList terpotong_;
     bool printer_mati_ = false;
     ledger::report::PencetakLangsung lama_;
 };

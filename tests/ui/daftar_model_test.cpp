@@ -70,3 +70,26 @@ TEST(ModelDaftar, ALongListIsReadInBlocksAndTheKeyIsColumnOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Amounts the database gives as numbers show every digit in the locale's
+// marks; texts and whole numbers stay as they came.
+TEST(ModelDaftar, ANumberShowsEveryDigitNeverAnExponent) {
+    const struct {
+        QVariant nilai;
+        const char* tampil;
+    } kasus[] = {
+        {2500000.0, "2.500.000"},      {2500000.5, "2.500.000,5"},       {12345678901.25, "12.345.678.901,25"},
+        {-750000.0, "-750.000"},       {0.1, "0,1"},                      {0.0, "0"},
+        {QVariant(qlonglong(2500000)), "2500000"}, {QStringLiteral("2,5E+06"), "2,5E+06"},
+    };
+    ui::ModelDaftar m;
+    ui::ModelDaftar::Baris rows;
+    for (const auto& k : kasus) rows.push_back({QString(), QStringLiteral("A"), k.nilai});
+    m.isi({"", "Nomor", "Batas"}, rows);
+    for (int r = 0; r < int(std::size(kasus)); ++r)
+        EXPECT_EQ(m.data(m.index(r, 2)).toString().toStdString(), kasus[r].tampil) << r;
+}
+
+}  // namespace
