@@ -73,8 +73,8 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     txtnomorh = terkunci(ui::kotak_teks(Frame1h, "txtnomorh"));
     txtrefh = ui::kotak_teks(Frame1h, "txtrefh", 12);
     DTPicker1h = ui::kotak_tanggal(Frame1h, "DTPicker1h");
-    if (core::ada_db()) {
-        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+    {
+        const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(DTPicker1h, r.awal, r.akhir);
     }
     Text5h = terkunci(ui::kotak_teks(Frame1h, "Text5h"));
@@ -120,6 +120,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
                                           99, Frame1h),
                         "flexgridh");
     flexgridh->aturAngkaDengan(core::baca_angka, standar);
+    flexgridh->aturSaringTombol(true);
     flexgridh->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
     lblangka = bernama(new QLabel(Frame1h), "lblangka");
     lblangka->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));

@@ -5,7 +5,7 @@
 #include "core/format.h"
 #include "core/session.h"
 #include "core/setup/setup2_form.h"
-#include "savings/dpemasok_frames.h"
+#include "savings/dpemasok_frames_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/laporan_penabung.h"
 #include "core/clock.h"

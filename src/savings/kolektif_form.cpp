@@ -10,6 +10,7 @@
 #include "ledger/report/common.h"
 #include "savings/posting_kolektif.h"
 #include "savings/postingsw.h"
+#include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
@@ -106,8 +107,8 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     utama->addWidget(penjelasan);
 
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
-    if (core::ada_db()) {
-        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+    {
+        const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
     }
     DTPicker1->setDate(core::hari_ini());
@@ -237,6 +238,14 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
         hitung_total();
     });
     connect(Text8, &QLineEdit::returnPressed, this, [this] { cari(); });
+    // Enter moves on from the date to "Tampilkan" and presses it; the search
+    // box keeps Enter for its search.
+    Text8->setProperty("enterAction", true);
+    // The top row in the order it reads: the date, then "Tampilkan".
+    setTabOrder(DTPicker1, ttgl);
+    setTabOrder(ttgl, Text4);
+    setTabOrder(Text4, btntampil);
+    ui::pasang_enter_tab(this);
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(btnexcel, &QPushButton::clicked, this, [this] { excel(); });
     connect(Command4, &QPushButton::clicked, this, [] { core::buka_optimasi2(core::ModeSalin::Backup); });

@@ -244,6 +244,11 @@ void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips) {
     lebarkan_menurut_isi(v);
     // Rows read later (a fill, a block read as the list scrolls) widen the
     // columns they do not fit in.
+    // A view not laid out yet measures no rows: measured again once the
+    // event loop has shown it.
+    QTimer::singleShot(0, v, [view = QPointer<QTableView>(v)] {
+        if (view) lebarkan_menurut_isi(view);
+    });
     if (QAbstractItemModel* m = v->model(); m && !v->property("lebarIkutIsi").toBool()) {
         v->setProperty("lebarIkutIsi", true);
         QPointer<QTableView> view(v);

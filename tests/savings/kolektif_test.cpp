@@ -332,7 +332,7 @@ namespace {
 
 TEST_F(KolektifTest, TheFormsShowTodayAndTheLastRunOfTheirKind) {
     core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
-    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('pnr', '2024-02-29')");
+    conn().execute("UPDATE posting SET tanggal = '2024-02-29' WHERE kode = 'pnr'");
     const auto label = [](QWidget* f, const QString& teks) {
         for (QLabel* l : f->findChildren<QLabel*>())
             if (l->text() == teks) return true;
