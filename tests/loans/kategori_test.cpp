@@ -63,9 +63,9 @@ TEST(KategoriPinjaman, EveryCombinationGivesItsConditionsInTheFixedOrder) {
                 }
                 const auto s = loans::saring_kategori(dari_mask(mask, scope, tagihan));
                 ASSERT_TRUE(s.has_value());
-                EXPECT_EQ(s->where, where.join(" AND "));
-                EXPECT_EQ(s->nilai, nilai);
-                EXPECT_EQ(s->judul, caption);
+                EXPECT_EQ(s->where(), where.join(" AND "));
+                EXPECT_EQ(s->nilai(), nilai);
+                EXPECT_EQ(s->judul(), caption);
             }
         }
     }
@@ -77,7 +77,7 @@ TEST(KategoriPinjaman, SemuaAndNothingTicked) {
     auto s = loans::saring_kategori(k);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sql(), "SELECT * FROM pelanggan WHERE status2 = ? ORDER BY kode");
-    EXPECT_FALSE(s->judul.has_value());
+    EXPECT_FALSE(s->judul().has_value());
     k.per_periode = 'Y';
     EXPECT_EQ(loans::saring_kategori(k)->sql("kode"), "SELECT kode FROM pelanggan ORDER BY kode");
 
@@ -95,7 +95,7 @@ protected:
     QStringList kode(const KategoriPinjaman& k) {
         const auto s = loans::saring_kategori(k);
         QStringList out;
-        auto q = conn().query(s->sql("kode"), s->nilai);
+        auto q = conn().query(s->sql("kode"), s->nilai());
         while (q.next()) out << q.text("kode");
         return out;
     }

@@ -82,9 +82,9 @@ TEST(KategoriPenabung, EveryCombinationGivesItsConditionsInTheFixedOrder) {
                     }
                     const auto s = savings::buka_kategori(dari_mask(mask, scope, j.entri, tagihan));
                     ASSERT_TRUE(s.has_value());
-                    EXPECT_EQ(s->where, where.join(" AND "));
-                    EXPECT_EQ(s->nilai, nilai);
-                    EXPECT_TRUE(s->judul.has_value());
+                    EXPECT_EQ(s->where(), where.join(" AND "));
+                    EXPECT_EQ(s->nilai(), nilai);
+                    EXPECT_TRUE(s->judul().has_value());
                 }
             }
         }
@@ -97,8 +97,8 @@ TEST(KategoriPenabung, SemuaAndNothingTicked) {
     auto s = savings::buka_kategori(k);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sql("kode"), "SELECT kode FROM pemasok WHERE (status2 = ? OR status2 = ?) ORDER BY kode");
-    EXPECT_EQ(s->nilai, QVariantList({"a", "pa"}));
-    EXPECT_FALSE(s->judul.has_value());
+    EXPECT_EQ(s->nilai(), QVariantList({"a", "pa"}));
+    EXPECT_FALSE(s->judul().has_value());
     k.per_tanggal = 'Y';
     EXPECT_EQ(savings::buka_kategori(k)->sql("kode"), "SELECT kode FROM pemasok ORDER BY kode");
 
@@ -114,7 +114,7 @@ TEST(KategoriPenabung, SemuaAndNothingTicked) {
     s = savings::buka_kategori(pasif);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sql("kode"), "SELECT kode FROM pemasok ORDER BY kode");
-    EXPECT_EQ(s->judul, "SIMP. PASIF (Pasif)");
+    EXPECT_EQ(s->judul(), "SIMP. PASIF (Pasif)");
 }
 
 TEST(KategoriPenabung, Captions) {
@@ -151,7 +151,7 @@ TEST(KategoriPenabung, Captions) {
         EXPECT_EQ(savings::judul_kategori(k), c.judul);
         for (char scope : {'N', 'Y'}) {
             k.per_tanggal = scope;
-            EXPECT_EQ(savings::buka_kategori(k)->judul, c.judul);
+            EXPECT_EQ(savings::buka_kategori(k)->judul(), c.judul);
         }
     }
 }
@@ -164,9 +164,9 @@ protected:
                        "VALUES (?, 'Penabung', ?, ?, ?, ?, ?, 'ANI')",
                        {kode, jenis, status2, produk, status6, kodepos});
     }
-    QStringList kode(const savings::SaringanPenabung& s) {
+    QStringList kode(const db::Seleksi& s) {
         QStringList out;
-        auto q = conn().query(s.sql("kode"), s.nilai);
+        auto q = conn().query(s.sql("kode"), s.nilai());
         while (q.next()) out << q.text("kode");
         return out;
     }

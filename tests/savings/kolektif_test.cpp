@@ -58,10 +58,10 @@ TEST(SaringKolektif, BuildsTheConditionsInTheirFixedOrderWithEveryValueBound) {
         {"withdrawal has no payroll", tarik, k(true, nullptr, nullptr, nullptr, nullptr, true), ft, {}, "Semua"},
     };
     for (const Kasus& c : kasus) {
-        const SaringanKolektif s = saring_kolektif(c.b, c.k);
-        EXPECT_EQ(s.where, c.where) << c.nama;
-        EXPECT_EQ(s.nilai, c.nilai) << c.nama;
-        EXPECT_EQ(s.uraian, c.uraian) << c.nama;
+        const db::Seleksi s = saring_kolektif(c.b, c.k);
+        EXPECT_EQ(s.where(), c.where) << c.nama;
+        EXPECT_EQ(s.nilai(), c.nilai) << c.nama;
+        EXPECT_EQ(uraian_kolektif(s), c.uraian) << c.nama;
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 using ledger::report::Data;
 using savings::KategoriPenabung;
-using savings::SaringanPenabung;
 
 class LaporanPenabung : public test::DbTest {
 protected:
@@ -57,7 +56,7 @@ protected:
         conn().execute("INSERT INTO hutang (kode_pemasok, tanggal, debet, kredit) VALUES (?, ?, ?, ?)",
                        {kode, tanggal, debet, kredit});
     }
-    static SaringanPenabung semua(char scope) {
+    static db::Seleksi semua(char scope) {
         KategoriPenabung k;
         k.per_tanggal = scope;
         return *savings::buka_kategori(k);
@@ -109,7 +108,7 @@ TEST_F(LaporanPenabung, BalancesAsOfADayLeaveOutZeroAndNumberBySelection) {
 
 TEST_F(LaporanPenabung, TheListPrintTakesTheListedAccountsAndTheDaysDate) {
     // The list as a search shows it: active and passive accounts named "T-0".
-    const SaringanPenabung daftar = savings::saringan_daftar(savings::Pencarian{savings::KolomCari::kode, "T-0"});
+    const db::Seleksi daftar = savings::saringan_daftar(savings::Pencarian{savings::KolomCari::kode, "T-0"});
     const Data d = savings::isi_saldo_daftar(conn(), daftar);
     EXPECT_EQ(baris_data(d), QStringList({"1:T-01:1250000.50", "2:T-02:0.00"}));
     auto lap = savings::laporan_rPemasok4(conn(), d, "SIMP. SUKARELA");
