@@ -2,6 +2,7 @@
 // both scopes, the captions, and the selection run against real rows.
 #include "loans/kategori.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <array>
 
@@ -89,8 +90,13 @@ TEST(KategoriPinjaman, SemuaAndNothingTicked) {
 class KategoriPinjamanDb : public test::DbTest {
 protected:
     void pinjaman(const char* kode, const char* produk, const char* status6, const char* status2 = "a") {
-        conn().execute("INSERT INTO pelanggan (kode, nama, perkiraan, status6, status2, periode) VALUES (?, 'B', ?, ?, ?, 'b')",
-                       {kode, produk, status6, status2});
+        test::Pinjaman(conn(), kode)
+            .nama("B")
+            .perkiraan(produk)
+            .set("status6", status6)
+            .status2(status2)
+            .periode("b")
+            .simpan();
     }
     QStringList kode(const KategoriPinjaman& k) {
         const auto s = loans::saring_kategori(k);
@@ -128,9 +134,14 @@ class SaldoPerTanggalTest : public KategoriPinjamanDb {
 protected:
     void baris(const char* kode, const char* tanggal, double debet, double kredit, double pokok, double bunga,
                const char* status = "b") {
-        conn().execute("INSERT INTO piutang (kode_pelanggan, tanggal, debet, kredit, pokok, bunga, \"Status\") "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                       {kode, tanggal, debet, kredit, pokok, bunga, status});
+        test::KartuPinjaman(conn(), kode)
+            .tanggal(tanggal)
+            .debet(debet)
+            .kredit(kredit)
+            .pokok(pokok)
+            .bunga(bunga)
+            .status(status)
+            .simpan();
     }
     // Each handed loan as "position:code:principal:interest".
     QStringList saldo(const KategoriPinjaman& k, const QDate& d) {

@@ -3,6 +3,7 @@
 // category, and the selections and balances as of a day against real rows.
 #include "savings/kategori_penabung.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <array>
 
@@ -160,9 +161,15 @@ class KategoriPenabungDb : public test::DbTest {
 protected:
     void akun(const char* kode, const char* jenis, const char* status2, const char* produk, const char* status6,
               const char* kodepos = "GURU") {
-        conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2, produk, status6, kodepos, kontak) "
-                       "VALUES (?, 'Penabung', ?, ?, ?, ?, ?, 'ANI')",
-                       {kode, jenis, status2, produk, status6, kodepos});
+        test::Penabung(conn(), kode)
+            .nama("Penabung")
+            .jenis(jenis)
+            .status2(status2)
+            .produk(produk)
+            .set("status6", status6)
+            .set("kodepos", kodepos)
+            .set("kontak", "ANI")
+            .simpan();
     }
     QStringList kode(const db::Seleksi& s) {
         QStringList out;

@@ -7,6 +7,7 @@
 #include "savings/daftar_penabung.h"
 #include "savings/laporan_penabung.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "pratinjau.h"
 
 namespace {
@@ -46,11 +47,23 @@ protected:
     }
     void akun(const char* kode, const char* jenis, const char* status2, const char* status3, double nilaiproduk,
               double batas, double tabungan, const char* fax) {
-        conn().execute("INSERT INTO pemasok (kode, nama, fax, alamat, produk, kodepos, deskripsi, kontak, jenis, "
-                       "status2, status3, nilaiproduk, batas_kredit, tabungan, status6, payroll) "
-                       "VALUES (?, ?, ?, 'Jl. Mawar', ?, 'GURU', 'SD 1', 'ANI', ?, ?, ?, ?, ?, ?, 'y', '2024-02-25')",
-                       {kode, QStringLiteral("Nama ") + kode, fax, jenis[0] == 'w' ? "WAJIB" : "UMUM", jenis, status2,
-                        status3, nilaiproduk, batas, tabungan});
+        test::Penabung(conn(), kode)
+            .nama(QStringLiteral("Nama ") + kode)
+            .fax(fax)
+            .set("alamat", "Jl. Mawar")
+            .produk(jenis[0] == 'w' ? "WAJIB" : "UMUM")
+            .set("kodepos", "GURU")
+            .set("deskripsi", "SD 1")
+            .set("kontak", "ANI")
+            .jenis(jenis)
+            .status2(status2)
+            .set("status3", status3)
+            .set("nilaiproduk", nilaiproduk)
+            .batas_kredit(batas)
+            .tabungan(tabungan)
+            .set("status6", "y")
+            .set("payroll", "2024-02-25")
+            .simpan();
     }
     void baris(const char* kode, const char* tanggal, double debet, double kredit) {
         conn().execute("INSERT INTO hutang (kode_pemasok, tanggal, debet, kredit) VALUES (?, ?, ?, ?)",
