@@ -7,8 +7,9 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/konfirmasi.h"
-#include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
+#include "core/setup/konfirmasi_form.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "ledger/jurnal_manual.h"
 #include "ledger/pilih_perkiraan_form.h"
@@ -17,6 +18,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,6 +70,10 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     tanggal = bernama(new QDateEdit(this), "DTPicker1" + b);
     tanggal->setCalendarPopup(true);
     tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(tanggal, r.awal, r.akhir);
+    }
     tanggal_teks = baca_saja("Text2" + b);
     ref = bernama(new QLineEdit(this), "txtref" + b);
     ket = bernama(new QLineEdit(this), "txtket" + b);

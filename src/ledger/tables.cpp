@@ -71,6 +71,15 @@ void tabel_jurnal(db::Schema& s) {
             {"saldo", Type::Real},
             {"valid", Type::Text, "'Belum'"}},
            {{"djurnal_nomor", {"nomor"}}, {"djurnal_perkiraan_tanggal", {"perkiraan", "tanggal"}}}});
+    // In a consolidation database: which database sent each journal it
+    // received, so that a send whose own commit was lost is known again.
+    s.add({QStringLiteral("konsolidasi_masuk"),
+           {{"nomor", Type::Key}, {"sumber", Type::Text}, {"lokasi", Type::Text}},
+           {{"konsolidasi_masuk_nomor", {"nomor"}}}});
+    // Marks the databases that carry `konsolidasi_masuk`: a consolidation
+    // reaches its target without the schema step and takes only one of the
+    // program's own version.
+    s.upgrade(10, [](db::Connection&) {});
 }
 
 // In the order the chart asks them when an account is deleted.

@@ -222,6 +222,18 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     g11->addWidget(Text6, 3, 1, 1, 2);
     g11->addWidget(Label11, 4, 0);
     g11->addWidget(Label13, 4, 1, 1, 2);
+    // The class as options, shown only: the update never writes it.
+    auto* kelas = new QHBoxLayout;
+    const std::pair<QRadioButton**, const char*> kelas_opsi[] = {
+        {&Option6, "Lancar"}, {&Option7, "Krg Lancar"}, {&Option8, "Diragukan"}, {&Option9, "Macet"}};
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton*& o = *kelas_opsi[i].first;
+        o = ui::bernama(new QRadioButton(QString::fromLatin1(kelas_opsi[i].second), Frame11), QStringLiteral("Option%1").arg(6 + i));
+        o->setAutoExclusive(false);
+        o->setEnabled(false);
+        kelas->addWidget(o);
+    }
+    g11->addLayout(kelas, 5, 0, 1, 3);
 
     auto* payroll = new QGroupBox(this);
     Check3 = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), payroll), QStringLiteral("Check3"));
@@ -490,11 +502,15 @@ void Isipelanggan::tampil_kelas(const QString& status3) {
     // without one, never the previous loan's.
     QString nama = status3.mid(status3.indexOf(QLatin1Char('.')) + 1);
     QColor warna;
-    for (const Kelas& k : kelas)
-        if (status3.compare(QLatin1String(k.kode), Qt::CaseInsensitive) == 0) {
-            nama = QString::fromLatin1(k.nama);
-            warna = k.warna;
-        }
+    QRadioButton* const opsi[] = {Option6, Option7, Option8, Option9};
+    for (int i = 0; i < 4; ++i) {
+        const Kelas& k = kelas[i];
+        const bool ini = status3.compare(QLatin1String(k.kode), Qt::CaseInsensitive) == 0;
+        opsi[i]->setChecked(ini);
+        if (!ini) continue;
+        nama = QString::fromLatin1(k.nama);
+        warna = k.warna;
+    }
     Label13->setText(nama);
     QPalette pal = Label11->palette();
     pal.setColor(QPalette::Window, warna.isValid() ? warna : palette().color(QPalette::Window));

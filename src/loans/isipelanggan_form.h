@@ -85,6 +85,7 @@ public:
     QLineEdit* Text6;          // "Jasa Terbayar"
     QLabel* Label13;           // the class
     QLabel* Label11;           // its colour
+    QRadioButton *Option6, *Option7, *Option8, *Option9;  // the class as options, shown only
     QLineEdit* Txtshu;         // carried, out of sight
     QCheckBox* Check3;         // "Payroll"
     QLineEdit* ttgl;

@@ -8,6 +8,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
@@ -19,6 +20,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -80,6 +82,10 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     txtnomorh = terkunci(ui::kotak_teks(Frame1h, "txtnomorh"));
     txtrefh = ui::kotak_teks(Frame1h, "txtrefh", 12);
     DTPicker1h = ui::kotak_tanggal(Frame1h, "DTPicker1h");
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(DTPicker1h, r.awal, r.akhir);
+    }
     Text5h = terkunci(ui::kotak_teks(Frame1h, "Text5h"));
     txtkodeh = ui::kotak_teks(Frame1h, "txtkodeh");
     txtnamah = terkunci(ui::kotak_teks(Frame1h, "txtnamah"));

@@ -542,13 +542,19 @@ void DPemasok::cetak_daftar() {
         return;
     }
     per_tanggal = 'N';
-    // The selection is built again only to bring the caption up to date; the
-    // rows printed are those the grid lists.
-    if (!pilihan()) {
-        ui::prompter().message(QString::fromLatin1(ledger::report::kGagal5));
-        return;
+    // The selection is built again only to bring the caption up to date (with
+    // no criterion ticked there is none, and the caption stays); the rows
+    // printed are those the grid lists, with the balances it shows.
+    pilihan();
+    while (model->canFetchMore({})) model->fetchMore({});
+    std::vector<savings::BarisTampil> baris;
+    baris.reserve(size_t(model->rowCount()));
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QString saldo = model->nilai(i, 4).toString();
+        baris.push_back({model->nilai(i, 1), model->nilai(i, 2),
+                         saldo.trimmed().isEmpty() ? std::nullopt : core::baca_angka(saldo)});
     }
-    savings::cetak_daftar(daftar_, Option7->isChecked() ? QStringLiteral("Semua") : judul_kategori);
+    savings::cetak_daftar(baris, Option7->isChecked() ? QStringLiteral("Semua") : judul_kategori);
 }
 
 void DPemasok::cetak_per_tanggal() {

@@ -1,8 +1,10 @@
 #include "savings/posting_kolektif.h"
 
+#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/session.h"
 #include "core/tanggal_posting.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
@@ -77,11 +79,17 @@ bool masih_layak(const BentukKolektif& b, const Calon& c, const Produk* p) {
     return r.tabungan > 0 && p && p->saldo <= 0;
 }
 
-// Raised inside the run when the recheck left nothing: refused like an empty
-// set, and nothing needs looking at, so the lock goes back.
-class TakAdaRekening : public core::UserError {
+// Raised inside the run before its first write: nothing needs looking at, so
+// the lock goes back.
+class DitolakSebelumMenulis : public core::UserError {
 public:
-    TakAdaRekening() : core::UserError(QString::fromLatin1(kBelumAdaData), QString()) {}
+    using core::UserError::UserError;
+};
+
+// The recheck left nothing: refused like an empty set.
+class TakAdaRekening : public DitolakSebelumMenulis {
+public:
+    TakAdaRekening() : DitolakSebelumMenulis(QString::fromLatin1(kBelumAdaData), QString()) {}
 };
 
 }  // namespace
@@ -90,6 +98,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                               const KemajuanPosting& kemajuan) {
     if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
         throw core::UserError(kDataHarusDilengkapi, QStringLiteral("Pesan"));
+    core::cek_tanggal_transaksi(conn, m.tanggal);
     HasilPosting h;
     const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, b.kode_posting);
     if (!izin) return h;
@@ -118,6 +127,18 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     produk_calon[i] = ketemu == produk.constEnd() ? nullptr : &*ketemu;
                     layak[i] = masih_layak(b, calon[i], produk_calon[i]);
                     jumlah_layak += layak[i];
+                }
+                // What each account and the whole run would post, refused before anything is written.
+                qint64 total_sen = 0;
+                for (size_t i = 0; i < calon.size(); ++i) {
+                    if (!layak[i]) continue;
+                    const double jumlah = setoran ? calon[i].nilaiproduk : calon[i].r.tabungan;
+                    if (!core::jumlah_dalam_batas(jumlah))
+                        throw DitolakSebelumMenulis(
+                            core::pesan_batas_jumlah(QStringLiteral("Jumlah rekening ") + calon[i].r.kode));
+                    total_sen += std::abs(core::sen(jumlah));
+                    if (total_sen > core::kSenTerbesar)
+                        throw DitolakSebelumMenulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
                 }
                 if (jumlah_layak == 0) throw TakAdaRekening();
 
@@ -207,7 +228,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 h.nomor_jurnal = gl;
             },
             opsi);
-    } catch (const TakAdaRekening&) {
+    } catch (const DitolakSebelumMenulis&) {
         core::lepas_kunci_simpan(conn);
         throw;
     }

@@ -215,7 +215,7 @@ TEST_F(ProdukTest, DeleteIsRefusedWhileAnAccountOrALoanNamesTheProduct) {
     produk("TAB01", "Tabungan Umum", "Tabungan");
     produk("PJ01", "Pinjaman Flat", "FLAT");
     akun("A1", "TABUNGAN UMUM", "t", "ta");
-    conn().exec("INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('L1', 'B', 'Pinjaman Flat')");
+    test::Pinjaman(conn(), "L1").nama("B").perkiraan("Pinjaman Flat").simpan();
     const auto pesan = [&](const char* kode) { return tolakan([&] { savings::hapus_produk(conn(), kode); }); };
     EXPECT_EQ(pesan("TAB01"), "Produk tidak dapat dihapus, karena masih dipakai oleh data penabung !");
     EXPECT_EQ(pesan("PJ01"), "Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !");
