@@ -134,14 +134,7 @@ class SaldoPerTanggalTest : public KategoriPinjamanDb {
 protected:
     void baris(const char* kode, const char* tanggal, double debet, double kredit, double pokok, double bunga,
                const char* status = "b") {
-        test::KartuPinjaman(conn(), kode)
-            .tanggal(tanggal)
-            .debet(debet)
-            .kredit(kredit)
-            .pokok(pokok)
-            .bunga(bunga)
-            .status(status)
-            .simpan();
+        test::kartu_pinjaman(conn(), kode, tanggal, debet, kredit, pokok, bunga, status);
     }
     // Each handed loan as "position:code:principal:interest".
     QStringList saldo(const KategoriPinjaman& k, const QDate& d) {

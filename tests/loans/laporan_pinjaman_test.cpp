@@ -34,14 +34,7 @@ protected:
     }
     void kartu(const char* kode, const char* tanggal, double debet, double kredit, double pokok, double bunga,
                const char* status = "b") {
-        test::KartuPinjaman(conn(), kode)
-            .tanggal(tanggal)
-            .debet(debet)
-            .kredit(kredit)
-            .pokok(pokok)
-            .bunga(bunga)
-            .status(status)
-            .simpan();
+        test::kartu_pinjaman(conn(), kode, tanggal, debet, kredit, pokok, bunga, status);
     }
     // Another workstation's scratch rows, which no print of user 01 may touch.
     void baris_lain() {

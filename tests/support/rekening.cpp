@@ -41,6 +41,12 @@ KartuPinjaman::KartuPinjaman(db::Connection& conn, const QString& kode_pelanggan
     set(QStringLiteral("kode_pelanggan"), kode_pelanggan);
 }
 
+void kartu_pinjaman(db::Connection& conn, const QString& kode, const QString& tanggal, double debet, double kredit,
+                    double pokok, double bunga, const QString& status) {
+    KartuPinjaman k(conn, kode);
+    k.tanggal(tanggal).debet(debet).kredit(kredit).pokok(pokok).bunga(bunga).status(status).simpan();
+}
+
 KartuSimpanan& KartuSimpanan::setor(const QDate& tanggal, double jumlah) {
     catat(tanggal, 0, jumlah);
     return *this;

@@ -107,6 +107,11 @@ public:
     KartuPinjaman& status(const QString& v) { return set(QStringLiteral("Status"), v); }
 };
 
+// A loan card line of a movement: its day, sides and the principal and
+// interest parts, `Status` 'b' unless given.
+void kartu_pinjaman(db::Connection& conn, const QString& kode, const QString& tanggal, double debet, double kredit,
+                    double pokok, double bunga, const QString& status = QStringLiteral("b"));
+
 // Savings card lines of one account, written through the card service: each
 // movement reads the account, moves its balance, stores it and writes the
 // line with the balance it now has (`Status` and `cetak` 'b'). No interest is
