@@ -75,14 +75,10 @@ QStringList distinct(db::Connection& conn, const QString& kolom, const char* jen
 
 const BentukKolektif& bentuk_kolektif(Kolektif jenis) { return jenis == Kolektif::Setoran ? kSetoran : kPenarikan; }
 
-SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
-    SaringanKolektif s;
-    QStringList syarat{b.syarat_tetap};
-    if (b.payroll && k.payroll) {
-        syarat << QStringLiteral("pemasok.payroll <= ?");
-        s.nilai << k.tanggal.toString(Qt::ISODate);
-    }
-    QStringList uraian;
+db::Seleksi saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
+    db::Seleksi s(QStringLiteral("pemasok"), QStringLiteral("pemasok.kode"));
+    s.dan(b.syarat_tetap);
+    if (b.payroll && k.payroll) s.dan(QStringLiteral("pemasok.payroll <= ?"), {k.tanggal.toString(Qt::ISODate)});
     if (!k.semua) {
         const struct {
             const std::optional<QString>& nilai;
@@ -93,14 +89,15 @@ SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif
                         {k.pengg_jawab, "pemasok.kontak"}};
         for (const auto& c : kriteria) {
             if (!c.nilai) continue;
-            syarat << QString::fromLatin1(c.kolom) + QStringLiteral(" = ?");
-            s.nilai << *c.nilai;
-            uraian << *c.nilai;
+            s.dan(QString::fromLatin1(c.kolom) + QStringLiteral(" = ?"), {*c.nilai});
+            s.tambah_judul(*c.nilai);
         }
     }
-    s.where = syarat.join(QStringLiteral(" AND "));
-    s.uraian = uraian.isEmpty() ? QStringLiteral("Semua") : uraian.join(QStringLiteral(" - "));
     return s;
+}
+
+QString uraian_kolektif(const db::Seleksi& s) {
+    return s.judul(QStringLiteral(" - ")).value_or(QStringLiteral("Semua"));
 }
 
 PilihanKriteria pilihan_kriteria(db::Connection& conn) {
@@ -111,9 +108,9 @@ PilihanKriteria pilihan_kriteria(db::Connection& conn) {
 }
 
 HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, const KriteriaKolektif& k) {
-    const SaringanKolektif s = saring_kolektif(b, k);
+    const db::Seleksi s = saring_kolektif(b, k);
     HasilDaftar h;
-    h.uraian = s.uraian;
+    h.uraian = uraian_kolektif(s);
     // The locked minimum comes with the row by a join (product names are
     // unique); a missing product shows as a null `ada_produk`.
     db::Query q = conn.query(
@@ -121,8 +118,8 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
                        "produk.saldo AS saldo_kunci, produk.id AS ada_produk "
                        "FROM pemasok LEFT JOIN produk ON produk.nama = pemasok.produk "
                        "WHERE %2 ORDER BY pemasok.kode")
-            .arg(kolom_jumlah(b), s.where),
-        s.nilai);
+            .arg(kolom_jumlah(b), s.where()),
+        s.nilai());
     db::Transaction tx(conn);
     ledger::report::TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1"});
     bool ada = false;

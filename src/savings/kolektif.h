@@ -8,6 +8,7 @@
 // writes into `status4` meanwhile.
 #pragma once
 
+#include "db/seleksi.h"
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
 
@@ -53,19 +54,16 @@ struct KriteriaKolektif {
     QDate tanggal;         // the posting date
 };
 
-// A filter built by the rule: the WHERE text (columns of `pemasok`, `?`
-// placeholders), its bound values in order, and the selection description.
-struct SaringanKolektif {
-    QString where;
-    QVariantList nilai;
-    QString uraian;
-};
-
-// The one filter rule of the list, the recap and the run: the fixed conditions
-// of the form, the payroll condition (deposit form, box ticked), then the
-// ticked criteria in the order product, sector, sub-sector, person in charge.
-// "Semua" or no ticked box adds no criterion. Every value is bound.
-SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
+// The one filter rule of the list, the recap and the run: a selection over
+// `pemasok` (columns qualified, in code order) of the fixed conditions of the
+// form, the payroll condition (deposit form, box ticked), then the ticked
+// criteria in the order product, sector, sub-sector, person in charge, whose
+// values are the caption parts. "Semua" or no ticked box adds no criterion.
+// Every value is bound.
+db::Seleksi saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
+// The selection description: the caption parts joined by " - ", "Semua"
+// without any.
+QString uraian_kolektif(const db::Seleksi& s);
 
 // The values the four criteria lists offer, in the order they are read.
 struct PilihanKriteria {

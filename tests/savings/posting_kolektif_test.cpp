@@ -10,6 +10,7 @@
 #include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <stdexcept>
 
@@ -55,11 +56,22 @@ protected:
         QVariant tanggal, tbunga, batas_kredit;
     };
     void rek(const Rek& r) {
-        conn().execute("INSERT INTO pemasok (kode, fax, nama, jenis, status2, status3, status4, status5, tabungan, "
-                       "nilaiproduk, produk, tanggal, tbunga, batas_kredit, Status) "
-                       "VALUES (?, ?, ?, 't', 'a', 'y', 'x', 'n', ?, ?, ?, ?, ?, ?, 'a')",
-                       {r.kode, QStringLiteral("A%1").arg(r.kode), QStringLiteral("Nama %1").arg(r.kode), r.tabungan,
-                        r.nilaiproduk, r.produk, r.tanggal, r.tbunga, r.batas_kredit});
+        test::Penabung(conn(), r.kode)
+            .fax(QStringLiteral("A%1").arg(r.kode))
+            .nama(QStringLiteral("Nama %1").arg(r.kode))
+            .jenis("t")
+            .status2("a")
+            .set("status3", "y")
+            .set("status4", "x")
+            .set("status5", "n")
+            .tabungan(r.tabungan)
+            .set("nilaiproduk", r.nilaiproduk)
+            .produk(r.produk)
+            .set("tanggal", r.tanggal)
+            .set("tbunga", r.tbunga)
+            .set("batas_kredit", r.batas_kredit)
+            .status("a")
+            .simpan();
     }
 
     // The list and the recap as the user leaves them, with the rows of these
