@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/nomor.h"
 #include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "db/sql.h"
@@ -92,6 +93,7 @@ VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nom
 QString nomor_balik(db::Connection& conn, const VoucherTerpilih& v) { return core::buat_nomor(conn, v.prefix(), v.hitung()); }
 
 HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QDate& tanggal) {
+    core::cek_tanggal_transaksi(conn, tanggal);
     HasilSimpan hasil;
     core::simpan_dengan_kunci(
         conn,

@@ -7,8 +7,9 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/konfirmasi.h"
-#include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
+#include "core/setup/konfirmasi_form.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "ledger/jurnal_manual.h"
 #include "ledger/pilih_perkiraan_form.h"
@@ -17,6 +18,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,6 +70,10 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     tanggal = bernama(new QDateEdit(this), "DTPicker1" + b);
     tanggal->setCalendarPopup(true);
     tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(tanggal, r.awal, r.akhir);
+    }
     tanggal_teks = baca_saja("Text2" + b);
     ref = bernama(new QLineEdit(this), "txtref" + b);
     ket = bernama(new QLineEdit(this), "txtket" + b);
@@ -161,12 +167,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     layout->addLayout(tombolRow);
 
     // The cash tab's buttons show which of them holds the focus.
-    if (!bank)
-        for (auto* t : {simpan, baru, validasi, tutup}) {
-            t->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                            "QPushButton:focus { background: rgb(255,128,128) } "
-                                            "QPushButton:disabled { color: rgb(64,64,64) }"));
-        }
+    if (!bank) ui::warna_tombol_meja({simpan, baru, validasi, tutup});
 
     for (QObject* o : {static_cast<QObject*>(masuk), static_cast<QObject*>(keluar)}) o->installEventFilter(this);
     // Enter in "Keterangan" goes on to the lines.

@@ -1,9 +1,11 @@
 #include "cashbank/voucher.h"
 
+#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/konfirmasi.h"
 #include "core/nomor.h"
 #include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
@@ -46,6 +48,7 @@ std::vector<BarisVoucher> baris_diperiksa(db::Connection& conn, const Voucher& v
             throw core::UserError(QStringLiteral("No. Perkiraan %1 pada baris %2 tidak ada di daftar perkiraan detail !")
                                       .arg(kode)
                                       .arg(n));
+        core::cek_batas_jumlah(b.jumlah, QStringLiteral("Jumlah pada baris %1").arg(n));
         // Stored, posted and totalled as shown: to the cent.
         const double jumlah = core::bulat_sen(b.jumlah);
         if (jumlah == 0) throw core::UserError(QStringLiteral("Jumlah pada baris %1 harus diisi !").arg(n));
@@ -98,7 +101,9 @@ namespace {
 std::vector<BarisVoucher> periksa(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
     if (voucher_bank(v.jenis) && v.kode_bank.trimmed().isEmpty())
         throw core::UserError(QStringLiteral("Nama Bank belum dipilih !"));
+    core::cek_tanggal_transaksi(conn, v.tanggal);
     std::vector<BarisVoucher> baris = baris_diperiksa(conn, v);
+    core::cek_batas_jumlah(v.total(), QStringLiteral("Total"));
     akun_kepala(conn, v);
     if (!persetujuan.mencakup(v) && core::perlu_konfirmasi(conn, v.total()))
         throw core::UserError(core::pesan_perlu_konfirmasi());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <bitset>
 
 namespace core {
@@ -106,11 +107,33 @@ std::unique_ptr<db::Connection> buka_file(const QString& path) {
     return conn;
 }
 
+namespace {
+
+// A database whose folder cannot be written opens and reads, but its first
+// save fails when the engine cannot make its journal beside the file: said
+// once at start-up rather than by every save.
+void cek_folder_dapat_ditulis(const db::Connection& conn) {
+    if (db::is_server_location(conn.location())) return;
+    const QString folder = QFileInfo(conn.location()).absolutePath();
+    QTemporaryFile coba(QDir(folder).filePath(QStringLiteral("ksp-XXXXXX.tmp")));
+    if (coba.open()) return;
+    ui::prompter().message(QStringLiteral("Folder database tidak dapat ditulis:\n%1\nData tidak dapat disimpan sebelum "
+                                          "folder itu dapat ditulis.")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           QStringLiteral("Peringatan"), ui::Icon::Warning);
+}
+
+}  // namespace
+
 std::unique_ptr<db::Connection> buka_database() {
     const QDir folder(folder_program());
     lokasi_contoh.clear();
     QString sebab;
-    QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
+    const QString file_lokasi = folder.filePath(QStringLiteral("Lokasi.txt"));
+    // The file looked for, named with the reason; a server address may carry
+    // a password and is not shown.
+    QString dicari = file_lokasi;
+    QFile lokasi(file_lokasi);
     if (!lokasi.open(QIODevice::ReadOnly)) {
         sebab = QStringLiteral("Lokasi.txt tidak ada");
     } else {
@@ -119,22 +142,30 @@ std::unique_ptr<db::Connection> buka_database() {
             sebab = QStringLiteral("Lokasi.txt tidak menyebut database");
         } else {
             if (QDir::isRelativePath(path) && !db::is_server_location(path)) path = folder.filePath(path);
+            dicari = db::is_server_location(path) ? QString() : path;
             try {
-                return buka_file(path);
+                auto conn = buka_file(path);
+                cek_folder_dapat_ditulis(*conn);
+                return conn;
             } catch (const db::Error& e) {
                 sebab = sebab_gagal(path, QString::fromUtf8(e.what()));
             }
         }
     }
     ui::prompter().message(QStringLiteral("Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh") +
-                               QStringLiteral("\nSebab: ") + sebab,
+                               QStringLiteral("\nSebab: ") + sebab +
+                               (dicari.isEmpty() ? QString() : QStringLiteral("\nFile: ") + QDir::toNativeSeparators(dicari)),
                            {}, ui::Icon::Information);
+    const QString contoh_path = folder.filePath(QStringLiteral("ksp.db"));
     try {
-        auto contoh = buka_file(folder.filePath(QStringLiteral("ksp.db")));
+        auto contoh = buka_file(contoh_path);
         lokasi_contoh = contoh->location();
+        cek_folder_dapat_ditulis(*contoh);
         return contoh;
     } catch (const db::Error&) {
-        ui::prompter().message(QStringLiteral("Database contoh tidak ditemukan "), {}, ui::Icon::Critical);
+        ui::prompter().message(QStringLiteral("Database contoh tidak ditemukan ") + QStringLiteral("\n") +
+                                   QDir::toNativeSeparators(contoh_path),
+                               {}, ui::Icon::Critical);
     }
     return nullptr;
 }

@@ -26,6 +26,13 @@ void daftar_tabel_setelan(db::Schema& s) {
         if (!c.scalar(QStringLiteral("SELECT 1 FROM tambahan2 WHERE kode = 'sw'")).isValid())
             c.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES ('sw', 0, ' ')"));
     });
+    // The top margin of the validation strips: a database that never saved it
+    // gets what the cash desk's strip falls back to, so that the savings strip,
+    // which will not guess, prints too.
+    s.upgrade(11, [](db::Connection& c) {
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM tambahan2 WHERE kode = 'valid'")).isValid())
+            c.execute(QStringLiteral("INSERT INTO tambahan2 (kode, Nilai, nilai2) VALUES ('valid', 1440, ' ')"));
+    });
     s.add({QStringLiteral("posting"), {{"kode", Type::Key}, {"tanggal", Type::Text}}, {{"posting_kode", {"kode"}, true}}});
 }
 

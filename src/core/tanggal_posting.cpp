@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/setelan.h"
+#include "core/tanggal_transaksi.h"
 #include "db/connection.h"
 #include "db/sql.h"
 #include "ui/prompter.h"
@@ -74,6 +75,7 @@ OpsiSimpan opsi_posting(const QString& pesan_gagal) {
 
 void simpan_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal,
                     const std::function<void(Penomoran&)>& isi, const OpsiSimpan& opsi) {
+    cek_tanggal_transaksi(conn, tanggal);
     try {
         simpan_dengan_kunci(
             conn,

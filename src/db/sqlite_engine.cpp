@@ -17,10 +17,17 @@ namespace {
 QString message_of(sqlite3* h) { return QString::fromUtf8(sqlite3_errmsg(h)); }
 
 // Settings of every connection, for batch postings that write one journal for
-// each of 100,000 accounts in one transaction. Durability stays as the engine
-// has it: full sync and a rollback journal (the file may sit on a shared
-// folder, where a write-ahead log is not safe).
+// each of 100,000 accounts in one transaction, and for saves that survive a
+// power loss once confirmed. A rollback journal (the file may sit on a shared
+// folder, where a write-ahead log is not safe), deleted at commit; the
+// deletion is what commits, so it is synced to the folder before the commit
+// returns (EXTRA). Under FULL the folder was never synced: after a power loss
+// the deleted journal could come back whole and roll a confirmed save back.
+// A journal kept and truncated instead (TRUNCATE) is as durable and measured
+// no faster, but leaves a file beside every database and every temporary copy.
 constexpr const char* kSettings[] = {
+    "PRAGMA journal_mode = DELETE",
+    "PRAGMA synchronous = EXTRA",
     // A page evicted in the middle of a transaction is encrypted and written
     // twice (journal and file); the default 2 MB holds too few of the index
     // pages a large posting touches.

@@ -1,8 +1,10 @@
 #include "ledger/jurnal_manual.h"
 
+#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/format.h"
 #include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 
@@ -20,12 +22,21 @@ core::UserError pesan(const QString& text) { return core::UserError(text, QStrin
 void periksa_baris(const std::vector<BarisManual>& baris, const QString& kosong) {
     if (baris.empty()) throw pesan(kosong);
     for (const auto& b : baris) {
+        if (!core::jumlah_dalam_batas(b.debet) || !core::jumlah_dalam_batas(b.kredit))
+            throw pesan(core::pesan_batas_jumlah());
         if (b.debet < 0 || b.kredit < 0) throw pesan(kNegatif);
         if (sen(b.debet) == 0 && sen(b.kredit) == 0) throw pesan(kSamaSamaNol);
         if (sen(b.debet) != 0 && sen(b.kredit) != 0) throw pesan(kDuaSisi);
     }
     const Total t = hitung_total(baris);
+    if (!core::jumlah_dalam_batas(t.debet) || !core::jumlah_dalam_batas(t.kredit))
+        throw pesan(core::pesan_batas_jumlah(QStringLiteral("Total")));
     if (sen(t.debet) != sen(t.kredit)) throw pesan(kHarusSama);
+}
+
+void periksa(db::Connection& conn, const JurnalManual& j, const QString& kosong) {
+    core::cek_tanggal_transaksi(conn, j.tanggal);
+    periksa_baris(j.baris, kosong);
 }
 
 // Under the lock, so that the chart cannot change before the lines are posted:
@@ -101,7 +112,7 @@ std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nom
 }
 
 QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j) {
-    periksa_baris(j.baris, kGagalBaru);
+    periksa(conn, j, kGagalBaru);
     const Total t = hitung_total(j.baris);
     QString nomor;
     core::simpan_dengan_kunci(
@@ -117,7 +128,7 @@ QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j) {
 }
 
 void simpan_isi_ulang(db::Connection& conn, const JurnalManual& j) {
-    periksa_baris(j.baris, kGagalIsiUlang);
+    periksa(conn, j, kGagalIsiUlang);
     const Total t = hitung_total(j.baris);
     core::simpan_dengan_kunci(
         conn,
@@ -131,7 +142,7 @@ void simpan_isi_ulang(db::Connection& conn, const JurnalManual& j) {
 }
 
 void update_jurnal(db::Connection& conn, const JurnalManual& j) {
-    periksa_baris(j.baris, kGagalBaru);
+    periksa(conn, j, kGagalBaru);
     const Total t = hitung_total(j.baris);
     core::simpan_dengan_kunci(
         conn,

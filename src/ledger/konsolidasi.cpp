@@ -2,13 +2,20 @@
 
 #include "core/database.h"
 #include "core/error.h"
+#include "core/setelan.h"
 #include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/open.h"
+#include "db/schema.h"
 #include "ledger/jurnal.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QUrl>
+#include <QUuid>
 
 namespace ledger {
 
@@ -16,6 +23,15 @@ namespace {
 
 const QString kTujuanTakAda = QStringLiteral("Database tujuan tidak ditemukan !");
 const QString kBelumAdaLink = QStringLiteral("Link perkiraan tujuan belum diisi !");
+const QString kBelumAdaLinkCek = QStringLiteral("Link perkiraan tujuan belum diisi  atau belum ada data!");
+const QString kKodeSumber = QStringLiteral("konsolidasi_id");
+
+// A location as a message names it: a server address without the user and
+// password it may carry.
+QString tampil_lokasi(const QString& lokasi) {
+    if (!db::is_server_location(lokasi)) return QDir::toNativeSeparators(lokasi);
+    return QUrl(lokasi).toString(QUrl::RemoveUserInfo);
+}
 
 bool sama_lokasi(const QString& a, const QString& b) {
     const QFileInfo fa(a), fb(b);
@@ -84,14 +100,30 @@ std::unique_ptr<db::Connection> buka_tujuan(db::Connection& sumber, const QStrin
     if (lokasi.trimmed().isEmpty()) throw core::UserError(QStringLiteral("Pilih dulu database tujuan !"), {});
     if (sama_lokasi(lokasi, sumber.location()))
         throw core::UserError(QStringLiteral("Database tujuan tidak boleh sama dengan database yang sedang dibuka !"), {});
+    // The target is another unit's database: it is read and written as it
+    // is, never given this program's tables or upgrades.
+    std::unique_ptr<db::Connection> tujuan;
     try {
-        return core::buka_file(lokasi.trimmed());
+        tujuan = db::open(lokasi.trimmed(), core::password_database(), db::OpenMode::Existing);
+        if (!tujuan->engine().tableExists(QStringLiteral("user1"))) tujuan.reset();
     } catch (const std::exception&) {
-        throw core::UserError(kTujuanTakAda, {});
+        tujuan.reset();
     }
+    if (!tujuan) throw core::UserError(kTujuanTakAda, {});
+    const int versi = tujuan->engine().userVersion(), kita = db::Schema::global().version();
+    if (versi != kita)
+        throw core::UserError(QStringLiteral("Database tujuan %1 berversi %2, program ini memakai versi %3. Buka dulu "
+                                             "database tujuan dengan program versi ini.")
+                                  .arg(tampil_lokasi(lokasi.trimmed()))
+                                  .arg(versi)
+                                  .arg(kita),
+                              {});
+    return tujuan;
 }
 
-std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const Periode& p) {
+namespace {
+
+std::vector<BarisKirim> siapkan(db::Connection& sumber, db::Connection& tujuan, const Periode& p, bool cek) {
     const HasilMutasi h = hitung_mutasi(sumber, p);
     QHash<QString, std::pair<QString, bool>> akun_tujuan;  // upper-case number -> (name, detail)
     QHash<QString, QString> nomor_tujuan;
@@ -104,7 +136,8 @@ std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& 
         nomor_tujuan.insert(kode, t.text(QStringLiteral("perkiraan")));
     }
 
-    QStringList tanpa_link, tak_ada;
+    QStringList tanpa_link, bukan_detail;
+    QString tak_ada;  // the first account whose link the target lacks
     std::vector<BarisKirim> out;
     for (const MutasiAkun& a : h.akun) {
         if (a.saldo == 0) continue;  // equal debits and credits: nothing to send
@@ -113,8 +146,13 @@ std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& 
             continue;
         }
         const auto it = akun_tujuan.constFind(a.link.toUpper());
-        if (it == akun_tujuan.constEnd() || !it->second) {
-            tak_ada << a.link + QStringLiteral(" (") + a.deskripsi.toUpper() + QStringLiteral(")");
+        if (it == akun_tujuan.constEnd()) {
+            // The check names it in capitals, the send as it is stored.
+            if (tak_ada.isEmpty()) tak_ada = cek ? a.deskripsi.toUpper() : a.deskripsi;
+            continue;
+        }
+        if (!it->second) {
+            bukan_detail << a.link + QStringLiteral(" (") + a.deskripsi.toUpper() + QStringLiteral(")");
             continue;
         }
         const QString kode = nomor_tujuan.value(a.link.toUpper());
@@ -126,11 +164,15 @@ std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& 
                                   h.bukan_detail.join(QStringLiteral(", ")),
                               {});
     // Nothing linked at all reads as the link not yet filled in.
-    if (out.empty() && tak_ada.isEmpty()) throw core::UserError(kBelumAdaLink, {});
+    if (out.empty() && tak_ada.isEmpty() && bukan_detail.isEmpty())
+        throw core::UserError(cek ? kBelumAdaLinkCek : kBelumAdaLink, {});
     if (!tak_ada.isEmpty())
-        throw core::UserError(QStringLiteral("Perkiraan tujuan tidak ditemukan di database tujuan (atau bukan perkiraan "
-                                             "detail): ") +
-                                  tak_ada.join(QStringLiteral(", ")),
+        throw core::UserError(QStringLiteral("Perkiraan tujuan untuk perkiraan ") + tak_ada +
+                                  QStringLiteral(" tidak ditemukan !"),
+                              {});
+    if (!bukan_detail.isEmpty())
+        throw core::UserError(QStringLiteral("Perkiraan tujuan bukan perkiraan detail: ") +
+                                  bukan_detail.join(QStringLiteral(", ")),
                               {});
     if (!tanpa_link.isEmpty())
         throw core::UserError(QStringLiteral("Perkiraan berikut mempunyai mutasi tetapi belum diberi link: ") +
@@ -143,30 +185,72 @@ std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& 
     return out;
 }
 
+// This database's mark in the targets it sends to, made once and committed
+// on its own: a mark lost with a failed send would leave that send's journal
+// in the target unrecognised.
+QString kode_sumber(db::Connection& sumber) {
+    QString kode = core::nilai2(sumber, kKodeSumber).trimmed();
+    if (!kode.isEmpty()) return kode;
+    kode = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    db::Transaction tx(sumber);
+    core::simpan_setelan(sumber, kKodeSumber, 0, kode);
+    tx.commit();
+    return kode;
+}
+
+bool nomor_terpakai(db::Connection& tujuan, const QString& nomor) {
+    return tujuan.scalar(QStringLiteral("SELECT COUNT(*) FROM hjurnal WHERE nomor = ?"), {nomor}).toLongLong() > 0 ||
+           tujuan.scalar(QStringLiteral("SELECT COUNT(*) FROM djurnal WHERE nomor = ?"), {nomor}).toLongLong() > 0;
+}
+
+}  // namespace
+
+std::vector<BarisKirim> siapkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const Periode& p) {
+    return siapkan(sumber, tujuan, p, false);
+}
+
 QString cek_link(db::Connection& sumber, db::Connection& tujuan, const Periode& p) {
-    siapkan_kiriman(sumber, tujuan, p);
+    siapkan(sumber, tujuan, p, true);
     return QStringLiteral("Proses selesai. Anda bisa melanjutkan proses konsolidasi ! ");
 }
 
 QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k) {
     if (k.keterangan.trimmed().isEmpty() || !k.tanggal.isValid())
         throw core::UserError(QStringLiteral("Keterangan dan tanggal harus diisi!"));
+    core::cek_tanggal_transaksi(sumber, k.tanggal);
     // Refusals come before the lock, so that they leave nothing taken.
     siapkan_kiriman(sumber, tujuan, k.periode);
+    const QString asal = kode_sumber(sumber);
     QString nomor;
-    bool terkirim = false;
+    bool terkirim = false, jejak = false;
     core::OpsiSimpan opsi;
-    opsi.kunci_tetap_bila_gagal = true;
     opsi.pesan_gagal = QStringLiteral("Proses konsolidasi gagal, tidak ada yang dikirim !");
     const auto kirim = [&](core::Penomoran& penomoran) {
         const std::vector<BarisKirim> kiriman = siapkan_kiriman(sumber, tujuan, k.periode);
-        nomor = penomoran.ambil(QStringLiteral("GL"));
         std::vector<BarisJurnal> baris;
         baris.reserve(kiriman.size());
         for (const BarisKirim& b : kiriman) baris.push_back({b.perkiraan, b.deskripsi, b.debet, b.kredit});
         db::Transaction tx(tujuan);
+        // Numbers the target already holds are passed over: its own journals
+        // and other units' sends may carry any number of this counter. One
+        // that this database sent itself is a send whose commit here was lost:
+        // the counter goes past it and nothing is sent again.
+        for (int kali = 0;; ++kali) {
+            if (kali == 100000) throw core::UserError(QStringLiteral("Nomor jurnal GL di database tujuan sudah habis !"));
+            nomor = penomoran.ambil(QStringLiteral("GL"));
+            const QVariant dari =
+                tujuan.scalar(QStringLiteral("SELECT sumber FROM konsolidasi_masuk WHERE nomor = ? AND sumber = ?"),
+                              {nomor, asal});
+            if (dari.isValid() && !dari.isNull()) {
+                jejak = true;
+                return;
+            }
+            if (!nomor_terpakai(tujuan, nomor)) break;
+        }
         Pembukuan(tujuan).catat_jurnal(
             {nomor, k.tanggal, QStringLiteral("Konsolidasi"), k.keterangan, 0, {}, QStringLiteral("ko")}, baris);
+        tujuan.execute(QStringLiteral("INSERT INTO konsolidasi_masuk (nomor, sumber, lokasi) VALUES (?, ?, ?)"),
+                       {nomor, asal, sumber.location()});
         tx.commit();
         terkirim = true;
     };
@@ -174,13 +258,19 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
         core::simpan_dengan_kunci(sumber, kirim, opsi);
     } catch (const core::UserError&) {
         // The target commits first; should this database then fail to commit,
-        // the journal stands in the target alone and must be deleted there.
+        // the journal stands in the target, and the next send finds it there.
         if (terkirim)
             throw core::UserError(QStringLiteral("Jurnal %1 sudah masuk ke database tujuan, tetapi database ini gagal "
-                                                 "menyimpan. Hapus jurnal %1 di database tujuan.")
+                                                 "mencatat nomornya. Jalankan Konsolidasi sekali lagi: jurnal itu "
+                                                 "tidak dikirim ulang, hanya nomornya yang dibetulkan.")
                                       .arg(nomor));
         throw;
     }
+    if (jejak)
+        throw core::UserError(QStringLiteral("Jurnal %1 dari database ini sudah ada di database tujuan (kiriman yang "
+                                             "lalu). Nomor jurnal database ini sudah dibetulkan, tidak ada yang "
+                                             "dikirim.")
+                                  .arg(nomor));
     return nomor;
 }
 

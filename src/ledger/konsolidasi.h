@@ -53,8 +53,10 @@ HasilMutasi hitung_mutasi(db::Connection& conn, const Periode& p);
 HasilMutasi simpan_mutasi(db::Connection& conn, const Periode& p);
 
 // Opens the target by its path (a file or a server address) with the
-// program's password. Refuses the open database itself; a target that does
-// not open as a database of this program gives "Database tujuan tidak ditemukan !".
+// program's password, as it is: no table is added and no upgrade run there.
+// Refuses the open database itself; a target that does not open as a database
+// of this program gives "Database tujuan tidak ditemukan !"; one of another
+// schema version is refused with a message naming it.
 std::unique_ptr<db::Connection> buka_tujuan(db::Connection& sumber, const QString& lokasi);
 
 struct BarisKirim {
@@ -79,11 +81,15 @@ struct Kiriman {
     Periode periode;
 };
 
-// "Konsolidasi": under the source's save lock (kept after a failure) and in
-// its transaction, the GL number drawn from the source's counter; inside it a
-// transaction on the target posts the header (`no_ref` "Konsolidasi",
-// `status` 'ko') and its lines and commits as the last step. A failure before
-// that commit leaves both databases as they were. Returns the journal number.
+// "Konsolidasi": under the source's save lock and in its transaction, the GL
+// number drawn from the source's counter; inside it a transaction on the
+// target posts the header (`no_ref` "Konsolidasi", `status` 'ko') and its
+// lines, records in `konsolidasi_masuk` that this database sent it, and
+// commits as the last step. A failure before that commit leaves both
+// databases as they were and the lock free. A number the target already holds
+// is never written: another is drawn; when the target holds it from this
+// database (a send whose commit here was lost), the counter is raised past it,
+// nothing is sent and a UserError says so. Returns the journal number.
 QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k);
 
 }  // namespace ledger

@@ -4,9 +4,11 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/setup/database_form.h"
+#include "core/tanggal_transaksi.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,6 +46,10 @@ Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
                        QStringLiteral("Tanggal jurnal sebaiknya tanggal terakhir bulan sebelumnya, keterangan berisi "
                                       "nama unit dan bulannya."));
     DTPicker1 = ui::kotak_tanggal(l1, QStringLiteral("DTPicker1"));
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
+    }
     DTPicker1->setDate(hari_ini);
     txtket = ui::kotak_teks(l1, QStringLiteral("txtket"), 50);
     auto* f1 = new QFormLayout;
@@ -124,6 +130,7 @@ void Konsolidasi::pilihDatabase() {
     mode.frame = QStringLiteral("Pilih database konsolidasi (tujuan)");
     mode.pola = QStringLiteral("*.db");
     mode.terima = [this](const QString& path) { setTujuan(path); };
+    mode.pemanggil = QStringLiteral("Konsolidasi");
     core::pilih_file(mode);
 }
 

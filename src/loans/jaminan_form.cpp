@@ -255,7 +255,8 @@ void Jaminan::pilih_gambar() {
                           if (!self) return;
                           self->Text[10]->setText(path);
                           self->tampil_gambar();
-                      }});
+                      },
+                      QStringLiteral("Jaminan")});
 }
 
 }  // namespace loans

@@ -1,8 +1,10 @@
 #include "loans/pinjaman.h"
 
+#include "core/batas_jumlah.h"
 #include "core/ceksetup.h"
 #include "core/format.h"
 #include "core/setelan.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "db/engine.h"
@@ -29,14 +31,9 @@ bool ada_angka(const QString& t) {
     return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// The rate, term and instalment boxes take digits, "-" and "." only: read
-// with the decimal point. A lone "-" or "1.2.3" is no number.
-std::optional<double> angka_titik(const QString& typed) {
-    bool ok = false;
-    const double v = typed.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+// The rate, term and instalment boxes: one decimal mark, comma or point. A
+// lone "-", "1.2.3" or "1,2.3" is no number.
+std::optional<double> angka_titik(const QString& typed) { return core::baca_desimal(typed); }
 
 // The amount and SHU boxes show the "standard" format once left.
 std::optional<double> angka_uang(const QString& typed) {
@@ -68,6 +65,8 @@ Angka baca_isian(const IsianPinjaman& p, bool edit) {
 }
 
 void periksa_plafond(const std::optional<ProdukPinjaman>& produk, double batas_kredit) {
+    if (!core::jumlah_dalam_batas(batas_kredit))
+        throw PinjamanDitolak(KolomPinjaman::batas_kredit, core::pesan_batas_jumlah(QStringLiteral("Jumlah Realisasi")), {});
     if (produk && produk->plafond != 0 && produk->plafond < batas_kredit)
         throw PinjamanDitolak(KolomPinjaman::batas_kredit, kLebihPlafond, {});
 }
@@ -158,6 +157,7 @@ std::optional<double> bunga_penuh_isian(Metode m, const QString& batas_kredit, c
 
 double tambah_pinjaman(db::Connection& conn, const IsianPinjaman& p) {
     if (!lengkap(p)) throw PinjamanDitolak(KolomPinjaman::lain, kPinjamanDataHarusDilengkapi);
+    core::cek_tanggal_transaksi(conn, p.tgl_registrasi);
     const auto produk = produk_pinjaman(conn, p.produk);
     const Metode tipe = produk ? produk->metode : p.metode;
     Angka a = baca_isian(p, false);
@@ -204,6 +204,12 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
     const QString kode = p.kode.trimmed();
     auto produk = produk_pinjaman(conn, p.produk);
     Metode tipe = produk ? produk->metode : p.metode;
+    // A loan registered before the range may still be edited, as long as its date stays.
+    if (p.tgl_registrasi.trimmed() !=
+        conn.scalar(QStringLiteral("SELECT tgl_registrasi FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"), {kode})
+            .toString()
+            .trimmed())
+        core::cek_tanggal_transaksi(conn, p.tgl_registrasi);
     const Angka a = baca_isian(p, true);
     periksa_plafond(produk, a.batas_kredit);
     periksa_bunga_waktu(tipe, a, QStringLiteral("Suku bunga atau jangka waktu tidak boleh nol ! "));

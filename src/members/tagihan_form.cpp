@@ -120,6 +120,7 @@ void TagihanPotongan::persiapan(int k) {
     m.terima = [self = QPointer<TagihanPotongan>(this)](const QString& path) {
         if (self) self->pilih(path);
     };
+    m.pemanggil = QStringLiteral("TagihanPotongan");
     core::pilih_file(m);
 }
 

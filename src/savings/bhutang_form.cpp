@@ -20,6 +20,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,7 +72,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
     Command8 = ui::tombol(this, "Command8", QStringLiteral("Cetak Kartu "));
     cmdkeluarh = ui::tombol(this, "cmdkeluarh", QStringLiteral("Keluar"));
-    warna_meja({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
+    ui::warna_tombol_meja({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
 
     kartu_ = new SisiKartu(this);
     Frame1 = kartu_;

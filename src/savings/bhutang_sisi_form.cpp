@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/format.h"
+#include "core/tanggal_transaksi.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
 #include "savings/kartu_simpanan_form.h"
@@ -11,6 +12,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,16 +40,8 @@ QString standar(double x) { return core::format_angka(x); }
 }  // namespace
 
 QLineEdit* kotak_terkunci(QLineEdit* e) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    ui::kunci(e);
     return e;
-}
-
-void warna_meja(std::initializer_list<QPushButton*> tombol) {
-    for (QPushButton* b : tombol)
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                        "QPushButton:focus { background: rgb(255,128,128) } "
-                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
 }
 
 SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transaksi Simpanan"), parent) {
@@ -55,6 +49,10 @@ SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transa
     txtnomorh = kotak_terkunci(ui::kotak_teks(this, "txtnomorh"));
     txtrefh = ui::kotak_teks(this, "txtrefh", 12);
     DTPicker1h = ui::kotak_tanggal(this, "DTPicker1h");
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(DTPicker1h, r.awal, r.akhir);
+    }
     Text5h = kotak_terkunci(ui::kotak_teks(this, "Text5h"));
     txtkodeh = ui::kotak_teks(this, "txtkodeh");
     txtnamah = kotak_terkunci(ui::kotak_teks(this, "txtnamah"));
@@ -163,7 +161,7 @@ SisiKartu::SisiKartu(QWidget* parent) : QGroupBox(QStringLiteral("Kartu Simpanan
     Command6 = ui::tombol(this, "Command6", QStringLiteral("Cetak"));
     Command5 = ui::tombol(this, "Command5", QStringLiteral("Bersihkan layar"));
     cmdkeluar = ui::tombol(this, "cmdkeluar", QStringLiteral("Keluar"));
-    warna_meja({Command6, Command5});
+    ui::warna_tombol_meja({Command6, Command5});
     auto* pilih_kartu = new QHBoxLayout;
     pilih_kartu->addWidget(new QLabel(QStringLiteral("Pilih nama penabung"), this));
     pilih_kartu->addWidget(txtkode);

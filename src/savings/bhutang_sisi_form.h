@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <initializer_list>
 
 class QComboBox;
 class QDateEdit;
@@ -27,8 +26,6 @@ struct Rekening;
 
 // A box the clerk reads but never enters: read-only, skipped by the focus.
 QLineEdit* kotak_terkunci(QLineEdit* e);
-// The desk's command colours: light red while focused, light blue otherwise.
-void warna_meja(std::initializer_list<QPushButton*> tombol);
 
 // The controls of each side, by their given names; the desk holds the same
 // set (it derives from both), so its callers reach them by name.

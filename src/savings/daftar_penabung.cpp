@@ -85,7 +85,7 @@ BarisDaftar daftar_penabung(db::Connection& conn, const SaringanPenabung& s, int
         b[1] = q.value(0);
         b[2] = q.value(1);
         b[3] = ui::tanggal_tampil(q.value(2).toString());
-        b[4] = core::format_angka(q.value(3).toDouble());
+        b[4] = q.value(3).isNull() ? QString() : core::format_angka(q.value(3).toDouble());
         b[11] = teks_jenis(q.value(4).toString(), q.value(6).toString());
         b[12] = q.value(5);
         out.push_back(std::move(b));
@@ -204,16 +204,20 @@ ledger::report::LembarExcel lembar_kosong(const QString& judul_saldo) {
 }
 
 // One account's row, with the balance the sheet shows for it.
-QVariantList baris_lembar(const db::Query& q, double saldo) {
-    // Each amount as written, to the cent: the total row adds what the sheet shows.
-    const auto uang = [](const QVariant& v) { return QVariant(core::bulat_sen(v.toDouble())); };
+QVariantList baris_lembar(const db::Query& q, const QVariant& saldo) {
+    // Each amount as written, to the cent: the total row adds what the sheet
+    // shows. An empty amount is an empty cell and adds nothing.
+    const auto uang = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(core::bulat_sen(v.toDouble())); };
     QVariantList b;
     b.reserve(14);
     for (int i = 0; i < 8; ++i) b << q.value(i).toString();
     const QString jenis = q.value(8).toString();
-    const double pokok = sama(jenis, "w") ? q.value(9).toDouble() : 0;
-    const double wajib = sama(jenis, "w") ? saldo - q.value(9).toDouble() : 0;
-    b << uang(pokok) << uang(wajib) << uang(saldo);
+    const QVariant batas = q.value(9);
+    if (sama(jenis, "w"))
+        b << uang(batas) << (saldo.isNull() || batas.isNull() ? QVariant() : uang(saldo.toDouble() - batas.toDouble()));
+    else
+        b << QVariant(0.0) << QVariant(0.0);
+    b << uang(saldo);
     if (sama(jenis, "t"))
         b << (sama(q.value(11).toString(), "y") ? uang(q.value(12)) : QVariant(0.0));
     else if (sama(jenis, "w"))
@@ -231,14 +235,14 @@ ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const Saringan
     if (!tanggal) {
         auto l = lembar_kosong(QStringLiteral("Saldo Akhir"));
         auto q = conn.query(s.sql(kolom_lembar(QStringLiteral("pemasok."))), s.nilai);
-        while (q.next()) l.baris.push_back(baris_lembar(q, q.value(10).toDouble()));
+        while (q.next()) l.baris.push_back(baris_lembar(q, q.value(10)));
         return l;
     }
     auto l = lembar_kosong(QStringLiteral("Saldo Per ") + teks_tanggal);
     // An unreadable day finds no balance: the sheet keeps its headings and total row.
     if (!tanggal->isValid()) return l;
     saldo_per_tanggal(conn, s, *tanggal, kolom_lembar(QStringLiteral("p.")),
-                      [&](const db::Query& q, const SaldoPerTanggal& b) { l.baris.push_back(baris_lembar(q, b.saldo)); });
+                      [&](const db::Query& q, const SaldoPerTanggal& b) { l.baris.push_back(baris_lembar(q, QVariant(b.saldo))); });
     return l;
 }
 

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/jenistran.h"
 #include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
 #include "db/connection.h"
 #include "db/sql.h"
 #include "ledger/jurnal.h"
@@ -183,6 +184,7 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
                                        const std::function<bool()>& lanjut_bila_mundur) {
     HasilJurnalBalik hasil;
     if (!tanggal.isValid()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    core::cek_tanggal_transaksi(conn, tanggal);
     {
         const RencanaBalik awal = rencanakan(conn, id);
         const QDate akhir = awal.rek.tanggal;

@@ -2,6 +2,7 @@
 
 #include "core/uang.h"
 #include "db/connection.h"
+#include "savings/simpanan.h"
 
 #include <stdexcept>
 
@@ -154,12 +155,11 @@ SaringanPenabung saring_tunggal(Tunggal t, const QString& teks) {
 int saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal, const QString& kolom,
                       const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn) {
     const QString sql =
-        QStringLiteral("SELECT %1, g.saldo AS saldo_per_tanggal FROM pemasok p LEFT JOIN ("
-                       "SELECT kode_pemasok, SUM(kredit) - SUM(debet) AS saldo FROM hutang WHERE tanggal < ? "
-                       "GROUP BY kode_pemasok) g ON g.kode_pemasok = p.kode %2ORDER BY p.kode")
-            .arg(kolom, s.where.isEmpty() ? QString() : QStringLiteral("WHERE %1 ").arg(s.where));
-    // Before the next day: a line stored with a time of day still counts on its day.
-    QVariantList nilai{tanggal.addDays(1).toString(Qt::ISODate)};
+        QStringLiteral("SELECT %1, g.saldo AS saldo_per_tanggal FROM pemasok p LEFT JOIN (%2) g "
+                       "ON g.kode_pemasok = p.kode %3ORDER BY p.kode")
+            .arg(kolom, sql_saldo_pada_per_rekening(),
+                 s.where.isEmpty() ? QString() : QStringLiteral("WHERE %1 ").arg(s.where));
+    QVariantList nilai{batas_saldo_pada(tanggal)};
     nilai += s.nilai;
     auto q = conn.query(sql, nilai);
     int posisi = 0;

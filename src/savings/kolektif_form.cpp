@@ -3,7 +3,9 @@
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/format.h"
+#include "core/setelan.h"
 #include "core/setup/optimasi2_form.h"
+#include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
 #include "ledger/report/daftar_kerja_form.h"
@@ -12,6 +14,7 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,6 +27,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,11 +46,15 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     utama->addWidget(penjelasan);
 
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
+    if (core::ada_db()) {
+        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+        ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
+    }
     DTPicker1->setDate(core::hari_ini());
     ttgl = ui::kotak_teks(this, QStringLiteral("ttgl"));
     ttgl->setReadOnly(true);
-    ttgl->setText(DTPicker1->date().toString(Qt::ISODate));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(d.toString(Qt::ISODate)); });
+    ttgl->setText(ui::tanggal_tampil(DTPicker1->date()));
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
 
     Frame3 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame3"));
     auto* g = new QGridLayout(Frame3);
@@ -96,6 +104,22 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     auto* atas = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, ttgl, Text4, btntampil, Check1, Text8}) atas->addWidget(w);
     utama->addLayout(atas);
+    // Today and the last run of this kind, so that the clerk sees a second run in a month coming.
+    const auto tampil = [](const std::optional<QDate>& d) {
+        return d && d->isValid() ? QLocale().toString(*d, QStringLiteral("dd-MMM-yyyy")) : QString();
+    };
+    lblhariini = ui::bernama(new QLabel(tampil(core::hari_ini()), this), QStringLiteral("lblhariini"));
+    lblterakhir = ui::bernama(
+        new QLabel(core::ada_db() ? tampil(core::tanggal_posting(core::db(), bentuk_.kode_posting)) : QString(), this),
+        QStringLiteral("lblterakhir"));
+    auto* tanggal_run = new QHBoxLayout;
+    tanggal_run->addWidget(new QLabel(QStringLiteral("Tanggal Hari Ini"), this));
+    tanggal_run->addWidget(lblhariini);
+    tanggal_run->addSpacing(24);
+    tanggal_run->addWidget(new QLabel(QStringLiteral("Tanggal Posting Terakhir"), this));
+    tanggal_run->addWidget(lblterakhir);
+    tanggal_run->addStretch();
+    utama->addLayout(tanggal_run);
 
     model_ = new ledger::report::ModelKerja<DaftarKolektif>(DaftarKolektif(bentuk_), this);
     model_->berubah = [this] { hitung_total(); };
@@ -129,7 +153,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     txtnama = ui::kotak_teks(frame, QStringLiteral("txtnama"));
     txtkode->setReadOnly(true);
     txtnama->setReadOnly(true);
-    Command3 = ui::tombol(frame, QStringLiteral("Command3"), QStringLiteral("q"));
+    Command3 = ui::tombol(frame, QStringLiteral("Command3"), QString(QChar(0x25BC)));
     fl->addWidget(new QLabel(bentuk_.penjelasan_perkiraan, frame));
     fl->addWidget(txtkode);
     fl->addWidget(txtnama);

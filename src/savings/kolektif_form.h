@@ -37,6 +37,7 @@ public:
     QComboBox *Combo1, *Combo2, *Combo5, *Combo3;
     QPushButton *btntampil, *Command2, *btnexcel, *Command4, *Command1, *Command3, *Command5;
     QLabel* lbldipilih;
+    QLabel *lblhariini, *lblterakhir;  // today and the last run of this kind, "dd-MMM-yyyy"
     QProgressBar* P1;
     QTableView* ListView1;
     QWidget* Frame3;

@@ -28,7 +28,7 @@ const QStringList& sel_saldo() {
     return s;
 }
 
-QVariantList baris_saldo(const QVariant& kode, const QVariant& nama, int no, double saldo) {
+QVariantList baris_saldo(const QVariant& kode, const QVariant& nama, int no, const QVariant& saldo) {
     const QString kosong;
     return {kode, nama, kosong, kosong, kosong, no, saldo, 0, 0, 0, 0, 0, 0, 0, 0};
 }
@@ -197,6 +197,15 @@ Data isi_saldo_daftar(db::Connection& conn, const SaringanPenabung& daftar) {
     return temp.baca();
 }
 
+Data isi_saldo_tampil(db::Connection& conn, const std::vector<BarisTampil>& baris) {
+    TempReport temp(conn, sel_saldo());
+    temp.kosongkan();
+    int no = 0;
+    for (const BarisTampil& b : baris)
+        temp.tambah(baris_saldo(b.kode, b.nama, ++no, b.saldo ? QVariant(core::bulat_sen(*b.saldo)) : QVariant()));
+    return temp.baca();
+}
+
 Data isi_saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal) {
     if (!tanggal.isValid()) throw std::invalid_argument("no day to take the balances at");
     TempReport temp(conn, sel_saldo());
@@ -217,9 +226,9 @@ Laporan laporan_rPemasok4(db::Connection& conn, Data rows, const QString& katego
 
 QDate baca_tanggal_panel(const QString& teks) { return QDate::fromString(teks.trimmed(), ui::kFormatTanggal); }
 
-bool cetak_daftar(const SaringanPenabung& daftar, const QString& kategori) {
+bool cetak_daftar(const std::vector<BarisTampil>& baris, const QString& kategori) {
     return jalankan_laporan(QString::fromLatin1(kGagal5), [&](db::Connection& conn) {
-        pratinjau(laporan_rPemasok4(conn, isi_saldo_daftar(conn, daftar), kategori));
+        pratinjau(laporan_rPemasok4(conn, isi_saldo_tampil(conn, baris), kategori));
     });
 }
 

@@ -8,6 +8,9 @@
 #include "ledger/report/report.h"
 #include "savings/kategori_penabung.h"
 
+#include <optional>
+#include <vector>
+
 namespace db {
 class Connection;
 }
@@ -35,10 +38,21 @@ ledger::report::Laporan laporan_rPemasok4(db::Connection& conn, ledger::report::
 // The day in the panel's text (day/month/year); invalid when it is none.
 QDate baca_tanggal_panel(const QString& teks);
 
+// A row of the list as the screen shows it: its code, name and the balance
+// as shown (empty: the cell was empty).
+struct BarisTampil {
+    QVariant kode, nama;
+    std::optional<double> saldo;
+};
+// Replaces the current user's `temp_report` rows with the rows shown, in
+// their order (`n1` the row number on screen, `n2` the balance shown, left
+// empty where the screen showed none).
+ledger::report::Data isi_saldo_tampil(db::Connection& conn, const std::vector<BarisTampil>& baris);
+
 // Preview the list as shown, or a category's balances at the end of the day
 // typed in the panel. Any failure, an unreadable day among them, says
 // " Preview gagal , Kode : Temporary Report " and leaves no row behind.
-bool cetak_daftar(const SaringanPenabung& daftar, const QString& kategori);
+bool cetak_daftar(const std::vector<BarisTampil>& baris, const QString& kategori);
 bool cetak_per_tanggal(const SaringanPenabung& s, const QString& kategori, const QString& teks_tanggal);
 
 // The time deposits, active or inactive, by code, as the report browser

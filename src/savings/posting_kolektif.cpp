@@ -1,8 +1,10 @@
 #include "savings/posting_kolektif.h"
 
+#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/session.h"
 #include "core/tanggal_posting.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
@@ -92,6 +94,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                               const KemajuanPosting& kemajuan) {
     if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
         throw core::UserError(kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
+    core::cek_tanggal_transaksi(conn, m.tanggal);
     HasilPosting h;
     const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, b.kode_posting);
     if (!izin) return h;
@@ -119,6 +122,18 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 produk_calon[i] = ketemu == produk.constEnd() ? nullptr : &*ketemu;
                 layak[i] = masih_layak(b, calon[i], produk_calon[i]);
                 jumlah_layak += layak[i];
+            }
+            // What each account and the whole run would post, refused before anything is written.
+            qint64 total_sen = 0;
+            for (size_t i = 0; i < calon.size(); ++i) {
+                if (!layak[i]) continue;
+                const double jumlah = setoran ? calon[i].nilaiproduk : calon[i].r.tabungan;
+                if (!core::jumlah_dalam_batas(jumlah))
+                    throw core::DitolakSebelumTulis(
+                        core::pesan_batas_jumlah(QStringLiteral("Jumlah rekening ") + calon[i].r.kode));
+                total_sen += std::abs(core::sen(jumlah));
+                if (total_sen > core::kSenTerbesar)
+                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
             }
             if (jumlah_layak == 0) throw TakAdaRekening();
 

@@ -202,10 +202,23 @@ std::vector<BarisKartu> baris_belum_cetak(db::Connection& conn, const QString& k
                                  {kode.trimmed()}));
 }
 
+namespace {
+const QString kSaldoPada = QStringLiteral("SUM(COALESCE(kredit, 0) - COALESCE(debet, 0))");
+const QString kSampaiHari = QStringLiteral("tanggal < ?");
+}  // namespace
+
+QString sql_saldo_pada_per_rekening() {
+    return QStringLiteral("SELECT kode_pemasok, %1 AS saldo FROM hutang WHERE %2 GROUP BY kode_pemasok")
+        .arg(kSaldoPada, kSampaiHari);
+}
+
+// Before the next day: the dates are ISO text, and a longer text of the same day sorts after the day.
+QVariant batas_saldo_pada(const QDate& tanggal) { return tanggal.addDays(1).toString(Qt::ISODate); }
+
 double saldo_pada(db::Connection& conn, const QString& kode, const QDate& tanggal) {
-    const QVariant s = conn.scalar(QStringLiteral("SELECT SUM(COALESCE(kredit, 0) - COALESCE(debet, 0)) FROM hutang "
-                                                  "WHERE kode_pemasok = ? AND tanggal <= ?"),
-                                   {kode.trimmed(), tanggal.toString(Qt::ISODate)});
+    const QVariant s =
+        conn.scalar(QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND %2").arg(kSaldoPada, kSampaiHari),
+                    {kode.trimmed(), batas_saldo_pada(tanggal)});
     return core::bulat_sen(s.toDouble());
 }
 

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -113,5 +114,14 @@ std::vector<BarisKartu> baris_belum_cetak(db::Connection& conn, const QString& k
 // The balance at the end of `tanggal`: credits less debits of every line on or
 // before it, to the cent; 0 without lines.
 double saldo_pada(db::Connection& conn, const QString& kode, const QDate& tanggal);
+
+// The one reading of "a savings balance at the end of a day", for one account
+// (saldo_pada) and for every account at once (the prints and sheets as at a
+// day): credits less debits of the card lines dated up to that day, a side
+// left empty counting as nothing, a line stored with a time of day counting
+// on its day. The grouped query yields `kode_pemasok` and `saldo` and takes
+// one value, batas_saldo_pada(day).
+QString sql_saldo_pada_per_rekening();
+QVariant batas_saldo_pada(const QDate& tanggal);
 
 }  // namespace savings

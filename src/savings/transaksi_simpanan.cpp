@@ -1,10 +1,12 @@
 #include "savings/transaksi_simpanan.h"
 
+#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/format.h"
 #include "core/jenistran.h"
 #include "core/konfirmasi.h"
 #include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
@@ -86,6 +88,8 @@ AkunSimpanan akun_dari(db::Connection& conn, const Rekening& r, bool pokok) {
 }
 
 Rencana rencanakan(db::Connection& conn, const TransaksiSimpanan& t, const Persetujuan& p) {
+    core::cek_batas_jumlah(t.jumlah);
+    core::cek_tanggal_transaksi(conn, t.tanggal);
     const qint64 sen = t.jumlah_sen();
     if (t.kode.trimmed().isEmpty() || sen == 0) throw core::UserError(masih_ada(), kPesan);
     const bool pindah = t.pindah();
@@ -156,6 +160,7 @@ HasilPeriksa periksa_jumlah(db::Connection& conn, const TransaksiSimpanan& t, co
     const auto rek = baca_rekening(conn, t.kode);
     if (t.kode.trimmed().isEmpty() || !rek)
         throw core::UserError(pesan_pilih_rekening(), kPesan).di(QStringLiteral("txtkodeh"));
+    core::cek_batas_jumlah(t.jumlah);
     const qint64 sen = t.jumlah_sen();
     if (sen <= 0) throw core::UserError(QStringLiteral("Jumlah harus diisi !"), kPesan);
     const core::KodeSandi sandi = cari_sandi(conn, t.sandi);

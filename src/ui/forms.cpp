@@ -83,15 +83,22 @@ QStringList FormRegistry::names() const {
     return out;
 }
 
+void FormRegistry::setHost(QMdiArea* area) {
+    host_ = area;
+    if (area) area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
+
 QWidget* FormRegistry::existing(const QString& name) const {
     auto it = entries_.find(name.toLower());
     return it == entries_.end() ? nullptr : it->second.instance.data();
 }
 
-QWidget* FormRegistry::open(const QString& name) {
+QWidget* FormRegistry::open(const QString& name) { return open(name, name); }
+
+QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
     auto it = entries_.find(name.toLower());
     if (it == entries_.end()) return nullptr;
-    if (guard_ && !guard_(name)) return nullptr;
+    if (guard_ && !guard_(hak_dari)) return nullptr;
     Entry& e = it->second;
     if (!e.instance) {
         QWidget* w = e.factory();

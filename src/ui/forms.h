@@ -30,14 +30,19 @@ public:
     QStringList names() const;
 
     // The main window's document area; without one (tests, start-up) forms are
-    // shown as top-level windows.
-    void setHost(QMdiArea* area) { host_ = area; }
+    // shown as top-level windows. Closing a form brings forward the one
+    // active before it (the list that opened it), not the first one opened.
+    void setHost(QMdiArea* area);
     QMdiArea* host() const { return host_; }
     void setGuard(Guard g) { guard_ = std::move(g); }
 
     // Creates the form on first use, shows it and brings it to the front.
     // nullptr when the form is unknown or the guard refuses it.
     QWidget* open(const QString& name);
+    // The same under the right of form `hak_dari`: for a form that another
+    // form reuses as its own tool (the file chooser), which its caller's
+    // users may open whatever the form's own right.
+    QWidget* open(const QString& name, const QString& hak_dari);
     // The live instance, or nullptr when it has not been opened (or was closed).
     QWidget* existing(const QString& name) const;
     template <class T>

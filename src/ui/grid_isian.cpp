@@ -1,5 +1,6 @@
 #include "ui/grid_isian.h"
 
+#include "ui/kontrol.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ QWidget* DelegasiIsian::createEditor(QWidget* parent, const QStyleOptionViewItem
     if (!k.tip.isEmpty()) e->setToolTip(k.tip);
     if (k.jenis == JenisKolom::Angka) {
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        saring_angka(e);
         const int baris = index.row(), kolom = index.column();
         connect(e, &QLineEdit::textEdited, grid_,
                 [g = grid_, baris, kolom](const QString& t) { emit g->sedangDiketik(baris, kolom, t); });
@@ -307,7 +309,7 @@ bool GridIsian::terima(int baris, int k, QString t, int arah) {
     tutupKotak();
     tulis(baris, k, t);
     if (l == Langkah::Selesai)
-        selesaikanBaris(baris);
+        selesaikanBaris(baris, k);
     else
         pindah(baris, k, arah);
     return true;
@@ -337,20 +339,28 @@ void GridIsian::pindah(int baris, int k, int arah) {
     if (c >= 0)
         mulaiIsi(baris, c);
     else if (arah > 0)
-        selesaikanBaris(baris);
+        selesaikanBaris(baris, k);
     else
         mulaiIsi(baris, k);
 }
 
-void GridIsian::selesaikanBaris(int baris) {
+void GridIsian::selesaikanBaris(int baris, int k) {
     if (baris == jumlah_ && baru_) {
         ++jumlah_;
         tandaiHapus();
     }
     const int berikut = baris + 1;
     const bool penuh_ = baru_ && berikut >= rowCount();
-    if (!penuh_ && bisaDiisi(berikut, kolomPertama()))
-        mulaiIsi(berikut, kolomPertama());
+    // The next line opens at its first cell; where that one is locked (a
+    // grid whose amounts alone may change), at the cell just completed.
+    int mulai = kolomPertama();
+    for (int c = 0; c < jumlahKolom(); ++c)
+        if (diketik(kolom_[size_t(c)].jenis)) {
+            if (terkunci_[size_t(c)] && !terkunci_[size_t(k)]) mulai = k;
+            break;
+        }
+    if (!penuh_ && bisaDiisi(berikut, mulai))
+        mulaiIsi(berikut, mulai);
     else
         setCurrentCell(baris, std::max(0, kolomPertama()));
     emit barisSelesai(baris);

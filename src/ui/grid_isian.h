@@ -149,7 +149,8 @@ private:
     bool terima(int baris, int kolom, QString teks, int arah);
     void tulis(int baris, int kolom, const QString& teks);
     void pindah(int baris, int kolom, int arah);
-    void selesaikanBaris(int baris);
+    // `k`: the cell whose entry completed the line.
+    void selesaikanBaris(int baris, int k);
     void tutupKotak();
     void tandaiHapus();
     int kolomBerikut(int kolom, int arah) const;

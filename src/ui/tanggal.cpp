@@ -1,5 +1,7 @@
 #include "ui/tanggal.h"
 
+#include <QDateEdit>
+
 namespace ui {
 
 QString tanggal_tampil(const QDate& d) { return d.toString(kFormatTanggal); }
@@ -11,5 +13,7 @@ QString tanggal_tampil(const QString& iso) {
 }
 
 QString tanggal_iso(const QDate& d) { return d.toString(Qt::ISODate); }
+
+void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir) { kotak->setDateRange(awal, akhir); }
 
 }  // namespace ui

@@ -1,9 +1,11 @@
 // Dates as the user reads them (day/month/year) and as they are stored (ISO).
-// No widget here: logic that prepares a text for a form uses it too.
+// No widget header here: logic that prepares a text for a form uses it too.
 #pragma once
 
 #include <QDate>
 #include <QString>
+
+class QDateEdit;
 
 namespace ui {
 
@@ -16,5 +18,9 @@ QString tanggal_tampil(const QDate& d);
 QString tanggal_tampil(const QString& iso);
 // A date as it is stored.
 QString tanggal_iso(const QDate& d);
+
+// Offers only the dates from `awal` to `akhir` in a date box (the range of a
+// transaction date, which the logic checks again).
+void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir);
 
 }  // namespace ui

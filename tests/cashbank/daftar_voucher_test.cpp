@@ -6,6 +6,7 @@
 #include "cashbank/slip.h"
 #include "core/error.h"
 #include "core/simpan.h"
+#include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 
@@ -149,11 +150,15 @@ TEST_F(DaftarVoucherTest, AFailedReversalLeavesNothingAndAGoneVoucherIsRefused) 
     conn().execute("DELETE FROM penghubung WHERE kode = 'rl'");
     struct Kasus {
         QString nomor, pesan;
+        QDate tanggal = QDate(2024, 3, 10);
     };
     for (const Kasus& k : {Kasus{asli.nomor, "Penyimpanan gagal atau masih ada data yang belum diisi!"},
-                           Kasus{"KM03249999999", "   Tidak bisa di jurnal balik   "}}) {
+                           Kasus{"KM03249999999", "   Tidak bisa di jurnal balik   "},
+                           Kasus{asli.nomor, test::pesan_tanggal_transaksi(), QDate()},
+                           Kasus{asli.nomor, test::pesan_tanggal_transaksi(), QDate(1, 1, 1)},
+                           Kasus{asli.nomor, test::pesan_tanggal_transaksi(), QDate(9999, 12, 31)}}) {
         try {
-            jurnal_balik(conn(), Buku::Kas, k.nomor, QDate(2024, 3, 10));
+            jurnal_balik(conn(), Buku::Kas, k.nomor, k.tanggal);
             ADD_FAILURE() << "reversed " << k.nomor.toStdString();
         } catch (const core::UserError& e) {
             EXPECT_EQ(e.text(), k.pesan);

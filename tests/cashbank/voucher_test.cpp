@@ -6,6 +6,7 @@
 #include "core/konfirmasi.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
+#include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 
@@ -170,6 +171,15 @@ TEST_F(VoucherTest, BadVouchersAreRefusedBeforeTheLockWithNothingWritten) {
          "Nama Bank belum dipilih !"},
         {"unknown bank", [](Voucher& v) { v.jenis = JenisVoucher::BankMasuk; v.kode_bank = "XYZ"; },
          "Penyimpanan gagal atau Masih ada data yang belum diisi!"},
+        {"no date", [](Voucher& v) { v.tanggal = QDate(); }, test::pesan_tanggal_transaksi()},
+        {"year 1", [](Voucher& v) { v.tanggal = QDate(1, 1, 1); }, test::pesan_tanggal_transaksi()},
+        {"year 9999", [](Voucher& v) { v.tanggal = QDate(9999, 12, 31); }, test::pesan_tanggal_transaksi()},
+        {"10^15", [](Voucher& v) { v.baris[1].jumlah = 1e15; },
+         "Jumlah pada baris 2 terlalu besar, paling banyak 90.071.992.547.409,92 !"},
+        {"10^17", [](Voucher& v) { v.baris[0].jumlah = 1e17; },
+         "Jumlah pada baris 1 terlalu besar, paling banyak 90.071.992.547.409,92 !"},
+        {"lines within, total above", [](Voucher& v) { v.baris[0].jumlah = v.baris[1].jumlah = 5e13; },
+         "Total terlalu besar, paling banyak 90.071.992.547.409,92 !"},
     };
     for (const auto& c : cases) {
         Voucher v = pendapatan(JenisVoucher::KasMasuk);

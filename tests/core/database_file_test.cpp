@@ -378,4 +378,32 @@ TEST_F(Salinan, TheChooserHandsThePathToItsCallerAndTheMenuBringsTheLocationMode
     EXPECT_FALSE(f->Command5->isVisibleTo(f));
 }
 
+TEST_F(Salinan, TheChooserOpensUnderItsCallersRightNotTheLocationForms) {
+    // A clerk with the member list (12) and consolidation (44), but neither
+    // the File menu (1) nor its location entry (3).
+    QString hak(68, '1');
+    hak[0] = hak[2] = '0';
+    masuk("02", "KASIR", hak);
+    for (const char* pemanggil : {"TagihanPotongan", "Konsolidasi"}) {
+        core::ModePilihFile m;
+        m.caption = "Pilih Database";
+        m.pola = "*.db";
+        m.pemanggil = pemanggil;
+        auto* f = core::pilih_file(m);
+        ASSERT_TRUE(f) << pemanggil;
+        EXPECT_FALSE(f->Command1->isVisibleTo(f)) << pemanggil;
+        f->close();
+        lepas();
+    }
+    EXPECT_TRUE(prompter_.shown.empty());
+    // Without the caller's own right the chooser stays shut.
+    hak[11] = '0';
+    masuk("02", "KASIR", hak);
+    core::ModePilihFile m;
+    m.pemanggil = "TagihanPotongan";
+    EXPECT_FALSE(core::pilih_file(m));
+    // The location form itself still needs its menu entry.
+    EXPECT_FALSE(ui::forms().open("database"));
+}
+
 }  // namespace

@@ -79,4 +79,20 @@ TEST_F(SetelanTest, MandatorySavingsAmountRowInNewAndUpgradedDatabases) {
     EXPECT_EQ(core::nilai(conn(), "sw"), 15000);
 }
 
+TEST_F(SetelanTest, TheStripMarginRowInNewAndUpgradedDatabases) {
+    // The cash desk's own fallback, so that both strips print alike.
+    EXPECT_EQ(core::nilai(conn(), "valid", -1), 1440);
+    EXPECT_EQ(core::nilai2(conn(), "valid"), " ");
+
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'valid'");
+    conn().engine().setUserVersion(10);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(core::nilai(conn(), "valid", -1), 1440);
+    core::simpan_setelan(conn(), "valid", 2880, " ");
+    conn().engine().setUserVersion(10);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(conn().scalar("SELECT count(*) FROM tambahan2 WHERE kode = 'valid'").toInt(), 1);
+    EXPECT_EQ(core::nilai(conn(), "valid"), 2880);
+}
+
 }  // namespace

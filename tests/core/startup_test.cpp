@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -110,23 +111,26 @@ TEST_F(StartupTest, EveryBadLocationFallsBackToTheSampleAndSaysWhy) {
     rusak.write(QByteArray(512, '\0'));
     rusak.close();
 
+    const QString lokasi_txt = file("Lokasi.txt");
     const struct {
         const char* what;
         QByteArray content;
         bool write;
         const char* sebab;
+        QString dicari;  // the file named in the message; empty: none
     } cases[] = {
-        {"missing Lokasi.txt", "", false, "Lokasi.txt tidak ada"},
-        {"empty Lokasi.txt", "", true, "Lokasi.txt tidak menyebut database"},
-        {"binary Lokasi.txt", QByteArray("\x00\xff\xfe\x01", 4), true, "file tidak ditemukan"},
-        {"no such file", "\"" + file("nowhere.db").toUtf8() + "\"", true, "file tidak ditemukan"},
-        {"a folder", "\"" + file("folder").toUtf8() + "\"", true, "bukan file"},
-        {"not a database", "\"" + file("junk.bin").toUtf8() + "\"", true, "file rusak"},
-        {"damaged database", "\"" + file("rusak.db").toUtf8() + "\"", true, "file rusak"},
-        {"wrong key", file("lain.db").toUtf8(), true, "password salah"},
-        {"a file of no bytes", "\"" + file("empty.db").toUtf8() + "\"", true, "bukan database program ini"},
-        {"another program's database", "\"" + file("foreign.db").toUtf8() + "\"", true, "bukan database program ini"},
-        {"server out of reach", "postgresql://ksp@127.0.0.1:1/ksp", true, "server tidak dapat dihubungi"},
+        {"missing Lokasi.txt", "", false, "Lokasi.txt tidak ada", lokasi_txt},
+        {"empty Lokasi.txt", "", true, "Lokasi.txt tidak menyebut database", lokasi_txt},
+        {"binary Lokasi.txt", QByteArray("\x00\xff\xfe\x01", 4), true, "file tidak ditemukan", {}},
+        {"no such file", "\"" + file("nowhere.db").toUtf8() + "\"", true, "file tidak ditemukan", file("nowhere.db")},
+        {"a folder", "\"" + file("folder").toUtf8() + "\"", true, "bukan file", file("folder")},
+        {"not a database", "\"" + file("junk.bin").toUtf8() + "\"", true, "file rusak", file("junk.bin")},
+        {"damaged database", "\"" + file("rusak.db").toUtf8() + "\"", true, "file rusak", file("rusak.db")},
+        {"wrong key", file("lain.db").toUtf8(), true, "password salah", file("lain.db")},
+        {"a file of no bytes", "\"" + file("empty.db").toUtf8() + "\"", true, "bukan database program ini", file("empty.db")},
+        {"another program's database", "\"" + file("foreign.db").toUtf8() + "\"", true, "bukan database program ini",
+         file("foreign.db")},
+        {"server out of reach", "postgresql://ksp:rahasia@127.0.0.1:1/ksp", true, "server tidak dapat dihubungi", {}},
     };
     for (const auto& c : cases) {
         QFile::remove(file("Lokasi.txt"));
@@ -136,7 +140,12 @@ TEST_F(StartupTest, EveryBadLocationFallsBackToTheSampleAndSaysWhy) {
         ASSERT_TRUE(conn) << c.what;
         EXPECT_EQ(opened_name(*conn), "Contoh") << c.what;
         ASSERT_EQ(prompter.shown.size(), 1u) << c.what;
-        EXPECT_EQ(prompter.last().text, kFallback + "\nSebab: " + c.sebab) << c.what;
+        const QString teks = prompter.last().text;
+        EXPECT_TRUE(teks.startsWith(kFallback + "\nSebab: " + c.sebab)) << c.what << ": " << teks.toStdString();
+        if (!c.dicari.isEmpty()) {
+            EXPECT_TRUE(teks.endsWith("\nFile: " + QDir::toNativeSeparators(c.dicari))) << c.what << ": " << teks.toStdString();
+        }
+        EXPECT_FALSE(teks.contains("rahasia")) << c.what;
         EXPECT_EQ(prompter.last().icon, ui::Icon::Information);
     }
     EXPECT_EQ(QFileInfo(file("empty.db")).size(), 0) << "a rejected file is left untouched";
@@ -161,10 +170,48 @@ TEST_F(StartupTest, WithoutSampleTheProgramEnds) {
     lokasi("\"" + file("nowhere.db").toUtf8() + "\"");
     EXPECT_EQ(core::mulai(), nullptr);
     ASSERT_EQ(prompter.shown.size(), 2u);
-    EXPECT_EQ(prompter.shown[0].text, kFallback + "\nSebab: file tidak ditemukan");
-    EXPECT_EQ(prompter.shown[1].text, kNoSample);
+    EXPECT_EQ(prompter.shown[0].text, kFallback + "\nSebab: file tidak ditemukan\nFile: " +
+                                          QDir::toNativeSeparators(file("nowhere.db")));
+    EXPECT_EQ(prompter.shown[1].text, kNoSample + "\n" + QDir::toNativeSeparators(file("ksp.db")));
     EXPECT_EQ(prompter.shown[1].icon, ui::Icon::Critical);
     EXPECT_TRUE(core::program_berakhir());
+}
+
+// A folder nobody may write to, not even the superuser the tests may run as.
+class FolderTerkunci {
+public:
+    explicit FolderTerkunci(QString folder) : folder_(std::move(folder)) {
+        ok_ = QProcess::execute("chattr", {"+i", folder_}) == 0;
+    }
+    ~FolderTerkunci() {
+        if (ok_) QProcess::execute("chattr", {"-i", folder_});
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QString folder_;
+    bool ok_ = false;
+};
+
+TEST_F(StartupTest, ADatabaseInAFolderThatCannotBeWrittenIsSaidAtStartUp) {
+    QDir(dir.path()).mkdir("arsip");
+    database("arsip/kantor.db", "KSP Kantor");
+    lokasi("\"" + file("arsip/kantor.db").toUtf8() + "\"");
+    {
+        FolderTerkunci kunci(file("arsip"));
+        if (!kunci.ok()) GTEST_SKIP() << "this file system cannot lock a folder";
+        auto conn = core::buka_database();
+        ASSERT_TRUE(conn);
+        EXPECT_EQ(opened_name(*conn), "KSP Kantor");
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.last().text, "Folder database tidak dapat ditulis:\n" +
+                                            QDir::toNativeSeparators(file("arsip")) +
+                                            "\nData tidak dapat disimpan sebelum folder itu dapat ditulis.");
+        EXPECT_EQ(prompter.last().icon, ui::Icon::Warning);
+    }
+    prompter.clear();
+    EXPECT_TRUE(core::buka_database());
+    EXPECT_TRUE(prompter.shown.empty()) << "a folder that can be written is not mentioned";
 }
 
 TEST(Splash, HidesOnTheSixteenthTickInStartUpModeOnly) {

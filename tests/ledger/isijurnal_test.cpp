@@ -447,6 +447,25 @@ TEST_F(IsijurnalListTest, ReEntryWritesTheLinesUnderTheHeaderAndRewritesIt) {
     EXPECT_EQ(kunci(), "y");
 }
 
+TEST_F(IsijurnalListTest, InAnEditTheNextLineOpensAtTheAmountJustTyped) {
+    Isijurnal* f = serahkan("editJurnal", "GL0324010001");
+    ASSERT_TRUE(f);
+    f->pilihBaris(0);
+    ASSERT_TRUE(f->kotak());
+    EXPECT_EQ(kotak(f), "debet");
+    test::isi(f->flexgrid, "0");  // no debit: on to the credit
+    EXPECT_EQ(kotak(f), "kredit");
+    test::isi(f->flexgrid, "60");
+    EXPECT_EQ(f->baris_aktif(), 2);
+    EXPECT_EQ(kotak(f), "kredit") << "after a credit, the next line's credit";
+    test::enter(f->flexgrid);  // a credit of 0 under a debit keeps the debit
+    EXPECT_EQ(f->baris_aktif(), 3);
+    EXPECT_EQ(kotak(f), "kredit");
+    f->pilihBaris(1);
+    test::isi(f->flexgrid, "40");
+    EXPECT_EQ(kotak(f), "debet") << "after a debit, the next line's debit";
+}
+
 TEST_F(IsijurnalListTest, EditMovesTotalsByTheDifferenceOnly) {
     const Total biaya = total("06.1202"), kas = total("01.1101"), laba = total("03.1302");
     Isijurnal* f = serahkan("editJurnal", "GL0324010001");

@@ -97,12 +97,16 @@ TEST_F(KonsolidasiTest, UnlinkedMovementsOrMissingTargetAccountsRefuseTheSend) {
         const char* nama;
         std::function<void()> ubah;
         const char* dalam_pesan;
+        const char* pesan_cek = nullptr;  // the check's own text, where it has one
     };
     for (const Kasus& k :
          {Kasus{"no link", [&] { link("06.1201", ""); }, "06.1201 Biaya Alat Tulis dan Cetakan"},
-          Kasus{"missing in the target", [&] { link("06.1201", "09.9999"); }, "09.9999"},
+          Kasus{"missing in the target", [&] { link("06.1201", "09.9999"); },
+                "Perkiraan tujuan untuk perkiraan Biaya Alat Tulis dan Cetakan tidak ditemukan !",
+                "Perkiraan tujuan untuk perkiraan BIAYA ALAT TULIS DAN CETAKAN tidak ditemukan !"},
           Kasus{"group account in the target", [&] { link("06.1201", "01.1100"); }, "01.1100"},
-          Kasus{"nothing linked", [&] { conn().execute("UPDATE coa SET link = NULL"); }, "Link perkiraan tujuan belum diisi !"}}) {
+          Kasus{"nothing linked", [&] { conn().execute("UPDATE coa SET link = NULL"); }, "Link perkiraan tujuan belum diisi !",
+                "Link perkiraan tujuan belum diisi  atau belum ada data!"}}) {
         k.ubah();
         try {
             kirim_konsolidasi(conn(), *tujuan_, kiriman());
@@ -110,7 +114,14 @@ TEST_F(KonsolidasiTest, UnlinkedMovementsOrMissingTargetAccountsRefuseTheSend) {
         } catch (const core::UserError& e) {
             EXPECT_TRUE(e.text().contains(k.dalam_pesan)) << k.nama << ": " << e.text().toStdString();
         }
-        EXPECT_THROW(cek_link(conn(), *tujuan_, {3, 2024}), core::UserError) << k.nama;
+        try {
+            cek_link(conn(), *tujuan_, {3, 2024});
+            ADD_FAILURE() << k.nama;
+        } catch (const core::UserError& e) {
+            if (k.pesan_cek) {
+                EXPECT_EQ(e.text(), k.pesan_cek) << k.nama;
+            }
+        }
         tidak_ada_yang_dikirim();
         EXPECT_FALSE(core::kunci_simpan_terpakai(conn())) << k.nama;
         for (const char* a : {"01.1101", "04.1201", "06.1201"}) link(a, a);
@@ -130,9 +141,89 @@ TEST_F(KonsolidasiTest, AFailureBeforeTheTargetCommitsLeavesBothDatabasesAsTheyW
     tujuan_->execute("DELETE FROM penghubung WHERE kode = 'rl'");
     EXPECT_THROW(kirim_konsolidasi(conn(), *tujuan_, kiriman()), core::UserError);
     tidak_ada_yang_dikirim();
-    // A failed consolidation keeps the source's lock for someone to look at.
-    EXPECT_TRUE(core::kunci_simpan_terpakai(conn()));
-    core::reset_kunci_simpan(conn());
+    // Nothing was written anywhere, so nothing is left locked either.
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+TEST_F(KonsolidasiTest, ASendWhoseSourceCommitIsLostIsNeverCountedTwice) {
+    // The source fails after the target has committed: at the release of its
+    // save lock, the last step before its own commit.
+    if (test::server_engine()) {
+        conn().exec("CREATE FUNCTION tahan_lepas() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ "
+                    "LANGUAGE plpgsql");
+        conn().exec("CREATE TRIGGER tahan_lepas BEFORE UPDATE ON status FOR EACH ROW WHEN (NEW.status = 'y') "
+                    "EXECUTE FUNCTION tahan_lepas()");
+    } else {
+        conn().exec("CREATE TRIGGER tahan_lepas BEFORE UPDATE ON status WHEN NEW.Status = 'y' "
+                    "BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
+    }
+    try {
+        kirim_konsolidasi(conn(), *tujuan_, kiriman());
+        ADD_FAILURE() << "the source's commit was to fail";
+    } catch (const core::UserError& e) {
+        EXPECT_TRUE(e.text().startsWith("Jurnal GL03240100001 sudah masuk ke database tujuan")) << e.text().toStdString();
+    }
+    conn().exec(test::server_engine() ? "DROP TRIGGER tahan_lepas ON status" : "DROP TRIGGER tahan_lepas");
+    EXPECT_EQ(gl(), 0) << "the source rolled back its counter";
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
+
+    // The next send finds its own trace: it raises the counter and sends nothing.
+    try {
+        kirim_konsolidasi(conn(), *tujuan_, kiriman());
+        ADD_FAILURE() << "sent the month again under the same number";
+    } catch (const core::UserError& e) {
+        EXPECT_TRUE(e.text().startsWith("Jurnal GL03240100001 dari database ini sudah ada di database tujuan"))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(gl(), 1);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
+    EXPECT_EQ(rows(*tujuan_, "djurnal"), 4);
+    EXPECT_EQ(test::total_akun(*tujuan_, "01.1101").saldo1, 300000);
+
+    // A deliberate second send is a second journal, as before.
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100002");
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 2);
+}
+
+TEST_F(KonsolidasiTest, ANumberTheTargetAlreadyHoldsIsPassedOver) {
+    // The target's own first journal of user 01 carries the number this
+    // source draws first; so does another unit's send.
+    test::Jurnal(*tujuan_, "GL03240100001", QDate(2024, 3, 2)).debet("01.1101", 1000).kredit("04.1201", 1000).catat();
+    tujuan_->execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, status) VALUES ('GL03240100002', '2024-03-31', "
+                     "'Konsolidasi', 'ko')");
+    tujuan_->execute("INSERT INTO konsolidasi_masuk (nomor, sumber) VALUES ('GL03240100002', 'unit lain')");
+
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100003");
+    EXPECT_EQ(gl(), 3);
+    EXPECT_EQ(test::ringkas(*tujuan_, "GL03240100001"), QStringList({"01.1101 1000/0", "04.1201 0/1000"}));
+    EXPECT_EQ(test::ringkas(*tujuan_, "GL03240100003"),
+              QStringList({"01.1101 500000/0", "01.1101 0/200000", "04.1201 0/500000", "06.1201 200000/0"}));
+}
+
+TEST_F(KonsolidasiTest, CheckingTheLinksLeavesTheTargetAsItIs) {
+    // A target of this version that lacks a table keeps lacking it.
+    tujuan_->exec("DROP TABLE konsolidasi_masuk");
+    simpan_mutasi(conn(), {3, 2024});
+    {
+        auto t = buka_tujuan(conn(), tujuan_->location());
+        EXPECT_EQ(cek_link(conn(), *t, {3, 2024}), "Proses selesai. Anda bisa melanjutkan proses konsolidasi ! ");
+    }
+    EXPECT_FALSE(tujuan_->engine().tableExists("konsolidasi_masuk"));
+
+    // A target of another version is refused by name and not upgraded.
+    tujuan_->engine().setUserVersion(2);
+    try {
+        buka_tujuan(conn(), tujuan_->location());
+        ADD_FAILURE() << "opened a target of another version";
+    } catch (const core::UserError& e) {
+        if (!test::server_engine()) {
+            EXPECT_TRUE(e.text().contains(tujuan_->location())) << e.text().toStdString();
+        }
+        EXPECT_TRUE(e.text().contains("versi 2")) << e.text().toStdString();
+    }
+    EXPECT_EQ(tujuan_->engine().userVersion(), 2);
 }
 
 TEST_F(KonsolidasiTest, TargetAndPeriodAreChecked) {

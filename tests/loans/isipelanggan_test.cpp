@@ -108,7 +108,7 @@ TEST_F(IsipelangganTest, KeysAndPickers) {
     f->Combo1->setCurrentText("Rekening Koran");
     f->txtbataskredit->clear();
     QTest::keyClicks(f->txtbataskredit, "12a.5-0");
-    EXPECT_EQ(f->txtbataskredit->text(), "125-0");
+    EXPECT_EQ(f->txtbataskredit->text(), "12.5-0");
     f->txtbataskredit->setText("2500000");
     QTest::keyClicks(f->txtbataskredit, "0");
     EXPECT_EQ(f->lblbataskredit->text(), "25.000.000");
@@ -230,6 +230,10 @@ TEST_F(IsipelangganTest, EditModeAsTheListLoadsIt) {
         EXPECT_EQ(f->Combo2->currentText(), "TIDAK AKTIF");
         EXPECT_EQ(f->Label13->text(), "Macet");
         EXPECT_EQ(f->Label11->property("warna").toString(), QColor(Qt::red).name());
+        EXPECT_EQ(f->Option9->text(), "Macet");
+        EXPECT_TRUE(f->Option9->isChecked());
+        EXPECT_FALSE(f->Option6->isChecked());
+        EXPECT_FALSE(f->Option9->isEnabled()) << "shown only";
         EXPECT_EQ(f->Text7->text(), "01.0001");
         EXPECT_EQ(f->kodes->text(), "AV01");
     }
@@ -239,6 +243,9 @@ TEST_F(IsipelangganTest, EditModeAsTheListLoadsIt) {
     Isipelanggan* f = Isipelanggan::buka_edit("01.0002", {});
     EXPECT_EQ(f->Label13->text(), "Dalam Perhatian");
     EXPECT_TRUE(f->Label11->property("warna").toString().isEmpty());
+    for (QRadioButton* o : {f->Option6, f->Option7, f->Option8, f->Option9}) EXPECT_FALSE(o->isChecked()) << o->text().toStdString();
+    EXPECT_EQ(QStringList({f->Option6->text(), f->Option7->text(), f->Option8->text()}),
+              QStringList({"Lancar", "Krg Lancar", "Diragukan"}));
     EXPECT_TRUE(f->Text7->text().isEmpty()) << "no split account stored";
     EXPECT_EQ(f->Combo2->currentText(), "AKTIF");
 }

@@ -387,6 +387,8 @@ TEST_F(DaftarPenabungTest, TheInactiveSheetWritesTextsAmountsAndTheirTotal) {
                         {"tabungan", 350000.25}});
     akun(conn(), "D1", {{"status2", "ta"}, {"jenis", "d"}, {"batas_kredit", 5000000.0}, {"tabungan", 5000000.0}});
     akun(conn(), "X1", {{"status2", "a"}});
+    // An empty balance is an empty cell that adds nothing, never 0.00.
+    conn().execute("UPDATE pemasok SET tabungan = NULL WHERE kode = 'T2'");
     l = savings::lembar_penabung_ta(conn());
     ASSERT_EQ(l.baris.size(), 4u);
     const struct {
@@ -395,7 +397,7 @@ TEST_F(DaftarPenabungTest, TheInactiveSheetWritesTextsAmountsAndTheirTotal) {
     } harap[] = {
         {"D1", 0.0, 0.0, 5000000.0, QVariant()},
         {"T1", 0.0, 0.0, 120.13, 50000.0}  /* 120.125 as written, half up */,
-        {"T2", 0.0, 0.0, 0.0, 0.0},
+        {"T2", 0.0, 0.0, QVariant(), 0.0},
         {"W1", 100000.0, 250000.25, 350000.25, 25000.0},
     };
     for (size_t i = 0; i < 4; ++i) {

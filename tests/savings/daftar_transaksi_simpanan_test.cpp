@@ -9,6 +9,7 @@
 #include "savings/daftar_transaksi_simpanan.h"
 #include "savings/slip_simpanan.h"
 #include "savings/transaksi_simpanan.h"
+#include "support/batas.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ TEST_F(DaftarTransaksiSimpananTest, RefusedLinesWriteNothing) {
 
     const QString transfer = savings::pesan_tidak_bisa_dibalik();
     const qint64 pindah_kecil = baris("PN5", "2024-03-16", "T-001", "Siti Aminah", " pindah BUKU ", 0, 700);
+    const qint64 setoran = simpan("T-001", "SETORAN TUNAI", 10000, QDate(2024, 3, 16));
     const qint64 pn = hitung("PN"), gl = hitung("GL");
     const int kartu_awal = rows("hutang"), jurnal_awal = rows("hjurnal");
     struct Kasus {
@@ -231,6 +233,9 @@ TEST_F(DaftarTransaksiSimpananTest, RefusedLinesWriteNothing) {
                            Kasus{hilang, savings::pesan_kode_sandi_tidak_ada("SETORAN TUNAI")},
                            Kasus{jenis_lain, savings::pesan_gagal_balik()}})
         ditolak(c.id, c.teks);
+    // A reversal dated where no clerk means it.
+    for (const QDate& d : {QDate(1, 1, 1), QDate(1999, 12, 31), QDate(9999, 12, 31)})
+        ditolak(setoran, test::pesan_tanggal_transaksi(), d);
     EXPECT_EQ(rows("hutang"), kartu_awal);
     EXPECT_EQ(rows("hjurnal"), jurnal_awal);
     EXPECT_EQ(hitung("PN"), pn);

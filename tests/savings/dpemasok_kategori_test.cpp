@@ -180,4 +180,21 @@ TEST_F(DPemasokKategori, PrintsAndSheetsThroughTheWindow) {
     EXPECT_TRUE(d->Option7->isChecked());
 }
 
+TEST_F(DPemasokKategori, TheCurrentPrintTakesTheGridAsShownEvenWithNothingTicked) {
+    // A single-category listing leaves "Semua" off and no box ticked; the
+    // balance shown then changes in the database.
+    d->Combo2->setCurrentIndex(d->Combo2->findText("WAJIB"));
+    d->Option9->click();
+    ASSERT_EQ(kode_grid(), QStringList({"W-01"}));
+    ASSERT_FALSE(d->Option7->isChecked());
+    conn().execute("UPDATE pemasok SET tabungan = 5 WHERE kode = 'W-01'");
+    prompter_.clear();
+    prompter_.answer(false);
+    d->Command8->click();
+    EXPECT_EQ(test::tutup_pratinjau(), 1);
+    EXPECT_EQ(prompter_.shown.size(), 1u) << "the question only: " << prompter_.lastText().toStdString();
+    EXPECT_EQ(temp_kode(), QStringList({"W-01:1"}));
+    EXPECT_EQ(conn().scalar("SELECT n2 FROM temp_report WHERE user_id = '01'").toDouble(), 99999.70);
+}
+
 }  // namespace

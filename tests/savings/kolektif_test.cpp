@@ -316,17 +316,41 @@ TEST(Postingsw, CallersCaptionsReplaceTheDesignTexts) {
 
 }  // namespace
 
+#include "core/clock.h"
 #include "savings/kolektif_form.h"
 #include "ui/forms.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 namespace {
+
+TEST_F(KolektifTest, TheFormsShowTodayAndTheLastRunOfTheirKind) {
+    core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
+    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('pnr', '2024-02-29')");
+    const auto label = [](QWidget* f, const QString& teks) {
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->text() == teks) return true;
+        return false;
+    };
+    const QString hari_ini = QLocale().toString(QDate(2024, 3, 16), "dd-MMM-yyyy");
+    auto* tarik = dynamic_cast<savings::FormKolektif*>(ui::forms().open("PenarikanKolektif"));
+    ASSERT_NE(tarik, nullptr);
+    EXPECT_TRUE(label(tarik, "Tanggal Hari Ini"));
+    EXPECT_TRUE(label(tarik, "Tanggal Posting Terakhir"));
+    EXPECT_EQ(tarik->lblhariini->text(), hari_ini);
+    EXPECT_EQ(tarik->lblterakhir->text(), QLocale().toString(QDate(2024, 2, 29), "dd-MMM-yyyy"));
+    auto* setor = dynamic_cast<savings::FormKolektif*>(ui::forms().open("SetoranKolektif"));
+    ASSERT_NE(setor, nullptr);
+    EXPECT_EQ(setor->lblhariini->text(), hari_ini);
+    EXPECT_EQ(setor->lblterakhir->text(), "") << "no deposit run yet";
+    core::set_jam({});
+}
 
 TEST_F(KolektifTest, WithdrawalFormListsTicksRecapsAndLocks) {
     rek({"001", 1000, 0, "n"});

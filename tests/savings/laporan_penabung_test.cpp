@@ -6,6 +6,7 @@
 #include "ledger/report/excel.h"
 #include "savings/daftar_penabung.h"
 #include "savings/laporan_penabung.h"
+#include "savings/simpanan.h"
 #include "support/fixture.h"
 #include "pratinjau.h"
 
@@ -77,6 +78,21 @@ protected:
     }
 };
 
+TEST_F(LaporanPenabung, ALineWithAnEmptySideCountsInTheBalanceAsOfADay) {
+    // W-01's one line so far holds a credit and no debit at all; a second
+    // account took a debit with an empty credit, stored with a time of day.
+    conn().execute("UPDATE hutang SET debet = NULL WHERE kode_pemasok = 'W-01'");
+    conn().execute("INSERT INTO hutang (kode_pemasok, tanggal, debet, kredit) VALUES ('T-03', '2024-04-02 10:15', 50000, NULL)");
+    const Data d = savings::isi_saldo_per_tanggal(conn(), semua('Y'), QDate(2024, 4, 2));
+    EXPECT_EQ(baris_data(d), QStringList({"1:D-01:5000000.00", "2:T-01:1150000.50", "3:T-02:-2000.00",
+                                          "4:T-03:250000.00", "5:W-01:350000.25"}));
+    // The one account's reader agrees, line for line.
+    for (int r = 0; r < d.baris(); ++r) {
+        const QString kode = d.nilai(r, d.indeks("T1")).toString();
+        EXPECT_EQ(savings::saldo_pada(conn(), kode, QDate(2024, 4, 2)), d.nilai(r, d.indeks("n2")).toDouble()) << kode.toStdString();
+    }
+}
+
 TEST_F(LaporanPenabung, BalancesAsOfADayLeaveOutZeroAndNumberBySelection) {
     // 31 March: D-01 5,000,000; T-01 1,250,000.50 (the line of the day counts,
     // the next day's not); T-02 -2,000; T-03 300,000 (inactive, every status
@@ -117,6 +133,21 @@ TEST_F(LaporanPenabung, TheListPrintTakesTheListedAccountsAndTheDaysDate) {
     EXPECT_EQ(lap.rekam().teks(0, "Label12"), "SIMP. SUKARELA");
 }
 
+TEST_F(LaporanPenabung, TheCurrentPrintPrintsTheRowsAndBalancesShown) {
+    // What the screen shows, not what the accounts hold now: T-01 shows a
+    // balance since changed, W-01 showed an empty cell.
+    conn().execute("UPDATE pemasok SET tabungan = 1 WHERE kode = 'T-01'");
+    const Data d = savings::isi_saldo_tampil(conn(), {{"W-01", "Nama W-01", std::nullopt},
+                                                       {"T-01", "Nama T-01", 1250000.50}});
+    ASSERT_EQ(d.baris(), 2);
+    EXPECT_EQ(d.nilai(0, d.indeks("T1")).toString(), "W-01");
+    EXPECT_EQ(d.nilai(0, d.indeks("n1")).toInt(), 1);
+    EXPECT_TRUE(d.nilai(0, d.indeks("n2")).isNull()) << "an empty balance stays empty, not 0.00";
+    EXPECT_EQ(d.nilai(1, d.indeks("n2")).toDouble(), 1250000.50);
+    auto lap = savings::laporan_rPemasok4(conn(), d, "Semua");
+    EXPECT_EQ(lap.rekam().teks(0, "Function1"), "1.250.000,50");
+}
+
 TEST_F(LaporanPenabung, APrintKeepsOtherUsersRowsAndAnUnreadableDayWritesNothing) {
     masuk("02");
     ledger::report::TempReport(conn(), {"T1"}).tambah({"milik 02"});
@@ -128,7 +159,9 @@ TEST_F(LaporanPenabung, APrintKeepsOtherUsersRowsAndAnUnreadableDayWritesNothing
     EXPECT_EQ(baris_user("02"), 1);
     EXPECT_EQ(baris_user("01"), 4);
 
-    EXPECT_TRUE(savings::cetak_daftar(semua('N'), "Semua"));
+    EXPECT_TRUE(savings::cetak_daftar({{"D-01", "Nama D-01", 5000000.0}, {"T-01", "Nama T-01", 1250000.5},
+                                       {"T-02", "Nama T-02", 0.0}, {"W-01", "Nama W-01", 350000.25}},
+                                      "Semua"));
     EXPECT_EQ(test::tutup_pratinjau(), 1);
     EXPECT_EQ(baris_user("01"), 4);  // D-01, T-01, T-02, W-01
     EXPECT_EQ(baris_user("02"), 1);

@@ -7,6 +7,7 @@
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
 #include "savings/simpanan.h"
+#include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 
@@ -253,6 +254,18 @@ TEST_F(PostingKolektifTest, RefusalsWriteNothing) {
     core::ambil_kunci_simpan(conn());  // another workstation's save, or a failed run
     EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }), core::pesan_kunci_simpan());
     core::reset_kunci_simpan(conn());
+
+    // A date no clerk means, and a deposit no double holds to the cent.
+    for (const QDate& d : {QDate(), QDate(1, 1, 1), QDate(9999, 12, 31)}) {
+        MasukanPosting m = masukan();
+        m.tanggal = d;
+        EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, m); }), test::pesan_tanggal_transaksi());
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    }
+    conn().execute("UPDATE pemasok SET nilaiproduk = 1e15");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }), test::pesan_batas_jumlah("Jumlah rekening 001"));
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    conn().execute("UPDATE pemasok SET nilaiproduk = 100");
 
     // The only account was closed after the recap: nothing to post, and the
     // lock goes back.

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/konfirmasi.h"
 #include "savings/transaksi_simpanan.h"
+#include "support/batas.h"
 #include "meja_simpanan.h"
 
 namespace {
@@ -217,8 +218,17 @@ TEST_F(TransaksiSimpananTest, EveryRefusalLeavesNothingAndDrawsNoNumber) {
         {trx("W-001", "PENARIKAN TUNAI", 350000.02), "Saldo tidak mencukupi !"},
         {pindah("W-001", "T-001", 350000.02), "Saldo tidak mencukupi !"},
         {trx("T-001", "SETORAN LAIN", 1000), savings::pesan_gagal_simpanan()},
+        {trx("T-001", "SETORAN TUNAI", 1e15), test::pesan_batas_jumlah()},
+        {trx("T-001", "SETORAN TUNAI", 1e17), test::pesan_batas_jumlah()},
+        {pindah("T-001", "W-001", 1e15), test::pesan_batas_jumlah()},
     };
-    for (const Kasus& k : kasus) {
+    std::vector<Kasus> semua(std::begin(kasus), std::end(kasus));
+    for (const QDate& d : {QDate(), QDate(1, 1, 1), QDate(1999, 12, 31), QDate(9999, 12, 31)}) {
+        TransaksiSimpanan t = trx("T-001", "SETORAN TUNAI", 1000);
+        t.tanggal = d;
+        semua.push_back({t, test::pesan_tanggal_transaksi()});
+    }
+    for (const Kasus& k : semua) {
         SCOPED_TRACE(k.teks.toStdString() + " / " + k.t.kode.toStdString());
         ditolak(k.t, k.teks);
         tidak_ada_yang_ditulis();

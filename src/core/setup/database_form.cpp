@@ -112,7 +112,8 @@ void database::serahkan() {
 }
 
 database* pilih_file(const ModePilihFile& mode) {
-    auto* f = ui::forms().open_as<database>(QStringLiteral("database"));
+    const QString nama = QStringLiteral("database");
+    auto* f = qobject_cast<database*>(ui::forms().open(nama, mode.pemanggil.isEmpty() ? nama : mode.pemanggil));
     if (f) f->modePilih(mode);
     return f;
 }

@@ -25,6 +25,9 @@ struct ModePilihFile {
     QString label2;
     QString tombol = QStringLiteral("Command3");  // Command3, Command4 or Command5
     std::function<void(const QString&)> terima;
+    // The calling form: the chooser opens under its right, not under the
+    // location form's (a chooser cannot change the location).
+    QString pemanggil;
 };
 
 class database : public QWidget {
@@ -58,8 +61,8 @@ private:
     std::function<void(const QString&)> terima_;
 };
 
-// Opens `database` through the form registry as a chooser; nullptr when the
-// registry refuses it.
+// Opens `database` through the form registry as a chooser, under the right of
+// `mode.pemanggil`; nullptr when the registry refuses it.
 database* pilih_file(const ModePilihFile& mode);
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/pilih_akun.h"
 #include "core/setelan.h"
 #include "core/setup/bersama_form.h"
+#include "core/setup/database_form.h"
 #include "db/connection.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -12,7 +13,6 @@
 #include "ui/kontrol.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -257,15 +258,23 @@ void Tambahan::simpan() {
 }
 
 void Tambahan::pilihWord() {
-    const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Pilih File Word"), QFileInfo(Text12->text()).path(),
-                                                   QStringLiteral("Lokasi word (*.exe *.com);;Semua file (*)"));
-    if (!f.isEmpty()) Text12->setText(f);
+    QPointer<Tambahan> self(this);
+    pilih_file({QStringLiteral("Pilih File Word"), QStringLiteral("Pilih file word"), QStringLiteral("*.exe;*.com"),
+                QStringLiteral("Lokasi word :"), QStringLiteral("Lokasi word"), QStringLiteral("Command4"),
+                [self](const QString& path) {
+                    if (self) self->Text12->setText(path);
+                },
+                QStringLiteral("Tambahan")});
 }
 
 void Tambahan::pilihPK() {
-    const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Pilih File PK"), QFileInfo(Text13->text()).path(),
-                                                   QStringLiteral("Lokasi File PK (*.doc);;Semua file (*)"));
-    if (!f.isEmpty()) Text13->setText(f);
+    QPointer<Tambahan> self(this);
+    pilih_file({QStringLiteral("Pilih File PK"), QStringLiteral("Pilih file PK"), QStringLiteral("*.doc"),
+                QStringLiteral("Lokasi File PK :"), QStringLiteral("Lokasi File PK "), QStringLiteral("Command5"),
+                [self](const QString& path) {
+                    if (self) self->Text13->setText(path);
+                },
+                QStringLiteral("Tambahan")});
 }
 
 }  // namespace core

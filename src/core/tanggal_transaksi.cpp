@@ -1,0 +1,41 @@
+#include "core/tanggal_transaksi.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/setelan.h"
+
+namespace core {
+
+namespace {
+
+QDate dari_setelan(db::Connection& conn, const QString& kode) {
+    return QDate::fromString(nilai2(conn, kode).trimmed().left(10), Qt::ISODate);
+}
+
+QString tampil(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+RentangTanggal rentang_tanggal_transaksi(db::Connection& conn) {
+    RentangTanggal r{QDate(2000, 1, 1), QDate(hari_ini().year() + 1, 12, 31)};
+    const QDate awal = dari_setelan(conn, QStringLiteral("tgl_transaksi_awal"));
+    const QDate akhir = dari_setelan(conn, QStringLiteral("tgl_transaksi_akhir"));
+    if (awal.isValid() && awal < r.awal) r.awal = awal;
+    if (akhir.isValid() && akhir > r.akhir) r.akhir = akhir;
+    return r;
+}
+
+void cek_tanggal_transaksi(db::Connection& conn, const QDate& tanggal) {
+    const RentangTanggal r = rentang_tanggal_transaksi(conn);
+    if (r.memuat(tanggal)) return;
+    throw UserError(QStringLiteral("Tanggal transaksi harus diisi dengan tanggal antara %1 dan %2 !")
+                        .arg(tampil(r.awal), tampil(r.akhir)));
+}
+
+QDate cek_tanggal_transaksi(db::Connection& conn, const QString& iso) {
+    const QDate d = QDate::fromString(iso.trimmed().left(10), Qt::ISODate);
+    cek_tanggal_transaksi(conn, d);
+    return d;
+}
+
+}  // namespace core
