@@ -288,6 +288,30 @@ TEST_F(PostingKolektifTest, RefusalsWriteNothing) {
     EXPECT_EQ(akun("001").tabungan, 1000);
 }
 
+TEST_F(PostingKolektifTest, RefusedBeforeItsFirstWriteGivesTheLockBack) {
+    rek({"001", "Tab A", 1000, 100, "2024-03-01", 0.0, 1000.0});
+    rek({"002", "Tab B", 2000, 200, "2024-03-01", 0.0, 2000.0});
+    rekap(setor);
+
+    // The contra account was deleted after it was picked; then a product's
+    // account stopped being a detail account.
+    conn().execute("DELETE FROM coa WHERE perkiraan = '01.100'");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }), "Data tidak ditemukan : 01.100");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn())) << "nothing was written, nothing to look at";
+    tanpa_jurnal();
+    EXPECT_EQ(akun("001").tabungan, 1000);
+
+    test::Bagan(conn()).detail("01.100", "AKTIVA", 0, "Kas");
+    conn().execute("UPDATE coa SET tingkat = 'G' WHERE perkiraan = '02.120'");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }),
+              "Perkiraan 02.120 bukan perkiraan detail, tidak dapat dijurnal !");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_jurnal();
+
+    conn().execute("UPDATE coa SET tingkat = 'D' WHERE perkiraan = '02.120'");
+    EXPECT_EQ(posting_kolektif(conn(), setor, masukan()).rekening, 2);
+}
+
 TEST_F(PostingKolektifTest, SecondRunInTheMonthAsksFirst) {
     rek({"001", "Tab A", 1000, 100, "2024-03-01", 0.0, 1000.0});
     rekap(setor);
