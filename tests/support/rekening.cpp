@@ -19,7 +19,13 @@ qint64 tulis_baris(db::Connection& conn, const QString& tabel, const std::vector
     conn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabel, nama.join(QStringLiteral(", ")),
                                                                        tanda.join(QStringLiteral(", "))),
                  nilai);
-    return conn.lastInsertId();
+    // Tables without a generated id have no last id; on the server asking
+    // for one fails when no generated id was drawn yet in the session.
+    try {
+        return conn.lastInsertId();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 Produk::Produk(db::Connection& conn, const QString& kode, const QString& nama)
