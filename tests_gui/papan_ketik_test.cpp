@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/setelan.h"
 #include "layar.h"
+#include "loans/bpiutang_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/pinjaman.h"
 #include "members/isianggota_form.h"
@@ -226,6 +227,39 @@ TEST_F(PapanKetik, ADepositAtTheDeskTypedWithEnterOnlyIsPosted) {
     enter();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
     EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '01.0002'").toDouble(), sebelum + 1000000);
+}
+
+TEST_F(PapanKetik, ALoanDisbursementAtTheDeskTypedWithEnterOnlyIsPosted) {
+    auto* f = buka<loans::bpiutang>("bpiutang");
+    ASSERT_NE(f, nullptr);
+    f->txtkodep->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik("01.0002");
+    enter();
+    ASSERT_EQ(fokus(), f->tketp) << nama_fokus().toStdString();
+    EXPECT_EQ(f->tketp->currentText(), "Pencairan Pinjaman") << "the sample brings the desk's codes";
+    EXPECT_EQ(f->TJEnis->text(), "EFEKTIF");
+    enter();
+    ASSERT_NE(f->flexgridp->kotakAktif(), nullptr);
+    ketik("1.000.000x,5");
+    EXPECT_EQ(f->flexgridp->kotakAktif()->text(), "1.000.000,5") << "the amount takes no letters";
+    enter();
+    ASSERT_EQ(fokus(), f->cmdsimpanp) << nama_fokus().toStdString();
+    EXPECT_EQ(f->txttotalp->text(), "1.000.000,50");
+    enter();
+    ASSERT_EQ(fokus(), f->ABunga) << "the parts frame opens on \"Jasa\"";
+    ketik("0,5");
+    enter();
+    ASSERT_EQ(fokus(), f->APokok) << nama_fokus().toStdString();
+    EXPECT_EQ(f->APokok->text(), "1.000.000,00");
+    enter();
+    ASSERT_EQ(fokus(), f->Command8) << nama_fokus().toStdString();
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(fokus(), f->Command3) << "on to the strip";
+    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, Status FROM pelanggan WHERE kode = ?", {"01.0002"}),
+              "1000000.5|0.5|p");
+    EXPECT_EQ(satu("SELECT debet, pokok, bunga FROM piutang WHERE kode_pelanggan = ?", {"01.0002"}), "1000000.5|1000000|0.5");
 }
 
 TEST_F(PapanKetik, AnAmountWithTwoMarksOrMixedMarksIsRefusedAtTheDesk) {

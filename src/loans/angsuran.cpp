@@ -70,32 +70,9 @@ std::optional<double> angsuran_anuitas(double batas_kredit, double bunga, double
 }
 
 double hitung_bunga_penuh(Metode m, double batas_kredit, double bunga, double waktu) {
+    // The same periods as the desk's, but a rate of 0 has no interest here.
     if (bunga == 0 || waktu == 0) return 0;
-    const double P = batas_kredit;
-    double r = bunga;
-    double A = 0, R = P;
-    if (m == Metode::Anuitas) {
-        // Only here: an annuity promised below 1 % is charged as 1 %.
-        if (r < 1) r = 1;
-        A = *angsuran_anuitas(P, r, waktu);
-    }
-    double jumlah = 0;
-    for (int i = 1; i <= waktu; ++i) {
-        switch (m) {
-        case Metode::Flat:
-        case Metode::RC: jumlah += P * r / 100; break;
-        case Metode::Efektif: jumlah += (P - (i - 1) * P / waktu) * r / 100; break;
-        case Metode::Anuitas: {
-            const double bunga_i = R * r / 100;
-            jumlah += bunga_i;
-            R -= A - bunga_i;
-            break;
-        }
-        case Metode::TanpaBunga:
-        case Metode::Lain: break;
-        }
-    }
-    return core::bulat_sen(jumlah);
+    return core::bulat_sen(bunga_penuh_meja(m, batas_kredit, bunga, waktu));
 }
 
 std::optional<Angsuran> angsuran_muat(const Pinjaman& p) {
@@ -118,6 +95,65 @@ std::optional<Angsuran> angsuran_muat(const Pinjaman& p) {
     case Metode::Lain: break;
     }
     return std::nullopt;
+}
+
+std::optional<Angsuran> angsuran_meja(const Pinjaman& p) {
+    const double r = p.bunga / 100;
+    const double O = p.sisa_pokok();
+    const auto pk = pokok_rata(p);
+    switch (p.metode) {
+    case Metode::Flat:
+    case Metode::TanpaBunga:
+        if (pk) return Angsuran{*pk, r * p.batas_kredit};
+        return std::nullopt;
+    case Metode::Efektif:
+        if (pk) return Angsuran{*pk, r * O};
+        return std::nullopt;
+    case Metode::Anuitas:
+        if (auto A = angsuran_anuitas(p.batas_kredit, p.bunga, p.waktu)) return Angsuran{*A - r * O, r * O};
+        return std::nullopt;
+    case Metode::RC:
+    case Metode::Lain: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> angsuran_ke_meja(const Pinjaman& p) {
+    const auto pk = pokok_rata(p);
+    if (!pk || *pk == 0) return std::nullopt;
+    return p.waktu - core::bulatkan_rupiah(p.sisa_pokok() / *pk) + 1;
+}
+
+double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu) {
+    const double P = jumlah;
+    double r = bunga;
+    double A = 0, R = P;
+    if (m == Metode::Anuitas && waktu > 0) {
+        // An annuity promised below 1 % is charged as 1 %.
+        if (r < 1) r = 1;
+        A = *angsuran_anuitas(P, r, waktu);
+    }
+    double total = 0;
+    for (int i = 1; i <= waktu; ++i) {
+        switch (m) {
+        case Metode::Flat:
+        case Metode::RC: total += P * r / 100; break;
+        case Metode::Efektif: total += (P - (i - 1) * P / waktu) * r / 100; break;
+        case Metode::Anuitas: {
+            const double bunga_i = R * r / 100;
+            total += bunga_i;
+            R -= A - bunga_i;
+            break;
+        }
+        case Metode::TanpaBunga:
+        case Metode::Lain: break;
+        }
+    }
+    return total;
+}
+
+double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari) {
+    return core::bulatkan_rupiah(tbunga + pinjaman * bunga / 100 * hari / 30);
 }
 
 std::optional<AngsuranKartu> angsuran_kartu(const Pinjaman& p) {

@@ -61,6 +61,25 @@ double hitung_bunga_penuh(Metode m, double batas_kredit, double bunga, double wa
 // its principal only from its last period on (`ke` >= term).
 std::optional<Angsuran> angsuran_muat(const Pinjaman& p);
 
+// The next instalment as the loan desk shows it for a loan typed by its code:
+// interest on the amount (flat, and no-interest loans too) or on the
+// outstanding principal; none for a revolving loan, whose boxes the desk hides.
+std::optional<Angsuran> angsuran_meja(const Pinjaman& p);
+// The desk's next instalment number for a loan typed by its code:
+// n - round(O / (P / n)) + 1, rounded half to even. None when the terms give
+// no value (no term or no amount); the desk shows "XXX" for a loan that owes
+// nothing before it asks.
+std::optional<double> angsuran_ke_meja(const Pinjaman& p);
+
+// The desk's full-term interest of an amount (stored once in `bungapenuh`):
+// the periods' interest summed unrounded. An annuity's rate below 1 counts as
+// 1 (so an annuity at rate 0 still has one); a method outside the five has none.
+double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu);
+// The desk's accrual of a revolving loan before a payment: `tbunga` +
+// outstanding x rate/100 x days/30, the sum in whole rupiah, halves to even.
+// `hari` is negative for a back-dated payment.
+double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari);
+
 // The instalment as the loan card view shows it: the interest part rounded to
 // the cent; a revolving loan's total is one period's interest on the credit
 // line. `total_bulat` is the total raised to the next hundred.

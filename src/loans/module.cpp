@@ -1,6 +1,9 @@
 #include "loans/module.h"
 
 #include "db/schema.h"
+#include "core/database.h"
+#include "core/jenistran.h"
+#include "loans/bpiutang_form.h"
 #include "loans/cetak_pinjaman.h"
 #include "loans/dpelanggan2_form.h"
 #include "loans/dpelanggan_form.h"
@@ -12,6 +15,8 @@
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
+#include "ui/jalankan.h"
+#include "ui/prompter.h"
 
 namespace loans {
 
@@ -19,6 +24,19 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_pelanggan(schema);
     daftar_tabel_piutang(schema);
     daftar_tabel_jaminan(schema);
+    // The desk cannot prepare itself without a code of its type, however it is
+    // opened (the menu says so before it gets here; an icon or label does not).
+    ui::forms().add(QStringLiteral("bpiutang"), []() -> QWidget* {
+        bool ada = false;
+        if (!ui::jalankan(nullptr, ui::kPesanTakTerduga,
+                          [&] { ada = core::ada_kode_sandi(core::db(), QString::fromLatin1(core::kTipePinjaman)); }))
+            return nullptr;
+        if (!ada) {
+            ui::prompter().message(pesan_tanpa_sandi_pinjaman());
+            return nullptr;
+        }
+        return new bpiutang;
+    });
     ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });

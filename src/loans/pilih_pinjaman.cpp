@@ -70,10 +70,11 @@ struct BarisPinjaman {
     double sisa_pokok() const { return pinjaman - totalbunga; }
 };
 
-std::optional<BarisPinjaman> baca_pinjaman(db::Connection& conn, const QString& kode) {
+std::optional<BarisPinjaman> baca_pinjaman(db::Connection& conn, const QString& kode, bool aktif = false) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, periode, keterangan, perkiraan, status3, kodes, tgl_registrasi, "
                                        "batas_kredit, bunga, waktu, pinjaman, totalbunga, bungapenuh, bungaterbayar, ke "
-                                       "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
+                                       "FROM pelanggan WHERE kode = ?%1 ORDER BY id LIMIT 1")
+                            .arg(aktif ? QStringLiteral(" AND status2 = 'a'") : QString()),
                         {kode});
     if (!q.next()) return std::nullopt;
     BarisPinjaman b;
@@ -159,8 +160,9 @@ std::vector<int> lebar_pilih_pinjaman(bool) { return {0, 1800, 3180}; }
 
 SplitPinjaman muat_split(db::Connection& conn, const QString& kode) { return split_dari(conn, baca_pinjaman(conn, kode)); }
 
-std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString& kode) {
-    const auto b = baca_pinjaman(conn, kode);
+std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString& kode, CaraMuat cara) {
+    const bool ketik = cara == CaraMuat::Ketik;
+    const auto b = baca_pinjaman(conn, kode, ketik);
     // The split checks come first: a refused loan changes nothing on the desk.
     SplitPinjaman split = split_dari(conn, b);
     if (!b) return std::nullopt;
@@ -175,8 +177,21 @@ std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString&
     if (m != Metode::Lain) {
         t.TJEnis = m == Metode::TanpaBunga ? QStringLiteral("ST") : jenis_metode(m);
         t.nAngsuran = apa_adanya(b->ke);
-        const auto a = b->syarat_lengkap() ? angsuran_muat(b->pinjaman_angsuran()) : std::nullopt;
-        if (a) {
+        const Pinjaman p = b->pinjaman_angsuran();
+        const bool lengkap = b->syarat_lengkap();
+        if (ketik && m == Metode::RC) {
+            // Typed, a revolving loan shows its counter against its term once past it.
+            if (b->waktu && b->ke > *b->waktu) *t.nAngsuran += QStringLiteral(" / ") + apa_adanya(b->waktu);
+        } else if (ketik) {
+            if (b->pinjaman <= 0)
+                t.nAngsuran = QStringLiteral("XXX");
+            else
+                t.nAngsuran = lengkap ? apa_adanya(angsuran_ke_meja(p)) : QString();
+        }
+        const auto a = !lengkap ? std::nullopt : ketik ? angsuran_meja(p) : angsuran_muat(p);
+        if (ketik && m == Metode::RC) {
+            // The two boxes stay as they were, hidden.
+        } else if (a) {
             t.BungaP = uang(a->bunga);
             t.TPokok = uang(a->pokok);
             // The two parts as shown, each to the cent.
@@ -186,8 +201,9 @@ std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString&
         }
         if (m == Metode::RC) {
             // A revolving loan pays its principal only from its last period on.
-            const bool pokok = b->waktu && b->ke >= *b->waktu;
-            t.tampil.Label24 = t.tampil.Command7 = true;
+            const bool pokok = !ketik && b->waktu && b->ke >= *b->waktu;
+            t.tampil.Label24 = t.tampil.BungaP = !ketik;
+            t.tampil.Command7 = true;
             t.tampil.Label22 = t.tampil.TPokok = pokok;
         } else {
             t.tampil.Label24 = t.tampil.BungaP = t.tampil.Label22 = t.tampil.TPokok = true;
@@ -199,7 +215,7 @@ std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString&
     t.TPlafond = uang(b->batas_kredit);
     t.TbungaP = apa_adanya(b->bunga);
     t.TWaktu = apa_adanya(b->waktu);
-    t.Label10 = QStringLiteral("Realisasi ") + tanggal(b->tgl_registrasi);
+    if (!ketik) t.Label10 = QStringLiteral("Realisasi ") + tanggal(b->tgl_registrasi);
     return t;
 }
 

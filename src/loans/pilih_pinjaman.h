@@ -78,12 +78,18 @@ struct MuatTransaksi {
     std::optional<QString> TotalPin;  // shown with this text; nullopt: as it was
     QString TotBunga;  // billed unpaid interest; "0" when the loan holds none
     QString sPokok, TPlafond, TbungaP, TWaktu;
-    QString Label10;  // "Realisasi " and the realisation date
+    std::optional<QString> Label10;  // "Realisasi " and the realisation date; nullopt: as it was
 };
 
-// Loads loan `kode` (any status) for the transaction side. Refuses with the
-// split checks; nullopt when no loan has the code.
-std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString& kode);
+// How the desk came to the loan: picked from the list, or typed by its code
+// (only an active loan; the next instalment number and, for a no-interest
+// loan, the flat interest; a revolving loan's two boxes hidden; the
+// realisation caption left as it was).
+enum class CaraMuat { Pilih, Ketik };
+
+// Loads loan `kode` for the transaction side. Refuses with the split checks;
+// nullopt when no loan has the code (picked: any status; typed: active).
+std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString& kode, CaraMuat cara = CaraMuat::Pilih);
 
 // The card side of the desk, loaded from the picker.
 struct MuatKartu {

@@ -92,6 +92,11 @@ void daftar_tabel_piutang(db::Schema& s) {
            {{"piutang_kode_pelanggan", {"kode_pelanggan", "id"}, false},
             {"piutang_nomor", {"nomor"}, false},
             {"piutang_tanggal", {"tanggal"}, false}}});
+    // Detail lines of a loan document, read by the detail report joined on
+    // `nomor`; nothing in the system writes them.
+    s.add({QStringLiteral("dtrpiutang"),
+           {{"nomor", Type::Key}, {"nama_pelanggan", Type::Text}, {"keterangan", Type::Text}, {"debet", Type::Real, nol}},
+           {{"dtrpiutang_nomor", {"nomor"}, false}}});
 }
 
 void daftar_tabel_jaminan(db::Schema& s) {

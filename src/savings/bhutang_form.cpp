@@ -9,6 +9,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
+#include "core/setup/meja_form.h"
 #include "core/uang.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
@@ -125,16 +126,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     connect(TBaris, &QLineEdit::returnPressed, Command11, qOverload<>(&QWidget::setFocus));
     connect(Command11, &QPushButton::clicked, this, &bhutang::cetakKartu);
     connect(Command10, &QPushButton::clicked, this, &bhutang::batalCetak);
-    connect(flexgridh, &ui::GridIsian::sedangDiketik, this, [this](int baris, int kolom, const QString& teks) {
-        if (kolom != kJumlah) return;
-        const double x = core::baca_angka(teks).value_or(0);
-        // "###,###,###,###": whole rupiah with separators, nothing for 0.
-        lblangka->setText(x != 0 ? core::format_angka(x, QStringLiteral("#,##0")) : QString());
-        lblangka->show();
-        // What "Simpan" would post now: the lines taken with this one as typed.
-        tampilTotal(core::dari_sen(core::sen(total_baris(baris)) + core::sen(x)));
-    });
-    connect(flexgridh, &ui::GridIsian::kotakDitutup, lblangka, &QWidget::hide);
+    core::pasang_pratinjau(flexgridh, lblangka, [this](double total) { tampilTotal(total); });
     connect(flexgridh, &ui::GridIsian::barisSelesai, this, [this] {
         tampilTotal(total_baris());
         tketh->setEnabled(false);
@@ -151,12 +143,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     resize(sizeHint().expandedTo(QSize(720, 600)));
 }
 
-double bhutang::total_baris(int kecuali) const {
-    core::JumlahSen j;
-    for (int r = 0; r < flexgridh->jumlahBaris(); ++r)
-        if (r != kecuali) j += flexgridh->angka(r, kJumlah);
-    return j.rupiah();
-}
+double bhutang::total_baris(int kecuali) const { return core::total_meja(flexgridh, kecuali); }
 
 void bhutang::tampilTotal(double total) { txttotalh->setText(standar(total)); }
 
@@ -375,19 +362,9 @@ void bhutang::mintaPersetujuan(int baris, const QString& teks, const TransaksiSi
     QPointer<bhutang> self(this);
     const int ke = transaksi_ke_;
     const Persetujuan diminta = Persetujuan::untuk(t);
-    core::Konfirmasi::buka(
-        core::Konfirmasi::Meja::Simpanan,
-        [self, ke, diminta, baris, teks] {
-            if (!self || self->transaksi_ke_ != ke) return;  // given for a transaction that is gone
-            self->persetujuan_ = diminta;
-            // The line is taken as Enter takes it; the approval covers it only
-            // while account, code and total are those it was given for.
-            if (self->flexgridh->bisaDiisi(baris, kJumlah)) self->flexgridh->isiDanLanjut(baris, kJumlah, teks);
-        },
-        [self, ke] {
-            if (!self || self->transaksi_ke_ != ke) return;
-            if (QLineEdit* k = self->flexgridh->kotakAktif()) k->clear();
-        });
+    core::minta_persetujuan_baris(
+        core::Konfirmasi::Meja::Simpanan, flexgridh, baris, kJumlah, teks, [self, ke] { return self && self->transaksi_ke_ == ke; },
+        [self, diminta] { self->persetujuan_ = diminta; });
 }
 
 void bhutang::simpan() {

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/format.h"
+#include "core/setup/meja_form.h"
 #include "core/tanggal_transaksi.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
@@ -88,18 +89,8 @@ SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transa
     Frame6->hide();
 
     Label14 = bernama(new QLabel(QStringLiteral("Transaksi"), this), "Label14");
-    flexgridh = bernama(new ui::GridIsian({{QStringLiteral("NO."), ui::JenisKolom::Tampil, ui::px(500)},
-                                           {QStringLiteral("KETERANGAN"), ui::JenisKolom::Teks, ui::px(4000),
-                                            QStringLiteral("txtketh")},
-                                           {QStringLiteral("JUMLAH"), ui::JenisKolom::Angka, ui::px(1500),
-                                            QStringLiteral("txtjumlahh")}},
-                                          99, this),
-                        "flexgridh");
-    flexgridh->aturAngkaDengan(core::baca_angka, standar);
-    flexgridh->aturSaringTombol(true);
-    lblangka = bernama(new QLabel(this), "lblangka");
-    lblangka->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    lblangka->hide();
+    flexgridh = core::grid_meja(this, QStringLiteral("flexgridh"), QStringLiteral("txtketh"), QStringLiteral("txtjumlahh"));
+    lblangka = core::label_angka(this);
     txttotalh = kotak_terkunci(ui::kotak_teks(this, "txttotalh"));
     txttotalh->setAlignment(Qt::AlignRight);
 

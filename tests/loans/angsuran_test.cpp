@@ -70,6 +70,49 @@ TEST(Angsuran, BungaPenuhPerMetode) {
         EXPECT_NEAR(loans::hitung_bunga_penuh(k.m, k.P, k.bunga, k.waktu), k.harapan, kSen) << k.apa;
 }
 
+TEST(Angsuran, BungaPenuhMejaDanAkrualRc) {
+    struct Kasus {
+        Metode m;
+        double P, bunga, waktu, harapan;
+        const char* apa;
+    } kasus[] = {
+        {Metode::Flat, 1200000, 2, 12, 288000, "24,000 a month for 12 months"},
+        {Metode::RC, 1200000, 2, 12, 288000, "revolving as flat"},
+        {Metode::Efektif, 1200000, 2, 12, 156000, "0.02 x 1,200,000 x 78 / 12"},
+        {Metode::Anuitas, 10000000, 1, 12, 661854.6414, "12 x 888,487.8868 - 10,000,000"},
+        {Metode::Anuitas, 10000000, 0, 12, 661854.6414, "the desk floors an annuity's rate 0 to 1 as well"},
+        {Metode::Flat, 100, 1.234, 1, 1.234, "unrounded"},
+        {Metode::Flat, 1000000, 0, 12, 0, "rate 0"},
+        {Metode::TanpaBunga, 1200000, 2, 12, 0, "no interest"},
+        {Metode::Lain, 1200000, 2, 12, 0, "a method outside the five"},
+        {Metode::Anuitas, 1000000, 1, 0, 0, "term 0"},
+    };
+    for (const auto& k : kasus)
+        EXPECT_NEAR(loans::bunga_penuh_meja(k.m, k.P, k.bunga, k.waktu), k.harapan, 1e-3) << k.apa;
+
+    // tbunga + pinjaman x rate / 100 x days / 30, whole rupiah, halves to even.
+    EXPECT_EQ(loans::akrual_rc_meja(0, 1000, 3, 45), 45);
+    EXPECT_EQ(loans::akrual_rc_meja(45, 1000, 3, -15), 30) << "back-dated: the accrual falls";
+    EXPECT_EQ(loans::akrual_rc_meja(0, 250, 1, 30), 2);
+    EXPECT_EQ(loans::akrual_rc_meja(0, 350, 1, 30), 4);
+    EXPECT_EQ(loans::akrual_rc_meja(0.4, 1000, 1, 0), 0) << "the sum is rounded, not the day's part";
+}
+
+TEST(Angsuran, MejaPerMetode) {
+    // Typed at the desk: flat and no-interest loans show r x P, the others r x O.
+    const auto f = loans::angsuran_meja(pinjaman(Metode::Flat, 1200, 2, 12, 1200));
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->bunga, 24, kSen);
+    EXPECT_NEAR(f->pokok, 100, kSen);
+    EXPECT_NEAR(loans::angsuran_meja(pinjaman(Metode::TanpaBunga, 1200, 2, 12, 1200))->bunga, 24, kSen);
+    EXPECT_NEAR(loans::angsuran_meja(pinjaman(Metode::Efektif, 1200, 2, 12, 918, 18))->bunga, 18, kSen);
+    EXPECT_FALSE(loans::angsuran_meja(pinjaman(Metode::RC, 1200, 2, 12, 1200)));
+    EXPECT_FALSE(loans::angsuran_meja(pinjaman(Metode::Flat, 1200, 2, 0, 1200)));
+    EXPECT_EQ(*loans::angsuran_ke_meja(pinjaman(Metode::Flat, 1200, 2, 12, 1200)), 1);
+    EXPECT_EQ(*loans::angsuran_ke_meja(pinjaman(Metode::Flat, 1200, 2, 12, 250)), 11);
+    EXPECT_FALSE(loans::angsuran_ke_meja(pinjaman(Metode::Flat, 0, 2, 12, 250))) << "P / n of 0";
+}
+
 TEST(Angsuran, AnuitasTanpaNilaiPadaNol) {
     EXPECT_NEAR(*loans::angsuran_anuitas(10000000, 1, 12), 888487.886783417, 1e-6);
     EXPECT_FALSE(loans::angsuran_anuitas(10000000, 0, 12));

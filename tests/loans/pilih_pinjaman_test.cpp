@@ -161,15 +161,97 @@ TEST_F(PilihPinjamanTest, TransactionLoadPerMethod) {
         EXPECT_EQ(t.Command7, false) << k;
     }
     // A revolving loan shows "Preview Jasa" and its principal only from its
-    // last period on; the interest box keeps what the desk had.
+    // last period on; its interest box comes back after a typed load hid it.
     for (const auto& [k, pokok] : {std::pair{"R", false}, std::pair{"R6", true}}) {
         const auto t = transaksi(k).tampil;
         EXPECT_EQ(t.Label24, true) << k;
         EXPECT_EQ(t.Command7, true) << k;
         EXPECT_EQ(t.Label22, pokok) << k;
         EXPECT_EQ(t.TPokok, pokok) << k;
-        EXPECT_FALSE(t.BungaP.has_value()) << k;
+        EXPECT_EQ(t.BungaP, true) << k;
     }
+}
+
+TEST_F(PilihPinjamanTest, TypedLoadShowsTheNextInstalmentNumberAndTheDesksFigures) {
+    // S = pinjaman - totalbunga; the next number n - round(S / (P / n)) + 1, halves to even.
+    pinjaman(conn(), dasar("F", "f", 1200, 2, 12));
+    auto efektif = dasar("E", "mn", 1200000, 2, 12);
+    efektif["pinjaman"] = 918000;  // S = 900,000
+    efektif["totalbunga"] = 18000;
+    pinjaman(conn(), efektif);
+    pinjaman(conn(), dasar("A", "an", 10000000, 1, 12));
+    pinjaman(conn(), dasar("S", "st", 1200000, 2, 12));
+    auto separuh = dasar("H25", "f", 1200, 2, 12);
+    separuh["pinjaman"] = 250;  // 2.5 periods left: 2
+    pinjaman(conn(), separuh);
+    separuh["kode"] = "H35";
+    separuh["pinjaman"] = 350;  // 3.5: 4
+    pinjaman(conn(), separuh);
+    struct Kasus {
+        const char *kode, *bunga, *pokok, *total, *ke;
+    } kasus[] = {
+        {"F", "24,00", "100,00", "124,00", "1"},
+        {"E", "18.000,00", "100.000,00", "118.000,00", "4"},  // 2 % of S; 12 - 9 + 1
+        {"A", "100.000,00", "788.487,89", "888.487,89", "1"},
+        {"S", "24.000,00", "100.000,00", "124.000,00", "1"},  // typed, a no-interest loan shows r x P
+        {"H25", "24,00", "100,00", "124,00", "11"},
+        {"H35", "24,00", "100,00", "124,00", "9"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kode);
+        const auto t = loans::muat_transaksi(conn(), QString(k.kode).toLower(), loans::CaraMuat::Ketik);
+        ASSERT_TRUE(t.has_value()) << "a code compares without regard to case";
+        EXPECT_EQ(t->txtkodep, k.kode);
+        EXPECT_EQ(t->BungaP, QString(k.bunga));
+        EXPECT_EQ(t->TPokok, QString(k.pokok));
+        EXPECT_EQ(t->TotalPin, QString(k.total));
+        EXPECT_EQ(t->nAngsuran, QString(k.ke));
+        EXPECT_FALSE(t->Label10.has_value()) << "the caption stays as it was";
+        EXPECT_EQ(t->tampil.BungaP, true);
+        EXPECT_EQ(t->tampil.Command7, false);
+    }
+}
+
+TEST_F(PilihPinjamanTest, TypedLoadOfRevolvingNothingOwedNoTermAndInactiveLoans) {
+    auto rc = dasar("R", "rc", 10000000, 2, 6);
+    rc["ke"] = 6;
+    pinjaman(conn(), rc);
+    rc["kode"] = "R7";
+    rc["ke"] = 7;
+    pinjaman(conn(), rc);
+    auto lunas = dasar("L", "f", 1200, 2, 12);
+    lunas["pinjaman"] = 0;
+    pinjaman(conn(), lunas);
+    lunas["kode"] = "L2";
+    lunas["pinjaman"] = -5;
+    pinjaman(conn(), lunas);
+    pinjaman(conn(), dasar("N", "f", 1200, 2, 0));  // a term of 0
+    auto mati = dasar("X", "f", 1200, 2, 12);
+    mati["status2"] = "n";
+    pinjaman(conn(), mati);
+
+    auto ketik = [&](const char* k) { return loans::muat_transaksi(conn(), k, loans::CaraMuat::Ketik); };
+    // Revolving: its counter, against the term once past it; both boxes hidden and left as they were.
+    for (const auto& [k, ke] : {std::pair{"R", "6"}, std::pair{"R7", "7 / 6"}}) {
+        const auto t = ketik(k);
+        ASSERT_TRUE(t.has_value()) << k;
+        EXPECT_EQ(t->nAngsuran, QString(ke)) << k;
+        EXPECT_FALSE(t->BungaP || t->TPokok || t->TotalPin) << k;
+        EXPECT_EQ(t->tampil.Label24, false) << k;
+        EXPECT_EQ(t->tampil.BungaP, false) << k;
+        EXPECT_EQ(t->tampil.Label22, false) << k;
+        EXPECT_EQ(t->tampil.TPokok, false) << k;
+        EXPECT_EQ(t->tampil.Command7, true) << k;
+    }
+    EXPECT_EQ(ketik("L")->nAngsuran, "XXX");
+    EXPECT_EQ(ketik("L2")->nAngsuran, "XXX");
+    const auto n = ketik("N");
+    ASSERT_TRUE(n.has_value());
+    EXPECT_EQ(n->nAngsuran, "");
+    EXPECT_EQ(n->BungaP, "");
+    EXPECT_EQ(n->TotalPin, "");
+    EXPECT_FALSE(ketik("X").has_value()) << "typed, an inactive loan is not found";
+    EXPECT_TRUE(loans::muat_transaksi(conn(), "X").has_value()) << "picked, it is";
 }
 
 TEST_F(PilihPinjamanTest, AnUnknownMethodOrMissingTermsLeaveTheInstalmentAlone) {

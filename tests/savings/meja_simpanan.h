@@ -14,16 +14,17 @@
 #include "core/simpan.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/meja.h"
 #include "support/rekening.h"
 
 #include <QDateTime>
 
 namespace test {
 
-class MejaSimpananTest : public SampleTest {
+class MejaSimpananTest : public MejaTest {
 protected:
     void SetUp() override {
-        SampleTest::SetUp();
+        MejaTest::SetUp();
         masuk("01");
         core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
         // The desk's codes are these three, not the sample's own.
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override {
         core::set_jam({});
-        SampleTest::TearDown();
+        MejaTest::TearDown();
     }
 
     void rekening(const QString& kode, const QString& nama, const QString& jenis, const QString& produk,
@@ -58,15 +59,6 @@ protected:
             .status2(status2)
             .set("status5", status5)
             .simpan();
-    }
-    void persetujuan_aktif(double batas = 10000000) {
-        core::simpan_saklar(conn(), "Password", true);
-        core::simpan_setelan(conn(), "Password", batas, {});
-        core::simpan_password_manager(conn(), "80426");
-    }
-    int rows(const char* table) { return conn().scalar(QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
-    qint64 hitung(const char* kolom) {
-        return conn().scalar(QString("SELECT %1 FROM hitung WHERE user_id = '01'").arg(kolom)).toLongLong();
     }
     QVariant kolom(const QString& kode, const char* nama) {
         return conn().scalar(QString("SELECT %1 FROM pemasok WHERE kode = ?").arg(nama), {kode});

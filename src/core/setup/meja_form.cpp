@@ -1,0 +1,71 @@
+#include "core/setup/meja_form.h"
+
+#include "core/format.h"
+#include "core/uang.h"
+#include "ui/grid_isian.h"
+#include "ui/kontrol.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace core {
+
+ui::GridIsian* grid_meja(QWidget* parent, const QString& nama, const QString& kotak_ket, const QString& kotak_jumlah) {
+    auto* g = ui::bernama(new ui::GridIsian({{QStringLiteral("NO."), ui::JenisKolom::Tampil, ui::px(500)},
+                                             {QStringLiteral("KETERANGAN"), ui::JenisKolom::Teks, ui::px(4000), kotak_ket},
+                                             {QStringLiteral("JUMLAH"), ui::JenisKolom::Angka, ui::px(1500), kotak_jumlah}},
+                                            99, parent),
+                          nama);
+    g->aturAngkaDengan(baca_angka, [](double x) { return format_angka(x); });
+    g->aturSaringTombol(true);
+    return g;
+}
+
+QLabel* label_angka(QWidget* parent) {
+    auto* l = ui::bernama(new QLabel(parent), QStringLiteral("lblangka"));
+    l->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    l->hide();
+    return l;
+}
+
+QString pratinjau_angka(double x) { return x != 0 ? format_angka(x, QStringLiteral("#,##0")) : QString(); }
+
+double total_meja(const ui::GridIsian* g, int kecuali) {
+    JumlahSen j;
+    for (int r = 0; r < g->jumlahBaris(); ++r)
+        if (r != kecuali) j += g->angka(r, kMejaJumlah);
+    return j.rupiah();
+}
+
+void pasang_pratinjau(ui::GridIsian* g, QLabel* label, std::function<void(double)> tampil_total) {
+    QObject::connect(g, &ui::GridIsian::sedangDiketik, label,
+                     [g, label, tampil_total](int baris, int kolom, const QString& teks) {
+                         if (kolom != kMejaJumlah) return;
+                         const double x = baca_angka(teks).value_or(0);
+                         label->setText(pratinjau_angka(x));
+                         label->show();
+                         // What "Simpan" would take now: the lines with this one as typed.
+                         tampil_total(dari_sen(sen(total_meja(g, baris)) + sen(x)));
+                     });
+    QObject::connect(g, &ui::GridIsian::kotakDitutup, label, &QWidget::hide);
+}
+
+void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int baris, int kolom, const QString& teks,
+                             std::function<bool()> berlaku, std::function<void()> setuju) {
+    QPointer<ui::GridIsian> g(grid);
+    Konfirmasi::buka(
+        meja,
+        [g, baris, kolom, teks, berlaku, setuju] {
+            if (!g || !berlaku()) return;  // given for a transaction that is gone
+            setuju();
+            // The line is taken as Enter takes it; the approval covers it only
+            // while what it is bound to stays as it was.
+            if (g->bisaDiisi(baris, kolom)) g->isiDanLanjut(baris, kolom, teks);
+        },
+        [g, berlaku] {
+            if (!g || !berlaku()) return;
+            if (QLineEdit* k = g->kotakAktif()) k->clear();
+        });
+}
+
+}  // namespace core

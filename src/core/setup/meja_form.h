@@ -1,0 +1,52 @@
+// What the desks that take money in lines share (the savings desk, the loan
+// desk): the grid of pending lines ("NO.", "KETERANGAN", "JUMLAH"), the large
+// red preview of the amount being typed with the total following it, and the
+// manager's approval of the line Enter is taking.
+//
+// Approval: Enter on an amount that brings the total to the limit opens
+// `Konfirmasi` in place of taking the line. A right password takes the line
+// as Enter would have taken it; "Batal" empties the amount box. The dialog
+// does not block the desk, so an answer may come after the desk has moved on:
+// `berlaku` says whether the desk still holds the transaction the approval was
+// asked for, and an answer to another is dropped.
+//
+//   core::minta_persetujuan_baris(core::Konfirmasi::Meja::Pinjaman, flexgridp, baris, kJumlah, teks,
+//       [self, ke] { return self && self->transaksi_ke_ == ke; },
+//       [self, diminta] { self->persetujuan_ = diminta; });
+#pragma once
+
+#include "core/setup/konfirmasi_form.h"
+
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace ui {
+class GridIsian;
+}
+
+namespace core {
+
+// The columns of a desk's grid.
+enum KolomMeja { kMejaNo = 0, kMejaKet = 1, kMejaJumlah = 2 };
+
+// The grid named `nama`, its entry boxes named `kotak_ket` and `kotak_jumlah`:
+// 500, 4000 and 1500 twips, amounts read as typed (decimal comma) and shown
+// "Standard", keys an amount cannot take dropped.
+ui::GridIsian* grid_meja(QWidget* parent, const QString& nama, const QString& kotak_ket, const QString& kotak_jumlah);
+// The preview label `lblangka`, hidden.
+QLabel* label_angka(QWidget* parent);
+// "###,###,###,###": whole rupiah with separators, nothing for 0.
+QString pratinjau_angka(double x);
+// The total of the taken lines in whole cents, line `kecuali` left out.
+double total_meja(const ui::GridIsian* g, int kecuali = -1);
+// While an amount is typed the label shows it and `tampil_total` gets the
+// total the lines would make with it; closing the box hides the label.
+void pasang_pratinjau(ui::GridIsian* g, QLabel* label, std::function<void(double)> tampil_total);
+
+void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int baris, int kolom, const QString& teks,
+                             std::function<bool()> berlaku, std::function<void()> setuju);
+
+}  // namespace core

@@ -1,0 +1,489 @@
+#include "loans/bpiutang_form.h"
+
+#include "cashbank/bank.h"
+#include "cashbank/bank_form.h"
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/error.h"
+#include "core/format.h"
+#include "core/jenistran.h"
+#include "core/nomor.h"
+#include "core/setelan.h"
+#include "core/setup/konfirmasi_form.h"
+#include "core/setup/meja_form.h"
+#include "core/uang.h"
+#include "loans/dpelanggan2_form.h"
+#include "ui/entry.h"
+#include "ui/grid_isian.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/prompter.h"
+#include "ui/tanggal.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace loans {
+
+namespace {
+
+using ui::bernama;
+
+const QString kTransaksi = QStringLiteral("Transaksi");
+const QString kKartu = QStringLiteral("Kartu Pinjaman");
+const QString kPesan = QStringLiteral("Pesan");
+QString standar(double x) { return core::format_angka(x); }
+QString pesan_kesalahan() { return QStringLiteral(" Ada kesalahan pada proses transaksi, ulangi proses "); }
+
+void isi(QLineEdit* e, const std::optional<QString>& teks) {
+    if (teks) e->setText(*teks);
+}
+void tampil(QWidget* w, const std::optional<bool>& ya) {
+    if (ya) w->setVisible(*ya);
+}
+
+}  // namespace
+
+QString pesan_tanpa_sandi_pinjaman() { return QStringLiteral("Kode Sandi Untuk Pinjaman Belum Ada. Harus Diisi Dulu !"); }
+
+bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("bpiutang"));
+    setWindowTitle(QStringLiteral("Pinjaman"));
+
+    Label1 = bernama(new QLabel(QStringLiteral("Modul :"), this), "Label1");
+    Combo1 = bernama(new QComboBox(this), "Combo1");
+    Combo1->addItems({kTransaksi, kKartu});
+    Frame5 = bernama(new QGroupBox(QStringLiteral("Perkiraan"), this), "Frame5");
+    TPerkiraan = ui::kotak_baca(Frame5, "TPerkiraan");
+    TDeskripsi = ui::kotak_baca(Frame5, "TDeskripsi");
+    Text9 = ui::kotak_baca(Frame5, "Text9");
+    Text9->hide();
+    auto* perkiraan = new QHBoxLayout(Frame5);
+    perkiraan->addWidget(TPerkiraan);
+    perkiraan->addWidget(TDeskripsi, 1);
+
+    auto* sisi = new SisiTransaksiPinjaman(this);
+    Frame1p = sisi;
+    static_cast<KontrolTransaksiPinjaman&>(*this) = *sisi;
+    auto* info = new InfoPinjaman(this);
+    Frame13 = info;
+    static_cast<KontrolInfoPinjaman&>(*this) = *info;
+    auto* bagian = new BagianPinjaman(this);
+    Frame6 = bagian;
+    static_cast<KontrolBagian&>(*this) = *bagian;
+    Frame6->hide();
+    Frame13->hide();
+    flexgridp->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
+
+    // The card side comes with its own frame.
+    Frame1 = bernama(new QGroupBox(kKartu, this), "Frame1");
+    Frame1->hide();
+
+    cmdsimpanp = ui::tombol(this, "cmdsimpanp", QStringLiteral("Simpan"));
+    Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
+    Command3 = ui::tombol(this, "Command3", QStringLiteral("Cetak Validasi"));
+    Command12 = ui::tombol(this, "Command12", QStringLiteral("Cetak"));
+    Command7 = ui::tombol(this, "Command7", QStringLiteral("Preview Jasa"));
+    Command13 = ui::tombol(this, "Command13", QStringLiteral("Denda"));
+    Command4p = ui::tombol(this, "Command4p", QStringLiteral("Keluar"));
+    Command7->hide();
+    Command13->hide();
+    ui::warna_tombol_meja({cmdsimpanp, Command4, Command4p, Command9, Command12, Command8});
+
+    auto* atas = new QHBoxLayout;
+    atas->addWidget(Label1);
+    atas->addWidget(Combo1);
+    atas->addWidget(Frame5, 1);
+    auto* tengah = new QHBoxLayout;
+    tengah->addWidget(Frame1p, 3);
+    tengah->addWidget(Frame13, 2, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(atas);
+    layout->addLayout(tengah, 1);
+    layout->addWidget(Frame1, 1);
+    layout->addWidget(Frame6);
+    layout->addLayout(ui::baris_tombol({cmdsimpanp, Command3, Command4, Command12, Command7, Command13, Command4p}));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{txtkodep, tketp, ABunga, APokok}) ui::tandai_aksi_enter(w);
+    ui::pasang_enter_tab(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{tketp, ABunga, APokok, txttotalp}) w->installEventFilter(this);
+
+    connect(DTPicker1p, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5P->setText(ui::tanggal_tampil(d)); });
+    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text3->setText(ui::tanggal_tampil(d)); });
+    connect(txtkodep, &QLineEdit::returnPressed, this, &bpiutang::enterKode);
+    connect(Command1p, &QPushButton::clicked, this, &bpiutang::pilihPeminjam);
+    connect(tketp, &QComboBox::activated, this, [this] { pilihSandi(); });
+    connect(optkasp, &QRadioButton::clicked, this, &bpiutang::pilihBayar);
+    connect(optbankp, &QRadioButton::clicked, this, &bpiutang::pilihBayar);
+    connect(Command1, &QPushButton::clicked, this, &bpiutang::pilihBayar);
+    connect(tombolp, &QPushButton::clicked, this, &bpiutang::hapusBaris);
+    connect(cmdsimpanp, &QPushButton::clicked, this, &bpiutang::bukaBagian);
+    connect(Command8, &QPushButton::clicked, this, &bpiutang::simpan);
+    connect(Command9, &QPushButton::clicked, this, &bpiutang::batalBagian);
+    connect(Command4, &QPushButton::clicked, this, &bpiutang::transaksiBaru);
+    connect(Command4p, &QPushButton::clicked, this, &QWidget::close);
+    connect(Combo1, &QComboBox::activated, this, &bpiutang::pilihMode);
+    connect(flexgridp, &QTableWidget::currentCellChanged, this, &bpiutang::aturTombolX);
+    core::pasang_pratinjau(flexgridp, lblangka, [this](double total) { tampilTotal(total); });
+    connect(flexgridp, &ui::GridIsian::barisSelesai, this, [this] {
+        tampilTotal(total_baris());
+        tketp->setEnabled(false);
+        aturTombolX();
+        if (cmdsimpanp->isEnabled()) cmdsimpanp->setFocus();
+    });
+    for (QLineEdit* e : {ABunga, APokok})
+        connect(e, &QLineEdit::textEdited, this, [this](const QString& teks) {
+            Command8->setEnabled(false);
+            lblangka->setText(core::pratinjau_angka(core::baca_angka(teks).value_or(0)));
+            lblangka->show();
+        });
+
+    ui::jalankan(this, ui::kPesanTakTerduga, [] { siapkan_meja_pinjaman(core::db()); });
+    DTPicker1p->setDate(core::hari_ini());
+    DTPicker2->setDate(core::hari_ini());
+    kosongkan_transaksi();
+    siapkan_transaksi();
+    txtkodep->setFocus();
+}
+
+double bpiutang::total_baris(int kecuali) const { return core::total_meja(flexgridp, kecuali); }
+
+void bpiutang::tampilTotal(double total) { txttotalp->setText(standar(total)); }
+
+TransaksiPinjaman bpiutang::transaksi() const {
+    TransaksiPinjaman t;
+    t.kode = txtkodep->text().trimmed();
+    t.sandi = tketp->currentText();
+    t.tanggal = DTPicker1p->date();
+    t.jatuh_tempo = DTPicker2->date();
+    t.no_ref = txtrefp->text();
+    t.jumlah = total_baris();
+    t.bunga = core::baca_angka(ABunga->text()).value_or(0);
+    t.pokok = core::baca_angka(APokok->text()).value_or(0);
+    t.split = split;
+    return t;
+}
+
+void bpiutang::siapkan_transaksi() {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        db::Connection& conn = core::db();
+        tketp->clear();
+        for (const core::KodeSandi& s : core::sandi_per_tipe(conn, QString::fromLatin1(core::kTipePinjaman)))
+            tketp->addItem(s.keterangan);
+        txtnomorp->setText(core::buat_nomor(conn, QStringLiteral("RN"), QStringLiteral("RN")));
+    });
+    flexgridp->kosongkan();
+    DTPicker1p->setDate(core::hari_ini());
+    DTPicker2->setDate(core::hari_ini());
+    Text5P->setText(ui::tanggal_tampil(DTPicker1p->date()));
+    Text3->setText(ui::tanggal_tampil(DTPicker2->date()));
+    optkasp->setChecked(true);
+    Frame12->hide();
+    if (tketp->count() > 0) tketp->setCurrentIndex(0);
+    pilihSandi();
+    Command3->setEnabled(false);
+}
+
+void bpiutang::kosongkan_transaksi() {
+    flexgridp->kosongkan();
+    flexgridp->izinkanBarisBaru(true);
+    flexgridp->kunciKolom(kKet, false);
+    flexgridp->kunciKolom(kJumlah, false);
+    optkasp->setChecked(true);
+    Frame12->hide();
+    Text3->setText(ui::tanggal_tampil(DTPicker2->date()));
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
+        txtnomorp->setText(core::buat_nomor(core::db(), QStringLiteral("RN"), QStringLiteral("RN")));
+    });
+    static_cast<InfoPinjaman*>(Frame13)->kosongkan();
+    txtkodep->clear();
+    txtnamap->clear();
+    produkAnggota.clear();
+    split = {};
+    txtrefp->setText(QStringLiteral("-"));
+    txttotalp->setText(QStringLiteral("0"));
+    ABunga->setText(QStringLiteral("0"));
+    APokok->setText(QStringLiteral("0"));
+    Frame6->hide();
+    lblangka->hide();
+    Command7->hide();
+    cmdsimpanp->setEnabled(true);
+    Command3->setEnabled(false);
+    tombolp->setEnabled(false);
+    persetujuan_ = {};
+    baris_tersimpan_ = 0;
+    ++transaksi_ke_;
+}
+
+void bpiutang::transaksiBaru() {
+    kosongkan_transaksi();
+    Command1p->setEnabled(true);
+    flexgridp->aturTeks(0, kKet, tketp->currentText().trimmed());
+    Command13->hide();
+    Frame13->hide();
+    tketp->setEnabled(true);
+    txtrefp->setFocus();
+}
+
+void bpiutang::pilihMode(int index) {
+    const bool kartu = Combo1->itemText(index) == kKartu;
+    Frame1->setVisible(kartu);
+    Frame1p->setVisible(!kartu);
+    Frame5->setVisible(!kartu);
+    Frame6->hide();
+    if (kartu) {
+        Frame13->hide();
+        return;
+    }
+    kosongkan_transaksi();
+    BungaP->hide();
+    Label24->hide();
+    Command1p->setEnabled(true);
+    tketp->setEnabled(true);
+    siapkan_transaksi();
+}
+
+void bpiutang::pilihSandi() {
+    const QString nama = tketp->currentText().trimmed();
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        const auto s = core::sandi_dari_keterangan(core::db(), nama);
+        TPerkiraan->setText(s ? s->perkiraan : QString());
+        TDeskripsi->setText(s ? s->deskripsi : QString());
+        Text9->setText(s ? s->angsuran : QString());
+    });
+    // The pending line's text follows the code until the cashier types another.
+    const int baris = flexgridp->barisMasuk();
+    if (baris >= flexgridp->jumlahBaris()) flexgridp->aturTeks(baris, kKet, nama);
+    persetujuan_ = {};
+}
+
+void bpiutang::bukaBaris() {
+    flexgridp->setFocus();
+    flexgridp->mulaiIsi(flexgridp->barisMasuk(), kJumlah);
+    if (QLineEdit* k = flexgridp->kotakAktif()) k->selectAll();
+}
+
+void bpiutang::enterKode() {
+    if (!Command1p->isEnabled()) return;  // the transaction is saved
+    std::optional<MuatTransaksi> m;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga,
+                      [&] { m = muat_transaksi(core::db(), txtkodep->text().trimmed(), CaraMuat::Ketik); })) {
+        txtkodep->selectAll();
+        return;
+    }
+    if (!m) {
+        txtkodep->selectAll();
+        pilihPeminjam();
+        return;
+    }
+    isiPinjaman(*m);
+}
+
+void bpiutang::pilihPeminjam() {
+    if (!Command1p->isEnabled()) return;
+    QPointer<bpiutang> self(this);
+    const int ke = transaksi_ke_;
+    Dpelanggan2::buka(Dpelanggan2::Mode::Transaksi, [self, ke](const Dpelanggan2::Muatan& m) {
+        // A pick arriving after the save or a new transaction belongs to none.
+        if (self && self->transaksi_ke_ == ke && self->Command1p->isEnabled())
+            self->isiPinjaman(std::get<MuatTransaksi>(m));
+    });
+}
+
+void bpiutang::isiPinjaman(const MuatTransaksi& m) {
+    txtkodep->setText(m.txtkodep);
+    txtnamap->setText(m.txtnamap);
+    produkAnggota = m.produkAnggota;
+    split = m.split;
+    isi(TJEnis, m.TJEnis);
+    isi(BungaP, m.BungaP);
+    isi(TPokok, m.TPokok);
+    isi(nAngsuran, m.nAngsuran);
+    isi(TotalPin, m.TotalPin);
+    tampil(Label24, m.tampil.Label24);
+    tampil(BungaP, m.tampil.BungaP);
+    tampil(Label22, m.tampil.Label22);
+    tampil(TPokok, m.tampil.TPokok);
+    tampil(Command7, m.tampil.Command7);
+    TotBunga->setText(m.TotBunga);
+    sPokok->setText(m.sPokok);
+    TPlafond->setText(m.TPlafond);
+    TbungaP->setText(m.TbungaP);
+    TWaktu->setText(m.TWaktu);
+    if (m.Label10) Label10->setText(*m.Label10);
+    Frame13->show();
+    persetujuan_ = {};
+    tketp->setFocus();
+}
+
+ui::Langkah bpiutang::periksa(int baris, int kolom, QString& teks) {
+    if (kolom != kJumlah) return ui::Langkah::Lanjut;
+    const std::optional<double> nilai = core::baca_angka(teks.trimmed());
+    if (!nilai || core::sen(*nilai) <= 0) {
+        ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), kPesan);
+        return ui::Langkah::Tetap;
+    }
+    TransaksiPinjaman t = transaksi();
+    // Judged on what the save would post: the lines taken and this one.
+    t.jumlah = core::dari_sen(core::sen(total_baris(baris)) + core::sen(*nilai));
+    HasilPeriksa hasil = HasilPeriksa::Boleh;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hasil = periksa_jumlah(core::db(), t, persetujuan_); })) {
+        if (QLineEdit* k = flexgridp->kotakAktif()) k->selectAll();
+        return ui::Langkah::Tetap;
+    }
+    if (hasil == HasilPeriksa::PerluKonfirmasi) {
+        mintaPersetujuan(baris, teks, t);
+        return ui::Langkah::Tetap;
+    }
+    teks = standar(core::bulat_sen(*nilai));
+    return ui::Langkah::Lanjut;
+}
+
+void bpiutang::mintaPersetujuan(int baris, const QString& teks, const TransaksiPinjaman& t) {
+    QPointer<bpiutang> self(this);
+    const int ke = transaksi_ke_;
+    const Persetujuan diminta = Persetujuan::untuk(t);
+    core::minta_persetujuan_baris(
+        core::Konfirmasi::Meja::Pinjaman, flexgridp, baris, kJumlah, teks, [self, ke] { return self && self->transaksi_ke_ == ke; },
+        [self, diminta] { self->persetujuan_ = diminta; });
+}
+
+void bpiutang::aturTombolX() {
+    const int r = flexgridp->currentRow();
+    tombolp->setEnabled(Command1p->isEnabled() && r >= 0 && r < flexgridp->jumlahBaris());
+}
+
+void bpiutang::hapusBaris() {
+    const int r = flexgridp->currentRow();
+    if (r < 0 || r >= flexgridp->jumlahBaris()) return;
+    flexgridp->hapusBaris(r);
+    tampilTotal(total_baris());
+    aturTombolX();
+}
+
+void bpiutang::pilihBayar() {
+    if (!optbankp->isChecked()) {
+        Frame12->hide();
+        return;
+    }
+    QPointer<bpiutang> self(this);
+    // Shown only: the journal's cash side is the code's account.
+    cashbank::Dbank::buka([self](const cashbank::DataBank& b) {
+        if (!self) return;
+        self->Text6->setText(b.nama);
+        self->Frame12->show();
+    });
+}
+
+void bpiutang::bukaBagian() {
+    for (QLineEdit* e : {ABunga, APokok})
+        if (e->text().trimmed().isEmpty()) e->setText(QStringLiteral("0"));
+    Command8->setEnabled(false);
+    Frame6->show();
+    ABunga->setFocus();
+    ABunga->selectAll();
+}
+
+void bpiutang::enterBagian(bool pokok) {
+    QLineEdit* ini = pokok ? APokok : ABunga;
+    QLineEdit* lain = pokok ? ABunga : APokok;
+    lblangka->hide();
+    if (ini->text().trimmed().isEmpty()) ini->setText(QStringLiteral("0"));
+    const auto a = core::baca_angka(ini->text().trimmed());
+    if (!a) {
+        ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), kPesan);
+        ini->selectAll();
+        return;
+    }
+    const HasilBagian h =
+        periksa_bagian(total_baris(), *a, core::baca_angka(lain->text().trimmed()).value_or(0), pokok);
+    ini->setText(standar(h.ini));
+    lain->setText(standar(h.lain));
+    if (h.pesan) {
+        ui::prompter().message(*h.pesan, {});
+        ini->setFocus();
+        ini->selectAll();
+        return;
+    }
+    Command8->setEnabled(true);
+    (pokok ? static_cast<QWidget*>(Command8) : APokok)->setFocus();
+}
+
+void bpiutang::batalBagian() {
+    Frame6->hide();
+    ABunga->setText(QStringLiteral("0"));
+    APokok->setText(QStringLiteral("0"));
+    cmdsimpanp->setFocus();
+}
+
+void bpiutang::simpan() {
+    const TransaksiPinjaman t = transaksi();
+    HasilSimpanPinjaman h;
+    auto tanya = [](const QString& teks) {
+        return [teks] { return ui::prompter().ask(teks, QStringLiteral("KONFIRMASI"), ui::Icon::Question); };
+    };
+    const bool ok = ui::jalankan(this, pesan_gagal_pinjaman(), [&] {
+        h = simpan_transaksi_pinjaman(core::db(), t, persetujuan_,
+                                      {tanya(pesan_tanggal_mundur_pinjaman()), tanya(pesan_pokok_minus())});
+    });
+    if (!ok || !h.disimpan) return;
+    // Stored: nothing may offer to save it again.
+    ++transaksi_ke_;
+    persetujuan_ = {};
+    baris_tersimpan_ = h.id_kartu;
+    txtnomorp->setText(h.nomor);
+    cmdsimpanp->setEnabled(false);
+    Command1p->setEnabled(false);
+    tombolp->setEnabled(false);
+    flexgridp->izinkanBarisBaru(false);
+    flexgridp->kunciKolom(kKet, true);
+    flexgridp->kunciKolom(kJumlah, true);
+    Frame6->hide();
+    ABunga->setText(QStringLiteral("0"));
+    APokok->setText(QStringLiteral("0"));
+    Command3->setEnabled(true);
+    bool slip = false;
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
+    if (slip)
+        ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
+                           QStringLiteral("Konfirmasi"), ui::Icon::Question);
+    else
+        ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
+    Command3->setFocus();
+}
+
+bool bpiutang::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() != QEvent::KeyPress) return QWidget::eventFilter(obj, ev);
+    const int key = static_cast<QKeyEvent*>(ev)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (obj == tketp && enter) {
+        try {
+            pilihSandi();
+            bukaBaris();
+        } catch (const std::exception&) {
+            ui::prompter().message(pesan_kesalahan(), {});
+            transaksiBaru();
+        }
+        return true;
+    }
+    if ((obj == ABunga || obj == APokok) && enter) {
+        enterBagian(obj == APokok);
+        return true;
+    }
+    if (obj == txttotalp && key == Qt::Key_Space) {
+        Command13->show();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+}  // namespace loans

@@ -1,0 +1,165 @@
+#include "loans/bpiutang_sisi_form.h"
+
+#include "core/setup/meja_form.h"
+#include "core/tanggal_transaksi.h"
+#include "ui/grid_isian.h"
+#include "ui/kontrol.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace loans {
+
+namespace {
+
+using ui::bernama;
+
+QDateEdit* tanggal(QWidget* parent, const char* nama) {
+    QDateEdit* d = ui::kotak_tanggal(parent, nama);
+    const core::RentangTanggal r = core::rentang_tanggal_kotak();
+    ui::batasi_tanggal(d, r.awal, r.akhir);
+    return d;
+}
+
+QLineEdit* kanan(QLineEdit* e) {
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+}  // namespace
+
+SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Transaksi Pinjaman"), parent) {
+    setObjectName(QStringLiteral("Frame1p"));
+    txtnomorp = ui::kotak_baca(this, "txtnomorp");
+    DTPicker1p = tanggal(this, "DTPicker1p");
+    Text5P = ui::kotak_baca(this, "Text5P");
+    DTPicker2 = ui::kotak_tanggal(this, "DTPicker2");  // a due date may lie years ahead
+    Text3 = ui::kotak_baca(this, "Text3");
+    txtrefp = ui::kotak_teks(this, "txtrefp", 12);
+    txtkodep = ui::kotak_teks(this, "txtkodep");
+    txtnamap = ui::kotak_baca(this, "txtnamap");
+    Command1p = ui::tombol(this, "Command1p", QStringLiteral("q"));
+    tketp = bernama(new QComboBox(this), "tketp");
+
+    Frame9 = bernama(new QGroupBox(QStringLiteral("Metode Bayar"), this), "Frame9");
+    optkasp = bernama(new QRadioButton(QStringLiteral("Kas"), Frame9), "optkasp");
+    optbankp = bernama(new QRadioButton(QStringLiteral("Bank"), Frame9), "optbankp");
+    optkasp->setChecked(true);
+    auto* bayar = new QHBoxLayout(Frame9);
+    bayar->addWidget(optkasp);
+    bayar->addWidget(optbankp);
+    Frame12 = bernama(new QGroupBox(QStringLiteral("Nama Bank"), this), "Frame12");
+    Text6 = ui::kotak_baca(Frame12, "Text6");
+    Command1 = ui::tombol(Frame12, "Command1", QStringLiteral("..."));
+    auto* bank = new QHBoxLayout(Frame12);
+    bank->addWidget(Text6, 1);
+    bank->addWidget(Command1);
+    Frame12->hide();
+
+    flexgridp = core::grid_meja(this, QStringLiteral("flexgridp"), QStringLiteral("txtketp"), QStringLiteral("txtjumlahp"));
+    tombolp = ui::tombol(this, "tombolp", QStringLiteral("X"));
+    tombolp->setEnabled(false);
+    lblangka = core::label_angka(this);
+    txttotalp = kanan(ui::kotak_teks(this, "txttotalp"));
+    txttotalp->setReadOnly(true);
+
+    auto* kepala = new QFormLayout;
+    kepala->addRow(QStringLiteral("No. Transaksi"), txtnomorp);
+    auto* tgl = new QHBoxLayout;
+    tgl->addWidget(DTPicker1p);
+    tgl->addWidget(Text5P);
+    kepala->addRow(QStringLiteral("Tanggal"), tgl);
+    auto* jt = new QHBoxLayout;
+    jt->addWidget(DTPicker2);
+    jt->addWidget(Text3);
+    kepala->addRow(QStringLiteral("Jatuh Tempo"), jt);
+    kepala->addRow(QStringLiteral("No. Ref."), txtrefp);
+    auto* peminjam = new QHBoxLayout;
+    peminjam->addWidget(txtkodep);
+    peminjam->addWidget(txtnamap, 1);
+    peminjam->addWidget(Command1p);
+    kepala->addRow(QStringLiteral("Peminjam"), peminjam);
+    auto* sandi = new QHBoxLayout;
+    sandi->addWidget(tketp, 1);
+    sandi->addWidget(Frame9);
+    sandi->addWidget(Frame12, 1);
+    kepala->addRow(QStringLiteral("Kode Sandi"), sandi);
+    auto* grid = new QHBoxLayout;
+    grid->addWidget(flexgridp, 1);
+    grid->addWidget(tombolp, 0, Qt::AlignTop);
+    auto* total = new QHBoxLayout;
+    total->addWidget(lblangka);
+    total->addStretch();
+    total->addWidget(new QLabel(QStringLiteral("Total "), this));
+    total->addWidget(txttotalp);
+    auto* isi = new QVBoxLayout(this);
+    isi->addLayout(kepala);
+    isi->addWidget(new QLabel(QStringLiteral("Detail Transaksi"), this));
+    isi->addLayout(grid, 1);
+    isi->addLayout(total);
+}
+
+InfoPinjaman::InfoPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Informasi Pinjaman"), parent) {
+    setObjectName(QStringLiteral("Frame13"));
+    TJEnis = ui::kotak_baca(this, "TJEnis");
+    TbungaP = ui::kotak_baca(this, "TbungaP");
+    TWaktu = ui::kotak_baca(this, "TWaktu");
+    TPlafond = kanan(ui::kotak_baca(this, "TPlafond"));
+    BungaP = kanan(ui::kotak_baca(this, "BungaP"));
+    TPokok = kanan(ui::kotak_baca(this, "TPokok"));
+    TotalPin = kanan(ui::kotak_baca(this, "TotalPin"));
+    TotBunga = kanan(ui::kotak_baca(this, "TotBunga"));
+    sPokok = kanan(ui::kotak_baca(this, "sPokok"));
+    // Typed into by the clerk: digits and the marks only.
+    nAngsuran = ui::kotak_teks(this, "nAngsuran");
+    ui::saring_angka(nAngsuran);
+    Label10 = bernama(new QLabel(QStringLiteral("Realisasi"), this), "Label10");
+    Label24 = bernama(new QLabel(QStringLiteral("Angs. Jasa"), this), "Label24");
+    Label22 = bernama(new QLabel(QStringLiteral("Angs. Pokok"), this), "Label22");
+    auto* g = new QGridLayout(this);
+    auto baris = [&](int r, int c, QWidget* label, QWidget* kotak) {
+        g->addWidget(label, r, c * 2);
+        g->addWidget(kotak, r, c * 2 + 1);
+    };
+    auto label = [this](const char* teks) { return new QLabel(QString::fromUtf8(teks), this); };
+    baris(0, 0, label("Jenis Jasa"), TJEnis);
+    baris(1, 0, label("%"), TbungaP);
+    baris(2, 0, label("Jgk. Waktu"), TWaktu);
+    baris(3, 0, Label10, TPlafond);
+    baris(4, 0, label("Ke"), nAngsuran);
+    baris(0, 1, Label24, BungaP);
+    baris(1, 1, Label22, TPokok);
+    baris(2, 1, label("Total Angsuran"), TotalPin);
+    baris(3, 1, label("Jasa YMH diterima"), TotBunga);
+    baris(4, 1, label("Sisa Pokok"), sPokok);
+}
+
+void InfoPinjaman::kosongkan() {
+    for (QLineEdit* e : {TotBunga, TJEnis, TbungaP, TPlafond, TWaktu, BungaP, TPokok, sPokok, nAngsuran, TotalPin}) e->clear();
+}
+
+BagianPinjaman::BagianPinjaman(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("Frame6"));
+    ABunga = kanan(ui::kotak_teks(this, "ABunga"));
+    APokok = kanan(ui::kotak_teks(this, "APokok"));
+    for (QLineEdit* e : {ABunga, APokok}) ui::saring_angka(e);
+    Command8 = ui::tombol(this, "Command8", QStringLiteral("Simpan"));
+    Command9 = ui::tombol(this, "Command9", QStringLiteral("Batal"));
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Jasa"), this));
+    l->addWidget(ABunga);
+    l->addWidget(new QLabel(QStringLiteral("Pokok"), this));
+    l->addWidget(APokok);
+    l->addWidget(Command8);
+    l->addWidget(Command9);
+}
+
+}  // namespace loans

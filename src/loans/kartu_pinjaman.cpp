@@ -1,0 +1,78 @@
+#include "loans/kartu_pinjaman.h"
+
+#include "core/nomor.h"
+#include "db/connection.h"
+
+namespace loans {
+
+namespace {
+
+const QString kKolom = QStringLiteral(
+    "id, nomor, tanggal, jatuh_tempo, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa, pokok, "
+    "bunga, ke, Status, cetak, nomor_jurnal");
+
+QDate tanggal(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+QVariant iso(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); }
+
+// By position, in the order of kKolom: a card of many lines is read per row.
+std::vector<BarisPiutang> baca(db::Query q) {
+    std::vector<BarisPiutang> out;
+    while (q.next()) {
+        BarisPiutang b;
+        b.id = q.value(0).toLongLong();
+        b.nomor = q.value(1).toString();
+        b.tanggal = tanggal(q.value(2));
+        b.jatuh_tempo = tanggal(q.value(3));
+        b.kode_pelanggan = q.value(4).toString();
+        b.nama_pelanggan = q.value(5).toString();
+        b.no_ref = q.value(6).toString();
+        b.keterangan = q.value(7).toString();
+        b.debet = q.value(8).toDouble();
+        b.kredit = q.value(9).toDouble();
+        b.sisa = q.value(10).toDouble();
+        b.pokok = q.value(11).toDouble();
+        b.bunga = q.value(12).toDouble();
+        b.ke = q.value(13).toInt();
+        b.Status = q.value(14).toString();
+        b.cetak = q.value(15).toString();
+        b.nomor_jurnal = q.value(16).toString();
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+}  // namespace
+
+qint64 catat_kartu_pinjaman(db::Connection& conn, core::Penomoran& nomor, double pinjaman, BarisPiutang b) {
+    b.nomor = nomor.ambil(QStringLiteral("RN"));
+    return catat_kartu_pinjaman(conn, pinjaman, std::move(b));
+}
+
+qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang b) {
+    conn.execute(QStringLiteral("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, "
+                                "jatuh_tempo, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, 'b', ?, ?, ?, ?)"),
+                 {b.nomor, b.kode_pelanggan, b.no_ref, b.nama_pelanggan, b.debet, b.kredit, pinjaman, iso(b.jatuh_tempo),
+                  iso(b.tanggal), b.keterangan, b.pokok, b.bunga, b.ke, b.nomor_jurnal});
+    return conn.lastInsertId();
+}
+
+std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& kode, Urutan urutan) {
+    return baca(conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id %2")
+                               .arg(kKolom, urutan == Urutan::Naik ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+                           {kode}));
+}
+
+std::vector<BarisPiutang> baris_belum_cetak_pinjaman(db::Connection& conn, const QString& kode) {
+    return baca(conn.query(
+        QStringLiteral("SELECT %1 FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' AND cetak = 'b' ORDER BY id")
+            .arg(kKolom),
+        {kode}));
+}
+
+BarisPiutang baris_piutang(db::Connection& conn, qint64 id) {
+    auto b = baca(conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE id = ?").arg(kKolom), {id}));
+    return b.empty() ? BarisPiutang{} : b.front();
+}
+
+}  // namespace loans

@@ -1,0 +1,54 @@
+// The loan card: every writer of loan card lines (`piutang`) goes through
+// here, whoever it is (the desk, the reversal, the interest runs, the
+// collective disbursement). The writer changes the loan row first and then
+// writes its line with the loan's new outstanding amount as `sisa`, inside
+// its own save (core::simpan_dengan_kunci):
+//
+//   loans::BarisPiutang b{.tanggal = tgl, .kode_pelanggan = kode, .kredit = 1000, .pokok = 700, .bunga = 300};
+//   const qint64 id = loans::catat_kartu_pinjaman(conn, nomor, pinjaman_baru, b);
+//
+// A line is never changed afterwards except where its owner says (the print
+// mark, the recompute); cards are read in the order the lines were written,
+// not by date.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace core {
+class Penomoran;
+}
+namespace db {
+class Connection;
+}
+
+namespace loans {
+
+struct BarisPiutang {
+    qint64 id = 0;  // given by the database
+    QString nomor;  // the RN number
+    QDate tanggal, jatuh_tempo;
+    QString kode_pelanggan, nama_pelanggan, no_ref, keterangan;
+    double debet = 0, kredit = 0, sisa = 0, pokok = 0, bunga = 0;
+    int ke = 0;
+    QString Status, cetak, nomor_jurnal;
+};
+
+// Writes one line of the loan whose outstanding amount is now `pinjaman`:
+// `sisa` = `pinjaman`, `Status` and `cetak` 'b', the number drawn from the
+// user's RN counter. Returns the line's id.
+qint64 catat_kartu_pinjaman(db::Connection& conn, core::Penomoran& nomor, double pinjaman, BarisPiutang b);
+// The same with the number already drawn (`b.nomor`): a run draws its
+// numbers as one block (Penomoran::ambil_banyak).
+qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang b);
+
+enum class Urutan { Naik, Turun };
+// The valid lines (`Status` 'b') of a loan in the order written, or newest first.
+std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& kode, Urutan urutan = Urutan::Naik);
+// The valid lines the paper card has not printed yet (`cetak` 'b'), in order.
+std::vector<BarisPiutang> baris_belum_cetak_pinjaman(db::Connection& conn, const QString& kode);
+// One line by its id; an empty line (id 0) when there is none.
+BarisPiutang baris_piutang(db::Connection& conn, qint64 id);
+
+}  // namespace loans

@@ -1,0 +1,40 @@
+#include "loans/split_pinjaman.h"
+
+#include "core/error.h"
+#include "core/nomor.h"
+#include "loans/pilih_pinjaman.h"
+#include "savings/simpanan.h"
+
+namespace loans {
+
+double bagian_split(double bunga, double persen) { return bunga * persen / 100; }
+
+bool split_meja(const SplitPinjaman& s, const QString& perkiraan_lawan, double pokok, double bunga) {
+    const QString akun = perkiraan_lawan.trimmed();
+    const bool pendapatan = akun.startsWith(QLatin1String("04")) || akun.startsWith(QLatin1String("07"));
+    return s.splitJasa > 0 && pendapatan && pokok == 0 && bunga != 0;
+}
+
+QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const SplitPinjaman& s, const SisiSplit& sisi,
+                             const QString& pesan_gagal) {
+    auto r = savings::baca_rekening(conn, s.splitRekening);
+    if (!r) throw core::UserError(pesan_gagal);
+    const double gerak = sisi.tambah ? sisi.bagian : -sisi.bagian;
+    r->tabungan += gerak;
+    r->batas_kredit = r->batas_kredit.value_or(0) + gerak;
+    r->tanggal = sisi.tanggal;
+    savings::simpan_rekening(conn, *r);
+
+    savings::BarisKartu b;
+    b.nomor = nomor.ambil(QStringLiteral("PN"));
+    b.tanggal = sisi.tanggal;
+    b.no_ref = sisi.no_ref.left(12);
+    b.keterangan = QStringLiteral("SPLIT PENDAPATAN");
+    b.ket = QStringLiteral("SPLIT");
+    b.nomor_jurnal = sisi.nomor_jurnal;
+    (sisi.tambah ? b.kredit : b.debet) = sisi.bagian;
+    savings::catat_kartu_simpanan(conn, *r, b);
+    return b.nomor;
+}
+
+}  // namespace loans
