@@ -376,12 +376,19 @@ TEST_F(MenuTest, DeskMenuItemsNeedATransactionCodeButIconsAndSideButtonsDoNot) {
         EXPECT_EQ(prompter_.last().title, "");
         EXPECT_EQ(ui::forms().existing(c.form), nullptr);
 
+        // The icon and the side button skip the menu's guard; the loan desk
+        // itself cannot open without a code of its type and says so.
+        const bool menolak = QString::fromLatin1(c.form) == "bpiutang";
+        prompter_.clear();
         klik(main->ikon(c.icon));
-        QWidget* desk = ui::forms().existing(c.form);
-        ASSERT_TRUE(desk) << c.form;
+        EXPECT_EQ(ui::forms().existing(c.form) != nullptr, !menolak) << c.form;
+        EXPECT_EQ(prompter_.shown.empty(), !menolak);
         ui::forms().closeAll();
         klik(main->menu()->label(c.label));
-        ASSERT_TRUE(ui::forms().existing(c.form)) << c.label;
+        EXPECT_EQ(ui::forms().existing(c.form) != nullptr, !menolak) << c.label;
+        if (menolak) {
+            EXPECT_EQ(prompter_.last().text, c.message);
+        }
         ui::forms().closeAll();
 
         conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('Y', 'SATU', ?)", {c.tipe});
