@@ -8,6 +8,8 @@
 #include "loans/jaminan_form.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
+#include "loans/npl.h"
+#include "loans/npl_form.h"
 #include "loans/plgta_form.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
@@ -19,6 +21,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_pelanggan(schema);
     daftar_tabel_piutang(schema);
     daftar_tabel_jaminan(schema);
+    daftar_tabel_kolektibilitas(schema);
     ui::forms().add(QStringLiteral("DProdukP"), [] { return new DProdukP; });
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
@@ -26,9 +29,11 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
     ui::forms().add(QStringLiteral("Jaminan"), [] { return new Jaminan; });
     ui::forms().add(QStringLiteral("PLGTA"), [] { return new PLGTA; });
+    ui::forms().add(QStringLiteral("npl"), [] { return new npl; });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();
+    daftar_laporan_npl();
 }
 
 }  // namespace loans
