@@ -19,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
@@ -60,6 +62,28 @@ bool di_dalam_gulir(const QWidget* w, const QWidget* form) {
     return false;
 }
 
+// The texts of column `c` in the rows in sight that the column is too narrow for.
+QStringList sel_terpotong(QTableView* t, int c) {
+    QStringList out;
+    if (!t) return out;
+    const int ruang = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    const int pertama = std::max(0, t->rowAt(0));
+    const int akhir = t->rowAt(t->viewport()->height() - 1) < 0 ? t->model()->rowCount() - 1
+                                                                 : t->rowAt(t->viewport()->height() - 1);
+    for (int r = pertama; r <= akhir && r < pertama + 40; ++r) {
+        const QModelIndex i = t->model()->index(r, c);
+        auto* d = qobject_cast<QStyledItemDelegate*>(t->itemDelegateForIndex(i));
+        const QVariant v = i.data(Qt::DisplayRole);
+        if (!d || !v.isValid()) continue;
+        const QString teks = d->displayText(v, t->locale());
+        int lebar = t->fontMetrics().horizontalAdvance(teks) + ruang;
+        if (i.data(Qt::CheckStateRole).isValid())
+            lebar += t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t) + 6;
+        if (!teks.isEmpty() && lebar > t->columnWidth(c)) out << teks;
+    }
+    return out;
+}
+
 // What a person cannot read on the form as it opened, one line per fault.
 QStringList tak_terbaca(QWidget* form) {
     QStringList salah;
@@ -88,6 +112,13 @@ QStringList tak_terbaca(QWidget* form) {
         } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
             if (lebar_teks(fm, teks_polos(g->title())) + 12 > g->width())
                 salah << QStringLiteral("%1 cuts \"%2\"").arg(nama(w), g->title());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->echoMode() == QLineEdit::Normal && !e->text().isEmpty() &&
+                                                            !qobject_cast<QAbstractSpinBox*>(e->parentWidget()) &&
+                                                            !qobject_cast<QComboBox*>(e->parentWidget())) {
+            // What a box shows when the form opens is read whole (a number, a date, a code).
+            const QMargins m = e->textMargins();
+            if (fm.horizontalAdvance(e->text()) + m.left() + m.right() + 6 > e->contentsRect().width())
+                salah << QStringLiteral("%1 cuts \"%2\"").arg(nama(w), e->text());
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
             // Each column heading whole, each column within the view.
             auto* tabel = qobject_cast<QTableView*>(v);
@@ -99,6 +130,7 @@ QStringList tak_terbaca(QWidget* form) {
                 const QString judul = v->model()->headerData(c, Qt::Horizontal).toString();
                 if (h->fontMetrics().horizontalAdvance(judul.trimmed()) + 2 * margin > h->sectionSize(c))
                     salah << QStringLiteral("%1 cuts the heading \"%2\"").arg(nama(w), judul);
+                for (const QString& sel : sel_terpotong(tabel, c)) salah << QStringLiteral("%1 cuts \"%2\" in \"%3\"").arg(nama(w), sel, judul);
                 if (h->sectionViewportPosition(c) + h->sectionSize(c) > h->viewport()->width() + 1)
                     salah << QStringLiteral("%1: column \"%2\" out of sight (%3 + %4 in %5)")
                                  .arg(nama(w), judul)

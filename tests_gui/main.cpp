@@ -4,10 +4,16 @@
 #include "app/modules.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Workbooks go to the user's documents folder: the tests' own, not the
+    // home of whoever runs them.
+    QTemporaryDir rumah;
+    qputenv("HOME", rumah.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ksp"));
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));

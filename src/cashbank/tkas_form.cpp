@@ -167,12 +167,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     layout->addLayout(tombolRow);
 
     // The cash tab's buttons show which of them holds the focus.
-    if (!bank)
-        for (auto* t : {simpan, baru, validasi, tutup}) {
-            t->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                            "QPushButton:focus { background: rgb(255,128,128) } "
-                                            "QPushButton:disabled { color: rgb(64,64,64) }"));
-        }
+    if (!bank) ui::warna_tombol_meja({simpan, baru, validasi, tutup});
 
     for (QObject* o : {static_cast<QObject*>(masuk), static_cast<QObject*>(keluar)}) o->installEventFilter(this);
     // Enter in "Keterangan" goes on to the lines.

@@ -67,4 +67,23 @@ std::optional<double> baca_angka(const QString& typed) {
     return negative ? -v : v;
 }
 
+std::optional<double> baca_desimal(const QString& typed) {
+    QString s = typed.trimmed();
+    if (s.startsWith(QLatin1Char('-'))) s.remove(0, 1);
+    int tanda = 0, digit = 0;
+    for (const QChar c : s) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            ++tanda;
+        else if (c.isDigit())
+            ++digit;
+        else
+            return std::nullopt;
+    }
+    if (tanda > 1 || digit == 0) return std::nullopt;
+    bool ok = false;
+    const double v = typed.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 }  // namespace core

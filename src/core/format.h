@@ -18,4 +18,10 @@ QString format_angka(double amount, const QString& format = QStringLiteral("#,##
 // than twelve digits before the decimals or more than two after them.
 std::optional<double> baca_angka(const QString& typed);
 
+// Reads a rate, a term or a share as typed: digits with one decimal mark, the
+// comma or the point ("1,5" and "1.5" are both one and a half), and a leading
+// minus sign. Letters, two decimal marks, or a comma and a point in one number
+// give nothing, as does text with no digit.
+std::optional<double> baca_desimal(const QString& typed);
+
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "ledger/hjurnal_form.h"
 #include "ledger/hubung_form.h"
 #include "ledger/isijurnal_form.h"
+#include "ledger/jurnalsalah_form.h"
 #include "ledger/konsolidasi_form.h"
 #include "ledger/perkiraan_form.h"
 #include "ledger/pilih_perkiraan_form.h"
@@ -30,6 +31,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("valid"), [] { return new valid; });
     ui::forms().add(QStringLiteral("HapusJurnal"), [] { return new HapusJurnal; });
     ui::forms().add(QStringLiteral("Konsolidasi"), [] { return new Konsolidasi; });
+    ui::forms().add(QStringLiteral("JurnalSalah"), [] { return new JurnalSalah; });
 
     // The core's settings and code forms pick accounts with the ledger's picker.
     core::set_pemilih_akun([](core::TerimaAkun terima) {
@@ -38,6 +40,7 @@ void daftar_modul(db::Schema& schema) {
 
     report::daftar_temp_report(schema);
     report::daftar_laporan_jurnal();
+    daftar_laporan_jurnal_salah();
 }
 
 }  // namespace ledger

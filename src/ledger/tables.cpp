@@ -70,7 +70,9 @@ void tabel_jurnal(db::Schema& s) {
             {"kredit", Type::Real, "0"},
             {"saldo", Type::Real},
             {"valid", Type::Text, "'Belum'"}},
-           {{"djurnal_nomor", {"nomor"}}, {"djurnal_perkiraan_tanggal", {"perkiraan", "tanggal"}}}});
+           // An account's lines by date; the statements' sums per account up
+           // to a day are read from this index alone.
+           {{"djurnal_nomor", {"nomor"}}, {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}}}});
     // In a consolidation database: which database sent each journal it
     // received, so that a send whose own commit was lost is known again.
     s.add({QStringLiteral("konsolidasi_masuk"),
@@ -80,6 +82,18 @@ void tabel_jurnal(db::Schema& s) {
     // reaches its target without the schema step and takes only one of the
     // program's own version.
     s.upgrade(10, [](db::Connection&) {});
+}
+
+// The unbalanced journals a user's last check found (scratch rows by user).
+void tabel_jurnal_salah(db::Schema& s) {
+    s.add({QStringLiteral("jurnalsalah"),
+           {{"user_id", Type::Key},
+            {"nomor", Type::Key},
+            {"tanggal", Type::Text},
+            {"no_ref", Type::Text},
+            {"keterangan", Type::Text},
+            {"selisih", Type::Real, "0"}},
+           {{"jurnalsalah_user", {"user_id", "tanggal"}}}});
 }
 
 // In the order the chart asks them when an account is deleted.
@@ -103,6 +117,7 @@ void daftar_tabel(db::Schema& s) {
     tabel_penghubung(s);
     rujukan();
     tabel_jurnal(s);
+    tabel_jurnal_salah(s);
 }
 
 }  // namespace ledger

@@ -1,6 +1,7 @@
 // The loan picker `Dpelanggan2` ("Pilih Peminjam"): the active loans in code
-// order, searched by code or name. Each caller opens it with its mode and a
-// callback that receives the chosen loan as loaded for it:
+// order, searched by code or name; the shared picker (ui/pemilih.h) in its
+// loan configuration. Each caller opens it with its mode and a callback that
+// receives the chosen loan as loaded for it:
 //
 //   loans::Dpelanggan2::buka(loans::Dpelanggan2::Mode::Transaksi, [this](const loans::Dpelanggan2::Muatan& m) {
 //       isiTransaksi(std::get<loans::MuatTransaksi>(m));
@@ -15,23 +16,14 @@
 #pragma once
 
 #include "loans/pilih_pinjaman.h"
+#include "ui/pemilih.h"
 
-#include <QWidget>
 #include <functional>
-#include <map>
-#include <optional>
 #include <variant>
-
-class QLineEdit;
-class QPushButton;
-namespace ui {
-class GridPilih;
-class ModelDaftar;
-}  // namespace ui
 
 namespace loans {
 
-class Dpelanggan2 : public QWidget {
+class Dpelanggan2 : public ui::Pemilih {
     Q_OBJECT
 public:
     // In the order Enter and a double-click look for them.
@@ -42,31 +34,13 @@ public:
     explicit Dpelanggan2(QWidget* parent = nullptr);
     static Dpelanggan2* buka(Mode mode, Callback cb = {});
 
-    ui::GridPilih* flexgrid;
-    ui::ModelDaftar* model;
-    QLineEdit* Text3;        // search text
-    QPushButton* Command3;   // "Mulai cari"
     QPushButton* cmdpilih2;  // mode buttons, all "Pilih": card load
     QPushButton* Command2;   // transaction load
     QPushButton* Command6;   // loan card report
     QPushButton* cmdkeluar;  // "Keluar"
-    QLineEdit* Text1;        // the picked loan: code
-    QLineEdit* Text2;        // name
 
-    QPushButton* tombol(Mode m) const;
-
-public slots:
-    void isi_data();
-    void cari1();
-    void pilih(Mode m);
-    void pilihPertama();
-
-private:
-    // Fills the grid; returns its length, -1 after a failure.
-    int tampil2(const std::optional<QString>& cari);
-    void ikutBaris();
-
-    std::map<Mode, Callback> mode_;
+    QPushButton* tombol(Mode m) const { return tombol_mode[size_t(m)]; }
+    void pilih(Mode m) { ui::Pemilih::pilih(int(m)); }
 };
 
 }  // namespace loans

@@ -14,6 +14,8 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/panel_cari.h"
+#include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
 
 #include <QButtonGroup>
@@ -100,10 +102,12 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     Text5->hide();
     btntampil = ui::tombol(Frame1, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
     auto* fl = new QGridLayout(Frame1);
+    kriteria_ = new ui::PanelKriteria(Option7, this);
     const std::pair<QCheckBox*, QComboBox*> kriteria[] = {{chjenis, Combo1},   {chsektor, Combo2},
                                                           {chsubsektor, Combo5}, {chavalis, Combo3},
                                                           {chperiode, Combo4}, {chtagih, Combo6}};
     for (int i = 0; i < 6; ++i) {
+        kriteria_->kriteria(kriteria[i].first, kriteria[i].second);
         fl->addWidget(kriteria[i].first, i / 3, 2 * (i % 3));
         fl->addWidget(kriteria[i].second, i / 3, 2 * (i % 3) + 1);
     }
@@ -112,34 +116,28 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
 
     // The search panel.
     Frame4 = ui::bernama(new QGroupBox(QStringLiteral("Mencari data"), this), QStringLiteral("Frame4"));
-    const char* const opsi[] = {"Kode Rek Pinjaman", "Nama Peminjam", "Kode / Nama Avalis",
-                                "No Anggota",        "Jaminan",       "Sektor"};
+    cari_ = new ui::PanelCari({{QStringLiteral("Kode Rek Pinjaman"), QStringLiteral("Nama Peminjam"),
+                                QStringLiteral("Kode / Nama Avalis"), QStringLiteral("No Anggota"),
+                                QStringLiteral("Jaminan"), QStringLiteral("Sektor")},
+                               QString(),
+                               QStringLiteral("Data yang dicari :"),
+                               QStringLiteral("Mulai Cari"),
+                               QStringLiteral("Command8"),
+                               // Enter searches even with an empty text: every loan whose field holds a value.
+                               true},
+                              Frame4);
     QRadioButton** tombol_opsi[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
-    auto* opsi_l = new QGridLayout;
-    for (int i = 0; i < 6; ++i) {
-        *tombol_opsi[i] = ui::bernama(new QRadioButton(QString::fromLatin1(opsi[i]), Frame4),
-                                      QStringLiteral("Option%1").arg(i + 1));
-        (*tombol_opsi[i])->installEventFilter(this);
-        opsi_l->addWidget(*tombol_opsi[i], i / 3, i % 3);
-    }
-    Text1 = ui::kotak_teks(Frame4, QStringLiteral("Text1"));
-    Command2 = ui::tombol(Frame4, QStringLiteral("Command2"), QStringLiteral("Mulai Cari"));
-    Command8 = ui::tombol(Frame4, QStringLiteral("Command8"), QStringLiteral("Batal"));
-    Command2->setEnabled(false);
+    for (int i = 0; i < 6; ++i) *tombol_opsi[i] = cari_->opsi[i];
+    Text1 = cari_->Text1;
+    Command2 = cari_->Command2;
+    Command8 = cari_->batal;
     slot_periode = ui::bernama(new QWidget(Frame4), QStringLiteral("slot_periode"));
     auto* slot_l = new QVBoxLayout(slot_periode);
     slot_l->setContentsMargins(0, 0, 0, 0);
     auto* cari_l = new QVBoxLayout(Frame4);
-    cari_l->addLayout(opsi_l);
-    auto* teks_l = new QHBoxLayout;
-    teks_l->addWidget(new QLabel(QStringLiteral("Data yang dicari :"), Frame4));
-    teks_l->addWidget(Text1, 1);
-    teks_l->addWidget(Command2);
-    teks_l->addWidget(Command8);
-    cari_l->addLayout(teks_l);
+    cari_l->addWidget(cari_);
     cari_l->addWidget(slot_periode);
     Frame4->hide();
-    ui::tandai_aksi_enter(Text1);
 
     Text2 = ui::kotak_angka(this, QStringLiteral("Text2"));
     Text3 = ui::kotak_angka(this, QStringLiteral("Text3"));
@@ -190,14 +188,10 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     connect(flexgrid, &QTableView::doubleClicked, this, [this] {
         if (cmdkoreksi->isEnabled()) cmdkoreksi->click();
     });
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { Command2->setEnabled(!t.isEmpty()); });
-    // Enter searches even with an empty text: every loan whose field holds a value.
-    connect(Text1, &QLineEdit::returnPressed, this, &Dpelanggan::mulai_cari);
-    connect(Command2, &QPushButton::clicked, this, &Dpelanggan::mulai_cari);
+    connect(cari_, &ui::PanelCari::cari, this, &Dpelanggan::mulai_cari);
     const auto semua = [this] {
         isi_data();
-        Text1->clear();
-        Command2->setEnabled(false);
+        cari_->kosongkan();
     };
     connect(Command3, &QPushButton::clicked, this, [this, semua] {
         semua();
@@ -258,8 +252,7 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     });
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
 
-    for (const auto& [box, list] : kriteria)
-        connect(box, &QCheckBox::toggled, this, [this, list = list](bool on) { centang(list, on); });
+    kriteria_->set_sesudah_centang([this](QCheckBox*, bool on) { jumlah_centang += on ? 1 : -1; });
     connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
         if (on) pilih_semua();
     });
@@ -291,15 +284,12 @@ Dpelanggan* Dpelanggan::terbuka() {
 KategoriPinjaman Dpelanggan::kategori() const {
     KategoriPinjaman k;
     k.semua = Option7->isChecked();
-    const auto pilihan = [](const QCheckBox* box, const QComboBox* list) {
-        return box->isChecked() ? std::optional<QString>(list->currentText()) : std::nullopt;
-    };
-    k.produk = pilihan(chjenis, Combo1);
-    k.sektor = pilihan(chsektor, Combo2);
-    k.sub_sektor = pilihan(chsubsektor, Combo5);
-    k.avalis = pilihan(chavalis, Combo3);
-    k.periode = pilihan(chperiode, Combo4);
-    k.tagihan = pilihan(chtagih, Combo6);
+    k.produk = kriteria_->nilai(chjenis);
+    k.sektor = kriteria_->nilai(chsektor);
+    k.sub_sektor = kriteria_->nilai(chsubsektor);
+    k.avalis = kriteria_->nilai(chavalis);
+    k.periode = kriteria_->nilai(chperiode);
+    k.tagihan = kriteria_->nilai(chtagih);
     k.per_periode = per_periode_;
     return k;
 }
@@ -368,11 +358,9 @@ void Dpelanggan::cari5() { cari_pada(CariPinjaman::jaminan); }
 void Dpelanggan::cari6() { cari_pada(CariPinjaman::sektor); }
 
 void Dpelanggan::mulai_cari() {
-    const QRadioButton* opsi[] = {Option1, Option2, Option3, Option4, Option5, Option6};
     const CariPinjaman kolom[] = {CariPinjaman::kode,    CariPinjaman::nama,    CariPinjaman::avalis,
                                   CariPinjaman::anggota, CariPinjaman::jaminan, CariPinjaman::sektor};
-    for (int i = 0; i < 6; ++i)
-        if (opsi[i]->isChecked()) return cari_pada(kolom[i]);
+    if (const int i = cari_->opsi_terpilih(); i >= 0) cari_pada(kolom[i]);
 }
 
 void Dpelanggan::cari_pada(CariPinjaman kolom) {
@@ -401,30 +389,9 @@ void Dpelanggan::isi_pilihan() {
 }
 
 void Dpelanggan::pilih_semua() {
-    reset_ = true;
-    for (QCheckBox* b : {chjenis, chsektor, chsubsektor, chavalis, chperiode, chtagih}) b->setChecked(false);
-    reset_ = false;
-    for (QComboBox* c : {Combo1, Combo2, Combo5, Combo3, Combo4, Combo6}) c->setEnabled(false);
+    kriteria_->kosongkan();
     jumlah_centang = 0;
     isi_data();
-}
-
-void Dpelanggan::lepas_semua() {
-    if (!Option7->isChecked()) return;
-    // An exclusive group keeps one option chosen; "Semua" alone is let go.
-    opsi_tampil_->setExclusive(false);
-    Option7->setChecked(false);
-    opsi_tampil_->setExclusive(true);
-}
-
-void Dpelanggan::centang(QComboBox* list, bool on) {
-    if (reset_) return;
-    // "Sub Sektor" lets go of "Semua" like the other five boxes, so that what
-    // is ticked is what "Tampilkan" shows.
-    lepas_semua();
-    list->setEnabled(on);
-    if (on) list->setFocus();
-    jumlah_centang += on ? 1 : -1;
 }
 
 void Dpelanggan::daftar_cepat(QRadioButton* opsi) {
@@ -489,10 +456,6 @@ bool Dpelanggan::eventFilter(QObject* obj, QEvent* ev) {
         if (i == 5) i = 0;
         const int langkah = k == Qt::Key_Down || k == Qt::Key_Right ? 1 : 4;
         urut[(i + langkah) % 5]->setChecked(true);
-        return true;
-    }
-    if (qobject_cast<QRadioButton*>(obj) && obj != Option7 && ui::tekan_enter(ev)) {
-        Text1->setFocus();
         return true;
     }
     return QWidget::eventFilter(obj, ev);

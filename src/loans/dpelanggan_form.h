@@ -22,6 +22,8 @@ class QTableView;
 
 namespace ui {
 class ModelDaftar;
+class PanelCari;
+class PanelKriteria;
 }
 
 namespace loans {
@@ -133,8 +135,6 @@ private:
     void cari_pada(CariPinjaman kolom);
     void isi_pilihan();
     void pilih_semua();
-    void lepas_semua();
-    void centang(QComboBox* list, bool on);
     void daftar_cepat(QRadioButton* opsi);
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void closeEvent(QCloseEvent* e) override;
@@ -144,7 +144,8 @@ private:
     QString judul_;
     char per_periode_ = 'N';
     bool sudah_tampil_ = false;  // headers and widths written once
-    bool reset_ = false;         // unticking from code, not by the user
+    ui::PanelCari* cari_;
+    ui::PanelKriteria* kriteria_;
 };
 
 }  // namespace loans

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/setelan.h"
 #include "loans/cetak_pinjaman.h"
+#include "loans/isipelanggan_frames.h"
 #include "loans/jaminan_form.h"
 #include "members/danggota2_form.h"
 #include "members/dsales_form.h"
@@ -46,37 +47,6 @@ const QString kStrip = QStringLiteral("-");
 // No product, nothing to choose: the form would save loans without a method.
 const QString kBelumAdaProduk = QStringLiteral("Produk Pinjaman Belum Ada. Harus Diisi Dulu !");
 
-QComboBox* combo_isian(QWidget* parent, const QString& nama) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-QComboBox* combo_pilih(QWidget* parent, const QString& nama, const QStringList& isi) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->addItems(isi);
-    return c;
-}
-
-QLineEdit* kotak_kanan(QWidget* parent, const QString& nama) {
-    auto* e = ui::kotak_teks(parent, nama);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-QLineEdit* kotak_baca(QWidget* parent, const QString& nama) {
-    auto* e = ui::kotak_teks(parent, nama);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QString warna_tombol(bool fokus) {
-    return fokus ? QStringLiteral("background-color: rgb(255, 128, 128)")
-                 : QStringLiteral("background-color: rgb(128, 128, 255)");
-}
-
 void isi_combo(QComboBox* c, const QStringList& isi) {
     // A list without values keeps what it shows.
     if (isi.isEmpty()) return;
@@ -92,157 +62,7 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     setWindowTitle(kCaptionBaru);
 
     Label5 = ui::bernama(ui::judul_form(this, QStringLiteral("Isi data baru peminjam")), QStringLiteral("Label5"));
-    Frame1 = ui::bernama(new QGroupBox(kCaptionBaru, this), QStringLiteral("Frame1"));
-    txtkode = ui::kotak_teks(Frame1, QStringLiteral("txtkode"), 20);
-    Text3 = kotak_baca(Frame1, QStringLiteral("Text3"));
-    txtnama = ui::kotak_teks(Frame1, QStringLiteral("txtnama"));
-    txttanggal = kotak_baca(Frame1, QStringLiteral("txttanggal"));
-    DTPicker1 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker1"));
-    txtkota = ui::kotak_teks(Frame1, QStringLiteral("txtkota"), 20);
-    txtkodepos = ui::kotak_teks(Frame1, QStringLiteral("txtkodepos"), 20);
-    Combo5 = combo_isian(Frame1, QStringLiteral("Combo5"));
-    txtalamat = ui::bernama(new QPlainTextEdit(Frame1), QStringLiteral("txtalamat"));
-    txtalamat->setTabChangesFocus(true);
-    txtalamat->setFixedHeight(50);
-    txtkontak = combo_isian(Frame1, QStringLiteral("txtkontak"));
-    Combo4 = combo_isian(Frame1, QStringLiteral("Combo4"));
-    txttelepon = ui::kotak_teks(Frame1, QStringLiteral("txttelepon"), 20);
-    CmdAnggota = ui::tombol(Frame1, QStringLiteral("CmdAnggota"), QStringLiteral("Ambil data Anggota"));
-    auto* jaminan = new QGroupBox(QStringLiteral("Data Jaminan"), Frame1);
-    txtfax = ui::kotak_teks(jaminan, QStringLiteral("txtfax"), 20);
-    txtemail = ui::kotak_teks(jaminan, QStringLiteral("txtemail"), 50);
-    auto* gj = new QGridLayout(jaminan);
-    gj->addWidget(new QLabel(QStringLiteral("Nomer "), jaminan), 0, 0);
-    gj->addWidget(txtfax, 0, 1);
-    gj->addWidget(new QLabel(QStringLiteral("Jenis"), jaminan), 1, 0);
-    gj->addWidget(txtemail, 1, 1);
-
-    auto* g1 = new QGridLayout(Frame1);
-    int r = 0;
-    const auto baris = [&](const char* label, QWidget* w, QWidget* ekor = nullptr) {
-        g1->addWidget(new QLabel(QString::fromLatin1(label), Frame1), r, 0);
-        g1->addWidget(w, r, 1);
-        if (ekor) g1->addWidget(ekor, r, 2);
-        ++r;
-    };
-    baris("No. Pinjaman", txtkode, CmdAnggota);
-    baris("Nomer terakhir", Text3);
-    baris("Nama", txtnama);
-    baris("Tanggal", txttanggal, DTPicker1);
-    baris("No. Anggota", txtkota);
-    baris("No.Identitas", txtkodepos);
-    baris("Pekerjaan", Combo5);
-    baris("Alamat", txtalamat);
-    baris("Sektor", txtkontak);
-    baris("Sub Sektor", Combo4);
-    baris("Telp.", txttelepon);
-    g1->addWidget(jaminan, r, 0, 1, 3);
-
-    auto* pinjaman = new QGroupBox(QStringLiteral("Data Pinjaman"), this);
-    Combo1 = combo_pilih(pinjaman, QStringLiteral("Combo1"), {});
-    txtbataskredit = kotak_kanan(pinjaman, QStringLiteral("txtbataskredit"));
-    lblbataskredit = ui::bernama(new QLabel(pinjaman), QStringLiteral("lblbataskredit"));
-    lblbataskredit->hide();
-    Text1 = kotak_kanan(pinjaman, QStringLiteral("Text1"));
-    Text2 = kotak_kanan(pinjaman, QStringLiteral("Text2"));
-    lblwaktu = ui::bernama(new QLabel(QStringLiteral("Bulan"), pinjaman), QStringLiteral("lblwaktu"));
-    Combo3 = combo_pilih(pinjaman, QStringLiteral("Combo3"), {QStringLiteral("BULANAN"), QStringLiteral("MINGGUAN")});
-    lblrekening = ui::bernama(new QLabel(QStringLiteral("Rekening Simp."), pinjaman), QStringLiteral("lblrekening"));
-    Text7 = ui::kotak_teks(pinjaman, QStringLiteral("Text7"));
-    cmdrekening = ui::tombol(pinjaman, QStringLiteral("cmdrekening"), QStringLiteral("..."));
-    txtjasa = ui::bernama(new QLineEdit(pinjaman), QStringLiteral("txtjasa"));
-    txtjasa->hide();
-    auto* opsi = new QWidget(pinjaman);
-    opsi->hide();
-    const auto radio = [&](const char* nama, const char* teks) {
-        return ui::bernama(new QRadioButton(QString::fromLatin1(teks), opsi), QString::fromLatin1(nama));
-    };
-    Option3 = radio("Option3", "Flat");
-    Option10 = radio("Option10", "Menurun");
-    Option4 = radio("Option4", "RC");
-    Option11 = radio("Option11", "Anu");
-    Option5 = radio("Option5", "ST");
-    auto* periode = new QWidget(opsi);
-    Option12 = ui::bernama(new QRadioButton(QStringLiteral("Bulanan"), periode), QStringLiteral("Option12"));
-    Option13 = ui::bernama(new QRadioButton(QStringLiteral("Mingguan"), periode), QStringLiteral("Option13"));
-    auto* gp = new QGridLayout(pinjaman);
-    gp->addWidget(new QLabel(QStringLiteral("Produk Jasa"), pinjaman), 0, 0);
-    gp->addWidget(Combo1, 0, 1, 1, 2);
-    gp->addWidget(new QLabel(QStringLiteral("Jumlah Realisasi"), pinjaman), 1, 0);
-    gp->addWidget(txtbataskredit, 1, 1);
-    gp->addWidget(lblbataskredit, 1, 2);
-    gp->addWidget(new QLabel(QStringLiteral("Suku Jasa"), pinjaman), 2, 0);
-    gp->addWidget(Text1, 2, 1);
-    gp->addWidget(new QLabel(QStringLiteral("%"), pinjaman), 2, 2);
-    gp->addWidget(new QLabel(QStringLiteral("Jangka Waktu"), pinjaman), 3, 0);
-    gp->addWidget(Text2, 3, 1);
-    gp->addWidget(lblwaktu, 3, 2);
-    gp->addWidget(new QLabel(QStringLiteral("Periode"), pinjaman), 4, 0);
-    gp->addWidget(Combo3, 4, 1, 1, 2);
-    gp->addWidget(lblrekening, 5, 0);
-    gp->addWidget(Text7, 5, 1);
-    gp->addWidget(cmdrekening, 5, 2);
-
-    auto* avalis = new QGroupBox(QStringLiteral("Data Avalis"), this);
-    kodes = kotak_baca(avalis, QStringLiteral("kodes"));
-    namas = kotak_baca(avalis, QStringLiteral("namas"));
-    // The arrow the old symbol font drew on this button.
-    cmdsales = ui::tombol(avalis, QStringLiteral("cmdsales"), QString(QChar(0x25BC)));
-    auto* ga = new QGridLayout(avalis);
-    ga->addWidget(new QLabel(QStringLiteral("Kode"), avalis), 0, 0);
-    ga->addWidget(kodes, 0, 1);
-    ga->addWidget(cmdsales, 0, 2);
-    ga->addWidget(new QLabel(QStringLiteral("Nama"), avalis), 1, 0);
-    ga->addWidget(namas, 1, 1, 1, 2);
-
-    Frame11 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame11"));
-    Combo2 = combo_pilih(Frame11, QStringLiteral("Combo2"), {QStringLiteral("AKTIF"), QStringLiteral("TIDAK AKTIF")});
-    Label6 = ui::bernama(new QLabel(QStringLiteral("Angsuran Ke"), Frame11), QStringLiteral("Label6"));
-    txtke = ui::kotak_teks(Frame11, QStringLiteral("txtke"));
-    txtke->setAlignment(Qt::AlignCenter);
-    txtke->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
-    Text4 = kotak_baca(Frame11, QStringLiteral("Text4"));
-    Text4->setAlignment(Qt::AlignRight);
-    Text6 = kotak_baca(Frame11, QStringLiteral("Text6"));
-    Text6->setAlignment(Qt::AlignRight);
-    Label13 = ui::bernama(new QLabel(Frame11), QStringLiteral("Label13"));
-    Label11 = ui::bernama(new QLabel(Frame11), QStringLiteral("Label11"));
-    Label11->setFixedWidth(16);
-    Label11->setAutoFillBackground(true);
-    Txtshu = ui::kotak_teks(Frame11, QStringLiteral("Txtshu"));
-    Txtshu->hide();  // carried for the update, never shown
-    auto* g11 = new QGridLayout(Frame11);
-    g11->addWidget(new QLabel(QStringLiteral("Status"), Frame11), 0, 0);
-    g11->addWidget(Combo2, 0, 1, 1, 2);
-    g11->addWidget(Label6, 1, 0);
-    g11->addWidget(txtke, 1, 1, 1, 2);
-    g11->addWidget(new QLabel(QStringLiteral("Jasa Penuh"), Frame11), 2, 0);
-    g11->addWidget(Text4, 2, 1, 1, 2);
-    g11->addWidget(new QLabel(QStringLiteral("Jasa Terbayar"), Frame11), 3, 0);
-    g11->addWidget(Text6, 3, 1, 1, 2);
-    g11->addWidget(Label11, 4, 0);
-    g11->addWidget(Label13, 4, 1, 1, 2);
-    // The class as options, shown only: the update never writes it.
-    auto* kelas = new QHBoxLayout;
-    const std::pair<QRadioButton**, const char*> kelas_opsi[] = {
-        {&Option6, "Lancar"}, {&Option7, "Krg Lancar"}, {&Option8, "Diragukan"}, {&Option9, "Macet"}};
-    for (int i = 0; i < 4; ++i) {
-        QRadioButton*& o = *kelas_opsi[i].first;
-        o = ui::bernama(new QRadioButton(QString::fromLatin1(kelas_opsi[i].second), Frame11), QStringLiteral("Option%1").arg(6 + i));
-        o->setAutoExclusive(false);
-        o->setEnabled(false);
-        kelas->addWidget(o);
-    }
-    g11->addLayout(kelas, 5, 0, 1, 3);
-
-    auto* payroll = new QGroupBox(this);
-    Check3 = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), payroll), QStringLiteral("Check3"));
-    ttgl = kotak_baca(payroll, QStringLiteral("ttgl"));
-    DTPicker2 = ui::kotak_tanggal(payroll, QStringLiteral("DTPicker2"));
-    auto* gpr = new QHBoxLayout(payroll);
-    gpr->addWidget(Check3);
-    gpr->addWidget(ttgl);
-    gpr->addWidget(DTPicker2);
+    buat_frame();
 
     cmdsimpan = ui::tombol(this, QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"));
     CmdUpdate = ui::tombol(this, QStringLiteral("CmdUpdate"), QStringLiteral("Update"));
@@ -252,10 +72,10 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     CmdJaminan = ui::tombol(this, QStringLiteral("CmdJaminan"), QStringLiteral("Detail Jaminan"));
 
     auto* kanan = new QVBoxLayout;
-    kanan->addWidget(pinjaman);
-    kanan->addWidget(avalis);
+    kanan->addWidget(pinjaman_);
+    kanan->addWidget(avalis_);
     kanan->addWidget(Frame11);
-    kanan->addWidget(payroll);
+    kanan->addWidget(payroll_);
     kanan->addStretch();
     auto* isi_form = new QHBoxLayout;
     isi_form->addWidget(Frame1);
@@ -274,13 +94,11 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{txtkode, Text7, Combo2}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
     // Installed after Enter-as-Tab, so these run first.
-    for (QObject* o : std::initializer_list<QObject*>{txtkode, txtalamat, Combo5, txtkontak, Combo4, txtbataskredit,
-                                                      Text1, Text2, txtke, Txtshu, Text7, Combo2, cmdsales})
+    for (QObject* o : std::initializer_list<QObject*>{txtkode, Combo5, txtkontak, Combo4, txtbataskredit, Text1, Text2,
+                                                      Text7, Combo2, cmdsales})
         o->installEventFilter(this);
-    for (QPushButton* b : {cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan}) {
-        b->setStyleSheet(warna_tombol(false));
-        b->installEventFilter(this);
-    }
+    for (QLineEdit* e : {txtbataskredit, Text1, Text2, txtke, Txtshu}) ui::saring_angka(e);
+    ui::warna_tombol_meja({cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan});
 
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { txttanggal->setText(ui::tanggal_tampil(d)); });
     connect(DTPicker2, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
@@ -727,11 +545,6 @@ void Isipelanggan::closeEvent(QCloseEvent* ev) {
 }
 
 bool Isipelanggan::eventFilter(QObject* obj, QEvent* ev) {
-    if (auto* b = qobject_cast<QPushButton*>(obj); b && b != cmdsales) {
-        if (ev->type() == QEvent::FocusIn) b->setStyleSheet(warna_tombol(true));
-        if (ev->type() == QEvent::FocusOut) b->setStyleSheet(warna_tombol(false));
-        return QWidget::eventFilter(obj, ev);
-    }
     if (obj == cmdsales && ui::tekan_enter(ev)) {
         cmdsales->click();
         return true;
@@ -744,26 +557,13 @@ bool Isipelanggan::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     if ((obj == Text7 || obj == Combo2) && ui::tekan_enter(ev)) return true;
-    if (obj == txtalamat && ev->type() == QEvent::FocusIn) txtalamat->moveCursor(QTextCursor::End);
-    if (obj == txtalamat && ui::tekan_enter(ev)) {
-        txtalamat->insertPlainText(QStringLiteral("\n"));  // the address takes Enter as typing
-        return true;
-    }
     if ((obj == Combo5 || obj == txtkontak || obj == Combo4) && (ev->type() == QEvent::FocusOut || ui::tekan_enter(ev))) {
         auto* c = static_cast<QComboBox*>(obj);
         c->setEditText(c->currentText().toUpper());
     }
     if ((obj == txtbataskredit || obj == Text2) && ui::tekan_enter(ev)) hitung_bunga_penuh(Text1->text(), true);
-    if (ev->type() == QEvent::KeyPress &&
-        (obj == txtbataskredit || obj == Text1 || obj == Text2 || obj == txtke || obj == Txtshu)) {
-        // Only digits and "-" are typed (the rate also "."); keys that type
-        // nothing (Backspace, arrows, Enter) pass.
-        const QString t = static_cast<QKeyEvent*>(ev)->text();
-        const bool titik = obj == Text1 && t == QLatin1String(".");
-        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && t != QLatin1String("-") && !titik) return true;
-        // The rate box's interest follows every key, from the text before it.
-        if (obj == Text1) hitung_bunga_penuh(Text1->text(), false);
-    }
+    // The rate box's interest follows every key, from the text before it.
+    if (obj == Text1 && ev->type() == QEvent::KeyPress) hitung_bunga_penuh(Text1->text(), false);
     return QWidget::eventFilter(obj, ev);
 }
 

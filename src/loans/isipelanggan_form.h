@@ -124,12 +124,17 @@ private:
     void hitung_bunga_penuh(const QString& bunga, bool pesan);
     void bawaan();
     bool jalankan_simpan(const QString& gagal, const std::function<void()>& fn);
+    // Builds the frames (isipelanggan_frames.cpp).
+    void buat_frame();
 
     std::function<void()> sesudah_simpan_;
     bool edit_flat_ = false;
     bool split_ = true;
     std::optional<ProdukPinjaman> produk_;
     bool mode_edit_ = false;
+    QGroupBox* pinjaman_ = nullptr;
+    QGroupBox* avalis_ = nullptr;
+    QGroupBox* payroll_ = nullptr;
 };
 
 }  // namespace loans

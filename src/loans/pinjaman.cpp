@@ -31,14 +31,9 @@ bool ada_angka(const QString& t) {
     return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// The rate, term and instalment boxes take digits, "-" and "." only: read
-// with the decimal point. A lone "-" or "1.2.3" is no number.
-std::optional<double> angka_titik(const QString& typed) {
-    bool ok = false;
-    const double v = typed.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+// The rate, term and instalment boxes: one decimal mark, comma or point. A
+// lone "-", "1.2.3" or "1,2.3" is no number.
+std::optional<double> angka_titik(const QString& typed) { return core::baca_desimal(typed); }
 
 // The amount and SHU boxes show the "standard" format once left.
 std::optional<double> angka_uang(const QString& typed) {

@@ -1,5 +1,6 @@
 #include "loans/produkp.h"
 
+#include "core/format.h"
 #include "db/connection.h"
 
 #include <cmath>
@@ -20,13 +21,14 @@ std::vector<savings::Produk> baca(db::Query q) {
     return out;
 }
 
-// The share and plafond boxes take digits, "-" and "." only, so a number is
-// read with the decimal point; "1.2.3", "-" or "" are no number.
+// The share and plafond boxes: a number with one decimal mark (comma or
+// point), or an amount with thousands points ("5.000.000"); "1,2.3", "-" or ""
+// are no number.
 std::optional<double> baca_angka(const QString& typed) {
-    bool ok = false;
-    const double v = typed.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
+    if (auto v = core::baca_desimal(typed)) return v;
+    const QString t = typed.trimmed();
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
+    return core::baca_angka(t);
 }
 
 struct Nilai {

@@ -4,7 +4,6 @@
 #include "core/format.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "loans/produkp.h"
-#include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -14,14 +13,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace loans {
@@ -39,84 +35,50 @@ DProdukP* daftar_terbuka() { return qobject_cast<DProdukP*>(ui::forms().existing
 
 // ---------------------------------------------------------------- DProdukP
 
-DProdukP::DProdukP(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DProdukP"));
-    setWindowTitle(QStringLiteral("Produk Pinjaman"));
-    model = new ui::ModelDaftar(this);
-    flexgrid = ui::grid_daftar(this, model);
+namespace {
 
-    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Isi baru"));
-    cmdEdit = ui::tombol(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
-    cmdhapus = ui::tombol(this, QStringLiteral("cmdhapus"), QStringLiteral("Hapus"));
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ui::judul_form(this, QStringLiteral("Produk Pinjaman")));
-    layout->addWidget(flexgrid, 1);
-    layout->addLayout(ui::baris_tombol({Command3, cmdEdit, cmdhapus, Command2}));
-
-    connect(Command3, &QPushButton::clicked, this, &DProdukP::isiBaru);
-    connect(cmdEdit, &QPushButton::clicked, this, &DProdukP::edit);
-    connect(cmdhapus, &QPushButton::clicked, this, &DProdukP::hapus);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(flexgrid, &QTableView::doubleClicked, this, &DProdukP::edit);
-    isi_data();
-    resize(640, 380);
-}
-
-bool DProdukP::isi_data() {
-    std::vector<savings::Produk> rows;
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = daftar_produk_pinjaman(core::db()); });
-    ui::ModelDaftar::Baris baris;
-    for (const auto& p : rows) baris.push_back({QString(), p.kode, p.nama, p.jenis, standar(p.bunga), standar(p.saldo)});
-    model->isi({QString(), QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Jenis"),
+ui::BentukDaftarKode bentuk_daftar(DProdukP* self) {
+    ui::BentukDaftarKode b;
+    b.nama_form = QStringLiteral("DProdukP");
+    b.caption = QStringLiteral("Produk Pinjaman");
+    b.judul = QStringLiteral("Produk Pinjaman");
+    b.ukuran = {640, 380};
+    b.kolom = {{QString(), QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Jenis"),
                 QStringLiteral("Simpanan %"), QStringLiteral("Batas Plafond")},
-               std::move(baris));
-    tampil();
-    if (!rows.empty()) flexgrid->setCurrentIndex(model->index(0, 1));
-    return !rows.empty();
+               {0, 900, 2500, 2500, 1200, 1500}};
+    b.baca = [] {
+        ui::ModelDaftar::Baris baris;
+        for (const auto& p : daftar_produk_pinjaman(core::db()))
+            baris.push_back({QString(), p.kode, p.nama, p.jenis, standar(p.bunga), standar(p.saldo)});
+        return baris;
+    };
+    b.isi_baru = [] {
+        // A form still open in edit mode comes forward as it is.
+        auto* terbuka = qobject_cast<ProdukP*>(ui::forms().existing(QStringLiteral("ProdukP")));
+        const bool sedang_ubah = terbuka && terbuka->modeUbah();
+        if (auto* f = ui::forms().open_as<ProdukP>(QStringLiteral("ProdukP")); f && !sedang_ubah) f->modeBaru();
+    };
+    b.edit = [self](const QString& kode) {
+        std::optional<savings::Produk> p;
+        if (!ui::jalankan(self, ui::kPesanTakTerduga, [&] { p = baca_produk_pinjaman(core::db(), kode); })) return;
+        if (!p) {
+            ui::prompter().message(pesan_produk_pinjaman_hilang(), QStringLiteral("Pesan"), ui::Icon::Warning);
+            self->isi_data();
+            return;
+        }
+        if (auto* f = ui::forms().open_as<ProdukP>(QStringLiteral("ProdukP"))) f->modeEdit(*p);
+    };
+    b.tanya_hapus = QStringLiteral("Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah "
+                                   "digunakan, Anda HARUS mengedit data peminjam yang sudah pernah "
+                                   "menggunakannya  ");
+    b.hapus = [](const QString& kode) { return hapus_produk_pinjaman(core::db(), kode); };
+    b.segarkan_bila_gagal = true;
+    return b;
 }
 
-void DProdukP::tampil() {
-    ui::lebar_kolom_twips(flexgrid, {0, 900, 2500, 2500, 1200, 1500});
-}
+}  // namespace
 
-QString DProdukP::kode_terpilih() const {
-    return flexgrid->currentIndex().isValid() ? model->kunci(flexgrid->currentIndex()) : QString();
-}
-
-void DProdukP::isiBaru() {
-    // A form still open in edit mode comes forward as it is.
-    auto* terbuka = qobject_cast<ProdukP*>(ui::forms().existing(QStringLiteral("ProdukP")));
-    const bool sedang_ubah = terbuka && terbuka->modeUbah();
-    if (auto* f = ui::forms().open_as<ProdukP>(QStringLiteral("ProdukP")); f && !sedang_ubah) f->modeBaru();
-}
-
-void DProdukP::edit() {
-    const QString kode = kode_terpilih();
-    if (kode.isEmpty()) return;  // an empty list: nothing to edit
-    std::optional<savings::Produk> p;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { p = baca_produk_pinjaman(core::db(), kode); })) return;
-    if (!p) {
-        ui::prompter().message(pesan_produk_pinjaman_hilang(), QStringLiteral("Pesan"), ui::Icon::Warning);
-        isi_data();
-        return;
-    }
-    if (auto* f = ui::forms().open_as<ProdukP>(QStringLiteral("ProdukP"))) f->modeEdit(*p);
-}
-
-void DProdukP::hapus() {
-    const QString kode = kode_terpilih();
-    if (kode.isEmpty()) return;  // an empty list: nothing to delete
-    if (!ui::prompter().ask(QStringLiteral("Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah "
-                                           "digunakan, Anda HARUS mengedit data peminjam yang sudah pernah "
-                                           "menggunakannya  "),
-                            QStringLiteral("KONFIRMASI"), ui::Icon::Question))
-        return;
-    bool kosong = false;
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] { kosong = hapus_produk_pinjaman(core::db(), kode); });
-    isi_data();
-    if (ok && kosong) ui::prompter().message(QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
-}
+DProdukP::DProdukP(QWidget* parent) : DaftarKode(bentuk_daftar(this), parent) {}
 
 // ---------------------------------------------------------------- ProdukP
 
@@ -128,7 +90,7 @@ ProdukP::ProdukP(QWidget* parent) : QWidget(parent) {
     Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
     Text2 = ui::kotak_teks(this, QStringLiteral("Text2"));
     for (QLineEdit* e : {Text1, Text2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.\\-]*")), e));
+        ui::saring_angka(e);
         e->setAlignment(Qt::AlignRight);
     }
 

@@ -35,13 +35,6 @@ const QString kCaptionEdit = QStringLiteral("Edit Data Anggota");
 
 QString standar(double x) { return core::format_angka(x); }
 
-QComboBox* combo_isian(QWidget* parent, const QString& nama) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 void segarkan_daftar() {
     if (QWidget* f = ui::forms().existing(QStringLiteral("DAnggota")))
         QMetaObject::invokeMethod(f, "isi_data", Qt::DirectConnection);
@@ -58,9 +51,9 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
     Text1 = ui::kotak_teks(identitas, QStringLiteral("Text1"));
     Text2 = ui::kotak_teks(identitas, QStringLiteral("Text2"));
     DTPicker1 = ui::kotak_tanggal(identitas, QStringLiteral("DTPicker1"));
-    Text10 = combo_isian(identitas, QStringLiteral("Text10"));
-    Combo2 = combo_isian(identitas, QStringLiteral("Combo2"));
-    Combo3 = combo_isian(identitas, QStringLiteral("Combo3"));
+    Text10 = ui::combo_isian(identitas, QStringLiteral("Text10"));
+    Combo2 = ui::combo_isian(identitas, QStringLiteral("Combo2"));
+    Combo3 = ui::combo_isian(identitas, QStringLiteral("Combo3"));
     Text4 = ui::kotak_teks(identitas, QStringLiteral("Text4"));
     Text14 = ui::kotak_teks(identitas, QStringLiteral("Text14"));
     DTPicker5 = ui::kotak_tanggal(identitas, QStringLiteral("DTPicker5"));
@@ -79,9 +72,7 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
 
     // Data Alamat
     auto* alamat = new QGroupBox(QStringLiteral("Data Alamat"), this);
-    Text5 = ui::bernama(new QPlainTextEdit(alamat), QStringLiteral("Text5"));
-    Text5->setTabChangesFocus(true);
-    Text5->setFixedHeight(60);
+    Text5 = ui::kotak_alamat(alamat, QStringLiteral("Text5"));
     Text6 = ui::kotak_teks(alamat, QStringLiteral("Text6"));
     Text7 = ui::kotak_teks(alamat, QStringLiteral("Text7"));
     Text8 = ui::kotak_teks(alamat, QStringLiteral("Text8"));
@@ -149,9 +140,7 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
     gs->addStretch();
 
     Label13 = ui::bernama(new QLabel(QStringLiteral("Informasi Nomor Anggota Terakhir"), this), QStringLiteral("Label13"));
-    Text13 = ui::kotak_teks(this, QStringLiteral("Text13"));
-    Text13->setReadOnly(true);
-    Text13->setFocusPolicy(Qt::NoFocus);
+    Text13 = ui::kotak_baca(this, QStringLiteral("Text13"));
     auto* terakhir = new QHBoxLayout;
     terakhir->addWidget(Label13);
     terakhir->addWidget(Text13);
@@ -192,7 +181,7 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
     ui::pasang_enter_tab(this);
     for (QComboBox* c : {Text10, Combo2, Combo3}) c->installEventFilter(this);
     for (QLineEdit* e : {Text3, Text12, Text25, Text27, Text16, Text17, Text18}) {
-        e->installEventFilter(this);
+        ui::saring_angka(e);
         // Leaving an amount box shows its number in the standard format; a box
         // holding no number keeps its text, and the save refuses it.
         connect(e, &QLineEdit::editingFinished, e, [e] {
@@ -203,7 +192,6 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
             if (const auto v = core::baca_angka(e->text())) e->setText(standar(*v));
         });
     }
-    Text5->installEventFilter(this);
     connect(Text27, &QLineEdit::returnPressed, this, [this] {
         (windowTitle() == kCaptionBaru ? Command1 : Command5)->setFocus();
     });
@@ -420,12 +408,6 @@ void IsiAnggota::cetak() { cetak_kartu(Text1->text()); }
 bool IsiAnggota::eventFilter(QObject* obj, QEvent* ev) {
     if (auto* c = qobject_cast<QComboBox*>(obj); c && ev->type() == QEvent::FocusOut)
         c->setEditText(c->currentText().toUpper());
-    if (obj == Text5 && ev->type() == QEvent::FocusIn) Text5->moveCursor(QTextCursor::End);
-    if (ev->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(obj)) {
-        // Amount boxes take digits and "-" only; keys that type nothing (Backspace, arrows) pass.
-        const QString t = static_cast<QKeyEvent*>(ev)->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && t != QLatin1String("-")) return true;
-    }
     return QWidget::eventFilter(obj, ev);
 }
 

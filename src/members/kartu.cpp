@@ -65,11 +65,13 @@ Layout layout_Anggota1() {
         ph.label(QStringLiteral("Label%1").arg(n++), {x_titik, y, 120, 210}, QStringLiteral(":"));
         ph.field(QString::fromLatin1(nama), QString::fromLatin1(kolom), {x_nilai, y, lebar, 210}, format);
     };
-    const auto kiri = [&](int y, const char* judul, const char* nama, const char* kolom, int lebar = 1400) {
-        baris(144, 1152, 1296, lebar, y, judul, nama, kolom);
+    // Wide enough for the captions and a 16-digit identity number in the
+    // fonts this system prints with.
+    const auto kiri = [&](int y, const char* judul, const char* nama, const char* kolom, int lebar = 1900) {
+        baris(144, 1600, 1720, lebar, y, judul, nama, kolom);
     };
     const auto kanan = [&](int y, const char* judul, const char* nama, const char* kolom, const QString& format = {}) {
-        baris(2736, 3456, 3600, 1500, y, judul, nama, kolom, format);
+        baris(3760, 4780, 4900, 1900, y, judul, nama, kolom, format);
     };
     kiri(1296, "Nomor Anggota", "Label35", "NoAng");
     kiri(1515, "Nama", "Label36", "nama");

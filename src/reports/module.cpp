@@ -1,9 +1,19 @@
 #include "reports/module.h"
 
+#include "db/connection.h"
 #include "db/schema.h"
+#include "reports/laporan_form.h"
+#include "reports/neraca.h"
+#include "ui/forms.h"
 
 namespace reports {
 
-void daftar_modul(db::Schema& schema) {}
+void daftar_modul(db::Schema& schema) {
+    // The journal lines' index by account and date now also carries the
+    // amounts (djurnal_jumlah); the narrower one it replaces only costs writes.
+    schema.upgrade(40, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_perkiraan_tanggal")); });
+    daftar_laporan_neraca();
+    ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
+}
 
 }  // namespace reports

@@ -49,17 +49,8 @@ const QString kTipPenabung = QStringLiteral(" Pilih nama penabung menggunakan to
 QString standar(double x) { return core::format_angka(x); }
 
 QLineEdit* terkunci(QLineEdit* e) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
+    ui::kunci(e);
     return e;
-}
-
-// The desk's command colours: light red while focused, light blue otherwise.
-void warna_fokus(std::initializer_list<QPushButton*> tombol) {
-    for (QPushButton* b : tombol)
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
-                                        "QPushButton:focus { background: rgb(255,128,128) } "
-                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
     Command8 = ui::tombol(this, "Command8", QStringLiteral("Cetak Kartu "));
     cmdkeluarh = ui::tombol(this, "cmdkeluarh", QStringLiteral("Keluar"));
-    warna_fokus({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
+    ui::warna_tombol_meja({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
 
     Frame1 = bernama(new QGroupBox(QStringLiteral("Kartu Simpanan"), this), "Frame1");
     txtkode = ui::kotak_teks(Frame1, "txtkode");
@@ -169,7 +160,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Command6 = ui::tombol(Frame1, "Command6", QStringLiteral("Cetak"));
     Command5 = ui::tombol(Frame1, "Command5", QStringLiteral("Bersihkan layar"));
     cmdkeluar = ui::tombol(Frame1, "cmdkeluar", QStringLiteral("Keluar"));
-    warna_fokus({Command6, Command5});
+    ui::warna_tombol_meja({Command6, Command5});
     auto* pilih_kartu = new QHBoxLayout;
     pilih_kartu->addWidget(new QLabel(QStringLiteral("Pilih nama penabung"), Frame1));
     pilih_kartu->addWidget(txtkode);

@@ -86,8 +86,10 @@ Layout layout_DataReport1() {
     d.setTinggi(kTinggiBaris);
     const QString bulat = QString::fromLatin1(kFormatBulat);
     d.field(QStringLiteral("tNo2"), QStringLiteral("no"), {72, 0, 285, kTinggiBaris});
-    d.field(QStringLiteral("tNomor"), QStringLiteral("nomor"), {7344, 0, 435, kTinggiBaris}, {}, Rata::Tengah);
-    d.field(QStringLiteral("tTanggal"), QStringLiteral("tanggal"), {432, 0, 855, kTinggiBaris},
+    // The document number and the date read whole (the number stands alone
+    // at the right; the date has up to the description's place).
+    d.field(QStringLiteral("tNomor"), QStringLiteral("nomor"), {7344, 0, 1500, kTinggiBaris}, {}, Rata::Tengah);
+    d.field(QStringLiteral("tTanggal"), QStringLiteral("tanggal"), {432, 0, 1000, kTinggiBaris},
             QString::fromLatin1(kFormatTanggal));
     d.field(QStringLiteral("tKeterangan"), QStringLiteral("keterangan"), {1368, 0, 1296, kTinggiBaris});
     d.field(QStringLiteral("tDebet"), QStringLiteral("debet"), {2808, 0, 1455, kTinggiBaris}, bulat, Rata::Kanan);

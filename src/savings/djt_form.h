@@ -3,40 +3,20 @@
 // "Per panjang", which rolls the automatic ones over by one term.
 #pragma once
 
-#include <QWidget>
-
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-
-namespace ui {
-class ModelDaftar;
-}
+#include "ui/daftar_cari.h"
 
 namespace savings {
 
-class DJT : public QWidget {
+class DJT : public ui::DaftarCari {
     Q_OBJECT
 public:
     explicit DJT(QWidget* parent = nullptr);
 
-    QTableView* flexgrid;
-    ui::ModelDaftar* model;
-    QLineEdit* Text3;       // the search text
-    QRadioButton* Option1;  // "Berdasarkan Kode"
-    QRadioButton* Option2;  // "Berdasarkan Nama"
-    QPushButton* Command3;  // "Mulai Cari"
     QPushButton* Command1;  // "Per panjang"
     QPushButton* cmdkeluar;
 
 public slots:
-    void isi_data();
-    void cari();
     void perpanjang();
-
-private:
-    void tampil();
 };
 
 }  // namespace savings

@@ -1,5 +1,6 @@
 // The saver picker `DPemasok2` ("Pilih Penabung"): the active and passive
-// savings accounts, searched by code or name. Each caller opens it with its
+// savings accounts, searched by code or name; the shared picker
+// (ui/pemilih.h) in its saver configuration. Each caller opens it with its
 // mode and a callback that receives the chosen account:
 //
 //   savings::DPemasok2::buka(savings::DPemasok2::Mode::Transaksi, [this](const savings::Rekening& r) {
@@ -16,22 +17,13 @@
 #pragma once
 
 #include "savings/simpanan.h"
+#include "ui/pemilih.h"
 
-#include <QWidget>
 #include <functional>
-#include <map>
-#include <optional>
-
-class QLineEdit;
-class QPushButton;
-namespace ui {
-class GridPilih;
-class ModelDaftar;
-}  // namespace ui
 
 namespace savings {
 
-class DPemasok2 : public QWidget {
+class DPemasok2 : public ui::Pemilih {
     Q_OBJECT
 public:
     // In the order Enter and a double-click look for them.
@@ -41,32 +33,14 @@ public:
     explicit DPemasok2(QWidget* parent = nullptr);
     static DPemasok2* buka(Mode mode, Callback cb = {});
 
-    ui::GridPilih* flexgrid;
-    ui::ModelDaftar* model;
-    QLineEdit* Text3;        // search text
-    QPushButton* Command3;   // "Mulai cari"
     QPushButton* cmdpilih2;  // mode buttons, all "Pilih": card
     QPushButton* Command2;   // transaction
     QPushButton* Command6;   // transfer target
     QPushButton* Command7;   // card report
     QPushButton* Command1;   // "Keluar"
-    QLineEdit* Text1;        // hand-over: code
-    QLineEdit* Text2;        // name
 
-    QPushButton* tombol(Mode m) const;
-
-public slots:
-    void isi_data();
-    void cari1();
-    void pilih(Mode m);
-    void pilihPertama();
-
-private:
-    // Fills the grid; returns its length, -1 after a failure.
-    int tampil2(const std::optional<QString>& cari);
-    void ikutBaris();
-
-    std::map<Mode, Callback> mode_;
+    QPushButton* tombol(Mode m) const { return tombol_mode[size_t(m)]; }
+    void pilih(Mode m) { ui::Pemilih::pilih(int(m)); }
 };
 
 }  // namespace savings

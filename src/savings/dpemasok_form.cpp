@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/session.h"
 #include "core/setup/setup2_form.h"
+#include "savings/dpemasok_frames.h"
 #include "savings/isipemasok_form.h"
 #include "savings/laporan_penabung.h"
 #include "core/clock.h"
@@ -15,6 +16,8 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/panel_cari.h"
+#include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -75,52 +78,32 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     flexgrid->installEventFilter(this);
 
     Frame4 = ui::bernama(new QGroupBox(QStringLiteral("Mencari data"), this), QStringLiteral("Frame4"));
-    const char* const opsi[] = {"No Simpanan", "Nama Penabung", "Nomor Anggota", "Penanggung Jawab", "Sektor",
-                                "Nama Produk"};
+    cari_ = new ui::PanelCari({{QStringLiteral("No Simpanan"), QStringLiteral("Nama Penabung"),
+                                QStringLiteral("Nomor Anggota"), QStringLiteral("Penanggung Jawab"),
+                                QStringLiteral("Sektor"), QStringLiteral("Nama Produk")},
+                               QStringLiteral("Berdasarkan :"),
+                               QStringLiteral("Tulis data yang dicari :"),
+                               QStringLiteral("Mulai cari"),
+                               QStringLiteral("Command5")},
+                              Frame4);
     QRadioButton** tombol_opsi[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
-    cari_ = new QWidget(Frame4);
-    auto* opsi_l = new QGridLayout;
-    opsi_l->addWidget(new QLabel(QStringLiteral("Berdasarkan :"), cari_), 0, 0);
-    for (int i = 0; i < 6; ++i) {
-        *tombol_opsi[i] = ui::bernama(new QRadioButton(QString::fromLatin1(opsi[i]), cari_),
-                                      QStringLiteral("Option%1").arg(i + 1));
-        (*tombol_opsi[i])->installEventFilter(this);
-        opsi_l->addWidget(*tombol_opsi[i], 1 + i / 3, i % 3);
-    }
-    Text1 = ui::kotak_teks(cari_, QStringLiteral("Text1"));
-    Command2 = ui::tombol(cari_, QStringLiteral("Command2"), QStringLiteral("Mulai cari"));
-    Command5 = ui::tombol(cari_, QStringLiteral("Command5"), QStringLiteral("Batal"));
-    Command2->setEnabled(false);
-    auto* cari_l = new QVBoxLayout(cari_);
-    cari_l->setContentsMargins(0, 0, 0, 0);
-    cari_l->addLayout(opsi_l);
-    auto* teks_l = new QHBoxLayout;
-    teks_l->addWidget(new QLabel(QStringLiteral("Tulis data yang dicari :"), cari_));
-    teks_l->addWidget(Text1, 1);
-    teks_l->addWidget(Command2);
-    teks_l->addWidget(Command5);
-    cari_l->addLayout(teks_l);
+    for (int i = 0; i < 6; ++i) *tombol_opsi[i] = cari_->opsi[i];
+    Text1 = cari_->Text1;
+    Command2 = cari_->Command2;
+    Command5 = cari_->batal;
 
-    Frame3 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Periode Kondisi Fiskal"), Frame4), QStringLiteral("Frame3"));
-    Text6 = ui::kotak_teks(Frame3, QStringLiteral("Text6"));
-    DTPicker2 = ui::kotak_tanggal(Frame3, QStringLiteral("DTPicker2"));
-    Command13 = ui::tombol(Frame3, QStringLiteral("Command13"), QStringLiteral("Cetak Daftar"));
-    Command10 = ui::tombol(Frame3, QStringLiteral("Command10"), QStringLiteral("Excel"));
-    Command9 = ui::tombol(Frame3, QStringLiteral("Command9"), QStringLiteral("Batal"));
-    auto* tanggal_l = new QHBoxLayout(Frame3);
-    tanggal_l->addWidget(new QLabel(QStringLiteral("Saldo Sampai Hingga Tanggal"), Frame3));
-    tanggal_l->addWidget(Text6);
-    tanggal_l->addWidget(DTPicker2);
-    tanggal_l->addStretch();
-    tanggal_l->addWidget(Command13);
-    tanggal_l->addWidget(Command10);
-    tanggal_l->addWidget(Command9);
+    auto* saldo = new FrameSaldoTanggal(Frame4);
+    Frame3 = saldo;
+    Text6 = saldo->Text6;
+    DTPicker2 = saldo->DTPicker2;
+    Command13 = saldo->Command13;
+    Command10 = saldo->Command10;
+    Command9 = saldo->Command9;
     Frame3->hide();
     auto* frame4_l = new QVBoxLayout(Frame4);
     frame4_l->addWidget(Frame3);
     frame4_l->addWidget(cari_);
     Frame4->hide();
-    ui::tandai_aksi_enter(Text1);
 
     Text2 = ui::kotak_angka(this, QStringLiteral("Text2"));
     Text3 = ui::kotak_angka(this, QStringLiteral("Text3"));
@@ -162,15 +145,10 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     const bool boleh = core::sesi().hak(13);
     for (QPushButton* b : {Command1, cmdkoreksi, cmdhapus}) b->setEnabled(boleh);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { Command2->setEnabled(!t.isEmpty()); });
-    connect(Text1, &QLineEdit::returnPressed, this, [this] {
-        if (Command2->isEnabled()) Command2->click();
-    });
-    connect(Command2, &QPushButton::clicked, this, &DPemasok::mulai_cari);
+    connect(cari_, &ui::PanelCari::cari, this, &DPemasok::mulai_cari);
     const auto semua = [this] {
         isi_data();
-        Text1->clear();
-        Command2->setEnabled(false);
+        cari_->kosongkan();
     };
     connect(Command5, &QPushButton::clicked, this, [this, semua] {
         semua();
@@ -245,11 +223,9 @@ void DPemasok::isi_data() {
 }
 
 void DPemasok::mulai_cari() {
-    const QRadioButton* opsi[] = {Option1, Option2, Option3, Option4, Option5, Option6};
     const KolomCari kolom[] = {KolomCari::kode,   KolomCari::nama,    KolomCari::fax,
                                KolomCari::kontak, KolomCari::kodepos, KolomCari::produk};
-    for (int i = 0; i < 6; ++i)
-        if (opsi[i]->isChecked()) return cari_pada(kolom[i]);
+    if (const int i = cari_->opsi_terpilih(); i >= 0) cari_pada(kolom[i]);
 }
 
 void DPemasok::cari_pada(KolomCari kolom) {
@@ -332,51 +308,34 @@ void DPemasok::cek_kode_double() {
 }
 
 void DPemasok::buat_kategori() {
-    Frame5 = ui::bernama(new QGroupBox(QStringLiteral("Tampilkan"), this), QStringLiteral("Frame5"));
-    const auto opsi = [this](const char* nama, const char* teks) {
-        return ui::bernama(new QRadioButton(QString::fromLatin1(teks), Frame5), QString::fromLatin1(nama));
+    auto* tampilkan = new FrameTampilkan(this);
+    Frame5 = tampilkan;
+    Option7 = tampilkan->Option7;
+    Option8 = tampilkan->Option8;
+    Option9 = tampilkan->Option9;
+    Option10 = tampilkan->Option10;
+    Option11 = tampilkan->Option11;
+    Combo1 = tampilkan->Combo1;
+    Combo2 = tampilkan->Combo2;
+    Combo3 = tampilkan->Combo3;
+    Combo4 = tampilkan->Combo4;
+    Combo5 = tampilkan->Combo5;
+    Combo6 = tampilkan->Combo6;
+    kriteria_ = new ui::PanelKriteria(Option7, this);
+    const auto cek = [this](const char* nama, const char* teks, QComboBox* daftar) {
+        return kriteria_->kriteria(ui::bernama(new QCheckBox(QString::fromLatin1(teks), this), QString::fromLatin1(nama)),
+                                   daftar);
     };
-    Option7 = opsi("Option7", "Semua");
-    Option8 = opsi("Option8", "Jenis");
-    Option9 = opsi("Option9", "Produk");
-    Option10 = opsi("Option10", "Sektor");
-    Option11 = opsi("Option11", "Pngg Jawab");
-    const auto kotak = [this](const char* nama) {
-        auto* c = ui::bernama(new QComboBox(Frame5), QString::fromLatin1(nama));
-        c->setEnabled(false);
-        return c;
-    };
-    Combo1 = kotak("Combo1");
-    Combo2 = kotak("Combo2");
-    Combo3 = kotak("Combo3");
-    Combo4 = kotak("Combo4");
-    Combo5 = kotak("Combo5");
-    Combo6 = kotak("Combo6");
-    const auto cek = [this](const char* nama, const char* teks) {
-        return ui::bernama(new QCheckBox(QString::fromLatin1(teks), this), QString::fromLatin1(nama));
-    };
-    chjenis = cek("chjenis", "Jenis");
-    chproduk = cek("chproduk", "Produk");
-    chsektor = cek("chsektor", "Sektor");
-    chsubsektor = cek("chsubsektor", "Sub Sektor");
-    chjawab = cek("chjawab", "Pnng Jawab");
-    chtagih = cek("chtagih", "Tagihan");
+    chjenis = cek("chjenis", "Jenis", Combo1);
+    chproduk = cek("chproduk", "Produk", Combo2);
+    chsektor = cek("chsektor", "Sektor", Combo3);
+    chsubsektor = cek("chsubsektor", "Sub Sektor", Combo5);
+    chjawab = cek("chjawab", "Pnng Jawab", Combo4);
+    chtagih = cek("chtagih", "Tagihan", Combo6);
     btntampil = ui::tombol(this, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
     Command8 = ui::tombol(this, QStringLiteral("Command8"), QStringLiteral("Cetak Daftar"));
     btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
 
-    auto* grid = new QGridLayout(Frame5);
-    const std::pair<QWidget*, QComboBox*> baris[] = {
-        {Option8, Combo1}, {Option9, Combo2}, {Option10, Combo3}, {Option11, Combo4}};
-    grid->addWidget(Option7, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        grid->addWidget(baris[i].first, i + 1, 0);
-        grid->addWidget(baris[i].second, i + 1, 1);
-    }
-    grid->addWidget(new QLabel(QStringLiteral("Sub Sektor"), Frame5), 5, 0);
-    grid->addWidget(Combo5, 5, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Tagihan"), Frame5), 6, 0);
-    grid->addWidget(Combo6, 6, 1);
     auto* centang_l = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{chjenis, chproduk, chsektor, chsubsektor, chjawab, chtagih, btntampil})
         centang_l->addWidget(w);
@@ -415,20 +374,12 @@ void DPemasok::buat_kategori() {
             if (u.opsi->isChecked()) isi_tunggal(u.t, u.combo);
         });
     }
-    const std::pair<QCheckBox*, QComboBox*> kriteria[] = {{chjenis, Combo1},     {chproduk, Combo2}, {chsektor, Combo3},
-                                                          {chsubsektor, Combo5}, {chjawab, Combo4},  {chtagih, Combo6}};
-    for (const auto& k : kriteria) {
-        QCheckBox* box = k.first;
-        QComboBox* combo = k.second;
-        connect(box, &QCheckBox::clicked, this, [this, box, combo] { centang(box, combo); });
-    }
     connect(btntampil, &QPushButton::clicked, this, &DPemasok::tampilkan);
     connect(Command8, &QPushButton::clicked, this, &DPemasok::cetak_daftar);
     connect(btnexcel, &QPushButton::clicked, this, [this] {
         per_tanggal = 'N';
         ekspor_excel();
     });
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text6->setText(ui::tanggal_tampil(d)); });
     connect(Command13, &QPushButton::clicked, this, [this] {
         per_tanggal = 'Y';
         cetak_per_tanggal();
@@ -438,8 +389,7 @@ void DPemasok::buat_kategori() {
         ekspor_excel();
     });
     connect(Command9, &QPushButton::clicked, this, [this] {
-        Text1->clear();
-        Command2->setEnabled(false);
+        cari_->kosongkan();
         Frame4->hide();
         Option7->setChecked(true);
         pilih_semua();
@@ -449,15 +399,12 @@ void DPemasok::buat_kategori() {
 KategoriPenabung DPemasok::kategori() const {
     KategoriPenabung k;
     k.semua = Option7->isChecked();
-    const auto nilai = [](const QCheckBox* box, const QComboBox* combo) {
-        return box->isChecked() ? std::optional<QString>(combo->currentText()) : std::nullopt;
-    };
-    k.jenis = nilai(chjenis, Combo1);
-    k.produk = nilai(chproduk, Combo2);
-    k.sektor = nilai(chsektor, Combo3);
-    k.sub_sektor = nilai(chsubsektor, Combo5);
-    k.jawab = nilai(chjawab, Combo4);
-    k.tagihan = nilai(chtagih, Combo6);
+    k.jenis = kriteria_->nilai(chjenis);
+    k.produk = kriteria_->nilai(chproduk);
+    k.sektor = kriteria_->nilai(chsektor);
+    k.sub_sektor = kriteria_->nilai(chsubsektor);
+    k.jawab = kriteria_->nilai(chjawab);
+    k.tagihan = kriteria_->nilai(chtagih);
     k.per_tanggal = per_tanggal == 'Y' ? 'Y' : 'N';
     return k;
 }
@@ -469,8 +416,7 @@ std::optional<SaringanPenabung> DPemasok::pilihan() {
 }
 
 void DPemasok::pilih_semua() {
-    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6}) c->setEnabled(false);
-    for (QCheckBox* b : {chjenis, chproduk, chsektor, chsubsektor, chjawab, chtagih}) b->setChecked(false);
+    kriteria_->kosongkan();
     isi_data();
 }
 
@@ -487,17 +433,6 @@ void DPemasok::isi_tunggal(Tunggal t, QComboBox* combo) {
     }
     isi(s, r.jumlah);
     tampil_ringkasan(r);
-}
-
-void DPemasok::centang(QCheckBox* box, QComboBox* combo) {
-    // A criterion and "Semua" exclude each other; the group must let go of its last option.
-    if (Option7->isChecked()) {
-        Option7->setAutoExclusive(false);
-        Option7->setChecked(false);
-        Option7->setAutoExclusive(true);
-    }
-    combo->setEnabled(box->isChecked());
-    if (box->isChecked()) combo->setFocus();
 }
 
 void DPemasok::tampilkan() {
@@ -596,10 +531,6 @@ bool DPemasok::eventFilter(QObject* obj, QEvent* ev) {
     const int k = static_cast<QKeyEvent*>(ev)->key();
     if (obj == flexgrid && k == Qt::Key_Space) {
         focusNextChild();
-        return true;
-    }
-    if (qobject_cast<QRadioButton*>(obj) && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-        Text1->setFocus();
         return true;
     }
     return QWidget::eventFilter(obj, ev);

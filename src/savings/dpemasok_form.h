@@ -24,6 +24,8 @@ class QVBoxLayout;
 
 namespace ui {
 class ModelDaftar;
+class PanelCari;
+class PanelKriteria;
 }
 
 namespace savings {
@@ -137,7 +139,6 @@ private:
     void buat_kategori();
     void pilih_semua();
     void isi_tunggal(Tunggal t, QComboBox* combo);
-    void centang(QCheckBox* box, QComboBox* combo);
     // The filter's selection under `per_tanggal`, with its caption kept; none
     // with "Semua" off and nothing ticked.
     std::optional<SaringanPenabung> pilihan();
@@ -146,7 +147,8 @@ private:
 
     bool Check1 = false;  // the first fill has happened
     SaringanPenabung daftar_;  // what the grid lists
-    QWidget* cari_ = nullptr;  // the search controls of Frame4
+    ui::PanelCari* cari_ = nullptr;  // the search controls of Frame4
+    ui::PanelKriteria* kriteria_ = nullptr;  // the ticked criteria of "Tampilkan"
 };
 
 }  // namespace savings

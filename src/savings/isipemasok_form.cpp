@@ -40,13 +40,6 @@ const QString kCaptionBaru = QStringLiteral("Isi Data Penabung");
 const QString kCaptionEdit = QStringLiteral("Edit Data Penabung");
 const QString kStrip = QStringLiteral("-");
 
-QComboBox* combo_isian(QWidget* parent, const QString& nama) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 QComboBox* combo_pilih(QWidget* parent, const QString& nama, const QStringList& isi) {
     auto* c = ui::bernama(new QComboBox(parent), nama);
     c->addItems(isi);
@@ -75,14 +68,12 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     Text4->setFocusPolicy(Qt::NoFocus);
     txtfax = ui::kotak_teks(data, QStringLiteral("txtfax"));
     txtketerangan = ui::kotak_teks(data, QStringLiteral("txtketerangan"));
-    txtalamat = ui::bernama(new QPlainTextEdit(data), QStringLiteral("txtalamat"));
-    txtalamat->setTabChangesFocus(true);
-    txtalamat->setFixedHeight(50);
+    txtalamat = ui::kotak_alamat(data, QStringLiteral("txtalamat"));
     txtkota = ui::kotak_teks(data, QStringLiteral("txtkota"));
     txtpropinsi = ui::kotak_teks(data, QStringLiteral("txtpropinsi"));
     txttelepon = ui::kotak_teks(data, QStringLiteral("txttelepon"));
-    txtkodepos = combo_isian(data, QStringLiteral("txtkodepos"));
-    Combo5 = combo_isian(data, QStringLiteral("Combo5"));
+    txtkodepos = ui::combo_isian(data, QStringLiteral("txtkodepos"));
+    Combo5 = ui::combo_isian(data, QStringLiteral("Combo5"));
     CmdAnggota = ui::tombol(data, QStringLiteral("CmdAnggota"), QStringLiteral("Ambil data anggota"));
     auto* gd = new QGridLayout(data);
     int r = 0;
@@ -214,10 +205,9 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     ui::tandai_aksi_enter(txtkode);
     ui::pasang_enter_tab(this);
     txtkode->installEventFilter(this);
-    txtalamat->installEventFilter(this);
     txtkodepos->installEventFilter(this);
-    for (QLineEdit* e : {Text2, Text5}) e->installEventFilter(this);
-    for (QPushButton* b : {cmdsimpan, CmdUpdate, Command2, Command3, cmdKeluar}) b->installEventFilter(this);
+    for (QLineEdit* e : {Text2, Text5}) ui::saring_angka(e);
+    ui::warna_tombol_meja({cmdsimpan, CmdUpdate, Command2, Command3, cmdKeluar});
     // Leaving the amount shows it in the standard format; text holding no
     // number stays as it is and the save refuses it.
     connect(Text5, &QLineEdit::editingFinished, this, [this] {
@@ -538,11 +528,6 @@ void IsiPemasok::closeEvent(QCloseEvent* ev) {
 }
 
 bool IsiPemasok::eventFilter(QObject* obj, QEvent* ev) {
-    if (auto* b = qobject_cast<QPushButton*>(obj)) {
-        if (ev->type() == QEvent::FocusIn) b->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128)"));
-        if (ev->type() == QEvent::FocusOut) b->setStyleSheet(QStringLiteral("background-color: rgb(128, 128, 255)"));
-        return QWidget::eventFilter(obj, ev);
-    }
     if (obj == txtkode && tombol_enter(ev)) {
         if (txtkode->text().isEmpty() && !txtkode->isReadOnly())
             CmdAnggota->click();
@@ -552,16 +537,6 @@ bool IsiPemasok::eventFilter(QObject* obj, QEvent* ev) {
     }
     if (obj == txtkodepos && (ev->type() == QEvent::FocusOut || tombol_enter(ev)))
         txtkodepos->setEditText(txtkodepos->currentText().toUpper());
-    if (obj == txtalamat && ev->type() == QEvent::FocusIn) txtalamat->moveCursor(QTextCursor::End);
-    if (obj == txtalamat && tombol_enter(ev)) {
-        txtalamat->insertPlainText(QStringLiteral("\n"));  // the address takes Enter as typing
-        return true;
-    }
-    if (ev->type() == QEvent::KeyPress && (obj == Text2 || obj == Text5)) {
-        // Only digits and "-" are typed; keys that type nothing (Backspace, arrows) pass.
-        const QString t = static_cast<QKeyEvent*>(ev)->text();
-        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && t != QLatin1String("-")) return true;
-    }
     return QWidget::eventFilter(obj, ev);
 }
 

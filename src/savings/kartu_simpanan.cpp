@@ -32,33 +32,46 @@ QString pesan_hitung_ulang_selesai() {
     return QStringLiteral(" hitung ulang selesai, pastikan jurnal-jurnal yang terjadi pada kartu simpanan ini sudah benar !");
 }
 
+double hitung_ulang_kartu_dalam(db::Connection& conn, const QString& kode,
+                                const std::function<void(const QString& nomor)>& per_baris) {
+    qint64 saldo = 0;
+    QString nomor;
+    try {
+        // Read under the lock: a save that came before is in the chain,
+        // one that comes after waits for it.
+        for (const BarisKartu& b : kartu_simpanan(conn, kode)) {
+            nomor = b.nomor;
+            if (per_baris) per_baris(nomor);
+            saldo += core::sen(b.kredit) - core::sen(b.debet);
+            const double sisa = core::dari_sen(saldo);
+            if (b.sisa != sisa) conn.execute(QStringLiteral("UPDATE hutang SET sisa = ? WHERE id = ?"), {sisa, b.id});
+        }
+        conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ? WHERE kode = ?"),
+                     {core::dari_sen(saldo), kode.trimmed()});
+    } catch (const core::UserError&) {
+        throw;
+    } catch (const std::exception& e) {
+        qWarning("card recompute failed: %s", e.what());
+        throw core::UserError(QStringLiteral("Ada masalah pada transaksi Nomor : ") + nomor, {});
+    }
+    return core::dari_sen(saldo);
+}
+
 double hitung_ulang_kartu(db::Connection& conn, const QString& kode,
                           const std::function<void(const QString& nomor)>& per_baris) {
-    qint64 saldo = 0;
+    double saldo = 0;
+    core::simpan_dengan_kunci(conn, [&](core::Penomoran&) { saldo = hitung_ulang_kartu_dalam(conn, kode, per_baris); });
+    return saldo;
+}
+
+void hitung_ulang_kartu_daftar(db::Connection& conn, const QStringList& kode,
+                               const std::function<void(const QString& kode)>& per_kartu) {
     core::simpan_dengan_kunci(conn, [&](core::Penomoran&) {
-        saldo = 0;
-        QString nomor;
-        try {
-            // Read under the lock: a save that came before is in the chain,
-            // one that comes after waits for it.
-            for (const BarisKartu& b : kartu_simpanan(conn, kode)) {
-                nomor = b.nomor;
-                if (per_baris) per_baris(nomor);
-                saldo += core::sen(b.kredit) - core::sen(b.debet);
-                const double sisa = core::dari_sen(saldo);
-                if (b.sisa != sisa)
-                    conn.execute(QStringLiteral("UPDATE hutang SET sisa = ? WHERE id = ?"), {sisa, b.id});
-            }
-            conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ? WHERE kode = ?"),
-                         {core::dari_sen(saldo), kode.trimmed()});
-        } catch (const core::UserError&) {
-            throw;
-        } catch (const std::exception& e) {
-            qWarning("card recompute failed: %s", e.what());
-            throw core::UserError(QStringLiteral("Ada masalah pada transaksi Nomor : ") + nomor, {});
+        for (const QString& k : kode) {
+            if (per_kartu) per_kartu(k);
+            hitung_ulang_kartu_dalam(conn, k);
         }
     });
-    return core::dari_sen(saldo);
 }
 
 std::vector<BarisCetakKartu> baris_cetak_simpanan(db::Connection& conn, const QString& kode) {

@@ -26,6 +26,13 @@ KartuTampil baca_kartu_tampil(db::Connection& conn, const QString& kode);
 // lock's message. Returns the balance written.
 double hitung_ulang_kartu(db::Connection& conn, const QString& kode,
                           const std::function<void(const QString& nomor)>& per_baris = {});
+// The same inside the caller's save (its transaction and lock).
+double hitung_ulang_kartu_dalam(db::Connection& conn, const QString& kode,
+                                const std::function<void(const QString& nomor)>& per_baris = {});
+// Every card of the list rewritten the same way, all in one transaction under
+// the save lock: a failure on any card rewrites none of them.
+void hitung_ulang_kartu_daftar(db::Connection& conn, const QStringList& kode,
+                               const std::function<void(const QString& kode)>& per_kartu = {});
 QString pesan_hitung_ulang_selesai();
 
 // The passbook's lines: `Status` 'b', `cetak` 'b' or empty, in the order

@@ -113,8 +113,8 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     DTPicker1->setDate(core::hari_ini());
     ttgl = ui::kotak_teks(this, QStringLiteral("ttgl"));
     ttgl->setReadOnly(true);
-    ttgl->setText(DTPicker1->date().toString(Qt::ISODate));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(d.toString(Qt::ISODate)); });
+    ttgl->setText(ui::tanggal_tampil(DTPicker1->date()));
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
 
     Frame3 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame3"));
     auto* g = new QGridLayout(Frame3);
@@ -213,7 +213,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     txtnama = ui::kotak_teks(frame, QStringLiteral("txtnama"));
     txtkode->setReadOnly(true);
     txtnama->setReadOnly(true);
-    Command3 = ui::tombol(frame, QStringLiteral("Command3"), QStringLiteral("q"));
+    Command3 = ui::tombol(frame, QStringLiteral("Command3"), QString(QChar(0x25BC)));
     fl->addWidget(new QLabel(bentuk_.penjelasan_perkiraan, frame));
     fl->addWidget(txtkode);
     fl->addWidget(txtnama);

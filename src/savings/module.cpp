@@ -2,6 +2,7 @@
 
 #include "core/pengingat.h"
 #include "db/schema.h"
+#include "ledger/jurnal_salah.h"
 #include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
@@ -42,6 +43,9 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_ksimpanan();
     daftar_laporan_slip_simpanan();
     daftar_laporan_kartu();
+    // The ledger's card check rewrites the savings cards it listed.
+    ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Simpanan,
+                                   [](db::Connection& conn, const QStringList& kode) { hitung_ulang_kartu_daftar(conn, kode); });
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     daftar_laporan_daftar_penabung();
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });

@@ -18,16 +18,13 @@ std::vector<Produk> baca(db::Query q) {
     return out;
 }
 
-// The rate box takes digits, "-" and "." while typing, so its decimal mark is
-// the point whatever the locale ("0.125" is an eighth of a percent, never 125);
-// a value written in the locale's own format is read as an amount. Text with no
-// digit ("", "-", ".") is no number.
+// The rate's one decimal mark is the comma or the point ("0.125" and "0,125"
+// are an eighth of a percent, never 125); a value written in the locale's own
+// format is read as an amount. Text with no digit ("", "-", ".") is no number.
 std::optional<double> baca_suku(const QString& typed) {
+    if (auto v = core::baca_desimal(typed)) return v;
     const QString t = typed.trimmed();
     if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);  // C locale: a plain number with a decimal point
-    if (ok) return v;
     return core::baca_angka(t);
 }
 

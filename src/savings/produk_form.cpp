@@ -4,7 +4,6 @@
 #include "core/format.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "savings/produk.h"
-#include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -14,14 +13,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace savings {
@@ -41,78 +37,48 @@ DPRODUK* daftar_terbuka() { return qobject_cast<DPRODUK*>(ui::forms().existing(Q
 
 // ---------------------------------------------------------------- DPRODUK
 
-DPRODUK::DPRODUK(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DPRODUK"));
-    setWindowTitle(QStringLiteral("Produk Simpanan"));
-    model = new ui::ModelDaftar(this);
-    flexgrid = ui::grid_daftar(this, model);
+namespace {
 
-    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Isi baru"));
-    cmdEdit = ui::tombol(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
-    cmdhapus = ui::tombol(this, QStringLiteral("cmdhapus"), QStringLiteral("Hapus"));
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ui::judul_form(this, QStringLiteral("Daftar Produk Simpanan")));
-    layout->addWidget(flexgrid, 1);
-    layout->addLayout(ui::baris_tombol({Command3, cmdEdit, cmdhapus, Command2}));
-
-    connect(Command3, &QPushButton::clicked, this, &DPRODUK::isiBaru);
-    connect(cmdEdit, &QPushButton::clicked, this, &DPRODUK::edit);
-    connect(cmdhapus, &QPushButton::clicked, this, &DPRODUK::hapus);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(flexgrid, &QTableView::doubleClicked, this, &DPRODUK::edit);
-    isi_data();
-    resize(560, 380);
-}
-
-bool DPRODUK::isi_data() {
-    std::vector<Produk> rows;
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = daftar_produk_simpanan(core::db()); });
-    ui::ModelDaftar::Baris baris;
-    for (const Produk& p : rows) {
-        // A mandatory product's value is an amount; the rates show as stored.
-        const QVariant nilai = p.jenis == QLatin1String("Wajib") ? QVariant(standar(p.bunga)) : QVariant(p.bunga);
-        baris.push_back({QString(), p.kode, p.nama, nilai, standar(p.saldo), jenis_tampil(p.jenis)});
-    }
-    model->isi({QString(), QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Nilai"),
+ui::BentukDaftarKode bentuk_daftar(DPRODUK* self) {
+    ui::BentukDaftarKode b;
+    b.nama_form = QStringLiteral("DPRODUK");
+    b.caption = QStringLiteral("Produk Simpanan");
+    b.judul = QStringLiteral("Daftar Produk Simpanan");
+    b.ukuran = {560, 380};
+    b.kolom = {{QString(), QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Nilai"),
                 QStringLiteral("Lock"), QStringLiteral("Jenis")},
-               std::move(baris));
-    tampil();
-    if (!rows.empty()) flexgrid->setCurrentIndex(model->index(0, 1));
-    return !rows.empty();
+               {0, 900, 2500, 900, 900, 1200}};
+    b.baca = [] {
+        ui::ModelDaftar::Baris baris;
+        for (const Produk& p : daftar_produk_simpanan(core::db())) {
+            // A mandatory product's value is an amount; the rates show as stored.
+            const QVariant nilai = p.jenis == QLatin1String("Wajib") ? QVariant(standar(p.bunga)) : QVariant(p.bunga);
+            baris.push_back({QString(), p.kode, p.nama, nilai, standar(p.saldo), jenis_tampil(p.jenis)});
+        }
+        return baris;
+    };
+    b.isi_baru = [] {
+        if (auto* f = ui::forms().open_as<PRODUK>(QStringLiteral("PRODUK"))) f->modeBaru();
+    };
+    b.edit = [self](const QString& kode) {
+        std::optional<Produk> p;
+        if (!ui::jalankan(self, ui::kPesanTakTerduga, [&] { p = baca_produk(core::db(), kode); }) || !p) return;
+        if (auto* f = ui::forms().open_as<PRODUK>(QStringLiteral("PRODUK"))) f->modeEdit(*p);
+    };
+    b.tanya_hapus = QStringLiteral("Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah "
+                                   "digunakan, Anda HARUS mengedit data penabung yang sudah pernah "
+                                   "menggunakannya  ");
+    b.hapus = [](const QString& kode) {
+        hapus_produk(core::db(), kode);
+        return false;
+    };
+    b.kosong_menurut_daftar = true;
+    return b;
 }
 
-void DPRODUK::tampil() {
-    ui::lebar_kolom_twips(flexgrid, {0, 900, 2500, 900, 900, 1200});
-}
+}  // namespace
 
-QString DPRODUK::kode_terpilih() const {
-    return flexgrid->currentIndex().isValid() ? model->kunci(flexgrid->currentIndex()) : QString();
-}
-
-void DPRODUK::isiBaru() {
-    if (auto* f = ui::forms().open_as<PRODUK>(QStringLiteral("PRODUK"))) f->modeBaru();
-}
-
-void DPRODUK::edit() {
-    const QString kode = kode_terpilih();
-    if (kode.isEmpty()) return;  // an empty list: nothing to edit
-    std::optional<Produk> p;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { p = baca_produk(core::db(), kode); }) || !p) return;
-    if (auto* f = ui::forms().open_as<PRODUK>(QStringLiteral("PRODUK"))) f->modeEdit(*p);
-}
-
-void DPRODUK::hapus() {
-    const QString kode = kode_terpilih();
-    if (kode.isEmpty()) return;  // an empty list: nothing to delete
-    if (!ui::prompter().ask(QStringLiteral("Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah "
-                                           "digunakan, Anda HARUS mengedit data penabung yang sudah pernah "
-                                           "menggunakannya  "),
-                            QStringLiteral("KONFIRMASI"), ui::Icon::Question))
-        return;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hapus_produk(core::db(), kode); })) return;
-    if (!isi_data()) ui::prompter().message(QStringLiteral("Tidak ada data ! "), QStringLiteral("Pesan"));
-}
+DPRODUK::DPRODUK(QWidget* parent) : DaftarKode(bentuk_daftar(this), parent) {}
 
 // ---------------------------------------------------------------- PRODUK
 
@@ -123,10 +89,8 @@ PRODUK::PRODUK(QWidget* parent) : QWidget(parent) {
     nama = ui::kotak_teks(this, QStringLiteral("nama"));
     Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
     Text2 = ui::kotak_teks(this, QStringLiteral("Text2"));
-    // Amounts take digits, a sign and the decimal point while typing; the comma
-    // stays for the lock shown in the locale's standard format.
     for (QLineEdit* e : {Text1, Text2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,\\-]*")), e));
+        ui::saring_angka(e);
         e->setAlignment(Qt::AlignRight);
     }
     Label3 = ui::bernama(new QLabel(QStringLiteral("Suku Jasa"), this), QStringLiteral("Label3"));

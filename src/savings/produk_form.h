@@ -3,45 +3,21 @@
 // changes one, its ledger account chosen through the account picker.
 #pragma once
 
-#include <QWidget>
+#include "ui/daftar_kode.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableView;
-
-namespace ui {
-class ModelDaftar;
-}
 
 namespace savings {
 
 struct Produk;
 
-class DPRODUK : public QWidget {
+class DPRODUK : public ui::DaftarKode {
     Q_OBJECT
 public:
     explicit DPRODUK(QWidget* parent = nullptr);
-
-    QTableView* flexgrid;
-    ui::ModelDaftar* model;
-    QPushButton* Command3;  // "Isi baru"
-    QPushButton* cmdEdit;   // "Edit"
-    QPushButton* cmdhapus;  // "Hapus"
-    QPushButton* Command2;  // "Keluar"
-
-    // Fills the grid; true when it has a product.
-    bool isi_data();
-
-public slots:
-    void isiBaru();
-    void edit();
-    void hapus();
-
-private:
-    void tampil();
-    QString kode_terpilih() const;
 };
 
 class PRODUK : public QWidget {

@@ -8,7 +8,11 @@ class QWidget;
 namespace ui {
 
 // Installs Enter-as-Tab and select-all-on-focus on every line edit, spin box,
-// date edit and combo box under `form`. A field that acts on Enter itself is
+// date edit and combo box under `form`, and Enter on the buttons: a push or
+// tool button takes Enter as a press, a check box or option moves on. A date
+// box leaves with one Enter, takes the focus with its day selected and reads
+// "16/09/1981" typed as shown. A read-only box looks locked and the focus
+// passes over it, whenever it is locked. A field that acts on Enter itself is
 // left alone when its property "enterAction" is true (set before calling).
 void pasang_enter_tab(QWidget* form);
 

@@ -83,6 +83,11 @@ QStringList FormRegistry::names() const {
     return out;
 }
 
+void FormRegistry::setHost(QMdiArea* area) {
+    host_ = area;
+    if (area) area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
+
 QWidget* FormRegistry::existing(const QString& name) const {
     auto it = entries_.find(name.toLower());
     return it == entries_.end() ? nullptr : it->second.instance.data();

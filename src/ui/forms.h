@@ -30,8 +30,9 @@ public:
     QStringList names() const;
 
     // The main window's document area; without one (tests, start-up) forms are
-    // shown as top-level windows.
-    void setHost(QMdiArea* area) { host_ = area; }
+    // shown as top-level windows. Closing a form brings forward the one
+    // active before it (the list that opened it), not the first one opened.
+    void setHost(QMdiArea* area);
     QMdiArea* host() const { return host_; }
     void setGuard(Guard g) { guard_ = std::move(g); }
 

@@ -25,12 +25,17 @@ GridPilih::GridPilih(QWidget* parent, const QString& nama) : QTableView(parent),
 
 int GridPilih::isi(const QStringList& judul, ModelDaftar::Pengambil ambil, const std::function<int()>& hitung,
                    const std::vector<int>& lebar, bool tetap_bila_kosong) {
+    return isi(tabel_kolom(judul, lebar), std::move(ambil), hitung, tetap_bila_kosong);
+}
+
+int GridPilih::isi(const TabelKolom& kolom, ModelDaftar::Pengambil ambil, const std::function<int()>& hitung,
+                   bool tetap_bila_kosong) {
     constexpr int kBlokPertama = 256;
     ModelDaftar::Baris pertama = ambil(0, kBlokPertama);
     const int jumlah = int(pertama.size()) < kBlokPertama ? int(pertama.size()) : hitung();
     if (jumlah == 0 && tetap_bila_kosong) return 0;
     // The view asks for the first block again: it is there already.
-    model_->isi(judul, jumlah, [pertama = std::move(pertama), ambil = std::move(ambil)](int dari, int banyak) {
+    model_->isi_kolom(kolom, jumlah, [pertama = std::move(pertama), ambil = std::move(ambil)](int dari, int banyak) {
         if (dari == 0 && banyak <= int(pertama.size())) return ModelDaftar::Baris(pertama.begin(), pertama.begin() + banyak);
         // Nothing may escape the view's fetch.
         try {
@@ -40,7 +45,7 @@ int GridPilih::isi(const QStringList& judul, ModelDaftar::Pengambil ambil, const
             return ModelDaftar::Baris{};
         }
     });
-    for (size_t i = 0; i < lebar.size(); ++i) setColumnWidth(int(i), px(lebar[i]));
+    pasang_lebar(this, kolom);
     setColumnHidden(0, true);
     if (model_->rowCount() > 0) {
         setCurrentIndex(model_->index(0, 1));

@@ -4,8 +4,8 @@
 // row; the space bar moves the focus on.
 //
 //   flexgrid = new ui::GridPilih(this);
-//   flexgrid->isi(judul, [](int dari, int banyak) { return baca(core::db(), dari, banyak); },
-//                 [] { return hitung(core::db()); }, lebar);
+//   flexgrid->isi(kolom, [](int dari, int banyak) { return baca(core::db(), dari, banyak); },
+//                 [] { return hitung(core::db()); });
 //   connect(flexgrid, &ui::GridPilih::barisBerubah, this, &X::ikutBaris);
 //   connect(flexgrid, &ui::GridPilih::dipilih, this, &X::pilih);
 #pragma once
@@ -30,6 +30,9 @@ public:
     // search that finds a few rows reads the table once. A failure of these
     // first reads reaches the caller; one of a later block ends the list
     // there. With `tetap_bila_kosong` an empty list leaves the grid as it was.
+    int isi(const TabelKolom& kolom, ModelDaftar::Pengambil ambil, const std::function<int()>& hitung,
+            bool tetap_bila_kosong = false);
+    // The same with the headings and widths apart (all columns text).
     int isi(const QStringList& judul, ModelDaftar::Pengambil ambil, const std::function<int()>& hitung,
             const std::vector<int>& lebar, bool tetap_bila_kosong = false);
     // A cell of the current row; null without one.

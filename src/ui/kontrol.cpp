@@ -1,7 +1,15 @@
 #include "ui/kontrol.h"
 
+#include "ui/prompter.h"
+
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -10,7 +18,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace ui {
 
@@ -36,11 +46,110 @@ QLineEdit* kotak_sandi(QWidget* parent, const QString& nama, int maks) {
 }
 
 QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
-    auto* e = bernama(new QLineEdit(QStringLiteral("0"), parent), nama);
-    e->setReadOnly(true);
+    QLineEdit* e = kotak_baca(parent, nama);
+    e->setText(QStringLiteral("0"));
     e->setAlignment(Qt::AlignRight);
-    e->setFocusPolicy(Qt::NoFocus);
     return e;
+}
+
+QLineEdit* kotak_baca(QWidget* parent, const QString& nama) {
+    QLineEdit* e = kotak_teks(parent, nama);
+    kunci(e);
+    return e;
+}
+
+void kunci(QLineEdit* e, bool terkunci) {
+    e->setReadOnly(terkunci);
+    tampilan_kunci(e);
+}
+
+void tampilan_kunci(QWidget* w) {
+    bool terkunci = false;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        terkunci = e->isReadOnly();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        terkunci = s->isReadOnly();
+    else
+        return;
+    if (w->property("kunciTampil").toBool() == terkunci) return;
+    w->setProperty("kunciTampil", terkunci);
+    // A white box invites typing; the focus (Tab and Enter) passes over one
+    // that takes none, and comes back as it was once the box is open again.
+    QPalette p = w->palette();
+    const QPalette biasa = QApplication::palette(w);
+    p.setColor(QPalette::Base, biasa.color(terkunci ? QPalette::Window : QPalette::Base));
+    w->setPalette(p);
+    if (terkunci) {
+        w->setProperty("fokusAsli", int(w->focusPolicy()));
+        w->setFocusPolicy(Qt::NoFocus);
+    } else if (const QVariant asli = w->property("fokusAsli"); asli.isValid()) {
+        w->setFocusPolicy(Qt::FocusPolicy(asli.toInt()));
+    }
+}
+
+namespace {
+
+class SaringAngka final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress) return false;
+        const QString t = static_cast<QKeyEvent*>(ev)->text();
+        if (t.isEmpty() || !t.at(0).isPrint()) return false;
+        for (const QChar c : t)
+            if (!c.isDigit() && !QStringLiteral("-.,").contains(c)) {
+                prompter().beep();
+                return true;
+            }
+        return false;
+    }
+};
+
+class KotakAlamat final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        auto* e = static_cast<QPlainTextEdit*>(obj);
+        if (ev->type() == QEvent::FocusIn) e->moveCursor(QTextCursor::End);
+        return false;
+    }
+};
+
+}  // namespace
+
+void saring_angka(QLineEdit* e) {
+    if (e->property("saringAngka").toBool()) return;
+    e->setProperty("saringAngka", true);
+    e->installEventFilter(new SaringAngka(e));
+}
+
+QComboBox* combo_isian(QWidget* parent, const QString& nama) {
+    auto* c = bernama(new QComboBox(parent), nama);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris) {
+    auto* e = bernama(new QPlainTextEdit(parent), nama);
+    e->setTabChangesFocus(true);
+    const QFontMetrics fm(e->font());
+    const int tinggi = baris * fm.lineSpacing() + 2 * e->frameWidth() + 2 * int(e->document()->documentMargin()) + 2;
+    e->setMinimumHeight(tinggi);
+    e->setMaximumHeight(tinggi + fm.lineSpacing());
+    e->installEventFilter(new KotakAlamat(e));
+    return e;
+}
+
+void warna_tombol_meja(std::initializer_list<QPushButton*> tombol) {
+    for (QPushButton* b : tombol)
+        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "
+                                        "QPushButton:focus { background: rgb(255,128,128) } "
+                                        "QPushButton:disabled { color: rgb(64,64,64) }"));
 }
 
 QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama) {
@@ -103,6 +212,27 @@ void lebar_menurut_kolom(QAbstractItemView* v) {
     v->setMinimumWidth(lebar);
 }
 
+namespace {
+
+// A column never narrower than the texts it shows: the original layout's
+// widths were measured in narrower fonts, and a date, a document number or an
+// amount cut short reads as another one.
+void lebarkan_menurut_isi(QTableView* v) {
+    QHeaderView* h = v->horizontalHeader();
+    bool berubah = false;
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c) || h->sectionResizeMode(c) != QHeaderView::Interactive) continue;
+        const int isi = static_cast<QAbstractItemView*>(v)->sizeHintForColumn(c);
+        if (isi > h->sectionSize(c)) {
+            h->resizeSection(c, isi);
+            berubah = true;
+        }
+    }
+    if (berubah) lebar_menurut_kolom(v);
+}
+
+}  // namespace
+
 void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips) {
     QHeaderView* h = v->horizontalHeader();
     h->ensurePolished();
@@ -111,6 +241,19 @@ void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips) {
         v->setColumnHidden(int(i), twips[i] == 0);
     }
     lebar_menurut_kolom(v);
+    lebarkan_menurut_isi(v);
+    // Rows read later (a fill, a block read as the list scrolls) widen the
+    // columns they do not fit in.
+    if (QAbstractItemModel* m = v->model(); m && !v->property("lebarIkutIsi").toBool()) {
+        v->setProperty("lebarIkutIsi", true);
+        QPointer<QTableView> view(v);
+        const auto ikut = [view] {
+            if (view) QTimer::singleShot(0, view, [view] { if (view) lebarkan_menurut_isi(view); });
+        };
+        QObject::connect(m, &QAbstractItemModel::modelReset, v, ikut);
+        QObject::connect(m, &QAbstractItemModel::rowsInserted, v, ikut);
+        QObject::connect(m, &QAbstractItemModel::dataChanged, v, ikut);
+    }
 }
 
 QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QString& nama) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 class QAbstractItemView;
+class QComboBox;
 class QDateEdit;
+class QPlainTextEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,26 @@ QLineEdit* kotak_sandi(QWidget* parent, const QString& nama, int maks = 0);
 // A read-only, right-aligned box the form writes an amount into (a total),
 // starting at "0" and skipped by the focus.
 QLineEdit* kotak_angka(QWidget* parent, const QString& nama);
+// A box the clerk cannot change: it looks read-only (the window's colour, no
+// white field) and the focus, Enter included, passes over it.
+QLineEdit* kotak_baca(QWidget* parent, const QString& nama);
+// Locks or unlocks a box the same way, when the form's state decides it.
+void kunci(QLineEdit* e, bool terkunci = true);
+// Gives a line edit or spin box the look and focus of its read-only state
+// (Enter-as-Tab calls it whenever that state changes).
+void tampilan_kunci(QWidget* w);
+// Lets only what an amount or a rate is typed with into `e`: digits, the
+// minus sign, the thousands point and the decimal comma (or point). Other
+// printable keys are refused with a beep; keys that type nothing pass.
+void saring_angka(QLineEdit* e);
+// An editable combo box whose typed text is not added to its list.
+QComboBox* combo_isian(QWidget* parent, const QString& nama);
+// A few lines of address: Enter and typing go into it, Tab leaves it, and
+// entering it puts the cursor after what is there. Tall enough for `baris` lines.
+QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris = 3);
+// The desks' buttons: light blue, light red while focused, so the clerk sees
+// which one Enter presses.
+void warna_tombol_meja(std::initializer_list<QPushButton*> tombol);
 // A date field showing day/month/year with a calendar to pick from.
 QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama);
 QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, const QString& tip = {});

@@ -1,7 +1,9 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace ui {
@@ -38,6 +40,13 @@ std::unique_ptr<QMessageBox> kotak_pesan(const QString& text, const QString& tit
         {QMessageBox::Yes, "Ya"}, {QMessageBox::No, "Tidak"}, {QMessageBox::Cancel, "Batal"}, {QMessageBox::Ok, "OK"}};
     for (const auto& [b, t] : teks)
         if (QAbstractButton* tombol = box->button(b)) tombol->setText(QString::fromLatin1(t));
+    // The window's frame cuts a title longer than a short message: the box is
+    // made as wide as its title, with room for the frame's buttons.
+    if (auto* g = qobject_cast<QGridLayout*>(box->layout())) {
+        const int lebar = box->fontMetrics().horizontalAdvance(box->windowTitle()) + 2 * 60;
+        g->addItem(new QSpacerItem(lebar, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), g->rowCount(), 0, 1,
+                   g->columnCount());
+    }
     return box;
 }
 

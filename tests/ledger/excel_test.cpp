@@ -5,6 +5,8 @@
 #include "support/xlsx.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -73,13 +75,29 @@ TEST_F(ExcelTest, TheSheetReadBackHoldsTextsAsTextAmountsAsNumbersAndTheTotal) {
     EXPECT_NEAR(l.lebar.at(3), 20, 1);
 }
 
-TEST_F(ExcelTest, AWorkbookThatCannotBeWrittenOrOpenedSaysSoOnce) {
+TEST_F(ExcelTest, AWorkbookThatCannotBeWrittenSaysSoOnce) {
     EXPECT_THROW(tulis_workbook(path("tidak/ada/folder.xlsx"), contoh()), std::runtime_error);
+}
 
-    set_pembuka_excel([](const QString&) { return false; });
-    EXPECT_FALSE(buka_excel(contoh()));
+// No spreadsheet program on the path: the desktop's own opener finds none,
+// and the clerk is told so and where the workbook is, in the documents folder.
+TEST_F(ExcelTest, AWorkbookNoProgramOpensIsKeptInTheDocumentsFolderAndTheMessageSaysWhere) {
+    const QByteArray path_lama = qgetenv("PATH");
+    qputenv("PATH", path("kosong").toLocal8Bit());
+    set_pembuka_excel(nullptr);
+    const bool dibuka = buka_excel(contoh());
+    qputenv("PATH", path_lama);
+    EXPECT_FALSE(dibuka);
     ASSERT_EQ(prompter_.shown.size(), 1u);
-    EXPECT_EQ(prompter_.last().text, " Ada kesalahan Proses ...");
+    const QString pesan = prompter_.last().text;
+    const QString awal = pesan_tak_terbuka(QString());
+    ASSERT_TRUE(pesan.startsWith(awal)) << pesan.toStdString();
+    const QString file = pesan.mid(awal.size());
+    EXPECT_EQ(QFileInfo(file).absolutePath(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_TRUE(file.endsWith(".xlsx"));
+    EXPECT_EQ(test::baca_xlsx(file).sel.at("B2").isi, "Siti") << "the workbook is whole";
+    QFile::remove(file);
 }
 
 }  // namespace

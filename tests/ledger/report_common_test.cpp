@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 
 #include <QDirIterator>
+#include <tuple>
 
 namespace {
 
@@ -25,6 +26,24 @@ void tulis_jurnal(db::Connection& c) {
         c.execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
                   "VALUES ('GL0324010001', '2024-03-15', ?, ?, ?, ?)",
                   {l.akun, l.nama, l.d, l.k});
+}
+
+// February 2024 on the sample chart, for the month's statements: cash in from
+// principal savings and fees, out to a loan and stationery, and a transfer
+// from the result account to last year's.
+void tulis_jurnal_februari(db::Connection& c) {
+    const struct {
+        const char *nomor, *tanggal, *debet, *kredit;
+        double nilai;
+    } jurnal[] = {{"GL0224010001", "2024-02-05", "01.1101", "03.1101", 10000000},
+                  {"GL0224010002", "2024-02-10", "01.1201", "01.1101", 4000000},
+                  {"GL0224010003", "2024-02-20", "01.1101", "04.1201", 250000.5},
+                  {"GL0224010004", "2024-02-25", "06.1201", "01.1101", 75000},
+                  {"GL0224010005", "2024-02-28", "03.1302", "03.1301", 1000}};
+    for (const auto& j : jurnal)
+        for (const auto& [akun, d, k] : {std::tuple{j.debet, j.nilai, 0.0}, std::tuple{j.kredit, 0.0, j.nilai}})
+            c.execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) VALUES (?, ?, ?, '-', ?, ?)",
+                      {j.nomor, j.tanggal, akun, d, k});
 }
 
 class ReportDb : public test::DbTest {
@@ -177,6 +196,13 @@ protected:
         SampleTest::SetUp();
         masuk("01", "KASIR1");
         tulis_jurnal(conn());
+        tulis_jurnal_februari(conn());
+        // What the user's last self-checks found: a journal and two cards.
+        conn().execute("INSERT INTO jurnalsalah (user_id, nomor, tanggal, no_ref, keterangan, selisih) "
+                       "VALUES ('01', 'GL0324010009', '2024-03-15', 'JV-9', 'Setoran tidak lengkap', -1500.5)");
+        conn().execute("INSERT INTO temp_report (user_id, T1, T2, n1, n2, n3) VALUES "
+                       "('01', '01.0001', 'Siti Aminah', 1249999.5, 1500000, 250000.5), "
+                       "('01', '01.0002', 'Budi Santoso', 0, 250, -250)");
         voucher("hkasbank", "KM03240100001", "REF-2024-000", 1500000, 0,
                 {{"04.1201", "Pendapatan Administrasi Pinjaman", 1000000},
                  {"04.1202", "Pendapatan Provisi Pinjaman", 500000}});

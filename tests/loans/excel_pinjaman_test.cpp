@@ -303,13 +303,15 @@ TEST_F(ExcelPinjamanTest, BothExcelButtonsOfTheListWriteAWorkbook) {
     EXPECT_TRUE(prompter_.shown.empty());
 
     // A workbook the desktop cannot open says so once, and the buttons come back.
-    ledger::report::set_pembuka_excel([](const QString& p) {
-        QFile::remove(p);
+    QString tak_dibuka;
+    ledger::report::set_pembuka_excel([&](const QString& p) {
+        tak_dibuka = p;
         return false;
     });
     d->btnexcel->click();
     ASSERT_EQ(prompter_.shown.size(), 1u);
-    EXPECT_EQ(prompter_.lastText(), " Ada kesalahan Proses ...");
+    EXPECT_EQ(prompter_.lastText(), ledger::report::pesan_tak_terbuka(tak_dibuka));
+    QFile::remove(tak_dibuka);
     EXPECT_TRUE(d->btnexcel->isEnabled());
     EXPECT_TRUE(d->P1->isHidden());
 

@@ -108,7 +108,7 @@ TEST_F(IsipelangganTest, KeysAndPickers) {
     f->Combo1->setCurrentText("Rekening Koran");
     f->txtbataskredit->clear();
     QTest::keyClicks(f->txtbataskredit, "12a.5-0");
-    EXPECT_EQ(f->txtbataskredit->text(), "125-0");
+    EXPECT_EQ(f->txtbataskredit->text(), "12.5-0");
     f->txtbataskredit->setText("2500000");
     QTest::keyClicks(f->txtbataskredit, "0");
     EXPECT_EQ(f->lblbataskredit->text(), "25.000.000");

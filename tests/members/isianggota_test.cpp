@@ -53,10 +53,10 @@ TEST_F(IsiAnggotaTest, ANewMemberFromTheFreshForm) {
     EXPECT_EQ(f->Combo1->currentText(), "LAKI-LAKI");
     EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 3, 15));
 
-    // Amount boxes take digits and "-" only, and show the standard format once left.
+    // Amount boxes take digits, "-" and the marks only, and show the standard format once left.
     f->Text3->clear();
-    QTest::keyClicks(f->Text3, "15a.0,0");
-    EXPECT_EQ(f->Text3->text(), "1500");
+    QTest::keyClicks(f->Text3, "1.5a00");
+    EXPECT_EQ(f->Text3->text(), "1.500");
     emit f->Text3->editingFinished();
     EXPECT_EQ(f->Text3->text(), "1.500,00");
 

@@ -52,6 +52,14 @@ TEST_F(KartuTest, TheLogoShowsByTheSwitchAndOnlyWhenThereIsOne) {
     EXPECT_FALSE(ada_gambar(rekam("A-0003")));
 }
 
+// Every caption and value of the card reads whole, the 16-digit identity
+// number of the sample's member included.
+TEST_F(KartuTest, NoTextOfTheCardIsCutShort) {
+    auto lap = members::laporan_kartu(conn(), "A-0003");
+    EXPECT_EQ(lap.rekam().teks(0, "Label37").size(), 16);
+    EXPECT_EQ(lap.teks_terpotong(), QStringList());
+}
+
 TEST_F(KartuTest, MissingRowsPrintEmptyTextsAndAnUnknownMemberIsRefused) {
     conn().execute("DELETE FROM perusahaan");
     conn().execute("DELETE FROM pengurus WHERE Jabatan = 'Ketua'");

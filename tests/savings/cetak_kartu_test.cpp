@@ -99,10 +99,13 @@ protected:
         lama_ = ledger::report::set_pencetak_langsung([this](Laporan& lap) {
             if (printer_mati_) throw std::runtime_error("printer off");
             halaman_ << lap.rekam().daftar();
+            terpotong_ << lap.teks_terpotong();
         });
         langsung(true);
     }
     void TearDown() override {
+        // Every printed date, document number and amount reads whole.
+        EXPECT_EQ(terpotong_, QStringList());
         ledger::report::set_pencetak_langsung(lama_);
         test::tutup_pratinjau();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,6 +138,7 @@ protected:
         return s;
     }
     QStringList halaman_;
+    QStringList terpotong_;
     bool printer_mati_ = false;
     ledger::report::PencetakLangsung lama_;
 };
@@ -294,6 +298,24 @@ TEST_F(HitungUlangTest, ATakenLockOrAFailureRewritesNothing) {
     EXPECT_EQ(sisa(), lama_) << "the lines rewritten before the failure rolled back";
     EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 5);
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+TEST_F(HitungUlangTest, AListOfCardsIsRewrittenWholeOrNotAtAll) {
+    // A failure on the second card leaves the first one as it was too.
+    QStringList kartu;
+    EXPECT_ANY_THROW(savings::hitung_ulang_kartu_daftar(conn(), {"T-001", "T-002"}, [&](const QString& k) {
+        kartu << k;
+        if (k == "T-002") throw std::runtime_error("disk full");
+    }));
+    EXPECT_EQ(kartu, QStringList({"T-001", "T-002"}));
+    EXPECT_EQ(sisa(), lama_);
+    EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 5);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+
+    savings::hitung_ulang_kartu_daftar(conn(), {"T-001", "T-002"});
+    EXPECT_EQ(sisa(), QStringList({"100000.00", "108999.00", "150000.00", "119999.50", "-777.00"}));
+    EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 119999.5);
+    EXPECT_EQ(kolom("T-002", "tabungan").toDouble(), -777);
 }
 
 }  // namespace

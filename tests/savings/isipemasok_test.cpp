@@ -97,7 +97,7 @@ TEST_F(IsiPemasokTest, TheKindsChangeLabelsFramesAndProducts) {
     EXPECT_TRUE(f->lblkolektif->isEnabled());
     f->Text5->clear();
     QTest::keyClicks(f->Text5, "2a5.0-0");
-    EXPECT_EQ(f->Text5->text(), "250-0");
+    EXPECT_EQ(f->Text5->text(), "25.0-0");
     f->Check1->setChecked(false);
     EXPECT_TRUE(f->Text5->isHidden());
     EXPECT_FALSE(f->lblkolektif->isEnabled());
@@ -115,13 +115,10 @@ TEST_F(IsiPemasokTest, KeysOfTheSectorTheAddressTheTermAndTheButtons) {
     EXPECT_EQ(f->txtalamat->toPlainText(), "Jl. Mawar\nRT 2") << "the address takes Enter as typing";
     f->Text2->clear();
     QTest::keyClicks(f->Text2, "1x2,");
-    EXPECT_EQ(f->Text2->text(), "12");
+    EXPECT_EQ(f->Text2->text(), "12,");
 
-    QFocusEvent masuk(QEvent::FocusIn), keluar(QEvent::FocusOut);
-    QApplication::sendEvent(f->cmdsimpan, &masuk);
-    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(255, 128, 128)"));
-    QApplication::sendEvent(f->cmdsimpan, &keluar);
-    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(128, 128, 255)"));
+    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("QPushButton:focus { background: rgb(255,128,128) }"));
+    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("QPushButton { background: rgb(128,128,255) }"));
 }
 
 TEST_F(IsiPemasokTest, ThePickersFillTheForm) {

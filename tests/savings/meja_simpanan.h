@@ -25,6 +25,8 @@ protected:
         SampleTest::SetUp();
         masuk("01");
         core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
+        // The desk's codes are these three, not the sample's own.
+        conn().execute("DELETE FROM jenistran");
         for (auto [kode, ket, nilai] : {std::tuple{"ST", "SETORAN TUNAI", "+"}, std::tuple{"TT", "PENARIKAN TUNAI", "-"},
                                         std::tuple{"PB", "Pindah Buku", "-"}})
             conn().execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai) "

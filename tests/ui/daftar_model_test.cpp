@@ -3,6 +3,7 @@
 #include "ui/daftar_model.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QPalette>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,121 @@ TEST(ModelDaftar, ALongListIsReadInBlocksAndTheKeyIsColumnOne) {
     EXPECT_FALSE(m.canFetchMore({}));
     EXPECT_EQ(m.rowCount(), 256);
     EXPECT_EQ(m.kunci(m.index(256, 1)), "");
+}
+
+// A list of unknown length read in growing blocks, sorted by the value of each
+// kind: the sort reads what is left first and the current row stays on its row.
+TEST(ModelDaftar, SortsByValueAfterReadingTheRemainingBlocks) {
+    const ui::TabelKolom kolom = {{"Nomor", 1000},
+                                  {"Tanggal", 1000, Qt::AlignLeft, ui::JenisNilai::Tanggal},
+                                  {"Jumlah", 1000, Qt::AlignRight, ui::JenisNilai::Uang},
+                                  {"Nama", 1000}};
+    // 600 rows: amounts descending with the row, every 7th amount null, dates
+    // over three months, names in mixed letter case; the row id after the columns.
+    ui::ModelDaftar::Baris semua;
+    for (int i = 0; i < 600; ++i)
+        semua.push_back({QStringLiteral("N%1").arg(i, 3, 10, QChar('0')),
+                         QDate(2024, 1 + i % 3, 1 + i % 28).toString(Qt::ISODate),
+                         i % 7 == 0 ? QVariant() : QVariant(10000.0 - i * 10.5),
+                         i % 2 ? QStringLiteral("budi %1").arg(i % 5) : QStringLiteral("Budi %1").arg(i % 5), i});
+    std::vector<std::pair<int, int>> dibaca;
+    auto ambil = [&](int dari, int banyak) {
+        dibaca.push_back({dari, banyak});
+        const int sampai = int(std::min<qint64>(qint64(dari) + banyak, qint64(semua.size())));
+        return dari >= sampai ? ui::ModelDaftar::Baris{}
+                              : ui::ModelDaftar::Baris(semua.begin() + dari, semua.begin() + sampai);
+    };
+    ui::ModelDaftar m;
+    m.isi_bertahap(kolom, ambil(0, 256), 256, ambil);
+    EXPECT_EQ(m.rowCount(), 256);
+    EXPECT_EQ(m.columnCount(), 4) << "the row id is carried, not shown";
+    EXPECT_TRUE(m.canFetchMore({}));
+    EXPECT_EQ(m.data(m.index(1, 1)).toString(), "02/02/2024");
+    EXPECT_EQ(m.data(m.index(1, 2)).toString(), "9.989,50");
+    EXPECT_EQ(m.data(m.index(0, 2)).toString(), "") << "a null amount shows nothing";
+    EXPECT_EQ(m.data(m.index(1, 2), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(m.headerData(2, Qt::Horizontal, Qt::InitialSortOrderRole).toInt(), int(Qt::AscendingOrder));
+
+    // A current row (a persistent index, as a view keeps it) on row id 100.
+    QPersistentModelIndex kini(m.index(100, 0));
+    m.sort(2, Qt::AscendingOrder);
+    EXPECT_EQ(m.rowCount(), 600) << "the rest read before the sort";
+    EXPECT_FALSE(m.canFetchMore({}));
+    EXPECT_EQ(dibaca.back().first, 256) << "in one read";
+    EXPECT_EQ(m.nilai(kini.row(), 4).toInt(), 100);
+    // Null amounts first, in the order read; then by value, not as shown.
+    EXPECT_EQ(m.nilai(0, 4).toInt(), 0);
+    EXPECT_EQ(m.nilai(1, 4).toInt(), 7);
+    const int nol = 600 / 7 + 1;
+    EXPECT_TRUE(m.nilai(nol - 1, 2).isNull());
+    EXPECT_EQ(m.nilai(nol, 4).toInt(), 599);
+    for (int r = nol + 1; r < 600; ++r) ASSERT_LE(m.nilai(r - 1, 2).toDouble(), m.nilai(r, 2).toDouble()) << r;
+
+    m.sort(2, Qt::DescendingOrder);
+    EXPECT_EQ(m.nilai(0, 4).toInt(), 1);
+    EXPECT_TRUE(m.nilai(599, 2).isNull());
+    EXPECT_EQ(m.nilai(kini.row(), 4).toInt(), 100);
+
+    // Dates by date (dd/MM/yyyy would put 02/02 before 03/01); equal ones keep their order.
+    m.sort(0, Qt::AscendingOrder);
+    m.sort(1, Qt::AscendingOrder);
+    EXPECT_EQ(m.data(m.index(0, 1)).toString(), "01/01/2024");
+    EXPECT_EQ(m.data(m.index(599, 1)).toString(), "28/03/2024");
+    for (int r = 1; r < 600; ++r) {
+        const QString a = m.nilai(r - 1, 1).toString(), b = m.nilai(r, 1).toString();
+        ASSERT_LE(a, b) << r;
+        if (a == b) {
+            ASSERT_LT(m.nilai(r - 1, 0).toString(), m.nilai(r, 0).toString()) << r;
+        }
+    }
+    // Text without letter case: "Budi 1" and "budi 1" together.
+    m.sort(3, Qt::AscendingOrder);
+    EXPECT_EQ(m.nilai(0, 3).toString().toLower(), "budi 0");
+    EXPECT_EQ(m.nilai(599, 3).toString().toLower(), "budi 4");
+    for (int r = 1; r < 600; ++r)
+        ASSERT_LE(m.nilai(r - 1, 3).toString().toLower(), m.nilai(r, 3).toString().toLower()) << r;
+    EXPECT_EQ(m.nilai(kini.row(), 4).toInt(), 100);
+}
+
+// A list of known length sorts its unread blocks too; a list that came back
+// short of its count ends where reading stopped.
+TEST(ModelDaftar, SortOfAKnownLengthReadsTheRestAndEndsWhereRowsStop) {
+    ui::ModelDaftar::Baris semua = baris(700);
+    ui::ModelDaftar m;
+    m.isi({"", "Nomor", "Nama"}, 800, [&](int dari, int banyak) {
+        const int sampai = std::min(dari + banyak, 700);
+        return dari >= sampai ? ui::ModelDaftar::Baris{}
+                              : ui::ModelDaftar::Baris(semua.begin() + dari, semua.begin() + sampai);
+    });
+    m.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(m.rowCount(), 700);
+    EXPECT_EQ(m.jumlah(), 700);
+    EXPECT_FALSE(m.canFetchMore({}));
+    EXPECT_EQ(m.kunci(m.index(0, 1)), "A-99");
+    EXPECT_EQ(m.kunci(m.index(699, 1)), "A-0");
+}
+
+}  // namespace
+
+namespace {
+
+// Amounts the database gives as numbers show every digit in the locale's
+// marks; texts and whole numbers stay as they came.
+TEST(ModelDaftar, ANumberShowsEveryDigitNeverAnExponent) {
+    const struct {
+        QVariant nilai;
+        const char* tampil;
+    } kasus[] = {
+        {2500000.0, "2.500.000"},      {2500000.5, "2.500.000,5"},       {12345678901.25, "12.345.678.901,25"},
+        {-750000.0, "-750.000"},       {0.1, "0,1"},                      {0.0, "0"},
+        {QVariant(qlonglong(2500000)), "2500000"}, {QStringLiteral("2,5E+06"), "2,5E+06"},
+    };
+    ui::ModelDaftar m;
+    ui::ModelDaftar::Baris rows;
+    for (const auto& k : kasus) rows.push_back({QString(), QStringLiteral("A"), k.nilai});
+    m.isi({"", "Nomor", "Batas"}, rows);
+    for (int r = 0; r < int(std::size(kasus)); ++r)
+        EXPECT_EQ(m.data(m.index(r, 2)).toString().toStdString(), kasus[r].tampil) << r;
 }
 
 }  // namespace

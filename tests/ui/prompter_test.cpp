@@ -26,4 +26,14 @@ TEST(KotakPesan, ButtonsReadInIndonesian) {
     EXPECT_EQ(tanya->button(QMessageBox::No)->text(), "Tidak");
 }
 
+// A short message under a long title: the box is as wide as its title, so the
+// window's frame shows it whole.
+TEST(KotakPesan, AShortMessageUnderALongTitleIsAsWideAsItsTitle) {
+    const QString judul = "Posting Setoran Kolektif Simpanan Sukarela Selesai";
+    const auto pesan = ui::kotak_pesan("Selesai", judul, ui::Icon::Information, false);
+    pesan->show();
+    EXPECT_GE(pesan->width(), pesan->fontMetrics().horizontalAdvance(judul) + 100);
+    pesan->hide();
+}
+
 }  // namespace

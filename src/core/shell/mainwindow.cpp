@@ -74,8 +74,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     bacaCaption();
     segarkan();
+    // The forms need the whole screen of a 1366x768 desk.
     resize(1100, 720);
-    show();
+    showMaximized();
     ui::jalankan(this, ui::kPesanTakTerduga, &pengingat_deposito);
 }
 
@@ -259,14 +260,8 @@ void MDIForm1::jalankan(const EntriMenu& e) {
         jalankanProgram(QStringLiteral("Program/Regional"), QStringLiteral("gnome-control-center"),
                         {QStringLiteral("region")}, QStringLiteral("Program Regional Setting tidak tersedia"));
         return;
-    case Aksi::Chat:
-        QDesktopServices::openUrl(
-            QUrl(baca_ini_teks(QStringLiteral("Support/Chat"), QStringLiteral("https://www.velmora-tekindo.example/chat"))));
-        return;
-    case Aksi::Remote:
-        QDesktopServices::openUrl(QUrl(
-            baca_ini_teks(QStringLiteral("Support/Remote"), QStringLiteral("https://www.velmora-tekindo.example/remote"))));
-        return;
+    case Aksi::Chat: bukaHalaman(QStringLiteral("Support/Chat"), QStringLiteral("Chat")); return;
+    case Aksi::Remote: bukaHalaman(QStringLiteral("Support/Remote"), QStringLiteral("Support Online")); return;
     case Aksi::InfoVersi: infoVersi(); return;
     case Aksi::Keluar: close(); return;
     case Aksi::Submenu:
@@ -281,6 +276,17 @@ void MDIForm1::jalankanProgram(const QString& key, const QString& program, const
     const QString name = baca_ini_teks(key, program);
     const QStringList arguments = baca_ini_daftar(key + QStringLiteral("Argumen"), args);
     if (name.trimmed().isEmpty() || !mulai_program(name, arguments)) ui::prompter().message(gagal);
+}
+
+void MDIForm1::bukaHalaman(const QString& key, const QString& nama) {
+    // The support pages are the installer's to set in ksp.ini; none is built in.
+    const QUrl url(baca_ini_teks(key, QString()).trimmed(), QUrl::StrictMode);
+    if (url.isEmpty() || !url.isValid()) {
+        ui::prompter().message(QStringLiteral("Halaman %1 belum diatur (%2 di ksp.ini)").arg(nama, key));
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
+        ui::prompter().message(QStringLiteral("Halaman %1 tidak dapat dibuka: %2").arg(nama, url.toString()));
 }
 
 void MDIForm1::infoVersi() {

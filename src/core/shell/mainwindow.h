@@ -51,6 +51,8 @@ public:
     void segarkan();
     // "Info &Versi": the splash in about mode.
     void infoVersi();
+    // Opens a support page set in ksp.ini under `key`, or says why not.
+    void bukaHalaman(const QString& key, const QString& nama);
     frmSplash* splashTentang() const { return about_; }
 
 protected:

@@ -4,8 +4,10 @@
 #include "ui/prompter.h"
 
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QDir>
-#include <QTemporaryFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 #include <stdexcept>
 #include <xlsxwriter.h>
@@ -91,21 +93,35 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
     cek(workbook_close(wb), "close");
 }
 
+QString tempat_workbook() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    if (!QDir().mkpath(folder)) throw std::runtime_error("workbook: no folder " + folder.toStdString());
+    const QString dasar = QStringLiteral("ksp-%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString path = QDir(folder).filePath(dasar + QStringLiteral(".xlsx"));
+    for (int i = 2; QFileInfo::exists(path); ++i) path = QDir(folder).filePath(QStringLiteral("%1-%2.xlsx").arg(dasar).arg(i));
+    return path;
+}
+
 bool buka_excel(const LembarExcel& l) {
+    QString path;
     try {
-        QTemporaryFile f(QDir::temp().filePath(QStringLiteral("ksp-XXXXXX.xlsx")));
-        f.setAutoRemove(false);
-        if (!f.open()) throw std::runtime_error("workbook: no temporary file");
-        const QString path = f.fileName();
-        f.close();
+        path = tempat_workbook();
         tulis_workbook(path, l);
-        if (!pembuka()(path)) throw std::runtime_error("workbook: no program opens " + path.toStdString());
-        return true;
     } catch (const std::exception& e) {
         qWarning("%s", e.what());
         ui::prompter().message(QStringLiteral(" Ada kesalahan Proses ..."));
         return false;
     }
+    if (pembuka()(path)) return true;
+    // The workbook is written and stays where the clerk keeps documents.
+    ui::prompter().message(pesan_tak_terbuka(path));
+    return false;
+}
+
+QString pesan_tak_terbuka(const QString& path) {
+    return QStringLiteral("Tidak ada program yang dapat membuka file Excel.\nFile sudah disimpan di:\n%1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace ledger::report

@@ -44,10 +44,12 @@ inline constexpr unsigned kWarnaJudul = 0xFFFF99;
 // Writes the workbook; throws std::runtime_error when it cannot be written.
 void tulis_workbook(const QString& path, const LembarExcel& l);
 
-// Writes the workbook to a temporary file and opens it. A workbook that
-// cannot be written or opened says so in one message (" Ada kesalahan
-// Proses ...") and the result is false.
+// Writes the workbook into the user's documents folder (a new name, stamped
+// with the time) and opens it. A workbook that cannot be written says " Ada
+// kesalahan Proses ..."; one no program opens says so and where it was
+// written (pesan_tak_terbuka). Either way the result is false.
 bool buka_excel(const LembarExcel& l);
+QString pesan_tak_terbuka(const QString& path);
 
 // What opens a written workbook (the desktop's spreadsheet program by
 // default); tests put their own. Returns the previous one.

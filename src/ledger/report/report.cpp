@@ -7,7 +7,9 @@
 #include "core/format.h"
 #include "db/connection.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -238,6 +240,31 @@ const std::vector<Halaman>& Laporan::halaman() {
 
 // ---- drawing
 
+namespace {
+
+// The font a text is drawn in: its control's, made smaller (down to four
+// fifths) when one word of it, a number or a date, is wider than its box, as
+// it is in fonts wider than the layout's own; a word cut short would read as
+// another number.
+QFont huruf_muat(const QFont& dasar, const Kontrol& k, const Gambaran& g) {
+    QFont f = dasar;
+    f.setBold(k.tebal);
+    if (k.ukuran > 0) f.setPixelSize(qRound(k.ukuran * 20));
+    const QStringList kata = g.teks.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto terlebar = [&kata](const QFont& h) {
+        const QFontMetrics fm(h);
+        int l = 0;
+        for (const QString& k : kata) l = std::max(l, fm.horizontalAdvance(k));
+        return l;
+    };
+    const int terkecil = f.pixelSize() * 4 / 5;
+    while (g.kotak.width() > 0 && f.pixelSize() > terkecil && terlebar(f) > g.kotak.width())
+        f.setPixelSize(f.pixelSize() - 2);
+    return f;
+}
+
+}  // namespace
+
 void Laporan::gambar(QPainter& p, int i) {
     const Halaman& page = halaman()[size_t(i)];
     QFont dasar(layout_.font);
@@ -262,18 +289,34 @@ void Laporan::gambar(QPainter& p, int i) {
             break;
         }
         default: {
-            if (k.tebal || k.ukuran > 0) {
-                QFont f = dasar;
-                f.setBold(k.tebal);
-                if (k.ukuran > 0) f.setPixelSize(qRound(k.ukuran * 20));
-                p.setFont(f);
-            }
+            const QFont f = huruf_muat(dasar, k, g);
+            p.setFont(f);
             const int align = k.rata == Rata::Kanan ? Qt::AlignRight : k.rata == Rata::Tengah ? Qt::AlignHCenter : Qt::AlignLeft;
             p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, g.teks);
-            if (k.tebal || k.ukuran > 0) p.setFont(dasar);
+            p.setFont(dasar);
         }
         }
     }
+}
+
+QStringList Laporan::teks_terpotong() {
+    QStringList out;
+    QFont dasar(layout_.font);
+    dasar.setPixelSize(qRound(layout_.ukuran_font * 20));
+    for (const Halaman& page : halaman())
+        for (const Gambaran& g : page.isi) {
+            const Kontrol& k = *g.kontrol;
+            if (g.teks.isEmpty() || k.jenis == Jenis::Garis || k.jenis == Jenis::Kotak || k.jenis == Jenis::Gambar)
+                continue;
+            const QFontMetrics fm(huruf_muat(dasar, k, g));
+            const QRect perlu = fm.boundingRect(QRect(0, 0, g.kotak.width(), 1000000), Qt::AlignLeft | Qt::TextWordWrap, g.teks);
+            bool kata_lebar = false;
+            for (const QString& kata : g.teks.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                kata_lebar = kata_lebar || fm.horizontalAdvance(kata) > g.kotak.width();
+            if (kata_lebar || perlu.height() > std::max(g.kotak.height(), fm.height()))
+                out << QStringLiteral("%1: %2").arg(k.nama, g.teks);
+        }
+    return out;
 }
 
 Rekaman Laporan::rekam() {

@@ -92,6 +92,10 @@ public:
     // Draws page i on a painter whose unit is a twip (gambar_ke scales for you).
     void gambar(QPainter& p, int i);
     Rekaman rekam();
+    // The texts drawn cut short, as "name: text": a word wider than its box
+    // (a number, a date) or more lines than the box holds. Empty when every
+    // text of every page reads whole.
+    QStringList teks_terpotong();
     // All pages to a printer that is already set up (paper from the layout).
     void cetak(QPrinter& printer);
     void siapkan_printer(QPrinter& printer) const;

@@ -1,0 +1,181 @@
+// The month's statements over 1,000,000 journal lines on a 2,000-account
+// chart: the balance sheet to a month end (sums, netting, the result on the
+// 'rl' account, rows in group order) beside its floor, the same grouped query
+// read and netted through the bare C API; the balance sheet's pages laid out;
+// the current month's trial balance from the running totals beside its floor.
+#include "core/clock.h"
+#include "core/database.h"
+#include "db/open.h"
+#include "floor.h"
+#include "ledger/report/registry.h"
+#include "reports/neraca.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr int kBaris = 1000000;
+constexpr int kAkun = 2000;
+QString g_db;
+
+const char* const kGrup[] = {"AKTIVA", "HUTANG", "MODAL", "PENDAPATAN", "BIAYA"};
+
+std::string kode_akun(int i) {
+    char k[16];
+    std::snprintf(k, sizeof k, "%02d.%04d", 1 + i % 5 + (i % 5 == 4 ? 1 : 0), 1000 + i);
+    return k;
+}
+
+void buat(const QString& path) {
+    auto conn = bare::database_baru(path, false);
+    bare::Database db(path);
+    bare::Statement akun(db.handle(), "INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, sak, tingkat, debet1, kredit1) "
+                                      "VALUES (?, 'akun', ?, ?, ?, ?, 'D', ?, ?)");
+    db.exec("BEGIN");
+    db.exec("DELETE FROM coa");
+    db.exec("DELETE FROM penghubung WHERE kode = 'rl'");
+    for (int i = 0; i < kAkun; ++i) {
+        const std::string k = kode_akun(i);
+        const char* g = kGrup[i % 5];
+        const bool neraca = i % 5 < 3;
+        akun.text(1, k.c_str()).text(2, g).text(3, neraca ? "n" : "r").text(4, neraca ? "1" : "a").text(5, g)
+            .real(6, 1000.0 * i).real(7, 500.0 * i).run();
+    }
+    const std::string rl = kode_akun(2);
+    bare::Statement link(db.handle(), "INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', ?)");
+    link.text(1, rl.c_str()).run();
+    bare::Statement baris(db.handle(), "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
+                                       "VALUES (?, ?, ?, 'x', ?, ?, 0)");
+    // Two years of two-line journals, each spread over the chart.
+    for (int j = 0; j < kBaris / 2; ++j) {
+        const std::string nomor = "GL" + std::to_string(j);
+        const std::string tgl =
+            QDate(2023 + (j / 12) % 2, 1 + j % 12, 1 + (j / 24) % 28).toString(Qt::ISODate).toStdString();
+        const std::string d = kode_akun((j * 7) % kAkun), k = kode_akun((j * 13 + 1) % kAkun);
+        const double x = 1000 + j % 997 + 0.25;
+        baris.text(1, nomor.c_str()).text(2, tgl.c_str()).text(3, d.c_str()).real(4, x).real(5, 0).run();
+        baris.text(1, nomor.c_str()).text(2, tgl.c_str()).text(3, k.c_str()).real(4, 0).real(5, x).run();
+    }
+    db.exec("COMMIT");
+    db.exec("ANALYZE");
+}
+
+const ledger::report::Parameter kJuni{{"bulan", " 6"}, {"tahun", "2024"}};
+
+void BalanceSheet(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::set_jam(QDateTime(QDate(2024, 12, 20), QTime(9, 0)));
+    int rows = 0;
+    for (auto _ : state) rows = reports::data_DataReport6(*conn, kJuni).baris();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BalanceSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same work on the bare engine: the detail accounts by number, the sums
+// to the month end in one grouped query, each account netted, the result by
+// group onto the 'rl' account, the balance-sheet rows kept.
+void BalanceSheetBareC(benchmark::State& state) {
+    bare::Database db(g_db);
+    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi FROM coa WHERE tingkat = 'D' "
+                                      "ORDER BY perkiraan");
+    bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
+    bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
+                                        "GROUP BY perkiraan");
+    struct A {
+        std::string kode, grup, jenis, sak, nama;
+        long long d = 0, k = 0;
+    };
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<A> semua;
+        std::unordered_map<std::string, size_t> indeks;
+        while (akun.row()) {
+            indeks.emplace(akun.string(0), semua.size());
+            semua.push_back({akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4)});
+        }
+        akun.reset();
+        rl.row();
+        const size_t r = indeks.at(rl.string(0));
+        rl.reset();
+        jumlah.text(1, "2024-07-01");
+        long long hasil = 0;
+        while (jumlah.row()) {
+            A& a = semua[indeks.at(jumlah.string(0))];
+            a.d += std::llround(jumlah.number(1) * 100);
+            a.k += std::llround(jumlah.number(2) * 100);
+        }
+        jumlah.reset();
+        for (A& a : semua) {
+            if (a.grup == "PENDAPATAN") hasil += a.k - a.d;
+            else if (a.grup == "BIAYA") hasil -= a.d - a.k;
+            const long long d = a.d, k = a.k;
+            a.d = d > k ? d - k : 0;
+            a.k = d > k ? 0 : k - d;
+        }
+        semua[r].k = hasil;
+        std::vector<const A*> neraca;
+        for (const A& a : semua)
+            if (a.jenis == "n") neraca.push_back(&a);
+        rows = neraca.size();
+        benchmark::DoNotOptimize(neraca.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BalanceSheetBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BalanceSheetPages(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::set_jam(QDateTime(QDate(2024, 12, 20), QTime(9, 0)));
+    const ledger::report::Data data = reports::data_DataReport6(*conn, kJuni);
+    int pages = 0;
+    for (auto _ : state) {
+        ledger::report::Laporan lap(reports::layout_DataReport6(), data);
+        pages = lap.jumlah_halaman();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BalanceSheetPages)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void TrialBalanceCurrentMonth(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::set_jam(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
+    int rows = 0;
+    for (auto _ : state) rows = reports::data_DataReport21(*conn, kJuni).baris();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(TrialBalanceCurrentMonth)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The running totals of the detail accounts, read and kept as rows sorted by
+// section and number.
+void TrialBalanceCurrentMonthBareC(benchmark::State& state) {
+    bare::Database db(g_db);
+    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode2, sak, deskripsi, debet1, kredit1 FROM coa "
+                                      "WHERE tingkat = 'D' ORDER BY perkiraan");
+    struct A {
+        std::string kode, grup, kode2, sak, nama;
+        long long d, k;
+    };
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<A> semua;
+        while (akun.row())
+            semua.push_back({akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4),
+                             std::llround(akun.number(5) * 100), std::llround(akun.number(6) * 100)});
+        akun.reset();
+        std::stable_sort(semua.begin(), semua.end(), [](const A& a, const A& b) { return a.kode2 < b.kode2; });
+        rows = semua.size();
+        benchmark::DoNotOptimize(semua.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(TrialBalanceCurrentMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan(
+        argc, argv, [](const QDir& dir) { buat(g_db = dir.filePath("neraca.db")); },
+        {{"BalanceSheet", "BalanceSheetBareC"}, {"TrialBalanceCurrentMonth", "TrialBalanceCurrentMonthBareC"}});
+}

@@ -1,0 +1,103 @@
+#include "reports/laporan_form.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "reports/saldo.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace reports {
+
+namespace {
+
+const TombolLaporan kTombol[] = {
+    {"a1", "Command3", "DataReport6"},   // balance sheet
+    {"a2", "Command5", "DataReport21"},  // trial balance
+};
+
+QComboBox* combo_isian(QWidget* parent, const QString& nama) {
+    auto* c = ui::bernama(new QComboBox(parent), nama);
+    c->setEditable(true);  // typed text is accepted and checked when a statement runs
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+}  // namespace
+
+Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Flaporan"));
+    setWindowTitle(QStringLiteral("Laporan"));
+    const QDate hari_ini = core::hari_ini();
+
+    Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Periode Fiskal"), this), QStringLiteral("Frame1"));
+    Label1 = ui::bernama(new QLabel(QStringLiteral("Periode Fiskal"), Frame1), QStringLiteral("Label1"));
+    Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Bulan"), Frame1), QStringLiteral("Frame2"));
+    Combo1 = combo_isian(Frame2, QStringLiteral("Combo1"));
+    Frame3 = ui::bernama(new QGroupBox(QStringLiteral("Tahun"), Frame1), QStringLiteral("Frame3"));
+    Combo2 = combo_isian(Frame3, QStringLiteral("Combo2"));
+    for (int m = 1; m <= 12; ++m) Combo1->addItem(QLatin1Char(' ') + QString::number(m));
+    for (int t = hari_ini.year() - 9; t <= hari_ini.year(); ++t) Combo2->addItem(QLatin1Char(' ') + QString::number(t));
+    Combo1->setCurrentText(QLatin1Char(' ') + QString::number(hari_ini.month()));
+    Combo2->setCurrentText(QString::number(hari_ini.year()));
+    (new QVBoxLayout(Frame2))->addWidget(Combo1);
+    (new QVBoxLayout(Frame3))->addWidget(Combo2);
+
+    P1 = ui::bernama(new QProgressBar(Frame1), QStringLiteral("P1"));
+    P1->setRange(0, 0);
+    P1->hide();
+
+    // Every statement button stands at one place, hidden until a report code
+    // shows it.
+    auto* tempat = new QHBoxLayout;
+    Command1 = ui::tombol(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    Command1->hide();
+    tempat->addWidget(Command1);
+    for (const TombolLaporan& t : kTombol) {
+        QPushButton* b = ui::tombol(Frame1, QString::fromLatin1(t.tombol), QStringLiteral("OK"));
+        b->hide();
+        tempat->addWidget(b);
+        tombol.emplace(b->objectName(), b);
+        const QString laporan = QString::fromLatin1(t.laporan);
+        connect(b, &QPushButton::clicked, this, [this, laporan] { tampilkan(laporan); });
+    }
+    Command2 = ui::tombol(Frame1, QStringLiteral("Command2"), QStringLiteral("Keluar"));
+    tempat->addWidget(Command2);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* periode = new QHBoxLayout;
+    periode->addWidget(Frame2);
+    periode->addWidget(Frame3);
+    auto* f1 = new QVBoxLayout(Frame1);
+    f1->addWidget(Label1);
+    f1->addLayout(periode);
+    f1->addWidget(P1);
+    f1->addLayout(tempat);
+    (new QVBoxLayout(this))->addWidget(Frame1);
+}
+
+void Flaporan::tampilkan(const QString& laporan) {
+    P1->show();
+    ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {
+        const QString bulan = Combo1->currentText(), tahun = Combo2->currentText();
+        const Periode p = baca_periode_laporan(bulan, tahun);
+        db::Connection& conn = core::db();
+        ledger::report::Laporan lap = ledger::report::buat_laporan(
+            laporan, conn, {{QStringLiteral("bulan"), bulan}, {QStringLiteral("tahun"), tahun},
+                            {QStringLiteral("label"), label_}});
+        label_ = label_akhir_bulan(bulan, p, core::hari_ini(), label_);
+        ledger::report::pratinjau(std::move(lap), this);
+    });
+    P1->hide();
+}
+
+}  // namespace reports

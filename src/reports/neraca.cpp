@@ -1,0 +1,212 @@
+#include "reports/neraca.h"
+
+#include "core/clock.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "reports/saldo.h"
+
+namespace reports {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kBulan = QStringLiteral("bulan");
+const QString kTahun = QStringLiteral("tahun");
+const QString kLabel = QStringLiteral("label");
+
+Periode periode_dari(const Parameter& p) {
+    return baca_periode_laporan(p.value(kBulan).toString(), p.value(kTahun).toString());
+}
+
+// Both statements' page header: the common header, the period line, the
+// column captions and a rule under them. Returns the y of the captions.
+int kepala(Layout& l, const QString& nama_laporan) {
+    Bagian& ph = l.kepala_halaman();
+    tambah_kepala_umum(l, nama_laporan, QStringLiteral("Label4"), QStringLiteral("Label6"));
+    ph.label(QStringLiteral("Label11"), {72, 720, 1000, 225});
+    ph.label(QStringLiteral("lblTitikPer"), {1500, 720, 150, 225}, QStringLiteral(":"));
+    ph.garis(QStringLiteral("lnKepala"), {0, 1540, l.lebar_isi(), 0});
+    ph.setTinggi(1600);
+    return 1030;
+}
+
+// Rows shown in amounts: the cents of the engine as rupiah.
+QVariant rp(qint64 sen) { return core::dari_sen(sen); }
+
+void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
+    l.set_teks(QStringLiteral("Label14"), p.value(kTahun).toString());
+    pasang_tanda_tangan(l, baca_tanda_tangan(conn));
+}
+
+}  // namespace
+
+// ---- DataReport6
+
+Layout layout_DataReport6() {
+    Layout l(QStringLiteral("Neraca"));
+    const int w = l.lebar_isi();
+    const int y = kepala(l, QStringLiteral("Laporan Posisi Keuangan"));
+    Bagian& ph = l.kepala_halaman();
+    l.set_teks(QStringLiteral("Label11"), QStringLiteral("Per"));
+    ph.label(QStringLiteral("Label12"), {1700, 720, 1500, 225});
+    ph.label(QStringLiteral("Label14"), {3250, 720, 1000, 225});
+    ph.label(QStringLiteral("Label1"), {72, y, 1000, 225}, QStringLiteral("Grup")).bold();
+    // The group's caption stands on its own line, the accounts under it.
+    ph.label(QStringLiteral("Label7"), {300, y + 240, 1300, 225}, QStringLiteral("No Perkiraan")).bold();
+    ph.label(QStringLiteral("Label8"), {1700, y + 240, 4000, 225}, QStringLiteral("Perkiraan")).bold();
+    ph.label(QStringLiteral("Label9"), {5800, y, 1950, 225}, QStringLiteral("Debet"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label10"), {7850, y, 1950, 225}, QStringLiteral("Kredit"), Rata::Kanan).bold();
+
+    const int g = l.grup({QStringLiteral("grup"), QStringLiteral("sak")});
+    Bagian& gh = l.kepala_grup(g);
+    gh.field(QStringLiteral("txtgrup"), QStringLiteral("sak"), {72, 30, 6000, 225}).bold();
+    gh.setTinggi(285);
+
+    Bagian& d = l.detail();
+    d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {300, 0, 1300, 225});
+    d.field(QStringLiteral("txtdeskripsi"), QStringLiteral("deskripsi"), {1700, 0, 4000, 225});
+    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {5800, 0, 1950, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {7850, 0, 1950, 225}, kFormatKurung, Rata::Kanan);
+    d.setTinggi(240);
+
+    Bagian& gf = l.kaki_grup(g);
+    gf.garis(QStringLiteral("lnGrup"), {5800, 20, 4000, 0});
+    gf.label(QStringLiteral("Label13"), {300, 60, 600, 225}, QStringLiteral("Total")).bold();
+    gf.field(QStringLiteral("Text1"), QStringLiteral("sak"), {950, 60, 4750, 225}).bold();
+    gf.jumlah(QStringLiteral("Function3"), QStringLiteral("debet"), {5800, 60, 1950, 225}, kFormatKurung).bold();
+    gf.jumlah(QStringLiteral("Function4"), QStringLiteral("kredit"), {7850, 60, 1950, 225}, kFormatKurung).bold();
+    gf.setTinggi(400);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.garis(QStringLiteral("lnTotal"), {5800, 30, 4000, 0});
+    rf.label(QStringLiteral("Label3"), {300, 90, 1000, 225}, QStringLiteral("Total")).bold();
+    rf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {5800, 90, 1950, 225}).bold();
+    rf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {7850, 90, 1950, 225}).bold();
+    // Filled and shown only by the comparative balance sheet.
+    rf.garis(QStringLiteral("Line1"), {5800, 360, 4000, 0}).tampil = false;
+    rf.label(QStringLiteral("Label16"), {300, 400, 5400, 225}).tampil = false;
+    rf.label(QStringLiteral("Label18"), {5800, 400, 1950, 225}, {}, Rata::Kanan).tampil = false;
+    rf.label(QStringLiteral("Label19"), {7850, 400, 1950, 225}, {}, Rata::Kanan).tampil = false;
+    tambah_tanda_tangan(rf, 800, w);
+    rf.setTinggi(2000);
+    return l;
+}
+
+Data data_DataReport6(db::Connection& conn, const Parameter& p) {
+    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_dari(p)));
+    std::vector<const AkunLaporan*> rows;
+    for (const AkunLaporan& a : s.akun)
+        if (a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) rows.push_back(&a);
+    // The accounts are in number order already; each section stays where its
+    // first account stands.
+    urut_grup(
+        rows, [](const AkunLaporan&, const AkunLaporan&) { return false; },
+        [](const AkunLaporan& a) { return a.grup + QChar(0) + a.sak; });
+    Data d({QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"), QStringLiteral("deskripsi"),
+            QStringLiteral("debet"), QStringLiteral("kredit")});
+    for (const AkunLaporan* a : rows) d.tambah({a->grup, a->sak, a->perkiraan, a->deskripsi, rp(a->debet), rp(a->kredit)});
+    return d;
+}
+
+namespace {
+
+void pasang_DataReport6(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_umum(l, conn, p);
+    l.set_teks(QStringLiteral("Label12"), label_akhir_bulan(p.value(kBulan).toString(), periode_dari(p),
+                                                            core::hari_ini(), p.value(kLabel).toString()));
+}
+
+}  // namespace
+
+// ---- DataReport21
+
+Layout layout_DataReport21() {
+    Layout l(QStringLiteral("Neraca Percobaan"));
+    const int w = l.lebar_isi();
+    const int y = kepala(l, QStringLiteral("Laporan Posisi Keuangan Percobaan"));
+    Bagian& ph = l.kepala_halaman();
+    l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode"));
+    ph.label(QStringLiteral("Label13"), {1700, 720, 600, 225}, QStringLiteral("Bulan "));
+    ph.label(QStringLiteral("Label12"), {2300, 720, 500, 225});
+    ph.label(QStringLiteral("Label15"), {2900, 720, 600, 225}, QStringLiteral("Tahun"));
+    ph.label(QStringLiteral("Label14"), {3500, 720, 1000, 225});
+    ph.label(QStringLiteral("Label1"), {72, y, 1000, 225}, QStringLiteral("GRUP")).bold();
+    ph.label(QStringLiteral("Label8"), {300, y + 240, 3000, 225}, QStringLiteral("PERKIRAAN")).bold();
+    ph.label(QStringLiteral("Label9"), {4000, y, 1900, 225}, QStringLiteral("DEBET"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label10"), {5950, y, 1900, 225}, QStringLiteral("KREDIT"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label7"), {7900, y, 1900, 225}, QStringLiteral("SALDO"), Rata::Kanan).bold();
+
+    const int g = l.grup({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
+    Bagian& gh = l.kepala_grup(g);
+    gh.field(QStringLiteral("txtgrup"), QStringLiteral("sak"), {72, 30, 6000, 225}).bold();
+    gh.setTinggi(285);
+    l.kaki_grup(g).setTinggi(0);
+
+    Bagian& d = l.detail();
+    d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {300, 0, 1000, 225});
+    d.field(QStringLiteral("txtdeskripsi"), QStringLiteral("deskripsi"), {1350, 0, 2600, 225});
+    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {4000, 0, 1900, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {5950, 0, 1900, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("Text1"), QStringLiteral("saldo3"), {7900, 0, 1900, 225}, kFormatKurung, Rata::Kanan);
+    d.setTinggi(240);
+
+    l.kaki_halaman().nama = QStringLiteral("Section3W");
+
+    Bagian& rf = l.kaki_laporan();
+    rf.garis(QStringLiteral("Line1"), {4000, 30, 3850, 0});
+    rf.label(QStringLiteral("Label3"), {300, 90, 1000, 225}, QStringLiteral("Total :")).bold();
+    rf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {4000, 90, 1900, 225}).bold();
+    rf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {5950, 90, 1900, 225}).bold();
+    tambah_tanda_tangan(rf, 600, w);
+    rf.setTinggi(1800);
+    return l;
+}
+
+Data data_DataReport21(db::Connection& conn, const Parameter& p) {
+    const Periode per = periode_dari(p);
+    SaldoLaporan s;
+    if (periode_berjalan(per, core::hari_ini())) {
+        // The running totals count every posting, lines dated after today too.
+        s = total_berjalan(conn);
+    } else {
+        s = baca_akun_laporan(conn);
+        s.tambah(jumlah_per_akun(conn, {QDate(), akhir_bulan(per)}));
+    }
+    s.bruto();
+    const AkunLaporan& rl = s.akun_rl();
+    if (s.ada_baris && rl.kode2 != QLatin1String("d"))
+        conn.execute(QStringLiteral("UPDATE coa SET kode2 = 'd' WHERE perkiraan = ? AND tingkat = 'D'"), {rl.perkiraan});
+
+    std::vector<const AkunLaporan*> rows;
+    for (const AkunLaporan& a : s.akun)
+        if (&a != &rl && a.kode2.trimmed() != QLatin1String("d")) rows.push_back(&a);
+    urut_grup(
+        rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
+        [](const AkunLaporan& a) { return a.kode2 + QChar(0) + a.grup + QChar(0) + a.sak; });
+    Data d({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"),
+            QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo3")});
+    for (const AkunLaporan* a : rows)
+        d.tambah({a->kode2, a->grup, a->sak, a->perkiraan, a->deskripsi, rp(a->debet), rp(a->kredit),
+                  rp(a->debet - a->kredit)});
+    return d;
+}
+
+namespace {
+
+void pasang_DataReport21(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_umum(l, conn, p);
+    l.set_teks(QStringLiteral("Label12"), p.value(kBulan).toString());
+}
+
+}  // namespace
+
+void daftar_laporan_neraca() {
+    const Parameter contoh{{kBulan, QStringLiteral(" 2")}, {kTahun, QStringLiteral("2024")}};
+    daftar_laporan({QStringLiteral("DataReport6"), layout_DataReport6, data_DataReport6, pasang_DataReport6, contoh});
+    daftar_laporan({QStringLiteral("DataReport21"), layout_DataReport21, data_DataReport21, pasang_DataReport21, contoh});
+}
+
+}  // namespace reports

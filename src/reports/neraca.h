@@ -1,0 +1,20 @@
+// The balance sheet `DataReport6` ("Laporan Posisi Keuangan") and the trial
+// balance `DataReport21` ("Laporan Posisi Keuangan Percobaan") of a month, as
+// registered reports. Their parameters are the month and year boxes as typed
+// ("bulan", "tahun") and the period caption the form showed last ("label").
+#pragma once
+
+#include "ledger/report/registry.h"
+
+namespace reports {
+
+ledger::report::Layout layout_DataReport6();
+ledger::report::Layout layout_DataReport21();
+
+// The rows of each layout, in its group order.
+ledger::report::Data data_DataReport6(db::Connection& conn, const ledger::report::Parameter& p);
+ledger::report::Data data_DataReport21(db::Connection& conn, const ledger::report::Parameter& p);
+
+void daftar_laporan_neraca();
+
+}  // namespace reports

@@ -1,0 +1,71 @@
+#include "savings/dpemasok_frames.h"
+
+#include "ui/kontrol.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace savings {
+
+FrameTampilkan::FrameTampilkan(QWidget* parent) : QGroupBox(QStringLiteral("Tampilkan"), parent) {
+    setObjectName(QStringLiteral("Frame5"));
+    const auto opsi = [this](const char* nama, const char* teks) {
+        return ui::bernama(new QRadioButton(QString::fromLatin1(teks), this), QString::fromLatin1(nama));
+    };
+    Option7 = opsi("Option7", "Semua");
+    Option8 = opsi("Option8", "Jenis");
+    Option9 = opsi("Option9", "Produk");
+    Option10 = opsi("Option10", "Sektor");
+    Option11 = opsi("Option11", "Pngg Jawab");
+    const auto kotak = [this](const char* nama) {
+        auto* c = ui::bernama(new QComboBox(this), QString::fromLatin1(nama));
+        c->setEnabled(false);
+        return c;
+    };
+    Combo1 = kotak("Combo1");
+    Combo2 = kotak("Combo2");
+    Combo3 = kotak("Combo3");
+    Combo4 = kotak("Combo4");
+    Combo5 = kotak("Combo5");
+    Combo6 = kotak("Combo6");
+
+    auto* grid = new QGridLayout(this);
+    const std::pair<QWidget*, QComboBox*> baris[] = {
+        {Option8, Combo1}, {Option9, Combo2}, {Option10, Combo3}, {Option11, Combo4}};
+    grid->addWidget(Option7, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(baris[i].first, i + 1, 0);
+        grid->addWidget(baris[i].second, i + 1, 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Sub Sektor"), this), 5, 0);
+    grid->addWidget(Combo5, 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Tagihan"), this), 6, 0);
+    grid->addWidget(Combo6, 6, 1);
+}
+
+FrameSaldoTanggal::FrameSaldoTanggal(QWidget* parent)
+    : QGroupBox(QStringLiteral("Pilih Periode Kondisi Fiskal"), parent) {
+    setObjectName(QStringLiteral("Frame3"));
+    Text6 = ui::kotak_teks(this, QStringLiteral("Text6"));
+    DTPicker2 = ui::kotak_tanggal(this, QStringLiteral("DTPicker2"));
+    Command13 = ui::tombol(this, QStringLiteral("Command13"), QStringLiteral("Cetak Daftar"));
+    Command10 = ui::tombol(this, QStringLiteral("Command10"), QStringLiteral("Excel"));
+    Command9 = ui::tombol(this, QStringLiteral("Command9"), QStringLiteral("Batal"));
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Saldo Sampai Hingga Tanggal"), this));
+    l->addWidget(Text6);
+    l->addWidget(DTPicker2);
+    l->addStretch();
+    l->addWidget(Command13);
+    l->addWidget(Command10);
+    l->addWidget(Command9);
+    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text6->setText(ui::tanggal_tampil(d)); });
+}
+
+}  // namespace savings

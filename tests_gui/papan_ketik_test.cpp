@@ -1,0 +1,319 @@
+// The entry forms and desks of members, savers, loans and the collective runs
+// worked with the keyboard alone on a real display, as a clerk does: each
+// field typed key by key, Enter to the next one, Enter on "Simpan"; what was
+// saved is read back from the database.
+#include "core/clock.h"
+#include "core/setelan.h"
+#include "layar.h"
+#include "loans/isipelanggan_form.h"
+#include "loans/pinjaman.h"
+#include "members/isianggota_form.h"
+#include "savings/bhutang_form.h"
+#include "savings/isipemasok_form.h"
+#include "savings/kolektif_form.h"
+#include "ui/entry.h"
+#include "ui/forms.h"
+#include "ui/grid_isian.h"
+#include "ui/kontrol.h"
+#include "ui/tanggal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <map>
+
+namespace {
+
+QWidget* fokus() { return QApplication::focusWidget(); }
+QString nama_fokus() { return fokus() ? fokus()->objectName() : QStringLiteral("(none)"); }
+
+// Keys reach whatever has the focus, the window taking its turn after each.
+void ketik(const QString& s) {
+    for (const QChar c : s) {
+        QTest::keyClick(fokus(), c.toLatin1());
+        QApplication::processEvents();
+    }
+}
+void tekan(Qt::Key k) {
+    QTest::keyClick(fokus(), k);
+    QApplication::processEvents();
+}
+void enter() { tekan(Qt::Key_Return); }
+
+// Walks a form from the focused field to `simpan` as a clerk does: on each
+// field it lands on it types the text given for it (by object name) and
+// presses Enter; an address box takes Enter as a new line, so Tab leaves it,
+// and Tab passes over a button the clerk does not want. Returns the fields
+// typed into, in the order they were reached.
+QStringList jalan(QWidget* simpan, const std::map<QString, QString>& isi) {
+    QStringList diisi;
+    for (int langkah = 0; langkah < 80 && fokus() && fokus() != simpan; ++langkah) {
+        QWidget* w = fokus();
+        const auto it = isi.find(w->objectName());
+        if (it != isi.end() && !diisi.contains(w->objectName())) {
+            diisi << w->objectName();
+            ketik(it->second);
+        }
+        if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w))
+            tekan(Qt::Key_Tab);
+        else
+            enter();
+    }
+    return diisi;
+}
+
+QStringList nama_nama(const std::map<QString, QString>& isi) {
+    QStringList out;
+    for (const auto& [k, v] : isi) out << k;
+    out.sort();
+    return out;
+}
+
+class PapanKetik : public test::LayarUtama {
+protected:
+    void SetUp() override {
+        LayarUtama::SetUp();
+        core::simpan_saklar(conn(), "slip", false);
+    }
+    template <class T>
+    T* buka(const QString& nama) {
+        auto* f = dynamic_cast<T*>(ui::forms().open(nama));
+        EXPECT_NE(f, nullptr) << nama.toStdString();
+        if (!f) return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        f->activateWindow();
+        QApplication::processEvents();
+        return f;
+    }
+    QString satu(const QString& sql, const QVariantList& args) {
+        auto q = conn().query(sql, args);
+        if (!q.next()) return QStringLiteral("(no row)");
+        QStringList kolom;
+        for (int i = 0; i < q.columnCount(); ++i) {
+            const QVariant v = q.value(i);
+            kolom << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
+        }
+        return kolom.join(QLatin1Char('|'));
+    }
+};
+
+// The kit itself: a field, a date typed as shown, a locked box, an amount and
+// a button, as any form builds them.
+TEST_F(PapanKetik, EnterLeavesADateAtOnceSkipsALockedBoxAndPressesTheFocusedButton) {
+    auto* form = new QWidget;
+    form->setObjectName("contoh");
+    auto* g = new QGridLayout(form);
+    QLineEdit* nama = ui::kotak_teks(form, "nama");
+    QDateEdit* tanggal = ui::kotak_tanggal(form, "tanggal");
+    tanggal->setDate(QDate(2024, 3, 15));
+    QLineEdit* terkunci = ui::kotak_teks(form, "terkunci");
+    QLineEdit* jumlah = ui::kotak_teks(form, "jumlah");
+    ui::saring_angka(jumlah);
+    QPushButton* simpan = ui::tombol(form, "simpan", "Simpan");
+    int ditekan = 0;
+    QObject::connect(simpan, &QPushButton::clicked, [&] { ++ditekan; });
+    int r = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{nama, tanggal, terkunci, jumlah, simpan}) g->addWidget(w, r++, 0);
+    ui::pasang_enter_tab(form);
+    terkunci->setReadOnly(true);  // locked after the form was built, as forms do
+    QMdiSubWindow* sub = main->area()->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->activateWindow();
+    nama->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+
+    ketik("Siti");
+    enter();
+    ASSERT_EQ(fokus(), tanggal);
+    ketik("16/09/1981");
+    enter();
+    EXPECT_EQ(tanggal->date(), QDate(1981, 9, 16)) << "every digit of the date as typed";
+    EXPECT_EQ(fokus(), jumlah) << "one Enter leaves the date, and the locked box is passed over, now at "
+                               << nama_fokus().toStdString();
+    EXPECT_EQ(terkunci->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(terkunci->palette().color(QPalette::Base), terkunci->palette().color(QPalette::Window))
+        << "a box that takes no typing does not look white";
+
+    jumlah->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik("1x0y0z0.000,5");
+    EXPECT_EQ(jumlah->text(), "100.000,5") << "letters are refused, the marks pass";
+    EXPECT_EQ(prompter_.beeps, 3) << "each refused key is heard";
+    enter();
+    ASSERT_EQ(fokus(), simpan);
+    enter();
+    EXPECT_EQ(ditekan, 1) << "Enter on the focused button presses it";
+
+    terkunci->setReadOnly(false);
+    EXPECT_NE(terkunci->focusPolicy(), Qt::NoFocus) << "opened again, the box takes the focus again";
+    EXPECT_NE(terkunci->palette().color(QPalette::Base), terkunci->palette().color(QPalette::Window));
+    sub->close();
+}
+
+TEST_F(PapanKetik, AMemberTypedWithEnterOnlyIsSavedAsTyped) {
+    core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+    auto* f = buka<members::IsiAnggota>("IsiAnggota");
+    ASSERT_NE(f, nullptr);
+    f->Text1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const std::map<QString, QString> isi = {
+        {"Text1", "A-77"},          {"Text2", "Siti Rahma"},  {"DTPicker1", "01/02/2024"},
+        {"Text10", "PASAR"},        {"Combo2", "BARAT"},      {"Combo3", "PEDAGANG"},
+        {"Text4", "3273015609810001"}, {"Text14", "Bandung"}, {"DTPicker5", "16/09/1981"},
+        {"Text5", "Jl. Melati 4"},  {"Text6", "Surakarta"},   {"Text3", "2.500.000"},
+        {"Text12", "150.000,50"}};
+    const QStringList diisi = jalan(f->Command1, isi);
+    QStringList urut = diisi;
+    urut.sort();
+    EXPECT_EQ(urut, nama_nama(isi)) << "reached in turn: " << diisi.join(", ").toStdString();
+    ASSERT_EQ(fokus(), f->Command1) << "stopped at " << nama_fokus().toStdString();
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(satu("SELECT nama, tgl_registrasi, sektor, link, pekerjaan, NoID, tempatlahir, tanggallahir, kota, "
+                   "BatasKredit, potlain FROM anggota WHERE NoAng = ?",
+                   {"A-77"}),
+              "Siti Rahma|2024-02-01|PASAR|BARAT|PEDAGANG|3273015609810001|Bandung|1981-09-16|Surakarta|2500000|150000.5");
+    EXPECT_TRUE(satu("SELECT alamat FROM anggota WHERE NoAng = ?", {"A-77"}).endsWith("Jl. Melati 4"));
+    core::set_jam({});
+}
+
+TEST_F(PapanKetik, ASaverTypedWithEnterOnlyIsSavedAsTyped) {
+    auto* f = buka<savings::IsiPemasok>("IsiPemasok");
+    ASSERT_NE(f, nullptr);
+    f->txtkode->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const std::map<QString, QString> isi = {{"txtkode", "T-77"},        {"txtnama", "Rina Kusuma"},
+                                            {"DTPicker1", "02/03/2024"}, {"txtketerangan", "3372014501800009"},
+                                            {"txtalamat", "Jl. Mawar 7"}, {"txtkota", "Surakarta"}};
+    const QStringList diisi = jalan(f->cmdsimpan, isi);
+    QStringList urut = diisi;
+    urut.sort();
+    EXPECT_EQ(urut, nama_nama(isi)) << "reached in turn: " << diisi.join(", ").toStdString();
+    ASSERT_EQ(fokus(), f->cmdsimpan) << "stopped at " << nama_fokus().toStdString();
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(satu("SELECT nama, tgl_registrasi, keterangan, kota FROM pemasok WHERE kode = ?", {"T-77"}),
+              "Rina Kusuma|2024-03-02|3372014501800009|Surakarta");
+}
+
+TEST_F(PapanKetik, ADepositAtTheDeskTypedWithEnterOnlyIsPosted) {
+    auto* f = buka<savings::bhutang>("bhutang");
+    ASSERT_NE(f, nullptr);
+    const double sebelum = conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '01.0002'").toDouble();
+    f->txtkodeh->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik("01.0002");
+    enter();
+    ASSERT_EQ(fokus(), f->tketh) << nama_fokus().toStdString();
+    EXPECT_EQ(f->tketh->currentText(), "Setoran Tunai") << "the sample brings the desk's codes";
+    enter();
+    ASSERT_NE(f->flexgridh->kotakAktif(), nullptr);
+    ketik("1x0y0z0000");
+    EXPECT_EQ(f->flexgridh->kotakAktif()->text(), "1000000") << "the amount takes no letters";
+    enter();
+    ASSERT_EQ(fokus(), f->cmdsimpanh) << nama_fokus().toStdString();
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '01.0002'").toDouble(), sebelum + 1000000);
+}
+
+TEST_F(PapanKetik, AnAmountWithTwoMarksOrMixedMarksIsRefusedAtTheDesk) {
+    auto* f = buka<savings::bhutang>("bhutang");
+    ASSERT_NE(f, nullptr);
+    const int baris = conn().scalar("SELECT COUNT(*) FROM hutang").toInt();
+    for (const char* salah : {"1,000.50", "10,5,0", "1.000,00,5"}) {
+        SCOPED_TRACE(salah);
+        f->Command4->click();  // "Transaksi Baru"
+        f->txtkodeh->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ketik("01.0002");
+        enter();
+        enter();
+        ASSERT_NE(f->flexgridh->kotakAktif(), nullptr);
+        ketik(salah);
+        enter();
+        EXPECT_EQ(prompter_.lastText(), "Jumlah harus diisi !");
+        EXPECT_NE(f->flexgridh->kotakAktif(), nullptr) << "the box stays open with the text";
+        EXPECT_EQ(f->flexgridh->jumlahBaris(), 0) << "no line taken";
+    }
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM hutang").toInt(), baris);
+}
+
+TEST_F(PapanKetik, ALoanRateTypedWithTheDecimalCommaIsStoredAsTyped) {
+    auto* f = loans::Isipelanggan::buka_baru([] {});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    f->Combo1->setCurrentText("Pinjaman Flat");
+    EXPECT_TRUE(f->txtbataskredit->isReadOnly());
+    EXPECT_EQ(f->txtbataskredit->focusPolicy(), Qt::NoFocus) << "the locked amount is passed over";
+    EXPECT_EQ(f->txtbataskredit->palette().color(QPalette::Base), f->txtbataskredit->palette().color(QPalette::Window));
+    f->Combo1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    enter();
+    ASSERT_EQ(fokus(), f->Text1) << "from the product straight to the rate, now at " << nama_fokus().toStdString();
+    ketik("1,5");
+    EXPECT_EQ(f->Text1->text(), "1,5") << "the decimal comma is kept";
+    enter();
+    ASSERT_EQ(fokus(), f->Text2);
+    ketik("12");
+    enter();
+
+    f->txtkode->setText("01.0077");
+    f->txtnama->setText("Rina");
+    f->cmdsimpan->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(satu("SELECT bunga, waktu FROM pelanggan WHERE kode = ?", {"01.0077"}), "1.5|12");
+
+    // A rate with two marks, or a comma and a point, is refused and saves nothing.
+    for (const char* salah : {"1,5,0", "1.5,0"}) {
+        SCOPED_TRACE(salah);
+        f->Command4->click();  // "Baru"
+        f->Combo1->setCurrentText("Pinjaman Flat");
+        f->txtkode->setText("01.0078");
+        f->txtnama->setText("Rudi");
+        f->Text1->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        f->Text1->selectAll();
+        ketik(salah);
+        f->Text2->setText("12");
+        prompter_.clear();
+        f->cmdsimpan->setFocus(Qt::MouseFocusReason);
+        enter();
+        EXPECT_EQ(prompter_.lastText(), loans::kAdaKesalahanProses);
+        EXPECT_EQ(satu("SELECT kode FROM pelanggan WHERE kode = ?", {"01.0078"}), "(no row)");
+    }
+}
+
+TEST_F(PapanKetik, TheCollectiveRunIsListedFromItsDateWithEnterOnly) {
+    auto* f = buka<savings::FormKolektif>("SetoranKolektif");
+    ASSERT_NE(f, nullptr);
+    // A day the run's date rule allows, other than the one shown.
+    QDate hari = f->DTPicker1->date().addDays(-1);
+    if (hari < f->DTPicker1->minimumDate()) hari = f->DTPicker1->date();
+    f->DTPicker1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik(ui::tanggal_tampil(hari));
+    EXPECT_EQ(f->DTPicker1->date(), hari);
+    EXPECT_EQ(f->ttgl->text(), ui::tanggal_tampil(hari)) << "the date beside it as every date is shown";
+    enter();
+    ASSERT_EQ(fokus(), f->btntampil) << "the read-only boxes are passed over, now at " << nama_fokus().toStdString();
+    enter();
+    EXPECT_EQ(f->Text4->text(), "Semua") << "Enter on \"Tampilkan\" lists";
+    EXPECT_NE(f->Command3->text(), "q");
+}
+
+}  // namespace
