@@ -128,9 +128,7 @@ npl::npl(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("npl"));
     setWindowTitle(QStringLiteral("Kolektibilitas"));
 
-    txttgl_update = ui::kotak_angka(this, QStringLiteral("txttgl_update"));
-    txttgl_update->setAlignment(Qt::AlignLeft);
-    txttgl_update->clear();
+    txttgl_update = ui::kotak_baca(this, QStringLiteral("txttgl_update"));
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
     DTPicker1->setEnabled(false);
     txttanggal = ui::bernama(new QLineEdit(this), QStringLiteral("txttanggal"));
