@@ -67,7 +67,7 @@ void siapkan(const QString& path) {
     core::set_jam(QDateTime(QDate(2025, 7, 15), QTime(9, 0)));
 }
 
-loans::SaringanPinjaman semua(char scope) {
+db::Seleksi semua(char scope) {
     loans::KategoriPinjaman k;
     k.per_periode = scope;
     return *loans::saring_kategori(k);

@@ -76,7 +76,7 @@ savings::KategoriPenabung enam() {
     return k;
 }
 
-savings::SaringanPenabung semua(char scope) {
+db::Seleksi semua(char scope) {
     savings::KategoriPenabung k;
     k.per_tanggal = scope;
     return *savings::buka_kategori(k);
@@ -194,7 +194,8 @@ void ekspor_bare(benchmark::State& state, bool per_hari) {
                  : "SELECT " + kolom + ", p.tabungan FROM pemasok p WHERE (status2 = 'a' OR status2 = 'pa') "
                                        "ORDER BY p.kode";
     bare::Statement q(db.handle(), sql.c_str());
-    const auto kosong = savings::lembar_penabung(core::db(), savings::SaringanPenabung{"1 = 0", {}, {}}, std::nullopt, {});
+    const auto kosong =
+        savings::lembar_penabung(core::db(), savings::seleksi_penabung().dan("1 = 0"), std::nullopt, {});
     for (auto _ : state) {
         ledger::report::LembarExcel l;
         l.kolom = kosong.kolom;

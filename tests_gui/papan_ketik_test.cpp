@@ -148,7 +148,7 @@ TEST_F(PapanKetik, EnterLeavesADateAtOnceSkipsALockedBoxAndPressesTheFocusedButt
     jumlah->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     ketik("1x0y0z0.000,5");
-    EXPECT_EQ(jumlah->text(), "100.000,5") << "letters are refused, the marks pass";
+    EXPECT_EQ(jumlah->text(), "1000.000,5") << "letters are refused, the digits and marks pass";
     EXPECT_EQ(prompter_.beeps, 3) << "each refused key is heard";
     enter();
     ASSERT_EQ(fokus(), simpan);

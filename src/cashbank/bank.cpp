@@ -47,7 +47,8 @@ std::optional<DataBank> baca_bank(db::Connection& conn, const QString& kode) {
 QString pesan_kode_terpakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
 
 void tambah_bank(db::Connection& conn, const DataBank& b) {
-    if (baca_bank(conn, b.kode)) throw core::UserError(pesan_kode_terpakai(), QStringLiteral("PESAN"));
+    if (baca_bank(conn, b.kode))
+        throw core::UserError(pesan_kode_terpakai(), QStringLiteral("PESAN")).di(QStringLiteral("kode"));
     try {
         conn.execute(QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kKolom), nilai(b));
     } catch (const std::exception& e) {

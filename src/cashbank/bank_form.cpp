@@ -265,18 +265,8 @@ bool Isibank::cekKode() {
 }
 
 void Isibank::simpan() {
-    bool kode_terpakai = false;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-            try {
-                tambah_bank(core::db(), kumpulkan());
-            } catch (const core::UserError& e) {
-                kode_terpakai = e.text() == pesan_kode_terpakai();
-                throw;
-            }
-        })) {
-        if (kode_terpakai) kode->setFocus();
-        return;
-    }
+    // A code in use is refused with the focus back in "kode".
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { tambah_bank(core::db(), kumpulkan()); })) return;
     kosongkan();
     kode->setFocus();
     segarkan_daftar();

@@ -70,8 +70,8 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     tanggal = bernama(new QDateEdit(this), "DTPicker1" + b);
     tanggal->setCalendarPopup(true);
     tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    if (core::ada_db()) {
-        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+    {
+        const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(tanggal, r.awal, r.akhir);
     }
     tanggal_teks = baca_saja("Text2" + b);

@@ -5,6 +5,8 @@
 // without a window.
 #pragma once
 
+#include "core/konfirmasi.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -51,17 +53,9 @@ struct Voucher {
 
 // A manager's approval, bound to the voucher total (in whole cents) it was
 // given for: a voucher whose total is not that one is not approved by it.
-class Persetujuan {
-public:
-    Persetujuan() = default;  // none given
-    static Persetujuan untuk(const Voucher& v) { return Persetujuan(v.total_sen()); }
-    bool mencakup(const Voucher& v) const { return sen_ && *sen_ == v.total_sen(); }
-    bool ada() const { return sen_.has_value(); }
-
-private:
-    explicit Persetujuan(qint64 sen) : sen_(sen) {}
-    std::optional<qint64> sen_;
-};
+inline QString kunci_persetujuan(const Voucher&) { return {}; }
+inline qint64 sen_persetujuan(const Voucher& v) { return v.total_sen(); }
+using Persetujuan = core::PersetujuanUntuk<Voucher>;
 
 struct HasilSimpan {
     QString nomor;         // the voucher number drawn

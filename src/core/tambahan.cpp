@@ -98,7 +98,7 @@ IsianSetup baca_setup(db::Connection& conn) {
 }
 
 SetupBukanAngka::SetupBukanAngka(QString k)
-    : UserError(QStringLiteral("   Penyimpanan Gagal ! "), QString(), ui::Icon::Critical), kontrol(std::move(k)) {}
+    : UserError(QStringLiteral("   Penyimpanan Gagal ! "), QString(), ui::Icon::Critical, k), kontrol(std::move(k)) {}
 
 void simpan_setup(db::Connection& conn, const IsianSetup& isi) {
     const auto teks = [&isi](const KunciSetup& k) -> std::optional<QString> {

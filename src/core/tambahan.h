@@ -61,7 +61,8 @@ struct IsianSetup {
 
 IsianSetup baca_setup(db::Connection& conn);
 
-// A box whose text is not a number; nothing was written.
+// A box whose text is not a number; nothing was written. It names the box
+// (kolom()), so the form's action runner puts the focus there.
 class SetupBukanAngka : public UserError {
 public:
     SetupBukanAngka(QString kontrol);

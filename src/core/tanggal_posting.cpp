@@ -84,7 +84,7 @@ void simpan_posting(db::Connection& conn, const IzinPosting& izin, const QDate& 
                 isi(nomor);
             },
             opsi);
-    } catch (const PostingGanda&) {
+    } catch (const DitolakSebelumTulis&) {
         // Refused before anything was written: the lock we hold goes back.
         if (opsi.kunci_tetap_bila_gagal) lepas_kunci_simpan(conn);
         throw;

@@ -21,6 +21,8 @@
 //    read the row, the run is refused with the guard's own words ("Posting
 //    untuk bulan ini sudah dilakukan.") and nothing is written; the lock is
 //    given back, since nothing needs looking at;
+//  - so is any refusal the run raises before its first write
+//    (DitolakSebelumTulis: nothing qualifies, an account is missing);
 //  - any other failure leaves the lock taken, as batch postings do, unless the
 //    caller's options say otherwise.
 // The guard compares the stored date with today's date of the clock, never with
@@ -75,9 +77,17 @@ QDate tanggal_dicatat(const QString& kode, const QDate& tanggal);
 // missing). Throws std::logic_error outside a transaction.
 void catat_tanggal_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal);
 
-class PostingGanda : public UserError {
+// A refusal a run raises under the lock before its first write (nothing to
+// post, an account its journal may not name): nothing needs looking at, so
+// simpan_posting gives the lock back.
+class DitolakSebelumTulis : public UserError {
 public:
     using UserError::UserError;
+};
+
+class PostingGanda : public DitolakSebelumTulis {
+public:
+    using DitolakSebelumTulis::DitolakSebelumTulis;
 };
 
 // The run: simpan_dengan_kunci with the recording first inside its body. By

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/database.h"
 #include "core/setelan.h"
 
 namespace core {
@@ -16,8 +17,23 @@ QString tampil(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy"))
 
 }  // namespace
 
+namespace {
+
+RentangTanggal rentang_baku() { return {QDate(2000, 1, 1), QDate(hari_ini().year() + 1, 12, 31)}; }
+
+}  // namespace
+
+RentangTanggal rentang_tanggal_kotak() {
+    if (!ada_db()) return rentang_baku();
+    try {
+        return rentang_tanggal_transaksi(db());
+    } catch (const std::exception&) {
+        return rentang_baku();
+    }
+}
+
 RentangTanggal rentang_tanggal_transaksi(db::Connection& conn) {
-    RentangTanggal r{QDate(2000, 1, 1), QDate(hari_ini().year() + 1, 12, 31)};
+    RentangTanggal r = rentang_baku();
     const QDate awal = dari_setelan(conn, QStringLiteral("tgl_transaksi_awal"));
     const QDate akhir = dari_setelan(conn, QStringLiteral("tgl_transaksi_akhir"));
     if (awal.isValid() && awal < r.awal) r.awal = awal;

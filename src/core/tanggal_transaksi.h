@@ -28,6 +28,10 @@ struct RentangTanggal {
 };
 
 RentangTanggal rentang_tanggal_transaksi(db::Connection& conn);
+// The range a form's date box offers: the settings of the open database, or
+// the default range when none is open or its settings cannot be read (the
+// form's own load then says what failed; the logic checks the date again).
+RentangTanggal rentang_tanggal_kotak();
 
 // Throws UserError "Tanggal transaksi harus diisi dengan tanggal antara
 // dd/MM/yyyy dan dd/MM/yyyy !" when `tanggal` is empty, no date or outside

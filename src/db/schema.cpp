@@ -25,6 +25,13 @@ void Schema::add(Table t) {
 }
 
 void Schema::upgrade(int version, Step step) {
+    // A database records only the last number it reached: of two steps with
+    // one number, a database that ran either would never run the other.
+    for (const auto& u : upgrades_)
+        if (u.first == version)
+            throw Error(QStringLiteral("schema upgrade %1 is registered twice: upgrade numbers are one sequence over "
+                                       "all modules, take the next free one")
+                            .arg(version));
     upgrades_.emplace_back(version, std::move(step));
     std::stable_sort(upgrades_.begin(), upgrades_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -46,6 +46,8 @@ public:
     void add(Table table);
     // A change to data or shape that creating missing tables and columns cannot
     // do; run once, in version order, on databases older than `version`.
+    // Version numbers are one sequence over every module: a number registered
+    // twice throws db::Error here, when the modules register.
     void upgrade(int version, Step step);
     // Rows every new database brings (template and sample alike).
     void seed(Step step);

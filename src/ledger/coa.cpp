@@ -114,7 +114,8 @@ QVariant sak_kelompok(db::Connection& conn, const QString& grup) {
 void simpan_perkiraan(db::Connection& conn, const IsiAkun& a) {
     const GrupAkun& g = grup_akun().at(size_t(a.grup));
     if (a.perkiraan.isEmpty() || a.perkiraan == g.prefix || a.deskripsi.isEmpty()) throw core::UserError(kBelumDiisi);
-    if (nomor_dipakai(conn, a.perkiraan)) throw core::UserError(kNomorDipakai, QStringLiteral("PESAN"));
+    if (nomor_dipakai(conn, a.perkiraan))
+        throw core::UserError(kNomorDipakai, QStringLiteral("PESAN")).di(QStringLiteral("txtnomor"));
     const bool sg = a.tingkat == QLatin1String("SG"), d = a.tingkat == QLatin1String("D");
     try {
         db::Transaction tx(conn);
@@ -127,7 +128,8 @@ void simpan_perkiraan(db::Connection& conn, const IsiAkun& a) {
         tx.commit();
     } catch (const db::Error&) {
         // The unique index refuses a number another workstation has just added.
-        if (nomor_dipakai(conn, a.perkiraan)) throw core::UserError(kNomorDipakai, QStringLiteral("PESAN"));
+        if (nomor_dipakai(conn, a.perkiraan))
+        throw core::UserError(kNomorDipakai, QStringLiteral("PESAN")).di(QStringLiteral("txtnomor"));
         throw core::UserError(kGagalSimpan);
     }
 }

@@ -46,8 +46,8 @@ Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
                        QStringLiteral("Tanggal jurnal sebaiknya tanggal terakhir bulan sebelumnya, keterangan berisi "
                                       "nama unit dan bulannya."));
     DTPicker1 = ui::kotak_tanggal(l1, QStringLiteral("DTPicker1"));
-    if (core::ada_db()) {
-        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+    {
+        const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
     }
     DTPicker1->setDate(hari_ini);

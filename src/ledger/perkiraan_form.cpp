@@ -414,19 +414,8 @@ void IsiPerkiraan::cekNomor() {
 }
 
 void IsiPerkiraan::simpan() {
-    bool dipakai = false;
-    const bool ok = ui::jalankan(this, kGagalSimpan, [&] {
-        try {
-            simpan_perkiraan(core::db(), kumpulkan());
-        } catch (const core::UserError& e) {
-            dipakai = e.text() == kNomorDipakai;
-            throw;
-        }
-    });
-    if (!ok) {
-        if (dipakai) txtnomor->setFocus();
-        return;
-    }
+    // A number in use is refused with the focus back in "txtnomor".
+    if (!ui::jalankan(this, kGagalSimpan, [&] { simpan_perkiraan(core::db(), kumpulkan()); })) return;
     txtnomor->clear();
     txtnama->clear();
     Combo1->clear();

@@ -3,13 +3,11 @@
 #include "core/format.h"
 #include "core/uang.h"
 #include "db/connection.h"
-#include "db/sql.h"
 #include "loans/angsuran.h"
 #include "loans/produkp.h"
 #include "ui/tanggal.h"
 
 #include <cmath>
-#include <limits>
 #include <map>
 #include <set>
 
@@ -25,34 +23,32 @@ const char* const kBungaSen = "CASE WHEN totalbunga IS NULL THEN 0 ELSE ROUND(to
 const char* const kPokokSen =
     "CASE WHEN pinjaman IS NULL OR totalbunga IS NULL THEN 0 ELSE ROUND((pinjaman - totalbunga) * 100) END";
 
-SaringanPinjaman aktif_dan(const QString& syarat, const QVariantList& nilai) {
-    SaringanPinjaman s = saringan_aktif();
-    s.where += QStringLiteral(" AND ") + syarat;
-    s.nilai += nilai;
+db::Seleksi aktif_dan(const QString& syarat, const QVariantList& nilai) {
+    db::Seleksi s = saringan_aktif();
+    s.dan(syarat, nilai);
     return s;
 }
 
 }  // namespace
 
-SaringanPinjaman saringan_aktif() { return *saring_kategori(KategoriPinjaman{}); }
+db::Seleksi saringan_aktif() { return *saring_kategori(KategoriPinjaman{}); }
 
-SaringanPinjaman saringan_cari(CariPinjaman kolom, const QString& teks) {
-    const QString pola = db::pola_cari(teks.trimmed());
-    switch (kolom) {
-    case CariPinjaman::nama: return aktif_dan(db::cocok(QStringLiteral("nama")), {pola});
-    case CariPinjaman::avalis:
-        return aktif_dan(QStringLiteral("(%1 OR %2)").arg(db::cocok(QStringLiteral("kode_sales")),
-                                                          db::cocok(QStringLiteral("nama_sales"))),
-                         {pola, pola});
-    case CariPinjaman::anggota: return aktif_dan(db::cocok(QStringLiteral("kota")), {pola});
-    case CariPinjaman::jaminan: return aktif_dan(db::cocok(QStringLiteral("fax")), {pola});
-    case CariPinjaman::sektor: return aktif_dan(db::cocok(QStringLiteral("kontak")), {pola});
-    case CariPinjaman::kode: break;
-    }
-    return aktif_dan(db::cocok(QStringLiteral("kode")), {pola});
+db::Seleksi saringan_cari(CariPinjaman kolom, const QString& teks) {
+    const QStringList di = [kolom]() -> QStringList {
+        switch (kolom) {
+        case CariPinjaman::nama: return {QStringLiteral("nama")};
+        case CariPinjaman::avalis: return {QStringLiteral("kode_sales"), QStringLiteral("nama_sales")};
+        case CariPinjaman::anggota: return {QStringLiteral("kota")};
+        case CariPinjaman::jaminan: return {QStringLiteral("fax")};
+        case CariPinjaman::sektor: return {QStringLiteral("kontak")};
+        case CariPinjaman::kode: break;
+        }
+        return {QStringLiteral("kode")};
+    }();
+    return saringan_aktif().cari(di, teks);
 }
 
-SaringanPinjaman saringan_cepat(DaftarCepat daftar, const QString& teks) {
+db::Seleksi saringan_cepat(DaftarCepat daftar, const QString& teks) {
     switch (daftar) {
     case DaftarCepat::jenis: {
         // Only the four short method names count; every other product text
@@ -68,11 +64,10 @@ SaringanPinjaman saringan_cepat(DaftarCepat daftar, const QString& teks) {
     return aktif_dan(QStringLiteral("periode = ?"), {teks});
 }
 
-RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const SaringanPinjaman& s) {
-    auto q = conn.query(QStringLiteral("SELECT COUNT(*), SUM(%1), SUM(%2) FROM pelanggan")
-                                .arg(QLatin1String(kBungaSen), QLatin1String(kPokokSen)) +
-                            s.klausa(),
-                        s.nilai);
+RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const db::Seleksi& s) {
+    auto q = conn.query(s.sql_tanpa_urut(QStringLiteral("COUNT(*), SUM(%1), SUM(%2)")
+                                             .arg(QLatin1String(kBungaSen), QLatin1String(kPokokSen))),
+                        s.nilai());
     RingkasanPinjaman r;
     if (q.next()) {
         r.jumlah = q.value(0).toInt();
@@ -82,20 +77,13 @@ RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const SaringanPinjama
     return r;
 }
 
-BarisGrid daftar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, int banyak,
+BarisGrid daftar_pinjaman(db::Connection& conn, const db::Seleksi& s, int banyak,
                           const std::optional<QString>& sesudah) {
-    QVariantList nilai = s.nilai;
-    QString w = s.klausa();
-    if (sesudah) {
-        // The next block starts after the last code read: no offset to walk past.
-        w = w.isEmpty() ? QStringLiteral(" WHERE kode > ?") : w + QStringLiteral(" AND kode > ?");
-        nilai << *sesudah;
-    }
-    nilai << (banyak < 0 ? std::numeric_limits<qint64>::max() : qint64(banyak));
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, tgl_registrasi, nama_sales, totalbunga, pinjaman, keterangan "
-                                       "FROM pelanggan") +
-                            w + QStringLiteral(" ORDER BY kode LIMIT ?"),
-                        nilai);
+    db::Seleksi blok = s;
+    // The next block starts after the last code read: no offset to walk past.
+    if (sesudah) blok.dan(QStringLiteral("kode > ?"), {*sesudah});
+    auto q = blok.baca(conn, QStringLiteral("kode, nama, tgl_registrasi, nama_sales, totalbunga, pinjaman, keterangan"),
+                       0, banyak);
     BarisGrid out;
     while (q.next()) {
         QVariantList b;
@@ -113,10 +101,8 @@ BarisGrid daftar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, int b
     return out;
 }
 
-std::vector<BarisDaftarPinjaman> baris_pinjaman(db::Connection& conn, const SaringanPinjaman& s) {
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, totalbunga, pinjaman FROM pelanggan") + s.klausa() +
-                            QStringLiteral(" ORDER BY kode"),
-                        s.nilai);
+std::vector<BarisDaftarPinjaman> baris_pinjaman(db::Connection& conn, const db::Seleksi& s) {
+    auto q = s.baca(conn, QStringLiteral("kode, nama, totalbunga, pinjaman"));
     std::vector<BarisDaftarPinjaman> out;
     while (q.next()) {
         BarisDaftarPinjaman b;

@@ -1,9 +1,9 @@
 // The borrower list's queries: the rows of `Dpelanggan` read in blocks, their
 // count and two totals from one query, the six searches, the quick lists and
 // the value lists of the frame "Tampilkan". Every list here is a selection
-// over `pelanggan` (loans::SaringanPinjaman, the same kind the category rule
-// gives), so the list, its totals and the outputs that read "the rows as
-// shown" always agree.
+// over `pelanggan` (a db::Seleksi, the same kind the category rule gives), so
+// the list, its totals and the outputs that read "the rows as shown" always
+// agree.
 //
 // Rows come back as the grid shows them: 8 columns, column 0 hidden and empty,
 // 1 the code, 2 the name, 3 the realisation day (day/month/year), 4 the
@@ -49,23 +49,23 @@ enum class CariPinjaman { kode, nama, avalis, anggota, jaminan, sektor };
 enum class DaftarCepat { jenis, sektor, avalis, periode };
 
 // Every active loan.
-SaringanPinjaman saringan_aktif();
+db::Seleksi saringan_aktif();
 // The active loans whose field holds the trimmed text anywhere, whatever the
 // letter case; `%` and `_` keep their search meaning, quotes are plain. A
 // loan whose field is null is never found.
-SaringanPinjaman saringan_cari(CariPinjaman kolom, const QString& teks);
+db::Seleksi saringan_cari(CariPinjaman kolom, const QString& teks);
 // The active loans of a quick list. `teks`: the product list's text for
 // "Jenis" (a text that names no method lists the no-interest loans), the
 // sector or the account officer, or the period code ('b', 'm').
-SaringanPinjaman saringan_cepat(DaftarCepat daftar, const QString& teks);
+db::Seleksi saringan_cepat(DaftarCepat daftar, const QString& teks);
 
-RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const SaringanPinjaman& s);
+RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const db::Seleksi& s);
 // Up to `banyak` rows (all when negative) in code order, after the code
 // `sesudah` when given (the next block of a list being read).
-BarisGrid daftar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, int banyak = -1,
+BarisGrid daftar_pinjaman(db::Connection& conn, const db::Seleksi& s, int banyak = -1,
                           const std::optional<QString>& sesudah = std::nullopt);
 // Every row of the selection as the outputs take them.
-std::vector<BarisDaftarPinjaman> baris_pinjaman(db::Connection& conn, const SaringanPinjaman& s);
+std::vector<BarisDaftarPinjaman> baris_pinjaman(db::Connection& conn, const db::Seleksi& s);
 
 QStringList judul_daftar_pinjaman();
 std::vector<int> lebar_daftar_pinjaman();  // twips; the hidden column 0

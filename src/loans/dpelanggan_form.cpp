@@ -311,7 +311,7 @@ void Dpelanggan::tampil() {
 
 void Dpelanggan::tampilhd() { model->set_judul(judul_daftar_pinjaman()); }
 
-void Dpelanggan::isi(const SaringanPinjaman& s, const RingkasanPinjaman& r) {
+void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
     saringan_ = s;
     // Blocks after the first go on from the last code read.
     auto akhir = std::make_shared<std::pair<int, QString>>(0, QString());
@@ -344,7 +344,7 @@ void Dpelanggan::isi(const SaringanPinjaman& s, const RingkasanPinjaman& r) {
 }
 
 void Dpelanggan::isi_data() {
-    const SaringanPinjaman s = saringan_aktif();
+    const db::Seleksi s = saringan_aktif();
     RingkasanPinjaman r;
     if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
     isi(s, r);
@@ -364,7 +364,7 @@ void Dpelanggan::mulai_cari() {
 }
 
 void Dpelanggan::cari_pada(CariPinjaman kolom) {
-    const SaringanPinjaman s = saringan_cari(kolom, Text1->text());
+    const db::Seleksi s = saringan_cari(kolom, Text1->text());
     RingkasanPinjaman r;
     if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
     if (r.jumlah == 0) {
@@ -398,7 +398,7 @@ void Dpelanggan::daftar_cepat(QRadioButton* opsi) {
     const std::pair<QRadioButton*, QComboBox*> cepat[] = {
         {Option8, Combo1}, {Option9, Combo2}, {Option10, Combo3}, {Option11, Combo4}};
     for (const auto& [o, list] : cepat) list->setEnabled(o == opsi);
-    SaringanPinjaman s;
+    db::Seleksi s;
     if (opsi == Option8)
         s = saringan_cepat(DaftarCepat::jenis, Combo1->currentText());
     else if (opsi == Option9)
@@ -415,7 +415,7 @@ void Dpelanggan::daftar_cepat(QRadioButton* opsi) {
 void Dpelanggan::tampilkan_kategori() {
     btntampil->setFocus();
     per_periode_ = 'N';
-    const std::optional<SaringanPinjaman> s = saring_kategori(kategori());
+    const std::optional<db::Seleksi> s = saring_kategori(kategori());
     RingkasanPinjaman r;
     // Nothing ticked while "Semua" is off is no category at all.
     if (!s || !ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), *s); })) {
@@ -431,7 +431,7 @@ void Dpelanggan::tampilkan_kategori() {
             Option7->setChecked(true);
         return;
     }
-    if (s->judul) judul_ = *s->judul;
+    if (const auto j = s->judul()) judul_ = *j;
     isi(*s, r);
 }
 

@@ -131,7 +131,7 @@ public slots:
     void tampilkan_kategori();
 
 private:
-    void isi(const SaringanPinjaman& s, const RingkasanPinjaman& r);
+    void isi(const db::Seleksi& s, const RingkasanPinjaman& r);
     void cari_pada(CariPinjaman kolom);
     void isi_pilihan();
     void pilih_semua();
@@ -140,7 +140,7 @@ private:
     void closeEvent(QCloseEvent* e) override;
 
     QButtonGroup* opsi_tampil_;
-    SaringanPinjaman saringan_;  // what the grid shows
+    db::Seleksi saringan_;  // what the grid shows
     QString judul_;
     char per_periode_ = 'N';
     bool sudah_tampil_ = false;  // headers and widths written once

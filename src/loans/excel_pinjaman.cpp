@@ -128,19 +128,15 @@ private:
     Total total_{};
 };
 
-int hitung(db::Connection& conn, const SaringanPinjaman& s) {
-    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan") + s.klausa(), s.nilai).toInt();
-}
-
 }  // namespace
 
-LembarExcel lembar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, const std::optional<QDate>& tanggal,
+LembarExcel lembar_pinjaman(db::Connection& conn, const db::Seleksi& s, const std::optional<QDate>& tanggal,
                             const KemajuanPinjaman& kemajuan) {
     LembarExcel l = lembar_kosong();
-    const int jumlah = kemajuan ? hitung(conn, s) : 0;
+    const int jumlah = kemajuan ? s.hitung(conn) : 0;
     Penulis w(l, jumlah, kemajuan);
     if (!tanggal) {
-        auto q = conn.query(s.sql(kolom_lembar(QString())), s.nilai);
+        auto q = s.baca(conn, kolom_lembar(QString()));
         int posisi = 0;
         while (q.next()) {
             // The shown balances: billed interest, and the rest of the outstanding.
@@ -160,10 +156,8 @@ LembarExcel lembar_pinjaman(db::Connection& conn, const SaringanPinjaman& s, con
 }
 
 LembarExcel lembar_pinjaman_ta(db::Connection& conn) {
-    SaringanPinjaman s;
-    s.where = QStringLiteral("status2 = ?");
-    s.nilai = {QStringLiteral("ta")};
-    return lembar_pinjaman(conn, s, std::nullopt);
+    return lembar_pinjaman(conn, seleksi_pinjaman().dan(QStringLiteral("status2 = ?"), {QStringLiteral("ta")}),
+                           std::nullopt);
 }
 
 }  // namespace loans

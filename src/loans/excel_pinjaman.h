@@ -34,7 +34,7 @@ using KemajuanPinjaman = std::function<void(int posisi, int jumlah, const QStrin
 // heading row is bold on colour 36; the totals row sums the listed rows'
 // balances and estimates, its instalment being its principal plus interest
 // raised to the next hundred.
-ledger::report::LembarExcel lembar_pinjaman(db::Connection& conn, const SaringanPinjaman& s,
+ledger::report::LembarExcel lembar_pinjaman(db::Connection& conn, const db::Seleksi& s,
                                             const std::optional<QDate>& tanggal,
                                             const KemajuanPinjaman& kemajuan = {});
 

@@ -17,7 +17,7 @@ namespace loans {
 void ekspor_excel(Dpelanggan& d, const std::optional<QDate>& tanggal) {
     const QString gagal = QStringLiteral(" Ada kesalahan Proses ...");
     d.set_per_periode(tanggal ? 'Y' : 'N');
-    const std::optional<SaringanPinjaman> s = saring_kategori(d.kategori());
+    const std::optional<db::Seleksi> s = saring_kategori(d.kategori());
     if (!s) {
         // Nothing ticked while "Semua" is off is no category to export.
         ui::prompter().message(gagal, {}, ui::Icon::Critical);

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "core/setelan.h"
 #include "loans/cetak_pinjaman.h"
-#include "loans/isipelanggan_frames.h"
+#include "loans/isipelanggan_frames_form.h"
 #include "loans/jaminan_form.h"
 #include "members/danggota2_form.h"
 #include "members/dsales_form.h"

@@ -124,7 +124,7 @@ private:
     void hitung_bunga_penuh(const QString& bunga, bool pesan);
     void bawaan();
     bool jalankan_simpan(const QString& gagal, const std::function<void()>& fn);
-    // Builds the frames (isipelanggan_frames.cpp).
+    // Builds the frames (isipelanggan_frames_form.cpp).
     void buat_frame();
 
     std::function<void()> sesudah_simpan_;

@@ -3,38 +3,23 @@
 #include "core/uang.h"
 #include "db/connection.h"
 
-#include <QStringList>
-
 namespace loans {
 
 QString kode_periode(const QString& entri) {
     return entri == QLatin1String("BULANAN") ? QStringLiteral("b") : QStringLiteral("m");
 }
 
-QString SaringanPinjaman::klausa() const { return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where; }
+db::Seleksi seleksi_pinjaman() { return db::Seleksi(QStringLiteral("pelanggan")); }
 
-QString SaringanPinjaman::sql(const QString& kolom) const {
-    return QStringLiteral("SELECT %1 FROM pelanggan").arg(kolom) + klausa() + QStringLiteral(" ORDER BY kode");
-}
+std::optional<db::Seleksi> saring_kategori(const KategoriPinjaman& k) {
+    db::Seleksi s = seleksi_pinjaman();
+    if (k.per_periode != 'Y') s.dan(QStringLiteral("status2 = ?"), {QStringLiteral("a")});
+    if (k.semua) return s;
 
-std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k) {
-    SaringanPinjaman s;
-    QStringList syarat;
-    if (k.per_periode != 'Y') {
-        syarat << QStringLiteral("status2 = ?");
-        s.nilai << QStringLiteral("a");
-    }
-    if (k.semua) {
-        s.where = syarat.join(QStringLiteral(" AND "));
-        return s;
-    }
-
-    QStringList judul;
     const auto sama = [&](const char* kolom, const std::optional<QString>& v, const QString& nilai) {
         if (!v) return;
-        syarat << QStringLiteral("%1 = ?").arg(QLatin1String(kolom));
-        s.nilai << nilai;
-        judul << *v;
+        s.dan(QStringLiteral("%1 = ?").arg(QLatin1String(kolom)), {nilai});
+        s.tambah_judul(*v);
     };
     sama("perkiraan", k.produk, k.produk.value_or(QString()));
     sama("kontak", k.sektor, k.sektor.value_or(QString()));
@@ -42,28 +27,21 @@ std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k) {
     sama("nama_sales", k.avalis, k.avalis.value_or(QString()));
     sama("periode", k.periode, kode_periode(k.periode.value_or(QString())));
 
-    QString teks = judul.join(QStringLiteral(" / "));
     if (k.tagihan) {
-        if (*k.tagihan == QLatin1String("YA")) {
-            syarat << QStringLiteral("status6 = ?");
-            s.nilai << QStringLiteral("y");
-        } else if (*k.tagihan == QLatin1String("TIDAK")) {
-            syarat << QStringLiteral("status6 = ?");
-            s.nilai << QStringLiteral("n");
-        } else {
-            syarat << QStringLiteral("(status6 = ? OR status6 = ?)");
-            s.nilai << QStringLiteral("y") << QStringLiteral("n");
-        }
-        teks += (judul.isEmpty() ? QStringLiteral("Tagihan ") : QStringLiteral(" / Tagihan ")) + *k.tagihan;
-    } else if (judul.isEmpty()) {
+        if (*k.tagihan == QLatin1String("YA"))
+            s.dan(QStringLiteral("status6 = ?"), {QStringLiteral("y")});
+        else if (*k.tagihan == QLatin1String("TIDAK"))
+            s.dan(QStringLiteral("status6 = ?"), {QStringLiteral("n")});
+        else
+            s.dan(QStringLiteral("(status6 = ? OR status6 = ?)"), {QStringLiteral("y"), QStringLiteral("n")});
+        s.tambah_judul(QStringLiteral("Tagihan ") + *k.tagihan);
+    } else if (!s.judul()) {
         return std::nullopt;
     }
-    s.where = syarat.join(QStringLiteral(" AND "));
-    s.judul = teks;
     return s;
 }
 
-int saldo_per_tanggal(db::Connection& conn, const SaringanPinjaman& s, const QDate& tanggal, const QString& kolom,
+int saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal, const QString& kolom,
                       const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn) {
     // A line may carry both a debit and a credit: each side counts in its own sum.
     const QString sql = QStringLiteral(
@@ -75,10 +53,10 @@ int saldo_per_tanggal(db::Connection& conn, const SaringanPinjaman& s, const QDa
                             "SUM(CASE WHEN debet <> 0 THEN bunga ELSE 0 END) AS bunga_debet, "
                             "SUM(CASE WHEN kredit <> 0 THEN bunga ELSE 0 END) AS bunga_kredit "
                             "FROM piutang WHERE tanggal <= ? GROUP BY kode_pelanggan"
-                            ") g ON g.kode_pelanggan = p.kode %2ORDER BY p.kode")
-                            .arg(kolom, s.where.isEmpty() ? QString() : QStringLiteral("WHERE %1 ").arg(s.where));
+                            ") g ON g.kode_pelanggan = p.kode%2 ORDER BY p.kode")
+                            .arg(kolom, s.klausa());
     QVariantList nilai{tanggal.toString(Qt::ISODate)};
-    nilai += s.nilai;
+    nilai += s.nilai();
     auto q = conn.query(sql, nilai);
     int posisi = 0;
     while (q.next()) {

@@ -4,9 +4,10 @@
 // from here, so they always agree on what a category holds.
 #pragma once
 
+#include "db/seleksi.h"
+
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -35,24 +36,16 @@ struct KategoriPinjaman {
 // other entry.
 QString kode_periode(const QString& entri);
 
-struct SaringanPinjaman {
-    QString where;       // conditions over `pelanggan` columns, `?` placeholders; empty: none
-    QVariantList nilai;  // the bound values, in order
-    // The caption of the ticked criteria; empty for "Semua", which leaves the
-    // caption the list shows as it was.
-    std::optional<QString> judul;
+// A selection of loans: over `pelanggan`, in code order.
+db::Seleksi seleksi_pinjaman();
 
-    // " WHERE <where>", or empty when there are no conditions.
-    QString klausa() const;
-    // "SELECT <kolom> FROM pelanggan [WHERE ...] ORDER BY kode".
-    QString sql(const QString& kolom = QStringLiteral("*")) const;
-};
-
-// The rule. "Semua" gives every loan of the scope. Otherwise the conditions of
-// the ticked criteria in the fixed order product, sector, sub-sector, account
-// officer, period, billing, after `status2` = 'a' for scope 'N'. Nothing
+// The rule. "Semua" gives every loan of the scope, without a caption (the list
+// keeps the one it shows). Otherwise the conditions of the ticked criteria in
+// the fixed order product, sector, sub-sector, account officer, period,
+// billing, after `status2` = 'a' for scope 'N'; the caption parts are the
+// ticked entries in that order, billing as "Tagihan " and its entry. Nothing
 // ticked and "Semua" off: no selection at all (the caller reports it).
-std::optional<SaringanPinjaman> saring_kategori(const KategoriPinjaman& k);
+std::optional<db::Seleksi> saring_kategori(const KategoriPinjaman& k);
 
 // A loan's balance as at a day: the principal and interest parts of its card
 // lines (every `Status`) dated up to and including the day, debit lines less
@@ -67,7 +60,7 @@ struct SaldoPerTanggal {
 // (`kolom`: the `pelanggan` columns `fn` reads, qualified with `p.`). A loan
 // whose two balances are both 0 is skipped, so the positions handed over can
 // jump. Returns the number of loans in the selection.
-int saldo_per_tanggal(db::Connection& conn, const SaringanPinjaman& s, const QDate& tanggal, const QString& kolom,
+int saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal, const QString& kolom,
                       const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn);
 
 }  // namespace loans

@@ -234,7 +234,7 @@ Laporan laporan_saldo_per_tanggal(db::Connection& conn, const KategoriPinjaman& 
                       });
     Laporan lap(layout_rPelanggan2(), TempReport(conn, kBacaSaldo).baca());
     // The category query rewrites the list's caption whenever criteria are ticked.
-    pasang_rPelanggan2(lap.layout(), conn, judul_cetak(k.semua, s->judul.value_or(judul_kategori)), tanggal);
+    pasang_rPelanggan2(lap.layout(), conn, judul_cetak(k.semua, s->judul().value_or(judul_kategori)), tanggal);
     return lap;
 }
 

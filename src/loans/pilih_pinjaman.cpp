@@ -5,28 +5,21 @@
 #include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
-#include "db/sql.h"
+#include "db/seleksi.h"
 #include "loans/angsuran.h"
 #include "ui/tanggal.h"
 
 #include <QLocale>
-#include <limits>
 
 namespace loans {
 
 namespace {
 
-QString syarat(const std::optional<QString>& cari) {
-    const QString dasar = QStringLiteral("status2 = 'a'");
-    if (!cari) return dasar;
-    return dasar + QStringLiteral(" AND (") + db::cocok(QStringLiteral("kode")) + QStringLiteral(" OR ") +
-           db::cocok(QStringLiteral("nama")) + QStringLiteral(")");
-}
-
-QVariantList pola(const std::optional<QString>& cari) {
-    if (!cari) return {};
-    const QString p = db::pola_cari(cari->trimmed());
-    return {p, p};
+db::Seleksi pilihan(const std::optional<QString>& cari) {
+    db::Seleksi s(QStringLiteral("pelanggan"));
+    s.dan(QStringLiteral("status2 = 'a'"));
+    if (cari) s.cari({QStringLiteral("kode"), QStringLiteral("nama")}, *cari);
+    return s;
 }
 
 QString uang(double v) { return core::format_angka(v); }
@@ -143,27 +136,15 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
 QString angka_tersimpan(const QVariant& v) { return apa_adanya(angka(v)); }
 
 int hitung_pilih_pinjaman(db::Connection& conn, const std::optional<QString>& cari) {
-    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE ") + syarat(cari), pola(cari)).toInt();
+    return pilihan(cari).hitung(conn);
 }
 
 std::vector<QVariantList> daftar_pilih_pinjaman(db::Connection& conn, const std::optional<QString>& cari, int dari,
                                                 int banyak) {
-    const bool penuh = !cari;
-    QVariantList p = pola(cari);
-    p << (banyak < 0 ? std::numeric_limits<qint64>::max() : qint64(banyak)) << dari;
-    auto q = conn.query(
-        QStringLiteral("SELECT batas_kredit, kode, nama%1 FROM pelanggan WHERE %2 ORDER BY kode LIMIT ? OFFSET ?")
-            .arg(penuh ? QStringLiteral(", bunga, waktu, keterangan, tgl_registrasi") : QString(), syarat(cari)),
-        p);
-    const int kolom = penuh ? 7 : 3;
-    std::vector<QVariantList> out;
-    while (q.next()) {
-        QVariantList b;
-        b.reserve(kolom);
-        for (int i = 0; i < kolom; ++i) b << q.value(i);
-        out.push_back(std::move(b));
-    }
-    return out;
+    // Only the full list carries the terms.
+    const QString kolom = cari ? QStringLiteral("batas_kredit, kode, nama")
+                               : QStringLiteral("batas_kredit, kode, nama, bunga, waktu, keterangan, tgl_registrasi");
+    return pilihan(cari).blok(conn, kolom, dari, banyak);
 }
 
 QStringList judul_pilih_pinjaman(bool cari) {

@@ -99,9 +99,9 @@ bool ada_hasil(size_t n, QLineEdit* teks, QTableView* view) {
     return true;
 }
 
-void pasang_lebar(QTableView* view, const std::vector<int>& twips) {
-    for (size_t i = 0; i < twips.size(); ++i) view->setColumnWidth(int(i), ui::px(twips[i]));
-    view->setColumnHidden(0, true);
+void pasang_lebar(QTableView* view, std::vector<int> twips) {
+    if (!twips.empty()) twips[0] = 0;  // the key column stays hidden
+    ui::lebar_kolom_twips(view, twips);
 }
 
 void pilih_baris_pertama(QTableView* view) {

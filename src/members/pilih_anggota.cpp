@@ -1,12 +1,11 @@
 #include "members/pilih_anggota.h"
 
 #include "db/connection.h"
-#include "db/sql.h"
+#include "db/seleksi.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 
 #include <QLocale>
-#include <limits>
 
 namespace members {
 
@@ -19,16 +18,11 @@ const QString kKolom = QStringLiteral("BatasKredit, NoAng, nama, sektor, alamat,
 
 // With a text: number or name holds it. The list is ordered by number also
 // after a search, so that it can be read in blocks.
-QString syarat(const QString& cari) {
-    return cari.isNull() ? QStringLiteral("status2 = 'a'")
-                         : QStringLiteral("status2 = 'a' AND (%1 OR %2)").arg(db::cocok(QStringLiteral("NoAng")),
-                                                                               db::cocok(QStringLiteral("nama")));
-}
-
-QVariantList pola(const QString& cari) {
-    if (cari.isNull()) return {};
-    const QString p = db::pola_cari(cari.trimmed());
-    return {p, p};
+db::Seleksi pilihan(const QString& cari) {
+    db::Seleksi s(QStringLiteral("anggota"), QStringLiteral("NoAng"));
+    s.dan(QStringLiteral("status2 = 'a'"));
+    if (!cari.isNull()) s.cari({QStringLiteral("NoAng"), QStringLiteral("nama")}, cari);
+    return s;
 }
 
 // A caption with its colon at a fixed place, as the report pages show it.
@@ -129,25 +123,10 @@ void baris_kepala(Bagian& b, int& y, const QString& nama_judul, const QString& t
 
 }  // namespace
 
-int hitung_pilihan_anggota(db::Connection& conn, const QString& cari) {
-    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM anggota WHERE ") + syarat(cari), pola(cari)).toInt();
-}
+int hitung_pilihan_anggota(db::Connection& conn, const QString& cari) { return pilihan(cari).hitung(conn); }
 
 std::vector<QVariantList> pilihan_anggota(db::Connection& conn, const QString& cari, int dari, int banyak) {
-    QVariantList p = pola(cari);
-    p << (banyak < 0 ? std::numeric_limits<qint64>::max() : qint64(banyak)) << dari;
-    auto q = conn.query(QStringLiteral("SELECT %1 FROM anggota WHERE %2 ORDER BY NoAng LIMIT ? OFFSET ?")
-                            .arg(kKolom, syarat(cari)),
-                        p);
-    std::vector<QVariantList> out;
-    const int n = q.columnCount();
-    while (q.next()) {
-        QVariantList b;
-        b.reserve(n);
-        for (int i = 0; i < n; ++i) b << q.value(i);
-        out.push_back(std::move(b));
-    }
-    return out;
+    return pilihan(cari).blok(conn, kKolom, dari, banyak);
 }
 
 QStringList judul_pilihan_anggota() {

@@ -1,4 +1,5 @@
 #include "savings/bhutang_form.h"
+#include "savings/bhutang_sisi_form.h"
 
 #include "core/clock.h"
 #include "core/database.h"
@@ -8,7 +9,6 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
-#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
@@ -44,14 +44,7 @@ using ui::bernama;
 
 const QString kTransaksi = QStringLiteral("Transaksi");
 const QString kKartu = QStringLiteral("Kartu simpanan");
-const QString kTipPenabung = QStringLiteral(" Pilih nama penabung menggunakan tombol sebelah kanan ");
-
 QString standar(double x) { return core::format_angka(x); }
-
-QLineEdit* terkunci(QLineEdit* e) {
-    ui::kunci(e);
-    return e;
-}
 
 }  // namespace
 
@@ -63,69 +56,16 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     Combo1 = bernama(new QComboBox(this), "Combo1");
     Combo1->addItems({kTransaksi, kKartu});
     Frame5 = bernama(new QGroupBox(QStringLiteral("Perkiraan"), this), "Frame5");
-    Tperkiraan = terkunci(ui::kotak_teks(Frame5, "Tperkiraan"));
-    Tdeskripsi = terkunci(ui::kotak_teks(Frame5, "Tdeskripsi"));
+    Tperkiraan = kotak_terkunci(ui::kotak_teks(Frame5, "Tperkiraan"));
+    Tdeskripsi = kotak_terkunci(ui::kotak_teks(Frame5, "Tdeskripsi"));
     auto* perkiraan = new QHBoxLayout(Frame5);
     perkiraan->addWidget(Tperkiraan);
     perkiraan->addWidget(Tdeskripsi, 1);
 
-    Frame1h = bernama(new QGroupBox(QStringLiteral("Transaksi Simpanan"), this), "Frame1h");
-    txtnomorh = terkunci(ui::kotak_teks(Frame1h, "txtnomorh"));
-    txtrefh = ui::kotak_teks(Frame1h, "txtrefh", 12);
-    DTPicker1h = ui::kotak_tanggal(Frame1h, "DTPicker1h");
-    if (core::ada_db()) {
-        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
-        ui::batasi_tanggal(DTPicker1h, r.awal, r.akhir);
-    }
-    Text5h = terkunci(ui::kotak_teks(Frame1h, "Text5h"));
-    txtkodeh = ui::kotak_teks(Frame1h, "txtkodeh");
-    txtnamah = terkunci(ui::kotak_teks(Frame1h, "txtnamah"));
-    Command1h = ui::tombol(Frame1h, "Command1h", QStringLiteral("Penabung"), QStringLiteral(" Tombol untuk memilih nama penabung "));
-    Text4 = terkunci(ui::kotak_teks(Frame1h, "Text4"));
-    Text4->setAlignment(Qt::AlignRight);
-    tketh = bernama(new QComboBox(Frame1h), "tketh");
-    tketh->setToolTip(QStringLiteral(" Pilih kode sandi transaksi,Jika tidak ada, Anda bisa membuat sendiri di menu LAIN-LAIN "
-                                     "- SETUP KODE SANDI  "));
-    for (QLineEdit* e : {txtkodeh, txtnamah}) e->setToolTip(kTipPenabung);
-
-    Frame8 = bernama(new QGroupBox(Frame1h), "Frame8");
-    Option1 = bernama(new QRadioButton(QStringLiteral("Wajib"), Frame8), "Option1");
-    Option2 = bernama(new QRadioButton(QStringLiteral("Pokok"), Frame8), "Option2");
-    Option1->setChecked(true);
-    for (QRadioButton* o : {Option1, Option2})
-        o->setToolTip(QStringLiteral(" Transaksi tersebut merupakan Simp. Wajib atau Simp. Pokok "));
-    auto* wp = new QHBoxLayout(Frame8);
-    wp->addWidget(Option1);
-    wp->addWidget(Option2);
-    Frame8->hide();
-
-    Frame6 = bernama(new QGroupBox(Frame1h), "Frame6");
-    T1 = ui::kotak_teks(Frame6, "T1");
-    T2 = terkunci(ui::kotak_teks(Frame6, "T2"));
-    for (QLineEdit* e : {T1, T2}) e->setToolTip(kTipPenabung);
-    Command7 = ui::tombol(Frame6, "Command7", QStringLiteral("..."), QStringLiteral(" Tombol Untuk memilih Rekening Tujuan "));
-    auto* tujuan = new QHBoxLayout(Frame6);
-    tujuan->addWidget(new QLabel(QStringLiteral("Rek. Tujuan"), Frame6));
-    tujuan->addWidget(T1);
-    tujuan->addWidget(T2, 1);
-    tujuan->addWidget(Command7);
-    Frame6->hide();
-
-    Label14 = bernama(new QLabel(QStringLiteral("Transaksi"), Frame1h), "Label14");
-    flexgridh = bernama(new ui::GridIsian({{QStringLiteral("NO."), ui::JenisKolom::Tampil, ui::px(500)},
-                                           {QStringLiteral("KETERANGAN"), ui::JenisKolom::Teks, ui::px(4000),
-                                            QStringLiteral("txtketh")},
-                                           {QStringLiteral("JUMLAH"), ui::JenisKolom::Angka, ui::px(1500),
-                                            QStringLiteral("txtjumlahh")}},
-                                          99, Frame1h),
-                        "flexgridh");
-    flexgridh->aturAngkaDengan(core::baca_angka, standar);
+    auto* sisi = new SisiTransaksi(this);
+    Frame1h = sisi;
+    static_cast<KontrolTransaksi&>(*this) = *sisi;
     flexgridh->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
-    lblangka = bernama(new QLabel(Frame1h), "lblangka");
-    lblangka->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    lblangka->hide();
-    txttotalh = terkunci(ui::kotak_teks(Frame1h, "txttotalh"));
-    txttotalh->setAlignment(Qt::AlignRight);
 
     cmdsimpanh = ui::tombol(this, "cmdsimpanh", QStringLiteral("Simpan"), QStringLiteral(" Simpan Transaksi tabungan diatas "));
     Command3 = ui::tombol(this, "Command3", QStringLiteral("Cetak Validasi"));
@@ -134,52 +74,9 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     cmdkeluarh = ui::tombol(this, "cmdkeluarh", QStringLiteral("Keluar"));
     ui::warna_tombol_meja({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh});
 
-    Frame1 = bernama(new QGroupBox(QStringLiteral("Kartu Simpanan"), this), "Frame1");
-    txtkode = ui::kotak_teks(Frame1, "txtkode");
-    // Picked, never typed: every key but Enter (the picker) is dropped.
-    txtkode->setReadOnly(true);
-    txtnama = terkunci(ui::kotak_teks(Frame1, "txtnama"));
-    txtket = ui::kotak_teks(Frame1, "txtket");
-    txtket->hide();
-    Command2 = ui::tombol(Frame1, "Command2", QStringLiteral("..."));
-    modelKartu = new ModelKartu(this);
-    flexgrid = ui::grid_daftar(Frame1, modelKartu, QStringLiteral("flexgrid"));
-    ui::lebar_kolom_twips(flexgrid, {1300, 1300, 2500, 1500, 1500, 1500, 2500});
-    thutang = ui::kotak_angka(Frame1, "thutang");
-    tbayar = ui::kotak_angka(Frame1, "tbayar");
-    // Takes the focus: the space bar here reveals the recompute.
-    shutang = ui::kotak_teks(Frame1, "shutang");
-    shutang->setReadOnly(true);
-    shutang->setAlignment(Qt::AlignRight);
-    Label21 = bernama(new QLabel(QStringLiteral("Cek Data :"), Frame1), "Label21");
-    Label22 = bernama(new QLabel(QStringLiteral("Cek Data :"), Frame1), "Label22");
-    Label21->hide();
-    Label22->hide();
-    cmdhitula = ui::tombol(Frame1, "cmdhitula", QStringLiteral(" Hitung Ulang"));
-    cmdhitula->hide();
-    Command6 = ui::tombol(Frame1, "Command6", QStringLiteral("Cetak"));
-    Command5 = ui::tombol(Frame1, "Command5", QStringLiteral("Bersihkan layar"));
-    cmdkeluar = ui::tombol(Frame1, "cmdkeluar", QStringLiteral("Keluar"));
-    ui::warna_tombol_meja({Command6, Command5});
-    auto* pilih_kartu = new QHBoxLayout;
-    pilih_kartu->addWidget(new QLabel(QStringLiteral("Pilih nama penabung"), Frame1));
-    pilih_kartu->addWidget(txtkode);
-    pilih_kartu->addWidget(txtnama, 1);
-    pilih_kartu->addWidget(Command2);
-    auto* total_kartu = new QHBoxLayout;
-    total_kartu->addWidget(Label21);
-    total_kartu->addWidget(Label22);
-    total_kartu->addStretch();
-    for (auto [teks, kotak] : {std::pair{"Kredit", thutang}, std::pair{"Debet", tbayar}, std::pair{"Saldo Akhir", shutang}}) {
-        total_kartu->addWidget(new QLabel(QString::fromLatin1(teks), Frame1));
-        total_kartu->addWidget(kotak);
-    }
-    auto* isi_kartu = new QVBoxLayout(Frame1);
-    isi_kartu->addLayout(pilih_kartu);
-    isi_kartu->addWidget(new QLabel(QStringLiteral("Detail kartu"), Frame1));
-    isi_kartu->addWidget(flexgrid, 1);
-    isi_kartu->addLayout(total_kartu);
-    isi_kartu->addLayout(ui::baris_tombol({cmdhitula, Command6, Command5, cmdkeluar}));
+    kartu_ = new SisiKartu(this);
+    Frame1 = kartu_;
+    static_cast<KontrolKartu&>(*this) = *kartu_;
     Frame1->hide();
 
     Frame7 = bernama(new QGroupBox(this), "Frame7");
@@ -194,35 +91,6 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     cetak->addStretch();
     Frame7->hide();
 
-    auto* kepala = new QFormLayout;
-    kepala->addRow(QStringLiteral("No. Transaksi"), txtnomorh);
-    kepala->addRow(QStringLiteral("No. Ref."), txtrefh);
-    auto* tgl = new QHBoxLayout;
-    tgl->addWidget(DTPicker1h);
-    tgl->addWidget(Text5h);
-    kepala->addRow(QStringLiteral("Tanggal"), tgl);
-    auto* penabung = new QHBoxLayout;
-    penabung->addWidget(txtkodeh);
-    penabung->addWidget(txtnamah, 1);
-    penabung->addWidget(Command1h);
-    kepala->addRow(QStringLiteral("Penabung"), penabung);
-    kepala->addRow(QStringLiteral("Saldo"), Text4);
-    auto* sandi = new QHBoxLayout;
-    sandi->addWidget(tketh, 1);
-    sandi->addWidget(Frame8);
-    kepala->addRow(QStringLiteral("Kode Sandi"), sandi);
-    auto* total = new QHBoxLayout;
-    total->addWidget(lblangka);
-    total->addStretch();
-    total->addWidget(new QLabel(QStringLiteral("Total "), Frame1h));
-    total->addWidget(txttotalh);
-    auto* isi = new QVBoxLayout(Frame1h);
-    isi->addLayout(kepala);
-    isi->addWidget(Frame6);
-    isi->addWidget(Label14);
-    isi->addWidget(flexgridh, 1);
-    isi->addLayout(total);
-
     auto* atas = new QHBoxLayout;
     atas->addWidget(Label1);
     atas->addWidget(Combo1);
@@ -234,9 +102,9 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh}));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{txtkodeh, T1, tketh, txtkode, TBaris}) ui::tandai_aksi_enter(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtkodeh, T1, tketh, TBaris}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{tketh, txtkode, shutang}) w->installEventFilter(this);
+    tketh->installEventFilter(this);
 
     connect(DTPicker1h, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5h->setText(ui::tanggal_tampil(d)); });
     connect(txtkodeh, &QLineEdit::returnPressed, this, &bhutang::enterKode);
@@ -252,10 +120,7 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     connect(Command8, &QPushButton::clicked, this, [this] {
         if (!txtkodeh->text().trimmed().isEmpty()) bukaCetak();
     });
-    connect(Command2, &QPushButton::clicked, this, &bhutang::pilihKartu);
-    connect(cmdhitula, &QPushButton::clicked, this, &bhutang::hitungUlang);
     connect(Command6, &QPushButton::clicked, this, &bhutang::bukaCetak);
-    connect(Command5, &QPushButton::clicked, this, &bhutang::bersihkanKartu);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(TBaris, &QLineEdit::returnPressed, Command11, qOverload<>(&QWidget::setFocus));
     connect(Command11, &QPushButton::clicked, this, &bhutang::cetakKartu);
@@ -486,7 +351,7 @@ ui::Langkah bhutang::periksa(int baris, int kolom, QString& teks) {
         hasil = periksa_jumlah(core::db(), t, persetujuan_);
     } catch (const core::UserError& e) {
         e.tampilkan();
-        if (e.text() == pesan_pilih_rekening()) txtkodeh->setFocus();
+        ui::fokus_kolom(this, e);
         ditolak = true;
     } catch (const std::exception&) {
         ui::prompter().message(QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "), QStringLiteral("Pesan"));
@@ -565,57 +430,13 @@ void bhutang::cetakValidasi() {
     Command4->setFocus();
 }
 
-void bhutang::bersihkanKartu() {
-    modelKartu->kosongkan();
-    for (QLineEdit* e : {txtkode, txtnama, txtket}) e->clear();
-    for (QLineEdit* e : {thutang, tbayar, shutang}) e->setText(QStringLiteral("0"));
-    // A recompute needs a card to work on; the space bar may still reveal it.
-    cmdhitula->setEnabled(false);
-    txtkode->setFocus();
-}
+void bhutang::bersihkanKartu() { kartu_->bersihkan(); }
 
-void bhutang::pilihKartu() {
-    QPointer<bhutang> self(this);
-    DPemasok2::buka(DPemasok2::Mode::Kartu, [self](const Rekening& r) { return !self || self->tampilKartu(r); });
-}
+void bhutang::pilihKartu() { kartu_->pilih(); }
 
-bool bhutang::tampilKartu(const Rekening& r) {
-    KartuTampil k;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { k = baca_kartu_tampil(core::db(), r.kode); })) return false;
-    if (k.baris.empty()) {
-        ui::prompter().message(QStringLiteral("Belum ada transaksi!"), QStringLiteral("PESAN"));
-        return false;
-    }
-    txtkode->setText(r.kode);
-    txtnama->setText(r.nama);
-    txtket->setText(QStringLiteral("-"));
-    thutang->setText(standar(k.kredit));
-    tbayar->setText(standar(k.debet));
-    shutang->setText(standar(k.saldo));
-    modelKartu->isi(std::move(k.baris));
-    cmdhitula->hide();
-    cmdhitula->setEnabled(true);
-    Command6->setFocus();
-    return true;
-}
+bool bhutang::tampilKartu(const Rekening& r) { return kartu_->tampil(r); }
 
-void bhutang::hitungUlang() {
-    const QString kode = txtkode->text().trimmed();
-    if (kode.isEmpty()) return;
-    Label21->show();
-    Label22->show();
-    // A failure leaves the labels up, the last one on the line that failed.
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-            hitung_ulang_kartu(core::db(), kode, [this](const QString& nomor) { Label22->setText(nomor); });
-        }))
-        return;
-    Label21->hide();
-    Label22->hide();
-    ui::prompter().message(pesan_hitung_ulang_selesai(), {});
-    cmdhitula->hide();
-    bersihkanKartu();
-    Command5->setFocus();
-}
+void bhutang::hitungUlang() { kartu_->hitung_ulang(); }
 
 void bhutang::bukaCetak() {
     Frame7->show();
@@ -651,18 +472,6 @@ void bhutang::batalCetak() {
 }
 
 bool bhutang::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == txtkode && ev->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(ev)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pilihKartu();
-            return true;
-        }
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
-    }
-    if (obj == shutang && ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Space) {
-        cmdhitula->show();
-        return true;
-    }
     if (obj == tketh && ev->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(ev)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

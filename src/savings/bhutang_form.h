@@ -11,33 +11,25 @@
 // through the saver picker, recomputes its running balances (" Hitung Ulang",
 // shown by the space bar in "Saldo Akhir") and, like "Cetak Kartu " in the
 // transaction mode, opens the print frame `Frame7` that puts the unprinted
-// lines on the passbook (savings::cetak_kartu).
+// lines on the passbook (savings::cetak_kartu). The two sides are frames of
+// their own (bhutang_sisi_form.h); the desk holds the mode switch, the commands,
+// the approval and the print frame.
 #pragma once
 
+#include "savings/bhutang_sisi_form.h"
 #include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
 
 #include <QWidget>
 
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-
 namespace ui {
-class GridIsian;
 enum class Langkah;
-}  // namespace ui
+}
 
 namespace savings {
 
-class ModelKartu;
-
-class bhutang : public QWidget {
+// The controls of the two sides come with KontrolTransaksi and KontrolKartu.
+class bhutang : public QWidget, public KontrolTransaksi, public KontrolKartu {
     Q_OBJECT
 public:
     explicit bhutang(QWidget* parent = nullptr);
@@ -50,32 +42,7 @@ public:
     QLineEdit *Tperkiraan, *Tdeskripsi;
     QGroupBox* Frame1h;  // "Transaksi Simpanan"
     QGroupBox* Frame1;   // "Kartu Simpanan"
-    QLineEdit *txtnomorh, *txtrefh;
-    QDateEdit* DTPicker1h;
-    QLineEdit* Text5h;
-    QLineEdit *txtkodeh, *txtnamah;
-    QPushButton* Command1h;
-    QLineEdit* Text4;
-    QComboBox* tketh;
-    QGroupBox* Frame8;
-    QRadioButton *Option1, *Option2;
-    QGroupBox* Frame6;
-    QLineEdit *T1, *T2;
-    QPushButton* Command7;
-    QLabel* Label14;
-    ui::GridIsian* flexgridh;
-    QLabel* lblangka;
-    QLineEdit* txttotalh;
     QPushButton *cmdsimpanh, *Command3, *Command4, *Command8, *cmdkeluarh;
-
-    // The card mode.
-    QLineEdit *txtkode, *txtnama, *txtket;
-    QPushButton* Command2;
-    QTableView* flexgrid;
-    ModelKartu* modelKartu;
-    QLineEdit *thutang, *tbayar, *shutang;  // "Kredit", "Debet", "Saldo Akhir"
-    QPushButton *cmdhitula, *Command6, *Command5, *cmdkeluar;
-    QLabel *Label21, *Label22;  // "Cek Data :" during a recompute
 
     // The print frame.
     QGroupBox* Frame7;
@@ -125,6 +92,7 @@ private:
     void pilihMode(int index);
     bool modeKartu() const;
 
+    SisiKartu* kartu_;
     Persetujuan persetujuan_;
     qint64 baris_tersimpan_ = 0;  // the card line the last save wrote (a transfer: its source line)
     int transaksi_ke_ = 0;  // changes with every new transaction: a late approval belongs to none

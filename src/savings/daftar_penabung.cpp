@@ -7,8 +7,6 @@
 #include "db/sql.h"
 #include "ui/tanggal.h"
 
-#include <limits>
-
 namespace savings {
 
 namespace {
@@ -27,8 +25,6 @@ QString kolom_sql(KolomCari k) {
     return QStringLiteral("kode");
 }
 
-qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
-
 bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -41,14 +37,10 @@ QString teks_jenis(const QString& jenis, const QString& status2) {
     return {};
 }
 
-SaringanPenabung saringan_daftar(const Saringan& s) {
-    SaringanPenabung out;
-    out.where = QStringLiteral("(status2 = ? OR status2 = ?)");
-    out.nilai = {QStringLiteral("a"), QStringLiteral("pa")};
-    if (s) {
-        out.where += QStringLiteral(" AND ") + db::cocok(kolom_sql(s->kolom));
-        out.nilai << db::pola_cari(s->teks.trimmed());
-    }
+db::Seleksi saringan_daftar(const Saringan& s) {
+    db::Seleksi out = seleksi_penabung();
+    out.dan(QStringLiteral("(status2 = ? OR status2 = ?)"), {QStringLiteral("a"), QStringLiteral("pa")});
+    if (s) out.cari({kolom_sql(s->kolom)}, s->teks);
     return out;
 }
 
@@ -56,9 +48,10 @@ RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s) {
     return ringkasan_penabung(conn, saringan_daftar(s));
 }
 
-RingkasanDaftar ringkasan_penabung(db::Connection& conn, const SaringanPenabung& s) {
+RingkasanDaftar ringkasan_penabung(db::Connection& conn, const db::Seleksi& s) {
     // The total is summed in whole cents, as the list shows it.
-    auto q = conn.query(s.sql_jumlah(QStringLiteral("COUNT(*), SUM(ROUND(COALESCE(tabungan, 0) * 100))")), s.nilai);
+    auto q = conn.query(s.sql_tanpa_urut(QStringLiteral("COUNT(*), SUM(ROUND(COALESCE(tabungan, 0) * 100))")),
+                        s.nilai());
     RingkasanDaftar r;
     if (q.next()) {
         r.jumlah = q.value(0).toInt();
@@ -71,12 +64,8 @@ BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari, i
     return daftar_penabung(conn, saringan_daftar(s), dari, banyak);
 }
 
-BarisDaftar daftar_penabung(db::Connection& conn, const SaringanPenabung& s, int dari, int banyak) {
-    QVariantList nilai = s.nilai;
-    nilai << batas(banyak) << dari;
-    auto q = conn.query(s.sql(QStringLiteral("kode, nama, tgl_registrasi, tabungan, jenis, produk, status2")) +
-                            QStringLiteral(" LIMIT ? OFFSET ?"),
-                        nilai);
+BarisDaftar daftar_penabung(db::Connection& conn, const db::Seleksi& s, int dari, int banyak) {
+    auto q = s.baca(conn, QStringLiteral("kode, nama, tgl_registrasi, tabungan, jenis, produk, status2"), dari, banyak);
     BarisDaftar out;
     while (q.next()) {
         QVariantList b;
@@ -230,11 +219,11 @@ QVariantList baris_lembar(const db::Query& q, const QVariant& saldo) {
 
 }  // namespace
 
-ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const SaringanPenabung& s,
+ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const db::Seleksi& s,
                                             const std::optional<QDate>& tanggal, const QString& teks_tanggal) {
     if (!tanggal) {
         auto l = lembar_kosong(QStringLiteral("Saldo Akhir"));
-        auto q = conn.query(s.sql(kolom_lembar(QStringLiteral("pemasok."))), s.nilai);
+        auto q = s.baca(conn, kolom_lembar(QStringLiteral("pemasok.")));
         while (q.next()) l.baris.push_back(baris_lembar(q, q.value(10)));
         return l;
     }
@@ -247,10 +236,8 @@ ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const Saringan
 }
 
 ledger::report::LembarExcel lembar_penabung_ta(db::Connection& conn) {
-    SaringanPenabung s;
-    s.where = QStringLiteral("status2 = ?");
-    s.nilai = {QStringLiteral("ta")};
-    return lembar_penabung(conn, s, std::nullopt, {});
+    return lembar_penabung(conn, seleksi_penabung().dan(QStringLiteral("status2 = ?"), {QStringLiteral("ta")}),
+                           std::nullopt, {});
 }
 
 }  // namespace savings

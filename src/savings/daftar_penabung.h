@@ -45,13 +45,13 @@ struct RingkasanDaftar {
 };
 
 // The active and passive accounts the list shows for a search, as a selection.
-SaringanPenabung saringan_daftar(const Saringan& s);
+db::Seleksi saringan_daftar(const Saringan& s);
 
 RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s);
-RingkasanDaftar ringkasan_penabung(db::Connection& conn, const SaringanPenabung& s);
+RingkasanDaftar ringkasan_penabung(db::Connection& conn, const db::Seleksi& s);
 // `banyak` rows from row `dari`, by number (all the rest when negative).
 BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari = 0, int banyak = -1);
-BarisDaftar daftar_penabung(db::Connection& conn, const SaringanPenabung& s, int dari = 0, int banyak = -1);
+BarisDaftar daftar_penabung(db::Connection& conn, const db::Seleksi& s, int dari = 0, int banyak = -1);
 QStringList judul_daftar_penabung();
 std::vector<int> lebar_daftar_penabung();  // twips; hidden columns 0
 // "Sukarela", "Wajib/Pokok", "Berjangka"; "Pasif" for a passive account.
@@ -90,7 +90,7 @@ void aktifkan_penabung(db::Connection& conn, const QString& kode);
 // "Saldo Per " and the day as the user typed it, with each account's balance
 // at the end of that day, and accounts whose balance was 0 are left out.
 // "Saldo Pokok" is the current base either way.
-ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const SaringanPenabung& s,
+ledger::report::LembarExcel lembar_penabung(db::Connection& conn, const db::Seleksi& s,
                                             const std::optional<QDate>& tanggal, const QString& teks_tanggal);
 // The same for the inactive accounts with current balances.
 ledger::report::LembarExcel lembar_penabung_ta(db::Connection& conn);

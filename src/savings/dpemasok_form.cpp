@@ -5,7 +5,7 @@
 #include "core/format.h"
 #include "core/session.h"
 #include "core/setup/setup2_form.h"
-#include "savings/dpemasok_frames.h"
+#include "savings/dpemasok_frames_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/laporan_penabung.h"
 #include "core/clock.h"
@@ -200,7 +200,7 @@ void DPemasok::tampil_ringkasan(const RingkasanDaftar& r) {
     Text3->setText(QString::number(r.jumlah));
 }
 
-void DPemasok::isi(const SaringanPenabung& s, int jumlah) {
+void DPemasok::isi(const db::Seleksi& s, int jumlah) {
     daftar_ = s;
     model->isi(judul_daftar_penabung(), jumlah, [s](int dari, int banyak) {
         // A failure ends the list there: nothing may escape the view's fetch.
@@ -409,9 +409,9 @@ KategoriPenabung DPemasok::kategori() const {
     return k;
 }
 
-std::optional<SaringanPenabung> DPemasok::pilihan() {
+std::optional<db::Seleksi> DPemasok::pilihan() {
     auto s = buka_kategori(kategori());
-    if (s && s->judul) judul_kategori = *s->judul;
+    if (const auto j = s ? s->judul() : std::nullopt) judul_kategori = *j;
     return s;
 }
 
@@ -422,7 +422,7 @@ void DPemasok::pilih_semua() {
 
 void DPemasok::isi_tunggal(Tunggal t, QComboBox* combo) {
     for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4}) c->setEnabled(c == combo);
-    const SaringanPenabung s = saring_tunggal(t, combo->currentText());
+    const db::Seleksi s = saring_tunggal(t, combo->currentText());
     RingkasanDaftar r;
     try {
         r = ringkasan_penabung(core::db(), s);
@@ -438,7 +438,7 @@ void DPemasok::isi_tunggal(Tunggal t, QComboBox* combo) {
 void DPemasok::tampilkan() {
     btntampil->setFocus();
     per_tanggal = 'N';
-    const std::optional<SaringanPenabung> s = pilihan();
+    const std::optional<db::Seleksi> s = pilihan();
     RingkasanDaftar r;
     try {
         if (!s) throw std::runtime_error("no criterion ticked");
@@ -493,7 +493,7 @@ void DPemasok::cetak_daftar() {
 }
 
 void DPemasok::cetak_per_tanggal() {
-    const std::optional<SaringanPenabung> s = pilihan();
+    const std::optional<db::Seleksi> s = pilihan();
     if (!s) {
         ui::prompter().message(QString::fromLatin1(ledger::report::kGagal5));
         return;
@@ -503,7 +503,7 @@ void DPemasok::cetak_per_tanggal() {
 
 void DPemasok::ekspor_excel() {
     // No selection (nothing ticked, "Semua" off): a sheet without accounts.
-    const SaringanPenabung s = pilihan().value_or(SaringanPenabung{QStringLiteral("1 = 0"), {}, {}});
+    const db::Seleksi s = pilihan().value_or(seleksi_penabung().dan(QStringLiteral("1 = 0")));
     const bool per_hari = per_tanggal == 'Y';
     ledger::report::LembarExcel l;
     P1->setRange(0, 0);

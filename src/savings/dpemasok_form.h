@@ -135,18 +135,18 @@ private:
     // Headers and widths on the first fill, headers alone after it.
     void tampil();
     void tampil_ringkasan(const RingkasanDaftar& r);
-    void isi(const SaringanPenabung& s, int jumlah);
+    void isi(const db::Seleksi& s, int jumlah);
     void buat_kategori();
     void pilih_semua();
     void isi_tunggal(Tunggal t, QComboBox* combo);
     // The filter's selection under `per_tanggal`, with its caption kept; none
     // with "Semua" off and nothing ticked.
-    std::optional<SaringanPenabung> pilihan();
+    std::optional<db::Seleksi> pilihan();
     void tampil_panel_cari(bool tanggal);
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
     bool Check1 = false;  // the first fill has happened
-    SaringanPenabung daftar_;  // what the grid lists
+    db::Seleksi daftar_;  // what the grid lists
     ui::PanelCari* cari_ = nullptr;  // the search controls of Frame4
     ui::PanelKriteria* kriteria_ = nullptr;  // the ticked criteria of "Tampilkan"
 };

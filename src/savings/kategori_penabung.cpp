@@ -49,15 +49,11 @@ int KategoriPenabung::jumlah_centang() const {
            int(jawab.has_value()) + int(tagihan.has_value());
 }
 
-QString SaringanPenabung::sql_jumlah(const QString& kolom) const {
-    QString s = QStringLiteral("SELECT %1 FROM pemasok").arg(kolom);
-    if (!where.isEmpty()) s += QStringLiteral(" WHERE ") + where;
-    return s;
-}
+db::Seleksi seleksi_penabung() { return db::Seleksi(QStringLiteral("pemasok")); }
 
-QString SaringanPenabung::sql(const QString& kolom) const { return sql_jumlah(kolom) + QStringLiteral(" ORDER BY kode"); }
+QString judul_kategori(const KategoriPenabung& k) { return bagian_judul_kategori(k).join(QStringLiteral(" / ")); }
 
-QString judul_kategori(const KategoriPenabung& k) {
+QStringList bagian_judul_kategori(const KategoriPenabung& k) {
     QString jenis, tagihan;
     if (k.jenis) jenis = *k.jenis + (*k.jenis == kPasif ? QStringLiteral(" (Pasif)") : QString());
     if (k.tagihan) tagihan = QStringLiteral("Tagihan ") + *k.tagihan;
@@ -82,20 +78,15 @@ QString judul_kategori(const KategoriPenabung& k) {
         tambah(k.jawab);
     }
     if (k.tagihan) bagian << tagihan;
-    return bagian.join(QStringLiteral(" / "));
+    return bagian;
 }
 
-std::optional<SaringanPenabung> buka_kategori(const KategoriPenabung& k) {
-    SaringanPenabung s;
-    QStringList syarat;
-    const auto tambah = [&](const QString& teks, const QVariantList& nilai) {
-        syarat << teks;
-        s.nilai += nilai;
-    };
+std::optional<db::Seleksi> buka_kategori(const KategoriPenabung& k) {
+    db::Seleksi s = seleksi_penabung();
     const bool per_tanggal = k.per_tanggal == 'Y';
+    const QString aktif_pasif = QStringLiteral("(status2 = ? OR status2 = ?)");
     if (k.semua) {
-        if (!per_tanggal) tambah(QStringLiteral("(status2 = ? OR status2 = ?)"), {QStringLiteral("a"), QStringLiteral("pa")});
-        s.where = syarat.join(QStringLiteral(" AND "));
+        if (!per_tanggal) s.dan(aktif_pasif, {QStringLiteral("a"), QStringLiteral("pa")});
         return s;
     }
     if (k.jumlah_centang() == 0) return std::nullopt;
@@ -103,64 +94,55 @@ std::optional<SaringanPenabung> buka_kategori(const KategoriPenabung& k) {
     const KodeJenis kode = kode_jenis(k.jenis.value_or(QString()));
     if (!per_tanggal) {
         if (!k.jenis) {
-            tambah(QStringLiteral("(status2 = ? OR status2 = ?)"), {QStringLiteral("a"), QStringLiteral("pa")});
+            s.dan(aktif_pasif, {QStringLiteral("a"), QStringLiteral("pa")});
         } else if (*k.jenis == kPasif) {
-            tambah(QStringLiteral("status2 = ?"), {QStringLiteral("pa")});
+            s.dan(QStringLiteral("status2 = ?"), {QStringLiteral("pa")});
         } else {
-            tambah(QStringLiteral("status2 = ?"), {kode.status});
-            tambah(QStringLiteral("jenis = ?"), {kode.jenis});
+            s.dan(QStringLiteral("status2 = ?"), {kode.status});
+            s.dan(QStringLiteral("jenis = ?"), {kode.jenis});
         }
     } else if (k.jenis && *k.jenis != kPasif) {
-        tambah(QStringLiteral("jenis = ?"), {kode.jenis});
+        s.dan(QStringLiteral("jenis = ?"), {kode.jenis});
     }
-    if (k.sektor) tambah(QStringLiteral("kodepos = ?"), {*k.sektor});
-    if (k.sub_sektor) tambah(QStringLiteral("deskripsi = ?"), {*k.sub_sektor});
-    if (k.produk) tambah(QStringLiteral("produk = ?"), {*k.produk});
-    if (k.jawab) tambah(QStringLiteral("kontak = ?"), {*k.jawab});
+    if (k.sektor) s.dan(QStringLiteral("kodepos = ?"), {*k.sektor});
+    if (k.sub_sektor) s.dan(QStringLiteral("deskripsi = ?"), {*k.sub_sektor});
+    if (k.produk) s.dan(QStringLiteral("produk = ?"), {*k.produk});
+    if (k.jawab) s.dan(QStringLiteral("kontak = ?"), {*k.jawab});
     if (k.tagihan) {
         if (*k.tagihan == QLatin1String("SEMUA"))
-            tambah(QStringLiteral("(status6 = ? OR status6 = ?)"), {QStringLiteral("y"), QStringLiteral("n")});
+            s.dan(QStringLiteral("(status6 = ? OR status6 = ?)"), {QStringLiteral("y"), QStringLiteral("n")});
         else
-            tambah(QStringLiteral("status6 = ?"),
-                   {*k.tagihan == QLatin1String("YA") ? QStringLiteral("y") : QStringLiteral("n")});
+            s.dan(QStringLiteral("status6 = ?"),
+                  {*k.tagihan == QLatin1String("YA") ? QStringLiteral("y") : QStringLiteral("n")});
     }
-    s.where = syarat.join(QStringLiteral(" AND "));
-    s.judul = judul_kategori(k);
+    for (const QString& bagian : bagian_judul_kategori(k)) s.tambah_judul(bagian);
     return s;
 }
 
-SaringanPenabung saring_tunggal(Tunggal t, const QString& teks) {
-    SaringanPenabung s;
+db::Seleksi saring_tunggal(Tunggal t, const QString& teks) {
+    db::Seleksi s = seleksi_penabung();
     switch (t) {
-    case Tunggal::jenis: {
+    case Tunggal::jenis:
         // The listing reads the entry itself: the three kinds take active
         // accounts only, anything else the passive ones of every kind.
-        if (entri_jenis().indexOf(teks) >= 0 && teks != kPasif) {
-            s.where = QStringLiteral("status2 = ? AND jenis = ?");
-            s.nilai = {QStringLiteral("a"), kode_jenis(teks).jenis};
-        } else {
-            s.where = QStringLiteral("status2 = ?");
-            s.nilai = {QStringLiteral("pa")};
-        }
-        return s;
+        if (entri_jenis().indexOf(teks) >= 0 && teks != kPasif)
+            return s.dan(QStringLiteral("status2 = ? AND jenis = ?"), {QStringLiteral("a"), kode_jenis(teks).jenis});
+        return s.dan(QStringLiteral("status2 = ?"), {QStringLiteral("pa")});
+    case Tunggal::produk: return s.dan(QStringLiteral("status2 <> ? AND produk = ?"), {QStringLiteral("ta"), teks});
+    case Tunggal::sektor: return s.dan(QStringLiteral("status2 <> ? AND kodepos = ?"), {QStringLiteral("ta"), teks});
+    case Tunggal::jawab: break;
     }
-    case Tunggal::produk: s.where = QStringLiteral("status2 <> ? AND produk = ?"); break;
-    case Tunggal::sektor: s.where = QStringLiteral("status2 <> ? AND kodepos = ?"); break;
-    case Tunggal::jawab: s.where = QStringLiteral("status2 <> ? AND kontak = ?"); break;
-    }
-    s.nilai = {QStringLiteral("ta"), teks};
-    return s;
+    return s.dan(QStringLiteral("status2 <> ? AND kontak = ?"), {QStringLiteral("ta"), teks});
 }
 
-int saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal, const QString& kolom,
+int saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal, const QString& kolom,
                       const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn) {
     const QString sql =
         QStringLiteral("SELECT %1, g.saldo AS saldo_per_tanggal FROM pemasok p LEFT JOIN (%2) g "
-                       "ON g.kode_pemasok = p.kode %3ORDER BY p.kode")
-            .arg(kolom, sql_saldo_pada_per_rekening(),
-                 s.where.isEmpty() ? QString() : QStringLiteral("WHERE %1 ").arg(s.where));
+                       "ON g.kode_pemasok = p.kode%3 ORDER BY p.kode")
+            .arg(kolom, sql_saldo_pada_per_rekening(), s.klausa());
     QVariantList nilai{batas_saldo_pada(tanggal)};
-    nilai += s.nilai;
+    nilai += s.nilai();
     auto q = conn.query(sql, nilai);
     int posisi = 0;
     while (q.next()) {

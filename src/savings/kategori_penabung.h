@@ -5,10 +5,11 @@
 // bound, never spliced: a product or sector with a quote selects its accounts.
 #pragma once
 
+#include "db/seleksi.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -54,34 +55,26 @@ struct KategoriPenabung {
     int jumlah_centang() const;
 };
 
-// A selection of accounts: conditions over `pemasok` columns with `?`
-// placeholders and their values, in order.
-struct SaringanPenabung {
-    QString where;  // empty: every account
-    QVariantList nilai;
-    // The caption of the ticked criteria; none for "Semua", which leaves the
-    // caption the list keeps as it was.
-    std::optional<QString> judul;
-
-    // "SELECT <kolom> FROM pemasok [WHERE ...] ORDER BY kode".
-    QString sql(const QString& kolom = QStringLiteral("*")) const;
-    // The same unordered, for counts and sums.
-    QString sql_jumlah(const QString& kolom) const;
-};
+// A selection of accounts: over `pemasok`, in code order.
+db::Seleksi seleksi_penabung();
 
 // The rule. "Semua" gives the active and passive accounts (every account for
 // 'Y'). Otherwise the conditions of the ticked criteria in the fixed order
-// status and kind, sector, sub-sector, product, person in charge, billing.
-// "Semua" off and nothing ticked: no selection at all (the caller reports it).
-std::optional<SaringanPenabung> buka_kategori(const KategoriPenabung& k);
+// status and kind, sector, sub-sector, product, person in charge, billing,
+// with the caption parts of judul_kategori() ("Semua": no caption, the list
+// keeps the one it shows). "Semua" off and nothing ticked: no selection at all
+// (the caller reports it).
+std::optional<db::Seleksi> buka_kategori(const KategoriPenabung& k);
 
-// The caption of the ticked criteria (empty when none is ticked).
+// The caption of the ticked criteria, joined by " / " (empty when none is
+// ticked), and its parts.
 QString judul_kategori(const KategoriPenabung& k);
+QStringList bagian_judul_kategori(const KategoriPenabung& k);
 
 // The listings of one category at once: the options "Jenis", "Produk",
 // "Sektor" and "Pngg Jawab" with the text their list shows.
 enum class Tunggal { jenis, produk, sektor, jawab };
-SaringanPenabung saring_tunggal(Tunggal t, const QString& teks);
+db::Seleksi saring_tunggal(Tunggal t, const QString& teks);
 
 // An account's balance at the end of a day: credits less debits of its card
 // lines dated on or before it, to the cent; 0 without lines.
@@ -95,7 +88,7 @@ struct SaldoPerTanggal {
 // balance is not 0 (negative ones too) to `fn`; `kolom` names the `pemasok`
 // columns `fn` reads, qualified with `p.`. The positions handed over skip the
 // accounts left out. Returns the number of accounts in the selection.
-int saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal, const QString& kolom,
+int saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal, const QString& kolom,
                       const std::function<void(const db::Query&, const SaldoPerTanggal&)>& fn);
 
 }  // namespace savings

@@ -75,14 +75,10 @@ QStringList distinct(db::Connection& conn, const QString& kolom, const char* jen
 
 const BentukKolektif& bentuk_kolektif(Kolektif jenis) { return jenis == Kolektif::Setoran ? kSetoran : kPenarikan; }
 
-SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
-    SaringanKolektif s;
-    QStringList syarat{b.syarat_tetap};
-    if (b.payroll && k.payroll) {
-        syarat << QStringLiteral("pemasok.payroll <= ?");
-        s.nilai << k.tanggal.toString(Qt::ISODate);
-    }
-    QStringList uraian;
+db::Seleksi saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
+    db::Seleksi s(QStringLiteral("pemasok"), QStringLiteral("pemasok.kode"));
+    s.dan(b.syarat_tetap);
+    if (b.payroll && k.payroll) s.dan(QStringLiteral("pemasok.payroll <= ?"), {k.tanggal.toString(Qt::ISODate)});
     if (!k.semua) {
         const struct {
             const std::optional<QString>& nilai;
@@ -93,14 +89,15 @@ SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif
                         {k.pengg_jawab, "pemasok.kontak"}};
         for (const auto& c : kriteria) {
             if (!c.nilai) continue;
-            syarat << QString::fromLatin1(c.kolom) + QStringLiteral(" = ?");
-            s.nilai << *c.nilai;
-            uraian << *c.nilai;
+            s.dan(QString::fromLatin1(c.kolom) + QStringLiteral(" = ?"), {*c.nilai});
+            s.tambah_judul(*c.nilai);
         }
     }
-    s.where = syarat.join(QStringLiteral(" AND "));
-    s.uraian = uraian.isEmpty() ? QStringLiteral("Semua") : uraian.join(QStringLiteral(" - "));
     return s;
+}
+
+QString uraian_kolektif(const db::Seleksi& s) {
+    return s.judul(QStringLiteral(" - ")).value_or(QStringLiteral("Semua"));
 }
 
 PilihanKriteria pilihan_kriteria(db::Connection& conn) {
@@ -111,9 +108,9 @@ PilihanKriteria pilihan_kriteria(db::Connection& conn) {
 }
 
 HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, const KriteriaKolektif& k) {
-    const SaringanKolektif s = saring_kolektif(b, k);
+    const db::Seleksi s = saring_kolektif(b, k);
     HasilDaftar h;
-    h.uraian = s.uraian;
+    h.uraian = uraian_kolektif(s);
     // The locked minimum comes with the row by a join (product names are
     // unique); a missing product shows as a null `ada_produk`.
     db::Query q = conn.query(
@@ -121,8 +118,8 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
                        "produk.saldo AS saldo_kunci, produk.id AS ada_produk "
                        "FROM pemasok LEFT JOIN produk ON produk.nama = pemasok.produk "
                        "WHERE %2 ORDER BY pemasok.kode")
-            .arg(kolom_jumlah(b), s.where),
-        s.nilai);
+            .arg(kolom_jumlah(b), s.where()),
+        s.nilai());
     db::Transaction tx(conn);
     ledger::report::TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1"});
     bool ada = false;
@@ -164,13 +161,28 @@ QString pesan_daftar(const BentukKolektif& b, const HasilDaftar& h) {
            QLatin1Char('\n') + blokir;
 }
 
-DaftarKolektif DaftarKolektif::baca(db::Connection& conn) {
-    DaftarKolektif d;
-    db::Query q = conn.query(QStringLiteral("SELECT id, T1, T2, T3, n1, n2, n3 FROM temp_report WHERE user_id = ? "
-                                            "ORDER BY T1, id"),
-                             {core::sesi().user_id});
-    while (q.next()) {
-        Baris b;
+namespace {
+
+using Kolom = ledger::report::KolomKerja<BarisKolektif>;
+
+std::vector<Kolom> kolom_kolektif(const BentukKolektif& b) {
+    return {{QStringLiteral("No Rek"), QStringLiteral("Kode"), 15, &BarisKolektif::kode, nullptr, true},
+            {QStringLiteral("No Anggota"), QStringLiteral("Nomor Anggota"), 15, &BarisKolektif::fax},
+            {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisKolektif::nama, nullptr, true},
+            {QStringLiteral("Saldo Awal"), QStringLiteral("Saldo Sebelumnya"), 26.57, nullptr, &BarisKolektif::saldo},
+            {b.kolom_jumlah, b.kolom_jumlah, 26.57, nullptr, &BarisKolektif::jumlah},
+            {QStringLiteral("Saldo Stlh Posting"), QStringLiteral("Saldo Setelah Posting"), 26.57, nullptr,
+             &BarisKolektif::akhir}};
+}
+
+}  // namespace
+
+DaftarKolektif::DaftarKolektif(const BentukKolektif& b) : DaftarKerja(kolom_kolektif(b)) {}
+
+DaftarKolektif DaftarKolektif::baca(db::Connection& conn, const BentukKolektif& bentuk) {
+    DaftarKolektif d(bentuk);
+    ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, T3, n1, n2, n3"), [&](const db::Query& q) {
+        BarisKolektif b;
         b.id = q.value(0).toLongLong();
         b.kode = q.value(1).toString();
         b.fax = q.value(2).toString();
@@ -178,127 +190,42 @@ DaftarKolektif DaftarKolektif::baca(db::Connection& conn) {
         b.saldo = q.value(4);
         b.jumlah = q.value(5);
         b.akhir = q.value(6);
-        d.tambah_total(b, 1);
-        d.baris_.push_back(std::move(b));
-    }
+        d.tambah(std::move(b));
+    });
     return d;
 }
 
-void DaftarKolektif::tambah_total(const Baris& b, int tanda) {
-    dipilih_ += tanda;
-    saldo_ += tanda * core::sen(b.saldo.toDouble());
-    jumlah_ += tanda * core::sen(b.jumlah.toDouble());
-    akhir_ += tanda * core::sen(b.akhir.toDouble());
-}
-
-void DaftarKolektif::centang(int i, bool v) {
-    Baris& b = baris_[size_t(i)];
-    if (b.centang == v) return;
-    b.centang = v;
-    tambah_total(b, v ? 1 : -1);
-}
-
-void DaftarKolektif::pilih_semua(bool v) {
-    dipilih_ = 0;
-    saldo_ = jumlah_ = akhir_ = 0;
-    for (Baris& b : baris_) {
-        b.centang = v;
-        if (v) tambah_total(b, 1);
-    }
-}
-
-double DaftarKolektif::total_saldo() const { return core::dari_sen(saldo_); }
-double DaftarKolektif::total_jumlah() const { return core::dari_sen(jumlah_); }
-double DaftarKolektif::total_akhir() const { return core::dari_sen(akhir_); }
-
-void DaftarKolektif::urut(int kolom, bool naik) {
-    auto kunci_teks = [kolom](const Baris& b) -> const QString& {
-        return kolom == 1 ? b.kode : kolom == 2 ? b.fax : b.nama;
-    };
-    auto kunci_angka = [kolom](const Baris& b) {
-        return kolom == 0 ? double(b.id) : kolom == 4 ? b.saldo.toDouble() : kolom == 5 ? b.jumlah.toDouble()
-                                                                                         : b.akhir.toDouble();
-    };
-    const bool teks = kolom >= 1 && kolom <= 3;
-    std::stable_sort(baris_.begin(), baris_.end(), [&](const Baris& a, const Baris& b) {
-        if (teks) {
-            const int c = QString::compare(kunci_teks(a), kunci_teks(b), Qt::CaseInsensitive);
-            return naik ? c < 0 : c > 0;
-        }
-        return naik ? kunci_angka(a) < kunci_angka(b) : kunci_angka(a) > kunci_angka(b);
-    });
-}
-
-int DaftarKolektif::cari(const QString& teks, int mulai) const {
-    for (int i = std::max(mulai, 0); i < size(); ++i) {
-        const Baris& b = baris_[size_t(i)];
-        if (b.kode.contains(teks, Qt::CaseInsensitive) || b.nama.contains(teks, Qt::CaseInsensitive)) return i;
-    }
-    return -1;
-}
-
 Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
-    if (d.size() == 0) throw core::UserError(QString::fromLatin1(ledger::report::kGagalRekap), {});
-    const QString user = core::sesi().user_id;
-    db::Transaction tx(conn);
-    conn.execute(QStringLiteral("UPDATE temp_report SET c1 = 0 WHERE user_id = ?"), {user});
-    // The connection keeps both statements prepared across the rows.
-    const QString beku = QStringLiteral("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = ?");
     // A tick the account already holds is not written again: most accounts
     // keep theirs from one month's recap to the next.
     const QString tanda = QStringLiteral("UPDATE pemasok SET status4 = ? WHERE pemasok.kode = ? AND %1 AND "
                                          "(pemasok.status4 IS NULL OR pemasok.status4 <> ?)")
                               .arg(b.syarat_rekap);
     const QString y = QStringLiteral("y"), n = QStringLiteral("n");
-    for (int i = 0; i < d.size(); ++i) {
-        const DaftarKolektif::Baris& r = d.baris(i);
-        conn.execute(tanda, {r.centang ? y : n, r.kode, r.centang ? y : n});
-        if (r.centang) conn.execute(beku, {r.id, user});
-    }
-    // The frozen set as the accounts hold it now; one that stopped meeting
-    // the recap's conditions since the list was built drops out.
-    Data rekap = Data::dari_sql(
-        conn,
-        QStringLiteral("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.batas_kredit, %1, "
-                       "pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                       "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND %2 AND pemasok.status4 = 'y' "
-                       "ORDER BY pemasok.kode")
-            .arg(kolom_jumlah(b), b.syarat_rekap),
-        {user});
-    tx.commit();
-    return rekap;
+    return d.rekap(
+        conn, [&](const BarisKolektif& r) { conn.execute(tanda, {r.centang ? y : n, r.kode, r.centang ? y : n}); },
+        [&] {
+            // The frozen set as the accounts hold it now; one that stopped
+            // meeting the recap's conditions since the list was built drops out.
+            return Data::dari_sql(
+                conn,
+                QStringLiteral(
+                    "SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.batas_kredit, %1, "
+                    "pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                    "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND %2 AND pemasok.status4 = 'y' "
+                    "ORDER BY pemasok.kode")
+                    .arg(kolom_jumlah(b), b.syarat_rekap),
+                {core::sesi().user_id});
+        });
 }
 
-QStringList rekening_beku(db::Connection& conn) {
-    QStringList out;
-    db::Query q = conn.query(
-        QStringLiteral("SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 1 ORDER BY T1"), {core::sesi().user_id});
-    while (q.next()) out << q.value(0).toString();
-    return out;
-}
+QStringList rekening_beku(db::Connection& conn) { return ledger::report::kunci_beku(conn); }
 
-bool ada_rekening_beku(db::Connection& conn) {
-    return conn.scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 LIMIT 1"),
-                       {core::sesi().user_id})
-        .isValid();
-}
+bool ada_rekening_beku(db::Connection& conn) { return ledger::report::ada_beku(conn); }
 
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d) {
-    using ledger::report::JenisSel;
-    ledger::report::LembarExcel l;
-    l.kolom = {{QStringLiteral("Kode"), 15},
-               {QStringLiteral("Nomor Anggota"), 15},
-               {QStringLiteral("Nama"), 30},
-               {QStringLiteral("Saldo Sebelumnya"), 26.57, JenisSel::Uang},
-               {b.kolom_jumlah, 26.57, JenisSel::Uang},
-               {QStringLiteral("Saldo Setelah Posting"), 26.57, JenisSel::Uang}};
-    l.baris.reserve(size_t(d.dipilih()));
-    for (int i = 0; i < d.size(); ++i) {
-        const DaftarKolektif::Baris& r = d.baris(i);
-        if (!r.centang) continue;
-        l.baris.push_back({r.kode, r.fax, r.nama, r.saldo.toDouble(), r.jumlah.toDouble(), r.akhir.toDouble()});
-    }
-    l.total = true;
+    ledger::report::LembarExcel l = d.lembar();
+    l.kolom[4].judul = b.kolom_jumlah;
     return l;
 }
 

@@ -8,6 +8,8 @@
 // writes into `status4` meanwhile.
 #pragma once
 
+#include "db/seleksi.h"
+#include "ledger/report/daftar_kerja.h"
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
 
@@ -53,19 +55,16 @@ struct KriteriaKolektif {
     QDate tanggal;         // the posting date
 };
 
-// A filter built by the rule: the WHERE text (columns of `pemasok`, `?`
-// placeholders), its bound values in order, and the selection description.
-struct SaringanKolektif {
-    QString where;
-    QVariantList nilai;
-    QString uraian;
-};
-
-// The one filter rule of the list, the recap and the run: the fixed conditions
-// of the form, the payroll condition (deposit form, box ticked), then the
-// ticked criteria in the order product, sector, sub-sector, person in charge.
-// "Semua" or no ticked box adds no criterion. Every value is bound.
-SaringanKolektif saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
+// The one filter rule of the list, the recap and the run: a selection over
+// `pemasok` (columns qualified, in code order) of the fixed conditions of the
+// form, the payroll condition (deposit form, box ticked), then the ticked
+// criteria in the order product, sector, sub-sector, person in charge, whose
+// values are the caption parts. "Semua" or no ticked box adds no criterion.
+// Every value is bound.
+db::Seleksi saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k);
+// The selection description: the caption parts joined by " - ", "Semua"
+// without any.
+QString uraian_kolektif(const db::Seleksi& s);
 
 // The values the four criteria lists offer, in the order they are read.
 struct PilihanKriteria {
@@ -94,41 +93,26 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
 // The message after a list build, empty when there is none.
 QString pesan_daftar(const BentukKolektif& b, const HasilDaftar& h);
 
-// The work list as the form shows it: rows, ticks and totals over the ticked
-// rows kept as running sums in cents.
-class DaftarKolektif {
+// A row of the work list: T1 code, T2 member number, T3 name, n1 balance,
+// n2 amount, n3 balance after.
+struct BarisKolektif : ledger::report::BarisKerja {
+    QString kode, fax, nama;
+    QVariant saldo, jumlah, akhir;  // null: an empty cell
+};
+
+// The work list as the form shows it: the columns of the form, search by code
+// or name, totals of the three amounts over the ticked rows.
+class DaftarKolektif : public ledger::report::DaftarKerja<BarisKolektif> {
 public:
-    struct Baris {
-        qint64 id = 0;
-        QString kode, fax, nama;
-        QVariant saldo, jumlah, akhir;  // null: an empty cell
-        bool centang = true;
-    };
+    DaftarKolektif() : DaftarKolektif(bentuk_kolektif(Kolektif::Setoran)) {}
+    explicit DaftarKolektif(const BentukKolektif& b);
 
     // The current user's scratch rows in code order, every row ticked.
-    static DaftarKolektif baca(db::Connection& conn);
+    static DaftarKolektif baca(db::Connection& conn, const BentukKolektif& b = bentuk_kolektif(Kolektif::Setoran));
 
-    int size() const { return int(baris_.size()); }
-    const Baris& baris(int i) const { return baris_[size_t(i)]; }
-    void centang(int i, bool v);
-    void pilih_semua(bool v);
-    int dipilih() const { return dipilih_; }
-    double total_saldo() const;
-    double total_jumlah() const;
-    double total_akhir() const;
-
-    // Columns: 0 id, 1 code, 2 member number, 3 name, 4..6 amounts; amounts
-    // sort by value.
-    void urut(int kolom, bool naik);
-    // The next row from `mulai` whose code or name contains the text,
-    // letters compared without regard to case; -1 when none.
-    int cari(const QString& teks, int mulai) const;
-
-private:
-    void tambah_total(const Baris& b, int tanda);
-    std::vector<Baris> baris_;
-    int dipilih_ = 0;
-    qint64 saldo_ = 0, jumlah_ = 0, akhir_ = 0;
+    double total_saldo() const { return total(3); }
+    double total_jumlah() const { return total(4); }
+    double total_akhir() const { return total(5); }
 };
 
 // The recap: stores every listed account's tick in `pemasok.status4` (an

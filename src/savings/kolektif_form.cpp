@@ -8,14 +8,15 @@
 #include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
+#include "ledger/report/daftar_kerja_form.h"
 #include "savings/posting_kolektif.h"
 #include "savings/postingsw.h"
+#include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
-#include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -36,66 +37,6 @@
 
 namespace savings {
 
-// The list's rows with their check boxes; ticks change the running totals.
-class ModelKolektif : public QAbstractTableModel {
-public:
-    ModelKolektif(const QString& kolom_jumlah, QObject* parent) : QAbstractTableModel(parent), kolom_jumlah_(kolom_jumlah) {}
-    DaftarKolektif d;
-    std::function<void()> berubah;
-
-    void isi(DaftarKolektif baru) {
-        beginResetModel();
-        d = std::move(baru);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : d.size(); }
-    int columnCount(const QModelIndex& = {}) const override { return 7; }
-    QVariant data(const QModelIndex& i, int role) const override {
-        const DaftarKolektif::Baris& b = d.baris(i.row());
-        if (role == Qt::CheckStateRole && i.column() == 0) return b.centang ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::TextAlignmentRole && i.column() >= 4) return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole) return {};
-        auto uang = [](const QVariant& v) { return v.isNull() ? QString() : core::format_angka(v.toDouble()); };
-        switch (i.column()) {
-        case 0: return b.id;
-        case 1: return b.kode;
-        case 2: return b.fax;
-        case 3: return b.nama;
-        case 4: return uang(b.saldo);
-        case 5: return uang(b.jumlah);
-        default: return uang(b.akhir);
-        }
-    }
-    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
-        if (role != Qt::CheckStateRole || i.column() != 0) return false;
-        d.centang(i.row(), v.toInt() == Qt::Checked);
-        emit dataChanged(i, i);
-        if (berubah) berubah();
-        return true;
-    }
-    Qt::ItemFlags flags(const QModelIndex& i) const override {
-        Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        return i.column() == 0 ? f | Qt::ItemIsUserCheckable : f;
-    }
-    QVariant headerData(int s, Qt::Orientation o, int role) const override {
-        if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        const QString judul[] = {{}, "No Rek", "No Anggota", "Nama", "Saldo Awal", kolom_jumlah_, "Saldo Stlh Posting"};
-        return judul[s];
-    }
-    void sort(int kolom, Qt::SortOrder urut) override {
-        beginResetModel();
-        d.urut(kolom, urut == Qt::AscendingOrder);
-        endResetModel();
-    }
-    void pilih_semua(bool v) {
-        d.pilih_semua(v);
-        if (d.size() > 0) emit dataChanged(index(0, 0), index(d.size() - 1, 0));
-    }
-
-private:
-    QString kolom_jumlah_;
-};
-
 FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), bentuk_(bentuk_kolektif(jenis)) {
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
@@ -106,8 +47,8 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     utama->addWidget(penjelasan);
 
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
-    if (core::ada_db()) {
-        const core::RentangTanggal r = core::rentang_tanggal_transaksi(core::db());
+    {
+        const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
     }
     DTPicker1->setDate(core::hari_ini());
@@ -181,7 +122,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     tanggal_run->addStretch();
     utama->addLayout(tanggal_run);
 
-    model_ = new ModelKolektif(bentuk_.kolom_jumlah, this);
+    model_ = new ledger::report::ModelKerja<DaftarKolektif>(DaftarKolektif(bentuk_), this);
     model_->berubah = [this] { hitung_total(); };
     ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
     ListView1->setModel(model_);
@@ -237,6 +178,14 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
         hitung_total();
     });
     connect(Text8, &QLineEdit::returnPressed, this, [this] { cari(); });
+    // Enter moves on from the date to "Tampilkan" and presses it; the search
+    // box keeps Enter for its search.
+    Text8->setProperty("enterAction", true);
+    // The top row in the order it reads: the date, then "Tampilkan".
+    setTabOrder(DTPicker1, ttgl);
+    setTabOrder(ttgl, Text4);
+    setTabOrder(Text4, btntampil);
+    ui::pasang_enter_tab(this);
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(btnexcel, &QPushButton::clicked, this, [this] { excel(); });
     connect(Command4, &QPushButton::clicked, this, [] { core::buka_optimasi2(core::ModeSalin::Backup); });
@@ -281,7 +230,7 @@ void FormKolektif::tampilkan() {
     ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {
         const HasilDaftar h = buat_daftar_kolektif(core::db(), bentuk_, kriteria());
         Text4->setText(h.uraian);
-        model_->isi(DaftarKolektif::baca(core::db()));
+        model_->isi(DaftarKolektif::baca(core::db(), bentuk_));
         ui::lebar_sesuai_isi(ListView1);
         Check1->setChecked(true);
         hitung_total();
@@ -378,10 +327,8 @@ void FormKolektif::posting() {
     P1->hide();
     for (const auto& [w, aktif] : semula)
         if (w) w->setEnabled(aktif);
-    if (!ok) {
-        if (txtkode->text().trimmed().isEmpty() || txtnama->text().trimmed().isEmpty()) Command3->setFocus();
-        return;
-    }
+    // An empty contra account is refused with the focus on its picker.
+    if (!ok) return;
     if (h.dijalankan) {
         P1->setValue(P1->maximum());
         ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));

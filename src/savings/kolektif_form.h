@@ -18,9 +18,12 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
-namespace savings {
+namespace ledger::report {
+template <class D>
+class ModelKerja;
+}
 
-class ModelKolektif;
+namespace savings {
 
 class FormKolektif : public QWidget {
 public:
@@ -56,7 +59,7 @@ private:
     void posting();
 
     const BentukKolektif& bentuk_;
-    ModelKolektif* model_;
+    ledger::report::ModelKerja<DaftarKolektif>* model_;
     QString cari_teks_;
     int cari_posisi_ = -1;
     bool sibuk_ = false;

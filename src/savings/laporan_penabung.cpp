@@ -118,7 +118,7 @@ Data data_saldo(db::Connection& conn, const Parameter& p) {
     KategoriPenabung semua;
     const QDate hari = QDate::fromString(p.value(QStringLiteral("tanggal")).toString(), Qt::ISODate);
     semua.per_tanggal = hari.isValid() ? 'Y' : 'N';
-    const SaringanPenabung s = *buka_kategori(semua);
+    const db::Seleksi s = *buka_kategori(semua);
     return hari.isValid() ? isi_saldo_per_tanggal(conn, s, hari) : isi_saldo_daftar(conn, s);
 }
 
@@ -187,10 +187,10 @@ Layout layout_rPemasok3() {
                              {"Produk", "produk", 7680, 1230, false}});
 }
 
-Data isi_saldo_daftar(db::Connection& conn, const SaringanPenabung& daftar) {
+Data isi_saldo_daftar(db::Connection& conn, const db::Seleksi& daftar) {
     TempReport temp(conn, sel_saldo());
     temp.kosongkan();
-    auto q = conn.query(daftar.sql(QStringLiteral("kode, nama, tabungan")), daftar.nilai);
+    auto q = daftar.baca(conn, QStringLiteral("kode, nama, tabungan"));
     int no = 0;
     // The balance as the list shows it, to the cent.
     while (q.next()) temp.tambah(baris_saldo(q.value(0), q.value(1), ++no, core::bulat_sen(q.value(2).toDouble())));
@@ -206,7 +206,7 @@ Data isi_saldo_tampil(db::Connection& conn, const std::vector<BarisTampil>& bari
     return temp.baca();
 }
 
-Data isi_saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal) {
+Data isi_saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal) {
     if (!tanggal.isValid()) throw std::invalid_argument("no day to take the balances at");
     TempReport temp(conn, sel_saldo());
     temp.kosongkan();
@@ -232,7 +232,7 @@ bool cetak_daftar(const std::vector<BarisTampil>& baris, const QString& kategori
     });
 }
 
-bool cetak_per_tanggal(const SaringanPenabung& s, const QString& kategori, const QString& teks_tanggal) {
+bool cetak_per_tanggal(const db::Seleksi& s, const QString& kategori, const QString& teks_tanggal) {
     return jalankan_laporan(QString::fromLatin1(kGagal5), [&](db::Connection& conn) {
         Data rows = isi_saldo_per_tanggal(conn, s, baca_tanggal_panel(teks_tanggal));
         pratinjau(laporan_rPemasok4(conn, std::move(rows), kategori, teks_tanggal));

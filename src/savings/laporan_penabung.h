@@ -24,10 +24,10 @@ ledger::report::Layout layout_rPemasok3();
 // Replaces the current user's `temp_report` rows with one row per account of
 // the list (`T1` code, `T2` name, `n1` its row number, `n2` its current
 // balance to the cent) and returns them in the order written.
-ledger::report::Data isi_saldo_daftar(db::Connection& conn, const SaringanPenabung& daftar);
+ledger::report::Data isi_saldo_daftar(db::Connection& conn, const db::Seleksi& daftar);
 // The same with each account's balance at the end of `tanggal`; accounts
 // whose balance was 0 get no row, and the row numbers skip them.
-ledger::report::Data isi_saldo_per_tanggal(db::Connection& conn, const SaringanPenabung& s, const QDate& tanggal);
+ledger::report::Data isi_saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal);
 
 // `rPemasok4` over those rows: the cooperative's name, the category caption
 // and, for a day's balances, the day as the user typed it (the day's date
@@ -53,7 +53,7 @@ ledger::report::Data isi_saldo_tampil(db::Connection& conn, const std::vector<Ba
 // typed in the panel. Any failure, an unreadable day among them, says
 // " Preview gagal , Kode : Temporary Report " and leaves no row behind.
 bool cetak_daftar(const std::vector<BarisTampil>& baris, const QString& kategori);
-bool cetak_per_tanggal(const SaringanPenabung& s, const QString& kategori, const QString& teks_tanggal);
+bool cetak_per_tanggal(const db::Seleksi& s, const QString& kategori, const QString& teks_tanggal);
 
 // The time deposits, active or inactive, by code, as the report browser
 // shows them.

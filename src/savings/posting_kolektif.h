@@ -7,7 +7,9 @@
 // date, the card lines, the accounts, the counters and the journal are written
 // in one transaction under the save lock. A failure rolls all of it back and
 // keeps the lock taken until the reset, as batch postings do, so that someone
-// looks before the next save.
+// looks before the next save; a refusal before the first write (nothing left
+// to post, an account the journal would name is missing or not a detail
+// account) gives the lock back, since there is nothing to look at.
 #pragma once
 
 #include "savings/kolektif.h"
@@ -47,8 +49,11 @@ using KemajuanPosting = std::function<void(int selesai, int jumlah)>;
 // written. Then the guard of the form's kind asks before a second run in the
 // month; No gives `dijalankan` false and nothing is written. Under the lock
 // every account of the set is read again and one that no longer qualifies is
-// left out. Any failure after the lock: " Ada kesalahan Proses ..." (a refusal
-// in the system's own words comes back as it is), nothing kept, lock taken.
+// left out; when none is left, " Belum ada data !"; an account the journal
+// would name that is missing gives the posting's refusal ("Data tidak
+// ditemukan : " and the number); both give the lock back. Any other failure
+// after the lock: " Ada kesalahan Proses ..." (a refusal in the system's own
+// words comes back as it is), nothing kept, lock taken.
 HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
                               const KemajuanPosting& kemajuan = {});
 

@@ -151,21 +151,15 @@ bool pindah_buku(const QString& sandi) {
 
 qint64 TransaksiSimpanan::jumlah_sen() const { return core::sen(jumlah); }
 
-Persetujuan Persetujuan::untuk(const TransaksiSimpanan& t) {
-    Persetujuan p;
-    p.kode_ = t.kode.trimmed().toUpper();
-    p.sandi_ = t.sandi.trimmed().toUpper();
-    p.sen_ = t.jumlah_sen();
-    return p;
-}
-
-bool Persetujuan::mencakup(const TransaksiSimpanan& t) const {
-    return sen_ && *sen_ == t.jumlah_sen() && kode_ == t.kode.trimmed().toUpper() && sandi_ == t.sandi.trimmed().toUpper();
+QString kunci_persetujuan(const TransaksiSimpanan& t) {
+    // A code and an account compare without regard to case or blanks around them.
+    return t.kode.trimmed().toUpper() + QLatin1Char('\n') + t.sandi.trimmed().toUpper();
 }
 
 HasilPeriksa periksa_jumlah(db::Connection& conn, const TransaksiSimpanan& t, const Persetujuan& p) {
     const auto rek = baca_rekening(conn, t.kode);
-    if (t.kode.trimmed().isEmpty() || !rek) throw core::UserError(pesan_pilih_rekening(), kPesan);
+    if (t.kode.trimmed().isEmpty() || !rek)
+        throw core::UserError(pesan_pilih_rekening(), kPesan).di(QStringLiteral("txtkodeh"));
     core::cek_batas_jumlah(t.jumlah);
     const qint64 sen = t.jumlah_sen();
     if (sen <= 0) throw core::UserError(QStringLiteral("Jumlah harus diisi !"), kPesan);

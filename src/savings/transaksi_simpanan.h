@@ -5,6 +5,8 @@
 // simpan_transaksi, which runs every check again on exactly what it posts.
 #pragma once
 
+#include "core/konfirmasi.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -35,17 +37,9 @@ struct TransaksiSimpanan {
 
 // A manager's approval, bound to the account, code and total it was given
 // for; the same approval does not cover another account, code or total.
-class Persetujuan {
-public:
-    Persetujuan() = default;
-    static Persetujuan untuk(const TransaksiSimpanan& t);
-    bool mencakup(const TransaksiSimpanan& t) const;
-    bool ada() const { return sen_.has_value(); }
-
-private:
-    QString kode_, sandi_;
-    std::optional<qint64> sen_;
-};
+QString kunci_persetujuan(const TransaksiSimpanan& t);
+inline qint64 sen_persetujuan(const TransaksiSimpanan& t) { return t.jumlah_sen(); }
+using Persetujuan = core::PersetujuanUntuk<TransaksiSimpanan>;
 
 enum class HasilPeriksa { Boleh, PerluKonfirmasi };
 

@@ -13,11 +13,24 @@ namespace ui {
 
 class UserError : public std::runtime_error {
 public:
-    explicit UserError(QString text, QString title = QStringLiteral("Pesan"), Icon icon = Icon::Information)
-        : std::runtime_error(text.toStdString()), text_(std::move(text)), title_(std::move(title)), icon_(icon) {}
+    explicit UserError(QString text, QString title = QStringLiteral("Pesan"), Icon icon = Icon::Information,
+                       QString kolom = {})
+        : std::runtime_error(text.toStdString()),
+          text_(std::move(text)),
+          title_(std::move(title)),
+          icon_(icon),
+          kolom_(std::move(kolom)) {}
     const QString& text() const { return text_; }
     const QString& title() const { return title_; }
     Icon icon() const { return icon_; }
+    // The control the refusal is about, by its given name (objectName); empty
+    // when none. ui::jalankan puts the focus there after the message:
+    //   throw core::UserError(pesan_kode_terpakai(), QStringLiteral("PESAN")).di(QStringLiteral("kode"));
+    const QString& kolom() const { return kolom_; }
+    UserError&& di(QString kolom) && {
+        kolom_ = std::move(kolom);
+        return std::move(*this);
+    }
     // Shows the message through the prompter.
     void tampilkan() const { prompter().message(text_, title_, icon_); }
 
@@ -25,6 +38,7 @@ private:
     QString text_;
     QString title_;
     Icon icon_;
+    QString kolom_;
 };
 
 }  // namespace ui

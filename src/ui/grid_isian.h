@@ -87,6 +87,9 @@ public:
     // amount is read as a plain number and shown as typed.
     void aturAngkaDengan(Pembaca baca, Penulis tulis);
     void aturPemeriksa(Pemeriksa p) { pemeriksa_ = std::move(p); }
+    // Amount cells drop every key but digits and the marks, as a desk's key
+    // filter does; without it a letter reaches the checker and its message.
+    void aturSaringTombol(bool saring) { saringTombol_ = saring; }
     // Whether a new line may be typed after the taken ones (off when only
     // existing lines are changed).
     void izinkanBarisBaru(bool ya);
@@ -164,6 +167,7 @@ private:
     QPointer<QLineEdit> kotak_;
     int jumlah_ = 0;
     bool baru_ = true;
+    bool saringTombol_ = false;
 };
 
 }  // namespace ui

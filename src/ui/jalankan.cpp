@@ -3,6 +3,8 @@
 #include "ui/error.h"
 #include "ui/prompter.h"
 
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 #include <QtDebug>
 #include <exception>
@@ -34,6 +36,7 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
         return true;
     } catch (const UserError& e) {
         e.tampilkan();
+        fokus_kolom(form, e);
         return false;
     } catch (...) {
         gagal = std::current_exception();
@@ -47,6 +50,18 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
         qWarning("the failure message could not be shown");
     }
     return false;
+}
+
+void fokus_kolom(QWidget* form, const UserError& e) {
+    if (!form || e.kolom().isEmpty()) return;
+    QWidget* w = form->objectName() == e.kolom() ? form : form->findChild<QWidget*>(e.kolom());
+    if (!w) return;
+    // A control on a tab page that is not showing: its page comes forward.
+    for (QWidget* n = w; n && n != form; n = n->parentWidget())
+        if (QWidget* stapel = n->parentWidget())
+            if (auto* tab = qobject_cast<QTabWidget*>(stapel->parentWidget())) tab->setCurrentWidget(n);
+    w->setFocus();
+    if (auto* kotak = qobject_cast<QLineEdit*>(w)) kotak->selectAll();
 }
 
 bool antar_aman(const std::function<bool()>& kirim) {

@@ -6,6 +6,8 @@
 //   });
 #pragma once
 
+#include "ui/error.h"
+
 #include <QApplication>
 #include <QString>
 #include <functional>
@@ -14,11 +16,17 @@ class QWidget;
 
 namespace ui {
 
-// Runs `fn`. A UserError shows its own text and title; any other failure (a
+// Runs `fn`. A UserError shows its own text and title, then puts the focus on
+// the control it names (fokus_kolom); any other failure (a
 // database error, anything thrown) shows `pesan_gagal` with the title "Pesan"
 // and is logged with the form's name; the icon is a warning. Nothing thrown leaves this call, so it
 // is safe in a slot. True when `fn` ran to its end.
 bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn);
+
+// Puts the focus on the form's control that a refusal names (a child with
+// that objectName), its text selected; nothing when it names none or the
+// form has no such control.
+void fokus_kolom(QWidget* form, const UserError& e);
 
 // What the last guard shows for a failure that no form caught.
 extern const QString kPesanTakTerduga;

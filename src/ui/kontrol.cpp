@@ -242,14 +242,21 @@ void lebar_kolom_twips(QTableView* v, const std::vector<int>& twips) {
     }
     lebar_menurut_kolom(v);
     lebarkan_menurut_isi(v);
-    // Rows read later (a fill, a block read as the list scrolls) widen the
-    // columns they do not fit in.
+    // A view not laid out yet measures no rows: measured again once the
+    // event loop has shown it. Rows read later (a fill, a block read as the
+    // list scrolls) widen the columns they do not fit in. The view is looked
+    // up as an object first: a model may signal while the view is being
+    // destroyed, when it is no longer a table view.
+    const auto nanti = [obj = QPointer<QObject>(v)] {
+        if (!obj) return;
+        QTimer::singleShot(0, obj, [obj] {
+            if (auto* view = qobject_cast<QTableView*>(obj.data())) lebarkan_menurut_isi(view);
+        });
+    };
+    nanti();
     if (QAbstractItemModel* m = v->model(); m && !v->property("lebarIkutIsi").toBool()) {
         v->setProperty("lebarIkutIsi", true);
-        QPointer<QTableView> view(v);
-        const auto ikut = [view] {
-            if (view) QTimer::singleShot(0, view, [view] { if (view) lebarkan_menurut_isi(view); });
-        };
+        const auto ikut = nanti;
         QObject::connect(m, &QAbstractItemModel::modelReset, v, ikut);
         QObject::connect(m, &QAbstractItemModel::rowsInserted, v, ikut);
         QObject::connect(m, &QAbstractItemModel::dataChanged, v, ikut);

@@ -10,13 +10,14 @@ namespace {
 
 // Every connection runs with a cache large enough for a batch posting, its
 // temporary storage in memory, and the engine's full durability: a synced
-// rollback journal (no write-ahead log, which a shared folder cannot carry).
+// rollback journal (no write-ahead log, which a shared folder cannot carry)
+// whose deletion at commit is synced to the folder too (EXTRA).
 // New files take 4 KB pages; a file made before keeps its 1 KB pages.
 void periksa_setelan(db::Connection& conn, int halaman) {
     EXPECT_EQ(conn.scalar("PRAGMA cipher_page_size").toInt(), halaman);
     EXPECT_EQ(conn.scalar("PRAGMA cache_size").toLongLong(), -65536);
     EXPECT_EQ(conn.scalar("PRAGMA temp_store").toInt(), 2);
-    EXPECT_EQ(conn.scalar("PRAGMA synchronous").toInt(), 2);
+    EXPECT_EQ(conn.scalar("PRAGMA synchronous").toInt(), 3);
     EXPECT_EQ(conn.scalar("PRAGMA journal_mode").toString(), "delete");
 }
 

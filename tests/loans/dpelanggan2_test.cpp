@@ -4,6 +4,7 @@
 #include "loans/dpelanggan2_form.h"
 #include "loans/kpinjaman.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 #include "ui/grid_pilih.h"
@@ -16,6 +17,13 @@
 #include <QPushButton>
 
 namespace {
+
+// An instalment line of the loan's card, as the desk writes one.
+test::KartuPinjaman kartu(const char* kode, const char* nama, const char* tanggal, const char* nomor) {
+    test::KartuPinjaman k(core::db(), kode);
+    k.set("nama_pelanggan", nama).tanggal(tanggal).nomor(nomor).set("keterangan", "ANGSURAN").set("ke", 1);
+    return k;
+}
 
 using loans::Dpelanggan2;
 using Mode = loans::Dpelanggan2::Mode;
@@ -35,10 +43,19 @@ protected:
             {"P-02", "Budi", "a", "an"}, {"P-01", "Siti", "a", "f"}, {"P-03", "Tono", "ta", "f"}, {"P-04", "Dewi", "a", "f"},
         };
         for (const auto& r : rows)
-            conn().execute("INSERT INTO pelanggan (kode, nama, status2, keterangan, batas_kredit, bunga, waktu, pinjaman, "
-                           "periode, tgl_registrasi, perkiraan, kodes) "
-                           "VALUES (?, ?, ?, ?, 1200000, 2, 12, 1200000, 'b', '2024-01-15', 'Produk', '')",
-                           {r[0], r[1], r[2], r[3]});
+            test::Pinjaman(conn(), r[0])
+                .nama(r[1])
+                .status2(r[2])
+                .set("keterangan", r[3])
+                .set("batas_kredit", 1200000)
+                .set("bunga", 2)
+                .set("waktu", 12)
+                .pinjaman(1200000)
+                .periode("b")
+                .set("tgl_registrasi", "2024-01-15")
+                .perkiraan("Produk")
+                .set("kodes", "")
+                .simpan();
     }
     void TearDown() override {
         tutup_pratinjau();
@@ -51,10 +68,14 @@ protected:
         return ui::forms().existing("Dpelanggan2") != nullptr;
     }
     void garis(const char* kode, const char* nomor, const char* status, double debet, double kredit, double sisa) {
-        conn().execute("INSERT INTO piutang (kode_pelanggan, nama_pelanggan, tanggal, nomor, keterangan, ke, debet, "
-                       "kredit, sisa, pokok, bunga, Status) VALUES (?, 'Budi', '2024-02-15', ?, 'ANGSURAN', 1, ?, ?, ?, "
-                       "0, 0, ?)",
-                       {kode, nomor, debet, kredit, sisa, status});
+        kartu(kode, "Budi", "2024-02-15", nomor)
+            .debet(debet)
+            .kredit(kredit)
+            .set("sisa", sisa)
+            .pokok(0)
+            .bunga(0)
+            .status(status)
+            .simpan();
     }
 };
 
@@ -82,7 +103,7 @@ TEST_F(Dpelanggan2Test, TransactionModeHandsTheLoadedLoanToTheCaller) {
 }
 
 TEST_F(Dpelanggan2Test, ASplitRefusalKeepsThePickerOpen) {
-    conn().execute("INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('PJ', 'Produk', 'FLAT', 10)");
+    test::Produk(conn(), "PJ", "Produk").jenis("FLAT").bunga(10).simpan();
     core::simpan_saklar(conn(), "split", true);
     bool dipanggil = false;
     Dpelanggan2* p = Dpelanggan2::buka(Mode::Transaksi, [&](const Dpelanggan2::Muatan&) { dipanggil = true; });
@@ -179,9 +200,13 @@ protected:
     }
     void garis(const char* kode, int id, const char* nomor, const char* status, double debet, double kredit,
                double sisa) {
-        conn().execute("INSERT INTO piutang (id, kode_pelanggan, nama_pelanggan, tanggal, nomor, keterangan, ke, debet, "
-                       "kredit, sisa, Status) VALUES (?, ?, 'Dewi Lestari', '2024-03-20', ?, 'ANGSURAN', 1, ?, ?, ?, ?)",
-                       {id, kode, nomor, debet, kredit, sisa, status});
+        kartu(kode, "Dewi Lestari", "2024-03-20", nomor)
+            .set("id", id)
+            .debet(debet)
+            .kredit(kredit)
+            .set("sisa", sisa)
+            .status(status)
+            .simpan();
     }
 };
 

@@ -44,7 +44,7 @@ void kartu(db::Connection& c, const QString& kode, const QString& tanggal, bool 
               {kode, tanggal, debet ? pokok + bunga : 0.0, debet ? 0.0 : pokok + bunga, pokok, bunga});
 }
 
-loans::SaringanPinjaman semua(char scope = 'N') {
+db::Seleksi semua(char scope = 'N') {
     loans::KategoriPinjaman k;
     k.per_periode = scope;
     return *loans::saring_kategori(k);

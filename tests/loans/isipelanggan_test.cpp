@@ -152,11 +152,9 @@ TEST_F(IsipelangganTest, KeysAndPickers) {
     EXPECT_EQ(f->kodes->text(), sales->Text1->text());
     EXPECT_EQ(f->namas->text(), sales->Text2->text());
 
-    QFocusEvent masuk(QEvent::FocusIn), keluar(QEvent::FocusOut);
-    QApplication::sendEvent(f->cmdsimpan, &masuk);
-    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(255, 128, 128)"));
-    QApplication::sendEvent(f->cmdsimpan, &keluar);
-    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("rgb(128, 128, 255)"));
+    // Red while it has the focus (the button Enter presses), blue otherwise.
+    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("QPushButton:focus { background: rgb(255,128,128) }"));
+    EXPECT_TRUE(f->cmdsimpan->styleSheet().contains("QPushButton { background: rgb(128,128,255) }"));
 }
 
 TEST_F(IsipelangganTest, ASaveThroughTheFormAndBaru) {

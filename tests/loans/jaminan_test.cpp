@@ -10,6 +10,7 @@
 #include "loans/jaminan_form.h"
 #include "loans/pemeliharaan_pinjaman.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/forms.h"
 
 #include <QCheckBox>
@@ -43,8 +44,7 @@ protected:
         DbTest::TearDown();
     }
     void pinjaman(const QString& kode, QVariant sisa = 0, const QString& status2 = QStringLiteral("a")) {
-        conn().execute("INSERT INTO pelanggan (kode, nama, Status, status2, pinjaman) VALUES (?, 'Nama', 'p', ?, ?)",
-                       {kode, status2, sisa});
+        test::Pinjaman(conn(), kode).nama("Nama").status("p").status2(status2).set("pinjaman", sisa).simpan();
     }
     QVariant kolom(const QString& tabel, const QString& k, const QString& kode) {
         return conn().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE kode_pinjaman = ?").arg(k, tabel), {kode});
@@ -500,7 +500,7 @@ TEST_F(JaminanTest, APictureThatMovedIsSaidAndClearedFromTheBox) {
 }
 
 TEST_F(JaminanTest, DeletingALoanKeepsTheRecordOfItsCollateral) {
-    conn().execute("INSERT INTO pelanggan (kode, nama, Status) VALUES ('B-1', 'Nama', 'b')");
+    test::Pinjaman(conn(), "B-1").nama("Nama").status("b").simpan();
     loans::buka_jaminan(conn(), "B-1", "Nama");
     EXPECT_TRUE(loans::hapus_pinjaman(conn(), "b-1"));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM pelanggan").toInt(), 0);

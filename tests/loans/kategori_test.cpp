@@ -2,6 +2,7 @@
 // both scopes, the captions, and the selection run against real rows.
 #include "loans/kategori.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <array>
 
@@ -63,9 +64,9 @@ TEST(KategoriPinjaman, EveryCombinationGivesItsConditionsInTheFixedOrder) {
                 }
                 const auto s = loans::saring_kategori(dari_mask(mask, scope, tagihan));
                 ASSERT_TRUE(s.has_value());
-                EXPECT_EQ(s->where, where.join(" AND "));
-                EXPECT_EQ(s->nilai, nilai);
-                EXPECT_EQ(s->judul, caption);
+                EXPECT_EQ(s->where(), where.join(" AND "));
+                EXPECT_EQ(s->nilai(), nilai);
+                EXPECT_EQ(s->judul(), caption);
             }
         }
     }
@@ -77,7 +78,7 @@ TEST(KategoriPinjaman, SemuaAndNothingTicked) {
     auto s = loans::saring_kategori(k);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sql(), "SELECT * FROM pelanggan WHERE status2 = ? ORDER BY kode");
-    EXPECT_FALSE(s->judul.has_value());
+    EXPECT_FALSE(s->judul().has_value());
     k.per_periode = 'Y';
     EXPECT_EQ(loans::saring_kategori(k)->sql("kode"), "SELECT kode FROM pelanggan ORDER BY kode");
 
@@ -89,13 +90,18 @@ TEST(KategoriPinjaman, SemuaAndNothingTicked) {
 class KategoriPinjamanDb : public test::DbTest {
 protected:
     void pinjaman(const char* kode, const char* produk, const char* status6, const char* status2 = "a") {
-        conn().execute("INSERT INTO pelanggan (kode, nama, perkiraan, status6, status2, periode) VALUES (?, 'B', ?, ?, ?, 'b')",
-                       {kode, produk, status6, status2});
+        test::Pinjaman(conn(), kode)
+            .nama("B")
+            .perkiraan(produk)
+            .set("status6", status6)
+            .status2(status2)
+            .periode("b")
+            .simpan();
     }
     QStringList kode(const KategoriPinjaman& k) {
         const auto s = loans::saring_kategori(k);
         QStringList out;
-        auto q = conn().query(s->sql("kode"), s->nilai);
+        auto q = conn().query(s->sql("kode"), s->nilai());
         while (q.next()) out << q.text("kode");
         return out;
     }
@@ -128,9 +134,7 @@ class SaldoPerTanggalTest : public KategoriPinjamanDb {
 protected:
     void baris(const char* kode, const char* tanggal, double debet, double kredit, double pokok, double bunga,
                const char* status = "b") {
-        conn().execute("INSERT INTO piutang (kode_pelanggan, tanggal, debet, kredit, pokok, bunga, \"Status\") "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                       {kode, tanggal, debet, kredit, pokok, bunga, status});
+        test::kartu_pinjaman(conn(), kode, tanggal, debet, kredit, pokok, bunga, status);
     }
     // Each handed loan as "position:code:principal:interest".
     QStringList saldo(const KategoriPinjaman& k, const QDate& d) {

@@ -5,6 +5,7 @@
 #include "loans/kategori.h"
 #include "loans/laporan_pinjaman.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -29,14 +30,11 @@ protected:
     }
 
     void pinjaman(const char* kode, const char* nama, const char* status2 = "a", const char* perkiraan = "UMUM") {
-        conn().execute("INSERT INTO pelanggan (kode, nama, status2, perkiraan, periode) VALUES (?, ?, ?, ?, 'b')",
-                       {kode, nama, status2, perkiraan});
+        test::Pinjaman(conn(), kode).nama(nama).status2(status2).perkiraan(perkiraan).periode("b").simpan();
     }
     void kartu(const char* kode, const char* tanggal, double debet, double kredit, double pokok, double bunga,
                const char* status = "b") {
-        conn().execute("INSERT INTO piutang (kode_pelanggan, tanggal, debet, kredit, pokok, bunga, \"Status\") "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                       {kode, tanggal, debet, kredit, pokok, bunga, status});
+        test::kartu_pinjaman(conn(), kode, tanggal, debet, kredit, pokok, bunga, status);
     }
     // Another workstation's scratch rows, which no print of user 01 may touch.
     void baris_lain() {
@@ -217,9 +215,16 @@ class Simulasi : public LaporanPinjaman {
 protected:
     void loan(const char* kode, const char* metode, double P, double r, QVariant n, const char* periode,
               const char* realisasi = "2024-01-31") {
-        conn().execute("INSERT INTO pelanggan (kode, nama, batas_kredit, bunga, waktu, periode, keterangan, "
-                       "tgl_registrasi, status2) VALUES (?, 'Budi', ?, ?, ?, ?, ?, ?, 'a')",
-                       {kode, P, r, n, periode, metode, realisasi});
+        test::Pinjaman(conn(), kode)
+            .nama("Budi")
+            .set("batas_kredit", P)
+            .set("bunga", r)
+            .set("waktu", n)
+            .periode(periode)
+            .set("keterangan", metode)
+            .set("tgl_registrasi", realisasi)
+            .status2("a")
+            .simpan();
     }
     // Each detail line as the page shows it: "ke date principal interest instalment remaining".
     static QStringList baris(const Rekaman& r) {

@@ -7,6 +7,7 @@
 #include "loans/pemeliharaan_pinjaman.h"
 #include "loans/pemeliharaan_pinjaman_form.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/forms.h"
 
 #include <QLabel>
@@ -20,9 +21,14 @@ class PemeliharaanTest : public test::DbTest {
 protected:
     void tambah(const QString& kode, const QString& status, QVariant pinjaman = 0, QVariant totalbunga = 0,
                 QVariant tanggal = QStringLiteral("2024-03-01"), const QString& status2 = QStringLiteral("a")) {
-        conn().execute("INSERT INTO pelanggan (kode, nama, Status, status2, pinjaman, totalbunga, tanggal) "
-                       "VALUES (?, 'Nama', ?, ?, ?, ?, ?)",
-                       {kode, status, status2, pinjaman, totalbunga, tanggal});
+        test::Pinjaman(conn(), kode)
+            .nama("Nama")
+            .status(status)
+            .status2(status2)
+            .set("pinjaman", pinjaman)
+            .set("totalbunga", totalbunga)
+            .set("tanggal", tanggal)
+            .simpan();
     }
     QString status2(const QString& kode) {
         return conn().scalar("SELECT status2 FROM pelanggan WHERE kode = ?", {kode}).toString();

@@ -5,6 +5,7 @@
 
 #include "core/setelan.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <QVariantMap>
 
@@ -16,14 +17,7 @@ using loans::SplitPinjaman;
 
 // A loan row; columns not named keep the table's defaults.
 void pinjaman(db::Connection& c, const QVariantMap& kolom) {
-    QStringList nama, tanda;
-    QVariantList nilai;
-    for (auto it = kolom.begin(); it != kolom.end(); ++it) {
-        nama << it.key();
-        tanda << QStringLiteral("?");
-        nilai << it.value();
-    }
-    c.execute(QStringLiteral("INSERT INTO pelanggan (%1) VALUES (%2)").arg(nama.join(", "), tanda.join(", ")), nilai);
+    test::Pinjaman(c, kolom["kode"].toString()).set(kolom).simpan();
 }
 
 QVariantMap dasar(const QString& kode, const QString& metode, double P, double bunga, double waktu) {
@@ -52,9 +46,19 @@ protected:
     }
     void baris(const QString& kode, const char* tanggal, const char* nomor, const char* ket, int ke, double debet,
                double kredit, double sisa, double pokok, double bunga, const char* status = "b") {
-        conn().execute("INSERT INTO piutang (kode_pelanggan, nama_pelanggan, tanggal, nomor, keterangan, ke, debet, "
-                       "kredit, sisa, pokok, bunga, Status) VALUES (?, 'Peminjam', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {kode, tanggal, nomor, ket, ke, debet, kredit, sisa, pokok, bunga, status});
+        test::KartuPinjaman(conn(), kode)
+            .set("nama_pelanggan", "Peminjam")
+            .tanggal(tanggal)
+            .nomor(nomor)
+            .set("keterangan", ket)
+            .set("ke", ke)
+            .debet(debet)
+            .kredit(kredit)
+            .set("sisa", sisa)
+            .pokok(pokok)
+            .bunga(bunga)
+            .status(status)
+            .simpan();
     }
 };
 
@@ -209,20 +213,25 @@ protected:
         PilihPinjamanTest::SetUp();
         conn().execute("INSERT INTO coa (perkiraan, deskripsi) VALUES ('02.9901', 'Simpanan Sukarela Split'), "
                        "('02.9902', '')");
-        conn().execute("INSERT INTO produk (kode, nama, jenis, bunga, link) VALUES "
-                       "('PJ1', 'Produk Pinjaman', 'FLAT', 20, '-'), ('PJ0', 'Pinjaman Nol', 'FLAT', 0, '-'), "
-                       "('PJ9', 'Pinjaman Minus', 'FLAT', -5, '-'), "
-                       "('TS1', 'Tabungan Split', 'Tabungan', 0, '02.9901'), "
-                       "('TS2', 'Tabungan Tanpa Link', 'Tabungan', 0, ''), "
-                       "('TS3', 'Tabungan Link Null', 'Tabungan', 0, NULL), "
-                       "('TS4', 'Tabungan Tanpa Nama', 'Tabungan', 0, '02.9902'), "
-                       "('TS5', 'Tabungan Akun Hilang', 'Tabungan', 0, '02.9999')");
+        const struct {
+            const char *kode, *nama, *jenis;
+            double bunga;
+            QVariant link;
+        } produk[] = {{"PJ1", "Produk Pinjaman", "FLAT", 20, "-"},
+                      {"PJ0", "Pinjaman Nol", "FLAT", 0, "-"},
+                      {"PJ9", "Pinjaman Minus", "FLAT", -5, "-"},
+                      {"TS1", "Tabungan Split", "Tabungan", 0, "02.9901"},
+                      {"TS2", "Tabungan Tanpa Link", "Tabungan", 0, ""},
+                      {"TS3", "Tabungan Link Null", "Tabungan", 0, QVariant()},
+                      {"TS4", "Tabungan Tanpa Nama", "Tabungan", 0, "02.9902"},
+                      {"TS5", "Tabungan Akun Hilang", "Tabungan", 0, "02.9999"}};
+        for (const auto& p : produk)
+            test::Produk(conn(), p.kode, p.nama).jenis(p.jenis).bunga(p.bunga).set("link", p.link).simpan();
         const char* const rekening[][2] = {{"S-01", "Tabungan Split"},       {"S-02", "Tabungan Tanpa Link"},
                                            {"S-03", "Tabungan Link Null"},   {"S-04", "Tabungan Tanpa Nama"},
                                            {"S-05", "Tabungan Akun Hilang"}, {"S-06", "Produk Hilang"}};
         for (const auto& r : rekening)
-            conn().execute("INSERT INTO pemasok (kode, nama, produk, status2) VALUES (?, 'Penabung', ?, 'a')",
-                           {r[0], r[1]});
+            test::Penabung(conn(), r[0]).nama("Penabung").produk(r[1]).status2("a").simpan();
         core::simpan_saklar(conn(), "split", true);
     }
     void pinjaman_split(const QString& k, const QVariant& kodes, const QString& produk = "Produk Pinjaman") {

@@ -6,6 +6,7 @@
 #include "core/setelan.h"
 #include "loans/pinjaman.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ protected:
                       {"P5", "Tanpa", "TANPA BUNGA", 0, 0},
                       {"P6", "Flat Split", "FLAT", 0, 20}};
         for (const auto& p : produk)
-            conn().execute("INSERT INTO produk (kode, nama, jenis, saldo, bunga, link) VALUES (?, ?, ?, ?, ?, '01.1')",
-                           {p.kode, p.nama, p.jenis, p.saldo, p.bunga});
+            test::Produk(conn(), p.kode, p.nama).jenis(p.jenis).saldo(p.saldo).bunga(p.bunga).link("01.1").simpan();
         core::simpan_saklar(conn(), "EditFlat", true);
     }
     static IsianPinjaman baru(const QString& kode, const QString& produk = QStringLiteral("Flat")) {
@@ -321,8 +321,11 @@ TEST_F(PinjamanTest, TheFormsListsAndTheLastCode) {
     } rows[] = {{"1", "PNS", "a"}, {"2", "GURU", "a"}, {"3", "PNS", "a"}, {"4", "ZZ", "ta"},
                 {"5", "", "a"},   {"6", "AA", "ta"},  {"7", "AA", "a"}};
     for (const auto& r : rows)
-        conn().execute("INSERT INTO pelanggan (kode, propinsi, kontak, status2) VALUES (?, ?, ?, ?)",
-                       {r.kode, r.propinsi, r.propinsi, r.status2});
+        test::Pinjaman(conn(), r.kode)
+            .set("propinsi", r.propinsi)
+            .set("kontak", r.propinsi)
+            .status2(r.status2)
+            .simpan();
     const loans::PilihanPinjaman d = loans::pilihan_pinjaman(conn());
     EXPECT_EQ(d.propinsi, QStringList({"AA", "GURU", "PNS"})) << "a value counts when any active loan holds it";
     EXPECT_EQ(d.kontak, QStringList({"AA", "GURU", "PNS"}));

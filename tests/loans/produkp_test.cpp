@@ -3,6 +3,7 @@
 // deletion while loans use the product.
 #include "loans/produkp.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 namespace {
 
@@ -13,14 +14,19 @@ using loans::Metode;
 class ProdukPTest : public test::DbTest {
 protected:
     void produk(const char* kode, const char* nama, const char* jenis) {
-        conn().execute("INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) VALUES (?, ?, ?, 0, 0, '01.1202')",
-                       {kode, nama, jenis});
+        test::Produk(conn(), kode, nama).jenis(jenis).bunga(0).saldo(0).link("01.1202").simpan();
     }
     void pinjaman(const char* kode, const char* produk, const char* keterangan, const char* status2 = "a") {
-        conn().execute(
-            "INSERT INTO pelanggan (kode, nama, perkiraan, keterangan, status2, batas_kredit, pinjaman, bunga, waktu) "
-            "VALUES (?, 'B', ?, ?, ?, 1000000, 500000, 1.5, 12)",
-            {kode, produk, keterangan, status2});
+        test::Pinjaman(conn(), kode)
+            .nama("B")
+            .perkiraan(produk)
+            .set("keterangan", keterangan)
+            .status2(status2)
+            .set("batas_kredit", 1000000)
+            .pinjaman(500000)
+            .set("bunga", 1.5)
+            .set("waktu", 12)
+            .simpan();
     }
     // Each loan as "code:method:product:amount:outstanding".
     QStringList pinjaman_semua() {

@@ -10,6 +10,7 @@
 #include "members/updatedata_form.h"
 #include "support/anggota.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/forms.h"
 
 #include <QApplication>
@@ -55,11 +56,31 @@ protected:
             .simpan();
         // What a new run finds: one flat loan billed through the payroll from
         // 01/03/2024 and one mandatory account.
-        conn().execute("INSERT INTO pelanggan (kode, kota, keterangan, kode_sales, batas_kredit, waktu, bunga, pinjaman, "
-                       "totalbunga, shu, status6, payroll, status2) "
-                       "VALUES ('L1', 'A-01', 'f', '001', 2400000, 12, 1.5, 1000000, 0, 30000, 'y', '2024-03-01', 'a')");
-        conn().execute("INSERT INTO pemasok (kode, fax, jenis, produk, tabungan, batas_kredit, status2, status3, "
-                       "status6, payroll) VALUES ('S1', 'A-01', 'w', 'WAJIB', 600000, 100000, 'a', 'n', 'y', '2024-01-01')");
+        test::Pinjaman(conn(), "L1")
+            .kota("A-01")
+            .set("keterangan", "f")
+            .set("kode_sales", "001")
+            .set("batas_kredit", 2400000)
+            .set("waktu", 12)
+            .set("bunga", 1.5)
+            .pinjaman(1000000)
+            .set("totalbunga", 0)
+            .set("shu", 30000)
+            .set("status6", "y")
+            .set("payroll", "2024-03-01")
+            .status2("a")
+            .simpan();
+        test::Penabung(conn(), "S1")
+            .fax("A-01")
+            .jenis("w")
+            .produk("WAJIB")
+            .tabungan(600000)
+            .batas_kredit(100000)
+            .status2("a")
+            .set("status3", "n")
+            .set("status6", "y")
+            .set("payroll", "2024-01-01")
+            .simpan();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())

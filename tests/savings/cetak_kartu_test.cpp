@@ -239,7 +239,7 @@ TEST_F(CetakKartuTest, TheLayoutTakesTheCardRowsMarginsFontAndEdges) {
     EXPECT_EQ(l.margin_bawah, 800);
     EXPECT_EQ(l.font, "Courier New");
     EXPECT_EQ(l.ukuran_font, 10);
-    EXPECT_EQ(l.kontrol("tNomor").kotak, QRect(7000, 0, 435, 240));
+    EXPECT_EQ(l.kontrol("tNomor").kotak, QRect(7000, 0, 1500, 240)) << "wide enough for a whole document number";
     EXPECT_EQ(l.kontrol("tSisa").kotak, QRect(6000, 0, 1455, 240));
 }
 
@@ -313,9 +313,9 @@ TEST_F(HitungUlangTest, AListOfCardsIsRewrittenWholeOrNotAtAll) {
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
 
     savings::hitung_ulang_kartu_daftar(conn(), {"T-001", "T-002"});
-    EXPECT_EQ(sisa(), QStringList({"100000.00", "108999.00", "150000.00", "119999.50", "-777.00"}));
+    EXPECT_EQ(sisa(), QStringList({"100000.00", "108999.00", "150000.00", "119999.50", "777.00"}));
     EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 119999.5);
-    EXPECT_EQ(kolom("T-002", "tabungan").toDouble(), -777);
+    EXPECT_EQ(kolom("T-002", "tabungan").toDouble(), 777) << "its one deposit";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "savings/isipemasok_form.h"
 #include "savings/pmsta_form.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 
@@ -35,19 +36,10 @@ using Kolom = std::vector<std::pair<QString, QVariant>>;
 
 // One account: voluntary, active, unused, balance 0, unless the columns say otherwise.
 void akun(db::Connection& c, const QString& kode, const Kolom& lain = {}) {
-    Kolom k = {{"kode", kode},      {"nama", "Penabung " + kode}, {"jenis", "t"},
-               {"status2", "a"},    {"Status", "b"},              {"tabungan", 0.0},
-               {"tgl_registrasi", "2024-01-05"}};
-    for (const auto& [n, v] : lain) {
-        bool ganti = false;
-        for (auto& [n2, v2] : k)
-            if (n2 == n) v2 = v, ganti = true;
-        if (!ganti) k.emplace_back(n, v);
-    }
-    QStringList nama, tanda;
-    QVariantList nilai;
-    for (const auto& [n, v] : k) nama << n, tanda << "?", nilai << v;
-    c.execute(QStringLiteral("INSERT INTO pemasok (%1) VALUES (%2)").arg(nama.join(','), tanda.join(',')), nilai);
+    test::Penabung p(c, kode);
+    p.nama("Penabung " + kode).jenis("t").status2("a").status("b").tabungan(0).set("tgl_registrasi", "2024-01-05");
+    for (const auto& [n, v] : lain) p.set(n, v);
+    p.simpan();
 }
 
 QStringList kode(const BarisDaftar& rows) {
@@ -203,7 +195,7 @@ TEST_F(DaftarPenabungTest, ButtonsFollowRight13OfTheLoggedInUserNotTheFirstUserR
 TEST_F(DaftarPenabungTest, DeleteRefusesAUsedOrUnknownAccountAndKeepsCardLines) {
     akun(conn(), "A1", {{"Status", "p"}});
     akun(conn(), "A2");
-    conn().execute("INSERT INTO hutang (kode_pemasok, kredit, Status) VALUES ('A2', 5000, 'b')");
+    test::KartuSimpanan(conn(), "A2").setor(QDate(2024, 3, 1), 5000);
     for (const char* k : {"A1", "ZZ"}) {
         try {
             savings::hapus_penabung(conn(), k);

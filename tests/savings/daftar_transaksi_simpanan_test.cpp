@@ -211,8 +211,13 @@ TEST_F(DaftarTransaksiSimpananTest, RefusedLinesWriteNothing) {
     const qint64 tanpa_kode = baris("PN1", "2024-03-16", "T-001", "Siti Aminah", "BUNGA BULANAN", 0, 700);
     const qint64 tanpa_ket = baris("PN2", "2024-03-16", "T-001", "Siti Aminah", "SETORAN TUNAI", 0, 700, QVariant());
     const qint64 hilang = baris("PN3", "2024-03-16", "X-404", "Tak Ada", "SETORAN TUNAI", 0, 700);
-    conn().execute("INSERT INTO pemasok (kode, nama, jenis, produk, tabungan, status2) "
-                   "VALUES ('K-001', 'Lain', 'k', 'Tabungan Sukarela', 1000, 'a')");
+    test::Penabung(conn(), "K-001")
+        .nama("Lain")
+        .jenis("k")
+        .produk("Tabungan Sukarela")
+        .tabungan(1000)
+        .status2("a")
+        .simpan();
     conn().execute("UPDATE produk SET link = '99.9999' WHERE nama = 'Tabungan Sukarela'");
     const qint64 jenis_lain = baris("PN4", "2024-03-16", "K-001", "Lain", "SETORAN TUNAI", 0, 700);
 

@@ -1,15 +1,20 @@
 // A savings account row of the kind the time-deposit tests need.
 #pragma once
 
-#include "db/connection.h"
+#include "support/rekening.h"
 
 namespace test {
 
 inline void tambah_deposito(db::Connection& conn, const QString& kode, const char* registrasi, double pokok,
                             const char* jatuh_tempo, const char* jenis = "d", const char* status2 = "a") {
-    conn.execute("INSERT INTO pemasok (kode, nama, jenis, status2, batas_kredit, tgl_registrasi, jatuh_tempo) "
-                 "VALUES (?, 'Penabung', ?, ?, ?, ?, ?)",
-                 {kode, jenis, status2, pokok, registrasi, jatuh_tempo});
+    Penabung(conn, kode)
+        .nama("Penabung")
+        .jenis(jenis)
+        .status2(status2)
+        .batas_kredit(pokok)
+        .set("tgl_registrasi", registrasi)
+        .set("jatuh_tempo", jatuh_tempo)
+        .simpan();
 }
 
 }  // namespace test

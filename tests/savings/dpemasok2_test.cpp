@@ -4,6 +4,7 @@
 #include "savings/dpemasok2_form.h"
 #include "savings/pilih_penabung.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 #include "ui/grid_pilih.h"
@@ -47,9 +48,14 @@ protected:
             {"W-01", "Agus_W", "w", "a", "n"},     {"B-01", "Blokir Bayu", "t", "a", "y"},
         };
         for (const auto& a : akun)
-            conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2, status5, produk, tabungan) "
-                           "VALUES (?, ?, ?, ?, ?, 'Produk X', 1234.5)",
-                           {a[0], a[1], a[2], a[3], a[4]});
+            test::Penabung(conn(), a[0])
+                .nama(a[1])
+                .jenis(a[2])
+                .status2(a[3])
+                .set("status5", a[4])
+                .produk("Produk X")
+                .tabungan(1234.5)
+                .simpan();
     }
     void TearDown() override {
         tutup_pratinjau();

@@ -3,6 +3,7 @@
 #include "savings/dpemasok3_form.h"
 #include "support/anggota.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/grid_pilih.h"
 #include "ui/forms.h"
@@ -35,8 +36,7 @@ protected:
             {"D-01", "Dewi", "d", "a"},      {"W-01", "Agus", "w", "a"},          {"T-04", "Agus", "t", "a"},
         };
         for (const auto& a : akun)
-            conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2, batas_kredit) VALUES (?, ?, ?, ?, 0)",
-                           {a[0], a[1], a[2], a[3]});
+            test::Penabung(conn(), a[0]).nama(a[1]).jenis(a[2]).status2(a[3]).batas_kredit(0).simpan();
     }
 };
 

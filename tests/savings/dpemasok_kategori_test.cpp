@@ -4,6 +4,7 @@
 #include "ledger/report/excel.h"
 #include "savings/dpemasok_form.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 #include "pratinjau.h"
@@ -44,9 +45,16 @@ protected:
     }
     void akun(const char* kode, const char* jenis, const char* status2, const char* produk, const char* sektor,
               const char* status6, double tabungan) {
-        conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2, produk, kodepos, status6, tabungan, kontak) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'ANI')",
-                       {kode, QStringLiteral("Nama ") + kode, jenis, status2, produk, sektor, status6, tabungan});
+        test::Penabung(conn(), kode)
+            .nama(QStringLiteral("Nama ") + kode)
+            .jenis(jenis)
+            .status2(status2)
+            .produk(produk)
+            .set("kodepos", sektor)
+            .set("status6", status6)
+            .tabungan(tabungan)
+            .set("kontak", "ANI")
+            .simpan();
     }
     QStringList kode_grid() {
         QStringList out;

@@ -3,6 +3,7 @@
 // years.
 #include "savings/jatuh_tempo.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 namespace {
 
@@ -11,9 +12,17 @@ protected:
     void deposito(const QString& kode, const QVariant& registrasi, const QVariant& waktu, const QVariant& jatuh,
                   double tabungan = 1000000, const char* perpanjangan = "Otomatis", const char* jenis = "d",
                   const char* status2 = "a", const QString& nama = QStringLiteral("Deposan")) {
-        conn().execute("INSERT INTO pemasok (kode, nama, alamat, jenis, status2, tabungan, tgl_registrasi, waktu, "
-                       "jatuh_tempo, perpanjangan) VALUES (?, ?, 'Jl. Mawar', ?, ?, ?, ?, ?, ?, ?)",
-                       {kode, nama, jenis, status2, tabungan, registrasi, waktu, jatuh, perpanjangan});
+        test::Penabung(conn(), kode)
+            .nama(nama)
+            .set("alamat", "Jl. Mawar")
+            .jenis(jenis)
+            .status2(status2)
+            .tabungan(tabungan)
+            .set("tgl_registrasi", registrasi)
+            .set("waktu", waktu)
+            .set("jatuh_tempo", jatuh)
+            .set("perpanjangan", perpanjangan)
+            .simpan();
     }
     QString kolom(const QString& kode, const char* k) {
         return conn().scalar(QStringLiteral("SELECT %1 FROM pemasok WHERE kode = ?").arg(QLatin1String(k)), {kode}).toString();

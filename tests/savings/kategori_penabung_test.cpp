@@ -3,6 +3,7 @@
 // category, and the selections and balances as of a day against real rows.
 #include "savings/kategori_penabung.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <array>
 
@@ -82,9 +83,9 @@ TEST(KategoriPenabung, EveryCombinationGivesItsConditionsInTheFixedOrder) {
                     }
                     const auto s = savings::buka_kategori(dari_mask(mask, scope, j.entri, tagihan));
                     ASSERT_TRUE(s.has_value());
-                    EXPECT_EQ(s->where, where.join(" AND "));
-                    EXPECT_EQ(s->nilai, nilai);
-                    EXPECT_TRUE(s->judul.has_value());
+                    EXPECT_EQ(s->where(), where.join(" AND "));
+                    EXPECT_EQ(s->nilai(), nilai);
+                    EXPECT_TRUE(s->judul().has_value());
                 }
             }
         }
@@ -97,8 +98,8 @@ TEST(KategoriPenabung, SemuaAndNothingTicked) {
     auto s = savings::buka_kategori(k);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sql("kode"), "SELECT kode FROM pemasok WHERE (status2 = ? OR status2 = ?) ORDER BY kode");
-    EXPECT_EQ(s->nilai, QVariantList({"a", "pa"}));
-    EXPECT_FALSE(s->judul.has_value());
+    EXPECT_EQ(s->nilai(), QVariantList({"a", "pa"}));
+    EXPECT_FALSE(s->judul().has_value());
     k.per_tanggal = 'Y';
     EXPECT_EQ(savings::buka_kategori(k)->sql("kode"), "SELECT kode FROM pemasok ORDER BY kode");
 
@@ -114,7 +115,7 @@ TEST(KategoriPenabung, SemuaAndNothingTicked) {
     s = savings::buka_kategori(pasif);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->sql("kode"), "SELECT kode FROM pemasok ORDER BY kode");
-    EXPECT_EQ(s->judul, "SIMP. PASIF (Pasif)");
+    EXPECT_EQ(s->judul(), "SIMP. PASIF (Pasif)");
 }
 
 TEST(KategoriPenabung, Captions) {
@@ -151,7 +152,7 @@ TEST(KategoriPenabung, Captions) {
         EXPECT_EQ(savings::judul_kategori(k), c.judul);
         for (char scope : {'N', 'Y'}) {
             k.per_tanggal = scope;
-            EXPECT_EQ(savings::buka_kategori(k)->judul, c.judul);
+            EXPECT_EQ(savings::buka_kategori(k)->judul(), c.judul);
         }
     }
 }
@@ -160,13 +161,19 @@ class KategoriPenabungDb : public test::DbTest {
 protected:
     void akun(const char* kode, const char* jenis, const char* status2, const char* produk, const char* status6,
               const char* kodepos = "GURU") {
-        conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2, produk, status6, kodepos, kontak) "
-                       "VALUES (?, 'Penabung', ?, ?, ?, ?, ?, 'ANI')",
-                       {kode, jenis, status2, produk, status6, kodepos});
+        test::Penabung(conn(), kode)
+            .nama("Penabung")
+            .jenis(jenis)
+            .status2(status2)
+            .produk(produk)
+            .set("status6", status6)
+            .set("kodepos", kodepos)
+            .set("kontak", "ANI")
+            .simpan();
     }
-    QStringList kode(const savings::SaringanPenabung& s) {
+    QStringList kode(const db::Seleksi& s) {
         QStringList out;
-        auto q = conn().query(s.sql("kode"), s.nilai);
+        auto q = conn().query(s.sql("kode"), s.nilai());
         while (q.next()) out << q.text("kode");
         return out;
     }

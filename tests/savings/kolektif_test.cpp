@@ -8,6 +8,7 @@
 #include "savings/kolektif.h"
 #include "savings/postingsw.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ TEST(SaringKolektif, BuildsTheConditionsInTheirFixedOrderWithEveryValueBound) {
         {"withdrawal has no payroll", tarik, k(true, nullptr, nullptr, nullptr, nullptr, true), ft, {}, "Semua"},
     };
     for (const Kasus& c : kasus) {
-        const SaringanKolektif s = saring_kolektif(c.b, c.k);
-        EXPECT_EQ(s.where, c.where) << c.nama;
-        EXPECT_EQ(s.nilai, c.nilai) << c.nama;
-        EXPECT_EQ(s.uraian, c.uraian) << c.nama;
+        const db::Seleksi s = saring_kolektif(c.b, c.k);
+        EXPECT_EQ(s.where(), c.where) << c.nama;
+        EXPECT_EQ(s.nilai(), c.nilai) << c.nama;
+        EXPECT_EQ(uraian_kolektif(s), c.uraian) << c.nama;
     }
 }
 
@@ -70,8 +71,8 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         masuk("01");
-        conn().execute("INSERT INTO produk (kode, nama, jenis, saldo) VALUES ('T1', 'Tab A', 'Tabungan', 0)");
-        conn().execute("INSERT INTO produk (kode, nama, jenis, saldo) VALUES ('T2', 'Tab Kunci', 'Tabungan', 50000)");
+        test::Produk(conn(), "T1", "Tab A").jenis("Tabungan").saldo(0).simpan();
+        test::Produk(conn(), "T2", "Tab Kunci").jenis("Tabungan").saldo(50000).simpan();
     }
     struct Rek {
         const char* kode;
@@ -86,12 +87,22 @@ protected:
         const char* status4 = "x";
     };
     void rek(const Rek& r) {
-        conn().execute("INSERT INTO pemasok (kode, fax, nama, jenis, status2, status3, status4, status5, tabungan, "
-                       "nilaiproduk, produk, kodepos, deskripsi, kontak, payroll) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'SD 1', 'Rina', ?)",
-                       {r.kode, QStringLiteral("0%1").arg(r.kode), QStringLiteral("Nama %1").arg(r.kode), r.jenis,
-                        r.status2, r.status3, r.status4, r.status5, r.tabungan, r.nilaiproduk, r.produk, r.kodepos,
-                        r.payroll});
+        test::Penabung(conn(), r.kode)
+            .fax(QStringLiteral("0%1").arg(r.kode))
+            .nama(QStringLiteral("Nama %1").arg(r.kode))
+            .jenis(r.jenis)
+            .status2(r.status2)
+            .set("status3", r.status3)
+            .set("status4", r.status4)
+            .set("status5", r.status5)
+            .tabungan(r.tabungan)
+            .set("nilaiproduk", r.nilaiproduk)
+            .produk(r.produk)
+            .set("kodepos", r.kodepos)
+            .set("deskripsi", "SD 1")
+            .set("kontak", "Rina")
+            .set("payroll", r.payroll)
+            .simpan();
     }
     QString status4(const char* kode) {
         return conn().scalar("SELECT status4 FROM pemasok WHERE kode = ?", {kode}).toString();
@@ -332,7 +343,7 @@ namespace {
 
 TEST_F(KolektifTest, TheFormsShowTodayAndTheLastRunOfTheirKind) {
     core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
-    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('pnr', '2024-02-29')");
+    conn().execute("UPDATE posting SET tanggal = '2024-02-29' WHERE kode = 'pnr'");
     const auto label = [](QWidget* f, const QString& teks) {
         for (QLabel* l : f->findChildren<QLabel*>())
             if (l->text() == teks) return true;

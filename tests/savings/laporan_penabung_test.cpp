@@ -8,13 +8,13 @@
 #include "savings/laporan_penabung.h"
 #include "savings/simpanan.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "pratinjau.h"
 
 namespace {
 
 using ledger::report::Data;
 using savings::KategoriPenabung;
-using savings::SaringanPenabung;
 
 class LaporanPenabung : public test::DbTest {
 protected:
@@ -48,17 +48,29 @@ protected:
     }
     void akun(const char* kode, const char* jenis, const char* status2, const char* status3, double nilaiproduk,
               double batas, double tabungan, const char* fax) {
-        conn().execute("INSERT INTO pemasok (kode, nama, fax, alamat, produk, kodepos, deskripsi, kontak, jenis, "
-                       "status2, status3, nilaiproduk, batas_kredit, tabungan, status6, payroll) "
-                       "VALUES (?, ?, ?, 'Jl. Mawar', ?, 'GURU', 'SD 1', 'ANI', ?, ?, ?, ?, ?, ?, 'y', '2024-02-25')",
-                       {kode, QStringLiteral("Nama ") + kode, fax, jenis[0] == 'w' ? "WAJIB" : "UMUM", jenis, status2,
-                        status3, nilaiproduk, batas, tabungan});
+        test::Penabung(conn(), kode)
+            .nama(QStringLiteral("Nama ") + kode)
+            .fax(fax)
+            .set("alamat", "Jl. Mawar")
+            .produk(jenis[0] == 'w' ? "WAJIB" : "UMUM")
+            .set("kodepos", "GURU")
+            .set("deskripsi", "SD 1")
+            .set("kontak", "ANI")
+            .jenis(jenis)
+            .status2(status2)
+            .set("status3", status3)
+            .set("nilaiproduk", nilaiproduk)
+            .batas_kredit(batas)
+            .tabungan(tabungan)
+            .set("status6", "y")
+            .set("payroll", "2024-02-25")
+            .simpan();
     }
     void baris(const char* kode, const char* tanggal, double debet, double kredit) {
         conn().execute("INSERT INTO hutang (kode_pemasok, tanggal, debet, kredit) VALUES (?, ?, ?, ?)",
                        {kode, tanggal, debet, kredit});
     }
-    static SaringanPenabung semua(char scope) {
+    static db::Seleksi semua(char scope) {
         KategoriPenabung k;
         k.per_tanggal = scope;
         return *savings::buka_kategori(k);
@@ -125,7 +137,7 @@ TEST_F(LaporanPenabung, BalancesAsOfADayLeaveOutZeroAndNumberBySelection) {
 
 TEST_F(LaporanPenabung, TheListPrintTakesTheListedAccountsAndTheDaysDate) {
     // The list as a search shows it: active and passive accounts named "T-0".
-    const SaringanPenabung daftar = savings::saringan_daftar(savings::Pencarian{savings::KolomCari::kode, "T-0"});
+    const db::Seleksi daftar = savings::saringan_daftar(savings::Pencarian{savings::KolomCari::kode, "T-0"});
     const Data d = savings::isi_saldo_daftar(conn(), daftar);
     EXPECT_EQ(baris_data(d), QStringList({"1:T-01:1250000.50", "2:T-02:0.00"}));
     auto lap = savings::laporan_rPemasok4(conn(), d, "SIMP. SUKARELA");

@@ -14,6 +14,7 @@
 #include "core/simpan.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <QDateTime>
 
@@ -45,9 +46,18 @@ protected:
     void rekening(const QString& kode, const QString& nama, const QString& jenis, const QString& produk,
                   const QVariant& tabungan, const QVariant& batas, const QVariant& tanggal,
                   const QString& status2 = "a", const QString& status5 = "n") {
-        conn().execute("INSERT INTO pemasok (kode, nama, jenis, produk, tabungan, batas_kredit, tanggal, tbunga, Status, "
-                       "status2, status5) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 'b', ?, ?)",
-                       {kode, nama, jenis, produk, tabungan, batas, tanggal, status2, status5});
+        test::Penabung(conn(), kode)
+            .nama(nama)
+            .jenis(jenis)
+            .produk(produk)
+            .set("tabungan", tabungan)
+            .set("batas_kredit", batas)
+            .set("tanggal", tanggal)
+            .set("tbunga", 0)
+            .status("b")
+            .status2(status2)
+            .set("status5", status5)
+            .simpan();
     }
     void persetujuan_aktif(double batas = 10000000) {
         core::simpan_saklar(conn(), "Password", true);

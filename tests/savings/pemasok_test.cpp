@@ -2,6 +2,7 @@
 #include "savings/pemasok.h"
 #include "savings/deposito.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 namespace {
 
@@ -9,8 +10,8 @@ using PemasokTest = test::DbTest;
 
 TEST_F(PemasokTest, AccountNumbersAreUniqueWithoutRegardToCaseAndRowsKeepTheirOrder) {
     for (const char* kode : {"T-002", "T-001", "d-001"})
-        conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2) VALUES (?, 'A', 't', 'a')", {kode});
-    EXPECT_THROW(conn().execute("INSERT INTO pemasok (kode, nama) VALUES ('D-001', 'B')"), db::Error);
+        test::Penabung(conn(), kode).nama("A").jenis("t").status2("a").simpan();
+    EXPECT_THROW(test::Penabung(conn(), "D-001").nama("B").simpan(), db::Error);
     auto q = conn().query("SELECT kode FROM pemasok ORDER BY id");
     QStringList order;
     while (q.next()) order << q.text("kode");

@@ -10,6 +10,7 @@
 #include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <stdexcept>
 
@@ -55,11 +56,22 @@ protected:
         QVariant tanggal, tbunga, batas_kredit;
     };
     void rek(const Rek& r) {
-        conn().execute("INSERT INTO pemasok (kode, fax, nama, jenis, status2, status3, status4, status5, tabungan, "
-                       "nilaiproduk, produk, tanggal, tbunga, batas_kredit, Status) "
-                       "VALUES (?, ?, ?, 't', 'a', 'y', 'x', 'n', ?, ?, ?, ?, ?, ?, 'a')",
-                       {r.kode, QStringLiteral("A%1").arg(r.kode), QStringLiteral("Nama %1").arg(r.kode), r.tabungan,
-                        r.nilaiproduk, r.produk, r.tanggal, r.tbunga, r.batas_kredit});
+        test::Penabung(conn(), r.kode)
+            .fax(QStringLiteral("A%1").arg(r.kode))
+            .nama(QStringLiteral("Nama %1").arg(r.kode))
+            .jenis("t")
+            .status2("a")
+            .set("status3", "y")
+            .set("status4", "x")
+            .set("status5", "n")
+            .tabungan(r.tabungan)
+            .set("nilaiproduk", r.nilaiproduk)
+            .produk(r.produk)
+            .set("tanggal", r.tanggal)
+            .set("tbunga", r.tbunga)
+            .set("batas_kredit", r.batas_kredit)
+            .status("a")
+            .simpan();
     }
 
     // The list and the recap as the user leaves them, with the rows of these
@@ -274,6 +286,30 @@ TEST_F(PostingKolektifTest, RefusalsWriteNothing) {
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
     tanpa_jurnal();
     EXPECT_EQ(akun("001").tabungan, 1000);
+}
+
+TEST_F(PostingKolektifTest, RefusedBeforeItsFirstWriteGivesTheLockBack) {
+    rek({"001", "Tab A", 1000, 100, "2024-03-01", 0.0, 1000.0});
+    rek({"002", "Tab B", 2000, 200, "2024-03-01", 0.0, 2000.0});
+    rekap(setor);
+
+    // The contra account was deleted after it was picked; then a product's
+    // account stopped being a detail account.
+    conn().execute("DELETE FROM coa WHERE perkiraan = '01.100'");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }), "Data tidak ditemukan : 01.100");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn())) << "nothing was written, nothing to look at";
+    tanpa_jurnal();
+    EXPECT_EQ(akun("001").tabungan, 1000);
+
+    test::Bagan(conn()).detail("01.100", "AKTIVA", 0, "Kas");
+    conn().execute("UPDATE coa SET tingkat = 'G' WHERE perkiraan = '02.120'");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }),
+              "Perkiraan 02.120 bukan perkiraan detail, tidak dapat dijurnal !");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_jurnal();
+
+    conn().execute("UPDATE coa SET tingkat = 'D' WHERE perkiraan = '02.120'");
+    EXPECT_EQ(posting_kolektif(conn(), setor, masukan()).rekening, 2);
 }
 
 TEST_F(PostingKolektifTest, SecondRunInTheMonthAsksFirst) {

@@ -6,6 +6,7 @@
 #include "savings/produk.h"
 #include "savings/produk_form.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 
@@ -112,7 +113,7 @@ TEST_F(ProdukFormTest, EnterANewProductThroughTheFormAndThePicker) {
 }
 
 TEST_F(ProdukFormTest, EditCarriesTheRenameToTheAccountsAndClosesTheForm) {
-    conn().exec("INSERT INTO pemasok (kode, nama, jenis, produk, status2) VALUES ('S1', 'A', 't', 'Tabungan Sukarela', 'a')");
+    test::Penabung(conn(), "S1").nama("A").jenis("t").produk("Tabungan Sukarela").status2("a").simpan();
     auto* d = daftar();
     pilih(d, "TAB01");
     d->cmdEdit->click();
@@ -141,7 +142,7 @@ TEST_F(ProdukFormTest, EditCarriesTheRenameToTheAccountsAndClosesTheForm) {
 
 TEST_F(ProdukFormTest, HapusAsksThenRefusesAProductInUseAndDeletesAnUnusedOne) {
     conn().exec("DELETE FROM pemasok");  // the sample's accounts use every product
-    conn().exec("INSERT INTO pemasok (kode, nama, jenis, produk, status2) VALUES ('S1', 'A', 't', 'Tabungan Sukarela', 'a')");
+    test::Penabung(conn(), "S1").nama("A").jenis("t").produk("Tabungan Sukarela").status2("a").simpan();
     auto* d = daftar();
     pilih(d, "TAB01");
     prompter_.answer(false);

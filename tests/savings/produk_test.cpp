@@ -5,6 +5,7 @@
 #include "savings/produk.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 namespace {
 
@@ -15,12 +16,10 @@ using savings::KolomProduk;
 class ProdukTest : public test::DbTest {
 protected:
     void produk(const char* kode, const char* nama, const char* jenis, double bunga = 1, double saldo = 0) {
-        conn().execute("INSERT INTO produk (kode, nama, jenis, bunga, saldo, link) VALUES (?, ?, ?, ?, ?, '02.1101')",
-                       {kode, nama, jenis, bunga, saldo});
+        test::Produk(conn(), kode, nama).jenis(jenis).bunga(bunga).saldo(saldo).link("02.1101").simpan();
     }
     void akun(const char* kode, const char* produk, const char* jenis, const char* status2 = "a") {
-        conn().execute("INSERT INTO pemasok (kode, nama, jenis, produk, status2) VALUES (?, 'A', ?, ?, ?)",
-                       {kode, jenis, produk, status2});
+        test::Penabung(conn(), kode).nama("A").jenis(jenis).produk(produk).status2(status2).simpan();
     }
     QString kolom(const char* sql, const QVariantList& p = {}) { return conn().scalar(sql, p).toString(); }
     QStringList akun_produk() {
@@ -216,7 +215,7 @@ TEST_F(ProdukTest, DeleteIsRefusedWhileAnAccountOrALoanNamesTheProduct) {
     produk("TAB01", "Tabungan Umum", "Tabungan");
     produk("PJ01", "Pinjaman Flat", "FLAT");
     akun("A1", "TABUNGAN UMUM", "t", "ta");
-    conn().exec("INSERT INTO pelanggan (kode, nama, perkiraan) VALUES ('L1', 'B', 'Pinjaman Flat')");
+    test::Pinjaman(conn(), "L1").nama("B").perkiraan("Pinjaman Flat").simpan();
     const auto pesan = [&](const char* kode) { return tolakan([&] { savings::hapus_produk(conn(), kode); }); };
     EXPECT_EQ(pesan("TAB01"), "Produk tidak dapat dihapus, karena masih dipakai oleh data penabung !");
     EXPECT_EQ(pesan("PJ01"), "Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !");
@@ -247,7 +246,7 @@ TEST_F(ProdukTest, ChartAccountsUsedByAProductOrAnAccountAreNamedAsInUse) {
     EXPECT_EQ(savings::nama_perkiraan(conn(), " 02.1101 "), "Simpanan Sukarela");
     EXPECT_EQ(savings::nama_perkiraan(conn(), "99"), "-");
     produk("TAB01", "Tabungan Umum", "Tabungan");  // link 02.1101
-    conn().exec("INSERT INTO pemasok (kode, nama, perkiraan) VALUES ('A1', 'A', '02.1102')");
+    test::Penabung(conn(), "A1").nama("A").set("perkiraan", "02.1102").simpan();
     const auto hapus = [&](const char* akun) { return tolakan([&] { ledger::hapus_perkiraan(conn(), akun); }); };
     EXPECT_EQ(hapus("02.1101"), "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data produk");
     EXPECT_EQ(hapus("02.1102"), "Akun perkiraan tidak dapat dihapus, karena dipakai oleh data penabung");

@@ -5,17 +5,15 @@
 //   test::simpanan(conn(), "S-01", "A-01");
 #pragma once
 
+#include "support/rekening.h"
+
 #include <QString>
 #include <QVariant>
-#include <map>
-
-namespace db {
-class Connection;
-}
 
 namespace test {
 
-class Anggota {
+// A member with every column a member entry fills (`status2` 'a').
+class Anggota : public BarisTabel<Anggota> {
 public:
     Anggota(db::Connection& conn, const QString& NoAng);
     Anggota& nama(const QString& v) { return set("nama", v); }
@@ -23,13 +21,6 @@ public:
     Anggota& link(const QString& v) { return set("link", v); }
     Anggota& pekerjaan(const QString& v) { return set("pekerjaan", v); }
     Anggota& status2(const QString& v) { return set("status2", v); }
-    // Any other column.
-    Anggota& set(const QString& kolom, const QVariant& v);
-    void simpan();
-
-private:
-    db::Connection& conn_;
-    std::map<QString, QVariant> kolom_;
 };
 
 // A loan account of member `NoAng`.

@@ -73,10 +73,10 @@ TEST(PanelKriteria, ATickedBoxPutsTheFocusInItsListUnlessTurnedOff) {
         QWidget form;
         auto* semua = new QRadioButton("Semua", &form);
         ui::PanelKriteria panel(semua, &form);
-        form.show();
         panel.set_fokus_daftar(fokus);
         auto* daftar = new QComboBox(&form);
         QCheckBox* kotak = panel.kriteria(new QCheckBox("Produk", &form), daftar);
+        form.show();
         kotak->setFocus();
         kotak->click();
         EXPECT_EQ(form.focusWidget() == daftar, fokus);

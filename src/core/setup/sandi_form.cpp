@@ -273,10 +273,7 @@ void DSandi::isi_data() {
     }
     flexgrid->setHorizontalHeaderLabels({QString(), QStringLiteral("Kode"), QStringLiteral("Keterangan"),
                                          QStringLiteral("Perkiraan"), QStringLiteral("Jenis"), QStringLiteral("Tipe")});
-    const int twips[] = {0, 800, 2000, 2100, 1200, 1200};
-    for (int c = 0; c < 6; ++c) flexgrid->setColumnWidth(c, ui::px(twips[c]));
-    flexgrid->setColumnHidden(0, true);
-    ui::lebar_menurut_kolom(flexgrid);
+    ui::lebar_kolom_twips(flexgrid, {0, 800, 2000, 2100, 1200, 1200});
     if (!rows.empty()) flexgrid->selectRow(0);
 }
 

@@ -248,19 +248,10 @@ void Tambahan::simpan() {
         if (auto* e = findChild<QLineEdit*>(QLatin1String(k.kontrol))) s.teks[QLatin1String(k.kontrol)] = e->text();
     s.password_baru = Text7->text();
     bool tersimpan = false;
+    // A box that holds no number is named by the refusal: its tab comes
+    // forward with the focus in it.
     ui::jalankan(this, kPenyimpananGagal, [&] {
-        try {
-            simpan_setup(db(), s);
-        } catch (const SetupBukanAngka& e) {
-            e.tampilkan();
-            if (auto* box = findChild<QLineEdit*>(e.kontrol)) {
-                for (int i = 0; i < SSTab1->count(); ++i)
-                    if (SSTab1->widget(i)->isAncestorOf(box)) SSTab1->setCurrentIndex(i);
-                box->setFocus();
-                box->selectAll();
-            }
-            return;
-        }
+        simpan_setup(db(), s);
         tersimpan = true;
     });
     if (tersimpan) close();

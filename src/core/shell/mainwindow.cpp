@@ -260,8 +260,14 @@ void MDIForm1::jalankan(const EntriMenu& e) {
         jalankanProgram(QStringLiteral("Program/Regional"), QStringLiteral("gnome-control-center"),
                         {QStringLiteral("region")}, QStringLiteral("Program Regional Setting tidak tersedia"));
         return;
-    case Aksi::Chat: bukaHalaman(QStringLiteral("Support/Chat"), QStringLiteral("Chat")); return;
-    case Aksi::Remote: bukaHalaman(QStringLiteral("Support/Remote"), QStringLiteral("Support Online")); return;
+    case Aksi::Chat:
+        bukaHalaman(QStringLiteral("Support/Chat"), QStringLiteral("https://www.velmora-tekindo.example/chat"),
+                    QStringLiteral("Chat"));
+        return;
+    case Aksi::Remote:
+        bukaHalaman(QStringLiteral("Support/Remote"), QStringLiteral("https://www.velmora-tekindo.example/remote"),
+                    QStringLiteral("Support Online"));
+        return;
     case Aksi::InfoVersi: infoVersi(); return;
     case Aksi::Keluar: close(); return;
     case Aksi::Submenu:
@@ -278,9 +284,10 @@ void MDIForm1::jalankanProgram(const QString& key, const QString& program, const
     if (name.trimmed().isEmpty() || !mulai_program(name, arguments)) ui::prompter().message(gagal);
 }
 
-void MDIForm1::bukaHalaman(const QString& key, const QString& nama) {
-    // The support pages are the installer's to set in ksp.ini; none is built in.
-    const QUrl url(baca_ini_teks(key, QString()).trimmed(), QUrl::StrictMode);
+void MDIForm1::bukaHalaman(const QString& key, const QString& baku, const QString& nama) {
+    // The support pages are set in ksp.ini; an address emptied there says so
+    // rather than doing nothing.
+    const QUrl url(baca_ini_teks(key, baku).trimmed(), QUrl::StrictMode);
     if (url.isEmpty() || !url.isValid()) {
         ui::prompter().message(QStringLiteral("Halaman %1 belum diatur (%2 di ksp.ini)").arg(nama, key));
         return;

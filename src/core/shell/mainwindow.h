@@ -52,7 +52,7 @@ public:
     // "Info &Versi": the splash in about mode.
     void infoVersi();
     // Opens a support page set in ksp.ini under `key`, or says why not.
-    void bukaHalaman(const QString& key, const QString& nama);
+    void bukaHalaman(const QString& key, const QString& baku, const QString& nama);
     frmSplash* splashTentang() const { return about_; }
 
 protected:

@@ -1,4 +1,4 @@
-#include "savings/dpemasok_frames.h"
+#include "savings/dpemasok_frames_form.h"
 
 #include "ui/kontrol.h"
 

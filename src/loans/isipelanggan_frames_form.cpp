@@ -1,4 +1,4 @@
-#include "loans/isipelanggan_frames.h"
+#include "loans/isipelanggan_frames_form.h"
 
 #include "loans/isipelanggan_form.h"
 

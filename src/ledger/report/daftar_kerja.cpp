@@ -1,0 +1,49 @@
+#include "ledger/report/daftar_kerja.h"
+
+#include "core/session.h"
+#include "db/connection.h"
+
+namespace ledger::report {
+
+void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<void(const db::Query&)>& baris) {
+    db::Query q = conn.query(
+        QStringLiteral("SELECT id, %1 FROM temp_report WHERE user_id = ? ORDER BY T1, id").arg(kolom),
+        {core::sesi().user_id});
+    while (q.next()) baris(q);
+}
+
+Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(int)>& tanda,
+                 const std::function<Data()>& baca) {
+    const QString user = core::sesi().user_id;
+    db::Transaction tx(conn);
+    conn.execute(QStringLiteral("UPDATE temp_report SET c1 = 0 WHERE user_id = ?"), {user});
+    // The connection keeps the statement prepared across the rows.
+    const QString beku = QStringLiteral("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = ?");
+    for (int i = 0; i < jumlah; ++i)
+        if (const qint64 id = tanda(i)) conn.execute(beku, {id, user});
+    Data rekap = baca ? baca() : Data();
+    tx.commit();
+    return rekap;
+}
+
+QStringList kunci_beku(db::Connection& conn) {
+    QStringList out;
+    db::Query q = conn.query(QStringLiteral("SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 1 ORDER BY T1"),
+                             {core::sesi().user_id});
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+bool ada_beku(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 LIMIT 1"),
+                       {core::sesi().user_id})
+        .isValid();
+}
+
+qint64 jumlah_beku(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 1"),
+                       {core::sesi().user_id})
+        .toLongLong();
+}
+
+}  // namespace ledger::report

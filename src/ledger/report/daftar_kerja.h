@@ -1,0 +1,201 @@
+// The ticked work list of a batch run, beside the scratch rows it is built in.
+//
+// Every batch form that posts a chosen set of accounts works in three steps:
+//  1. the work list: the run's own query writes one scratch row per candidate
+//     into the user's `temp_report` rows (`TempReport`), T1 the key the run
+//     finds the account by, `c1` 0; the form reads them back into a
+//     `DaftarKerja` of its own row type;
+//  2. the ticks: every row starts ticked; ticking keeps the totals of the
+//     ticked rows' amount columns as running sums in whole cents; the list
+//     sorts by any column (amounts by value) and finds a row by its text;
+//  3. the recap (`rekap`): in one transaction each listed row's tick is
+//     written back where the subsystem keeps it, the ticked scratch rows are
+//     marked `c1 = 1` (the frozen set) and the recap's rows are read. The run
+//     posts exactly the frozen set (`kunci_beku`), whatever the list or another
+//     workstation's recap does meanwhile.
+//
+// A run declares its row type and its column table once:
+//
+//   struct BarisBunga : ledger::report::BarisKerja { QString kode, nama; QVariant saldo, bunga; };
+//   const std::vector<KolomKerja<BarisBunga>> kKolom = {
+//       {"No Rek", "Kode", 15, &BarisBunga::kode, nullptr, true},
+//       {"Nama", "Nama", 30, &BarisBunga::nama, nullptr, true},
+//       {"Saldo", "Saldo", 26.57, nullptr, &BarisBunga::saldo},
+//       {"Bunga", "Bunga", 26.57, nullptr, &BarisBunga::bunga}};
+//   DaftarKerja<BarisBunga> d(kKolom);
+//   baca_kerja(conn, "T1, T3, n1, n2", [&](const db::Query& q) { d.tambah({...}); });
+//
+// The screen's model is `ModelKerja` (daftar_kerja_form.h), the workbook
+// `lembar()`.
+#pragma once
+
+#include "core/error.h"
+#include "core/uang.h"
+#include "ledger/report/common.h"
+#include "ledger/report/excel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+class Query;
+}  // namespace db
+
+namespace ledger::report {
+
+// What every row of a work list carries besides its own cells.
+struct BarisKerja {
+    qint64 id = 0;  // its scratch row
+    bool centang = true;
+};
+
+// One column of a work list over rows of type B: a text cell or an amount
+// cell (a null amount is an empty cell).
+template <class B>
+struct KolomKerja {
+    QString judul;        // heading on the screen
+    QString judul_excel;  // heading in the workbook
+    double lebar_excel = 15;
+    QString B::*teks = nullptr;
+    QVariant B::*uang = nullptr;
+    bool cari = false;  // the search looks in this text
+};
+
+// Reads the current user's scratch rows in key order (T1, then as written):
+// `kolom` the cells after `id`, which is the query's column 0.
+void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<void(const db::Query&)>& baris);
+
+// The recap's writes in one transaction: the user's frozen marks cleared;
+// for each of the `jumlah` rows `tanda(i)` writes its tick back and returns
+// its scratch row's id when it is ticked (0 when not), which is frozen; then
+// `baca` reads the recap, which comes back.
+Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(int)>& tanda,
+                 const std::function<Data()>& baca);
+
+// The keys (T1) of the current user's frozen set, in key order: what the run posts.
+QStringList kunci_beku(db::Connection& conn);
+// Whether that set has any row, without reading it.
+bool ada_beku(db::Connection& conn);
+// How many rows it has.
+qint64 jumlah_beku(db::Connection& conn);
+
+template <class B>
+class DaftarKerja {
+public:
+    using Baris = B;
+    using Kolom = KolomKerja<B>;
+
+    DaftarKerja() = default;
+    explicit DaftarKerja(std::vector<Kolom> kolom) : kolom_(std::move(kolom)), total_(kolom_.size(), 0) {}
+
+    const std::vector<Kolom>& kolom() const { return kolom_; }
+    // Adds a row; a ticked row counts in the totals.
+    void tambah(B b) {
+        if (b.centang) hitung(b, 1);
+        baris_.push_back(std::move(b));
+    }
+    void reserve(size_t n) { baris_.reserve(n); }
+
+    int size() const { return int(baris_.size()); }
+    const B& baris(int i) const { return baris_[size_t(i)]; }
+
+    void centang(int i, bool v) {
+        B& b = baris_[size_t(i)];
+        if (b.centang == v) return;
+        b.centang = v;
+        hitung(b, v ? 1 : -1);
+    }
+    void pilih_semua(bool v) {
+        dipilih_ = 0;
+        std::fill(total_.begin(), total_.end(), 0);
+        for (B& b : baris_) {
+            b.centang = v;
+            if (v) hitung(b, 1);
+        }
+    }
+    int dipilih() const { return dipilih_; }
+    // The total of an amount column (index into the column table) over the
+    // ticked rows, summed in whole cents.
+    qint64 total_sen(int kolom) const { return total_[size_t(kolom)]; }
+    double total(int kolom) const { return core::dari_sen(total_sen(kolom)); }
+
+    // Column 0 is the scratch row's id, column c + 1 the table's column c;
+    // amounts sort by value, texts without regard to case; equal rows keep
+    // their order.
+    void urut(int kolom, bool naik) {
+        const Kolom* k = kolom >= 1 && kolom <= int(kolom_.size()) ? &kolom_[size_t(kolom - 1)] : nullptr;
+        if (k && k->teks) {
+            QString B::*t = k->teks;
+            std::stable_sort(baris_.begin(), baris_.end(), [t, naik](const B& a, const B& b) {
+                const int c = QString::compare(a.*t, b.*t, Qt::CaseInsensitive);
+                return naik ? c < 0 : c > 0;
+            });
+            return;
+        }
+        auto nilai = [k](const B& b) { return k ? (b.*(k->uang)).toDouble() : double(b.id); };
+        std::stable_sort(baris_.begin(), baris_.end(), [&](const B& a, const B& b) {
+            return naik ? nilai(a) < nilai(b) : nilai(a) > nilai(b);
+        });
+    }
+
+    // The next row from `mulai` one of whose searched texts contains `teks`,
+    // letters compared without regard to case; -1 when none.
+    int cari(const QString& teks, int mulai) const {
+        for (int i = std::max(mulai, 0); i < size(); ++i)
+            for (const Kolom& k : kolom_)
+                if (k.cari && (baris_[size_t(i)].*(k.teks)).contains(teks, Qt::CaseInsensitive)) return i;
+        return -1;
+    }
+
+    // The recap (see the top of this file): `tulis_tanda` writes a row's tick
+    // where the subsystem keeps it, `baca` reads the recap of the frozen set.
+    // Throws a UserError with the recap's failure text when no list was built.
+    Data rekap(db::Connection& conn, const std::function<void(const B&)>& tulis_tanda,
+               const std::function<Data()>& baca) const {
+        if (baris_.empty()) throw core::UserError(QString::fromLatin1(kGagalRekap), {});
+        return rekap_kerja(
+            conn, size(),
+            [&](int i) {
+                const B& b = baris_[size_t(i)];
+                if (tulis_tanda) tulis_tanda(b);
+                return b.centang ? b.id : qint64(0);
+            },
+            baca);
+    }
+
+    // The ticked rows as a workbook, the total row under the amounts.
+    LembarExcel lembar() const {
+        LembarExcel l;
+        for (const Kolom& k : kolom_)
+            l.kolom.push_back({k.judul_excel, k.lebar_excel, k.uang ? JenisSel::Uang : JenisSel::Teks});
+        l.baris.reserve(size_t(dipilih_));
+        for (const B& b : baris_) {
+            if (!b.centang) continue;
+            QVariantList r;
+            r.reserve(qsizetype(kolom_.size()));
+            for (const Kolom& k : kolom_) r << (k.uang ? QVariant((b.*(k.uang)).toDouble()) : QVariant(b.*(k.teks)));
+            l.baris.push_back(std::move(r));
+        }
+        l.total = true;
+        return l;
+    }
+
+private:
+    void hitung(const B& b, int tanda) {
+        dipilih_ += tanda;
+        for (size_t c = 0; c < kolom_.size(); ++c)
+            if (kolom_[c].uang) total_[c] += tanda * core::sen((b.*(kolom_[c].uang)).toDouble());
+    }
+
+    std::vector<Kolom> kolom_;
+    std::vector<B> baris_;
+    std::vector<qint64> total_;
+    int dipilih_ = 0;
+};
+
+}  // namespace ledger::report

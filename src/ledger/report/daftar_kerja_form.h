@@ -1,0 +1,72 @@
+// The screen side of a work list (daftar_kerja.h): its rows with a check box
+// in the first column (the scratch row's id), the table's columns after it,
+// amounts right-aligned in "#,##0.00" and empty when null, sorting by the
+// work list's own rule. A tick calls `berubah` so the form shows its totals.
+#pragma once
+
+#include "core/format.h"
+#include "ledger/report/daftar_kerja.h"
+
+#include <QAbstractTableModel>
+#include <functional>
+
+namespace ledger::report {
+
+// D: a DaftarKerja or a class derived from it.
+template <class D>
+class ModelKerja : public QAbstractTableModel {
+public:
+    using B = typename D::Baris;
+    ModelKerja(D kosong, QObject* parent) : QAbstractTableModel(parent), d(std::move(kosong)) {}
+
+    D d;
+    std::function<void()> berubah;
+
+    void isi(D baru) {
+        beginResetModel();
+        d = std::move(baru);
+        endResetModel();
+    }
+    void pilih_semua(bool v) {
+        d.pilih_semua(v);
+        if (d.size() > 0) emit dataChanged(index(0, 0), index(d.size() - 1, 0));
+    }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : d.size(); }
+    int columnCount(const QModelIndex& = {}) const override { return int(d.kolom().size()) + 1; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        const B& b = d.baris(i.row());
+        if (i.column() == 0) {
+            if (role == Qt::CheckStateRole) return b.centang ? Qt::Checked : Qt::Unchecked;
+            return role == Qt::DisplayRole ? QVariant(b.id) : QVariant();
+        }
+        const KolomKerja<B>& k = d.kolom()[size_t(i.column() - 1)];
+        if (role == Qt::TextAlignmentRole && k.uang) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole) return {};
+        if (k.teks) return b.*(k.teks);
+        const QVariant& v = b.*(k.uang);
+        return v.isNull() ? QString() : core::format_angka(v.toDouble());
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (role != Qt::CheckStateRole || i.column() != 0) return false;
+        d.centang(i.row(), v.toInt() == Qt::Checked);
+        emit dataChanged(i, i);
+        if (berubah) berubah();
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        return i.column() == 0 ? f | Qt::ItemIsUserCheckable : f;
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return s == 0 ? QString() : d.kolom()[size_t(s - 1)].judul;
+    }
+    void sort(int kolom, Qt::SortOrder urut) override {
+        beginResetModel();
+        d.urut(kolom, urut == Qt::AscendingOrder);
+        endResetModel();
+    }
+};
+
+}  // namespace ledger::report
