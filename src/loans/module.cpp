@@ -1,11 +1,13 @@
 #include "loans/module.h"
 
 #include "db/schema.h"
+#include "ledger/jurnal_salah.h"
 #include "loans/cetak_pinjaman.h"
 #include "loans/dpelanggan2_form.h"
 #include "loans/dpelanggan_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/jaminan_form.h"
+#include "loans/kartu_pinjaman_ulang.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
 #include "loans/npl.h"
@@ -34,6 +36,9 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();
     daftar_laporan_npl();
+    ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
+        hitung_ulang_kartu_pinjaman_daftar(conn, kode);
+    });
 }
 
 }  // namespace loans

@@ -4,6 +4,7 @@
 #include "loans/npl.h"
 #include "loans/npl_form.h"
 
+#include "core/error.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "db/recordset.h"
