@@ -218,6 +218,8 @@ npl::npl(QWidget* parent) : QWidget(parent) {
     ld->addWidget(Option4);
     Option1->setChecked(true);
     Option3->setChecked(true);
+    // Its room stays while hidden, so choosing the chart kind moves nothing else.
+    ui::tahan_tempat({fraDimensi});
     fraDimensi->hide();
 
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
