@@ -222,6 +222,7 @@ PRODUK::PRODUK(QWidget* parent)
     r2->addWidget(Label6);
     r2->addWidget(Label7);
     r2->addWidget(Text2, 1);
+    ui::tahan_tempat({Label6, Label7, Text2});
     isian->addRow(r2);
     isian->addRow(Label10);
     selesai({460, 360});
