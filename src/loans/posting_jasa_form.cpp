@@ -88,7 +88,6 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     akun->addWidget(txtkode);
     akun->addWidget(txtnama, 1);
     akun->addWidget(Command3);
-    utama->addWidget(Frame2);
 
     Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
     auto* g = new QGridLayout(Frame4);
@@ -105,18 +104,20 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
                   {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5"},
                   {&chavalis, &Combo3, "chavalis", "Avalis", "Combo3"},
                   {&chperiode, &Combo4, "chperiode", "Pekerjaan", "Combo4"}};
-    int baris = 1;
+    // Three filters a row, so that the list below keeps the height.
+    int i = 0;
     for (const auto& f : filter) {
         *f.kotak = ui::bernama(new QCheckBox(QString::fromLatin1(f.teks), Frame4), QString::fromLatin1(f.nama));
         *f.daftar = ui::bernama(new QComboBox(Frame4), QString::fromLatin1(f.nama_daftar));
         panel_->kriteria(*f.kotak, *f.daftar);
-        g->addWidget(*f.kotak, baris, 0);
-        g->addWidget(*f.daftar, baris++, 1);
+        g->addWidget(*f.kotak, i / 3, 2 * (i % 3) + 1);
+        g->addWidget(*f.daftar, i / 3, 2 * (i % 3) + 2);
+        ++i;
     }
     chkTagihan = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), Frame4), QStringLiteral("chkTagihan"));
     btntampil = ui::tombol(Frame4, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
-    g->addWidget(chkTagihan, baris, 0);
-    g->addWidget(btntampil, baris, 1);
+    g->addWidget(chkTagihan, 1, 5);
+    g->addWidget(btntampil, 1, 7);
     // "Semua" clears the filters and "Payroll" too; "Payroll" alone leaves "Semua" as it is.
     connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
@@ -137,14 +138,9 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { diurutkan_ = true; });
     ui::lebar_sesuai_isi(ListView1);
 
-    auto* kiri = new QVBoxLayout;
-    kiri->addWidget(Frame2);
-    kiri->addWidget(Frame4);
-    kiri->addStretch();
-    auto* tengah = new QHBoxLayout;
-    tengah->addLayout(kiri);
-    tengah->addWidget(ListView1, 1);
-    utama->addLayout(tengah, 1);
+    utama->addWidget(Frame2);
+    utama->addWidget(Frame4);
+    utama->addWidget(ListView1, 1);
 
     Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), this), QStringLiteral("Check1"));
     Check1->setChecked(true);
