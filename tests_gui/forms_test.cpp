@@ -2,7 +2,9 @@
 // window: it opens where all of it can be read (no control cut off or out of
 // sight, no caption or column heading cut short), its first field takes a line
 // typed key by key, and closing it leaves no empty frame behind.
+#include "core/database.h"
 #include "core/menumap.h"
+#include "members/isianggota_form.h"
 #include "layar.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -84,6 +87,45 @@ QStringList sel_terpotong(QTableView* t, int c) {
     return out;
 }
 
+bool kontrol_terbaca(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QGroupBox*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// The controls in sight of a form, where they stand on it.
+std::vector<std::pair<QWidget*, QRect>> letak_kontrol(QWidget* form) {
+    std::vector<std::pair<QWidget*, QRect>> out;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisible() || di_dalam_gulir(w, form) || w->width() == 0 || w->height() == 0) continue;
+        // The line box inside a combo or a spin box is the holder's own.
+        if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                            qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        if (kontrol_terbaca(w)) out.emplace_back(w, QRect(w->mapTo(form, QPoint(0, 0)), w->size()));
+    }
+    return out;
+}
+
+// Two controls drawn one over the other (a note over the rows below it): neither can be read whole.
+QStringList bertumpuk(QWidget* form) {
+    QStringList out;
+    const auto letak = letak_kontrol(form);
+    for (size_t i = 0; i < letak.size(); ++i)
+        for (size_t j = i + 1; j < letak.size(); ++j) {
+            const auto& [a, ra] = letak[i];
+            const auto& [b, rb] = letak[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            const QRect x = ra.intersected(rb);
+            if (x.width() > 2 && x.height() > 2)
+                out << QStringLiteral("%1 \"%2\" lies over %3 \"%4\"")
+                           .arg(a->objectName(), QString::fromLatin1(a->metaObject()->className()), b->objectName(),
+                                QString::fromLatin1(b->metaObject()->className()));
+        }
+    return out;
+}
+
 // What a person cannot read on the form as it opened, one line per fault.
 QStringList tak_terbaca(QWidget* form) {
     QStringList salah;
@@ -101,7 +143,14 @@ QStringList tak_terbaca(QWidget* form) {
         if (w->visibleRegion().boundingRect() != w->rect())
             salah << QStringLiteral("%1 not wholly in sight").arg(nama(w));
         const QFontMetrics fm = w->fontMetrics();
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty() &&
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty()) {
+            // A wrapped note needs the height its lines take at the width it got.
+            if (l->heightForWidth(l->width()) > l->height())
+                salah << QStringLiteral("%1 cuts \"%2\" (%3 of %4 pixels high)")
+                             .arg(nama(w), l->text())
+                             .arg(l->height())
+                             .arg(l->heightForWidth(l->width()));
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty() &&
                                                  l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text())) {
             if (lebar_teks(fm, teks_polos(l->text())) > l->contentsRect().width())
                 salah << QStringLiteral("%1 cuts \"%2\"").arg(nama(w), l->text());
@@ -140,6 +189,7 @@ QStringList tak_terbaca(QWidget* form) {
             }
         }
     }
+    for (const QString& s : bertumpuk(form)) salah << s;
     for (QTabBar* t : form->findChildren<QTabBar*>()) {
         if (!t->isVisible()) continue;
         for (int i = 0; i < t->count(); ++i)
@@ -224,6 +274,66 @@ TEST_F(FormDiLayar, EveryFormOfTheMenuIsReadableTakesTypingAndClosesItsFrame) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(main->area()->subWindowList().size(), bingkai) << "a frame was left behind";
         ui::forms().closeAll();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Edit Data Anggota" shows the loan history and the status under the other
+// groups: the form still fits, and its note and address box keep their room.
+TEST_F(FormDiLayar, TheMemberFormInEditModeIsReadable) {
+    const QString nomor = core::db().scalar(QStringLiteral("SELECT MIN(NoAng) FROM anggota")).toString();
+    ASSERT_FALSE(nomor.isEmpty());
+    auto* f = qobject_cast<members::IsiAnggota*>(ui::forms().open(QStringLiteral("IsiAnggota")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->edit(nomor));
+    QApplication::processEvents();
+    ASSERT_EQ(f->windowTitle(), QStringLiteral("Edit Data Anggota"));
+    const QStringList salah = tak_terbaca(f);
+    EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
+    const QFontMetrics fm(f->Text5->font());
+    EXPECT_GE(f->Text5->viewport()->height(), 2 * fm.lineSpacing()) << "the address box shrank";
+}
+
+// Choosing an option on a form leaves every control that stays in sight where
+// it was: the clerk's next click lands on what it aimed at.
+TEST_F(FormDiLayar, ChoosingAnOptionMovesNoOtherControl) {
+    for (const QString& n : forms_menu()) {
+        SCOPED_TRACE(n.toStdString());
+        QWidget* f = ui::forms().open(n);
+        if (!f) continue;
+        QApplication::processEvents();
+        QList<QAbstractButton*> pilihan;
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+            if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->isVisible() && b->isEnabled() &&
+                !di_dalam_gulir(b, f))
+                pilihan << b;
+        for (QAbstractButton* b : pilihan) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const auto sebelum = letak_kontrol(f);
+            QTest::mouseClick(b, Qt::LeftButton);
+            QApplication::processEvents();
+            prompter_.clear();
+            QStringList pindah;
+            for (const auto& [w, r] : sebelum) {
+                if (!w->isVisible()) continue;
+                const QRect sekarang(w->mapTo(f, QPoint(0, 0)), w->size());
+                // A label whose text the option changes may shift by a pixel or two.
+                if ((sekarang.topLeft() - r.topLeft()).manhattanLength() > 2)
+                    pindah << QStringLiteral("%1 (%2,%3 -> %4,%5)")
+                                  .arg(w->objectName())
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(sekarang.x())
+                                  .arg(sekarang.y());
+            }
+            EXPECT_TRUE(pindah.isEmpty()) << "after \"" << b->text().toStdString() << "\": "
+                                          << pindah.join(QStringLiteral(", ")).toStdString();
+        }
+        ui::forms().closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

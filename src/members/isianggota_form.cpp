@@ -156,13 +156,16 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
     auto* kiri = new QVBoxLayout;
     kiri->addWidget(ui::judul_form(this, QStringLiteral("Data Anggota")));
     kiri->addWidget(identitas);
+    // The history and the status that edit mode shows go under the identity,
+    // where the new mode's last-number line leaves room: on the right they
+    // would squeeze the note and the address box on a 768-line screen.
+    kiri->addWidget(FrameRiwayat);
+    kiri->addWidget(FrameStatus);
     kiri->addLayout(terakhir);
     kiri->addStretch();
     auto* kanan = new QVBoxLayout;
     kanan->addWidget(alamat);
     kanan->addWidget(lain);
-    kanan->addWidget(FrameRiwayat);
-    kanan->addWidget(FrameStatus);
     kanan->addStretch();
     auto* isi_form = new QHBoxLayout;
     isi_form->addLayout(kiri);

@@ -137,6 +137,7 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     gs->addLayout(kolektif, 5, 0, 1, 3);
     gs->addWidget(lblsebesar, 6, 0);
     gs->addWidget(Text5, 6, 1, 1, 2);
+    ui::tahan_tempat({lblsebesar, Text5});
     gs->addWidget(lblemail, 7, 0);
     gs->addWidget(txtemail, 7, 1, 1, 2);
 

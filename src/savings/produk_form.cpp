@@ -126,6 +126,7 @@ PRODUK::PRODUK(QWidget* parent) : QWidget(parent) {
     r2->addWidget(Label6);
     r2->addWidget(Label7);
     r2->addWidget(Text2, 1);
+    ui::tahan_tempat({Label6, Label7, Text2});
     fl->addRow(r2);
     fl->addRow(Label10);
     auto* r3 = new QHBoxLayout;

@@ -145,6 +145,14 @@ QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris) {
     return e;
 }
 
+void tahan_tempat(std::initializer_list<QWidget*> kontrol) {
+    for (QWidget* w : kontrol) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
+}
+
 void warna_tombol_meja(std::initializer_list<QPushButton*> tombol) {
     for (QPushButton* b : tombol)
         b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(128,128,255) } "

@@ -62,6 +62,9 @@ QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris = 3
 // The desks' buttons: light blue, light red while focused, so the clerk sees
 // which one Enter presses.
 void warna_tombol_meja(std::initializer_list<QPushButton*> tombol);
+// Controls an option shows and hides keep their place while hidden, so the
+// controls around them stay where the clerk's next click aims.
+void tahan_tempat(std::initializer_list<QWidget*> kontrol);
 // A date field showing day/month/year with a calendar to pick from.
 QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama);
 QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, const QString& tip = {});
