@@ -21,7 +21,7 @@ constexpr int kPinjaman[2] = {50000, 100000};
 void database_besar(const QString& path, int n) {
     auto conn = bare::database_baru(path, false);
     db::Transaction tx(*conn);
-    conn->execute("INSERT INTO tambahan2 (kode, Nilai) VALUES ('pm', 1000)");
+    conn->execute("UPDATE tambahan2 SET Nilai = 1000 WHERE kode = 'pm'");
     for (int r = 0; r < n; ++r)
         conn->execute("INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, batas_kredit, bunga, "
                       "kontak, perkiraan) VALUES (?, 'Peminjam Anuitas', 'an', 'a', ?, ?, 20000000, 1.5, 'DAGANG', 'KMK')",
