@@ -13,6 +13,7 @@
 #include "loans/npl.h"
 #include "loans/npl_form.h"
 #include "loans/plgta_form.h"
+#include "loans/posting_jasa_form.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -32,6 +33,9 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Jaminan"), [] { return new Jaminan; });
     ui::forms().add(QStringLiteral("PLGTA"), [] { return new PLGTA; });
     ui::forms().add(QStringLiteral("npl"), [] { return new npl; });
+    ui::forms().add(QStringLiteral("PostingPiutang"), [] { return new FormPostingJasa(MetodeJasa::Flat); });
+    ui::forms().add(QStringLiteral("PostingPiutangA"), [] { return new FormPostingJasa(MetodeJasa::Anuitas); });
+    ui::forms().add(QStringLiteral("PostingPiutangE1"), [] { return new FormPostingJasa(MetodeJasa::Efektif); });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();
