@@ -150,6 +150,7 @@ const HakForm kFormDalam[] = {
     {"Isipelanggan", 14},  // the loan entry, from the borrower list
     {"Jaminan", 14},  // the collateral, from the loan entry
     {"PLGTA", 12},  // the inactive borrowers, from the borrower list
+    {"Bbantu", 11},  // the ledger card, from the balances list
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};
