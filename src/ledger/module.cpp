@@ -7,6 +7,7 @@
 #include "ledger/isijurnal_form.h"
 #include "ledger/jurnalsalah_form.h"
 #include "ledger/konsolidasi_form.h"
+#include "ledger/optimasi3_form.h"
 #include "ledger/perkiraan_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
@@ -22,6 +23,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel(schema);
 
     ui::forms().add(QStringLiteral("perkiraan"), [] { return new perkiraan; });
+    ui::forms().add(QStringLiteral("Optimasi"), [] { return new Optimasi; });
+    ui::forms().add(QStringLiteral("Optimasi3"), [] { return new Optimasi3; });
     ui::forms().add(QStringLiteral("IsiPerkiraan"), [] { return new IsiPerkiraan; });
     ui::forms().add(QStringLiteral("sak"), [] { return new sak; });
     ui::forms().add(QStringLiteral("Hubung"), [] { return new Hubung; });

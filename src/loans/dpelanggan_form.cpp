@@ -14,6 +14,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/kontrol_bernama.h"
 #include "ui/panel_cari.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
@@ -67,15 +68,12 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
 
     // The frame "Tampilkan".
     Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Tampilkan"), this), QStringLiteral("Frame1"));
-    const auto kotak = [this](const char* nama, const char* teks) {
-        return ui::bernama(new QCheckBox(QString::fromLatin1(teks), Frame1), QString::fromLatin1(nama));
-    };
-    chjenis = kotak("chjenis", "Produk");
-    chsektor = kotak("chsektor", "Sektor");
-    chsubsektor = kotak("chsubsektor", "Sub Sektor");
-    chavalis = kotak("chavalis", "Avalis");
-    chperiode = kotak("chperiode", "Periode");
-    chtagih = kotak("chtagih", "Tagihan");
+    chjenis = ui::kontrol<QCheckBox>(Frame1, "chjenis", "Produk");
+    chsektor = ui::kontrol<QCheckBox>(Frame1, "chsektor", "Sektor");
+    chsubsektor = ui::kontrol<QCheckBox>(Frame1, "chsubsektor", "Sub Sektor");
+    chavalis = ui::kontrol<QCheckBox>(Frame1, "chavalis", "Avalis");
+    chperiode = ui::kontrol<QCheckBox>(Frame1, "chperiode", "Periode");
+    chtagih = ui::kontrol<QCheckBox>(Frame1, "chtagih", "Tagihan");
     Combo1 = daftar_pilihan(Frame1, QStringLiteral("Combo1"));
     Combo2 = daftar_pilihan(Frame1, QStringLiteral("Combo2"));
     Combo5 = daftar_pilihan(Frame1, QStringLiteral("Combo5"));
@@ -86,15 +84,11 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     Combo6->addItems({QStringLiteral("SEMUA"), QStringLiteral("YA"), QStringLiteral("TIDAK")});
     Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame1), QStringLiteral("Option7"));
     Option7->installEventFilter(this);
-    const auto cepat = [this](const char* nama, const char* teks) {
-        auto* o = ui::bernama(new QRadioButton(QString::fromLatin1(teks), Frame1), QString::fromLatin1(nama));
-        o->hide();
-        return o;
-    };
-    Option8 = cepat("Option8", "Jenis");
-    Option9 = cepat("Option9", "Sektor");
-    Option10 = cepat("Option10", "Avalis");
-    Option11 = cepat("Option11", "Periode");
+    Option8 = ui::kontrol<QRadioButton>(Frame1, "Option8", "Jenis");
+    Option9 = ui::kontrol<QRadioButton>(Frame1, "Option9", "Sektor");
+    Option10 = ui::kontrol<QRadioButton>(Frame1, "Option10", "Avalis");
+    Option11 = ui::kontrol<QRadioButton>(Frame1, "Option11", "Periode");
+    for (QRadioButton* o : {Option8, Option9, Option10, Option11}) o->hide();
     opsi_tampil_ = new QButtonGroup(this);
     for (QRadioButton* o : {Option7, Option8, Option9, Option10, Option11}) opsi_tampil_->addButton(o);
     Text5 = ui::kotak_teks(Frame1, QStringLiteral("Text5"));
@@ -142,9 +136,8 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     Text2 = ui::kotak_angka(this, QStringLiteral("Text2"));
     Text3 = ui::kotak_angka(this, QStringLiteral("Text3"));
     Text4 = ui::kotak_angka(this, QStringLiteral("Text4"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Isi baru"));
-    cmdkoreksi = ui::tombol(this, QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"));
-    cmdhapus = ui::tombol(this, QStringLiteral("cmdhapus"), QStringLiteral("Hapus"));
+    // Adding, changing and deleting loans follow the logged-in user's right 14.
+    std::tie(Command1, cmdkoreksi, cmdhapus) = ui::tombol_register(this, core::sesi().hak(14));
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Refresh Data"));
     Command7 = ui::tombol(this, QStringLiteral("Command7"), QStringLiteral("Cari data"));
     Command11 = ui::tombol(this, QStringLiteral("Command11"), QStringLiteral("Cetak Daftar"));
@@ -180,10 +173,6 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     layout->addWidget(P1);
     layout->addLayout(ui::baris_tombol({Command1, cmdkoreksi, cmdhapus, Command3, Command7}));
     layout->addLayout(ui::baris_tombol({Command11, Command6, btnexcel, cmdkeluar, Command5, Command4}));
-
-    // Adding, changing and deleting loans follow the logged-in user's right 14.
-    const bool boleh = core::sesi().hak(14);
-    for (QPushButton* b : {Command1, cmdkoreksi, cmdhapus}) b->setEnabled(boleh);
 
     connect(flexgrid, &QTableView::doubleClicked, this, [this] {
         if (cmdkoreksi->isEnabled()) cmdkoreksi->click();

@@ -6,19 +6,9 @@
 #pragma once
 
 #include "loans/daftar_pinjaman.h"
+#include "ui/kelas_widget.h"
 
 #include <QWidget>
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 
 namespace ui {
 class ModelDaftar;

@@ -3,6 +3,7 @@
 #include "loans/isipelanggan_form.h"
 
 #include "ui/kontrol.h"
+#include "ui/kontrol_bernama.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,14 +96,11 @@ FramePinjaman::FramePinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Data P
     txtjasa->hide();
     auto* opsi = new QWidget(this);
     opsi->hide();
-    const auto radio = [&](const char* nama, const char* teks) {
-        return ui::bernama(new QRadioButton(QString::fromLatin1(teks), opsi), QString::fromLatin1(nama));
-    };
-    Option3 = radio("Option3", "Flat");
-    Option10 = radio("Option10", "Menurun");
-    Option4 = radio("Option4", "RC");
-    Option11 = radio("Option11", "Anu");
-    Option5 = radio("Option5", "ST");
+    Option3 = ui::kontrol<QRadioButton>(opsi, "Option3", "Flat");
+    Option10 = ui::kontrol<QRadioButton>(opsi, "Option10", "Menurun");
+    Option4 = ui::kontrol<QRadioButton>(opsi, "Option4", "RC");
+    Option11 = ui::kontrol<QRadioButton>(opsi, "Option11", "Anu");
+    Option5 = ui::kontrol<QRadioButton>(opsi, "Option5", "ST");
     auto* periode = new QWidget(opsi);
     Option12 = ui::bernama(new QRadioButton(QStringLiteral("Bulanan"), periode), QStringLiteral("Option12"));
     Option13 = ui::bernama(new QRadioButton(QStringLiteral("Mingguan"), periode), QStringLiteral("Option13"));

@@ -5,16 +5,9 @@
 // rules.
 #pragma once
 
-#include <QGroupBox>
+#include "ui/kelas_widget.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
+#include <QGroupBox>
 
 namespace loans {
 

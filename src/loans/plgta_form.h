@@ -7,18 +7,10 @@
 
 namespace loans {
 
-class PLGTA : public ui::DaftarCari {
+class PLGTA : public ui::DaftarTidakAktif {
     Q_OBJECT
 public:
     explicit PLGTA(QWidget* parent = nullptr);
-
-    QPushButton* Command1;  // "Aktif-Kan"
-    QPushButton* btnexcel;
-    QPushButton* cmdkeluar;
-
-public slots:
-    void aktifkan();
-    void excel();
 };
 
 }  // namespace loans

@@ -9,28 +9,6 @@ namespace loans {
 
 namespace {
 
-const QString kKolom = QStringLiteral("kode, nama, jenis, bunga, saldo, link");
-const QString kJenisPinjaman = QStringLiteral("('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', 'TANPA BUNGA')");
-
-std::vector<savings::Produk> baca(db::Query q) {
-    std::vector<savings::Produk> out;
-    while (q.next()) {
-        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
-                       q.value(4).toDouble(), q.value(5).toString()});
-    }
-    return out;
-}
-
-// The share and plafond boxes: a number with one decimal mark (comma or
-// point), or an amount with thousands points ("5.000.000"); "1,2.3", "-" or ""
-// are no number.
-std::optional<double> baca_angka(const QString& typed) {
-    if (auto v = core::baca_desimal(typed)) return v;
-    const QString t = typed.trimmed();
-    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
-    return core::baca_angka(t);
-}
-
 struct Nilai {
     double bunga, saldo;
 };
@@ -43,11 +21,11 @@ Nilai periksa_isian(const IsianProdukP& p) {
     const QString link = p.link.trimmed();
     if (link.isEmpty() || link == QLatin1String("-"))
         throw ProdukPDitolak(KolomProdukP::pno, QStringLiteral("Nomor Perkiraan tidak boleh kosong !"));
-    const auto bunga = baca_angka(p.bunga);
+    const auto bunga = savings::baca_nilai_produk(p.bunga);
     if (!bunga || *bunga < 0)
         throw ProdukPDitolak(KolomProdukP::bunga,
                              QStringLiteral("Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"));
-    const auto saldo = baca_angka(p.saldo);
+    const auto saldo = savings::baca_nilai_produk(p.saldo);
     if (!saldo || *saldo < 0)
         throw ProdukPDitolak(KolomProdukP::saldo,
                              QStringLiteral("Batas Plafond harus berupa angka, tidak boleh minus !"));
@@ -61,8 +39,8 @@ QString pesan_produk_pinjaman_hilang() {
 }
 
 std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn) {
-    return baca(conn.query(
-        QStringLiteral("SELECT %1 FROM produk WHERE jenis IN %2 ORDER BY kode").arg(kKolom, kJenisPinjaman)));
+    return savings::daftar_produk_jenis(conn, {QStringLiteral("FLAT"), QStringLiteral("RC"), QStringLiteral("EFEKTIF"),
+                                               QStringLiteral("ANUITAS"), QStringLiteral("TANPA BUNGA")});
 }
 
 std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const QString& kode) {

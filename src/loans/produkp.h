@@ -29,15 +29,7 @@ struct IsianProdukP {
 // The field a refusal sends the user back to.
 enum class KolomProdukP { kode, nama, bunga, saldo, pno };
 
-class ProdukPDitolak : public core::UserError {
-public:
-    ProdukPDitolak(KolomProdukP kolom, const QString& text, const QString& title = {})
-        : core::UserError(text, title), kolom_(kolom) {}
-    KolomProdukP kolom() const { return kolom_; }
-
-private:
-    KolomProdukP kolom_;
-};
+using ProdukPDitolak = savings::IsianDitolak<KolomProdukP>;
 
 // The loan products in code order.
 std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn);

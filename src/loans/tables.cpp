@@ -1,5 +1,6 @@
 #include "loans/tables.h"
 
+#include "db/connection.h"
 #include "db/schema.h"
 #include "loans/jaminan.h"
 
@@ -119,6 +120,29 @@ void daftar_tabel_jaminan(db::Schema& s) {
     db::Table pk{QStringLiteral("PK"), {}, {}};
     for (const QString& k : kolom_pk()) pk.columns.push_back({k, Type::Text});
     s.add(std::move(pk));
+}
+
+void daftar_tabel_kolektibilitas(db::Schema& s) {
+    // Five rows, found by class; a run only changes them. A database made
+    // before the summary existed gets its table empty, so the upgrade adds the
+    // classes it lacks.
+    const QString nol = QStringLiteral("0");
+    s.add({QStringLiteral("kolektibilitas"),
+           {{"status", Type::Key},
+            {"jumlah", Type::Real, nol},
+            {"persen", Type::Real, nol},
+            {"PEMINJAM", Type::Real, nol},
+            {"jumlahp", Type::Real, nol}},
+           {{"kolektibilitas_status", {"status"}, false}}});
+    s.upgrade(90, [](db::Connection& c) {
+        for (const char* status : {"Lancar", "Dalam Perhatian", "Kurang Lancar", "Diragukan", "Macet"}) {
+            const QString st = QString::fromLatin1(status);
+            if (!c.scalar(QStringLiteral("SELECT 1 FROM kolektibilitas WHERE status = ?"), {st}).isValid())
+                c.execute(QStringLiteral("INSERT INTO kolektibilitas (status, jumlah, persen, PEMINJAM, jumlahp) "
+                                         "VALUES (?, 0, 0, 0, 0)"),
+                          {st});
+        }
+    });
 }
 
 }  // namespace loans

@@ -17,5 +17,7 @@ void daftar_tabel_pelanggan(db::Schema& schema);
 void daftar_tabel_piutang(db::Schema& schema);
 // The collateral `jaminan` (one row per loan) and the agreement's merge row `PK`.
 void daftar_tabel_jaminan(db::Schema& schema);
+// The collectibility summary `kolektibilitas`: five rows, one per class.
+void daftar_tabel_kolektibilitas(db::Schema& schema);
 
 }  // namespace loans

@@ -13,23 +13,19 @@ namespace savings {
 namespace {
 
 ui::BentukDaftarCari bentuk() {
-    ui::BentukDaftarCari b;
-    b.nama_form = QStringLiteral("DJT");
-    b.caption = QStringLiteral("Daftar Simpanan Berjangka Jatuh Tempo");
-    b.judul = QStringLiteral("Simpanan Berjangka yang Jatuh Tempo");
-    b.nama_frame = QStringLiteral("Frame4");
+    ui::BentukDaftarCari b(QStringLiteral("DJT"), QStringLiteral("Daftar Simpanan Berjangka Jatuh Tempo"),
+                           QStringLiteral("Simpanan Berjangka yang Jatuh Tempo"), {620, 480});
+    b.frame(QStringLiteral("Frame4"), QStringLiteral("Tulis data yang dicari"),
+            ui::BentukDaftarCari::Susunan::TeksTombolDulu);
     b.opsi_kode = QStringLiteral("Berdasarkan Kode");
     b.opsi_nama = QStringLiteral("Berdasarkan Nama");
-    b.label_teks = QStringLiteral("Tulis data yang dicari");
     b.tombol_cari = QStringLiteral("Mulai Cari");
-    b.susunan = ui::BentukDaftarCari::Susunan::TeksTombolDulu;
-    b.cari_di_atas = true;
+    // The frame above the list; no row current after a fill, and a list that
+    // cannot be read is left empty.
+    b.cari_di_atas = b.kosong_bila_gagal = true;
+    b.belang_cari = b.pilih_baris_pertama = false;
     b.tinggi_baris = 20;
-    b.belang_cari = false;
-    b.pilih_baris_pertama = false;
-    b.kosong_bila_gagal = true;
-    b.ukuran = {620, 480};
-    b.kolom = {judul_jatuh_tempo(), lebar_jatuh_tempo()};
+    b.kolom = ui::tabel_kolom(judul_jatuh_tempo(), lebar_jatuh_tempo());
     b.semua = [] {
         const QDate hari = core::hari_ini();
         // The list reads its rows in blocks as the view scrolls; a failed block ends it there.
@@ -50,7 +46,6 @@ ui::BentukDaftarCari bentuk() {
 
 DJT::DJT(QWidget* parent) : DaftarCari(bentuk(), parent) {
     Command1 = tambah_tombol(QStringLiteral("Command1"), QStringLiteral("Per panjang"), [this] { perpanjang(); });
-    cmdkeluar = tambah_tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), [this] { close(); });
     selesai();
 }
 

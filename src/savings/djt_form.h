@@ -13,7 +13,6 @@ public:
     explicit DJT(QWidget* parent = nullptr);
 
     QPushButton* Command1;  // "Per panjang"
-    QPushButton* cmdkeluar;
 
 public slots:
     void perpanjang();

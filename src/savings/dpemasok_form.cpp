@@ -16,6 +16,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/kontrol_bernama.h"
 #include "ui/panel_cari.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
@@ -107,9 +108,8 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
 
     Text2 = ui::kotak_angka(this, QStringLiteral("Text2"));
     Text3 = ui::kotak_angka(this, QStringLiteral("Text3"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Isi baru"));
-    cmdkoreksi = ui::tombol(this, QStringLiteral("cmdkoreksi"), QStringLiteral("Edit"));
-    cmdhapus = ui::tombol(this, QStringLiteral("cmdhapus"), QStringLiteral("Hapus"));
+    // Adding, changing and deleting savers follow the logged-in user's right 13.
+    std::tie(Command1, cmdkoreksi, cmdhapus) = ui::tombol_register(this, core::sesi().hak(13));
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Refresh"));
     Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Cari Data"));
     cmdkeluar = ui::tombol(this, QStringLiteral("cmdkeluar"), QStringLiteral(" Penabung Tidak Aktif"));
@@ -140,10 +140,6 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     layout->addWidget(P1);
     layout->addLayout(ui::baris_tombol({Command1, cmdkoreksi, cmdhapus, Command3, Command6, cmdkeluar, Command4}));
     buat_kategori();
-
-    // Adding, changing and deleting savers follow the logged-in user's right 13.
-    const bool boleh = core::sesi().hak(13);
-    for (QPushButton* b : {Command1, cmdkoreksi, cmdhapus}) b->setEnabled(boleh);
 
     connect(cari_, &ui::PanelCari::cari, this, &DPemasok::mulai_cari);
     const auto semua = [this] {
@@ -322,16 +318,12 @@ void DPemasok::buat_kategori() {
     Combo5 = tampilkan->Combo5;
     Combo6 = tampilkan->Combo6;
     kriteria_ = new ui::PanelKriteria(Option7, this);
-    const auto cek = [this](const char* nama, const char* teks, QComboBox* daftar) {
-        return kriteria_->kriteria(ui::bernama(new QCheckBox(QString::fromLatin1(teks), this), QString::fromLatin1(nama)),
-                                   daftar);
-    };
-    chjenis = cek("chjenis", "Jenis", Combo1);
-    chproduk = cek("chproduk", "Produk", Combo2);
-    chsektor = cek("chsektor", "Sektor", Combo3);
-    chsubsektor = cek("chsubsektor", "Sub Sektor", Combo5);
-    chjawab = cek("chjawab", "Pnng Jawab", Combo4);
-    chtagih = cek("chtagih", "Tagihan", Combo6);
+    chjenis = kriteria_->kriteria(ui::kontrol<QCheckBox>(this, "chjenis", "Jenis"), Combo1);
+    chproduk = kriteria_->kriteria(ui::kontrol<QCheckBox>(this, "chproduk", "Produk"), Combo2);
+    chsektor = kriteria_->kriteria(ui::kontrol<QCheckBox>(this, "chsektor", "Sektor"), Combo3);
+    chsubsektor = kriteria_->kriteria(ui::kontrol<QCheckBox>(this, "chsubsektor", "Sub Sektor"), Combo5);
+    chjawab = kriteria_->kriteria(ui::kontrol<QCheckBox>(this, "chjawab", "Pnng Jawab"), Combo4);
+    chtagih = kriteria_->kriteria(ui::kontrol<QCheckBox>(this, "chtagih", "Tagihan"), Combo6);
     btntampil = ui::tombol(this, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
     Command8 = ui::tombol(this, QStringLiteral("Command8"), QStringLiteral("Cetak Daftar"));
     btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));

@@ -6,21 +6,10 @@
 #pragma once
 
 #include "savings/daftar_penabung.h"
+#include "ui/kelas_widget.h"
 
 #include <QWidget>
 #include <vector>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-class QVBoxLayout;
 
 namespace ui {
 class ModelDaftar;

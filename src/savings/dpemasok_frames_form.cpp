@@ -1,6 +1,7 @@
 #include "savings/dpemasok_frames_form.h"
 
 #include "ui/kontrol.h"
+#include "ui/kontrol_bernama.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,14 +16,11 @@ namespace savings {
 
 FrameTampilkan::FrameTampilkan(QWidget* parent) : QGroupBox(QStringLiteral("Tampilkan"), parent) {
     setObjectName(QStringLiteral("Frame5"));
-    const auto opsi = [this](const char* nama, const char* teks) {
-        return ui::bernama(new QRadioButton(QString::fromLatin1(teks), this), QString::fromLatin1(nama));
-    };
-    Option7 = opsi("Option7", "Semua");
-    Option8 = opsi("Option8", "Jenis");
-    Option9 = opsi("Option9", "Produk");
-    Option10 = opsi("Option10", "Sektor");
-    Option11 = opsi("Option11", "Pngg Jawab");
+    Option7 = ui::kontrol<QRadioButton>(this, "Option7", "Semua");
+    Option8 = ui::kontrol<QRadioButton>(this, "Option8", "Jenis");
+    Option9 = ui::kontrol<QRadioButton>(this, "Option9", "Produk");
+    Option10 = ui::kontrol<QRadioButton>(this, "Option10", "Sektor");
+    Option11 = ui::kontrol<QRadioButton>(this, "Option11", "Pngg Jawab");
     const auto kotak = [this](const char* nama) {
         auto* c = ui::bernama(new QComboBox(this), QString::fromLatin1(nama));
         c->setEnabled(false);

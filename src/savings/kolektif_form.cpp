@@ -14,6 +14,8 @@
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/kontrol_bernama.h"
+#include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -61,6 +63,10 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     auto* g = new QGridLayout(Frame3);
     Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame3), QStringLiteral("Option7"));
     g->addWidget(Option7, 0, 0);
+    // "Semua" is cleared by a ticked box without unticking the option group.
+    Option7->setAutoExclusive(false);
+    kriteria_ = new ui::PanelKriteria(Option7, this);
+    kriteria_->set_fokus_daftar(false);
     const struct {
         QCheckBox** kotak;
         QComboBox** daftar;
@@ -71,25 +77,18 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
                     {&chavalis, &Combo3, "chavalis", "Pengg.Jawab", "Combo3"}};
     int r = 1;
     for (const auto& k : kriteria) {
-        *k.kotak = ui::bernama(new QCheckBox(QString::fromUtf8(k.teks), Frame3), QString::fromLatin1(k.nama));
+        *k.kotak = ui::kontrol<QCheckBox>(Frame3, k.nama, k.teks);
         *k.daftar = ui::bernama(new QComboBox(Frame3), QString::fromLatin1(k.nama_daftar));
-        (*k.daftar)->setEnabled(false);
+        kriteria_->kriteria(*k.kotak, *k.daftar);
         g->addWidget(*k.kotak, r, 0);
         g->addWidget(*k.daftar, r++, 1);
-        QComboBox* daftar = *k.daftar;
-        connect(*k.kotak, &QCheckBox::toggled, this, [this, daftar](bool on) {
-            daftar->setEnabled(on);
-            if (on) Option7->setChecked(false);
-        });
     }
     chkTagihan = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), Frame3), QStringLiteral("chkTagihan"));
     chkTagihan->setVisible(bentuk_.payroll);
     g->addWidget(chkTagihan, r, 0);
-    // "Semua" is cleared by a ticked box without unticking the option group.
-    Option7->setAutoExclusive(false);
     connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
-        for (QCheckBox* c : {chkProduk, chsektor, chkSubSektor, chavalis}) c->setChecked(false);
+        kriteria_->kosongkan();
         if (bentuk_.payroll) chkTagihan->setChecked(false);
     });
     Option7->setChecked(true);
@@ -219,10 +218,10 @@ KriteriaKolektif FormKolektif::kriteria() const {
     k.semua = Option7->isChecked();
     k.tanggal = DTPicker1->date();
     k.payroll = bentuk_.payroll && chkTagihan->isChecked();
-    if (chkProduk->isChecked()) k.produk = Combo1->currentText();
-    if (chsektor->isChecked()) k.sektor = Combo2->currentText();
-    if (chkSubSektor->isChecked()) k.sub_sektor = Combo5->currentText();
-    if (chavalis->isChecked()) k.pengg_jawab = Combo3->currentText();
+    k.produk = kriteria_->nilai(chkProduk);
+    k.sektor = kriteria_->nilai(chsektor);
+    k.sub_sektor = kriteria_->nilai(chkSubSektor);
+    k.pengg_jawab = kriteria_->nilai(chavalis);
     return k;
 }
 

@@ -5,18 +5,13 @@
 #pragma once
 
 #include "savings/kolektif.h"
+#include "ui/kelas_widget.h"
 
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+namespace ui {
+class PanelKriteria;
+}
 
 namespace ledger::report {
 template <class D>
@@ -59,6 +54,7 @@ private:
     void posting();
 
     const BentukKolektif& bentuk_;
+    ui::PanelKriteria* kriteria_;
     ledger::report::ModelKerja<DaftarKolektif>* model_;
     QString cari_teks_;
     int cari_posisi_ = -1;

@@ -8,18 +8,10 @@
 
 namespace savings {
 
-class PMSTA : public ui::DaftarCari {
+class PMSTA : public ui::DaftarTidakAktif {
     Q_OBJECT
 public:
     explicit PMSTA(QWidget* parent = nullptr);
-
-    QPushButton* Command1;  // "Aktif-kan lagi"
-    QPushButton* btnexcel;
-    QPushButton* cmdkeluar;
-
-public slots:
-    void aktifkan();
-    void excel();
 };
 
 }  // namespace savings

@@ -18,16 +18,6 @@ std::vector<Produk> baca(db::Query q) {
     return out;
 }
 
-// The rate's one decimal mark is the comma or the point ("0.125" and "0,125"
-// are an eighth of a percent, never 125); a value written in the locale's own
-// format is read as an amount. Text with no digit ("", "-", ".") is no number.
-std::optional<double> baca_suku(const QString& typed) {
-    if (auto v = core::baca_desimal(typed)) return v;
-    const QString t = typed.trimmed();
-    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
-    return core::baca_angka(t);
-}
-
 // The lock box shows the stored minimum in the "standard" format of the locale.
 std::optional<double> baca_lock(const QString& typed) {
     const QString t = typed.trimmed();
@@ -42,7 +32,7 @@ struct Nilai {
 // The checks both Simpan and Update make before anything is written; the
 // texts differ between the two as the forms had them.
 Nilai periksa_nilai(const IsianProduk& p, const QString& pesan_nol, bool lock_semua_jenis) {
-    const auto bunga = baca_suku(p.bunga);
+    const auto bunga = baca_nilai_produk(p.bunga);
     if (!bunga) throw ProdukDitolak(KolomProduk::bunga, QStringLiteral("Suku bunga / nilai harus berupa angka !"), {});
     if (*bunga == 0) throw ProdukDitolak(KolomProduk::bunga, pesan_nol, {});
     const bool lock_dibaca = lock_semua_jenis || p.jenis != JenisProduk::Wajib;
@@ -98,9 +88,27 @@ QString jenis_tampil(const QString& jenis) {
     return QStringLiteral("Lain-lain");
 }
 
-std::vector<Produk> daftar_produk_simpanan(db::Connection& conn) {
+std::optional<double> baca_nilai_produk(const QString& typed) {
+    if (auto v = core::baca_desimal(typed)) return v;
+    const QString t = typed.trimmed();
+    if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
+    return core::baca_angka(t);
+}
+
+std::vector<Produk> daftar_produk_jenis(db::Connection& conn, const QStringList& jenis) {
+    QStringList tanda;
+    QVariantList nilai;
+    for (const QString& j : jenis) {
+        tanda << QStringLiteral("?");
+        nilai << j;
+    }
     return baca(conn.query(
-        QStringLiteral("SELECT %1 FROM produk WHERE jenis IN ('Tabungan', 'Deposito', 'Wajib') ORDER BY kode").arg(kKolom)));
+        QStringLiteral("SELECT %1 FROM produk WHERE jenis IN (%2) ORDER BY kode").arg(kKolom, tanda.join(QStringLiteral(", "))),
+        nilai));
+}
+
+std::vector<Produk> daftar_produk_simpanan(db::Connection& conn) {
+    return daftar_produk_jenis(conn, {QStringLiteral("Tabungan"), QStringLiteral("Deposito"), QStringLiteral("Wajib")});
 }
 
 std::optional<Produk> baca_produk(db::Connection& conn, const QString& kode) {
@@ -127,6 +135,12 @@ bool nama_produk_terpakai(db::Connection& conn, const QString& nama, const QStri
 }
 
 QString pesan_kode_produk_terpakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
+QString tanya_hapus_produk(const QString& pemakai) {
+    return QStringLiteral("Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah digunakan, Anda "
+                          "HARUS mengedit data %1 yang sudah pernah menggunakannya  ")
+        .arg(pemakai);
+}
+
 QString pesan_nama_produk_terpakai() { return QStringLiteral("Nama tersebut sudah dipakai,\n     Cari nama yang lain! "); }
 
 void simpan_produk(db::Connection& conn, const IsianProduk& p) {

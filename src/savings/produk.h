@@ -8,6 +8,7 @@
 #include "core/error.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -34,18 +35,21 @@ struct IsianProduk {
     QString link;   // pno
 };
 
-// The field a refusal sends the user back to.
-enum class KolomProduk { kode, nama, bunga, saldo };
-
-class ProdukDitolak : public core::UserError {
+// A refusal of a product form's input, with the field it sends the user back
+// to (the savings and the loan products each name their own fields).
+template <class Kolom>
+class IsianDitolak : public core::UserError {
 public:
-    ProdukDitolak(KolomProduk kolom, const QString& text, const QString& title = {})
+    IsianDitolak(Kolom kolom, const QString& text, const QString& title = {})
         : core::UserError(text, title), kolom_(kolom) {}
-    KolomProduk kolom() const { return kolom_; }
+    Kolom kolom() const { return kolom_; }
 
 private:
-    KolomProduk kolom_;
+    Kolom kolom_;
 };
+
+enum class KolomProduk { kode, nama, bunga, saldo };
+using ProdukDitolak = IsianDitolak<KolomProduk>;
 
 QString jenis_tersimpan(JenisProduk j);   // "Tabungan", "Deposito", "Wajib"
 QString huruf_jenis(JenisProduk j);       // the accounts' kind: 't', 'd', 'w'
@@ -55,6 +59,13 @@ QString jenis_tampil(const QString& jenis_tersimpan);
 
 // The savings products in code order.
 std::vector<Produk> daftar_produk_simpanan(db::Connection& conn);
+// The products of these stored kinds (savings or loan), in code order.
+std::vector<Produk> daftar_produk_jenis(db::Connection& conn, const QStringList& jenis);
+// A rate, share or plafond as typed in a product form: one decimal mark, the
+// comma or the point ("0.125" and "0,125" are an eighth, never 125), or an
+// amount in the locale's own format ("5.000.000"); text with no digit ("",
+// "-", ".") is no number.
+std::optional<double> baca_nilai_produk(const QString& typed);
 std::optional<Produk> baca_produk(db::Connection& conn, const QString& kode);
 // The name of ledger account `perkiraan` (trimmed), "-" when the chart has none.
 QString nama_perkiraan(db::Connection& conn, const QString& perkiraan);
@@ -65,6 +76,9 @@ bool kode_produk_terpakai(db::Connection& conn, const QString& kode);
 bool nama_produk_terpakai(db::Connection& conn, const QString& nama, const QString& kecuali_kode = {});
 
 QString pesan_kode_produk_terpakai();  // "Kode tersebut sudah dipakai, ..."
+// The question before a product is deleted; `pemakai` names who uses
+// products ("penabung", "peminjam").
+QString tanya_hapus_produk(const QString& pemakai);
 QString pesan_nama_produk_terpakai();  // "Nama tersebut sudah dipakai, ..."
 
 // "Simpan": refuses (ProdukDitolak, nothing written) a zero or unreadable

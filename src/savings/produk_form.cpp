@@ -31,8 +31,6 @@ QString standar(double x) { return core::format_angka(x); }
 // The rate as stored, without grouping, so that it reads back the same.
 QString suku(double x) { return QString::number(x, 'g', 15); }
 
-DPRODUK* daftar_terbuka() { return qobject_cast<DPRODUK*>(ui::forms().existing(QStringLiteral("DPRODUK"))); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- DPRODUK
@@ -40,14 +38,10 @@ DPRODUK* daftar_terbuka() { return qobject_cast<DPRODUK*>(ui::forms().existing(Q
 namespace {
 
 ui::BentukDaftarKode bentuk_daftar(DPRODUK* self) {
-    ui::BentukDaftarKode b;
-    b.nama_form = QStringLiteral("DPRODUK");
-    b.caption = QStringLiteral("Produk Simpanan");
-    b.judul = QStringLiteral("Daftar Produk Simpanan");
-    b.ukuran = {560, 380};
-    b.kolom = {{QString(), QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Nilai"),
-                QStringLiteral("Lock"), QStringLiteral("Jenis")},
-               {0, 900, 2500, 900, 900, 1200}};
+    ui::BentukDaftarKode b(QStringLiteral("DPRODUK"), QStringLiteral("Produk Simpanan"),
+                           QStringLiteral("Daftar Produk Simpanan"), {560, 380},
+                           {{QString()}, {QStringLiteral("Kode"), 900}, {QStringLiteral("Nama"), 2500},
+                            {QStringLiteral("Nilai"), 900}, {QStringLiteral("Lock"), 900}, {QStringLiteral("Jenis"), 1200}});
     b.baca = [] {
         ui::ModelDaftar::Baris baris;
         for (const Produk& p : daftar_produk_simpanan(core::db())) {
@@ -65,9 +59,7 @@ ui::BentukDaftarKode bentuk_daftar(DPRODUK* self) {
         if (!ui::jalankan(self, ui::kPesanTakTerduga, [&] { p = baca_produk(core::db(), kode); }) || !p) return;
         if (auto* f = ui::forms().open_as<PRODUK>(QStringLiteral("PRODUK"))) f->modeEdit(*p);
     };
-    b.tanya_hapus = QStringLiteral("Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah "
-                                   "digunakan, Anda HARUS mengedit data penabung yang sudah pernah "
-                                   "menggunakannya  ");
+    b.tanya_hapus = tanya_hapus_produk(QStringLiteral("penabung"));
     b.hapus = [](const QString& kode) {
         hapus_produk(core::db(), kode);
         return false;
@@ -80,11 +72,11 @@ ui::BentukDaftarKode bentuk_daftar(DPRODUK* self) {
 
 DPRODUK::DPRODUK(QWidget* parent) : DaftarKode(bentuk_daftar(this), parent) {}
 
-// ---------------------------------------------------------------- PRODUK
+// ---------------------------------------------------------------- FormProduk
 
-PRODUK::PRODUK(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PRODUK"));
-    setWindowTitle(QStringLiteral("Isi Produk Simpanan"));
+FormProduk::FormProduk(const Bentuk& bentuk, QWidget* parent) : QWidget(parent), daftar_(bentuk.daftar) {
+    setObjectName(bentuk.nama_form);
+    setWindowTitle(bentuk.caption);
     kode = ui::kotak_teks(this, QStringLiteral("kode"));
     nama = ui::kotak_teks(this, QStringLiteral("nama"));
     Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
@@ -93,65 +85,154 @@ PRODUK::PRODUK(QWidget* parent) : QWidget(parent) {
         ui::saring_angka(e);
         e->setAlignment(Qt::AlignRight);
     }
-    Label3 = ui::bernama(new QLabel(QStringLiteral("Suku Jasa"), this), QStringLiteral("Label3"));
-    Label4 = ui::bernama(new QLabel(QStringLiteral("% Per Bulan"), this), QStringLiteral("Label4"));
-    Label6 = ui::bernama(new QLabel(QStringLiteral("Lock Saldo"), this), QStringLiteral("Label6"));
-    Label7 = ui::bernama(new QLabel(QStringLiteral("Rp."), this), QStringLiteral("Label7"));
-
-    auto* frame = ui::bernama(new QGroupBox(QStringLiteral("Jenis Simpanan"), this), QStringLiteral("Frame1"));
-    Option1 = ui::bernama(new QRadioButton(QStringLiteral("Sukarela"), frame), QStringLiteral("Option1"));
-    Option2 = ui::bernama(new QRadioButton(QStringLiteral("Berjangka"), frame), QStringLiteral("Option2"));
-    Option3 = ui::bernama(new QRadioButton(QStringLiteral("Wajib"), frame), QStringLiteral("Option3"));
+    auto* frame = ui::bernama(new QGroupBox(bentuk.judul_opsi, this), QStringLiteral("Frame1"));
     auto* fj = new QHBoxLayout(frame);
-    for (auto* o : {Option1, Option2, Option3}) fj->addWidget(o);
-
-    Label10 = ui::bernama(new QLabel(this), QStringLiteral("Label10"));
+    for (qsizetype i = 0; i < bentuk.opsi.size(); ++i) {
+        opsi.push_back(ui::bernama(new QRadioButton(bentuk.opsi[i], frame), QStringLiteral("Option%1").arg(i + 1)));
+        fj->addWidget(opsi.back());
+    }
     pno = ui::kotak_teks(this, QStringLiteral("pno"));
     pnama = ui::kotak_teks(this, QStringLiteral("pnama"));
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("..."));
     cmdsimpan = ui::tombol(this, QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"));
     CmdUpdate = ui::tombol(this, QStringLiteral("CmdUpdate"), QStringLiteral("Update"));
-    cmdKeluar = ui::tombol(this, QStringLiteral("cmdKeluar"), QStringLiteral("Keluar"));
+    keluar = ui::tombol(this, bentuk.nama_keluar, QStringLiteral("Keluar"));
+    isian = new QFormLayout;
+    isian->addRow(QStringLiteral("Kode"), kode);
+    isian->addRow(QStringLiteral("Nama"), nama);
+    isian->addRow(frame);
+}
 
-    auto* fl = new QFormLayout;
-    fl->addRow(QStringLiteral("Kode"), kode);
-    fl->addRow(QStringLiteral("Nama"), nama);
-    fl->addRow(frame);
+void FormProduk::selesai(QSize ukuran) {
+    auto* akun = new QHBoxLayout;
+    akun->addWidget(pno);
+    akun->addWidget(Command1);
+    isian->addRow(QStringLiteral("Nomor Perkiraan"), akun);
+    isian->addRow(QStringLiteral("Nama Perkiraan"), pnama);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(isian);
+    layout->addLayout(ui::baris_tombol({cmdsimpan, CmdUpdate, keluar}));
+
+    std::vector<QWidget*> urut = {kode, nama};
+    urut.insert(urut.end(), opsi.begin(), opsi.end());
+    urut.insert(urut.end(), {Text1, Text2, Command1, cmdsimpan, CmdUpdate, keluar});
+    for (size_t i = 0; i + 1 < urut.size(); ++i) setTabOrder(urut[i], urut[i + 1]);
+    ui::tandai_aksi_enter(Text2);
+    ui::pasang_enter_tab(this);
+    Text2->installEventFilter(this);
+
+    connect(Command1, &QPushButton::clicked, this, &FormProduk::pilihPerkiraan);
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    resize(ukuran);
+}
+
+bool FormProduk::modeUbah() const { return cmdsimpan->isHidden(); }
+
+QPushButton* FormProduk::tombol_simpan() const { return modeUbah() ? CmdUpdate : cmdsimpan; }
+
+void FormProduk::kosongkan() {
+    kode->clear();
+    nama->clear();
+    pno->setText(QStringLiteral("-"));
+    pnama->setText(QStringLiteral("-"));
+    opsi.front()->setChecked(true);
+}
+
+void FormProduk::mode_baru() {
+    kode->setReadOnly(false);
+    // The account comes only from the picker.
+    pno->setReadOnly(true);
+    pnama->setReadOnly(true);
+    cmdsimpan->show();
+    CmdUpdate->hide();
+    kode->setFocus();
+}
+
+void FormProduk::mode_edit(const Produk& p) {
+    kode->setText(p.kode);
+    nama->setText(p.nama);
+    pno->setText(p.link.isEmpty() ? QStringLiteral("-") : p.link);
+    kode->setReadOnly(true);
+    pno->setReadOnly(true);
+    pnama->setReadOnly(true);
+    cmdsimpan->hide();
+    CmdUpdate->show();
+    LoadPerkiraan();
+    nama->setFocus();
+}
+
+void FormProduk::LoadPerkiraan() {
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { pnama->setText(nama_perkiraan(core::db(), pno->text())); });
+}
+
+void FormProduk::pilihPerkiraan() {
+    ledger::Dperkiraan_sok::buka([this](const ledger::Akun& a) {
+        pno->setText(a.perkiraan);
+        pnama->setText(a.deskripsi);
+        tombol_simpan()->setFocus();
+    });
+}
+
+void FormProduk::segarkan_daftar() {
+    if (auto* d = qobject_cast<ui::DaftarKode*>(ui::forms().existing(daftar_))) d->isi_data();
+}
+
+void FormProduk::tersimpan() {
+    kosongkan();
+    kode->setFocus();
+    segarkan_daftar();
+}
+
+void FormProduk::terubah(const QString& pesan) {
+    ui::prompter().message(pesan);
+    close();
+    segarkan_daftar();
+}
+
+bool FormProduk::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Text2 && ui::tekan_enter(ev)) {
+        tombol_simpan()->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+// ---------------------------------------------------------------- PRODUK
+
+PRODUK::PRODUK(QWidget* parent)
+    : FormProduk({QStringLiteral("PRODUK"), QStringLiteral("Isi Produk Simpanan"), QStringLiteral("Jenis Simpanan"),
+                  {QStringLiteral("Sukarela"), QStringLiteral("Berjangka"), QStringLiteral("Wajib")},
+                  QStringLiteral("cmdKeluar"), QStringLiteral("DPRODUK")},
+                 parent) {
+    Option1 = opsi[0];
+    Option2 = opsi[1];
+    Option3 = opsi[2];
+    cmdKeluar = keluar;
+    Label3 = ui::bernama(new QLabel(QStringLiteral("Suku Jasa"), this), QStringLiteral("Label3"));
+    Label4 = ui::bernama(new QLabel(QStringLiteral("% Per Bulan"), this), QStringLiteral("Label4"));
+    Label6 = ui::bernama(new QLabel(QStringLiteral("Lock Saldo"), this), QStringLiteral("Label6"));
+    Label7 = ui::bernama(new QLabel(QStringLiteral("Rp."), this), QStringLiteral("Label7"));
+    Label10 = ui::bernama(new QLabel(this), QStringLiteral("Label10"));
     auto* r1 = new QHBoxLayout;
     r1->addWidget(Label3);
     r1->addWidget(Text1, 1);
     r1->addWidget(Label4);
-    fl->addRow(r1);
+    isian->addRow(r1);
     auto* r2 = new QHBoxLayout;
     r2->addWidget(Label6);
     r2->addWidget(Label7);
     r2->addWidget(Text2, 1);
     ui::tahan_tempat({Label6, Label7, Text2});
-    fl->addRow(r2);
-    fl->addRow(Label10);
-    auto* r3 = new QHBoxLayout;
-    r3->addWidget(pno);
-    r3->addWidget(Command1);
-    fl->addRow(QStringLiteral("Nomor Perkiraan"), r3);
-    fl->addRow(QStringLiteral("Nama Perkiraan"), pnama);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fl);
-    layout->addLayout(ui::baris_tombol({cmdsimpan, CmdUpdate, cmdKeluar}));
-
-    QWidget* urut[] = {kode, nama, Option1, Option2, Option3, Text1, Text2, Command1, cmdsimpan, CmdUpdate, cmdKeluar};
-    for (size_t i = 0; i + 1 < std::size(urut); ++i) setTabOrder(urut[i], urut[i + 1]);
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2)}) ui::tandai_aksi_enter(w);
-    ui::pasang_enter_tab(this);
-    for (QObject* o : std::initializer_list<QObject*>{kode, nama, Text1, Text2, Option1, Option2, Option3})
+    isian->addRow(r2);
+    isian->addRow(Label10);
+    selesai({460, 360});
+    ui::tandai_aksi_enter(Text1);
+    for (QObject* o : std::initializer_list<QObject*>{kode, nama, Text1, Option1, Option2, Option3})
         o->installEventFilter(this);
-
     for (auto* o : {Option1, Option2, Option3}) connect(o, &QRadioButton::clicked, this, &PRODUK::pilihJenis);
-    connect(Command1, &QPushButton::clicked, this, &PRODUK::pilihPerkiraan);
     connect(cmdsimpan, &QPushButton::clicked, this, &PRODUK::simpan);
     connect(CmdUpdate, &QPushButton::clicked, this, &PRODUK::update);
-    connect(cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     modeBaru();
-    resize(460, 360);
 }
 
 void PRODUK::pilihJenis() {
@@ -172,55 +253,24 @@ void PRODUK::pilihJenis() {
 }
 
 void PRODUK::kosongkan() {
-    kode->clear();
-    nama->clear();
+    FormProduk::kosongkan();
     Text1->setText(QStringLiteral("0"));
     Text2->setText(QStringLiteral("0"));
-    pno->setText(QStringLiteral("-"));
-    pnama->setText(QStringLiteral("-"));
-    Option1->setChecked(true);
     pilihJenis();
 }
 
 void PRODUK::modeBaru() {
     kosongkan();
-    kode->setReadOnly(false);
-    // The account comes only from the picker.
-    pno->setReadOnly(true);
-    pnama->setReadOnly(true);
-    cmdsimpan->show();
-    CmdUpdate->hide();
-    kode->setFocus();
+    mode_baru();
 }
 
 void PRODUK::modeEdit(const Produk& p) {
-    kode->setText(p.kode);
-    nama->setText(p.nama);
     Text1->setText(suku(p.bunga));
     Text2->setText(standar(p.saldo));
-    pno->setText(p.link.isEmpty() ? QStringLiteral("-") : p.link);
-    kode->setReadOnly(true);
-    pno->setReadOnly(true);
-    pnama->setReadOnly(true);
-    cmdsimpan->hide();
-    CmdUpdate->show();
-    LoadPerkiraan();
     const JenisProduk j = jenis_pilihan(p.jenis);
     (j == JenisProduk::Sukarela ? Option1 : j == JenisProduk::Berjangka ? Option2 : Option3)->setChecked(true);
     pilihJenis();
-    nama->setFocus();
-}
-
-void PRODUK::LoadPerkiraan() {
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { pnama->setText(nama_perkiraan(core::db(), pno->text())); });
-}
-
-void PRODUK::pilihPerkiraan() {
-    ledger::Dperkiraan_sok::buka([this](const ledger::Akun& a) {
-        pno->setText(a.perkiraan);
-        pnama->setText(a.deskripsi);
-        (cmdsimpan->isHidden() ? CmdUpdate : cmdsimpan)->setFocus();
-    });
+    mode_edit(p);
 }
 
 bool PRODUK::cekKode() {
@@ -246,55 +296,35 @@ bool PRODUK::cekNama() {
     return false;
 }
 
-namespace {
-
-// Runs a save; a refusal puts the focus back on the field it is about.
-bool jalankan_simpan(PRODUK* f, const std::function<void()>& fn) {
-    std::optional<KolomProduk> kolom;
-    const bool ok = ui::jalankan(f, ui::kPesanTakTerduga, [&] {
-        try {
-            fn();
-        } catch (const ProdukDitolak& e) {
-            kolom = e.kolom();
-            throw;
-        }
-    });
-    if (kolom) {
-        QLineEdit* fokus[] = {f->kode, f->nama, f->Text1, f->Text2};
-        fokus[int(*kolom)]->setFocus();
-        if (*kolom == KolomProduk::nama) f->nama->selectAll();
-    }
-    return ok;
+IsianProduk PRODUK::isian_produk() const {
+    return {kode->text(), nama->text(), Text1->text(), Text2->text(),
+            Option2->isChecked()   ? JenisProduk::Berjangka
+            : Option3->isChecked() ? JenisProduk::Wajib
+                                   : JenisProduk::Sukarela,
+            pno->text()};
 }
 
-}  // namespace
+bool PRODUK::jalankan(const std::function<void()>& fn) {
+    // A refusal puts the focus back on the field it is about.
+    return jalankan_simpan<ProdukDitolak>(fn, [this](KolomProduk k) {
+        QLineEdit* fokus[] = {kode, nama, Text1, Text2};
+        fokus[int(k)]->setFocus();
+        if (k == KolomProduk::nama) nama->selectAll();
+    });
+}
 
 void PRODUK::simpan() {
-    const IsianProduk p{kode->text(), nama->text(), Text1->text(), Text2->text(),
-                        Option2->isChecked()   ? JenisProduk::Berjangka
-                        : Option3->isChecked() ? JenisProduk::Wajib
-                                               : JenisProduk::Sukarela,
-                        pno->text()};
-    if (!jalankan_simpan(this, [&] { simpan_produk(core::db(), p); })) return;
-    kosongkan();
-    kode->setFocus();
-    if (auto* d = daftar_terbuka()) d->isi_data();
+    const IsianProduk p = isian_produk();
+    if (jalankan([&] { simpan_produk(core::db(), p); })) tersimpan();
 }
 
 void PRODUK::update() {
-    const IsianProduk p{kode->text(), nama->text(), Text1->text(), Text2->text(),
-                        Option2->isChecked()   ? JenisProduk::Berjangka
-                        : Option3->isChecked() ? JenisProduk::Wajib
-                                               : JenisProduk::Sukarela,
-                        pno->text()};
-    if (!jalankan_simpan(this, [&] { ubah_produk(core::db(), p); })) return;
+    const IsianProduk p = isian_produk();
+    if (!jalankan([&] { ubah_produk(core::db(), p); })) return;
     // The accounts followed in the same transaction; the text stays as users know it.
-    ui::prompter().message(
-        QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
-                       "penabung, maka Anda juga harus mengedit data penabung yang sudah menggunakan nama produk "
-                       "tersebut !"));
-    close();
-    if (auto* d = daftar_terbuka()) d->isi_data();
+    terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
+                           "penabung, maka Anda juga harus mengedit data penabung yang sudah menggunakan nama produk "
+                           "tersebut !"));
 }
 
 bool PRODUK::eventFilter(QObject* obj, QEvent* ev) {
@@ -303,17 +333,12 @@ bool PRODUK::eventFilter(QObject* obj, QEvent* ev) {
         if (obj == nama) cekNama();
     }
     if (ui::tekan_enter(ev)) {
-        QPushButton* tombol_simpan = cmdsimpan->isHidden() ? CmdUpdate : cmdsimpan;
         if (obj == Option2) {
             kode->setFocus();
             return true;
         }
         if (obj == Text1) {
-            (Text2->isHidden() ? static_cast<QWidget*>(tombol_simpan) : Text2)->setFocus();
-            return true;
-        }
-        if (obj == Text2) {
-            tombol_simpan->setFocus();
+            (Text2->isHidden() ? static_cast<QWidget*>(tombol_simpan()) : Text2)->setFocus();
             return true;
         }
         if (obj == Option1 || obj == Option3) {
@@ -321,7 +346,7 @@ bool PRODUK::eventFilter(QObject* obj, QEvent* ev) {
             return true;
         }
     }
-    return QWidget::eventFilter(obj, ev);
+    return FormProduk::eventFilter(obj, ev);
 }
 
 }  // namespace savings

@@ -1,6 +1,7 @@
 #include "ui/daftar_cari.h"
 
 #include "ui/entry.h"
+#include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
@@ -84,7 +85,12 @@ QPushButton* DaftarCari::tambah_tombol(const QString& nama, const QString& teks,
     return t;
 }
 
+QPushButton* DaftarCari::tambah_aksi(const QString& nama, const QString& teks, std::function<void()> aksi) {
+    return tambah_tombol(nama, teks, [this, aksi = std::move(aksi)] { jalankan(this, kAdaKesalahan, aksi); });
+}
+
 void DaftarCari::selesai() {
+    cmdkeluar = tambah_tombol(QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"), [this] { close(); });
     Option2->setChecked(true);
     isi_data();
     pasang_enter_tab(this);
@@ -94,8 +100,8 @@ void DaftarCari::selesai() {
 QString DaftarCari::kode_terpilih() const { return model->kunci(flexgrid->currentIndex()); }
 
 void DaftarCari::tampil() {
-    model->set_judul(b_.kolom.judul);
-    lebar_kolom_twips(flexgrid, b_.kolom.lebar);
+    model->set_judul(judul_kolom(b_.kolom));
+    lebar_kolom_twips(flexgrid, lebar_kolom(b_.kolom));
     if (b_.regang_akhir) {
         flexgrid->horizontalHeader()->setStretchLastSection(true);
         lebar_menurut_kolom(flexgrid);
@@ -111,9 +117,9 @@ void DaftarCari::isi_data() {
     }
     model->set_belang(b_.belang_semua);
     if (isi.jumlah >= 0)
-        model->isi(b_.kolom.judul, isi.jumlah, std::move(isi.ambil));
+        model->isi_kolom(b_.kolom, isi.jumlah, std::move(isi.ambil));
     else
-        model->isi(b_.kolom.judul, std::move(isi.baris));
+        model->isi_kolom(b_.kolom, std::move(isi.baris));
     tampil();
 }
 
@@ -129,16 +135,37 @@ void DaftarCari::cari() {
         return;
     }
     model->set_belang(b_.belang_cari);
-    model->isi(b_.kolom.judul, std::move(rows));
+    model->isi_kolom(b_.kolom, std::move(rows));
     tampil();
     flexgrid->setFocus();
 }
 
-bool DaftarCari::ubah_terpilih(const QString& pesan_gagal, const std::function<void(const QString& kode)>& ubah) {
+bool DaftarCari::ubah_terpilih(const QString& pesan_gagal, const std::function<void(const QString& kode)>& ubah,
+                               const QString& form_lain) {
     const QString kode = kode_terpilih();
     if (!jalankan(this, pesan_gagal, [&] { ubah(kode); })) return false;
     isi_data();
+    if (QWidget* f = form_lain.isEmpty() ? nullptr : forms().existing(form_lain))
+        QMetaObject::invokeMethod(f, "isi_data", Qt::DirectConnection);
     return true;
 }
+
+namespace {
+BentukDaftarCari dengan_sumber(BentukDaftarCari b, const SumberTidakAktif& s) {
+    b.kolom = {{QString()}, {QStringLiteral("Kode"), 1200}, {s.judul_nama, 3180}};
+    b.semua = [semua = s.semua] { return IsiDaftar{semua()}; };
+    b.cari = s.cari;
+    return b;
+}
+}  // namespace
+
+DaftarTidakAktif::DaftarTidakAktif(BentukDaftarCari bentuk, SumberTidakAktif sumber, QWidget* parent)
+    : DaftarCari(dengan_sumber(std::move(bentuk), sumber), parent), s_(std::move(sumber)) {
+    Command1 = tambah_tombol(QStringLiteral("Command1"), s_.teks_aktif, [this] { aktifkan(); });
+    btnexcel = tambah_aksi(QStringLiteral("btnexcel"), QStringLiteral("Excel"), s_.excel);
+    selesai();
+}
+
+void DaftarTidakAktif::aktifkan() { ubah_terpilih(QStringLiteral("Tidak ada data !"), s_.aktifkan, s_.form_aktif); }
 
 }  // namespace ui

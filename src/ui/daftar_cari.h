@@ -7,8 +7,8 @@
 //   class PMSTA : public ui::DaftarCari {
 //       PMSTA() : DaftarCari(bentuk()) {   // captions, columns, readers
 //           Command1 = tambah_tombol("Command1", "Aktif-kan lagi", [this] { aktifkan(); });
-//           ...
-//           selesai();                    // button row, Enter-as-Tab, first fill
+//           btnexcel = tambah_aksi("btnexcel", "Excel", [] { buka_excel(lembar_penabung_ta(core::db())); });
+//           selesai();                    // "Keluar", button row, Enter-as-Tab, first fill
 //       }
 //   };
 //
@@ -31,14 +31,6 @@ class QTableView;
 
 namespace ui {
 
-// The headings of a list (column 0, the hidden one, included) and their
-// widths in twips. The column table of the lists takes its place when it
-// comes; until then this is all a list needs to know of its columns.
-struct KolomDaftar {
-    QStringList judul;
-    std::vector<int> lebar;
-};
-
 // The rows of a list: either all of them, or a count and a reader of blocks
 // (`ambil` must not throw) when the list is long.
 struct IsiDaftar {
@@ -48,21 +40,34 @@ struct IsiDaftar {
 };
 
 struct BentukDaftarCari {
-    QString nama_form;  // objectName, the form registry's name
-    QString caption;    // window title
-    QString judul;      // the caption over the list
-    bool judul_tebal = true;  // the kit's bold caption, or a plain label
-    QString nama_frame;       // objectName of "Mencari Data" (may be empty)
-    QString opsi_kode;        // Option1, "Berdasar Kode"
-    QString opsi_nama;        // Option2, "Berdasar Nama"
-    QString label_teks;       // before the search text
-    QString tombol_cari;      // Command3, "Mulai cari"
     // How the frame lies and the focus walks it.
     enum class Susunan {
         MetodeDulu,      // the method row above the text row
         TeksDulu,        // the text row first; the options before the search button
         TeksTombolDulu,  // the text row first; the search button before the options
-    } susunan = Susunan::TeksDulu;
+    };
+
+    BentukDaftarCari() = default;
+    BentukDaftarCari(QString nama_form, QString caption, QString judul, QSize ukuran)
+        : nama_form(std::move(nama_form)), caption(std::move(caption)), judul(std::move(judul)), ukuran(ukuran) {}
+    // The "Mencari Data" frame: its name, the caption before the text and how it lies.
+    BentukDaftarCari& frame(QString nama, QString label, Susunan s) {
+        nama_frame = std::move(nama);
+        label_teks = std::move(label);
+        susunan = s;
+        return *this;
+    }
+
+    QString nama_form;  // objectName, the form registry's name
+    QString caption;    // window title
+    QString judul;      // the caption over the list
+    bool judul_tebal = true;  // the kit's bold caption, or a plain label
+    QString nama_frame;       // objectName of "Mencari Data" (may be empty)
+    QString opsi_kode = QStringLiteral("Berdasar Kode");  // Option1
+    QString opsi_nama = QStringLiteral("Berdasar Nama");  // Option2
+    QString label_teks;                                    // before the search text
+    QString tombol_cari = QStringLiteral("Mulai cari");   // Command3
+    Susunan susunan = Susunan::TeksDulu;
     bool cari_di_atas = false;  // the frame above the list (below it otherwise)
     int tinggi_baris = 0;       // row height in pixels; 0 the style's
     bool regang_akhir = false;  // the last column takes what the list has left
@@ -75,7 +80,7 @@ struct BentukDaftarCari {
     bool kosong_bila_gagal = false;
     QSize ukuran;
 
-    KolomDaftar kolom;
+    TabelKolom kolom;  // column 0, the hidden one, included
     // Every row of the list; throws on a failure.
     std::function<IsiDaftar()> semua;
     // The rows whose code (`nama` false) or name holds `teks`; throws on a failure.
@@ -93,6 +98,7 @@ public:
     QRadioButton* Option2;  // by name
     QLineEdit* Text3;       // the search text
     QPushButton* Command3;  // the search button
+    QPushButton* cmdkeluar = nullptr;  // "Keluar", the last button (made by selesai)
 
     // Column 1 of the current row (the code); empty without one.
     QString kode_terpilih() const;
@@ -104,10 +110,15 @@ public slots:
 protected:
     // An action button, in the button row in the order added.
     QPushButton* tambah_tombol(const QString& nama, const QString& teks, std::function<void()> aksi);
+    // An action button whose `aksi` runs through the action runner (a failure
+    // shows " Ada kesalahan Proses ...").
+    QPushButton* tambah_aksi(const QString& nama, const QString& teks, std::function<void()> aksi);
     // Runs `ubah` on the selected code through the action runner (a failure
-    // shows `pesan_gagal`) and fills the list again; false when it failed.
-    bool ubah_terpilih(const QString& pesan_gagal, const std::function<void(const QString& kode)>& ubah);
-    // Ends the construction: the button row, Enter-as-Tab, the first fill.
+    // shows `pesan_gagal`) and fills the list again, then the open form named
+    // `form_lain` (its `isi_data`), where given; false when it failed.
+    bool ubah_terpilih(const QString& pesan_gagal, const std::function<void(const QString& kode)>& ubah,
+                       const QString& form_lain = {});
+    // Ends the construction: "Keluar", the button row, Enter-as-Tab, the first fill.
     void selesai();
 
 private:
@@ -115,6 +126,36 @@ private:
 
     BentukDaftarCari b_;
     QHBoxLayout* tombol_;
+};
+
+// A list of inactive records (loans, savers): the code and the name (the
+// hidden column 0 before them), "make active again" for the selected row (the
+// button only, never a double-click), after which the list and the open
+// register of active records are filled again; "Excel" of every inactive
+// record; "Keluar".
+struct SumberTidakAktif {
+    QString judul_nama;  // the name column's heading
+    QString teks_aktif;  // Command1's caption
+    QString form_aktif;  // the register of active records, filled again after a change
+    std::function<ModelDaftar::Baris()> semua;
+    std::function<ModelDaftar::Baris(const QString& teks, bool nama)> cari;
+    std::function<void(const QString& kode)> aktifkan;  // throws with the refusal
+    std::function<void()> excel;                        // writes and opens the workbook
+};
+
+class DaftarTidakAktif : public DaftarCari {
+    Q_OBJECT
+public:
+    DaftarTidakAktif(BentukDaftarCari bentuk, SumberTidakAktif sumber, QWidget* parent = nullptr);
+
+    QPushButton* Command1;  // "make active again"
+    QPushButton* btnexcel;
+
+public slots:
+    void aktifkan();
+
+private:
+    SumberTidakAktif s_;
 };
 
 }  // namespace ui

@@ -38,8 +38,8 @@ bool DaftarKode::isi_data() {
     ModelDaftar::Baris baris;
     jalankan(this, kPesanTakTerduga, [&] { baris = b_.baca(); });
     const bool ada = !baris.empty();
-    model->isi(b_.kolom.judul, std::move(baris));
-    lebar_kolom_twips(flexgrid, b_.kolom.lebar);
+    model->isi_kolom(b_.kolom, std::move(baris));
+    lebar_kolom_twips(flexgrid, lebar_kolom(b_.kolom));
     if (ada) flexgrid->setCurrentIndex(model->index(0, 1));
     return ada;
 }

@@ -9,11 +9,19 @@
 namespace ui {
 
 struct BentukDaftarKode {
+    BentukDaftarKode() = default;
+    BentukDaftarKode(QString nama_form, QString caption, QString judul, QSize ukuran, TabelKolom kolom)
+        : nama_form(std::move(nama_form)),
+          caption(std::move(caption)),
+          judul(std::move(judul)),
+          ukuran(ukuran),
+          kolom(std::move(kolom)) {}
+
     QString nama_form;  // objectName, the form registry's name
     QString caption;    // window title
     QString judul;      // the caption over the list
     QSize ukuran;
-    KolomDaftar kolom;
+    TabelKolom kolom;  // column 0, the hidden one, included
     // Every code as the list shows it; throws on a failure.
     std::function<ModelDaftar::Baris()> baca;
     std::function<void()> isi_baru;

@@ -1,5 +1,7 @@
 #include "ui/kontrol.h"
 
+#include "ui/kontrol_bernama.h"
+
 #include "ui/prompter.h"
 
 #include <QAbstractItemView>
@@ -280,6 +282,14 @@ QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QStrin
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     return t;
+}
+
+std::tuple<QPushButton*, QPushButton*, QPushButton*> tombol_register(QWidget* parent, bool boleh) {
+    QPushButton* b[] = {tombol(parent, QStringLiteral("Command1"), QStringLiteral("Isi baru")),
+                        tombol(parent, QStringLiteral("cmdkoreksi"), QStringLiteral("Edit")),
+                        tombol(parent, QStringLiteral("cmdhapus"), QStringLiteral("Hapus"))};
+    for (QPushButton* t : b) t->setEnabled(boleh);
+    return {b[0], b[1], b[2]};
 }
 
 }  // namespace ui

@@ -255,3 +255,16 @@ TEST_F(ProdukTest, ChartAccountsUsedByAProductOrAnAccountAreNamedAsInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProdukTeks, TheDeletionQuestionNamesWhoUsesTheProducts) {
+    EXPECT_EQ(savings::tanya_hapus_produk("penabung"),
+              "Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah digunakan, Anda HARUS mengedit "
+              "data penabung yang sudah pernah menggunakannya  ");
+    EXPECT_EQ(savings::tanya_hapus_produk("peminjam"),
+              "Anda yakin ingin menghapus data ini?, Jika nama Produk ini sudah pernah digunakan, Anda HARUS mengedit "
+              "data peminjam yang sudah pernah menggunakannya  ");
+}
+
+}  // namespace

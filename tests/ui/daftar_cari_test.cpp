@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "ui/daftar_cari.h"
 #include "ui/daftar_kode.h"
+#include "ui/forms.h"
 #include "ui/prompter.h"
 
 #include <QLineEdit>
@@ -59,7 +60,7 @@ struct DaftarCariTest : ::testing::Test {
         b.nama_form = "Uji";
         b.opsi_kode = "Berdasar Kode";
         b.opsi_nama = "Berdasar Nama";
-        b.kolom = {{"", "Kode", "Nama"}, {0, 1200, 3000}};
+        b.kolom = {{"", 0}, {"Kode", 1200}, {"Nama", 3000}};
         b.semua = [this] {
             if (gagal) throw std::runtime_error("gone");
             return ui::IsiDaftar{semua};
@@ -178,6 +179,70 @@ TEST_F(DaftarCariTest, AnActionGetsTheSelectedCodeAndTheListIsReadAgainAfterIt) 
     EXPECT_EQ(kode(*d.model), QStringList({"A-1", "B-3"})) << "a failed action reads nothing again";
 }
 
+// ---------------------------------------------------------------- DaftarTidakAktif
+
+TEST_F(DaftarCariTest, AnInactiveListReactivatesTheSelectedRowAndFillsTheOpenActiveRegisterAgain) {
+    // The register of active records is a stand-in list counting its fills.
+    int isi_aktif = 0;
+    ui::forms().add("UjiAktif", [&] {
+        auto b = bentuk();
+        b.nama_form = "UjiAktif";
+        b.semua = [&] {
+            ++isi_aktif;
+            return ui::IsiDaftar{};
+        };
+        return new Daftar(std::move(b));
+    });
+    QStringList aktif;
+    int excel = 0;
+    bool gagal_excel = false;
+    ui::SumberTidakAktif sumber{"Nama Orang", "Aktif-kan lagi", "UjiAktif", [this] { return semua; },
+                                [](const QString&, bool) { return Baris{}; },
+                                [&](const QString& k) {
+                                    if (k == "A-1") throw core::UserError("Tidak ada data !", {});
+                                    aktif << k;
+                                },
+                                [&] {
+                                    if (gagal_excel) throw std::runtime_error("disk full");
+                                    ++excel;
+                                }};
+    ui::DaftarTidakAktif d(bentuk(), sumber);
+    EXPECT_EQ(d.Command1->text(), "Aktif-kan lagi");
+    EXPECT_EQ(d.model->headerData(2, Qt::Horizontal).toString(), "Nama Orang");
+    EXPECT_TRUE(d.flexgrid->isColumnHidden(0));
+    ASSERT_NE(d.cmdkeluar, nullptr);
+    EXPECT_EQ(d.cmdkeluar->text(), "Keluar");
+
+    // With the active register closed only the list is read again.
+    d.flexgrid->setCurrentIndex(d.model->index(1, 1));
+    semua = baris({"A-1", "B-3"});
+    d.Command1->click();
+    EXPECT_EQ(aktif, QStringList({"A-2"}));
+    EXPECT_EQ(kode(*d.model), QStringList({"A-1", "B-3"}));
+    EXPECT_EQ(isi_aktif, 0);
+
+    ASSERT_NE(ui::forms().open("UjiAktif"), nullptr);
+    ASSERT_EQ(isi_aktif, 1);
+    d.flexgrid->setCurrentIndex(d.model->index(1, 1));
+    d.Command1->click();
+    EXPECT_EQ(aktif, QStringList({"A-2", "B-3"}));
+    EXPECT_EQ(isi_aktif, 2) << "the open register is filled again";
+
+    // A refusal says its text and changes nothing.
+    d.flexgrid->setCurrentIndex(d.model->index(0, 1));
+    d.Command1->click();
+    EXPECT_EQ(prompter.lastText(), "Tidak ada data !");
+    EXPECT_EQ(isi_aktif, 2);
+
+    d.btnexcel->click();
+    EXPECT_EQ(excel, 1);
+    gagal_excel = true;
+    prompter.clear();
+    d.btnexcel->click();
+    EXPECT_EQ(prompter.lastText(), kGagal) << "a failed workbook says so";
+    ui::forms().remove("UjiAktif");
+}
+
 // ---------------------------------------------------------------- DaftarKode
 
 struct DaftarKodeTest : ::testing::Test {
@@ -191,7 +256,7 @@ struct DaftarKodeTest : ::testing::Test {
         ui::BentukDaftarKode b;
         b.nama_form = "DUji";
         b.judul = "Daftar Uji";
-        b.kolom = {{"", "Kode", "Nama"}, {0, 900, 2500}};
+        b.kolom = {{"", 0}, {"Kode", 900}, {"Nama", 2500}};
         b.baca = [this] { return isi; };
         b.isi_baru = [this] { ++baru; };
         b.edit = [this](const QString& k) { diedit << k; };

@@ -64,6 +64,9 @@ struct KolomKerja {
     QString B::*teks = nullptr;
     QVariant B::*uang = nullptr;
     bool cari = false;  // the search looks in this text
+    // An amount cell shown as the number stored (a rate), centred: in no
+    // total, a plain number in the workbook.
+    bool angka = false;
 };
 
 // Reads the current user's scratch rows in key order (T1, then as written):
@@ -137,19 +140,28 @@ public:
             });
             return;
         }
-        auto nilai = [k](const B& b) { return k ? (b.*(k->uang)).toDouble() : double(b.id); };
+        auto nilai = [k](const B& b) { return k ? (b.*(k->uang)).toDouble() : double(id_tampil(b)); };
         std::stable_sort(baris_.begin(), baris_.end(), [&](const B& a, const B& b) {
             return naik ? nilai(a) < nilai(b) : nilai(a) > nilai(b);
         });
     }
 
     // The next row from `mulai` one of whose searched texts contains `teks`,
-    // letters compared without regard to case; -1 when none.
-    int cari(const QString& teks, int mulai) const {
+    // letters compared without regard to case unless asked; -1 when none.
+    int cari(const QString& teks, int mulai, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const {
         for (int i = std::max(mulai, 0); i < size(); ++i)
             for (const Kolom& k : kolom_)
-                if (k.cari && (baris_[size_t(i)].*(k.teks)).contains(teks, Qt::CaseInsensitive)) return i;
+                if (k.cari && (baris_[size_t(i)].*(k.teks)).contains(teks, cs)) return i;
         return -1;
+    }
+
+    // What the first column shows: the row's own number when its type has one
+    // (`tampil_id`), else its scratch row's id.
+    static qint64 id_tampil(const B& b) {
+        if constexpr (requires { b.tampil_id; })
+            return b.tampil_id;
+        else
+            return b.id;
     }
 
     // The recap (see the top of this file): `tulis_tanda` writes a row's tick
@@ -172,7 +184,8 @@ public:
     LembarExcel lembar() const {
         LembarExcel l;
         for (const Kolom& k : kolom_)
-            l.kolom.push_back({k.judul_excel, k.lebar_excel, k.uang ? JenisSel::Uang : JenisSel::Teks});
+            l.kolom.push_back(
+                {k.judul_excel, k.lebar_excel, k.angka ? JenisSel::Angka : k.uang ? JenisSel::Uang : JenisSel::Teks});
         l.baris.reserve(size_t(dipilih_));
         for (const B& b : baris_) {
             if (!b.centang) continue;
@@ -189,7 +202,7 @@ private:
     void hitung(const B& b, int tanda) {
         dipilih_ += tanda;
         for (size_t c = 0; c < kolom_.size(); ++c)
-            if (kolom_[c].uang) total_[c] += tanda * core::sen((b.*(kolom_[c].uang)).toDouble());
+            if (kolom_[c].uang && !kolom_[c].angka) total_[c] += tanda * core::sen((b.*(kolom_[c].uang)).toDouble());
     }
 
     std::vector<Kolom> kolom_;

@@ -8,6 +8,7 @@
 #include "ledger/report/daftar_kerja.h"
 
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <functional>
 
 namespace ledger::report {
@@ -38,14 +39,16 @@ public:
         const B& b = d.baris(i.row());
         if (i.column() == 0) {
             if (role == Qt::CheckStateRole) return b.centang ? Qt::Checked : Qt::Unchecked;
-            return role == Qt::DisplayRole ? QVariant(b.id) : QVariant();
+            return role == Qt::DisplayRole ? QVariant(D::id_tampil(b)) : QVariant();
         }
         const KolomKerja<B>& k = d.kolom()[size_t(i.column() - 1)];
-        if (role == Qt::TextAlignmentRole && k.uang) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::TextAlignmentRole && k.uang)
+            return int((k.angka ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
         if (role != Qt::DisplayRole) return {};
         if (k.teks) return b.*(k.teks);
         const QVariant& v = b.*(k.uang);
-        return v.isNull() ? QString() : core::format_angka(v.toDouble());
+        if (v.isNull()) return QString();
+        return k.angka ? QLocale().toString(v.toDouble(), 'g', 15) : core::format_angka(v.toDouble());
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         if (role != Qt::CheckStateRole || i.column() != 0) return false;

@@ -1,0 +1,216 @@
+#include "loans/posting_jasa.h"
+
+#include "core/error.h"
+#include "core/setelan.h"
+#include "core/tanggal_transaksi.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "loans/angsuran.h"
+
+#include <vector>
+
+namespace loans {
+
+namespace {
+
+const QString kAkhirPenjelasan = QStringLiteral(
+    " secara Accruel kepada para peminjam dengan jenis jasa %1. Hilangkan tanda cawang, di depan nama peminjam yang "
+    "tidak ditagihkan jasanya");
+
+const BentukJasa kFlat{
+    MetodeJasa::Flat,
+    QStringLiteral("PostingPiutang"),
+    QStringLiteral("Posting Jasa Pinjaman Flat"),
+    QStringLiteral("f"),
+    QStringLiteral("pf"),
+    QStringLiteral("Pilih Perkiraan PENDAPATAN JASA"),
+    QStringLiteral("Posting Tagihan Jasa Flat"),
+    QStringLiteral("Proses pengakuan tagihan jasa Pinjaman") + kAkhirPenjelasan.arg(QStringLiteral("Flat")),
+    QStringLiteral("Label11"),
+    QStringLiteral("Realisasi"),
+    true,
+};
+
+const BentukJasa kAnuitas{
+    MetodeJasa::Anuitas,
+    QStringLiteral("PostingPiutangA"),
+    QStringLiteral("Posting Bunga Pinjaman Anuitas"),
+    QStringLiteral("an"),
+    QStringLiteral("pan"),
+    QStringLiteral("Pilih Perkiraan Pendapatan Jasa"),
+    QStringLiteral("Posting Tagihan Jasa Anuitas"),
+    QStringLiteral("Proses pengakuan tagihan Jasa Pinjaman") + kAkhirPenjelasan.arg(QStringLiteral("Anuitas")),
+    QStringLiteral("Label5"),
+    QStringLiteral("Sisa Pinjaman"),
+    false,
+};
+
+const BentukJasa kEfektif{
+    MetodeJasa::Efektif,
+    QStringLiteral("PostingPiutangE1"),
+    QStringLiteral("Posting Piutang Bunga Efektif"),
+    QStringLiteral("mn"),
+    QStringLiteral("pm"),
+    QStringLiteral("Pilih Perkiraan Pendapatan Jasa"),
+    QStringLiteral("Posting Tagihan Jasa Efektif"),
+    QStringLiteral("Proses pengakuan tagihan jasa Pinjaman") + kAkhirPenjelasan.arg(QStringLiteral("Efektif")),
+    QStringLiteral("Label5"),
+    QStringLiteral("Sisa Pinjaman"),
+    false,
+};
+
+using Kolom = ledger::report::KolomKerja<BarisJasa>;
+
+std::vector<Kolom> kolom_jasa(const BentukJasa& b) {
+    Kolom bunga{QStringLiteral("%"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisJasa::bunga};
+    bunga.angka = true;
+    return {{QStringLiteral("Kode"), QStringLiteral("No. Pinjaman"), 15, &BarisJasa::kode, nullptr, true},
+            {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisJasa::nama, nullptr, true},
+            {b.judul_realisasi, QStringLiteral("Sisa Pinjaman"), 15, nullptr, &BarisJasa::realisasi},
+            bunga,
+            {QStringLiteral("Jasa"), QStringLiteral("Jasa"), 15, nullptr, &BarisJasa::jasa}};
+}
+
+}  // namespace
+
+const BentukJasa& bentuk_jasa(MetodeJasa m) {
+    switch (m) {
+    case MetodeJasa::Flat: return kFlat;
+    case MetodeJasa::Anuitas: return kAnuitas;
+    case MetodeJasa::Efektif: break;
+    }
+    return kEfektif;
+}
+
+db::Seleksi dasar_hitung(const BentukJasa& b) {
+    db::Seleksi s(QStringLiteral("pelanggan"));
+    s.dan(QStringLiteral("keterangan = ? AND status2 = ? AND pinjaman >= 1"), {b.kode_metode, QStringLiteral("a")});
+    return s;
+}
+
+db::Seleksi dasar_daftar(const BentukJasa& b) { return dasar_hitung(b).dan(QStringLiteral("tbunga > 0")); }
+
+PilihanJasa pilihan_jasa(db::Connection& conn, const BentukJasa& b) {
+    const KolomBatch k;
+    PilihanJasa p;
+    const std::pair<QStringList*, const QString*> daftar[] = {{&p.produk, &k.produk},
+                                                             {&p.sektor, &k.sektor},
+                                                             {&p.sub_sektor, &k.sub_sektor},
+                                                             {&p.avalis, &k.avalis},
+                                                             {&p.pekerjaan, &k.pekerjaan}};
+    for (const auto& [isi, kolom] : daftar) {
+        db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE keterangan = ? AND status2 = ? "
+                                                "AND pinjaman > 0 ORDER BY %1")
+                                     .arg(*kolom),
+                                 {b.kode_metode, QStringLiteral("a")});
+        while (q.next()) *isi << q.value(0).toString();
+        isi->removeDuplicates();  // an empty text and a null are one empty entry
+    }
+    return p;
+}
+
+double bunga_jasa(MetodeJasa m, double pinjaman, double totalbunga, double batas_kredit, double bunga, double pm) {
+    Pinjaman p;
+    p.pinjaman = pinjaman;
+    p.totalbunga = totalbunga;
+    p.batas_kredit = batas_kredit;
+    p.bunga = bunga;
+    return m == MetodeJasa::Flat ? bunga_posting_flat(p, pm) : bunga_posting_menurun(p, pm);
+}
+
+int hitung_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k,
+                const std::function<void(int, int)>& kemajuan) {
+    core::cek_tanggal_transaksi(conn, k.tanggal);
+    const double pm = core::nilai(conn, QStringLiteral("pm"));
+    struct Baris {
+        qint64 id;
+        double pinjaman, totalbunga, batas_kredit, bunga;
+    };
+    // Read first, then write: the walk never updates the rows it is reading.
+    // An empty rate, plafond or billed interest reads as 0.
+    std::vector<Baris> baris;
+    {
+        db::Query q = saring_batch(dasar_hitung(b), k)
+                          .baca(conn, QStringLiteral("id, pinjaman, totalbunga, batas_kredit, bunga"));
+        while (q.next())
+            baris.push_back({q.value(0).toLongLong(), q.value(1).toDouble(), q.value(2).toDouble(),
+                             q.value(3).toDouble(), q.value(4).toDouble()});
+    }
+    if (baris.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), {}, ui::Icon::None);
+
+    const int n = int(baris.size());
+    db::Transaction tx(conn);
+    const QString tulis = QStringLiteral("UPDATE pelanggan SET tbunga = ? WHERE id = ?");
+    for (int i = 0; i < n; ++i) {
+        const Baris& r = baris[size_t(i)];
+        conn.execute(tulis, {bunga_jasa(b.metode, r.pinjaman, r.totalbunga, r.batas_kredit, r.bunga, pm), r.id});
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    tx.commit();
+    return n;
+}
+
+int buat_daftar_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k) {
+    db::Query q = saring_batch(dasar_daftar(b), k).baca(conn, QStringLiteral("kode, nama, batas_kredit, bunga, tbunga, id"));
+    db::Transaction tx(conn);
+    ledger::report::TempReport temp(conn, {"T1", "T2", "n1", "n2", "n3", "n4", "c1"});
+    int n = 0;
+    while (q.next()) {
+        if (n++ == 0) temp.kosongkan();
+        temp.tambah({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), 0.0});
+    }
+    if (n == 0) throw core::UserError(QString::fromLatin1(kBelumAdaDiposting), {}, ui::Icon::None);
+    tx.commit();
+    return n;
+}
+
+DaftarJasa::DaftarJasa(const BentukJasa& b) : DaftarKerja(kolom_jasa(b)) {}
+
+DaftarJasa DaftarJasa::baca(db::Connection& conn, const BentukJasa& bentuk) {
+    DaftarJasa d(bentuk);
+    ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, n1, n2, n3, n4"), [&](const db::Query& q) {
+        BarisJasa b;
+        b.id = q.value(0).toLongLong();
+        b.kode = q.value(1).toString();
+        b.nama = q.value(2).toString();
+        b.realisasi = q.value(3);
+        b.bunga = q.value(4);
+        b.jasa = q.value(5);
+        b.tampil_id = q.value(6).toLongLong();
+        d.tambah(std::move(b));
+    });
+    return d;
+}
+
+int CariJasa::cari(const DaftarJasa& d, const QString& teks) {
+    const bool lanjut = posisi_ >= 0 && teks == teks_;
+    if (lanjut && posisi_ == d.size() - 1) return posisi_;
+    const int i = d.cari(teks, lanjut ? posisi_ + 1 : 0, Qt::CaseSensitive);
+    if (i < 0) {
+        lupa();
+        return -1;
+    }
+    teks_ = teks;
+    posisi_ = i;
+    return i;
+}
+
+ledger::report::LembarExcel lembar_jasa(const DaftarJasa& d) {
+    ledger::report::LembarExcel l = d.lembar();
+    // The total row carries the interest alone.
+    l.total = false;
+    l.baris.push_back({QVariant(), QVariant(), QVariant(), QVariant(), d.total_jasa()});
+    return l;
+}
+
+int isi_field_tanggal(db::Connection& conn) {
+    db::Transaction tx(conn);
+    // A date column kept as text may hold an empty text where the date is missing.
+    const int n = conn.execute(QStringLiteral("UPDATE pelanggan SET tanggal = tgl_registrasi "
+                                              "WHERE keterangan = ? AND (tanggal IS NULL OR tanggal = '')"),
+                               {QStringLiteral("f")});
+    tx.commit();
+    return n;
+}
+
+}  // namespace loans

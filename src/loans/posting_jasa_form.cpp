@@ -1,0 +1,320 @@
+#include "loans/posting_jasa_form.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/format.h"
+#include "core/setelan.h"
+#include "core/setup/optimasi2_form.h"
+#include "core/tanggal_transaksi.h"
+#include "ledger/pilih_perkiraan_form.h"
+#include "ledger/report/daftar_kerja_form.h"
+#include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/panel_kriteria.h"
+#include "ui/prompter.h"
+#include "ui/tanggal.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace loans {
+
+namespace {
+
+const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
+
+QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}) {
+    auto* l = new QLabel(teks, parent);
+    if (!nama.isEmpty()) l->setObjectName(nama);
+    return l;
+}
+
+}  // namespace
+
+FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(parent), bentuk_(bentuk_jasa(metode)) {
+    setObjectName(bentuk_.nama_form);
+    setWindowTitle(bentuk_.caption);
+    auto* utama = new QVBoxLayout(this);
+    Label9 = ui::bernama(ui::judul_form(this, bentuk_.judul), QStringLiteral("Label9"));
+    Label8 = label(this, bentuk_.penjelasan, QStringLiteral("Label8"));
+    Label8->setWordWrap(true);
+    utama->addWidget(Label9);
+    utama->addWidget(Label8);
+
+    // The posting date: picked, never typed into `ttgl`.
+    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
+    const core::RentangTanggal rentang = core::rentang_tanggal_kotak();
+    ui::batasi_tanggal(DTPicker1, rentang.awal, rentang.akhir);
+    DTPicker1->setDate(core::hari_ini());
+    ttgl = ui::kotak_baca(this, QStringLiteral("ttgl"));
+    ttgl->setText(QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yy")));
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
+    Label7 = label(this, {}, QStringLiteral("Label7"));
+    auto* tanggal = new QHBoxLayout;
+    tanggal->addWidget(label(this, QStringLiteral("Tanggal Hari Ini")));
+    tanggal->addWidget(label(this, QStringLiteral(":")));
+    tanggal->addWidget(ttgl);
+    tanggal->addWidget(DTPicker1);
+    tanggal->addSpacing(24);
+    tanggal->addWidget(label(this, QStringLiteral("Tanggal Posting Terakhir")));
+    tanggal->addWidget(Label7);
+    tanggal->addStretch();
+    utama->addLayout(tanggal);
+
+    Frame2 = ui::bernama(new QGroupBox(bentuk_.frame_perkiraan, this), QStringLiteral("Frame2"));
+    auto* akun = new QHBoxLayout(Frame2);
+    Label1 = label(Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
+    txtkode = ui::kotak_baca(Frame2, QStringLiteral("txtkode"));
+    txtnama = ui::kotak_baca(Frame2, QStringLiteral("txtnama"));
+    Command3 = ui::tombol(Frame2, QStringLiteral("Command3"), QStringLiteral("q"));
+    akun->addWidget(Label1);
+    akun->addWidget(txtkode);
+    akun->addWidget(txtnama, 1);
+    akun->addWidget(Command3);
+
+    Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
+    auto* g = new QGridLayout(Frame4);
+    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame4), QStringLiteral("Option7"));
+    Option7->setAutoExclusive(false);
+    g->addWidget(Option7, 0, 0);
+    panel_ = new ui::PanelKriteria(Option7, this);
+    const struct {
+        QCheckBox** kotak;
+        QComboBox** daftar;
+        const char *nama, *teks, *nama_daftar;
+    } filter[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1"},
+                  {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2"},
+                  {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5"},
+                  {&chavalis, &Combo3, "chavalis", "Avalis", "Combo3"},
+                  {&chperiode, &Combo4, "chperiode", "Pekerjaan", "Combo4"}};
+    // Three filters a row, so that the list below keeps the height.
+    int i = 0;
+    for (const auto& f : filter) {
+        *f.kotak = ui::bernama(new QCheckBox(QString::fromLatin1(f.teks), Frame4), QString::fromLatin1(f.nama));
+        *f.daftar = ui::bernama(new QComboBox(Frame4), QString::fromLatin1(f.nama_daftar));
+        panel_->kriteria(*f.kotak, *f.daftar);
+        g->addWidget(*f.kotak, i / 3, 2 * (i % 3) + 1);
+        g->addWidget(*f.daftar, i / 3, 2 * (i % 3) + 2);
+        ++i;
+    }
+    chkTagihan = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), Frame4), QStringLiteral("chkTagihan"));
+    btntampil = ui::tombol(Frame4, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
+    g->addWidget(chkTagihan, 1, 5);
+    g->addWidget(btntampil, 1, 7);
+    // "Semua" clears the filters and "Payroll" too; "Payroll" alone leaves "Semua" as it is.
+    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        panel_->kosongkan();
+        chkTagihan->setChecked(false);
+    });
+
+    model_ = new ledger::report::ModelKerja<DaftarJasa>(DaftarJasa(bentuk_), this);
+    model_->berubah = [this] { total_jasa(); };
+    ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
+    ListView1->setModel(model_);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Unsorted until a heading is clicked; then every later fill keeps that order.
+    ListView1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    ListView1->horizontalHeader()->setSortIndicatorShown(true);
+    ListView1->setSortingEnabled(true);
+    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { diurutkan_ = true; });
+    ui::lebar_sesuai_isi(ListView1);
+
+    utama->addWidget(Frame2);
+    utama->addWidget(Frame4);
+    utama->addWidget(ListView1, 1);
+
+    Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), this), QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
+    Text9 = ui::kotak_baca(this, QStringLiteral("Text9"));
+    // The total is the ticked rows' sum; the workbook carries it, so it is not typed either.
+    Text1 = ui::kotak_baca(this, QStringLiteral("Text1"));
+    Text1->setAlignment(Qt::AlignRight);
+    auto* bawah = new QHBoxLayout;
+    bawah->addWidget(Check1);
+    bawah->addWidget(label(this, QStringLiteral("Pencarian Data")));
+    bawah->addWidget(Text7);
+    bawah->addStretch();
+    bawah->addWidget(label(this, QStringLiteral("Di pilih :")));
+    bawah->addWidget(Text9);
+    bawah->addWidget(label(this, QStringLiteral("Total :")));
+    bawah->addWidget(Text1);
+    utama->addLayout(bawah);
+
+    cmdExcel = ui::tombol(this, QStringLiteral("cmdExcel"), QStringLiteral("Excel"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Rekap Jasa"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting Jasa"));
+    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Backup"));
+    Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Keluar"));
+    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("ISI FIELD TANGGAL"));
+    Command4->hide();
+    // The recap and the run come with the posting; until then nothing here unlocks them.
+    for (QPushButton* b : {cmdExcel, Command2, Command1, Command5}) b->setEnabled(false);
+    utama->addLayout(ui::baris_tombol({cmdExcel, Command2, Command1, Command5, Command4, Command6}));
+    Text2 = ui::kotak_baca(this, QStringLiteral("Text2"));
+    Text2->setText(QStringLiteral("Text2"));
+    Text2->hide();
+    label_progres = label(this, QStringLiteral("Label5"), bentuk_.label_progres);
+    label_progres->hide();
+    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    P1->hide();
+    utama->addWidget(Text2);
+    utama->addWidget(label_progres);
+    utama->addWidget(P1);
+
+    connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+        model_->pilih_semua(on);
+        total_jasa();
+    });
+    Text7->setProperty("enterAction", true);
+    connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        QPointer<FormPostingJasa> self(this);
+        ledger::Dperkiraan_sok::buka([self](const ledger::Akun& a) {
+            if (!self) return;
+            self->txtkode->setText(a.perkiraan);
+            self->txtnama->setText(a.deskripsi);
+        });
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        core::buka_optimasi2(core::ModeSalin::Backup);
+        Command5->setEnabled(false);
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] { close(); });
+    if (bentuk_.isi_tanggal) {
+        txtkode->installEventFilter(this);
+        connect(Command4, &QPushButton::clicked, this, [this] { isi_tanggal(); });
+    }
+    setTabOrder(DTPicker1, Command3);
+    ui::pasang_enter_tab(this);
+
+    ui::jalankan(this, kGagal, [this] {
+        db::Connection& conn = core::db();
+        const auto terakhir = core::tanggal_posting(conn, bentuk_.kode_posting);
+        if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
+        const PilihanJasa p = pilihan_jasa(conn, bentuk_);
+        Combo1->addItems(p.produk);
+        Combo2->addItems(p.sektor);
+        Combo5->addItems(p.sub_sektor);
+        Combo3->addItems(p.avalis);
+        Combo4->addItems(p.pekerjaan);
+    });
+    Option7->setChecked(true);
+}
+
+FormPostingJasa::~FormPostingJasa() = default;
+
+const DaftarJasa& FormPostingJasa::daftar() const { return model_->d; }
+
+QDate FormPostingJasa::tanggal() const { return DTPicker1->date(); }
+
+KriteriaBatch FormPostingJasa::kriteria() const {
+    KriteriaBatch k;
+    k.produk = panel_->nilai(chkProduk);
+    k.sektor = panel_->nilai(chsektor);
+    k.sub_sektor = panel_->nilai(chkSubSektor);
+    k.avalis = panel_->nilai(chavalis);
+    k.pekerjaan = panel_->nilai(chperiode);
+    k.payroll = chkTagihan->isChecked();
+    k.tanggal = tanggal();
+    return k;
+}
+
+void FormPostingJasa::tampilkan() {
+    if (sibuk_) return;
+    // The computation holds the database in one transaction: the form stays
+    // still and cannot close until it ends; the bar moves meanwhile.
+    sibuk_ = true;
+    setEnabled(false);
+    const KriteriaBatch k = kriteria();
+    const bool ok = ui::jalankan(this, kGagal, [&] {
+        db::Connection& conn = core::db();
+        hitung_jasa(conn, bentuk_, k, [this](int selesai, int jumlah) {
+            if (selesai % 500 != 0 && selesai != jumlah) return;
+            if (!P1->isVisible()) {
+                P1->setRange(0, jumlah);
+                P1->show();
+            }
+            P1->setValue(selesai);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        P1->hide();
+        buat_daftar_jasa(conn, bentuk_, k);
+        model_->isi(DaftarJasa::baca(conn, bentuk_));
+        if (diurutkan_) {
+            const QHeaderView* h = ListView1->horizontalHeader();
+            model_->sort(h->sortIndicatorSection(), h->sortIndicatorOrder());
+        }
+        ui::lebar_sesuai_isi(ListView1);
+        total_jasa();
+    });
+    P1->hide();
+    setEnabled(true);
+    sibuk_ = false;
+    if (!ok) return;
+    cari_.lupa();
+    Text7->clear();
+}
+
+void FormPostingJasa::total_jasa() {
+    const DaftarJasa& d = model_->d;
+    Text9->setText(QString::number(d.dipilih()));
+    Text1->setText(core::format_angka(d.total_jasa()));
+}
+
+void FormPostingJasa::cari() {
+    const DaftarJasa& d = model_->d;
+    if (d.size() == 0) return;
+    const int i = cari_.cari(d, Text7->text());
+    if (i < 0) {
+        ui::prompter().message(QStringLiteral("Tidak ditemukan"), {});
+        return;
+    }
+    ListView1->selectRow(i);
+    ListView1->scrollTo(model_->index(i, 0));
+    ListView1->setFocus();
+}
+
+void FormPostingJasa::isi_tanggal() {
+    ui::jalankan(this, kGagal, [this] {
+        isi_field_tanggal(core::db());
+        ui::prompter().message(QStringLiteral("Proses selesai !"), {});
+    });
+    Command4->hide();
+}
+
+bool FormPostingJasa::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtkode && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
+        Command4->show();
+    return QWidget::eventFilter(o, e);
+}
+
+void FormPostingJasa::closeEvent(QCloseEvent* e) {
+    if (sibuk_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+}  // namespace loans

@@ -1,0 +1,72 @@
+// The three monthly interest posting forms (`PostingPiutang`,
+// `PostingPiutangA`, `PostingPiutangE1`), one design over the variant table of
+// `bentuk_jasa`: the posting date, the income account, the filter panel,
+// "Tampilkan" that computes the month's interest and lists the loans with
+// interest, all ticked, with their count and total, search and sort.
+#pragma once
+
+#include "loans/posting_jasa.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace ledger::report {
+template <class D>
+class ModelKerja;
+}
+namespace ui {
+class PanelKriteria;
+}
+
+namespace loans {
+
+class FormPostingJasa : public QWidget {
+public:
+    explicit FormPostingJasa(MetodeJasa metode, QWidget* parent = nullptr);
+    ~FormPostingJasa() override;
+
+    QLineEdit *ttgl, *txtkode, *txtnama, *Text7, *Text9, *Text1, *Text2;
+    QDateEdit* DTPicker1;
+    QLabel *Label7, *Label9, *Label8, *Label1, *label_progres;
+    QWidget *Frame2, *Frame4;
+    QRadioButton* Option7;
+    QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chperiode, *chkTagihan, *Check1;
+    QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5;
+    QPushButton *btntampil, *Command3, *cmdExcel, *Command2, *Command1, *Command5, *Command6, *Command4;
+    QTableView* ListView1;
+    QProgressBar* P1;
+
+    const DaftarJasa& daftar() const;
+    // The posting date the run takes (`ttgl` shows it).
+    QDate tanggal() const;
+    KriteriaBatch kriteria() const;
+
+protected:
+    // The window stays while "Tampilkan" holds the database.
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void tampilkan();
+    void total_jasa();
+    void cari();
+    void isi_tanggal();
+
+    const BentukJasa& bentuk_;
+    ui::PanelKriteria* panel_;
+    ledger::report::ModelKerja<DaftarJasa>* model_;
+    CariJasa cari_;
+    bool diurutkan_ = false;
+    bool sibuk_ = false;
+};
+
+}  // namespace loans
