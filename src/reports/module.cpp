@@ -2,6 +2,9 @@
 
 #include "db/connection.h"
 #include "db/schema.h"
+#include "reports/bbantu.h"
+#include "reports/bbantu_form.h"
+#include "reports/dsaldo_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "ui/forms.h"
@@ -13,7 +16,10 @@ void daftar_modul(db::Schema& schema) {
     // amounts (djurnal_jumlah); the narrower one it replaces only costs writes.
     schema.upgrade(40, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_perkiraan_tanggal")); });
     daftar_laporan_neraca();
+    daftar_laporan_bbantu();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
+    ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
+    ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
 }
 
 }  // namespace reports

@@ -80,11 +80,14 @@ std::vector<BarisJurnalLaporan> baris_jurnal(db::Connection& conn, const Rentang
     return out;
 }
 
+bool debet_normal(const QString& perkiraan) {
+    return QStringList{"01", "05", "06", "08", "09"}.contains(perkiraan.trimmed().left(2));
+}
+
 qint64 AkunLaporan::saldo_normal(Sisi s) const {
     int arah = 0;
     if (s == Sisi::Awalan) {
-        const QString awal = perkiraan.trimmed().left(2);
-        arah = QStringList{"01", "05", "06", "08", "09"}.contains(awal) ? 1 : -1;
+        arah = debet_normal(perkiraan) ? 1 : -1;
     } else {
         for (const char* g : {"AKTIVA", "HPP", "BIAYA", "BIAYA LAIN", "PAJAK"})
             if (sama(grup, g)) arah = 1;

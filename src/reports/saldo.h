@@ -78,6 +78,9 @@ std::vector<BarisJurnalLaporan> baris_jurnal(db::Connection& conn, const Rentang
 // rule) or by the first digits of its number ("01", "05", "06", "08", "09" are
 // debit-normal).
 enum class Sisi { Grup, Awalan };
+// By number: "01", "05", "06", "08" and "09" accounts are debit-normal, all
+// others credit-normal.
+bool debet_normal(const QString& perkiraan);
 
 struct AkunLaporan {
     QString perkiraan, deskripsi, grup, kode, kode2, sak;

@@ -55,17 +55,32 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
         lxw_format* uang = workbook_add_format(wb);
         format_set_num_format(uang, "#,##0.00");
 
+        lxw_row_t r = 0;
+        const auto bebas = [&](const std::vector<QVariantList>& rows) {
+            for (const QVariantList& b : rows) {
+                for (lxw_col_t c = 0; c < lxw_col_t(b.size()); ++c) {
+                    const QVariant& v = b[int(c)];
+                    if (v.isNull()) continue;
+                    if (v.typeId() == QMetaType::QString)
+                        cek(worksheet_write_string(ws, r, c, v.toString().toUtf8().constData(), nullptr), "text");
+                    else
+                        cek(worksheet_write_number(ws, r, c, v.toDouble(), uang), "amount");
+                }
+                ++r;
+            }
+        };
+        bebas(l.atas);
         const auto ncol = lxw_col_t(l.kolom.size());
         for (lxw_col_t c = 0; c < ncol; ++c) {
             const KolomExcel& k = l.kolom[c];
             cek(worksheet_set_column(ws, c, c, k.lebar, nullptr), "width");
-            cek(worksheet_write_string(ws, 0, c, k.judul.toUtf8().constData(), judul), "heading");
+            cek(worksheet_write_string(ws, r, c, k.judul.toUtf8().constData(), judul), "heading");
         }
         const auto lebar = lxw_col_t(l.lebar_judul > 0 ? l.lebar_judul : int(ncol));
-        for (lxw_col_t c = ncol; c < lebar; ++c) cek(worksheet_write_blank(ws, 0, c, judul), "heading");
+        for (lxw_col_t c = ncol; c < lebar; ++c) cek(worksheet_write_blank(ws, r, c, judul), "heading");
 
         std::vector<core::JumlahSen> total(ncol);
-        lxw_row_t r = 1;
+        ++r;
         for (const QVariantList& b : l.baris) {
             for (lxw_col_t c = 0; c < ncol && c < lxw_col_t(b.size()); ++c) {
                 const QVariant& v = b[int(c)];
@@ -85,6 +100,8 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
             for (lxw_col_t c = 0; c < ncol; ++c)
                 if (l.kolom[c].jenis == JenisSel::Uang)
                     cek(worksheet_write_number(ws, r, c, total[c].rupiah(), uang), "total");
+        if (l.total) ++r;
+        bebas(l.bawah);
     } catch (...) {
         workbook_close(wb);
         QFile::remove(path);

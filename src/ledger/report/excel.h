@@ -36,6 +36,10 @@ struct LembarExcel {
     int lebar_judul = 0;
     // A total row without caption under the amount columns.
     bool total = false;
+    // Free rows above the heading row and after the last row (or the total
+    // row): a text cell stays text, a number is an amount in "#,##0.00", a
+    // null cell stays empty.
+    std::vector<QVariantList> atas, bawah;
 };
 
 // The fill of the heading row (colour index 36).

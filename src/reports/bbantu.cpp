@@ -1,0 +1,220 @@
+#include "reports/bbantu.h"
+
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+
+#include <QStringList>
+
+namespace reports {
+
+using namespace ledger::report;
+
+namespace {
+
+// A date stored with a time of day still belongs to its day.
+QString sesudah(const QDate& akhir) { return akhir.addDays(1).toString(Qt::ISODate); }
+QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
+
+// The account's lines of the period that have a journal header, by date and
+// then in the order written; the columns asked for first.
+QString sql_baris(const QString& kolom) {
+    return QStringLiteral("SELECT %1 FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                          "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
+        .arg(kolom);
+}
+
+// Half to even: `sen` cents as whole rupiah.
+qint64 rupiah_genap(qint64 sen) {
+    qint64 q = sen / 100, r = sen % 100;
+    if (r < 0) {
+        r += 100;
+        --q;
+    }
+    if (r > 50 || (r == 50 && (q & 1))) ++q;
+    return q;
+}
+
+}  // namespace
+
+KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir) {
+    KartuBukuBantu k;
+    k.debet_normal = debet_normal(perkiraan);
+    if (perkiraan.isEmpty() || !awal.isValid() || !akhir.isValid() || awal > akhir) return k;
+    const int arah = k.debet_normal ? 1 : -1;
+
+    // Every line up to the day before the start, with or without its header.
+    qint64 awal_sen = 0;
+    {
+        auto q = conn.query(QStringLiteral("SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
+                            {perkiraan, iso(awal)});
+        if (q.next()) awal_sen = arah * (core::sen(q.value(0).toDouble()) - core::sen(q.value(1).toDouble()));
+    }
+
+    core::JumlahSen debet, kredit;
+    auto q = conn.query(sql_baris(QStringLiteral("d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit")),
+                        {perkiraan, iso(awal), sesudah(akhir)});
+    while (q.next()) {
+        QVariantList b{q.value(0), q.value(1).toString().left(10), q.value(2), q.value(3), q.value(4), q.value(5)};
+        for (int i : {4, 5})
+            if (!b[i].isNull()) b[i] = b[i].toDouble();
+        debet += b[4].toDouble();
+        kredit += b[5].toDouble();
+        k.baris.push_back(std::move(b));
+    }
+    if (k.baris.empty()) return k;
+    k.saldo_awal = awal_sen;
+    k.debet = debet.sen();
+    k.kredit = kredit.sen();
+    k.mutasi = arah * (k.debet - k.kredit);
+    k.saldo_akhir = k.saldo_awal + k.mutasi;
+    return k;
+}
+
+qint64 tambah_bulat(qint64 total, double jumlah) { return rupiah_genap(total * 100 + core::sen(jumlah)); }
+
+DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor) {
+    DetailJurnal d;
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
+                        {nomor});
+    while (q.next()) {
+        QVariantList b{q.value(0), q.value(1), q.value(2).toDouble(), q.value(3).toDouble()};
+        d.debet = tambah_bulat(d.debet, b[2].toDouble());
+        d.kredit = tambah_bulat(d.kredit, b[3].toDouble());
+        d.baris.push_back(std::move(b));
+    }
+    return d;
+}
+
+LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, const QString& nama, const QString& dari,
+                          const QString& sampai) {
+    LembarExcel l;
+    l.kolom = {{QStringLiteral("No. Jurnal"), 15},        {QStringLiteral("Tanggal"), 15},
+               {QStringLiteral("Referensi"), 15},         {QStringLiteral("Keterangan"), 60},
+               {QStringLiteral("Debet"), 15, JenisSel::Uang}, {QStringLiteral("Kredit"), 15, JenisSel::Uang},
+               {QStringLiteral("Saldo"), 25, JenisSel::Uang}};
+    l.atas = {{QStringLiteral("Akun Perkiraan"), perkiraan + QStringLiteral(" | ") + nama},
+              {QStringLiteral("Tanggal"), QStringLiteral("Dari ") + dari + QStringLiteral(" Sampai ") + sampai},
+              {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral("Saldo Awal"),
+               core::dari_sen(k.saldo_awal)}};
+    const int arah = k.debet_normal ? 1 : -1;
+    qint64 berjalan = k.saldo_awal;
+    for (const QVariantList& b : k.baris) {
+        berjalan += arah * (core::sen(b[4].toDouble()) - core::sen(b[5].toDouble()));
+        const QDate t = QDate::fromString(b[1].toString(), Qt::ISODate);
+        l.baris.push_back({b[0].toString(), t.toString(QStringLiteral("dd/MM/yyyy")), b[2].toString(), b[3].toString(),
+                           b[4].toDouble(), b[5].toDouble(), core::dari_sen(berjalan)});
+    }
+    const QVariant kosong;
+    l.bawah = {{kosong, kosong, kosong, kosong, core::dari_sen(k.debet), core::dari_sen(k.kredit)},
+               {kosong, kosong, kosong, kosong, kosong, QStringLiteral("Mutasi"), core::dari_sen(k.debet - k.kredit)},
+               {kosong, kosong, kosong, kosong, kosong, QStringLiteral("Saldo Akhir"),
+                core::dari_sen(k.baris.empty() ? 0 : berjalan)}};
+    return l;
+}
+
+// ---- rdbbantu
+
+Layout layout_rdbbantu() {
+    Layout l(QStringLiteral("Buku Bantu Perkiraan"));
+    const int w = l.lebar_isi();
+    l.kepala_laporan().setTinggi(0);
+    Bagian& ph = l.kepala_halaman();
+    const auto baris = [&](const char* nama, const char* teks, int y) {
+        ph.label(QString::fromLatin1(nama), {72, y, 1500, 225}, QString::fromLatin1(teks));
+    };
+    baris("lblNama", "Nama                     :", 144);
+    ph.label(QStringLiteral("Label2"), {1656, 144, w - 3800, 225});
+    baris("lblNamaLaporan", "Nama Laporan       :", 384);
+    ph.label(QStringLiteral("Label3"), {1656, 384, 4000, 225}, QStringLiteral("Laporan Detail Buku Bantu"));
+    baris("lblPeriode", "Periode                  :", 624);
+    ph.label(QStringLiteral("Label6"), {1656, 624, 1100, 225});
+    ph.label(QStringLiteral("Label7"), {2800, 624, 600, 225}, QStringLiteral("Sampai"));
+    ph.label(QStringLiteral("Label8"), {3450, 624, 1100, 225});
+    baris("lblNomor", "Nomor Perkiraan :", 864);
+    ph.label(QStringLiteral("Label16"), {1656, 864, 2000, 225});
+    baris("lblNamaPerkiraan", "Nama Perkiraan   :", 1104);
+    ph.label(QStringLiteral("Label19"), {1656, 1104, w - 3800, 225});
+    ph.label(QStringLiteral("lblSaldoAwal"), {w - 3500, 1104, 1100, 225}, QStringLiteral("Saldo Awal :"));
+    ph.label(QStringLiteral("Label26"), {w - 2350, 1104, 2350, 225}, {}, Rata::Kanan);
+    ph.label(QStringLiteral("lblHalaman"), {w - 2013, 144, 700, 225}, QStringLiteral("Halaman :"));
+    ph.label(QStringLiteral("lblHal"), {w - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
+    ph.label(QStringLiteral("lblDari"), {w - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
+    ph.label(QStringLiteral("lblJmlHal"), {w - 573, 144, 500, 225}, QStringLiteral("%P"));
+
+    Tabel t;
+    t.y_judul = 1440;
+    t.jarak = 40;
+    t.kolom = {
+        {QStringLiteral("Tanggal"), QStringLiteral("tanggal"), kFormatTanggal, 950},
+        {QStringLiteral("Nomor Jurnal"), QStringLiteral("nomor"), {}, 1350},
+        {QStringLiteral("Keterangan"), QStringLiteral("keterangan"), {}, 2150},
+        {QStringLiteral("No. Referensi"), QStringLiteral("no_ref"), {}, 1050},
+        {QStringLiteral("Debet"), QStringLiteral("debet"), kFormatUang, 1250, true, Rata::Kanan, {}, {}, QStringLiteral("Function1")},
+        {QStringLiteral("Kredit"), QStringLiteral("kredit"), kFormatUang, 1250, true, Rata::Kanan, {}, {}, QStringLiteral("Function2")},
+        {QStringLiteral("Kode"), QStringLiteral("kode"), {}, 450, false, Rata::Tengah},
+        {QStringLiteral("Saldo"), QStringLiteral("saldo"), kFormatKurung, 1260, false, Rata::Kanan, {}, QStringLiteral("Text2")},
+    };
+    tambah_tabel(l, t);
+    ph.garis(QStringLiteral("lnKepala"), {0, 1700, w, 0});
+    ph.setTinggi(1760);
+    l.detail().setTinggi(240);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.label(QStringLiteral("lblTotal"), {3000, t.y_jumlah, 1200, 225}, QStringLiteral("Total     :")).bold();
+    rf.label(QStringLiteral("lblMutasi"), {3000, 360, 1200, 225}, QStringLiteral("Mutasi  :")).bold();
+    // The movement as the print adds it: debits less credits, whatever the side.
+    const int x = l.kontrol(QStringLiteral("Function1")).kotak.x();
+    rf.jumlah(QStringLiteral("Function3"), QStringLiteral("mutasi"), {x, 360, 1250, 225}, kFormatKurung).bold();
+    rf.label(QStringLiteral("lblSaldoAkhir"), {3000, 660, 1200, 225}, QStringLiteral("Saldo Akhir :")).bold();
+    rf.label(QStringLiteral("Label27"), {x, 660, 1250, 225}, {}, Rata::Kanan).bold();
+    tambah_tanda_tangan(rf, 1100, w);
+    rf.setTinggi(2300);
+    return l;
+}
+
+Data data_rdbbantu(db::Connection& conn, const Parameter& p) {
+    const QDate awal = QDate::fromString(p.value(QStringLiteral("dari")).toString(), Qt::ISODate);
+    const QDate akhir = QDate::fromString(p.value(QStringLiteral("sampai")).toString(), Qt::ISODate);
+    const QString perkiraan = p.value(QStringLiteral("perkiraan")).toString();
+    const QStringList kolom{"nomor", "tanggal", "perkiraan", "deskripsi", "debet", "kredit", "saldo", "mutasi",
+                            "keterangan", "no_ref", "kode"};
+    if (perkiraan.isEmpty() || !awal.isValid() || !akhir.isValid() || awal > akhir) return Data(kolom);
+    return Data::dari_sql(conn,
+                          sql_baris(QStringLiteral("d.nomor, d.tanggal, d.perkiraan, d.deskripsi, d.debet, d.kredit, "
+                                                   "d.saldo, d.debet - d.kredit AS mutasi, h.keterangan, h.no_ref, h.kode")),
+                          {perkiraan, iso(awal), sesudah(akhir)});
+}
+
+namespace {
+
+void pasang_rdbbantu(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
+    const auto tanggal = [&](const char* k) {
+        return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    l.set_teks(QStringLiteral("Label16"), p.value(QStringLiteral("perkiraan")).toString());
+    l.set_teks(QStringLiteral("Label19"), p.value(QStringLiteral("nama")).toString());
+    l.set_teks(QStringLiteral("Label6"), tanggal("dari"));
+    l.set_teks(QStringLiteral("Label8"), tanggal("sampai"));
+    l.set_teks(QStringLiteral("Label26"), p.value(QStringLiteral("saldo_awal")).toString());
+    l.set_teks(QStringLiteral("Label27"), p.value(QStringLiteral("saldo_akhir")).toString());
+    const bool saldo = p.value(QStringLiteral("saldo")).toBool();
+    l.set_tampil(QStringLiteral("Text2"), saldo);
+    // The signature names stay as designed: the card sets none.
+}
+
+}  // namespace
+
+void daftar_laporan_bbantu() {
+    const Parameter contoh{{QStringLiteral("perkiraan"), QStringLiteral("01.101")},
+                           {QStringLiteral("nama"), QStringLiteral("Kas")},
+                           {QStringLiteral("dari"), QStringLiteral("2024-03-01")},
+                           {QStringLiteral("sampai"), QStringLiteral("2024-03-31")},
+                           {QStringLiteral("saldo_awal"), QStringLiteral("2.000.000,00")},
+                           {QStringLiteral("saldo_akhir"), QStringLiteral("499.999,50")},
+                           {QStringLiteral("saldo"), true}};
+    daftar_laporan({QStringLiteral("rdbbantu"), layout_rdbbantu, data_rdbbantu, pasang_rdbbantu, contoh});
+}
+
+}  // namespace reports

@@ -1,0 +1,65 @@
+// The ledger card of one detail account ("Buku Bantu Perkiraan"): the opening
+// balance before a period, the account's journal lines in it, their totals,
+// the movement and the closing balance in the account's normal sense (by the
+// first two digits of its number); the whole journal of one line; the
+// card's print `rdbbantu` and its workbook. Nothing here writes.
+//
+//   KartuBukuBantu k = isi_data(conn, "01.100", {2024, 3, 1}, {2024, 3, 31});
+//   k.baris ... nomor, tanggal (ISO), no_ref, keterangan, debet, kredit
+//   DetailJurnal d = detail_jurnal(conn, nomor);
+#pragma once
+
+#include "ledger/report/excel.h"
+#include "ledger/report/registry.h"
+#include "reports/saldo.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace reports {
+
+struct KartuBukuBantu {
+    bool debet_normal = true;
+    // One row per listed line: nomor, tanggal (ISO), no_ref, keterangan,
+    // debet, kredit (a null stays null).
+    std::vector<QVariantList> baris;
+    // Whole cents; all zero when no line is listed, whatever came before.
+    qint64 saldo_awal = 0, debet = 0, kredit = 0, mutasi = 0, saldo_akhir = 0;
+};
+
+// The card of `perkiraan` from `awal` to `akhir`, both days included. An empty
+// code or a start after the end gives an empty card.
+KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir);
+
+// The lines of one journal with the totals the card shows beside them: each
+// addition rounded to whole rupiah, halves to even.
+struct DetailJurnal {
+    std::vector<QVariantList> baris;  // perkiraan, deskripsi, debet, kredit
+    qint64 debet = 0, kredit = 0;     // whole rupiah
+};
+DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor);
+// Adds an amount as shown (two decimals) to a whole total and rounds the sum
+// to whole rupiah, halves to the even neighbour.
+qint64 tambah_bulat(qint64 total, double jumlah);
+
+// The card's sheet: the account and period in rows 1 to 3, the headings in
+// row 4, one row per line in the order of `k.baris` with its running balance
+// (the opening plus each line on the normal side less the other), then the
+// totals, "Mutasi" (debits less credits) and "Saldo Akhir".
+ledger::report::LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, const QString& nama,
+                                          const QString& dari, const QString& sampai);
+
+// The print: parameters "perkiraan", "nama", "dari", "sampai" (ISO dates),
+// "saldo_awal", "saldo_akhir" (the texts the card shows) and "saldo" (true:
+// each line's stored balance shows).
+ledger::report::Layout layout_rdbbantu();
+ledger::report::Data data_rdbbantu(db::Connection& conn, const ledger::report::Parameter& p);
+void daftar_laporan_bbantu();
+
+}  // namespace reports
