@@ -25,7 +25,7 @@ namespace {
 
 using namespace reports;
 
-class KartuTest : public test::DbTest {
+class KartuBantuTest : public test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
@@ -59,7 +59,7 @@ QStringList nomor(const KartuBukuBantu& k) {
     return out;
 }
 
-TEST_F(KartuTest, CardFiguresInTheNormalSense) {
+TEST_F(KartuBantuTest, CardFiguresInTheNormalSense) {
     struct Kasus {
         const char* akun;
         QDate dari, sampai;
@@ -98,7 +98,7 @@ TEST_F(KartuTest, CardFiguresInTheNormalSense) {
     }
 }
 
-TEST_F(KartuTest, ListedRowsCarryTheHeaderAndKeepNulls) {
+TEST_F(KartuBantuTest, ListedRowsCarryTheHeaderAndKeepNulls) {
     conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
                    "VALUES ('J2', '2024-03-02', '01.100', '-', NULL, 7, 0)");
     const KartuBukuBantu k = isi_data(conn(), "01.100", {2024, 3, 1}, {2024, 3, 2});
@@ -110,7 +110,7 @@ TEST_F(KartuTest, ListedRowsCarryTheHeaderAndKeepNulls) {
     EXPECT_EQ(k.kredit, 700);
 }
 
-TEST_F(KartuTest, JournalDetailTotalsRoundEachAdditionToWholeRupiah) {
+TEST_F(KartuBantuTest, JournalDetailTotalsRoundEachAdditionToWholeRupiah) {
     // 300 lines: 299 debits of 0.50 and one credit of 149.50. Each addition
     // rounds halves to even: 0 + 0.50 -> 0 every time; 149.50 -> 150.
     test::Jurnal besar(conn(), "J300", {2024, 3, 20});
@@ -140,7 +140,7 @@ ledger::report::Parameter cetak(const char* akun, bool saldo) {
             {"saldo_awal", "1.000.000,00"}, {"saldo_akhir", "710.000,00"}, {"saldo", saldo}};
 }
 
-TEST_F(KartuTest, PrintAddsDebitsLessCreditsAndShowsTheBalanceOnlyOnYes) {
+TEST_F(KartuBantuTest, PrintAddsDebitsLessCreditsAndShowsTheBalanceOnlyOnYes) {
     const auto rekam = [&](bool saldo) {
         return ledger::report::buat_laporan("rdbbantu", conn(), cetak("02.100", saldo)).rekam();
     };
@@ -165,7 +165,7 @@ TEST_F(KartuTest, PrintAddsDebitsLessCreditsAndShowsTheBalanceOnlyOnYes) {
     EXPECT_EQ(d.baris(), 4);
 }
 
-TEST_F(KartuTest, WorkbookCarriesTheRunningBalance) {
+TEST_F(KartuBantuTest, WorkbookCarriesTheRunningBalance) {
     const KartuBukuBantu k = isi_data(conn(), "01.100", {2024, 3, 1}, {2024, 3, 31});
     const QString path = this->path("kartu.xlsx");
     ledger::report::tulis_workbook(path, lembar_bbantu(k, "01.100", "Kas", "01/03/2024", "31/03/2024"));
@@ -197,7 +197,7 @@ TEST_F(KartuTest, WorkbookCarriesTheRunningBalance) {
     EXPECT_NEAR(l.lebar.at(4), 60, 1);
 }
 
-TEST_F(KartuTest, FormRebuildsOnTheCodeAndOnTampilkanOnly) {
+TEST_F(KartuBantuTest, FormRebuildsOnTheCodeAndOnTampilkanOnly) {
     auto* f = Bbantu::buka("01.100", "Kas");
     ASSERT_NE(f, nullptr);
     // Today (15 March) only: J3 and J4.
