@@ -11,6 +11,7 @@
 #include "loans/transaksi_pinjaman.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace {
 
