@@ -17,6 +17,7 @@
 #include "loans/npl_form.h"
 #include "loans/plgta_form.h"
 #include "loans/posting_jasa_form.h"
+#include "loans/postingf.h"
 #include "loans/produkp_form.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -58,6 +59,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();
     daftar_laporan_npl();
+    daftar_laporan_postingf();
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
         hitung_ulang_kartu_pinjaman_daftar(conn, kode);
     });

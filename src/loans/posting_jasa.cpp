@@ -1,12 +1,15 @@
 #include "loans/posting_jasa.h"
 
 #include "core/error.h"
+#include "core/session.h"
+#include "core/uang.h"
 #include "core/setelan.h"
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "loans/angsuran.h"
 
+#include <QLocale>
 #include <vector>
 
 namespace loans {
@@ -29,6 +32,8 @@ const BentukJasa kFlat{
     QStringLiteral("Label11"),
     QStringLiteral("Realisasi"),
     true,
+    QStringLiteral("JASA - AUTO"),
+    QStringLiteral("JASA FLAT : "),
 };
 
 const BentukJasa kAnuitas{
@@ -43,6 +48,8 @@ const BentukJasa kAnuitas{
     QStringLiteral("Label5"),
     QStringLiteral("Sisa Pinjaman"),
     false,
+    QStringLiteral("JASA - AUTO "),
+    QStringLiteral("JASA ANUI : "),
 };
 
 const BentukJasa kEfektif{
@@ -57,6 +64,8 @@ const BentukJasa kEfektif{
     QStringLiteral("Label5"),
     QStringLiteral("Sisa Pinjaman"),
     false,
+    QStringLiteral("JASA - AUTO  "),
+    QStringLiteral("JASA EFEK : "),
 };
 
 using Kolom = ledger::report::KolomKerja<BarisJasa>;
@@ -89,6 +98,8 @@ db::Seleksi dasar_hitung(const BentukJasa& b) {
 }
 
 db::Seleksi dasar_daftar(const BentukJasa& b) { return dasar_hitung(b).dan(QStringLiteral("tbunga > 0")); }
+
+db::Seleksi dasar_posting(const BentukJasa& b) { return dasar_daftar(b).dan(QStringLiteral("status4 <> 'n'")); }
 
 PilihanJasa pilihan_jasa(db::Connection& conn, const BentukJasa& b) {
     const KolomBatch k;
@@ -201,6 +212,41 @@ ledger::report::LembarExcel lembar_jasa(const DaftarJasa& d) {
     l.total = false;
     l.baris.push_back({QVariant(), QVariant(), QVariant(), QVariant(), d.total_jasa()});
     return l;
+}
+
+RekapJasa rekap_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k, const DaftarJasa& d) {
+    const db::Seleksi pilih = saring_batch(dasar_posting(b), k);
+    RekapJasa r{ledger::report::Data({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"),
+                                      QStringLiteral("n1"), QStringLiteral("n2")}),
+                label_batch(pilih)};
+    // The ticks go to the loans the list showed, set by set, and only to those
+    // that are still loans of the list's kind.
+    const db::Seleksi tanda = dasar_hitung(b);
+    auto tulis_tanda = [&] {
+        const QString sql = QStringLiteral("UPDATE pelanggan SET %1 WHERE %2 AND kode IN (SELECT T1 FROM temp_report "
+                                           "WHERE user_id = ? AND c1 = 0 AND c2 = ?)");
+        QVariantList nilai = tanda.nilai();
+        nilai << core::sesi().user_id << 1.0;
+        conn.execute(sql.arg(QStringLiteral("status4 = 'y'"), tanda.where()), nilai);
+        nilai.back() = 0.0;
+        conn.execute(sql.arg(QStringLiteral("status4 = 'n', tbunga = 0"), tanda.where()), nilai);
+    };
+    const bool flat = b.metode == MetodeJasa::Flat;
+    auto isi = [&](const ledger::report::TambahKerja& tambah) {
+        db::Query q = pilih.baca(conn, QStringLiteral("kode, nama, bunga, batas_kredit, pinjaman, tbunga"));
+        const QLocale lokal;
+        while (q.next()) {
+            const QVariant n1 = flat ? q.value(3) : QVariant(core::bulat_sen(q.value(4).toDouble()));
+            const QVariantList sel{q.value(0), q.value(1), lokal.toString(q.value(2).toDouble(), 'f', 2), n1,
+                                   core::bulat_sen(q.value(5).toDouble())};
+            tambah(sel);
+            r.baris.tambah(sel);
+        }
+    };
+    d.rekap_seleksi(conn, tulis_tanda, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"),
+                                        QStringLiteral("n1"), QStringLiteral("n2")},
+                    isi, {});
+    return r;
 }
 
 int isi_field_tanggal(db::Connection& conn) {

@@ -7,6 +7,9 @@
 //  2. `buat_daftar_jasa`: the loans with interest into the user's scratch
 //     rows, read back as the ticked work list `DaftarJasa`.
 // Both select through the batch filter (saring_batch.h) over their own base.
+// "Rekap Jasa" is `rekap_jasa`: the ticks stored, the posting set chosen by
+// the filter as it stands and frozen for the run (proses_jasa.h), the recap
+// `POSTINGF` (postingf.h) over it.
 #pragma once
 
 #include "ledger/report/daftar_kerja.h"
@@ -37,6 +40,8 @@ struct BentukJasa {
     QString label_progres;    // the posting's hidden progress label
     QString judul_realisasi;  // heading of the list's amount column
     bool isi_tanggal;         // the hidden "ISI FIELD TANGGAL"
+    QString keterangan_kartu; // the run's loan card text: its trailing blanks tell the forms apart
+    QString awal_jurnal;      // the run's journal text before the selection description
 };
 
 const BentukJasa& bentuk_jasa(MetodeJasa m);
@@ -46,6 +51,9 @@ const BentukJasa& bentuk_jasa(MetodeJasa m);
 db::Seleksi dasar_hitung(const BentukJasa& b);
 // The loans it lists: those of them with interest this month.
 db::Seleksi dasar_daftar(const BentukJasa& b);
+// The loans the recap puts in the posting set: those of them not unticked
+// (`status4` other than 'n'; an empty one is no tick either way, and does not pass).
+db::Seleksi dasar_posting(const BentukJasa& b);
 
 // One loan's interest for the month by the form's method; `pm` the balance
 // that no longer earns interest. Whole rupiah, halves to even.
@@ -110,6 +118,23 @@ private:
 // "Suku Jasa", "Jasa"; codes and names as text, amounts as numbers; under the
 // last row the total of the ticked interest alone.
 ledger::report::LembarExcel lembar_jasa(const DaftarJasa& d);
+
+// What "Rekap Jasa" leaves: the recap rows (t1 code, t2 name, t3 the rate as
+// text with two decimals, n1 the plafond on the flat form or the outstanding
+// amount to the cent, n2 the interest to the cent), in code order, and the
+// selection description for `Text2`.
+struct RekapJasa {
+    ledger::report::Data baris;
+    QString uraian;
+};
+
+// The recap, in one transaction: the listed loans that are still active
+// loans of the method owing at least 1 get `status4` 'y' when ticked, 'n' and
+// `tbunga` 0 when not (a list with no rows writes no tick); the posting set,
+// chosen by the filter `k` as it stands now, replaces the current user's
+// previous recap rows, frozen for the run. A failure stores nothing and throws
+// (the form shows the recap's three-line failure text).
+RekapJasa rekap_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k, const DaftarJasa& d);
 
 // The flat form's date repair: every flat loan without a last-transaction
 // date gets its registration date, in one transaction. Returns the loans

@@ -8,7 +8,10 @@
 #include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/daftar_kerja_form.h"
+#include "loans/postingf.h"
+#include "loans/proses_jasa.h"
 #include "ui/entry.h"
+#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/panel_kriteria.h"
@@ -167,8 +170,8 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Keluar"));
     Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("ISI FIELD TANGGAL"));
     Command4->hide();
-    // The recap and the run come with the posting; until then nothing here unlocks them.
-    for (QPushButton* b : {cmdExcel, Command2, Command1, Command5}) b->setEnabled(false);
+    // The recap unlocks the run, the workbook and the backup.
+    for (QPushButton* b : {cmdExcel, Command1, Command5}) b->setEnabled(false);
     utama->addLayout(ui::baris_tombol({cmdExcel, Command2, Command1, Command5, Command4, Command6}));
     Text2 = ui::kotak_baca(this, QStringLiteral("Text2"));
     Text2->setText(QStringLiteral("Text2"));
@@ -200,6 +203,10 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
         core::buka_optimasi2(core::ModeSalin::Backup);
         Command5->setEnabled(false);
     });
+    connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
+    connect(cmdExcel, &QPushButton::clicked, this,
+            [this] { ui::jalankan(this, kGagal, [this] { ledger::report::buka_excel(lembar_jasa(model_->d)); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { close(); });
     if (bentuk_.isi_tanggal) {
         txtkode->installEventFilter(this);
@@ -274,6 +281,48 @@ void FormPostingJasa::tampilkan() {
     if (!ok) return;
     cari_.lupa();
     Text7->clear();
+}
+
+void FormPostingJasa::rekap() {
+    if (sibuk_) return;
+    const KriteriaBatch k = kriteria();
+    ui::jalankan(this, QString::fromLatin1(ledger::report::kGagalRekap), [&] {
+        RekapJasa r = rekap_jasa(core::db(), bentuk_, k, model_->d);
+        Text2->setText(r.uraian);
+        if (r.baris.baris() > 0)
+            ledger::report::pratinjau(laporan_postingf(std::move(r.baris), bentuk_, r.uraian, core::hari_ini()), this);
+        // The list and the filter stay as the recap took them until the form closes.
+        for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame4, Check1}) w->setEnabled(false);
+        for (QPushButton* b : {Command1, Command5, cmdExcel}) b->setEnabled(true);
+    });
+}
+
+void FormPostingJasa::posting() {
+    if (sibuk_) return;
+    const MasukanJasa m{tanggal(), txtkode->text(), txtnama->text(), Text2->text()};
+    sibuk_ = true;
+    HasilJasa h;
+    bool ok = false;
+    {
+        ui::JalanBatch jalan(this, P1);
+        ok = ui::jalankan(this, QString::fromLatin1(kGagalPostingJasa),
+                          [&] { h = posting_jasa(core::db(), bentuk_, m, jalan.kemajuan()); });
+        if (ok && h.dijalankan) jalan.penuh();
+    }
+    sibuk_ = false;
+    // Only a missing income account gives the button back; the next recap does otherwise.
+    const bool tanpa_akun = m.perkiraan.isEmpty() || m.deskripsi.isEmpty();
+    Command1->setEnabled(tanpa_akun);
+    if (tanpa_akun) {
+        Command3->setFocus();
+        return;
+    }
+    if (!ok) return;
+    if (!h.dijalankan) {
+        close();
+        return;
+    }
+    ui::prompter().message(QStringLiteral("Proses posting selesai !"), {}, ui::Icon::None);
 }
 
 void FormPostingJasa::total_jasa() {

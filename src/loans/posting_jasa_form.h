@@ -2,7 +2,9 @@
 // `PostingPiutangA`, `PostingPiutangE1`), one design over the variant table of
 // `bentuk_jasa`: the posting date, the income account, the filter panel,
 // "Tampilkan" that computes the month's interest and lists the loans with
-// interest, all ticked, with their count and total, search and sort.
+// interest, all ticked, with their count and total, search and sort; "Rekap
+// Jasa" that stores the ticks, previews the recap and locks the list and the
+// filter; "Posting Jasa", the run; "Excel" and "Backup" after the recap.
 #pragma once
 
 #include "loans/posting_jasa.h"
@@ -60,6 +62,8 @@ private:
     void total_jasa();
     void cari();
     void isi_tanggal();
+    void rekap();
+    void posting();
 
     const BentukJasa& bentuk_;
     ui::PanelKriteria* panel_;

@@ -19,22 +19,27 @@ QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const
                              const QString& pesan_gagal) {
     auto r = savings::baca_rekening(conn, s.splitRekening);
     if (!r) throw core::UserError(pesan_gagal);
+    const QString pn = nomor.ambil(QStringLiteral("PN"));
+    catat_split_simpanan(conn, pn, *r, sisi);
+    return pn;
+}
+
+void catat_split_simpanan(db::Connection& conn, const QString& nomor_pn, savings::Rekening& r, const SisiSplit& sisi) {
     const double gerak = sisi.tambah ? sisi.bagian : -sisi.bagian;
-    r->tabungan += gerak;
-    r->batas_kredit = r->batas_kredit.value_or(0) + gerak;
-    r->tanggal = sisi.tanggal;
-    savings::simpan_rekening(conn, *r);
+    r.tabungan += gerak;
+    r.batas_kredit = r.batas_kredit.value_or(0) + gerak;
+    r.tanggal = sisi.tanggal;
+    savings::simpan_rekening(conn, r);
 
     savings::BarisKartu b;
-    b.nomor = nomor.ambil(QStringLiteral("PN"));
+    b.nomor = nomor_pn;
     b.tanggal = sisi.tanggal;
     b.no_ref = sisi.no_ref.left(12);
     b.keterangan = QStringLiteral("SPLIT PENDAPATAN");
     b.ket = QStringLiteral("SPLIT");
     b.nomor_jurnal = sisi.nomor_jurnal;
     (sisi.tambah ? b.kredit : b.debet) = sisi.bagian;
-    savings::catat_kartu_simpanan(conn, *r, b);
-    return b.nomor;
+    savings::catat_kartu_simpanan(conn, r, b);
 }
 
 }  // namespace loans

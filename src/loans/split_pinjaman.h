@@ -16,6 +16,9 @@
 namespace core {
 class Penomoran;
 }
+namespace savings {
+struct Rekening;
+}
 namespace db {
 class Connection;
 }
@@ -50,5 +53,9 @@ struct SisiSplit {
 // Throws core::UserError(pesan_gagal) when the account is gone.
 QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const SplitPinjaman& s, const SisiSplit& sisi,
                              const QString& pesan_gagal);
+// The same on an account a run already holds (it keeps the account between
+// loans that share it), with the PN number already drawn: `r` is moved and
+// written.
+void catat_split_simpanan(db::Connection& conn, const QString& nomor_pn, savings::Rekening& r, const SisiSplit& sisi);
 
 }  // namespace loans

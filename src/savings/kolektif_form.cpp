@@ -12,6 +12,7 @@
 #include "savings/posting_kolektif.h"
 #include "savings/postingsw.h"
 #include "ui/entry.h"
+#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/kontrol_bernama.h"
@@ -20,7 +21,6 @@
 #include "ui/tanggal.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPointer>
 #include <QCheckBox>
@@ -297,41 +297,19 @@ void FormKolektif::closeEvent(QCloseEvent* e) {
 void FormKolektif::posting() {
     if (sibuk_) return;
     MasukanPosting m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
-    // Every control is still while the run holds the database, "Keluar" too;
-    // each gets back the state it had when the run fails.
     sibuk_ = true;
-    // A window of its own (the recap's preview) is not a control of the form,
-    // and may be gone by the end of the run.
-    std::vector<std::pair<QPointer<QWidget>, bool>> semula;
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w == P1 || w->isWindow()) continue;
-        semula.emplace_back(w, w->isEnabled());
-        w->setEnabled(false);
-    }
     HasilPosting h;
-    const bool ok = ui::jalankan(this, QString::fromLatin1(kGagalPosting), [&] {
-        h = posting_kolektif(core::db(), bentuk_, m, [this](int selesai, int jumlah) {
-            if (selesai % 100 != 0 && selesai != jumlah) return;
-            if (!P1->isVisible()) {
-                P1->setRange(0, qRound(jumlah * 1.05));
-                P1->show();
-            }
-            P1->setValue(selesai);
-            // The window repaints; input waits, since the run's transaction
-            // is the one connection every form writes through.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-    });
+    bool ok = false;
+    {
+        ui::JalanBatch jalan(this, P1);
+        ok = ui::jalankan(this, QString::fromLatin1(kGagalPosting),
+                          [&] { h = posting_kolektif(core::db(), bentuk_, m, jalan.kemajuan()); });
+        if (ok && h.dijalankan) jalan.penuh();
+    }
     sibuk_ = false;
-    P1->hide();
-    for (const auto& [w, aktif] : semula)
-        if (w) w->setEnabled(aktif);
     // An empty contra account is refused with the focus on its picker.
     if (!ok) return;
-    if (h.dijalankan) {
-        P1->setValue(P1->maximum());
-        ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));
-    }
+    if (h.dijalankan) ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));
     close();
 }
 

@@ -57,13 +57,7 @@ Layout layout_postingsw() {
     rf.jumlah("Function2", "tabungan", {2952, 48, 1365, 225});
     rf.jumlah("Function1", "setor", {4392, 48, 1365, 225});
     rf.jumlah("Function3", "akhir", {5904, 48, 1368, 225});
-    const QString ttd = QLatin1Char('(') + QString(46, QLatin1Char(' ')) + QLatin1Char(')');
-    rf.label("labelsiap", {72, 1056, 2295, 225}, QStringLiteral("Disiapkan Oleh"), Rata::Tengah);
-    rf.label("labelperiksa", {2448, 1056, 2310, 225}, QStringLiteral("Diperiksa"), Rata::Tengah);
-    rf.label("labelsetuju", {4824, 1056, 2310, 225}, QStringLiteral("Disetujui Oleh"), Rata::Tengah);
-    rf.label("labelsiapttd", {72, 1920, 2310, 225}, ttd, Rata::Tengah);
-    rf.label("labelperiksattd", {2448, 1920, 2295, 225}, ttd, Rata::Tengah);
-    rf.label("labelsetujuttd", {4824, 1920, 2295, 225}, ttd, Rata::Tengah);
+    tambah_tanda_tangan(rf, {{72, 2448, 4824}, {2295, 2310, 2310}, {2310, 2295, 2295}, 1056, 1920, 225, ttd_rekap()});
     return l;
 }
 

@@ -161,18 +161,32 @@ QImage logo_koperasi() {
     return {};
 }
 
+namespace {
+const std::pair<const char*, const char*> kTandaTangan[] = {
+    {"labelsiap", "Disiapkan Oleh"}, {"labelperiksa", "Diperiksa"}, {"labelsetuju", "Disetujui Oleh"}};
+}  // namespace
+
 void tambah_tanda_tangan(Bagian& band, int y, int lebar) {
     const int w = lebar / 3;
     const QString desain = QStringLiteral("(                              )");
-    const std::pair<const char*, const char*> kolom[] = {{"labelsiap", "Disiapkan Oleh"},
-                                                         {"labelperiksa", "Diperiksa"},
-                                                         {"labelsetuju", "Disetujui Oleh"}};
     for (int i = 0; i < 3; ++i) {
-        const QString nama = QString::fromLatin1(kolom[i].first);
-        band.label(nama, {i * w, y, w, 225}, QString::fromLatin1(kolom[i].second), Rata::Tengah);
+        const QString nama = QString::fromLatin1(kTandaTangan[i].first);
+        band.label(nama, {i * w, y, w, 225}, QString::fromLatin1(kTandaTangan[i].second), Rata::Tengah);
         band.label(nama + QStringLiteral("ttd"), {i * w, y + 900, w, 225}, desain, Rata::Tengah);
     }
 }
+
+void tambah_tanda_tangan(Bagian& band, const TempatTandaTangan& t) {
+    // The captions first, then the brackets, as the recaps draw them.
+    for (int i = 0; i < 3; ++i)
+        band.label(QString::fromLatin1(kTandaTangan[i].first), {t.x[i], t.y, t.lebar[i], t.tinggi},
+                   QString::fromLatin1(kTandaTangan[i].second), Rata::Tengah);
+    for (int i = 0; i < 3; ++i)
+        band.label(QString::fromLatin1(kTandaTangan[i].first) + QStringLiteral("ttd"),
+                   {t.x[i], t.y_ttd, t.lebar_ttd[i], t.tinggi}, t.desain, Rata::Tengah);
+}
+
+QString ttd_rekap() { return QLatin1Char('(') + QString(46, QLatin1Char(' ')) + QLatin1Char(')'); }
 
 TandaTangan baca_tanda_tangan(db::Connection& conn) {
     return {dalam_kurung(core::sesi().user_name), dalam_kurung(nama_pengurus(conn, "Jurubuku")),

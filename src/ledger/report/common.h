@@ -87,6 +87,18 @@ QImage logo_koperasi();
 // "Disetujui Oleh" over `labelsiapttd`, `labelperiksattd`, `labelsetujuttd`,
 // which show their design text until a form sets them.
 void tambah_tanda_tangan(Bagian& band, int y, int lebar);
+// The same row where a layout places its own: each caption's and each
+// bracket's left edge and width, their tops, their height, the brackets' text.
+struct TempatTandaTangan {
+    int x[3];
+    int lebar[3];
+    int lebar_ttd[3];
+    int y, y_ttd, tinggi;
+    QString desain;
+};
+void tambah_tanda_tangan(Bagian& band, const TempatTandaTangan& t);
+// The brackets' text of the batch recaps: 46 blanks between them.
+QString ttd_rekap();
 
 // The names under the signatures: the logged-in user, the 'Jurubuku' and the
 // 'Manager' of `pengurus`, each as "( name )"; a missing row leaves "(  )".

@@ -3,6 +3,8 @@
 #include "core/session.h"
 #include "db/connection.h"
 
+#include <stdexcept>
+
 namespace ledger::report {
 
 void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<void(const db::Query&)>& baris) {
@@ -21,6 +23,28 @@ Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(in
     const QString beku = QStringLiteral("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = ?");
     for (int i = 0; i < jumlah; ++i)
         if (const qint64 id = tanda(i)) conn.execute(beku, {id, user});
+    Data rekap = baca ? baca() : Data();
+    tx.commit();
+    return rekap;
+}
+
+Data rekap_seleksi(db::Connection& conn, int jumlah, const std::vector<qint64>& tak_dicentang,
+                   const std::function<void()>& tulis_tanda, const QStringList& kolom,
+                   const std::function<void(const TambahKerja&)>& isi, const std::function<Data()>& baca) {
+    const QString user = core::sesi().user_id;
+    db::Transaction tx(conn);
+    if (jumlah > 0) {
+        // Most rows stay ticked: one statement for them, one per unticked row.
+        const int ada = conn.execute(QStringLiteral("UPDATE temp_report SET c2 = 1 WHERE user_id = ? AND c1 = 0"), {user});
+        if (ada != jumlah) throw std::runtime_error("the work list's scratch rows are gone");
+        const QString tak = QStringLiteral("UPDATE temp_report SET c2 = 0 WHERE id = ? AND user_id = ? AND c1 = 0");
+        for (const qint64 id : tak_dicentang)
+            if (conn.execute(tak, {id, user}) != 1) throw std::runtime_error("the work list's scratch rows are gone");
+        if (tulis_tanda) tulis_tanda();
+    }
+    conn.execute(QStringLiteral("DELETE FROM temp_report WHERE user_id = ? AND c1 = 1"), {user});
+    TempReport temp(conn, QStringList(kolom) << QStringLiteral("c1"));
+    isi([&](const QVariantList& sel) { temp.tambah(QVariantList(sel) << 1.0); });
     Data rekap = baca ? baca() : Data();
     tx.commit();
     return rekap;

@@ -13,6 +13,11 @@
 //     marked `c1 = 1` (the frozen set) and the recap's rows are read. The run
 //     posts exactly the frozen set (`kunci_beku`), whatever the list or another
 //     workstation's recap does meanwhile.
+//     A run whose posting set is a selection of its own (it may take accounts
+//     the list never showed, by what they already hold) uses
+//     `rekap_seleksi`: the ticks go onto the list's scratch rows (`c2`), the
+//     subsystem carries them over in a statement or two, and the selection is
+//     written as rows of their own, every one frozen.
 //
 // A run declares its row type and its column table once:
 //
@@ -79,6 +84,21 @@ void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<
 // `baca` reads the recap, which comes back.
 Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(int)>& tanda,
                  const std::function<Data()>& baca);
+
+// The recap of a run whose posting set is a selection: in one transaction the
+// current user's list rows (`c1` 0) are marked ticked (`c2` 1) but for the
+// scratch ids in `tak_dicentang` (`c2` 0) and `tulis_tanda` carries the marks
+// over (skipped when `jumlah`, the list's rows, is 0: no list, no tick); the
+// rows of the previous recap go and `isi` writes the selection through the
+// function it is handed, cells in the order of `kolom`, each row frozen
+// (`c1` 1); then `baca` reads the recap, which comes back. The list's rows
+// stay, so the recap can be repeated. Throws std::runtime_error when the
+// user's scratch rows are no longer the list (another report of the same user
+// replaced them), before anything is written.
+using TambahKerja = std::function<void(const QVariantList&)>;
+Data rekap_seleksi(db::Connection& conn, int jumlah, const std::vector<qint64>& tak_dicentang,
+                   const std::function<void()>& tulis_tanda, const QStringList& kolom,
+                   const std::function<void(const TambahKerja&)>& isi, const std::function<Data()>& baca);
 
 // The keys (T1) of the current user's frozen set, in key order: what the run posts.
 QStringList kunci_beku(db::Connection& conn);
@@ -178,6 +198,16 @@ public:
                 return b.centang ? b.id : qint64(0);
             },
             baca);
+    }
+
+    // The recap over a selection of its own (`rekap_seleksi`); a list with no
+    // rows is no refusal: the selection takes what the accounts hold.
+    Data rekap_seleksi(db::Connection& conn, const std::function<void()>& tulis_tanda, const QStringList& kolom,
+                       const std::function<void(const TambahKerja&)>& isi, const std::function<Data()>& baca) const {
+        std::vector<qint64> tak;
+        for (const B& b : baris_)
+            if (!b.centang) tak.push_back(b.id);
+        return ledger::report::rekap_seleksi(conn, size(), tak, tulis_tanda, kolom, isi, baca);
     }
 
     // The ticked rows as a workbook, the total row under the amounts.

@@ -1,0 +1,243 @@
+// The monthly interest of 100,000 annuity loans after "Tampilkan": the recap
+// (ticks stored, the posting set chosen and frozen, its rows for the preview)
+// and the run over the frozen set (a card line and a loan update per loan,
+// half of them with a share into a savings account: a savings line and an
+// account update; the counters, one journal, the run date). Beside the run,
+// its floor: the same read of the frozen set and the same writes in one
+// transaction through the bare C API.
+#include "core/database.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "db/open.h"
+#include "floor.h"
+#include "loans/posting_jasa.h"
+#include "loans/proses_jasa.h"
+#include "ui/prompter.h"
+
+#include <QFile>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kPinjaman = 100000;
+QString g_daftar, g_rekap, g_kerja;
+
+const loans::BentukJasa& anuitas() { return loans::bentuk_jasa(loans::MetodeJasa::Anuitas); }
+
+loans::KriteriaBatch semua() {
+    loans::KriteriaBatch k;
+    k.tanggal = QDate(2024, 3, 15);
+    return k;
+}
+
+// Loans with this month's interest, the even ones of a product that shares
+// 2,5% into the borrower's savings account (one account per two loans), and
+// their work list as "Tampilkan" leaves it.
+void database_contoh(const QString& path) {
+    auto conn = bare::database_baru(path, false);
+    {
+        db::Transaction tx(*conn);
+        for (const char* sql :
+             {"INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('01.130', 'Piutang Jasa', 'AKTIVA', 'D')",
+              "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('02.110', 'Tabungan', 'HUTANG', 'D')",
+              "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('04.100', 'Pendapatan Jasa', 'PENDAPATAN', 'D')",
+              "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('03.900', 'Laba Berjalan', 'MODAL', 'D')",
+              "DELETE FROM penghubung WHERE kode IN ('bg', 'rl')",
+              "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('bg', '01.130', 'Piutang Jasa')",
+              "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', '03.900', 'Laba Berjalan')",
+              "INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L1', 'KMK', 'ANUITAS', 2.5)",
+              "INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L2', 'KUR', 'ANUITAS', 0)",
+              "INSERT INTO produk (kode, nama, jenis, bunga, link) VALUES ('T1', 'Tab A', 'Tabungan', 1, '02.110')",
+              "UPDATE hitung SET GL = 0, RN = 0, PN = 0 WHERE user_id = '01'"})
+            conn->execute(QString::fromLatin1(sql));
+        core::simpan_saklar(*conn, "split", true);
+        core::simpan_setelan(*conn, "shu", 5, {});
+        for (int r = 0; r < kPinjaman / 2; ++r)
+            conn->execute("INSERT INTO pemasok (kode, nama, jenis, produk, tabungan, batas_kredit, Status, status2, status5) "
+                          "VALUES (?, 'Penabung', 't', 'Tab A', 100000, 100000, 'a', 'a', 'n')",
+                          {QString("S-%1").arg(r, 6, 10, QChar('0'))});
+        for (int r = 0; r < kPinjaman; ++r)
+            conn->execute("INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, batas_kredit, "
+                          "bunga, tbunga, shu, ke, perkiraan, kodes, kontak) VALUES (?, 'Peminjam Anuitas', 'an', 'a', ?, "
+                          "0, 20000000, 1.5, ?, 0, 3, ?, ?, 'DAGANG')",
+                          {QString("P-%1").arg(r, 6, 10, QChar('0')), 5000000.0 + r, 15000.0 + r % 1000,
+                           r % 2 ? "KUR" : "KMK", QString("S-%1").arg(r / 2, 6, 10, QChar('0'))});
+        tx.commit();
+    }
+    loans::buat_daftar_jasa(*conn, anuitas(), semua());
+}
+
+void salin(const QString& dari) {
+    QFile::remove(g_kerja);
+    if (!QFile::copy(dari, g_kerja)) throw std::runtime_error("copy failed");
+}
+
+std::unique_ptr<db::Connection> buka() {
+    auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
+    core::sesi().user_id = "01";
+    return conn;
+}
+
+void Rekap(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin(g_daftar);
+        auto conn = buka();
+        // The form holds the list already; one loan in a thousand unticked.
+        loans::DaftarJasa d = loans::DaftarJasa::baca(*conn, anuitas());
+        for (int i = 0; i < d.size(); i += 1000) d.centang(i, false);
+        state.ResumeTiming();
+        const loans::RekapJasa r = loans::rekap_jasa(*conn, anuitas(), semua(), d);
+        state.PauseTiming();
+        if (r.baris.baris() != kPinjaman - kPinjaman / 1000) state.SkipWithError("the recap lost loans");
+        conn.reset();
+        state.ResumeTiming();
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Rekap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The loans', lines' and accounts' sums after a run: the run and its floor
+// must leave the same.
+QString jejak() {
+    auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
+    return conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(sisa) FROM piutang").toString() + " " +
+           conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
+           conn->scalar("SELECT total(pinjaman) || ' ' || total(totalbunga) || ' ' || total(shu) FROM pelanggan")
+               .toString() +
+           " " + conn->scalar("SELECT total(tabungan) || ' ' || total(batas_kredit) FROM pemasok").toString();
+}
+
+void periksa_hasil(benchmark::State& state) {
+    static QString pertama;
+    const QString j = jejak();
+    if (pertama.isEmpty()) pertama = j;
+    else if (j != pertama) state.SkipWithError("the run and its floor left different loans");
+}
+
+void Posting(benchmark::State& state) {
+    ui::ScriptedPrompter prompter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin(g_rekap);
+        auto conn = buka();
+        state.ResumeTiming();
+        const auto h = loans::posting_jasa(*conn, anuitas(), {QDate(2024, 3, 15), "04.100", "Pendapatan Jasa", "Semua"});
+        state.PauseTiming();
+        conn.reset();
+        if (h.pinjaman != kPinjaman || h.split != kPinjaman / 2) state.SkipWithError("not every loan was posted");
+        periksa_hasil(state);
+        state.ResumeTiming();
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Posting)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PostingBareC(benchmark::State& state) {
+    struct Calon {
+        long long id;
+        std::string kode, nama, produk, kodes;
+        double pinjaman, totalbunga, tbunga, shu;
+        long long ke;
+    };
+    struct Rekening {
+        double tabungan, batas;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin(g_rekap);
+        std::optional<bare::Database> db(std::in_place, g_kerja);
+        state.ResumeTiming();
+        {
+            sqlite3* h = db->handle();
+            db->exec("BEGIN IMMEDIATE");
+            db->exec("UPDATE posting SET tanggal = '2024-03-15' WHERE kode = 'pan'");
+            // The frozen set and the accounts it names, as they are now, under the lock.
+            std::vector<Calon> calon;
+            {
+                bare::Statement q(h, "SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
+                                     "pelanggan.kodes, pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, "
+                                     "pelanggan.shu, pelanggan.ke FROM temp_report JOIN pelanggan ON pelanggan.kode = "
+                                     "temp_report.T1 WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 "
+                                     "ORDER BY pelanggan.kode");
+                while (q.row())
+                    calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.number(5),
+                                     q.number(6), q.number(7), q.number(8), q.integer(9)});
+            }
+            std::unordered_map<std::string, Rekening> rekening;
+            {
+                bare::Statement q(h, "SELECT kode, tabungan, batas_kredit FROM pemasok");
+                while (q.row()) rekening.emplace(q.string(0), Rekening{q.number(1), q.number(2)});
+            }
+            bare::Statement kartu(h, "INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, "
+                                     "sisa, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES "
+                                     "(?, ?, '-', ?, ?, 0, ?, '2024-03-15', 'b', 'JASA - AUTO ', 'b', 0, ?, ?, "
+                                     "'GL0324010001')");
+            bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ? WHERE id = ?");
+            bare::Statement tabungan(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, "
+                                        "keterangan, debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, "
+                                        "'2024-03-15', ?, 'Penabung', '-', 'SPLIT PENDAPATAN', 0, ?, ?, 'b', 'b', "
+                                        "'SPLIT', 'GL0324010001')");
+            bare::Statement akun(h, "UPDATE pemasok SET Status = 'a', tabungan = ?, batas_kredit = ?, "
+                                    "tanggal = '2024-03-15', tbunga = 0 WHERE kode = ?");
+            char nomor[24];
+            long long total = 0, split = 0;
+            int rn = 0, pn = 0;
+            for (const Calon& c : calon) {
+                const double baru = c.pinjaman + c.tbunga;
+                std::snprintf(nomor, sizeof nomor, "RN032401%05d", ++rn % 99999);
+                kartu.text(1, nomor).text(2, c.kode.c_str()).text(3, c.nama.c_str()).real(4, c.tbunga).real(5, baru);
+                kartu.real(6, c.tbunga).real(7, double(c.ke)).run();
+                if (c.produk == "KMK") {
+                    Rekening& r = rekening.at(c.kodes);
+                    const double bagian = c.tbunga * 2.5 / 100;
+                    r.tabungan += bagian;
+                    r.batas += bagian;
+                    akun.real(1, r.tabungan).real(2, r.batas).text(3, c.kodes.c_str()).run();
+                    std::snprintf(nomor, sizeof nomor, "PN032401%05d", ++pn % 99999);
+                    tabungan.text(1, nomor).text(2, c.kodes.c_str()).real(3, bagian).real(4, r.tabungan).run();
+                    split += std::llround(bagian * 100);
+                }
+                pinjaman.real(1, baru).real(2, c.totalbunga + c.tbunga).real(3, c.shu + c.tbunga * 5 / 100);
+                pinjaman.real(4, double(c.id)).run();
+                total += std::llround(c.tbunga * 100);
+            }
+            // One three-line journal and its accounts.
+            bare::Buku buku(h);
+            buku.header("GL0324010001", "2024-03-15", "Auto", "JASA ANUI : Semua", double(total) / 100, "pt", nullptr);
+            buku.line("GL0324010001", "2024-03-15", "01.130", "Piutang Jasa", double(total) / 100, 0);
+            buku.line("GL0324010001", "2024-03-15", "04.100", "Pendapatan Jasa", 0, double(total - split) / 100);
+            buku.line("GL0324010001", "2024-03-15", "02.110", "Tabungan", 0, double(split) / 100);
+            buku.simpan();
+            db->exec("UPDATE hitung SET GL = GL + 1 WHERE user_id = '01'");
+            db->exec("COMMIT");
+        }
+        state.PauseTiming();
+        db.reset();
+        periksa_hasil(state);
+        state.ResumeTiming();
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PostingBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            g_daftar = dir.filePath("daftar.db");
+            g_rekap = dir.filePath("rekap.db");
+            g_kerja = dir.filePath("kerja.db");
+            core::sesi().user_id = "01";
+            database_contoh(g_daftar);
+            QFile::remove(g_rekap);
+            if (!QFile::copy(g_daftar, g_rekap)) throw std::runtime_error("copy failed");
+            auto conn = db::open(g_rekap, core::password_database(), db::OpenMode::Existing);
+            loans::rekap_jasa(*conn, anuitas(), semua(), loans::DaftarJasa::baca(*conn, anuitas()));
+        },
+        {{"Posting", "PostingBareC"}});
+}

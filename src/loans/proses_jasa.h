@@ -1,0 +1,65 @@
+// The monthly interest run behind "Posting Jasa" (flat, annuity and effective
+// loans): each loan of the frozen set of the user's last recap (posting_jasa.h)
+// is charged its interest `tbunga`: a card line, `pinjaman`, `totalbunga` and
+// the SHU accrual `shu` raised, and, with the interest split on, the
+// borrower's share into his savings account; one journal for the whole run:
+// interest receivable ('bg') against the income account and the ledger
+// accounts of the savings products that took a share.
+//
+// The run is whole or nothing: the run date, the lines, the loans, the
+// accounts, the counters and the journal are written in one transaction under
+// the save lock (core::simpan_posting). A failure rolls all of it back and
+// keeps the lock taken until the reset; a refusal before the first write gives
+// it back.
+#pragma once
+
+#include "loans/posting_jasa.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Connection;
+}
+
+namespace loans {
+
+// What the form hands over besides the frozen set.
+struct MasukanJasa {
+    QDate tanggal;                 // the posting date: card lines, savings lines, journal
+    QString perkiraan, deskripsi;  // the income account, as the picker gave it
+    QString uraian;                // the selection description of the recap (`Text2`)
+};
+
+struct HasilJasa {
+    bool dijalankan = false;  // false: a second run in the month was declined
+    int pinjaman = 0;         // loans charged
+    int split = 0;            // of them, with a share into savings
+    double total = 0;         // the interest charged
+    double total_split = 0;   // the shares, unrounded
+    QString nomor_jurnal;
+};
+
+inline constexpr const char* kGagalPostingJasa = " Ada kesalahan Proses ...";
+
+// After each loan of the set, with the loans done and the loans to do.
+using KemajuanJasa = std::function<void(int selesai, int jumlah)>;
+
+// The run. Before the lock, with nothing written: "Data harus dilengkapi ! "
+// (an empty income account), a posting date outside the transaction dates,
+// the guard of the form's kind (No gives `dijalankan` false and the form
+// closes), " Belum ada data peminjam !" when the recap froze no loan, and the
+// accounts of 'bg', 'rl' and the income account, each of which must be a
+// detail account of the chart (the refusal names it). Under the lock every
+// loan of the set is read again and charged its current interest; a loan no
+// longer active, of another method, owing below 1 or without interest is left
+// out, and when none is left the run is refused with " Belum ada data peminjam
+// !" and the lock given back, as for a savings product account that the
+// journal may not name. A loan's share goes to savings when the split is on,
+// its product's rate is above 0 and its savings account and that account's
+// product with a ledger account exist.
+HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJasa& m,
+                       const KemajuanJasa& kemajuan = {});
+
+}  // namespace loans

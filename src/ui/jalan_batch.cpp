@@ -1,0 +1,40 @@
+#include "ui/jalan_batch.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QWidget>
+#include <cmath>
+
+namespace ui {
+
+JalanBatch::JalanBatch(QWidget* form, QProgressBar* bar, double skala) : bar_(bar), skala_(skala) {
+    // A window of its own (a recap's preview) is not a control of the form,
+    // and may be gone by the end of the run.
+    for (QWidget* w : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == bar || w->isWindow()) continue;
+        semula_.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
+    }
+}
+
+JalanBatch::~JalanBatch() {
+    bar_->hide();
+    for (const auto& [w, aktif] : semula_)
+        if (w) w->setEnabled(aktif);
+}
+
+std::function<void(int, int)> JalanBatch::kemajuan() {
+    return [this](int selesai, int jumlah) {
+        if (selesai % 100 != 0 && selesai != jumlah) return;
+        if (!bar_->isVisible()) {
+            bar_->setRange(0, int(std::lround(jumlah * skala_)));
+            bar_->show();
+        }
+        bar_->setValue(selesai);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+void JalanBatch::penuh() { bar_->setValue(bar_->maximum()); }
+
+}  // namespace ui
