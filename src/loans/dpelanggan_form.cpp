@@ -59,7 +59,6 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Daftar Peminjam"));
     Label2 = ui::judul_form(this, QStringLiteral("Daftar Peminjam"));
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->installEventFilter(this);
 
     model = new ui::ModelDaftar(this);
     flexgrid = ui::grid_daftar(this, model);
@@ -151,19 +150,12 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     Command10 = ui::tombol(this, QStringLiteral("Command10"), QStringLiteral("Non Aktif Kolektif"));
     Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Command5, Command9, Command12, Command10, Label6, P1}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Command5, P1}) w->hide();
     Command5->setEnabled(false);
-
-    auto* ringkas = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Command9, Command12, Command10, Label6}) ringkas->addWidget(w);
-    ringkas->addStretch();
-    ringkas->addWidget(new QLabel(QStringLiteral("Total :"), this));
-    ringkas->addWidget(new QLabel(QStringLiteral("Rp."), this));
-    ringkas->addWidget(Text2);
-    ringkas->addWidget(Text3);
-    ringkas->addWidget(new QLabel(QStringLiteral("Jumlah :"), this));
-    ringkas->addWidget(Text4);
-    ringkas->addWidget(new QLabel(QStringLiteral("Pinjaman"), this));
+    QHBoxLayout* ringkas =
+        ui::kaki_daftar(this, {Command9, Command12, Command10, Label6}, {Text2, Text3}, Text4, QStringLiteral("Pinjaman"));
+    ui::tampil_saat_klik_ganda(Label2, {Command9, Label6, Command12});
+    ui::spasi_maju(flexgrid);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2);
     layout->addWidget(Frame1);
@@ -305,20 +297,14 @@ void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
     // Blocks after the first go on from the last code read.
     auto akhir = std::make_shared<std::pair<int, QString>>(0, QString());
     model->isi(judul_daftar_pinjaman(), r.jumlah, [s, akhir](int dari, int banyak) {
-        try {
-            std::optional<QString> sesudah;
-            if (dari > 0) {
-                if (dari != akhir->first) return BarisGrid{};
-                sesudah = akhir->second;
-            }
-            BarisGrid rows = daftar_pinjaman(core::db(), s, banyak, sesudah);
-            if (!rows.empty()) *akhir = {dari + int(rows.size()), rows.back()[1].toString()};
-            return rows;
-        } catch (const std::exception& e) {
-            // A failure ends the list there: nothing may escape the view's fetch.
-            qWarning("borrower list rows not read: %s", e.what());
-            return BarisGrid{};
+        std::optional<QString> sesudah;
+        if (dari > 0) {
+            if (dari != akhir->first) return BarisGrid{};
+            sesudah = akhir->second;
         }
+        BarisGrid rows = daftar_pinjaman(core::db(), s, banyak, sesudah);
+        if (!rows.empty()) *akhir = {dari + int(rows.size()), rows.back()[1].toString()};
+        return rows;
     });
     Text2->setText(core::format_angka(r.bunga));
     Text3->setText(core::format_angka(r.pokok));
@@ -425,16 +411,8 @@ void Dpelanggan::tampilkan_kategori() {
 }
 
 bool Dpelanggan::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Label2 && ev->type() == QEvent::MouseButtonDblClick) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Command9, Label6, Command12}) w->show();
-        return true;
-    }
     if (ev->type() != QEvent::KeyPress) return QWidget::eventFilter(obj, ev);
     const int k = static_cast<QKeyEvent*>(ev)->key();
-    if (obj == flexgrid && k == Qt::Key_Space) {
-        focusNextChild();
-        return true;
-    }
     if (obj == flexgrid && ui::tekan_enter(ev)) return true;
     if (obj == Option7 && (k == Qt::Key_Down || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Left)) {
         // The quick lists lie under their boxes: the arrows walk "Semua" and

@@ -74,19 +74,6 @@ QGroupBox* bingkai_cari(QWidget* parent, const QString& judul, QLineEdit*& teks,
     return f;
 }
 
-// Reads a block of a list as the view scrolls: a failure ends the list there,
-// since nothing may escape the view's fetch.
-ui::ModelDaftar::Pengambil bertahap(std::function<BarisDaftar(int, int)> baca) {
-    return [baca = std::move(baca)](int dari, int banyak) {
-        try {
-            return baca(dari, banyak);
-        } catch (const std::exception& e) {
-            qWarning("list rows not read: %s", e.what());
-            return BarisDaftar{};
-        }
-    };
-}
-
 // A search's answer: rows go to the grid; none gives the message and the text selected again.
 bool ada_hasil(size_t n, QLineEdit* teks, QTableView* view) {
     if (n == 0) {
@@ -119,7 +106,6 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     flexgrid = grid(this, model);
     Label2 = ui::judul_form(this, QStringLiteral("Daftar Anggota"));
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->installEventFilter(this);
 
     auto* filter = new QGroupBox(QStringLiteral("Tampilkan"), this);
     Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), filter), QStringLiteral("Option7"));
@@ -148,6 +134,7 @@ DAnggota::DAnggota(QWidget* parent) : QWidget(parent) {
     Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
     Command9->hide();
     Label6->hide();
+    ui::tampil_saat_klik_ganda(Label2, {Command9, Label6});
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
     P1->hide();
 
@@ -223,9 +210,8 @@ void DAnggota::isi_data() {
     int n = 0;
     if (!ui::jalankan(this, kAdaKesalahan, [&] { n = hitung_anggota(core::db(), sektor); })) return;
     Text4->setText(QString::number(n));
-    model->isi(judul_daftar_anggota(), n, bertahap([sektor](int dari, int banyak) {
-                   return daftar_anggota(core::db(), sektor, dari, banyak);
-               }));
+    model->isi(judul_daftar_anggota(), n,
+               [sektor](int dari, int banyak) { return daftar_anggota(core::db(), sektor, dari, banyak); });
     tampil(judul_daftar_anggota(), false);
     pilih_baris_pertama(flexgrid);
 }
@@ -237,9 +223,8 @@ void DAnggota::cari() {
     if (!ui::jalankan(this, kAdaKesalahan, [&] { n = hitung_cari_anggota(core::db(), teks, nama); })) return;
     if (!ada_hasil(n, Text1, flexgrid)) return;
     Text4->setText(QString::number(n));
-    model->isi(judul_cari_anggota(), n, bertahap([teks, nama](int dari, int banyak) {
-                   return cari_anggota(core::db(), teks, nama, dari, banyak);
-               }));
+    model->isi(judul_cari_anggota(), n,
+               [teks, nama](int dari, int banyak) { return cari_anggota(core::db(), teks, nama, dari, banyak); });
     tampil(judul_cari_anggota(), false);
     pilih_baris_pertama(flexgrid);
 }
@@ -313,15 +298,6 @@ void DAnggota::excel_tagihan() {
     P1->hide();
     if (ok) ledger::report::buka_excel(l);
     btnexceltg->setEnabled(true);
-}
-
-bool DAnggota::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Label2 && ev->type() == QEvent::MouseButtonDblClick) {
-        Command9->show();
-        Label6->show();
-        return true;
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 // ---------------------------------------------------------------- DAnggotaTA

@@ -67,7 +67,6 @@ public slots:
 private:
     QString nomor_terpilih() const;
     void tampil(const QStringList& judul, bool lebar);
-    bool eventFilter(QObject* obj, QEvent* ev) override;
 
     bool sudah_tampil_ = false;
 };

@@ -28,14 +28,9 @@ ui::BentukDaftarCari bentuk() {
     b.kolom = ui::tabel_kolom(judul_jatuh_tempo(), lebar_jatuh_tempo());
     b.semua = [] {
         const QDate hari = core::hari_ini();
-        // The list reads its rows in blocks as the view scrolls; a failed block ends it there.
+        // The list reads its rows in blocks as the view scrolls.
         return ui::IsiDaftar{{}, jumlah_jatuh_tempo(core::db(), hari), [hari](int dari, int banyak) {
-                                 try {
-                                     return daftar_jatuh_tempo(core::db(), hari, dari, banyak);
-                                 } catch (const std::exception& e) {
-                                     qWarning("due list rows not read: %s", e.what());
-                                     return BarisJatuhTempo{};
-                                 }
+                                 return daftar_jatuh_tempo(core::db(), hari, dari, banyak);
                              }};
     };
     b.cari = [](const QString& teks, bool nama) { return cari_jatuh_tempo(core::db(), core::hari_ini(), teks, nama); };

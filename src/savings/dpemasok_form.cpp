@@ -72,11 +72,9 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Daftar Penabung"));
     Label2 = ui::judul_form(this, QStringLiteral("Daftar Penabung"));
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->installEventFilter(this);
 
     model = new ui::ModelDaftar(this);
     flexgrid = grid_penabung(this, model);
-    flexgrid->installEventFilter(this);
 
     Frame4 = ui::bernama(new QGroupBox(QStringLiteral("Mencari data"), this), QStringLiteral("Frame4"));
     cari_ = new ui::PanelCari({{QStringLiteral("No Simpanan"), QStringLiteral("Nama Penabung"),
@@ -118,18 +116,10 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     Command7 = ui::tombol(this, QStringLiteral("Command7"), QStringLiteral("Cek Kode Double"));
     Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Command12, Command7, Label6, P1}) w->hide();
-
-    auto* ringkas = new QHBoxLayout;
-    ringkas->addWidget(Command12);
-    ringkas->addWidget(Command7);
-    ringkas->addWidget(Label6);
-    ringkas->addStretch();
-    ringkas->addWidget(new QLabel(QStringLiteral("Total :"), this));
-    ringkas->addWidget(new QLabel(QStringLiteral("Rp."), this));
-    ringkas->addWidget(Text2);
-    ringkas->addWidget(new QLabel(QStringLiteral("Jumlah :"), this));
-    ringkas->addWidget(Text3);
+    P1->hide();
+    QHBoxLayout* ringkas = ui::kaki_daftar(this, {Command12, Command7, Label6}, {Text2}, Text3);
+    ui::tampil_saat_klik_ganda(Label2, {Command12, Command7, Label6});
+    ui::spasi_maju(flexgrid);
     tata = new QVBoxLayout;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2);
@@ -198,15 +188,8 @@ void DPemasok::tampil_ringkasan(const RingkasanDaftar& r) {
 
 void DPemasok::isi(const db::Seleksi& s, int jumlah) {
     daftar_ = s;
-    model->isi(judul_daftar_penabung(), jumlah, [s](int dari, int banyak) {
-        // A failure ends the list there: nothing may escape the view's fetch.
-        try {
-            return daftar_penabung(core::db(), s, dari, banyak);
-        } catch (const std::exception& e) {
-            qWarning("saver list rows not read: %s", e.what());
-            return BarisDaftar{};
-        }
-    });
+    model->isi(judul_daftar_penabung(), jumlah,
+               [s](int dari, int banyak) { return daftar_penabung(core::db(), s, dari, banyak); });
     tampil();
     if (model->rowCount() > 0) flexgrid->setCurrentIndex(model->index(0, 1));
 }
@@ -512,20 +495,6 @@ void DPemasok::ekspor_excel() {
 void DPemasok::closeEvent(QCloseEvent* ev) {
     if (core::sesi().Check2 && core::tutup_daftar_penabung()) ui::forms().open(QStringLiteral("SETUP2"));
     ev->accept();
-}
-
-bool DPemasok::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Label2 && ev->type() == QEvent::MouseButtonDblClick) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Command12, Command7, Label6}) w->show();
-        return true;
-    }
-    if (ev->type() != QEvent::KeyPress) return QWidget::eventFilter(obj, ev);
-    const int k = static_cast<QKeyEvent*>(ev)->key();
-    if (obj == flexgrid && k == Qt::Key_Space) {
-        focusNextChild();
-        return true;
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 }  // namespace savings

@@ -132,7 +132,6 @@ private:
     // with "Semua" off and nothing ticked.
     std::optional<db::Seleksi> pilihan();
     void tampil_panel_cari(bool tanggal);
-    bool eventFilter(QObject* obj, QEvent* ev) override;
 
     bool Check1 = false;  // the first fill has happened
     db::Seleksi daftar_;  // what the grid lists

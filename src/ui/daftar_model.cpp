@@ -4,6 +4,7 @@
 #include "ui/tanggal.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLocale>
 #include <QPalette>
 #include <QTableView>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace ui {
 
@@ -99,7 +101,7 @@ void ModelDaftar::isi_kolom(TabelKolom kolom, int jumlah, Pengambil ambil) {
     jumlah_ = jumlah;
     ambil_ = std::move(ambil);
     bertahap_ = false;
-    baris_ = jumlah_ > 0 ? ambil_(0, std::min(kBlok, jumlah_)) : Baris{};
+    baris_ = jumlah_ > 0 ? baca(0, std::min(kBlok, jumlah_)) : Baris{};
     endResetModel();
 }
 
@@ -182,18 +184,27 @@ void ModelDaftar::tambah(Baris baru) {
     if (bertahap_) jumlah_ = int(baris_.size());
 }
 
+ModelDaftar::Baris ModelDaftar::baca(int dari, int banyak) {
+    try {
+        return ambil_(dari, banyak);
+    } catch (const std::exception& e) {
+        qWarning("list rows not read: %s", e.what());
+        return {};
+    }
+}
+
 void ModelDaftar::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent)) return;
     const int dari = int(baris_.size());
     if (bertahap_) {
         // Blocks grow with the list, so reading it all costs a few passes, not one per screen.
         const int blok = std::max(kBlok, dari);
-        Baris baru = ambil_(dari, blok);
+        Baris baru = baca(dari, blok);
         if (int(baru.size()) < blok) habis_ = true;
         if (!baru.empty()) tambah(std::move(baru));
         return;
     }
-    Baris baru = ambil_(dari, std::min(kBlok, jumlah_ - dari));
+    Baris baru = baca(dari, std::min(kBlok, jumlah_ - dari));
     if (baru.empty()) {
         // Rows deleted elsewhere since the count: the list ends here.
         jumlah_ = dari;
@@ -207,7 +218,7 @@ void ModelDaftar::sort(int column, Qt::SortOrder order) {
     if (canFetchMore({})) {
         // The rest in one read: a sort needs every row.
         const int dari = int(baris_.size());
-        Baris sisa = ambil_(dari, bertahap_ ? std::numeric_limits<int>::max() : jumlah_ - dari);
+        Baris sisa = baca(dari, bertahap_ ? std::numeric_limits<int>::max() : jumlah_ - dari);
         if (bertahap_)
             habis_ = true;
         else if (int(sisa.size()) < jumlah_ - dari)

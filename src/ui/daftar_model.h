@@ -68,7 +68,9 @@ class ModelDaftar : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Baris = std::vector<QVariantList>;
-    // Reads rows dari .. dari + banyak - 1 of the list; it must not throw.
+    // Reads rows dari .. dari + banyak - 1 of the list. A failure (an
+    // exception) ends the list at the rows read so far: nothing may escape a
+    // view's fetch.
     using Pengambil = std::function<Baris(int dari, int banyak)>;
 
     explicit ModelDaftar(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
@@ -114,6 +116,7 @@ public:
 
 private:
     void tambah(Baris baru);
+    Baris baca(int dari, int banyak);
 
     TabelKolom kolom_;
     Baris baris_;  // the rows read so far, handed to the view

@@ -37,13 +37,7 @@ int GridPilih::isi(const TabelKolom& kolom, ModelDaftar::Pengambil ambil, const 
     // The view asks for the first block again: it is there already.
     model_->isi_kolom(kolom, jumlah, [pertama = std::move(pertama), ambil = std::move(ambil)](int dari, int banyak) {
         if (dari == 0 && banyak <= int(pertama.size())) return ModelDaftar::Baris(pertama.begin(), pertama.begin() + banyak);
-        // Nothing may escape the view's fetch.
-        try {
-            return ambil(dari, banyak);
-        } catch (const std::exception& e) {
-            qWarning("list rows not read: %s", e.what());
-            return ModelDaftar::Baris{};
-        }
+        return ambil(dari, banyak);
     });
     pasang_lebar(this, kolom);
     setColumnHidden(0, true);

@@ -182,6 +182,66 @@ QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol) {
     return row;
 }
 
+QHBoxLayout* kaki_daftar(QWidget* parent, std::initializer_list<QWidget*> alat,
+                         std::initializer_list<QLineEdit*> total, QLineEdit* jumlah, const QString& satuan) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : alat) {
+        w->hide();
+        row->addWidget(w);
+    }
+    row->addStretch();
+    row->addWidget(new QLabel(QStringLiteral("Total :"), parent));
+    row->addWidget(new QLabel(QStringLiteral("Rp."), parent));
+    for (QLineEdit* t : total) row->addWidget(t);
+    row->addWidget(new QLabel(QStringLiteral("Jumlah :"), parent));
+    row->addWidget(jumlah);
+    if (!satuan.isEmpty()) row->addWidget(new QLabel(satuan, parent));
+    return row;
+}
+
+namespace {
+
+class KlikGanda : public QObject {
+public:
+    KlikGanda(QWidget* judul, std::vector<QWidget*> alat) : QObject(judul), alat_(std::move(alat)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::MouseButtonDblClick) return false;
+        for (QWidget* w : alat_) w->show();
+        return true;
+    }
+
+private:
+    std::vector<QWidget*> alat_;
+};
+
+class SpasiMaju : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(ev)->key() != Qt::Key_Space) return false;
+        auto* w = static_cast<QWidget*>(obj);
+        if (QWidget* f = w->nextInFocusChain()) {
+            // The next control that takes the focus, as Tab would find it.
+            while (f != w && !(f->isVisible() && f->isEnabled() && (f->focusPolicy() & Qt::TabFocus)))
+                f = f->nextInFocusChain();
+            f->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void tampil_saat_klik_ganda(QWidget* judul, std::vector<QWidget*> alat) {
+    judul->installEventFilter(new KlikGanda(judul, std::move(alat)));
+}
+
+void spasi_maju(QAbstractItemView* v) { v->installEventFilter(new SpasiMaju(v)); }
+
 namespace {
 
 QHeaderView* kepala(QAbstractItemView* v) {

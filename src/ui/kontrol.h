@@ -71,6 +71,17 @@ QPushButton* tombol(QWidget* parent, const QString& nama, const QString& teks, c
 // A row of buttons pushed to the right.
 QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol);
 
+// A register list's foot: its maintenance tools on the left (hidden until
+// the title's double-click, see tampil_saat_klik_ganda), then "Total :" "Rp."
+// with the total boxes, "Jumlah :" with the count box and the count's unit.
+QHBoxLayout* kaki_daftar(QWidget* parent, std::initializer_list<QWidget*> alat,
+                         std::initializer_list<QLineEdit*> total, QLineEdit* jumlah, const QString& satuan = {});
+// A double-click on `judul` shows `alat`: tools a supervisor uses now and then.
+void tampil_saat_klik_ganda(QWidget* judul, std::vector<QWidget*> alat);
+// Space in a list moves on to the next control, as Tab does, so the clerk
+// steps out of the list without leaving the keyboard's home row.
+void spasi_maju(QAbstractItemView* v);
+
 // The grid of a list: named `nama`, bound to `model`, whole rows chosen one
 // at a time, read only, no row headings.
 QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QString& nama = QStringLiteral("flexgrid"));

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QPalette>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -160,6 +161,41 @@ TEST(ModelDaftar, SortOfAKnownLengthReadsTheRestAndEndsWhereRowsStop) {
     EXPECT_FALSE(m.canFetchMore({}));
     EXPECT_EQ(m.kunci(m.index(0, 1)), "A-99");
     EXPECT_EQ(m.kunci(m.index(699, 1)), "A-0");
+}
+
+// A block that fails to read ends the list at the rows read, whether the
+// view scrolls, the list grows by itself or a sort reads the rest.
+TEST(ModelDaftar, ABlockThatFailsEndsTheListAtTheRowsRead) {
+    ui::ModelDaftar::Baris semua = baris(600);
+    const auto gagal_sesudah = [&](int batas) {
+        return [&semua, batas](int dari, int banyak) {
+            if (dari >= batas) throw std::runtime_error("connection lost");
+            return ui::ModelDaftar::Baris(semua.begin() + dari, semua.begin() + std::min(dari + banyak, 600));
+        };
+    };
+    ui::ModelDaftar m;
+    m.isi({"", "Nomor", "Nama"}, 600, gagal_sesudah(256));
+    ASSERT_EQ(m.rowCount(), 256);
+    m.fetchMore({});
+    EXPECT_EQ(m.rowCount(), 256);
+    EXPECT_EQ(m.jumlah(), 256);
+    EXPECT_FALSE(m.canFetchMore({}));
+
+    m.isi({"", "Nomor", "Nama"}, 600, gagal_sesudah(256));
+    m.sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(m.rowCount(), 256);
+    EXPECT_EQ(m.kunci(m.index(0, 1)), "A-99");
+
+    m.isi({"", "Nomor", "Nama"}, 600, gagal_sesudah(0));
+    EXPECT_EQ(m.rowCount(), 0);
+    m.fetchMore({});
+    EXPECT_FALSE(m.canFetchMore({}));
+
+    m.isi_bertahap(ui::tabel_kolom({"", "Nomor", "Nama"}), baris(256), 256, gagal_sesudah(256));
+    ASSERT_TRUE(m.canFetchMore({}));
+    m.fetchMore({});
+    EXPECT_EQ(m.rowCount(), 256);
+    EXPECT_FALSE(m.canFetchMore({}));
 }
 
 }  // namespace

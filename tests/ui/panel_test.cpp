@@ -3,6 +3,7 @@
 // tells no one, and the search panel says which option searches when.
 #include "ui/panel_cari.h"
 #include "ui/panel_kriteria.h"
+#include "ui/kontrol.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -81,6 +85,39 @@ TEST(PanelKriteria, ATickedBoxPutsTheFocusInItsListUnlessTurnedOff) {
         kotak->click();
         EXPECT_EQ(form.focusWidget() == daftar, fokus);
     }
+}
+
+// A list's foot and tools: Space leaves the list for the next control that
+// takes the focus; the title's double-click shows the hidden tools.
+TEST(KakiDaftar, SpaceLeavesTheListAndTheTitleShowsTheTools) {
+    QWidget form;
+    QStandardItemModel model(3, 2);
+    QTableView* grid = ui::grid_daftar(&form, &model);
+    auto* mati = new QPushButton("Mati", &form);
+    mati->setEnabled(false);
+    auto* tersembunyi = new QPushButton("Tersembunyi", &form);
+    auto* alat = new QPushButton("Cek Kode Double", &form);
+    auto* berikut = new QPushButton("Berikut", &form);
+    auto* judul = ui::judul_form(&form, "Daftar");
+    auto* total = ui::kotak_angka(&form, "Text2");
+    auto* jumlah = ui::kotak_angka(&form, "Text3");
+    auto* l = new QVBoxLayout(&form);
+    for (QWidget* w : std::initializer_list<QWidget*>{judul, grid, mati, tersembunyi, berikut}) l->addWidget(w);
+    l->addLayout(ui::kaki_daftar(&form, {alat}, {total}, jumlah, "Pinjaman"));
+    ui::tampil_saat_klik_ganda(judul, {alat});
+    ui::spasi_maju(grid);
+    form.show();
+    tersembunyi->hide();
+    EXPECT_TRUE(alat->isHidden());
+
+    grid->setFocus();
+    grid->setCurrentIndex(model.index(1, 0));
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(form.focusWidget(), berikut);
+    EXPECT_EQ(grid->currentIndex().row(), 1) << "the row stays chosen";
+
+    QTest::mouseDClick(judul, Qt::LeftButton);
+    EXPECT_FALSE(alat->isHidden());
 }
 
 ui::BentukPanelCari bentuk(bool tanpa_teks) {
