@@ -83,6 +83,10 @@ QStringList FormRegistry::names() const {
     return out;
 }
 
+// Out of line: the pointer's conversion needs the whole class, which not
+// every includer has.
+QMdiArea* FormRegistry::host() const { return host_; }
+
 void FormRegistry::setHost(QMdiArea* area) {
     host_ = area;
     if (area) area->setActivationOrder(QMdiArea::ActivationHistoryOrder);

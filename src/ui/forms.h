@@ -33,7 +33,7 @@ public:
     // shown as top-level windows. Closing a form brings forward the one
     // active before it (the list that opened it), not the first one opened.
     void setHost(QMdiArea* area);
-    QMdiArea* host() const { return host_; }
+    QMdiArea* host() const;
     void setGuard(Guard g) { guard_ = std::move(g); }
 
     // Creates the form on first use, shows it and brings it to the front.
