@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/database.h"
 #include "db/open.h"
+#include "buku_besar.h"
 #include "floor.h"
 #include "ledger/report/registry.h"
 #include "reports/neraca.h"
@@ -17,52 +18,10 @@
 
 namespace {
 
-constexpr int kBaris = 1000000;
-constexpr int kAkun = 2000;
+using bare::kode_akun;
 QString g_db;
 
-const char* const kGrup[] = {"AKTIVA", "HUTANG", "MODAL", "PENDAPATAN", "BIAYA"};
-
-std::string kode_akun(int i) {
-    char k[16];
-    std::snprintf(k, sizeof k, "%02d.%04d", 1 + i % 5 + (i % 5 == 4 ? 1 : 0), 1000 + i);
-    return k;
-}
-
-void buat(const QString& path) {
-    auto conn = bare::database_baru(path, false);
-    bare::Database db(path);
-    bare::Statement akun(db.handle(), "INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, sak, tingkat, debet1, kredit1) "
-                                      "VALUES (?, 'akun', ?, ?, ?, ?, 'D', ?, ?)");
-    db.exec("BEGIN");
-    db.exec("DELETE FROM coa");
-    db.exec("DELETE FROM penghubung WHERE kode = 'rl'");
-    for (int i = 0; i < kAkun; ++i) {
-        const std::string k = kode_akun(i);
-        const char* g = kGrup[i % 5];
-        const bool neraca = i % 5 < 3;
-        akun.text(1, k.c_str()).text(2, g).text(3, neraca ? "n" : "r").text(4, neraca ? "1" : "a").text(5, g)
-            .real(6, 1000.0 * i).real(7, 500.0 * i).run();
-    }
-    const std::string rl = kode_akun(2);
-    bare::Statement link(db.handle(), "INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', ?)");
-    link.text(1, rl.c_str()).run();
-    bare::Statement baris(db.handle(), "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
-                                       "VALUES (?, ?, ?, 'x', ?, ?, 0)");
-    // Two years of two-line journals, each spread over the chart.
-    for (int j = 0; j < kBaris / 2; ++j) {
-        const std::string nomor = "GL" + std::to_string(j);
-        const std::string tgl =
-            QDate(2023 + (j / 12) % 2, 1 + j % 12, 1 + (j / 24) % 28).toString(Qt::ISODate).toStdString();
-        const std::string d = kode_akun((j * 7) % kAkun), k = kode_akun((j * 13 + 1) % kAkun);
-        const double x = 1000 + j % 997 + 0.25;
-        baris.text(1, nomor.c_str()).text(2, tgl.c_str()).text(3, d.c_str()).real(4, x).real(5, 0).run();
-        baris.text(1, nomor.c_str()).text(2, tgl.c_str()).text(3, k.c_str()).real(4, 0).real(5, x).run();
-    }
-    db.exec("UPDATE coa SET b6 = debet1 / 10");
-    db.exec("COMMIT");
-    db.exec("ANALYZE");
-}
+void buat(const QString& path) { bare::buku_besar(path); }
 
 const ledger::report::Parameter kJuni{{"bulan", " 6"}, {"tahun", "2024"}};
 
