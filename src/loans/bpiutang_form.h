@@ -57,6 +57,7 @@ public slots:
     void bukaBagian();
     void batalBagian();
     void simpan();
+    void cetakValidasi();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

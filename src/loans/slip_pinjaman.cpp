@@ -1,0 +1,218 @@
+#include "loans/slip_pinjaman.h"
+
+#include "core/database.h"
+#include "core/format.h"
+#include "core/helpers.h"
+#include "core/perusahaan.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "loans/kartu_pinjaman.h"
+#include "savings/slip_simpanan.h"
+#include "ui/tanggal.h"
+
+#include <QLocale>
+#include <cmath>
+#include <stdexcept>
+
+namespace loans {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kJudulSlip = QStringLiteral("Bukti Transaksi Pinjaman");
+const QString kJudulCetakUlang = QStringLiteral("Cetak Ulang Bukti Transaksi Pinjaman");
+const QString kPisah = QStringLiteral(" / ");
+
+QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
+qint64 id_baris(const Parameter& p) { return p.value(QStringLiteral("id")).toLongLong(); }
+
+Data baris_kartu(db::Connection& conn, const Parameter& p) {
+    return Data::dari_sql(conn,
+                          QStringLiteral("SELECT nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, "
+                                         "debet, kredit, pokok, bunga FROM piutang WHERE id = ?"),
+                          {id_baris(p)});
+}
+
+BarisPiutang baca_baris(db::Connection& conn, const Parameter& p) {
+    BarisPiutang b = baris_piutang(conn, id_baris(p));
+    if (b.id == 0) throw std::runtime_error("loan card line not found");
+    return b;
+}
+
+Kop kop_slip() {
+    Kop k;
+    k.logo = QStringLiteral("Image1");
+    k.nama = QStringLiteral("Label2");
+    k.badan_hukum = QStringLiteral("Label6");
+    k.alamat = QStringLiteral("Label3");
+    k.label_telepon = QStringLiteral("Label36");
+    k.telepon = QStringLiteral("Label4");
+    return k;
+}
+
+// The desk passes what it shows; the reprint formats the stored line.
+void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_kop(l, conn, kop_slip());
+    const BarisPiutang b = baca_baris(conn, p);
+    const double jumlah = b.debet + b.kredit;  // one of them is 0
+    const bool meja = p.value(QStringLiteral("meja")).toBool();
+    l.set_teks("Label1", meja ? kJudulSlip : kJudulCetakUlang);
+    l.set_teks("Label15", b.nomor);
+    l.set_teks("Label25", b.no_ref);
+    l.set_teks("Label18", b.kode_pelanggan + kPisah + b.nama_pelanggan);
+    l.set_teks("Label35", QStringLiteral("( ") + b.nama_pelanggan + QStringLiteral(" )"));
+    const QString bagian = QStringLiteral(" ( Pokok : %1 | Jasa : %2 ) ");
+    if (meja) {
+        l.set_teks("Label16", teks(p, "tanggal"));
+        const QString ket = teks(p, "keterangan");
+        l.set_teks("Label17", ket.isEmpty() || ket == b.keterangan ? b.keterangan : b.keterangan + QStringLiteral(" | Keterangan : ") + ket);
+        l.set_teks("Label22", teks(p, "total") + bagian.arg(teks(p, "pokok"), teks(p, "bunga")));
+    } else {
+        l.set_teks("Label16", b.tanggal.isValid() ? QLocale().toString(b.tanggal, QStringLiteral("dd-MMM-yy")) : QString());
+        l.set_teks("Label17", b.keterangan);
+        // "###,###,###,###" shows nothing for 0.
+        const QString total = std::llround(jumlah) != 0 ? core::format_angka(jumlah, QStringLiteral("#,##0")) : QString();
+        l.set_teks("Label22", total + bagian.arg(core::format_angka(b.pokok), core::format_angka(b.bunga)));
+    }
+    l.set_teks("Label29", QStringLiteral("# ") + terbilang_rupiah(jumlah) + QStringLiteral(" #"));
+    l.set_teks("Label33", ttd_pengurus(conn, QStringLiteral("Manager")));
+    l.set_teks("Label34", core::sesi().user_name);
+}
+
+Parameter parameter_slip(qint64 id, const std::optional<TeksMejaPinjaman>& m) {
+    Parameter p{{QStringLiteral("id"), id}, {QStringLiteral("meja"), m.has_value()}};
+    if (m) {
+        p.insert(QStringLiteral("tanggal"), m->tanggal);
+        p.insert(QStringLiteral("keterangan"), m->keterangan);
+        p.insert(QStringLiteral("total"), m->total);
+        p.insert(QStringLiteral("pokok"), m->pokok);
+        p.insert(QStringLiteral("bunga"), m->bunga);
+    }
+    return p;
+}
+
+EntriLaporan entri_slip() {
+    return {QStringLiteral("SlipTransPin"), layout_SlipTransPin, baris_kartu, pasang_slip,
+            parameter_slip(1, TeksMejaPinjaman{QStringLiteral("05/01/2024"), QStringLiteral("Pencairan tahap 1"),
+                                               QStringLiteral("5.000.000,00"), QStringLiteral("5.000.000,00"),
+                                               QStringLiteral("0,00")})};
+}
+
+void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
+    const BarisPiutang b = baca_baris(conn, p);
+    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    l.set_teks("Label20", QStringList{per.nama, ui::tanggal_tampil(b.tanggal), b.kode_pelanggan, b.nama_pelanggan}.join(kPisah));
+    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
+    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
+                                          : b.nomor + kPisah + b.keterangan.left(3) + kPisah +
+                                                core::format_angka(b.debet + b.kredit));
+    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
+}
+
+Parameter parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
+    Parameter p{{QStringLiteral("id"), id}};
+    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
+    return p;
+}
+
+EntriLaporan entri_validasi() {
+    return {QStringLiteral("DataReport41"), layout_DataReport41, baris_kartu, pasang_validasi,
+            parameter_validasi(2, std::nullopt)};
+}
+
+}  // namespace
+
+QString terbilang_rupiah(double jumlah) { return core::terbilang(std::fabs(jumlah), core::Gaya::Kapital); }
+
+QString ttd_pengurus(db::Connection& conn, const QString& jabatan) {
+    db::Query q = conn.query(QStringLiteral("SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1"), {jabatan});
+    if (!q.next()) return {};
+    return QStringLiteral("( ") + q.text(QStringLiteral("nama")) + QStringLiteral(" )");
+}
+
+Layout layout_SlipTransPin() {
+    Layout l(kJudulSlip);
+    const int w = l.lebar_isi();
+    Bagian& ph = l.kepala_halaman();
+    ph.gambar("Image1", {144, 144, 1140, 1140}, {}).tampil = false;
+    ph.label("Label2", {1584, 144, 4600, 285}).bold().font(11);
+    ph.label("Label6", {1584, 432, 4600, 225});
+    ph.label("Label3", {1584, 720, 4600, 225});
+    ph.label("Label36", {1584, 1008, 1000, 225}, QStringLiteral("Phone / Fax :"));
+    ph.label("Label4", {2592, 1008, 3600, 225});
+    const struct {
+        const char *judul, *titik, *nilai, *teks;
+        int y;
+    } kanan[] = {{"Label9", "Label11", "Label15", "No.Transaksi", 144},
+                 {"Label10", "Label12", "Label16", "Tanggal", 432},
+                 {"Label23", "Label24", "Label25", "No Reff", 720}};
+    for (const auto& k : kanan) {
+        ph.label(k.judul, {6336, k.y, 1150, 225}, QString::fromLatin1(k.teks));
+        ph.label(k.titik, {7488, k.y, 100, 225}, QStringLiteral(":"));
+        ph.label(k.nilai, {7632, k.y, w - 7632, 225});
+    }
+    ph.label("Label1", {144, 1296, w - 144, 330}, kJudulSlip, Rata::Tengah).bold().font(12);
+    ph.label("Label7", {144, 1872, 1400, 225}, QStringLiteral("Jenis Transaksi"));
+    ph.label("Label13", {1584, 1872, 100, 225}, QStringLiteral(":"));
+    ph.label("Label17", {1728, 1872, w - 1728, 225});
+    ph.label("Label8", {144, 2160, 1400, 225}, QStringLiteral("Nama Peminjam"));
+    ph.label("Label14", {1584, 2160, 100, 225}, QStringLiteral(":"));
+    ph.label("Label18", {1728, 2160, w - 1728, 225});
+    ph.label("Label19", {144, 2592, 1400, 225}, QStringLiteral("Total"));
+    ph.label("Label20", {1584, 2592, 100, 225}, QStringLiteral(":"));
+    ph.label("Label21", {1728, 2592, 600, 225}, QStringLiteral("Rp."));
+    ph.label("Label22", {2448, 2592, w - 2448, 225}).bold();
+    ph.label("Label27", {144, 3024, 1400, 225}, QStringLiteral("Terbilang "));
+    ph.label("Label28", {1584, 3024, 100, 225}, QStringLiteral(":"));
+    ph.label("Label29", {1728, 3024, w - 1728, 675});
+    ph.label("Label30", {288, 4032, 2400, 225}, QStringLiteral("Mengetahui,"));
+    ph.label("Label31", {3600, 4032, 2400, 225}, QStringLiteral("Kasir,"));
+    ph.label("Label32", {7056, 4032, 2400, 225}, QStringLiteral("Peminjam,"));
+    ph.label("Label33", {144, 5472, 2880, 225});
+    ph.label("Label34", {3456, 5472, 2880, 225});
+    ph.label("Label35", {6912, 5472, w - 6912, 225});
+    ph.setTinggi(5760);
+    l.detail().setTinggi(0);
+    return l;
+}
+
+Laporan laporan_slip_pinjaman(db::Connection& conn, qint64 id, const std::optional<TeksMejaPinjaman>& meja) {
+    return buat_laporan(entri_slip(), conn, parameter_slip(id, meja));
+}
+
+bool cetak_slip_pinjaman(qint64 id, const std::optional<TeksMejaPinjaman>& meja, const QString& teks_gagal) {
+    return jalankan_laporan(teks_gagal, [&](db::Connection& conn) { pratinjau(laporan_slip_pinjaman(conn, id, meja)); });
+}
+
+Layout layout_DataReport41() {
+    Layout l(QStringLiteral("Validasi"));
+    l.margin_atas = 0;
+    Bagian& ph = l.kepala_halaman();
+    ph.label("Label20", {0, 0, l.lebar_isi(), 210});
+    ph.label("Label1", {0, 216, l.lebar_isi(), 210});
+    ph.setTinggi(426);
+    l.detail().setTinggi(0);
+    return l;
+}
+
+Laporan laporan_validasi_pinjaman(db::Connection& conn, qint64 id, const QString& kode_kartu,
+                                  const std::optional<QString>& baris_kedua) {
+    savings::periksa_setelan_validasi(conn, kode_kartu);
+    return buat_laporan(entri_validasi(), conn, parameter_validasi(id, baris_kedua));
+}
+
+bool cetak_validasi_pinjaman(qint64 id, const QString& kode_kartu, const std::optional<QString>& baris_kedua) {
+    return savings::cetak_validasi(
+        kode_kartu, [&](db::Connection& conn) { return laporan_validasi_pinjaman(conn, id, kode_kartu, baris_kedua); });
+}
+
+void daftar_laporan_slip_pinjaman() {
+    daftar_laporan(entri_slip());
+    daftar_laporan(entri_validasi());
+}
+
+}  // namespace loans
