@@ -15,7 +15,6 @@
 #include "core/uang.h"
 #include "loans/dpelanggan2_form.h"
 #include "ledger/report/common.h"
-#include "loans/slip_pinjaman.h"
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
@@ -442,8 +441,8 @@ void bpiutang::simpan() {
     if (!ok || !h.disimpan) return;
     // The slip shows the texts as the desk showed them at the save.
     const int akhir = flexgridp->jumlahBaris() - 1;
-    const TeksMejaPinjaman teks{Text5P->text(), akhir >= 0 ? flexgridp->teks(akhir, kKet).trimmed() : QString(),
-                                txttotalp->text(), APokok->text(), ABunga->text()};
+    teks_slip_ = {Text5P->text(), akhir >= 0 ? flexgridp->teks(akhir, kKet).trimmed() : QString(), txttotalp->text(),
+                  APokok->text(), ABunga->text()};
     // Stored: nothing may offer to save it again.
     ++transaksi_ke_;
     persetujuan_ = {};
@@ -466,7 +465,7 @@ void bpiutang::simpan() {
         // that the save did, which would invite the cashier to save it twice.
         if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
                                QStringLiteral("Konfirmasi"), ui::Icon::Question))
-            cetak_slip_pinjaman(baris_tersimpan_, teks, QString::fromLatin1(ledger::report::kGagal1));
+            cetak_slip_pinjaman(baris_tersimpan_, teks_slip_, QString::fromLatin1(ledger::report::kGagal1));
     } else {
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
     }

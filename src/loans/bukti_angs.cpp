@@ -16,19 +16,14 @@ namespace {
 
 const QString kDibulatkan[] = {QStringLiteral("Label31"), QStringLiteral("Label32"), QStringLiteral("Text10")};
 
-Kop kop_bukti() {
-    Kop k;
-    k.logo = QStringLiteral("Image2");
-    k.nama = QStringLiteral("Label22");
-    k.badan_hukum = QStringLiteral("Label23");
-    k.alamat = QStringLiteral("Label24");
-    return k;
-}
+// logo, name, "Badan Hukum" and address
+const Kop kKop{QStringLiteral("Image2"), QStringLiteral("Label22"), QStringLiteral("Label23"), QStringLiteral("Label24"),
+               {}, {}};
 
 Data baris_bukti(db::Connection& conn, const Parameter&) { return TempReport(conn, kolom_bukti_angs()).baca(); }
 
 void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_kop(l, conn, kop_bukti());
+    pasang_kop(l, conn, kKop);
     // The logo shows only where the cooperative wants it, and has one.
     Kontrol& logo = l.kontrol(QStringLiteral("Image2"));
     logo.tampil = logo.tampil && core::saklar(conn, QStringLiteral("logo"));
@@ -93,18 +88,20 @@ Layout layout_Bukti_angs() {
         d.label(QString::fromLatin1(j.titik), {j.x_titik, j.y, j.lebar_titik, 300}, QStringLiteral(":"), Rata::Tengah);
     }
     d.label("Label21", {1728, 1152, 1800, 225}, QStringLiteral("Tanggal   :"));
-    d.field("Text2", "T6", {7056, 1152, 285, 225}, {}, Rata::Tengah);
     d.label("Label30", {7488, 1152, 285, 300}, QStringLiteral("X"));
-    d.field("Text1", "T1", {1728, 1440, 3456, 225});
-    d.field("Text12", "T8", {7056, 1440, 285, 225}, {}, Rata::Tengah);
-    d.field("Text9", "T2", {1728, 1728, 3456, 225});
-    d.field("Text6", "n3", {6912, 1728, 1440, 225}, uang, Rata::Kanan);
-    d.field("Text5", "T3", {1728, 2016, 3456, 225});
-    d.field("Text7", "n4", {6912, 2016, 1440, 225}, uang, Rata::Kanan);
-    d.field("Text8", "T4", {1728, 2304, 1575, 225});
-    d.field("Text3", "n5", {6912, 2304, 1440, 225}, uang, Rata::Kanan);
-    d.field("Text4", "T5", {1728, 2592, 1590, 225}, uang, Rata::Kanan);
-    d.field("Text10", "n1", {6912, 2592, 1440, 225}, uang, Rata::Kanan);
+    const struct {
+        const char *nama, *kolom;
+        int x, y, lebar;
+        Rata rata;
+    } isi[] = {{"Text2", "T6", 7056, 1152, 285, Rata::Tengah},   {"Text1", "T1", 1728, 1440, 3456, Rata::Kiri},
+               {"Text12", "T8", 7056, 1440, 285, Rata::Tengah},  {"Text9", "T2", 1728, 1728, 3456, Rata::Kiri},
+               {"Text6", "n3", 6912, 1728, 1440, Rata::Kanan},   {"Text5", "T3", 1728, 2016, 3456, Rata::Kiri},
+               {"Text7", "n4", 6912, 2016, 1440, Rata::Kanan},   {"Text8", "T4", 1728, 2304, 1575, Rata::Kiri},
+               {"Text3", "n5", 6912, 2304, 1440, Rata::Kanan},   {"Text4", "T5", 1728, 2592, 1590, Rata::Kanan},
+               {"Text10", "n1", 6912, 2592, 1440, Rata::Kanan}};
+    for (const auto& f : isi)  // the amounts, right-aligned, with cents
+        d.field(QString::fromLatin1(f.nama), QString::fromLatin1(f.kolom), {f.x, f.y, f.lebar, 225},
+                f.rata == Rata::Kanan ? uang : QString(), f.rata);
     d.garis("Line4", {144, 2880, 8205, 0});
     d.label("Label33", {288, 2950, 1290, 300}, QStringLiteral("Terbilang "));
     d.label("Label34", {1584, 3024, 150, 300}, QStringLiteral(":"), Rata::Tengah);

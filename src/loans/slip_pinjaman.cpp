@@ -43,20 +43,13 @@ BarisPiutang baca_baris(db::Connection& conn, const Parameter& p) {
     return b;
 }
 
-Kop kop_slip() {
-    Kop k;
-    k.logo = QStringLiteral("Image1");
-    k.nama = QStringLiteral("Label2");
-    k.badan_hukum = QStringLiteral("Label6");
-    k.alamat = QStringLiteral("Label3");
-    k.label_telepon = QStringLiteral("Label36");
-    k.telepon = QStringLiteral("Label4");
-    return k;
-}
+// logo, name, "Badan Hukum", address, phone and fax, their caption
+const Kop kKop{QStringLiteral("Image1"), QStringLiteral("Label2"), QStringLiteral("Label6"),
+               QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label36")};
 
 // The desk passes what it shows; the reprint formats the stored line.
 void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_kop(l, conn, kop_slip());
+    pasang_kop(l, conn, kKop);
     const BarisPiutang b = baca_baris(conn, p);
     const double jumlah = b.debet + b.kredit;  // one of them is 0
     const bool meja = p.value(QStringLiteral("meja")).toBool();
@@ -104,24 +97,15 @@ EntriLaporan entri_slip() {
 
 void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
     const BarisPiutang b = baca_baris(conn, p);
-    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
-    l.set_teks("Label20", QStringList{per.nama, ui::tanggal_tampil(b.tanggal), b.kode_pelanggan, b.nama_pelanggan}.join(kPisah));
-    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
-    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
-                                          : b.nomor + kPisah + b.keterangan.left(3) + kPisah +
-                                                core::format_angka(b.debet + b.kredit));
-    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
-}
-
-Parameter parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
-    Parameter p{{QStringLiteral("id"), id}};
-    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
-    return p;
+    savings::pasang_baris_validasi(l, conn,
+                                   {b.nomor, ui::tanggal_tampil(b.tanggal), b.kode_pelanggan, b.nama_pelanggan,
+                                    b.keterangan, b.debet + b.kredit},
+                                   p);
 }
 
 EntriLaporan entri_validasi() {
     return {QStringLiteral("DataReport41"), layout_DataReport41, baris_kartu, pasang_validasi,
-            parameter_validasi(2, std::nullopt)};
+            savings::parameter_validasi(2, std::nullopt)};
 }
 
 }  // namespace
@@ -142,33 +126,28 @@ Layout layout_SlipTransPin() {
     ph.label("Label2", {1584, 144, 4600, 285}).bold().font(11);
     ph.label("Label6", {1584, 432, 4600, 225});
     ph.label("Label3", {1584, 720, 4600, 225});
-    ph.label("Label36", {1584, 1008, 1000, 225}, QStringLiteral("Phone / Fax :"));
+    ph.label("Label36", {1584, 1008, 1008, 225}, QStringLiteral("Phone / Fax :")).font(7.5);
     ph.label("Label4", {2592, 1008, 3600, 225});
+    // A caption, its colon and its value: three at the right, three at the left.
     const struct {
         const char *judul, *titik, *nilai, *teks;
-        int y;
-    } kanan[] = {{"Label9", "Label11", "Label15", "No.Transaksi", 144},
-                 {"Label10", "Label12", "Label16", "Tanggal", 432},
-                 {"Label23", "Label24", "Label25", "No Reff", 720}};
-    for (const auto& k : kanan) {
-        ph.label(k.judul, {6336, k.y, 1150, 225}, QString::fromLatin1(k.teks));
-        ph.label(k.titik, {7488, k.y, 100, 225}, QStringLiteral(":"));
-        ph.label(k.nilai, {7632, k.y, w - 7632, 225});
+        int x, x_nilai, y, tinggi;
+    } baris[] = {{"Label9", "Label11", "Label15", "No.Transaksi", 6336, 7632, 144, 225},
+                 {"Label10", "Label12", "Label16", "Tanggal", 6336, 7632, 432, 225},
+                 {"Label23", "Label24", "Label25", "No Reff", 6336, 7632, 720, 225},
+                 {"Label7", "Label13", "Label17", "Jenis Transaksi", 144, 1728, 1872, 225},
+                 {"Label8", "Label14", "Label18", "Nama Peminjam", 144, 1728, 2160, 225},
+                 {"Label27", "Label28", "Label29", "Terbilang ", 144, 1728, 3024, 675}};
+    for (const auto& k : baris) {
+        ph.label(k.judul, {k.x, k.y, k.x_nilai - 200 - k.x, 225}, QString::fromLatin1(k.teks));
+        ph.label(k.titik, {k.x_nilai - 144, k.y, 100, 225}, QStringLiteral(":"));
+        ph.label(k.nilai, {k.x_nilai, k.y, w - k.x_nilai, k.tinggi});
     }
     ph.label("Label1", {144, 1296, w - 144, 330}, kJudulSlip, Rata::Tengah).bold().font(12);
-    ph.label("Label7", {144, 1872, 1400, 225}, QStringLiteral("Jenis Transaksi"));
-    ph.label("Label13", {1584, 1872, 100, 225}, QStringLiteral(":"));
-    ph.label("Label17", {1728, 1872, w - 1728, 225});
-    ph.label("Label8", {144, 2160, 1400, 225}, QStringLiteral("Nama Peminjam"));
-    ph.label("Label14", {1584, 2160, 100, 225}, QStringLiteral(":"));
-    ph.label("Label18", {1728, 2160, w - 1728, 225});
     ph.label("Label19", {144, 2592, 1400, 225}, QStringLiteral("Total"));
     ph.label("Label20", {1584, 2592, 100, 225}, QStringLiteral(":"));
     ph.label("Label21", {1728, 2592, 600, 225}, QStringLiteral("Rp."));
     ph.label("Label22", {2448, 2592, w - 2448, 225}).bold();
-    ph.label("Label27", {144, 3024, 1400, 225}, QStringLiteral("Terbilang "));
-    ph.label("Label28", {1584, 3024, 100, 225}, QStringLiteral(":"));
-    ph.label("Label29", {1728, 3024, w - 1728, 675});
     ph.label("Label30", {288, 4032, 2400, 225}, QStringLiteral("Mengetahui,"));
     ph.label("Label31", {3600, 4032, 2400, 225}, QStringLiteral("Kasir,"));
     ph.label("Label32", {7056, 4032, 2400, 225}, QStringLiteral("Peminjam,"));
@@ -202,7 +181,7 @@ Layout layout_DataReport41() {
 Laporan laporan_validasi_pinjaman(db::Connection& conn, qint64 id, const QString& kode_kartu,
                                   const std::optional<QString>& baris_kedua) {
     savings::periksa_setelan_validasi(conn, kode_kartu);
-    return buat_laporan(entri_validasi(), conn, parameter_validasi(id, baris_kedua));
+    return buat_laporan(entri_validasi(), conn, savings::parameter_validasi(id, baris_kedua));
 }
 
 bool cetak_validasi_pinjaman(qint64 id, const QString& kode_kartu, const std::optional<QString>& baris_kedua) {

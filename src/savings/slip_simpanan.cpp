@@ -105,20 +105,7 @@ EntriLaporan entri_slip() {
 void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
     const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
     if (!b) throw std::runtime_error("card line not found");
-    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
-    const QString pisah = QStringLiteral(" / ");
-    l.set_teks("Label20", QStringList{per.nama, b->tanggal, b->kode, b->nama}.join(pisah));
-    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
-    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
-                                          : b->nomor + pisah + b->keterangan.left(3) + pisah +
-                                                core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
-    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
-}
-
-Parameter parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
-    Parameter p{{QStringLiteral("id"), id}};
-    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
-    return p;
+    pasang_baris_validasi(l, conn, {b->nomor, b->tanggal, b->kode, b->nama, b->keterangan, b->jumlah}, p);
 }
 
 EntriLaporan entri_validasi() {
@@ -127,6 +114,23 @@ EntriLaporan entri_validasi() {
 }
 
 }  // namespace
+
+void pasang_baris_validasi(Layout& l, db::Connection& conn, const BarisValidasi& b, const QVariantMap& p) {
+    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    const QString pisah = QStringLiteral(" / ");
+    l.set_teks("Label20", QStringList{per.nama, b.tanggal, b.kode, b.nama}.join(pisah));
+    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
+    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
+                                          : b.nomor + pisah + b.keterangan.left(3) + pisah +
+                                                core::format_angka(b.jumlah, QStringLiteral("#,##0.00")));
+    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
+}
+
+QVariantMap parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
+    QVariantMap p{{QStringLiteral("id"), id}};
+    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
+    return p;
+}
 
 qint64 baris_kartu_tersimpan(db::Connection& conn, const QString& nomor, const QString& kode) {
     return conn.scalar(QStringLiteral("SELECT MAX(id) FROM hutang WHERE nomor = ? AND kode_pemasok = ?"), {nomor, kode})

@@ -13,6 +13,7 @@
 
 #include "ledger/report/report.h"
 
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -54,6 +55,18 @@ QString pesan_gagal_validasi();
 // the card layout row `kode_kartu`. Throws without them: a strip printed at a
 // guessed height spoils the customer's form.
 void periksa_setelan_validasi(db::Connection& conn, const QString& kode_kartu);
+// The strip's lines from a card line: "<cooperative> / <date as shown> /
+// <account> / <name>" over "<number> / <the text's first three characters> /
+// <amount>", or the parameter 'baris_kedua' in its place; the top margin from
+// 'valid'. `parameter_validasi` makes the parameters: the line's row id and
+// the second line when given.
+struct BarisValidasi {
+    QString nomor, tanggal, kode, nama, keterangan;
+    double jumlah = 0;
+};
+void pasang_baris_validasi(ledger::report::Layout& l, db::Connection& conn, const BarisValidasi& b, const QVariantMap& p);
+QVariantMap parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua);
+
 // Prints the strip `buat` makes at once or previews it, as card layout row
 // `kode_kartu` says; any failure says pesan_gagal_validasi() and changes
 // nothing. True when it went out.
