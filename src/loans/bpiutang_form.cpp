@@ -99,7 +99,7 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     Command4p = ui::tombol(this, "Command4p", QStringLiteral("Keluar"));
     Command7->hide();
     Command13->hide();
-    ui::warna_tombol_meja({cmdsimpanp, Command4, Command4p, Command9, Command12, Command8});
+    ui::warna_tombol_meja({cmdsimpanp, Command3, Command4, Command4p, Command9, Command12, Command8});
 
     auto* atas = new QHBoxLayout;
     atas->addWidget(Label1);

@@ -168,6 +168,13 @@ TEST_F(SlipPinjamanTest, TheReprintFormatsTheStoredLine) {
     const qint64 nol = baris("RN03240100009", "ANGSURAN", 0, 0, 0, 0);
     EXPECT_EQ(loans::laporan_slip_pinjaman(conn(), nol, std::nullopt).rekam().teks(0, "Label22"),
               " ( Pokok : 0,00 | Jasa : 0,00 ) ");
+
+    // A slip that cannot be shown says so with the caller's text, and nothing more.
+    EXPECT_TRUE(loans::cetak_slip_pinjaman(id, std::nullopt, "gagal"));
+    EXPECT_EQ(tutup_pratinjau(), 1);
+    EXPECT_FALSE(loans::cetak_slip_pinjaman(nol + 100, std::nullopt, "gagal"));
+    EXPECT_EQ(prompter_.lastText(), "gagal");
+    EXPECT_EQ(tutup_pratinjau(), 0);
 }
 
 TEST_F(SlipPinjamanTest, StripOfTheSavedLineAtTheValidMargin) {
