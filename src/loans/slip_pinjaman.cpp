@@ -13,6 +13,8 @@
 #include "savings/slip_simpanan.h"
 #include "ui/tanggal.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLocale>
 #include <cmath>
 #include <stdexcept>
@@ -138,6 +140,10 @@ Layout layout_SlipTransPin() {
                  {"Label7", "Label13", "Label17", "Jenis Transaksi", 144, 1728, 1872, 225},
                  {"Label8", "Label14", "Label18", "Nama Peminjam", 144, 1728, 2160, 225},
                  {"Label27", "Label28", "Label29", "Terbilang ", 144, 1728, 3024, 675}};
+    // The words stand on a light grey ground: a grey picture the size of their box, drawn first.
+    QImage abu((w - 1728) / 20, 675 / 20, QImage::Format_RGB32);
+    abu.fill(QColor(0xE0, 0xE0, 0xE0));
+    ph.gambar("Label29Latar", {1728, 3024, w - 1728, 675}, abu);
     for (const auto& k : baris) {
         ph.label(k.judul, {k.x, k.y, k.x_nilai - 200 - k.x, 225}, QString::fromLatin1(k.teks));
         ph.label(k.titik, {k.x_nilai - 144, k.y, 100, 225}, QStringLiteral(":"));
