@@ -1,8 +1,9 @@
 // The receipt layout `Bukti_angs` over 10,000 of the user's scratch rows (a
 // collective run's receipts): the rows read through TempReport, the run-time
 // captions read and set, and every receipt laid out. Beside it, its floor: the
-// same rows and captions read through the bare C API and every text the
-// receipts show formatted, and nothing else.
+// same rows and captions read through the bare C API, every text the receipts
+// show formatted and put at its place on its page (three receipts a page, the
+// places taken from the layout's design), and nothing else.
 #include "core/clock.h"
 #include "core/format.h"
 #include "core/helpers.h"
@@ -58,9 +59,25 @@ void BuktiAngsFloor(benchmark::State& state) {
     bare::Statement baca(db.handle(), "SELECT T1, T2, T3, T4, T5, T6, T7, T8, n1, n3, n4, n5 FROM temp_report "
                                       "WHERE user_id = '01' ORDER BY id");
     const QString uang = QString::fromLatin1(ledger::report::kFormatUang);
+    // The receipt's design: each drawn control's box, and its text or the cell it shows.
+    struct Tempat {
+        QRect kotak;
+        QString teks;
+        int sel = -1;
+    };
+    std::vector<Tempat> desain;
+    const ledger::report::Layout layout = loans::layout_Bukti_angs();
+    for (const auto& k : layout.bagian_ke(2).kontrol) {
+        if (!k.tampil) continue;  // the logo: the switch is off
+        const int sel = loans::kolom_bukti_angs().indexOf(k.teks);
+        desain.push_back({k.kotak, k.jenis == ledger::report::Jenis::Field ? QString() : k.teks,
+                          k.jenis == ledger::report::Jenis::Field ? sel : -1});
+    }
+    const int tinggi = layout.bagian_ke(2).tinggi;
     for (auto _ : state) {
         std::vector<QString> teks;
-        teks.reserve(size_t(kBukti) * 12 + 8);
+        teks.reserve(12);
+        std::vector<std::vector<std::pair<QRect, QString>>> halaman;
         per.row();
         for (int c = 0; c < 5; ++c) teks.push_back(QString::fromStdString(per.string(c)));
         per.reset();
@@ -73,13 +90,20 @@ void BuktiAngsFloor(benchmark::State& state) {
         teks.push_back(QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")));
         int n = 0;
         while (baca.row()) {
-            ++n;
+            std::vector<QString> sel;
+            sel.reserve(12);
             for (int c = 0; c < 8; ++c)
-                teks.push_back(c == 4 ? core::format_angka(baca.number(c), uang) : QString::fromStdString(baca.string(c)));
-            for (int c = 8; c < 12; ++c) teks.push_back(core::format_angka(baca.number(c), uang));
+                sel.push_back(c == 4 ? core::format_angka(baca.number(c), uang) : QString::fromStdString(baca.string(c)));
+            for (int c = 8; c < 12; ++c) sel.push_back(core::format_angka(baca.number(c), uang));
+            if (n % 3 == 0) halaman.emplace_back();
+            const int y = 500 + (n % 3) * tinggi;
+            for (const Tempat& t : desain)
+                halaman.back().emplace_back(t.kotak.translated(1000, y), t.sel >= 0 ? sel[size_t(t.sel)] : t.teks);
+            ++n;
         }
         baca.reset();
-        if (n != kBukti) state.SkipWithError("wrong number of receipts");
+        if (n != kBukti || halaman.size() != size_t(kBukti + 2) / 3) state.SkipWithError("wrong number of receipts");
+        benchmark::DoNotOptimize(halaman.data());
         benchmark::DoNotOptimize(teks.data());
     }
     state.counters["receipts/s"] = benchmark::Counter(double(kBukti) * double(state.iterations()), benchmark::Counter::kIsRate);
