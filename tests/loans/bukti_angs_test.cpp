@@ -98,8 +98,9 @@ TEST_F(BuktiAngsTest, ACallerReplacesThreeCaptionsAndHidesTheRoundedRow) {
     EXPECT_EQ(semua(r, "Label27"), QStringList(3, "")) << "no treasurer: an empty signature line";
     test::cocok_golden("loans/Bukti_angs_realisasi.txt", r.daftar());
 
-    // No cooperative row and no rows of this user: an empty heading, no receipt.
+    // No cooperative row: an empty heading; no rows of this user: no receipt.
     conn().execute("DELETE FROM perusahaan");
+    EXPECT_EQ(semua(loans::laporan_bukti_angs(conn()).rekam(), "Label22"), QStringList(3, ""));
     ledger::report::TempReport(conn(), loans::kolom_bukti_angs()).kosongkan();
     const Rekaman kosong = loans::laporan_bukti_angs(conn()).rekam();
     EXPECT_TRUE(semua(kosong, "Text1").isEmpty());
