@@ -228,7 +228,7 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
     MuatKartu k;
     k.satuan = b->bulanan() ? QStringLiteral("Bulan") : QStringLiteral("Minggu");
 
-    auto q = conn.query(QStringLiteral("SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga "
+    auto q = conn.query(QStringLiteral("SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga, id "
                                        "FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC"),
                         {b->kode});
     core::JumlahSen debet, kredit;
@@ -240,6 +240,7 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
         debet += angka(q.value(4)).value_or(0);
         kredit += angka(q.value(5)).value_or(0);
         k.baris.push_back(std::move(sel));
+        k.id.push_back(q.value(9).toLongLong());
     }
     if (k.baris.empty()) throw BelumAdaKartu(k.satuan);
 
