@@ -266,9 +266,16 @@ void SisiKartuPinjaman::bersihkan() {
 
 void SisiKartuPinjaman::pilih() {
     QPointer<SisiKartuPinjaman> self(this);
-    Dpelanggan2::buka(Dpelanggan2::Mode::Kartu, [self](const Dpelanggan2::Muatan& m) {
-        if (self) self->tampil(std::get<MuatKartu>(m));
-    });
+    Dpelanggan2::buka(
+        Dpelanggan2::Mode::Kartu, [self](const Dpelanggan2::Muatan& m) {
+            if (self) self->tampil(std::get<MuatKartu>(m));
+        },
+        // The card stays as it was; only the period labels follow the loan picked.
+        [self](const QString& satuan) {
+            if (!self) return;
+            self->Label50->setText(satuan);
+            self->Label7->setText(satuan);
+        });
 }
 
 void SisiKartuPinjaman::tampil(const MuatKartu& k) {

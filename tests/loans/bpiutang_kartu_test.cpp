@@ -93,6 +93,17 @@ TEST_F(BpiutangKartuTest, APickedLoanShowsItsCardNewestFirstWithTotalsAndCovered
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
 }
 
+TEST_F(BpiutangKartuTest, ALoanWithoutLinesLeavesTheCardAndSetsOnlyThePeriodWord) {
+    pinjaman("P-00", {{"periode", "m"}});  // weekly, listed first
+    bpiutang* f = buka_kartu();
+    pilih(f);
+    EXPECT_EQ(prompter_.lastText(), "Belum ada data Pinjaman!");
+    EXPECT_EQ(f->kartu->Label50->text(), "Minggu");
+    EXPECT_EQ(f->kartu->Label7->text(), "Minggu");
+    EXPECT_EQ(f->kartu->model->rowCount(), 0);
+    EXPECT_NE(ui::forms().existing("Dpelanggan2"), nullptr) << "the picker stays open";
+}
+
 TEST_F(BpiutangKartuTest, TheInstalmentBoxOpensOnlyWithRight67AndChangesTheClickedLine) {
     bpiutang* f = buka_kartu();
     loans::SisiKartuPinjaman* k = f->kartu;
