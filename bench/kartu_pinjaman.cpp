@@ -36,7 +36,8 @@ void siapkan(const QString& path) {
         "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, ke, debet, kredit, sisa, "
         "pokok, bunga, Status, cetak) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999999) "
         "SELECT printf('RN%011d', i), date('2020-01-01', '+' || (i / 1400) || ' days'), "
-        "CASE WHEN i % 2000 = 0 THEN 'L-000042' ELSE printf('L-%06d', i % 100000) END, 'Peminjam', 'ANGSURAN', "
+        "CASE WHEN i % 2000 = 0 THEN 'L-000042' WHEN i % 100000 = 42 THEN 'L-000043' ELSE printf('L-%06d', i % 100000) END, "
+        "'Peminjam', 'ANGSURAN', "
         "i % 12, CASE WHEN i % 3 = 0 THEN 1500 ELSE 0 END, 1000 + i % 7, i, 1000, i % 7, 'b', "
         "CASE WHEN i % 2000 = 0 THEN 'b' ELSE 's' END FROM n");
     tx.commit();
@@ -46,8 +47,8 @@ void ShowLoanCard(benchmark::State& state) {
     auto conn = db::open(g_path, core::password_database(), db::OpenMode::Existing);
     loans::ModelKartuPinjaman model;
     for (auto _ : state) {
-        const auto k = loans::muat_kartu(*conn, kKode);
-        model.isi(*k);
+        auto k = loans::muat_kartu(*conn, kKode);
+        model.isi(std::move(*k));
         if (size_t(model.jumlah_baris()) != kBaris) throw std::runtime_error("wrong card");
         benchmark::DoNotOptimize(model.rowCount());
     }

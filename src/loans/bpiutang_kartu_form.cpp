@@ -54,11 +54,11 @@ QString pesan_gagal_hitung_ulang_pinjaman() {
 
 // ---- the grid
 
-void ModelKartuPinjaman::isi(const MuatKartu& k) {
+void ModelKartuPinjaman::isi(MuatKartu k) {
     beginResetModel();
-    baris_ = k.baris;
-    id_ = k.id;
-    judul_ = k.judul;
+    baris_ = std::move(k.baris);
+    id_ = std::move(k.id);
+    judul_ = std::move(k.judul);
     endResetModel();
 }
 

@@ -28,7 +28,7 @@ public:
 
     explicit ModelKartuPinjaman(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    void isi(const MuatKartu& k);
+    void isi(MuatKartu k);
     void kosongkan();
     int jumlah_baris() const { return int(baris_.size()); }
     qint64 id(int baris) const { return baris < jumlah_baris() ? id_[size_t(baris)] : 0; }

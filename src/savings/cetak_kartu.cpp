@@ -77,7 +77,7 @@ HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai,
             n += 3;
             if (n > g.ba && !a.ulang_dari_satu) break;
         }
-        h.baris.tambah({n, b.nomor, b.tanggal.toString(Qt::ISODate), b.keterangan, b.debet, b.kredit, b.sisa,
+        h.baris.tambah({n, b.nomor, b.tanggal, b.keterangan, b.debet, b.kredit, b.sisa,
                         b.cetak.isEmpty() ? QVariant() : QVariant(b.cetak)});
         h.dicetak.push_back(b.id);
         ++n;

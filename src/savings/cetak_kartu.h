@@ -69,7 +69,7 @@ void periksa_baris_mulai(int mulai, const GeometriKartu& g);
 
 struct HalamanKartu {
     // One row per physical line from the top of the page: `no`, `nomor`,
-    // `tanggal` (ISO), `keterangan`, `debet`, `kredit`, `sisa`, `cetak`;
+    // `tanggal` (a date), `keterangan`, `debet`, `kredit`, `sisa`, `cetak`;
     // blank rows hold nulls.
     ledger::report::Data baris;
     std::vector<qint64> dicetak;  // the lines on the page, in order
