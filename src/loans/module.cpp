@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/jenistran.h"
 #include "loans/bpiutang_form.h"
+#include "loans/bukti_angs.h"
 #include "ledger/jurnal_salah.h"
 #include "loans/cetak_pinjaman.h"
 #include "loans/denda_form.h"
@@ -22,6 +23,7 @@
 #include "loans/postingf.h"
 #include "loans/postingr.h"
 #include "loans/produkp_form.h"
+#include "loans/slip_pinjaman.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -64,6 +66,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_peminjam();
     daftar_laporan_npl();
     daftar_laporan_postingf();
+    daftar_laporan_slip_pinjaman();
+    daftar_laporan_bukti_angs();
     daftar_laporan_postingr();
     daftar_laporan_kartu_pinjaman();
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
