@@ -1,6 +1,5 @@
 #include "loans/bpiutang_kartu_form.h"
 
-#include "core/clock.h"
 #include "core/database.h"
 #include "core/session.h"
 #include "core/setup/meja_form.h"
@@ -14,11 +13,9 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>

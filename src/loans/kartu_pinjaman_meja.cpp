@@ -1,6 +1,5 @@
 #include "loans/kartu_pinjaman_meja.h"
 
-#include "core/clock.h"
 #include "core/format.h"
 #include "core/kartu.h"
 #include "core/session.h"
