@@ -217,23 +217,19 @@ SisiKartuPinjaman::SisiKartuPinjaman(QWidget* parent) : QGroupBox(QStringLiteral
         total->addWidget(new QLabel(QString::fromLatin1(teks), this));
         total->addWidget(kotak);
     }
-    auto* kiri = new QVBoxLayout;
-    kiri->addLayout(kode);
-    kiri->addWidget(flexgrid, 1);
-    kiri->addLayout(total);
-    kiri->addWidget(Frame14);
-    auto* kanan = new QVBoxLayout;
-    kanan->addWidget(LabelInstan);
-    kanan->addWidget(Frame10, 1);
-    kanan->addWidget(Frame11, 1);
-    kanan->addWidget(Frame8);
-    kanan->addWidget(Frame9);
-    kanan->addStretch();
-    auto* atas = new QHBoxLayout;
-    atas->addLayout(kiri, 3);
-    atas->addLayout(kanan, 2);
+    // The panels side by side under the card, where the covers lie over them.
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(Frame10, 1);
+    panel->addWidget(Frame11, 1);
+    panel->addWidget(Frame8, 1);
+    panel->addWidget(Frame9, 1);
     auto* isi = new QVBoxLayout(this);
-    isi->addLayout(atas, 1);
+    isi->addLayout(kode);
+    isi->addWidget(flexgrid, 1);
+    isi->addLayout(total);
+    isi->addWidget(Frame14);
+    isi->addWidget(LabelInstan);
+    isi->addLayout(panel);
     isi->addLayout(ui::baris_tombol({Command5, Command6, cmdhitulap, Command14, Command16, cmdkeluar}));
 
     core::pasang_kode_kartu(txtkode, [this] { pilih(); });
