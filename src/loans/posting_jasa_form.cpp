@@ -130,14 +130,8 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
 
     model_ = new ledger::report::ModelKerja<DaftarJasa>(DaftarJasa(bentuk_), this);
     model_->berubah = [this] { total_jasa(); };
-    ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
-    ListView1->setModel(model_);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Unsorted until a heading is clicked; then every later fill keeps that order.
-    ListView1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    ListView1->horizontalHeader()->setSortIndicatorShown(true);
-    ListView1->setSortingEnabled(true);
+    ListView1 = ledger::report::tabel_kerja(this, model_);
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { diurutkan_ = true; });
     ui::lebar_sesuai_isi(ListView1);
 

@@ -1,5 +1,7 @@
 #include "loans/saring_batch.h"
 
+#include "db/connection.h"
+
 namespace loans {
 
 db::Seleksi saring_batch(db::Seleksi s, const KriteriaBatch& k, const KolomBatch& kolom) {
@@ -23,6 +25,24 @@ db::Seleksi saring_batch(db::Seleksi s, const KriteriaBatch& k, const KolomBatch
     if (k.payroll)
         s.dan(QStringLiteral("(%1 <> '' AND %1 <= ?)").arg(kolom.payroll), {k.tanggal.toString(Qt::ISODate)});
     return s;
+}
+
+PilihanBatch pilihan_batch(db::Connection& conn, const QString& kode_metode, const KolomBatch& kolom) {
+    PilihanBatch p;
+    const std::pair<QStringList*, const QString*> daftar[] = {{&p.produk, &kolom.produk},
+                                                             {&p.sektor, &kolom.sektor},
+                                                             {&p.sub_sektor, &kolom.sub_sektor},
+                                                             {&p.avalis, &kolom.avalis},
+                                                             {&p.pekerjaan, &kolom.pekerjaan}};
+    for (const auto& [isi, k] : daftar) {
+        db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE keterangan = ? AND status2 = ? "
+                                                "AND pinjaman > 0 ORDER BY %1")
+                                     .arg(*k),
+                                 {kode_metode, QStringLiteral("a")});
+        while (q.next()) *isi << q.value(0).toString();
+        isi->removeDuplicates();  // an empty text and a null are one empty entry
+    }
+    return p;
 }
 
 QString label_batch(const db::Seleksi& s) { return s.judul(QStringLiteral(" - ")).value_or(QStringLiteral("Semua")); }
