@@ -10,6 +10,7 @@
 #include "ledger/report/daftar_kerja_form.h"
 #include "loans/postingf.h"
 #include "loans/proses_jasa.h"
+#include "loans/saring_batch_form.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
@@ -230,15 +231,7 @@ const DaftarJasa& FormPostingJasa::daftar() const { return model_->d; }
 QDate FormPostingJasa::tanggal() const { return DTPicker1->date(); }
 
 KriteriaBatch FormPostingJasa::kriteria() const {
-    KriteriaBatch k;
-    k.produk = panel_->nilai(chkProduk);
-    k.sektor = panel_->nilai(chsektor);
-    k.sub_sektor = panel_->nilai(chkSubSektor);
-    k.avalis = panel_->nilai(chavalis);
-    k.pekerjaan = panel_->nilai(chperiode);
-    k.payroll = chkTagihan->isChecked();
-    k.tanggal = tanggal();
-    return k;
+    return kriteria_batch(*panel_, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
 }
 
 void FormPostingJasa::tampilkan() {

@@ -6,6 +6,7 @@
 #include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/daftar_kerja_form.h"
+#include "loans/saring_batch_form.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -258,15 +259,7 @@ FormAngsuran::~FormAngsuran() = default;
 QDate FormAngsuran::tanggal() const { return DTPicker1->date(); }
 
 loans::KriteriaBatch FormAngsuran::kriteria() const {
-    loans::KriteriaBatch k;
-    k.produk = panel_->nilai(chkProduk);
-    k.sektor = panel_->nilai(chsektor);
-    k.sub_sektor = panel_->nilai(chkSubSektor);
-    k.avalis = panel_->nilai(chavalis);
-    k.pekerjaan = panel_->nilai(chperiode);
-    k.payroll = chkTagihan->isChecked();
-    k.tanggal = tanggal();
-    return k;
+    return loans::kriteria_batch(*panel_, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
 }
 
 const DaftarAngsuran& FormAngsuran::daftar() const { return model_->d; }
