@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <set>
+
 namespace {
 
 QString g_path;
@@ -56,24 +58,19 @@ void FloorBukaAngsuran(benchmark::State& state) {
     sqlite3* h = db.handle();
     bare::Statement posting(h, "SELECT tanggal FROM posting WHERE kode = 'pa'");
     bare::Statement logo(h, "SELECT Status FROM tambahan WHERE aplikasi = 'logo'");
-    const char* const kolom[] = {"perkiraan", "kontak", "deskripsi", "nama_sales", "propinsi"};
-    std::vector<std::unique_ptr<bare::Statement>> daftar;
-    for (const char* k : kolom)
-        daftar.push_back(std::make_unique<bare::Statement>(
-            h, (std::string("SELECT DISTINCT ") + k + " FROM pelanggan WHERE keterangan = 'f' AND status2 = 'a' AND "
-                "pinjaman > 0 ORDER BY " + k).c_str()));
+    bare::Statement daftar(h, "SELECT DISTINCT perkiraan, kontak, deskripsi, nama_sales, propinsi FROM pelanggan "
+                              "WHERE keterangan = 'f' AND status2 = 'a' AND pinjaman > 0");
     for (auto _ : state) {
         size_t n = posting.row() ? posting.string(0).size() : 0;
         posting.reset();
         n += logo.row() ? logo.string(0).size() : 0;
         logo.reset();
-        for (auto& q : daftar) {
-            std::vector<std::string> nilai;
-            while (q->row())
-                if (std::string v = q->string(0); !v.empty()) nilai.push_back(std::move(v));
-            q->reset();
-            n += nilai.size();
-        }
+        std::set<std::string> nilai[5];
+        while (daftar.row())
+            for (int c = 0; c < 5; ++c)
+                if (std::string v = daftar.string(c); !v.empty()) nilai[c].insert(std::move(v));
+        daftar.reset();
+        for (const auto& s : nilai) n += s.size();
         benchmark::DoNotOptimize(n);
     }
 }

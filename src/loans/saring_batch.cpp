@@ -2,6 +2,8 @@
 
 #include "db/connection.h"
 
+#include <QSet>
+
 namespace loans {
 
 db::Seleksi saring_batch(db::Seleksi s, const KriteriaBatch& k, const KolomBatch& kolom) {
@@ -29,18 +31,20 @@ db::Seleksi saring_batch(db::Seleksi s, const KriteriaBatch& k, const KolomBatch
 
 PilihanBatch pilihan_batch(db::Connection& conn, const QString& kode_metode, const KolomBatch& kolom) {
     PilihanBatch p;
-    const std::pair<QStringList*, const QString*> daftar[] = {{&p.produk, &kolom.produk},
-                                                             {&p.sektor, &kolom.sektor},
-                                                             {&p.sub_sektor, &kolom.sub_sektor},
-                                                             {&p.avalis, &kolom.avalis},
-                                                             {&p.pekerjaan, &kolom.pekerjaan}};
-    for (const auto& [isi, k] : daftar) {
-        db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE keterangan = ? AND status2 = ? "
-                                                "AND pinjaman > 0 ORDER BY %1")
-                                     .arg(*k),
-                                 {kode_metode, QStringLiteral("a")});
-        while (q.next()) *isi << q.value(0).toString();
-        isi->removeDuplicates();  // an empty text and a null are one empty entry
+    QStringList* const daftar[] = {&p.produk, &p.sektor, &p.sub_sektor, &p.avalis, &p.pekerjaan};
+    // One walk over the method's loans for the five lists: the distinct
+    // combinations are few beside the loans, and each list takes its own
+    // values out of them.
+    QSet<QString> nilai[5];
+    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1, %2, %3, %4, %5 FROM pelanggan WHERE keterangan = ? "
+                                            "AND status2 = ? AND pinjaman > 0")
+                                 .arg(kolom.produk, kolom.sektor, kolom.sub_sektor, kolom.avalis, kolom.pekerjaan),
+                             {kode_metode, QStringLiteral("a")});
+    while (q.next())
+        for (int c = 0; c < 5; ++c) nilai[c].insert(q.value(c).toString());  // an empty text and a null are one entry
+    for (int c = 0; c < 5; ++c) {
+        *daftar[c] = QStringList(nilai[c].begin(), nilai[c].end());
+        daftar[c]->sort();
     }
     return p;
 }
