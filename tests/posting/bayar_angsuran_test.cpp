@@ -331,6 +331,13 @@ TEST_F(BayarAngsuranTest, PickersFillTheirBoxesAndTheFlatWindowMovesOnToCommand6
         EXPECT_EQ(f->txtnama1->text(), "Pendapatan Lain");
         EXPECT_EQ(f->focusWidget() == f->Command6, c.fokus);
         f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Opened again, the window starts from its design: no account chosen.
+        f = buka(c.nama);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->txtkode->text(), "");
+        EXPECT_EQ(f->txtkode1->text(), "");
+        f->close();
     }
 }
 
