@@ -50,6 +50,7 @@ QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
 // An account's row: its label, number, description and picker button.
 void baris_akun(QGridLayout* g, int baris, QLabel* label, QLineEdit* kode, QLineEdit* nama, QPushButton* pilih) {
     kode->setMaximumWidth(120);
+    nama->setMinimumWidth(240);  // an account's description reads whole
     pilih->setMaximumWidth(36);
     g->addWidget(label, baris, 0);
     g->addWidget(kode, baris, 1);
