@@ -7,12 +7,14 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/jenistran.h"
+#include "core/kartu.h"
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
 #include "core/setup/meja_form.h"
 #include "core/uang.h"
 #include "loans/dpelanggan2_form.h"
+#include "ledger/report/common.h"
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
@@ -97,7 +99,7 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     Command4p = ui::tombol(this, "Command4p", QStringLiteral("Keluar"));
     Command7->hide();
     Command13->hide();
-    ui::warna_tombol_meja({cmdsimpanp, Command4, Command4p, Command9, Command12, Command8});
+    ui::warna_tombol_meja({cmdsimpanp, Command3, Command4, Command4p, Command9, Command12, Command8});
 
     auto* atas = new QHBoxLayout;
     atas->addWidget(Label1);
@@ -130,6 +132,7 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     connect(Command8, &QPushButton::clicked, this, &bpiutang::simpan);
     connect(Command9, &QPushButton::clicked, this, &bpiutang::batalBagian);
     connect(Command4, &QPushButton::clicked, this, &bpiutang::transaksiBaru);
+    connect(Command3, &QPushButton::clicked, this, &bpiutang::cetakValidasi);
     connect(Command4p, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1, &QComboBox::activated, this, &bpiutang::pilihMode);
     connect(flexgridp, &QTableWidget::currentCellChanged, this, &bpiutang::aturTombolX);
@@ -436,6 +439,10 @@ void bpiutang::simpan() {
                                       {tanya(pesan_tanggal_mundur_pinjaman()), tanya(pesan_pokok_minus())});
     });
     if (!ok || !h.disimpan) return;
+    // The slip shows the texts as the desk showed them at the save.
+    const int akhir = flexgridp->jumlahBaris() - 1;
+    teks_slip_ = {Text5P->text(), akhir >= 0 ? flexgridp->teks(akhir, kKet).trimmed() : QString(), txttotalp->text(),
+                  APokok->text(), ABunga->text()};
     // Stored: nothing may offer to save it again.
     ++transaksi_ke_;
     persetujuan_ = {};
@@ -453,12 +460,21 @@ void bpiutang::simpan() {
     Command3->setEnabled(true);
     bool slip = false;
     ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
-    if (slip)
-        ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
-                           QStringLiteral("Konfirmasi"), ui::Icon::Question);
-    else
+    if (slip) {
+        // Stored already: a slip that fails says the preview failed, never
+        // that the save did, which would invite the cashier to save it twice.
+        if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
+                               QStringLiteral("Konfirmasi"), ui::Icon::Question))
+            cetak_slip_pinjaman(baris_tersimpan_, teks_slip_, QString::fromLatin1(ledger::report::kGagal1));
+    } else {
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
+    }
     Command3->setFocus();
+}
+
+void bpiutang::cetakValidasi() {
+    cetak_validasi_pinjaman(baris_tersimpan_, core::kKartuPinjaman);
+    Command4->setFocus();
 }
 
 bool bpiutang::eventFilter(QObject* obj, QEvent* ev) {

@@ -11,6 +11,7 @@
 
 #include "loans/bpiutang_sisi_form.h"
 #include "loans/pilih_pinjaman.h"
+#include "loans/slip_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 
 #include <QWidget>
@@ -45,6 +46,8 @@ public:
     bool disetujui() const { return persetujuan_.mencakup(transaksi()); }
     // The card line the last save wrote.
     qint64 barisTersimpan() const { return baris_tersimpan_; }
+    // What the slip of that line shows of the desk, as it stood at the save.
+    const TeksMejaPinjaman& teksSlip() const { return teks_slip_; }
 
 public slots:
     void siapkan_transaksi();
@@ -57,6 +60,7 @@ public slots:
     void bukaBagian();
     void batalBagian();
     void simpan();
+    void cetakValidasi();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -75,6 +79,7 @@ private:
 
     Persetujuan persetujuan_;
     qint64 baris_tersimpan_ = 0;
+    TeksMejaPinjaman teks_slip_;
     int transaksi_ke_ = 0;  // changes with every new transaction: a late approval or pick belongs to none
 };
 

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/jenistran.h"
 #include "loans/bpiutang_form.h"
+#include "loans/bukti_angs.h"
 #include "ledger/jurnal_salah.h"
 #include "loans/cetak_pinjaman.h"
 #include "loans/dpelanggan2_form.h"
@@ -19,6 +20,7 @@
 #include "loans/posting_jasa_form.h"
 #include "loans/postingf.h"
 #include "loans/produkp_form.h"
+#include "loans/slip_pinjaman.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -60,6 +62,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_peminjam();
     daftar_laporan_npl();
     daftar_laporan_postingf();
+    daftar_laporan_slip_pinjaman();
+    daftar_laporan_bukti_angs();
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
         hitung_ulang_kartu_pinjaman_daftar(conn, kode);
     });

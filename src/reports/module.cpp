@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/schema.h"
+#include "reports/anggaran_form.h"
 #include "reports/bbantu.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
@@ -20,6 +21,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
+    ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });
 }
 
 }  // namespace reports
