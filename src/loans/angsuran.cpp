@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "core/uang.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace loans {
@@ -362,6 +363,30 @@ std::optional<double> pokok_posting_anuitas(const Pinjaman& p) {
     const auto A = angsuran_anuitas(p.batas_kredit, p.bunga, p.waktu);
     if (!A) return std::nullopt;
     return *A - p.bunga / 100 * p.sisa_pokok();
+}
+
+// ---- The revolving interest recap ----------------------------------------
+
+int hari_jasa_rc(const QDate& tanggal, const QDate& hari_ini, bool rcbulat) {
+    const qint64 d = tanggal.daysTo(hari_ini);
+    if (rcbulat && hari_ini.daysInMonth() == 31) return d > 0 ? int(d - 1) : 0;
+    return int(d);
+}
+
+double faktor_jasa_rc(int jhari, const QDate& hari_ini) {
+    if (hari_ini.month() == 2 && (jhari == 28 || jhari == 29)) return 1;
+    return std::min(double(jhari) / 30, 1.0);
+}
+
+JasaRC jasa_rc_rekap(double tbunga, double pinjaman, double bunga, const QDate& tanggal, const QDate& hari_ini,
+                     bool rcbulat, double pm) {
+    JasaRC j;
+    j.jhari = hari_jasa_rc(tanggal, hari_ini, rcbulat);
+    // The threshold is kept as a currency amount: four decimals, halves to even.
+    const double batas = std::nearbyint(pm * 10000) / 10000;
+    if (pinjaman > batas)
+        j.bunga2 = tbunga + core::bulatkan_rupiah(pinjaman * (bunga / 100) * faktor_jasa_rc(j.jhari, hari_ini));
+    return j;
 }
 
 }  // namespace loans

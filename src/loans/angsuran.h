@@ -159,4 +159,26 @@ std::optional<double> pokok_posting_sisa(const Pinjaman& p);
 // Annuity: A less the interest on the outstanding principal, with no cap.
 std::optional<double> pokok_posting_anuitas(const Pinjaman& p);
 
+// ---- The revolving interest recap ----------------------------------------
+// Once a month every revolving loan is charged what the desk accrued (`tbunga`)
+// plus the interest of the days since its last movement (`tanggal`), counted
+// to `hari_ini` (the clock's today, not the posting date):
+//  - the days are the calendar days between; with `rcbulat` on, a recap in a
+//    31-day month counts one day fewer (never below 0), so a whole 31-day month
+//    is 30 days; a `tanggal` after today gives a negative count otherwise;
+//  - the period is days / 30 of a month, at most one month; in February 28 or
+//    29 days are a whole month;
+//  - the interest is outstanding x rate / 100 x period, whole rupiah, halves to
+//    even; a loan owing no more than `pm` (read as a currency amount, four
+//    decimals) is charged nothing, its accrual included.
+// The months are those of today, whatever months the period spans.
+int hari_jasa_rc(const QDate& tanggal, const QDate& hari_ini, bool rcbulat);
+double faktor_jasa_rc(int jhari, const QDate& hari_ini);
+struct JasaRC {
+    int jhari = 0;
+    double bunga2 = 0;  // what the posting charges
+};
+JasaRC jasa_rc_rekap(double tbunga, double pinjaman, double bunga, const QDate& tanggal, const QDate& hari_ini,
+                     bool rcbulat, double pm);
+
 }  // namespace loans

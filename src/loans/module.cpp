@@ -20,6 +20,7 @@
 #include "loans/npl_form.h"
 #include "loans/plgta_form.h"
 #include "loans/posting_jasa_form.h"
+#include "loans/posting_jasa_rc_form.h"
 #include "loans/postingf.h"
 #include "loans/postingr.h"
 #include "loans/produkp_form.h"
@@ -61,6 +62,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PostingPiutang"), [] { return new FormPostingJasa(MetodeJasa::Flat); });
     ui::forms().add(QStringLiteral("PostingPiutangA"), [] { return new FormPostingJasa(MetodeJasa::Anuitas); });
     ui::forms().add(QStringLiteral("PostingPiutangE1"), [] { return new FormPostingJasa(MetodeJasa::Efektif); });
+    ui::forms().add(QStringLiteral("PostingPiutangR"), [] { return new FormPostingJasaRC; });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();

@@ -52,46 +52,78 @@ QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}) {
 
 }  // namespace
 
+KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
+                              const QString& frame_perkiraan) {
+    KepalaJasa k;
+    k.Label9 = ui::bernama(ui::judul_form(form, judul), QStringLiteral("Label9"));
+    k.Label8 = label(form, penjelasan, QStringLiteral("Label8"));
+    k.Label8->setWordWrap(true);
+    utama->addWidget(k.Label9);
+    utama->addWidget(k.Label8);
+
+    // The posting date: picked, never typed into `ttgl`.
+    k.DTPicker1 = ui::kotak_tanggal(form, QStringLiteral("DTPicker1"));
+    const core::RentangTanggal rentang = core::rentang_tanggal_kotak();
+    ui::batasi_tanggal(k.DTPicker1, rentang.awal, rentang.akhir);
+    k.DTPicker1->setDate(core::hari_ini());
+    k.ttgl = ui::kotak_baca(form, QStringLiteral("ttgl"));
+    k.ttgl->setText(QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yy")));
+    QLineEdit* ttgl = k.ttgl;
+    QObject::connect(k.DTPicker1, &QDateEdit::dateChanged, form, [ttgl](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
+    k.Label7 = label(form, {}, QStringLiteral("Label7"));
+    auto* tanggal = new QHBoxLayout;
+    tanggal->addWidget(label(form, QStringLiteral("Tanggal Hari Ini")));
+    tanggal->addWidget(label(form, QStringLiteral(":")));
+    tanggal->addWidget(k.ttgl);
+    tanggal->addWidget(k.DTPicker1);
+    tanggal->addSpacing(24);
+    tanggal->addWidget(label(form, QStringLiteral("Tanggal Posting Terakhir")));
+    tanggal->addWidget(k.Label7);
+    tanggal->addStretch();
+    utama->addLayout(tanggal);
+
+    k.Frame2 = ui::bernama(new QGroupBox(frame_perkiraan, form), QStringLiteral("Frame2"));
+    auto* akun = new QHBoxLayout(k.Frame2);
+    k.Label1 = label(k.Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
+    k.txtkode = ui::kotak_baca(k.Frame2, QStringLiteral("txtkode"));
+    k.txtnama = ui::kotak_baca(k.Frame2, QStringLiteral("txtnama"));
+    k.Command3 = ui::tombol(k.Frame2, QStringLiteral("Command3"), QStringLiteral("q"));
+    akun->addWidget(k.Label1);
+    akun->addWidget(k.txtkode);
+    akun->addWidget(k.txtnama, 1);
+    akun->addWidget(k.Command3);
+    utama->addWidget(k.Frame2);
+    QPointer<QLineEdit> kode(k.txtkode), nama(k.txtnama);
+    QObject::connect(k.Command3, &QPushButton::clicked, form, [kode, nama] {
+        ledger::Dperkiraan_sok::buka([kode, nama](const ledger::Akun& a) {
+            if (!kode || !nama) return;
+            kode->setText(a.perkiraan);
+            nama->setText(a.deskripsi);
+        });
+    });
+    return k;
+}
+
+void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting) {
+    const auto terakhir = core::tanggal_posting(core::db(), kode_posting);
+    if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
+}
+
 FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(parent), bentuk_(bentuk_jasa(metode)) {
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
-    Label9 = ui::bernama(ui::judul_form(this, bentuk_.judul), QStringLiteral("Label9"));
-    Label8 = label(this, bentuk_.penjelasan, QStringLiteral("Label8"));
-    Label8->setWordWrap(true);
-    utama->addWidget(Label9);
-    utama->addWidget(Label8);
-
-    // The posting date: picked, never typed into `ttgl`.
-    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
-    const core::RentangTanggal rentang = core::rentang_tanggal_kotak();
-    ui::batasi_tanggal(DTPicker1, rentang.awal, rentang.akhir);
-    DTPicker1->setDate(core::hari_ini());
-    ttgl = ui::kotak_baca(this, QStringLiteral("ttgl"));
-    ttgl->setText(QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yy")));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
-    Label7 = label(this, {}, QStringLiteral("Label7"));
-    auto* tanggal = new QHBoxLayout;
-    tanggal->addWidget(label(this, QStringLiteral("Tanggal Hari Ini")));
-    tanggal->addWidget(label(this, QStringLiteral(":")));
-    tanggal->addWidget(ttgl);
-    tanggal->addWidget(DTPicker1);
-    tanggal->addSpacing(24);
-    tanggal->addWidget(label(this, QStringLiteral("Tanggal Posting Terakhir")));
-    tanggal->addWidget(Label7);
-    tanggal->addStretch();
-    utama->addLayout(tanggal);
-
-    Frame2 = ui::bernama(new QGroupBox(bentuk_.frame_perkiraan, this), QStringLiteral("Frame2"));
-    auto* akun = new QHBoxLayout(Frame2);
-    Label1 = label(Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
-    txtkode = ui::kotak_baca(Frame2, QStringLiteral("txtkode"));
-    txtnama = ui::kotak_baca(Frame2, QStringLiteral("txtnama"));
-    Command3 = ui::tombol(Frame2, QStringLiteral("Command3"), QStringLiteral("q"));
-    akun->addWidget(Label1);
-    akun->addWidget(txtkode);
-    akun->addWidget(txtnama, 1);
-    akun->addWidget(Command3);
+    const KepalaJasa k = pasang_kepala_jasa(this, utama, bentuk_.judul, bentuk_.penjelasan, bentuk_.frame_perkiraan);
+    Label9 = k.Label9;
+    Label8 = k.Label8;
+    Label7 = k.Label7;
+    Label1 = k.Label1;
+    DTPicker1 = k.DTPicker1;
+    ttgl = k.ttgl;
+    txtkode = k.txtkode;
+    txtnama = k.txtnama;
+    Frame2 = k.Frame2;
+    Command3 = k.Command3;
 
     Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
     auto* g = new QGridLayout(Frame4);
@@ -136,7 +168,6 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { diurutkan_ = true; });
     ui::lebar_sesuai_isi(ListView1);
 
-    utama->addWidget(Frame2);
     utama->addWidget(Frame4);
     utama->addWidget(ListView1, 1);
 
@@ -186,14 +217,6 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     });
     Text7->setProperty("enterAction", true);
     connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        QPointer<FormPostingJasa> self(this);
-        ledger::Dperkiraan_sok::buka([self](const ledger::Akun& a) {
-            if (!self) return;
-            self->txtkode->setText(a.perkiraan);
-            self->txtnama->setText(a.deskripsi);
-        });
-    });
     connect(Command5, &QPushButton::clicked, this, [this] {
         core::buka_optimasi2(core::ModeSalin::Backup);
         Command5->setEnabled(false);
@@ -212,8 +235,7 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
 
     ui::jalankan(this, kGagal, [this] {
         db::Connection& conn = core::db();
-        const auto terakhir = core::tanggal_posting(conn, bentuk_.kode_posting);
-        if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
+        isi_posting_terakhir(Label7, bentuk_.kode_posting);
         const PilihanJasa p = pilihan_jasa(conn, bentuk_);
         Combo1->addItems(p.produk);
         Combo2->addItems(p.sektor);
@@ -284,32 +306,37 @@ void FormPostingJasa::rekap() {
     });
 }
 
-void FormPostingJasa::posting() {
-    if (sibuk_) return;
-    const MasukanJasa m{tanggal(), txtkode->text(), txtnama->text(), Text2->text()};
-    sibuk_ = true;
+bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command1, QPushButton* Command3,
+                           const MasukanJasa& m, const std::function<HasilJasa(const KemajuanJasa&)>& run) {
     HasilJasa h;
     bool ok = false;
     {
-        ui::JalanBatch jalan(this, P1);
-        ok = ui::jalankan(this, QString::fromLatin1(kGagalPostingJasa),
-                          [&] { h = posting_jasa(core::db(), bentuk_, m, jalan.kemajuan()); });
+        ui::JalanBatch jalan(form, P1);
+        ok = ui::jalankan(form, QString::fromLatin1(kGagalPostingJasa), [&] { h = run(jalan.kemajuan()); });
         if (ok && h.dijalankan) jalan.penuh();
     }
-    sibuk_ = false;
     // Only a missing income account gives the button back; the next recap does otherwise.
     const bool tanpa_akun = m.perkiraan.isEmpty() || m.deskripsi.isEmpty();
     Command1->setEnabled(tanpa_akun);
     if (tanpa_akun) {
         Command3->setFocus();
-        return;
+        return false;
     }
-    if (!ok) return;
-    if (!h.dijalankan) {
-        close();
-        return;
-    }
+    if (!ok) return false;
+    if (!h.dijalankan) return true;
     ui::prompter().message(QStringLiteral("Proses posting selesai !"), {}, ui::Icon::None);
+    return false;
+}
+
+void FormPostingJasa::posting() {
+    if (sibuk_) return;
+    const MasukanJasa m{tanggal(), txtkode->text(), txtnama->text(), Text2->text()};
+    sibuk_ = true;
+    const bool tutup = jalankan_posting_jasa(this, P1, Command1, Command3, m, [&](const KemajuanJasa& k) {
+        return posting_jasa(core::db(), bentuk_, m, k);
+    });
+    sibuk_ = false;
+    if (tutup) close();
 }
 
 void FormPostingJasa::total_jasa() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "loans/posting_jasa.h"
+#include "loans/proses_jasa.h"
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace ledger::report {
 template <class D>
@@ -30,6 +32,28 @@ class PanelKriteria;
 }
 
 namespace loans {
+
+// The head every interest posting form shares: title and description, the
+// posting date (`ttgl` read-only, `DTPicker1` beside it), the last run date
+// of the kind (`Label7`) and the income account picked with "q" (`Command3`).
+struct KepalaJasa {
+    QLabel *Label9, *Label8, *Label7, *Label1;
+    QDateEdit* DTPicker1;
+    QLineEdit *ttgl, *txtkode, *txtnama;
+    QWidget* Frame2;
+    QPushButton* Command3;
+};
+KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
+                              const QString& frame_perkiraan);
+// `Label7` from the kind's `posting` row.
+void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
+
+// "Posting Jasa" of an interest posting form: `run` with the form still and
+// its bar moving, then the button, the focus and the closing message as the
+// run ended. True when the user declined a second run of the month: the
+// form closes then. The caller keeps the form from closing meanwhile.
+bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command1, QPushButton* Command3,
+                           const MasukanJasa& m, const std::function<HasilJasa(const KemajuanJasa&)>& run);
 
 class FormPostingJasa : public QWidget {
 public:

@@ -47,20 +47,17 @@ QHash<QString, Produk> baca_produk(db::Connection& conn) {
     return out;
 }
 
-struct Calon {
-    qint64 id = 0;
-    QString kode, nama, status2, keterangan, perkiraan, kodes;
-    double pinjaman = 0, totalbunga = 0, tbunga = 0, shu = 0;
-    int ke = 0;
-};
-
 const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pelanggan.kode = temp_report.T1 "
                                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1");
 
+bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
+
 // The frozen set as the loans hold it now, read in one statement under the
-// lock and kept in memory, since the loop writes the same rows.
-std::vector<Calon> baca_beku(db::Connection& conn) {
-    std::vector<Calon> out;
+// lock and kept in memory, since the loop writes the same rows. What the
+// recap asked of a loan is asked again: it may have been paid off, closed, or
+// its interest taken by another posting since.
+std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b) {
+    std::vector<TagihanJasa> out;
     out.reserve(size_t(ledger::report::jumlah_beku(conn)));
     db::Query q = conn.query(QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.status2, "
                                             "pelanggan.keterangan, pelanggan.perkiraan, pelanggan.kodes, "
@@ -69,17 +66,18 @@ std::vector<Calon> baca_beku(db::Connection& conn) {
                                  .arg(kDariBeku),
                              {core::sesi().user_id});
     while (q.next()) {
-        Calon c;
+        TagihanJasa c;
+        c.pinjaman = q.value(7).toDouble();
+        c.jasa = q.value(9).toDouble();
+        if (!sama(q.value(3).toString(), QStringLiteral("a")) || !sama(q.value(4).toString(), b.kode_metode) ||
+            c.pinjaman < 1 || core::sen(c.jasa) <= 0)
+            continue;
         c.id = q.value(0).toLongLong();
         c.kode = q.value(1).toString();
         c.nama = q.value(2).toString();
-        c.status2 = q.value(3).toString();
-        c.keterangan = q.value(4).toString();
         c.perkiraan = q.value(5).toString();
         c.kodes = q.value(6).toString().trimmed();
-        c.pinjaman = q.value(7).toDouble();
         c.totalbunga = q.value(8).toDouble();
-        c.tbunga = q.value(9).toDouble();
         c.shu = q.value(10).toDouble();
         c.ke = q.value(11).toInt();
         out.push_back(std::move(c));
@@ -87,29 +85,19 @@ std::vector<Calon> baca_beku(db::Connection& conn) {
     return out;
 }
 
-// The savings accounts the set's loans name, each once (the first of two
+// The savings accounts the run's loans name, each once (the first of two
 // with one code): loans that share an account see each other's shares.
-QHash<QString, savings::Rekening> baca_rekening_split(db::Connection& conn) {
+QHash<QString, savings::Rekening> baca_rekening_split(db::Connection& conn, const AturanJasa& a) {
     QHash<QString, savings::Rekening> out;
-    db::Query q = conn.query(QStringLiteral("SELECT %1 FROM pemasok WHERE pemasok.kode IN (SELECT pelanggan.kodes %2) "
-                                            "ORDER BY pemasok.id")
-                                 .arg(savings::kKolomRekening, kDariBeku),
-                             {core::sesi().user_id});
+    db::Query q = conn.query(QStringLiteral("SELECT %1 FROM pemasok WHERE pemasok.kode IN (%2) ORDER BY pemasok.id")
+                                 .arg(savings::kKolomRekening, a.sql_kodes),
+                             a.nilai_kodes);
     while (q.next()) {
         savings::Rekening r = savings::rekening_dari(q);
         const QString kode = r.kode.trimmed();
         if (!out.contains(kode)) out.insert(kode, std::move(r));
     }
     return out;
-}
-
-bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
-
-// What the recap asked of a loan, asked again: it may have been paid off,
-// closed, or its interest taken by another posting since.
-bool masih_layak(const BentukJasa& b, const Calon& c) {
-    return sama(c.status2, QStringLiteral("a")) && sama(c.keterangan, b.kode_metode) && c.pinjaman >= 1 &&
-           core::sen(c.tbunga) > 0;
 }
 
 class TakAdaPinjaman : public core::DitolakSebelumTulis {
@@ -128,14 +116,30 @@ ledger::AkunPenghubung penghubung(db::Connection& conn, const QString& kode) {
 }  // namespace
 
 HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJasa& m, const KemajuanJasa& kemajuan) {
+    AturanJasa a;
+    a.kode_posting = b.kode_posting;
+    a.keterangan_kartu = b.keterangan_kartu;
+    a.no_ref_jurnal = QStringLiteral("Auto");
+    a.keterangan_jurnal = b.awal_jurnal + m.uraian;
+    a.ada = [](db::Connection& c) {
+        if (!ledger::report::ada_beku(c))
+            throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+    };
+    a.tagihan = [&b](db::Connection& c) { return baca_beku(c, b); };
+    a.sql_kodes = QStringLiteral("SELECT pelanggan.kodes ") + kDariBeku;
+    a.nilai_kodes = {core::sesi().user_id};
+    return jalankan_jasa(conn, a, m, kemajuan);
+}
+
+HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const MasukanJasa& m,
+                        const KemajuanJasa& kemajuan) {
     if (m.perkiraan.isEmpty() || m.deskripsi.isEmpty())
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
     core::cek_tanggal_transaksi(conn, m.tanggal);
     HasilJasa h;
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, b.kode_posting);
+    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, a.kode_posting);
     if (!izin) return h;
-    if (!ledger::report::ada_beku(conn))
-        throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+    a.ada(conn);
     const ledger::AkunPenghubung bg = penghubung(conn, QStringLiteral("bg"));
     const ledger::AkunPenghubung rl = penghubung(conn, QStringLiteral("rl"));
     ledger::periksa_akun_jurnal(conn, {bg.perkiraan, rl.perkiraan, m.perkiraan});
@@ -148,14 +152,14 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
             const QHash<QString, Produk> produk = baca_produk(conn);
             const bool split = core::saklar(conn, QStringLiteral("split"));
             const double persen_shu = core::nilai(conn, QStringLiteral("shu"));
-            std::vector<Calon> calon = baca_beku(conn);
+            const std::vector<TagihanJasa> calon = a.tagihan(conn);
+            if (calon.empty()) throw TakAdaPinjaman();
             QHash<QString, savings::Rekening> rekening;
-            if (split) rekening = baca_rekening_split(conn);
+            if (split) rekening = baca_rekening_split(conn, a);
 
-            // Who is charged and who shares is known before anything is
-            // written: the numbers are drawn as blocks, the accounts checked.
+            // Who shares is known before anything is written: the numbers are
+            // drawn as blocks, the accounts checked.
             struct Rencana {
-                bool layak = false;
                 double bagian = 0;  // the share, unrounded; 0: none
                 savings::Rekening* rekening = nullptr;
                 QString akun;  // the savings product's ledger account
@@ -163,21 +167,17 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
             std::vector<Rencana> rencana(calon.size());
             QHash<QString, QString> nama_akun;  // ledger account -> its name in the chart
             QStringList akun_split;
-            int layak = 0, jumlah_split = 0;
-            for (size_t i = 0; i < calon.size(); ++i) {
-                const Calon& c = calon[i];
+            int jumlah_split = 0;
+            for (size_t i = 0; split && i < calon.size(); ++i) {
+                const TagihanJasa& c = calon[i];
                 Rencana& r = rencana[i];
-                r.layak = masih_layak(b, c);
-                if (!r.layak) continue;
-                ++layak;
-                if (!split) continue;
                 const auto p = produk.constFind(kunci_nama(c.perkiraan));
                 if (p == produk.constEnd() || p->bunga <= 0) continue;
                 const auto rek = rekening.find(c.kodes);
                 if (c.kodes.isEmpty() || rek == rekening.end()) continue;
                 const auto ps = produk.constFind(kunci_nama(rek->produk));
                 if (ps == produk.constEnd() || ps->link.isEmpty()) continue;
-                r.bagian = bagian_split(c.tbunga, p->bunga);
+                r.bagian = bagian_split(c.jasa, p->bunga);
                 r.rekening = &*rek;
                 r.akun = ps->link;
                 if (!nama_akun.contains(r.akun)) {
@@ -186,7 +186,6 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
                 }
                 ++jumlah_split;
             }
-            if (layak == 0) throw TakAdaPinjaman();
             try {
                 ledger::periksa_akun_jurnal(conn, akun_split);
             } catch (const ledger::JurnalDitolak& e) {
@@ -194,48 +193,48 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
             }
 
             // The lines carry the journal's number from the start.
+            const int n = int(calon.size());
             const QString gl = nomor.ambil(QStringLiteral("GL"));
-            const std::vector<QString> rn = nomor.ambil_banyak(QStringLiteral("RN"), layak);
+            const std::vector<QString> rn = nomor.ambil_banyak(QStringLiteral("RN"), n);
             const std::vector<QString> pn = nomor.ambil_banyak(QStringLiteral("PN"), jumlah_split);
             BarisPiutang k;
             k.tanggal = m.tanggal;
             k.no_ref = QStringLiteral("-");
-            k.keterangan = b.keterangan_kartu;
+            k.keterangan = a.keterangan_kartu;
             k.nomor_jurnal = gl;
             SisiSplit sisi;
             sisi.tanggal = m.tanggal;
             sisi.no_ref = QStringLiteral("-");
             sisi.nomor_jurnal = gl;
             const QString tulis_pinjaman =
-                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ? WHERE id = ?");
+                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?%1 WHERE id = ?")
+                    .arg(a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom);
 
             ledger::TotalPerKunci per_akun;
             qint64 total_sen = 0;
-            const int n = int(calon.size());
             for (int i = 0; i < n; ++i) {
-                const Calon& c = calon[size_t(i)];
-                Rencana& r = rencana[size_t(i)];
-                if (r.layak) {
-                    const double pinjaman = c.pinjaman + c.tbunga;
-                    k.nomor = rn[size_t(h.pinjaman)];
-                    k.kode_pelanggan = c.kode;
-                    k.nama_pelanggan = c.nama;
-                    k.debet = c.tbunga;
-                    k.bunga = c.tbunga;
-                    k.ke = c.ke;
-                    catat_kartu_pinjaman(conn, pinjaman, k);
-                    if (r.rekening) {
-                        sisi.bagian = r.bagian;
-                        catat_split_simpanan(conn, pn[size_t(h.split)], *r.rekening, sisi);
-                        per_akun.tambah(r.akun, core::sen(r.bagian));
-                        h.total_split += r.bagian;
-                        ++h.split;
-                    }
-                    conn.execute(tulis_pinjaman, {pinjaman, c.totalbunga + c.tbunga,
-                                                  c.shu + c.tbunga * persen_shu / 100, c.id});
-                    total_sen += core::sen(c.tbunga);
-                    ++h.pinjaman;
+                const TagihanJasa& c = calon[size_t(i)];
+                const Rencana& r = rencana[size_t(i)];
+                const double pinjaman = c.pinjaman + c.jasa;
+                k.nomor = rn[size_t(i)];
+                k.kode_pelanggan = c.kode;
+                k.nama_pelanggan = c.nama;
+                k.debet = c.jasa;
+                k.bunga = c.jasa;
+                k.ke = c.ke;
+                catat_kartu_pinjaman(conn, pinjaman, k);
+                if (r.rekening) {
+                    sisi.bagian = r.bagian;
+                    catat_split_simpanan(conn, pn[size_t(h.split)], *r.rekening, sisi);
+                    per_akun.tambah(r.akun, core::sen(r.bagian));
+                    h.total_split += r.bagian;
+                    ++h.split;
                 }
+                QVariantList nilai{pinjaman, c.totalbunga + c.jasa, c.shu + c.jasa * persen_shu / 100};
+                nilai << c.ubah << c.id;
+                conn.execute(tulis_pinjaman, nilai);
+                total_sen += core::sen(c.jasa);
+                ++h.pinjaman;
                 if (kemajuan) kemajuan(i + 1, n);
             }
 
@@ -250,7 +249,7 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
                 return ledger::AkunPenghubung{akun, nama_akun.value(akun)};
             });
             ledger::Pembukuan buku(conn);
-            buku.catat_jurnal({gl, m.tanggal, QStringLiteral("Auto"), (b.awal_jurnal + m.uraian).left(50), total,
+            buku.catat_jurnal({gl, m.tanggal, a.no_ref_jurnal, a.keterangan_jurnal.left(50), total,
                                QStringLiteral("pt"), {}},
                               baris);
             h.total = total;

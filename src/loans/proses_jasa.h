@@ -17,7 +17,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -61,5 +63,38 @@ using KemajuanJasa = std::function<void(int selesai, int jumlah)>;
 // product with a ledger account exist.
 HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJasa& m,
                        const KemajuanJasa& kemajuan = {});
+
+// One loan as the run charges it: `jasa` the interest, `ubah` the values the
+// run's own columns take (bound before the loan's id, after `pinjaman`,
+// `totalbunga` and `shu`).
+struct TagihanJasa {
+    qint64 id = 0;
+    QString kode, nama, perkiraan, kodes;
+    double pinjaman = 0, totalbunga = 0, shu = 0, jasa = 0;
+    int ke = 0;
+    QVariantList ubah;
+};
+
+// What the interest runs differ by; the run itself is one.
+struct AturanJasa {
+    QString kode_posting;       // the run's kind in `posting`
+    QString keterangan_kartu;   // the loan card line's text
+    QString no_ref_jurnal;      // the journal header's reference
+    QString keterangan_jurnal;  // the journal header's text (cut to 50)
+    // Before the lock, with nothing written: throws when there is nothing to post.
+    std::function<void(db::Connection&)> ada;
+    // Under the lock: the loans to charge, in the run's order.
+    std::function<std::vector<TagihanJasa>(db::Connection&)> tagihan;
+    // The savings accounts the loans may share into: a subquery of `pemasok.kode`.
+    QString sql_kodes;
+    QVariantList nilai_kodes;
+    // Extra assignments of the loan update, matching `TagihanJasa::ubah`.
+    QString ubah_kolom;
+};
+
+// The run for any of them: the guard, the lock, card lines, loans, shares, the
+// journal and the run date, as `posting_jasa` above.
+HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const MasukanJasa& m,
+                        const KemajuanJasa& kemajuan = {});
 
 }  // namespace loans

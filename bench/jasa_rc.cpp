@@ -1,0 +1,302 @@
+// The revolving interest posting over 100,000 revolving loans: the recap
+// (`jhari` and `bunga2` of every loan in one transaction and the rows of the
+// preview), the run (a card line and a loan update per loan, half of them
+// with a share into a savings account; the counters, one journal, the run
+// date) and the workbook. Beside the recap and the run, their floors: the same
+// reads and writes in one transaction through the bare C API.
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "db/open.h"
+#include "floor.h"
+#include "ledger/report/excel.h"
+#include "loans/jasa_rc.h"
+#include "ui/prompter.h"
+
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kPinjaman = 100000;
+QString g_awal, g_rekap, g_kerja, g_xlsx;
+loans::SetRekapRC g_set;
+
+// Revolving loans last moved on different days of March, the even ones of a
+// product that shares 20 % into the borrower's savings account (one account
+// per two loans).
+void database_contoh(const QString& path) {
+    auto conn = bare::database_baru(path, false);
+    db::Transaction tx(*conn);
+    for (const char* sql :
+         {"INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('01.130', 'Piutang Jasa', 'AKTIVA', 'D')",
+          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('02.110', 'Tabungan', 'HUTANG', 'D')",
+          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('04.100', 'Pendapatan Jasa', 'PENDAPATAN', 'D')",
+          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('03.900', 'Laba Berjalan', 'MODAL', 'D')",
+          "DELETE FROM penghubung WHERE kode IN ('bg', 'rl')",
+          "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('bg', '01.130', 'Piutang Jasa')",
+          "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', '03.900', 'Laba Berjalan')",
+          "INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L1', 'RC USAHA', 'RC', 20)",
+          "INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L2', 'RC PRIBADI', 'RC', 0)",
+          "INSERT INTO produk (kode, nama, jenis, bunga, link) VALUES ('T1', 'Tab A', 'Tabungan', 1, '02.110')",
+          "UPDATE hitung SET GL = 0, RN = 0, PN = 0 WHERE user_id = '01'"})
+        conn->execute(QString::fromLatin1(sql));
+    core::simpan_saklar(*conn, "split", true);
+    core::simpan_saklar(*conn, "RCBulat", true);
+    core::simpan_setelan(*conn, "shu", 5, {});
+    core::simpan_setelan(*conn, "pm", 1000, {});
+    for (int r = 0; r < kPinjaman / 2; ++r)
+        conn->execute("INSERT INTO pemasok (kode, nama, jenis, produk, tabungan, batas_kredit, Status, status2, status5) "
+                      "VALUES (?, 'Penabung', 't', 'Tab A', 100000, 100000, 'a', 'a', 'n')",
+                      {QString("S-%1").arg(r, 6, 10, QChar('0'))});
+    for (int r = 0; r < kPinjaman; ++r)
+        conn->execute("INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, batas_kredit, "
+                      "bunga, tbunga, shu, ke, perkiraan, kodes, tanggal) VALUES (?, 'Peminjam RC', 'rc', 'a', ?, 0, "
+                      "20000000, 1.5, ?, 0, 3, ?, ?, ?)",
+                      {QString("R-%1").arg(r, 6, 10, QChar('0')), 5000000.0 + r, double(r % 1000),
+                       r % 2 ? "RC PRIBADI" : "RC USAHA", QString("S-%1").arg(r / 2, 6, 10, QChar('0')),
+                       QDate(2024, 3, 1 + r % 20)});
+    tx.commit();
+}
+
+void salin(const QString& dari) {
+    QFile::remove(g_kerja);
+    if (!QFile::copy(dari, g_kerja)) throw std::runtime_error("copy failed");
+}
+
+std::unique_ptr<db::Connection> buka(const QString& path) {
+    auto conn = db::open(path, core::password_database(), db::OpenMode::Existing);
+    core::sesi().user_id = "01";
+    return conn;
+}
+
+void Rekap(benchmark::State& state) {
+    salin(g_awal);
+    auto conn = buka(g_kerja);
+    for (auto _ : state) {
+        const loans::RekapJasaRC r = loans::rekap_jasa_rc(*conn);
+        if (r.baris.baris() != kPinjaman) state.SkipWithError("the recap lost loans");
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Rekap)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RekapBareC(benchmark::State& state) {
+    salin(g_awal);
+    bare::Database db(g_kerja);
+    sqlite3* h = db.handle();
+    bare::Statement setelan(h, "SELECT (SELECT Status FROM tambahan WHERE aplikasi = 'RCBulat'), "
+                               "(SELECT Nilai FROM tambahan2 WHERE kode = 'pm')");
+    bare::Statement pilih(h, "SELECT id, kode, tanggal, tbunga, pinjaman, bunga FROM pelanggan WHERE keterangan = 'rc' "
+                             "AND status2 = 'a' AND pinjaman > 0 AND tanggal IS NOT NULL AND tanggal <> '' ORDER BY kode");
+    bare::Statement tulis(h, "UPDATE pelanggan SET jhari = ?, bunga2 = ? WHERE id = ?");
+    bare::Statement baca(h, "SELECT kode, nama, pinjaman, tanggal, bunga, jhari, tbunga, bunga2 FROM pelanggan "
+                            "WHERE keterangan = 'rc' AND status2 = 'a' AND pinjaman > 0 AND tanggal IS NOT NULL "
+                            "AND tanggal <> '' ORDER BY kode");
+    const QDate hari(2024, 3, 20);
+    struct Jejak {
+        long long id;
+        std::string kode;
+        QDate tanggal;
+        double tbunga, pinjaman, bunga, bunga2;
+    };
+    for (auto _ : state) {
+        setelan.row();
+        const bool rcbulat = setelan.string(0) == "y";
+        const double pm = setelan.number(1);
+        setelan.reset();
+        std::vector<Jejak> baris;
+        db.exec("BEGIN IMMEDIATE");
+        while (pilih.row())
+            baris.push_back({pilih.integer(0), pilih.string(1),
+                             QDate::fromString(QString::fromStdString(pilih.string(2)), Qt::ISODate), pilih.number(3),
+                             pilih.number(4), pilih.number(5), 0});
+        pilih.reset();
+        std::unordered_map<std::string, Jejak> set;
+        set.reserve(baris.size());
+        for (Jejak& b : baris) {
+            long long d = b.tanggal.daysTo(hari);
+            if (rcbulat && hari.daysInMonth() == 31) d = d > 0 ? d - 1 : 0;
+            const double f = std::min(double(d) / 30, 1.0);
+            b.bunga2 = b.pinjaman > pm ? b.tbunga + std::nearbyint(b.pinjaman * (b.bunga / 100) * f) : 0;
+            tulis.real(1, double(d)).real(2, b.bunga2).int64(3, b.id).run();
+            set.emplace(b.kode, b);
+        }
+        // The preview's rows.
+        long long total = 0;
+        while (baca.row()) {
+            const std::string kode = baca.string(0), nama = baca.string(1), tanggal = baca.string(3);
+            const double bunga = baca.number(4);
+            total += std::llround((baca.number(2) + baca.number(7)) * 100) + (long long)(baca.number(5) + bunga) +
+                     std::llround(baca.number(6)) + (long long)(kode.size() + nama.size() + tanggal.size());
+        }
+        baca.reset();
+        db.exec("COMMIT");
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RekapBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The loans', lines' and accounts' sums after a run: the run and its floor
+// must leave the same.
+QString jejak() {
+    auto conn = buka(g_kerja);
+    return conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(sisa) FROM piutang").toString() + " " +
+           conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
+           conn->scalar("SELECT total(pinjaman) || ' ' || total(totalbunga) || ' ' || total(shu) || ' ' || total(tbunga) "
+                        "FROM pelanggan")
+               .toString() +
+           " " + conn->scalar("SELECT total(tabungan) || ' ' || total(batas_kredit) FROM pemasok").toString();
+}
+
+void periksa_hasil(benchmark::State& state) {
+    static QString pertama;
+    const QString j = jejak();
+    if (pertama.isEmpty()) pertama = j;
+    else if (j != pertama) state.SkipWithError("the run and its floor left different loans");
+}
+
+void Posting(benchmark::State& state) {
+    ui::ScriptedPrompter prompter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin(g_rekap);
+        auto conn = buka(g_kerja);
+        state.ResumeTiming();
+        const auto h = loans::posting_jasa_rc(*conn, g_set, {QDate(2024, 3, 20), "04.100", "Pendapatan Jasa", {}});
+        state.PauseTiming();
+        conn.reset();
+        if (h.pinjaman != kPinjaman || h.split != kPinjaman / 2) state.SkipWithError("not every loan was posted");
+        periksa_hasil(state);
+        state.ResumeTiming();
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Posting)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PostingBareC(benchmark::State& state) {
+    struct Calon {
+        long long id;
+        std::string kode, nama, produk, kodes, tanggal;
+        double pinjaman, totalbunga, shu, tbunga, bunga, jhari, bunga2;
+        long long ke;
+    };
+    struct Rekening {
+        double tabungan, batas;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        salin(g_rekap);
+        std::optional<bare::Database> db(std::in_place, g_kerja);
+        state.ResumeTiming();
+        {
+            sqlite3* h = db->handle();
+            db->exec("BEGIN IMMEDIATE");
+            db->exec("UPDATE posting SET tanggal = '2024-03-20' WHERE kode = 'pr'");
+            // The selection as it is now, under the lock, each loan checked against the recap.
+            std::vector<Calon> calon;
+            calon.reserve(kPinjaman);
+            {
+                bare::Statement q(h, "SELECT id, kode, nama, perkiraan, kodes, pinjaman, totalbunga, shu, ke, tanggal, "
+                                     "tbunga, bunga, jhari, bunga2 FROM pelanggan WHERE keterangan = 'rc' AND status2 = "
+                                     "'a' AND pinjaman > 0 AND tanggal IS NOT NULL AND tanggal <> '' ORDER BY kode");
+                while (q.row()) {
+                    Calon c{q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(9),
+                            q.number(5),  q.number(6), q.number(7), q.number(10), q.number(11), q.number(12),
+                            q.number(13), q.integer(8)};
+                    const auto s = g_set.constFind(QString::fromStdString(c.kode).toUpper());
+                    if (s == g_set.constEnd() || s->bunga2 != c.bunga2 || s->tbunga != c.tbunga ||
+                        s->pinjaman != c.pinjaman || s->tanggal != QDate::fromString(QString::fromStdString(c.tanggal), Qt::ISODate))
+                        throw std::runtime_error("changed since the recap");
+                    calon.push_back(std::move(c));
+                }
+            }
+            std::unordered_map<std::string, Rekening> rekening;
+            {
+                bare::Statement q(h, "SELECT kode, tabungan, batas_kredit FROM pemasok");
+                while (q.row()) rekening.emplace(q.string(0), Rekening{q.number(1), q.number(2)});
+            }
+            bare::Statement kartu(h, "INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, "
+                                     "sisa, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES "
+                                     "(?, ?, '-', ?, ?, 0, ?, '2024-03-20', 'b', 'Jasa Pinjaman', 'b', 0, ?, ?, "
+                                     "'GL0324010001')");
+            bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?, tbunga = 0, "
+                                        "tanggal = '2024-03-20', jhari = ?, bunga2 = ? WHERE id = ?");
+            bare::Statement tabungan(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, "
+                                        "keterangan, debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, "
+                                        "'2024-03-20', ?, 'Penabung', '-', 'SPLIT PENDAPATAN', 0, ?, ?, 'b', 'b', "
+                                        "'SPLIT', 'GL0324010001')");
+            bare::Statement akun(h, "UPDATE pemasok SET Status = 'a', tabungan = ?, batas_kredit = ?, "
+                                    "tanggal = '2024-03-20', tbunga = 0 WHERE kode = ?");
+            char nomor[24];
+            long long total = 0, split = 0;
+            int rn = 0, pn = 0;
+            for (const Calon& c : calon) {
+                const double baru = c.pinjaman + c.bunga2;
+                std::snprintf(nomor, sizeof nomor, "RN032401%05d", ++rn % 99999);
+                kartu.text(1, nomor).text(2, c.kode.c_str()).text(3, c.nama.c_str()).real(4, c.bunga2).real(5, baru);
+                kartu.real(6, c.bunga2).real(7, double(c.ke)).run();
+                if (c.produk == "RC USAHA") {
+                    Rekening& r = rekening.at(c.kodes);
+                    const double bagian = c.bunga2 * 20 / 100;
+                    r.tabungan += bagian;
+                    r.batas += bagian;
+                    akun.real(1, r.tabungan).real(2, r.batas).text(3, c.kodes.c_str()).run();
+                    std::snprintf(nomor, sizeof nomor, "PN032401%05d", ++pn % 99999);
+                    tabungan.text(1, nomor).text(2, c.kodes.c_str()).real(3, bagian).real(4, r.tabungan).run();
+                    split += std::llround(bagian * 100);
+                }
+                pinjaman.real(1, baru).real(2, c.totalbunga + c.bunga2).real(3, c.shu + c.bunga2 * 5 / 100);
+                pinjaman.real(4, c.jhari).real(5, c.bunga2).real(6, double(c.id)).run();
+                total += std::llround(c.bunga2 * 100);
+            }
+            bare::Buku buku(h);
+            buku.header("GL0324010001", "2024-03-20", "-", "Jasa Pinjaman", double(total) / 100, "pt", nullptr);
+            buku.line("GL0324010001", "2024-03-20", "01.130", "Piutang Jasa", double(total) / 100, 0);
+            buku.line("GL0324010001", "2024-03-20", "04.100", "Pendapatan Jasa", 0, double(total - split) / 100);
+            buku.line("GL0324010001", "2024-03-20", "02.110", "Tabungan", 0, double(split) / 100);
+            buku.simpan();
+            db->exec("UPDATE hitung SET GL = GL + 1 WHERE user_id = '01'");
+            db->exec("COMMIT");
+        }
+        state.PauseTiming();
+        db.reset();
+        periksa_hasil(state);
+        state.ResumeTiming();
+    }
+    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PostingBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Excel": the recap query read again and the workbook written (opening it is the desktop's).
+void Excel(benchmark::State& state) {
+    auto conn = buka(g_rekap);
+    for (auto _ : state) ledger::report::tulis_workbook(g_xlsx, loans::lembar_jasa_rc(loans::baca_rekap_rc(*conn)));
+}
+BENCHMARK(Excel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bare::jalankan(
+        argc, argv,
+        [](const QDir& dir) {
+            core::set_jam(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
+            g_awal = dir.filePath("awal.db");
+            g_rekap = dir.filePath("rekap.db");
+            g_kerja = dir.filePath("kerja.db");
+            g_xlsx = dir.filePath("rc.xlsx");
+            core::sesi().user_id = "01";
+            database_contoh(g_awal);
+            QFile::remove(g_rekap);
+            if (!QFile::copy(g_awal, g_rekap)) throw std::runtime_error("copy failed");
+            auto conn = buka(g_rekap);
+            g_set = loans::rekap_jasa_rc(*conn).set;
+        },
+        {{"Rekap", "RekapBareC"}, {"Posting", "PostingBareC"}});
+}

@@ -1,0 +1,211 @@
+#include "loans/jasa_rc.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/setelan.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "loans/angsuran.h"
+#include "loans/kartu_pinjaman_meja.h"
+#include "loans/pilih_pinjaman.h"
+#include "loans/postingr.h"
+#include "ui/tanggal.h"
+
+#include <stdexcept>
+
+namespace loans {
+
+namespace {
+
+// The revolving selection: active revolving loans that owe anything and have
+// a last-movement date.
+const QString kPilihRC = QStringLiteral("FROM pelanggan WHERE keterangan = ? AND status2 = ? AND pinjaman > 0 "
+                                        "AND tanggal IS NOT NULL AND tanggal <> ''");
+QVariantList nilai_rc() { return {QStringLiteral("rc"), QStringLiteral("a")}; }
+
+QString kunci(const QString& kode) { return kode.trimmed().toUpper(); }
+
+QString pesan_gagal_rekap(const QString& kode) {
+    return pesan_gagal_pratinjau_jasa() + QStringLiteral("\r\nkemungkinan ada masalah pada peminjam kode: ") + kode;
+}
+
+qint64 jumlah_rc(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) ") + kPilihRC, nilai_rc()).toLongLong();
+}
+
+void ada_rc(db::Connection& conn) {
+    if (jumlah_rc(conn) == 0)
+        throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+}
+
+struct AturanRekap {
+    bool rcbulat = false;
+    double pm = 0;
+};
+
+}  // namespace
+
+std::vector<BarisRekapRC> baca_rekap_rc(db::Connection& conn) {
+    std::vector<BarisRekapRC> out;
+    db::Query q = conn.query(
+        QStringLiteral("SELECT kode, nama, pinjaman, tanggal, bunga, jhari, tbunga, bunga2 %1 ORDER BY kode").arg(kPilihRC),
+        nilai_rc());
+    while (q.next()) {
+        BarisRekapRC b;
+        b.kode = q.value(0).toString();
+        b.nama = q.value(1).toString();
+        b.pinjaman = q.value(2).toDouble();
+        b.tanggal = q.value(3).toDate();
+        b.bunga = q.value(4);
+        b.jhari = q.value(5).toDouble();
+        b.tbunga = q.value(6).toDouble();
+        b.bunga2 = q.value(7).toDouble();
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+ledger::report::Data data_rekap_rc(const std::vector<BarisRekapRC>& baris) {
+    ledger::report::Data d = data_postingr();
+    for (const BarisRekapRC& b : baris)
+        d.tambah({b.kode, b.nama, b.pinjaman, ui::tanggal_tampil(b.tanggal), angka_tersimpan(b.bunga), b.jhari, b.tbunga,
+                  b.bunga2, b.saldo()});
+    return d;
+}
+
+RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, int)>& kemajuan) {
+    QString kode;  // the loan being computed, for the failure message
+    RekapJasaRC r;
+    try {
+        const std::optional<bool> rcbulat = core::saklar_ada(conn, QStringLiteral("RCBulat"));
+        const std::optional<core::Setelan> pm = core::setelan(conn, QStringLiteral("pm"));
+        if (!rcbulat || !pm) throw std::runtime_error("a setting of the recap is missing");
+        ada_rc(conn);
+        const QDate hari = core::hari_ini();
+        struct Baris {
+            qint64 id;
+            QString kode;
+            JejakRekapRC j;
+        };
+        std::vector<Baris> baris;
+        db::Transaction tx(conn);
+        {
+            db::Query q = conn.query(
+                QStringLiteral("SELECT id, kode, tanggal, tbunga, pinjaman, bunga %1 ORDER BY kode").arg(kPilihRC),
+                nilai_rc());
+            while (q.next())
+                baris.push_back({q.value(0).toLongLong(),
+                                 q.value(1).toString(),
+                                 {q.value(2).toDate(), q.value(3).toDouble(), q.value(4).toDouble(),
+                                  q.value(5).toDouble(), 0}});
+        }
+        const QString tulis = QStringLiteral("UPDATE pelanggan SET jhari = ?, bunga2 = ? WHERE id = ?");
+        const int n = int(baris.size());
+        for (int i = 0; i < n; ++i) {
+            Baris& b = baris[size_t(i)];
+            kode = b.kode;
+            if (!b.j.tanggal.isValid()) throw std::runtime_error("a last-movement date that is no date");
+            const JasaRC j =
+                jasa_rc_rekap(b.j.tbunga, b.j.pinjaman, b.j.bunga, b.j.tanggal, hari, *rcbulat, pm->Nilai);
+            b.j.bunga2 = j.bunga2;
+            conn.execute(tulis, {double(j.jhari), j.bunga2, b.id});
+            r.set.insert(kunci(b.kode), b.j);
+            if (kemajuan) kemajuan(i + 1, n);
+        }
+        kode.clear();
+        r.baris = data_rekap_rc(baca_rekap_rc(conn));
+        tx.commit();
+        r.posting_terakhir = core::tanggal_posting(conn, QStringLiteral("pr"));
+    } catch (const core::UserError& e) {
+        if (e.text() == QString::fromLatin1(kBelumAdaPeminjam)) throw;
+        throw core::UserError(pesan_gagal_rekap(kode), QString(), ui::Icon::None);
+    } catch (const std::exception&) {
+        throw core::UserError(pesan_gagal_rekap(kode), QString(), ui::Icon::None);
+    }
+    return r;
+}
+
+ledger::report::LembarExcel lembar_jasa_rc(const std::vector<BarisRekapRC>& baris) {
+    using ledger::report::JenisSel;
+    ledger::report::LembarExcel l;
+    l.kolom = {{QStringLiteral("No. Pinjaman"), 15, JenisSel::Teks},
+               {QStringLiteral("Nama"), 30, JenisSel::Teks},
+               {QStringLiteral("Saldo Pinjaman"), 15, JenisSel::Uang},
+               {QStringLiteral("Tanggal Bayar Terkahir"), 15, JenisSel::Teks},
+               {QStringLiteral("Suku Jasa"), 8.57, JenisSel::Angka},
+               {QStringLiteral("Jumlah Hari"), 15, JenisSel::Angka},
+               {QStringLiteral("Jasa Sebelumnya"), 15, JenisSel::Uang},
+               {QStringLiteral("Total Jasa"), 15, JenisSel::Uang},
+               {QStringLiteral("Saldo + Jasa"), 15, JenisSel::Uang}};
+    l.baris.reserve(baris.size());
+    core::JumlahSen jasa, saldo;
+    for (const BarisRekapRC& b : baris) {
+        l.baris.push_back({b.kode, b.nama, b.pinjaman, ui::tanggal_tampil(b.tanggal), b.bunga.toDouble(), b.jhari,
+                           b.tbunga, b.bunga2, b.saldo()});
+        jasa += b.bunga2;
+        saldo += b.saldo();
+    }
+    const QVariant kosong;
+    l.bawah.push_back({kosong, kosong, kosong, kosong, kosong, kosong, kosong, jasa.rupiah(), saldo.rupiah()});
+    return l;
+}
+
+HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const MasukanJasa& m,
+                          const KemajuanJasa& kemajuan) {
+    AturanJasa a;
+    a.kode_posting = QStringLiteral("pr");
+    a.keterangan_kartu = QStringLiteral("Jasa Pinjaman");
+    a.no_ref_jurnal = QStringLiteral("-");
+    a.keterangan_jurnal = QStringLiteral("Jasa Pinjaman");
+    a.ada = ada_rc;
+    a.sql_kodes = QStringLiteral("SELECT kodes ") + kPilihRC;
+    a.nilai_kodes = nilai_rc();
+    a.ubah_kolom = QStringLiteral("tbunga = 0, tanggal = ?, jhari = ?, bunga2 = ?");
+    a.tagihan = [&](db::Connection& c) {
+        // The loans as they stand under the lock: one the recap saw as it is
+        // now is charged the recap's figure; one the desk has touched since,
+        // or one the recap never saw, is worked out again by the recap's rule.
+        const bool rcbulat = core::saklar(c, QStringLiteral("RCBulat"));
+        const double pm = core::nilai(c, QStringLiteral("pm"));
+        const QDate hari = core::hari_ini();
+        std::vector<TagihanJasa> out;
+        out.reserve(size_t(jumlah_rc(c)));
+        db::Query q = c.query(QStringLiteral("SELECT id, kode, nama, perkiraan, kodes, pinjaman, totalbunga, shu, ke, "
+                                             "tanggal, tbunga, bunga, jhari, bunga2 %1 ORDER BY kode")
+                                  .arg(kPilihRC),
+                              nilai_rc());
+        while (q.next()) {
+            TagihanJasa t;
+            t.id = q.value(0).toLongLong();
+            t.kode = q.value(1).toString();
+            t.nama = q.value(2).toString();
+            t.perkiraan = q.value(3).toString();
+            t.kodes = q.value(4).toString().trimmed();
+            t.pinjaman = q.value(5).toDouble();
+            t.totalbunga = q.value(6).toDouble();
+            t.shu = q.value(7).toDouble();
+            t.ke = q.value(8).toInt();
+            const JejakRekapRC kini{q.value(9).toDate(), q.value(10).toDouble(), t.pinjaman, q.value(11).toDouble(),
+                                    q.value(13).toDouble()};
+            double jhari = q.value(12).toDouble();
+            t.jasa = kini.bunga2;
+            const auto s = set.constFind(kunci(t.kode));
+            const bool sama = s != set.constEnd() && s->tanggal == kini.tanggal &&
+                              core::sen(s->tbunga) == core::sen(kini.tbunga) &&
+                              core::sen(s->pinjaman) == core::sen(kini.pinjaman) && s->bunga == kini.bunga &&
+                              core::sen(s->bunga2) == core::sen(kini.bunga2);
+            if (!sama) {
+                if (!kini.tanggal.isValid()) throw std::runtime_error("a last-movement date that is no date");
+                const JasaRC j = jasa_rc_rekap(kini.tbunga, kini.pinjaman, kini.bunga, kini.tanggal, hari, rcbulat, pm);
+                jhari = j.jhari;
+                t.jasa = j.bunga2;
+            }
+            t.ubah = {m.tanggal, jhari, t.jasa};
+            out.push_back(std::move(t));
+        }
+        return out;
+    };
+    return jalankan_jasa(conn, a, m, kemajuan);
+}
+
+}  // namespace loans
