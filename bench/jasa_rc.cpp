@@ -91,16 +91,24 @@ void RekapBareC(benchmark::State& state) {
     sqlite3* h = db.handle();
     bare::Statement setelan(h, "SELECT (SELECT Status FROM tambahan WHERE aplikasi = 'RCBulat'), "
                                "(SELECT Nilai FROM tambahan2 WHERE kode = 'pm')");
-    bare::Statement pilih(h, "SELECT id, kode, tanggal, tbunga, pinjaman, bunga FROM pelanggan WHERE keterangan = 'rc' "
-                             "AND status2 = 'a' AND pinjaman > 0 AND tanggal IS NOT NULL AND tanggal <> '' ORDER BY kode");
+    bare::Statement pilih(h, "SELECT id, kode, nama, pinjaman, tanggal, bunga, tbunga FROM pelanggan WHERE keterangan = "
+                             "'rc' AND status2 = 'a' AND pinjaman > 0 AND tanggal IS NOT NULL AND tanggal <> '' "
+                             "ORDER BY kode");
     bare::Statement tulis(h, "UPDATE pelanggan SET jhari = ?, bunga2 = ? WHERE id = ?");
-    bare::Statement baca(h, "SELECT kode, nama, pinjaman, tanggal, bunga, jhari, tbunga, bunga2 FROM pelanggan "
-                            "WHERE keterangan = 'rc' AND status2 = 'a' AND pinjaman > 0 AND tanggal IS NOT NULL "
-                            "AND tanggal <> '' ORDER BY kode");
     const QDate hari(2024, 3, 20);
-    struct Jejak {
+    struct Baris {
         long long id;
-        std::string kode;
+        std::string kode, nama;
+        double pinjaman;
+        QDate tanggal;
+        double bunga, tbunga, jhari, bunga2;
+    };
+    // What the preview shows of a loan: the date and the rate as text.
+    struct Tampil {
+        std::string kode, nama, tanggal, bunga;
+        double pinjaman, jhari, tbunga, bunga2, saldo;
+    };
+    struct Jejak {
         QDate tanggal;
         double tbunga, pinjaman, bunga, bunga2;
     };
@@ -109,34 +117,32 @@ void RekapBareC(benchmark::State& state) {
         const bool rcbulat = setelan.string(0) == "y";
         const double pm = setelan.number(1);
         setelan.reset();
-        std::vector<Jejak> baris;
+        std::vector<Baris> baris;
         db.exec("BEGIN IMMEDIATE");
         while (pilih.row())
-            baris.push_back({pilih.integer(0), pilih.string(1),
-                             QDate::fromString(QString::fromStdString(pilih.string(2)), Qt::ISODate), pilih.number(3),
-                             pilih.number(4), pilih.number(5), 0});
+            baris.push_back({pilih.integer(0), pilih.string(1), pilih.string(2), pilih.number(3),
+                             QDate::fromString(QString::fromStdString(pilih.string(4)), Qt::ISODate), pilih.number(5),
+                             pilih.number(6), 0, 0});
         pilih.reset();
         std::unordered_map<std::string, Jejak> set;
         set.reserve(baris.size());
-        for (Jejak& b : baris) {
+        std::vector<Tampil> tampil;
+        tampil.reserve(baris.size());
+        char tgl[16], bunga[32];
+        for (Baris& b : baris) {
             long long d = b.tanggal.daysTo(hari);
             if (rcbulat && hari.daysInMonth() == 31) d = d > 0 ? d - 1 : 0;
             const double f = std::min(double(d) / 30, 1.0);
+            b.jhari = double(d);
             b.bunga2 = b.pinjaman > pm ? b.tbunga + std::nearbyint(b.pinjaman * (b.bunga / 100) * f) : 0;
-            tulis.real(1, double(d)).real(2, b.bunga2).int64(3, b.id).run();
-            set.emplace(b.kode, b);
+            tulis.real(1, b.jhari).real(2, b.bunga2).int64(3, b.id).run();
+            set.emplace(b.kode, Jejak{b.tanggal, b.tbunga, b.pinjaman, b.bunga, b.bunga2});
+            std::snprintf(tgl, sizeof tgl, "%02d/%02d/%04d", b.tanggal.day(), b.tanggal.month(), b.tanggal.year());
+            std::snprintf(bunga, sizeof bunga, "%g", b.bunga);
+            tampil.push_back({b.kode, b.nama, tgl, bunga, b.pinjaman, b.jhari, b.tbunga, b.bunga2, b.pinjaman + b.bunga2});
         }
-        // The preview's rows.
-        long long total = 0;
-        while (baca.row()) {
-            const std::string kode = baca.string(0), nama = baca.string(1), tanggal = baca.string(3);
-            const double bunga = baca.number(4);
-            total += std::llround((baca.number(2) + baca.number(7)) * 100) + (long long)(baca.number(5) + bunga) +
-                     std::llround(baca.number(6)) + (long long)(kode.size() + nama.size() + tanggal.size());
-        }
-        baca.reset();
         db.exec("COMMIT");
-        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(tampil.data());
     }
     state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
 }

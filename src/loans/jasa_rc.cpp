@@ -29,12 +29,8 @@ QString pesan_gagal_rekap(const QString& kode) {
     return pesan_gagal_pratinjau_jasa() + QStringLiteral("\r\nkemungkinan ada masalah pada peminjam kode: ") + kode;
 }
 
-qint64 jumlah_rc(db::Connection& conn) {
-    return conn.scalar(QStringLiteral("SELECT COUNT(*) ") + kPilihRC, nilai_rc()).toLongLong();
-}
-
 void ada_rc(db::Connection& conn) {
-    if (jumlah_rc(conn) == 0)
+    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 %1 LIMIT 1) t").arg(kPilihRC), nilai_rc()).toInt() == 0)
         throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
 }
 
@@ -67,9 +63,23 @@ std::vector<BarisRekapRC> baca_rekap_rc(db::Connection& conn) {
 
 ledger::report::Data data_rekap_rc(const std::vector<BarisRekapRC>& baris) {
     ledger::report::Data d = data_postingr();
-    for (const BarisRekapRC& b : baris)
-        d.tambah({b.kode, b.nama, b.pinjaman, ui::tanggal_tampil(b.tanggal), angka_tersimpan(b.bunga), b.jhari, b.tbunga,
-                  b.bunga2, b.saldo()});
+    // Loans share a handful of rates and days: each written out once.
+    QHash<QDate, QString> tanggal;
+    QHash<double, QString> bunga;
+    for (const BarisRekapRC& b : baris) {
+        auto t = tanggal.constFind(b.tanggal);
+        if (t == tanggal.constEnd()) t = tanggal.insert(b.tanggal, ui::tanggal_tampil(b.tanggal));
+        const int jenis = b.bunga.typeId();
+        QString teks_bunga;
+        if (jenis == QMetaType::Double || jenis == QMetaType::LongLong || jenis == QMetaType::Int) {
+            const double r = b.bunga.toDouble();
+            auto u = bunga.constFind(r);
+            teks_bunga = u != bunga.constEnd() ? *u : *bunga.insert(r, angka_tersimpan(b.bunga));
+        } else {
+            teks_bunga = angka_tersimpan(b.bunga);
+        }
+        d.tambah({b.kode, b.nama, b.pinjaman, *t, teks_bunga, b.jhari, b.tbunga, b.bunga2, b.saldo()});
+    }
     return d;
 }
 
@@ -80,40 +90,47 @@ RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, in
         const std::optional<bool> rcbulat = core::saklar_ada(conn, QStringLiteral("RCBulat"));
         const std::optional<core::Setelan> pm = core::setelan(conn, QStringLiteral("pm"));
         if (!rcbulat || !pm) throw std::runtime_error("a setting of the recap is missing");
-        ada_rc(conn);
         const QDate hari = core::hari_ini();
-        struct Baris {
-            qint64 id;
-            QString kode;
-            JejakRekapRC j;
-        };
-        std::vector<Baris> baris;
         db::Transaction tx(conn);
+        // One pass: the selection read once, each loan written back and kept
+        // as the preview shows it (the selection in code order, as stored now).
+        std::vector<std::pair<qint64, BarisRekapRC>> baris;
         {
             db::Query q = conn.query(
-                QStringLiteral("SELECT id, kode, tanggal, tbunga, pinjaman, bunga %1 ORDER BY kode").arg(kPilihRC),
+                QStringLiteral("SELECT id, kode, nama, pinjaman, tanggal, bunga, tbunga %1 ORDER BY kode").arg(kPilihRC),
                 nilai_rc());
-            while (q.next())
-                baris.push_back({q.value(0).toLongLong(),
-                                 q.value(1).toString(),
-                                 {q.value(2).toDate(), q.value(3).toDouble(), q.value(4).toDouble(),
-                                  q.value(5).toDouble(), 0}});
+            while (q.next()) {
+                BarisRekapRC b;
+                b.kode = q.value(1).toString();
+                b.nama = q.value(2).toString();
+                b.pinjaman = q.value(3).toDouble();
+                b.tanggal = q.value(4).toDate();
+                b.bunga = q.value(5);
+                b.tbunga = q.value(6).toDouble();
+                baris.emplace_back(q.value(0).toLongLong(), std::move(b));
+            }
         }
+        if (baris.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
         const QString tulis = QStringLiteral("UPDATE pelanggan SET jhari = ?, bunga2 = ? WHERE id = ?");
         const int n = int(baris.size());
+        r.set.reserve(n);
+        std::vector<BarisRekapRC> rekap;
+        rekap.reserve(baris.size());
         for (int i = 0; i < n; ++i) {
-            Baris& b = baris[size_t(i)];
+            auto& [id, b] = baris[size_t(i)];
             kode = b.kode;
-            if (!b.j.tanggal.isValid()) throw std::runtime_error("a last-movement date that is no date");
-            const JasaRC j =
-                jasa_rc_rekap(b.j.tbunga, b.j.pinjaman, b.j.bunga, b.j.tanggal, hari, *rcbulat, pm->Nilai);
-            b.j.bunga2 = j.bunga2;
-            conn.execute(tulis, {double(j.jhari), j.bunga2, b.id});
-            r.set.insert(kunci(b.kode), b.j);
+            if (!b.tanggal.isValid()) throw std::runtime_error("a last-movement date that is no date");
+            const double bunga = b.bunga.toDouble();
+            const JasaRC j = jasa_rc_rekap(b.tbunga, b.pinjaman, bunga, b.tanggal, hari, *rcbulat, pm->Nilai);
+            b.jhari = j.jhari;
+            b.bunga2 = j.bunga2;
+            conn.execute(tulis, {b.jhari, b.bunga2, id});
+            r.set.insert(kunci(b.kode), {b.tanggal, b.tbunga, b.pinjaman, bunga, b.bunga2});
+            rekap.push_back(std::move(b));
             if (kemajuan) kemajuan(i + 1, n);
         }
         kode.clear();
-        r.baris = data_rekap_rc(baca_rekap_rc(conn));
+        r.baris = data_rekap_rc(rekap);
         tx.commit();
         r.posting_terakhir = core::tanggal_posting(conn, QStringLiteral("pr"));
     } catch (const core::UserError& e) {
@@ -169,7 +186,8 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
         const double pm = core::nilai(c, QStringLiteral("pm"));
         const QDate hari = core::hari_ini();
         std::vector<TagihanJasa> out;
-        out.reserve(size_t(jumlah_rc(c)));
+        out.reserve(size_t(set.size()));
+        const QString tanggal_posting = m.tanggal.toString(Qt::ISODate);
         db::Query q = c.query(QStringLiteral("SELECT id, kode, nama, perkiraan, kodes, pinjaman, totalbunga, shu, ke, "
                                              "tanggal, tbunga, bunga, jhari, bunga2 %1 ORDER BY kode")
                                   .arg(kPilihRC),
@@ -200,7 +218,7 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
                 jhari = j.jhari;
                 t.jasa = j.bunga2;
             }
-            t.ubah = {m.tanggal, jhari, t.jasa};
+            t.ubah = {tanggal_posting, jhari, t.jasa};
             out.push_back(std::move(t));
         }
         return out;
