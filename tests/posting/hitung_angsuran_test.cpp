@@ -127,6 +127,8 @@ TEST_F(HitungAngsuranTest, PerMethodHandWorked) {
         // the last instalment takes all of O, not the balance alone.
         {"flat tidak, O with totalbunga below 0", Metode::Flat, "tidak", 500000,
          {"F", f, 12e6, 1.5, 12, 400000, -180000.0}, {180000, 580000, 760000, "n"}},
+        {"flat tidak, beyond 32 bits", Metode::Flat, "tidak", 0, {"F", f, 3e11, 1, 10, 3e11},
+         {3e9, 3e10, 3.3e10, "n"}},
         {"flat: a plafond of 0 is still written", Metode::Flat, "tidak", 0, {"F", f, 0, 1.5, 12, 5000},
          {0, 0, 0, "n"}},
 
@@ -248,6 +250,7 @@ TEST_F(HitungAngsuranTest, OutsideTheCriteriaOnlyThePrincipalAndInstalmentChange
 }
 
 TEST_F(HitungAngsuranTest, LoansWithoutTermsAreSkippedAndNamed) {
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'pm'");  // no setting: pm 0
     pin({"A-1", "an", 1e7, 1, 12, 1e7});
     pin({"A-2", "an", 1e7, 0, 12, 1e7, 0.0, 10.0});          // rate 0
     pin({"A-3", "an", 1e7, 1, 0, 1e7, 0.0, 10.0});           // term 0
