@@ -213,8 +213,8 @@ void DaftarTransaksi::jurnalBalik() {
 
 void DaftarTransaksi::cetakUlang() {
     if (!Command9->isEnabled()) return;
-    if (!prompter().ask(QStringLiteral("Apakah Anda ingin Mencetak Ulang Bukti Transaksi ?"), QStringLiteral("Konfirmasi"),
-                        Icon::Question))
+    if (!k_.tanya_cetak_ulang.isEmpty() &&
+        !prompter().ask(k_.tanya_cetak_ulang, QStringLiteral("Konfirmasi"), Icon::Question))
         return;
     k_.cetak_ulang();
     Command9->setEnabled(false);
