@@ -61,49 +61,10 @@ qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max(
 
 bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 
-// The loan's columns the reversal reads and moves; empty numbers stay empty.
-struct Pelanggan {
-    QString kode, keterangan, perkiraan, Status;
-    QDate tanggal;
-    std::optional<double> pinjaman, totalbunga, bungaterbayar;
-    double bunga = 0, tbunga = 0, ke = 0;
-
-    double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
-    bool belum_transaksi() const { return Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0; }
-};
-
-std::optional<Pelanggan> baca_pelanggan(db::Connection& conn, const QString& kode) {
-    auto q = conn.query(QStringLiteral("SELECT kode, keterangan, perkiraan, Status, tanggal, pinjaman, totalbunga, "
-                                       "bungaterbayar, bunga, tbunga, ke FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
-                        {kode});
-    if (!q.next()) return std::nullopt;
-    Pelanggan p;
-    p.kode = q.value(0).toString();
-    p.keterangan = q.value(1).toString();
-    p.perkiraan = q.value(2).toString();
-    p.Status = q.value(3).toString();
-    p.tanggal = QDate::fromString(q.value(4).toString().left(10), Qt::ISODate);
-    p.pinjaman = angka(q.value(5));
-    p.totalbunga = angka(q.value(6));
-    p.bungaterbayar = angka(q.value(7));
-    p.bunga = q.value(8).toDouble();
-    p.tbunga = q.value(9).toDouble();
-    p.ke = q.value(10).toDouble();
-    return p;
-}
-
-void tulis_pelanggan(db::Connection& conn, const Pelanggan& p) {
-    auto v = [](const std::optional<double>& x) { return x ? QVariant(*x) : QVariant(); };
-    conn.execute(QStringLiteral("UPDATE pelanggan SET Status = ?, tanggal = ?, pinjaman = ?, totalbunga = ?, "
-                                "bungaterbayar = ?, tbunga = ?, ke = ? WHERE kode = ?"),
-                 {p.Status, p.tanggal.isValid() ? QVariant(p.tanggal.toString(Qt::ISODate)) : QVariant(), v(p.pinjaman),
-                  v(p.totalbunga), v(p.bungaterbayar), p.tbunga, p.ke, p.kode});
-}
-
 // Everything the reversal posts, read and checked.
 struct Rencana {
     PinjamanTerpilih t;
-    Pelanggan p;
+    PinjamanTersimpan p;
     core::KodeSandi sandi;
     bool tambah = false;  // the reversed transaction raised the loan
     double A = 0, P = 0, I = 0;
@@ -125,7 +86,7 @@ Rencana rencanakan(db::Connection& conn, qint64 id) {
         gagal();
     }
     if (!r.t.bisa) gagal();
-    const auto p = baca_pelanggan(conn, r.t.kode);
+    const auto p = baca_pinjaman_tersimpan(conn, r.t.kode);
     const auto s = core::sandi_dari_keterangan(conn, r.t.keterangan);
     if (!p || !s || s->perkiraan.trimmed().isEmpty()) gagal();
     r.p = *p;
@@ -136,7 +97,7 @@ Rencana rencanakan(db::Connection& conn, qint64 id) {
     r.I = -r.t.bunga;
     for (double x : {r.A, r.P, r.I})
         if (!std::isfinite(x)) gagal();
-    const auto piutang = akun_piutang(conn, p->perkiraan, metode_dari_kode(p->keterangan));
+    const auto piutang = akun_piutang(conn, p->perkiraan, p->metode());
     if (!piutang) gagal();
     r.piutang = *piutang;
     if (core::sen(r.I) != 0) {
@@ -168,14 +129,14 @@ void tolak_bila_pertama(const Rencana& r) {
 
 // The loan's totals with the reversed transaction taken back, dated `d`.
 void gerakkan(Rencana& r, const QDate& d) {
-    Pelanggan& p = r.p;
+    PinjamanTersimpan& p = r.p;
     p.Status = QStringLiteral("p");
     if (p.pinjaman) {
         if (r.tambah) {
             *p.pinjaman += r.A;
             p.totalbunga = p.totalbunga.value_or(0) + r.I;
         } else {
-            if (metode_dari_kode(p.keterangan) == Metode::RC) {
+            if (p.metode() == Metode::RC) {
                 const int hari = p.tanggal.isValid() ? int(p.tanggal.daysTo(d)) : 0;
                 p.tbunga = akrual_rc_meja(p.tbunga, *p.pinjaman, p.bunga, hari);
                 p.tanggal = d;
@@ -273,7 +234,7 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             Rencana r = rencanakan(conn, id);
             tolak_bila_pertama(r);
             gerakkan(r, tanggal);
-            tulis_pelanggan(conn, r.p);
+            tulis_pinjaman_tersimpan(conn, r.p);
 
             hasil.nomor = nomor.ambil(QStringLiteral("RN"));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));

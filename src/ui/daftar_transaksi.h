@@ -36,6 +36,9 @@ class QTreeView;
 
 namespace ui {
 
+// The help text under every transaction list: what a reversal does.
+QString bantuan_jurnal_balik();
+
 class DaftarTransaksi : public QWidget {
     Q_OBJECT
 public:
