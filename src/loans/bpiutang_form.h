@@ -22,6 +22,9 @@ enum class Langkah;
 
 namespace loans {
 
+class SisiKartuPinjaman;
+class KotakCetakPinjaman;
+
 class bpiutang : public QWidget, public KontrolTransaksiPinjaman, public KontrolInfoPinjaman, public KontrolBagian {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
     QLineEdit *TPerkiraan, *TDeskripsi, *Text9;  // the code's account, its name, its instalment flag
     QGroupBox *Frame1p, *Frame13, *Frame6;
     QGroupBox* Frame1;  // "Kartu Pinjaman"
+    SisiKartuPinjaman* kartu;  // the same frame, its controls
+    KotakCetakPinjaman* Frame7;  // the card print's start line
     QPushButton *cmdsimpanp, *Command4, *Command3, *Command12, *Command7, *Command13, *Command4p;
 
     // Set when a loan is loaded; read by the save.
@@ -61,6 +66,8 @@ public slots:
     void batalBagian();
     void simpan();
     void cetakValidasi();
+    void pratinjauJasa();
+    void bukaDenda();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
