@@ -10,6 +10,7 @@
 #include "loans/denda_form.h"
 #include "loans/dpelanggan2_form.h"
 #include "loans/dpelanggan_form.h"
+#include "loans/dpinjaman_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/jaminan_form.h"
 #include "loans/kartu_pinjaman_meja.h"
@@ -54,6 +55,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
     ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
+    ui::forms().add(QStringLiteral("DPinjaman"), [] { return new DPinjaman; });
     ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
     ui::forms().add(QStringLiteral("Jaminan"), [] { return new Jaminan; });
     ui::forms().add(QStringLiteral("PLGTA"), [] { return new PLGTA; });
