@@ -424,6 +424,7 @@ bool penutup_angsuran(const Pinjaman& p, double pokok) {
     case Metode::Lain: break;
     }
     return false;
+}
 
 // ---- The revolving interest recap ----------------------------------------
 
