@@ -10,6 +10,7 @@
 #include "core/setelan.h"
 #include "db/open.h"
 #include "floor.h"
+#include "jasa_floor.h"
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
 #include "ui/prompter.h"
@@ -142,9 +143,6 @@ void PostingBareC(benchmark::State& state) {
         double pinjaman, totalbunga, tbunga, shu;
         long long ke;
     };
-    struct Rekening {
-        double tabungan, batas;
-    };
     for (auto _ : state) {
         state.PauseTiming();
         salin(g_rekap);
@@ -166,52 +164,16 @@ void PostingBareC(benchmark::State& state) {
                     calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.number(5),
                                      q.number(6), q.number(7), q.number(8), q.integer(9)});
             }
-            std::unordered_map<std::string, Rekening> rekening;
-            {
-                bare::Statement q(h, "SELECT kode, tabungan, batas_kredit FROM pemasok");
-                while (q.row()) rekening.emplace(q.string(0), Rekening{q.number(1), q.number(2)});
-            }
-            bare::Statement kartu(h, "INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, "
-                                     "sisa, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES "
-                                     "(?, ?, '-', ?, ?, 0, ?, '2024-03-15', 'b', 'JASA - AUTO ', 'b', 0, ?, ?, "
-                                     "'GL0324010001')");
+            bare::LantaiJasa lantai(h, "2024-03-15", "JASA - AUTO ");
             bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ? WHERE id = ?");
-            bare::Statement tabungan(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, "
-                                        "keterangan, debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, "
-                                        "'2024-03-15', ?, 'Penabung', '-', 'SPLIT PENDAPATAN', 0, ?, ?, 'b', 'b', "
-                                        "'SPLIT', 'GL0324010001')");
-            bare::Statement akun(h, "UPDATE pemasok SET Status = 'a', tabungan = ?, batas_kredit = ?, "
-                                    "tanggal = '2024-03-15', tbunga = 0 WHERE kode = ?");
-            char nomor[24];
-            long long total = 0, split = 0;
-            int rn = 0, pn = 0;
             for (const Calon& c : calon) {
                 const double baru = c.pinjaman + c.tbunga;
-                std::snprintf(nomor, sizeof nomor, "RN032401%05d", ++rn % 99999);
-                kartu.text(1, nomor).text(2, c.kode.c_str()).text(3, c.nama.c_str()).real(4, c.tbunga).real(5, baru);
-                kartu.real(6, c.tbunga).real(7, double(c.ke)).run();
-                if (c.produk == "KMK") {
-                    Rekening& r = rekening.at(c.kodes);
-                    const double bagian = c.tbunga * 2.5 / 100;
-                    r.tabungan += bagian;
-                    r.batas += bagian;
-                    akun.real(1, r.tabungan).real(2, r.batas).text(3, c.kodes.c_str()).run();
-                    std::snprintf(nomor, sizeof nomor, "PN032401%05d", ++pn % 99999);
-                    tabungan.text(1, nomor).text(2, c.kodes.c_str()).real(3, bagian).real(4, r.tabungan).run();
-                    split += std::llround(bagian * 100);
-                }
+                lantai.kartu(c.kode, c.nama, c.tbunga, baru, c.ke);
+                if (c.produk == "KMK") lantai.bagi(c.kodes, c.tbunga * 2.5 / 100);
                 pinjaman.real(1, baru).real(2, c.totalbunga + c.tbunga).real(3, c.shu + c.tbunga * 5 / 100);
                 pinjaman.real(4, double(c.id)).run();
-                total += std::llround(c.tbunga * 100);
             }
-            // One three-line journal and its accounts.
-            bare::Buku buku(h);
-            buku.header("GL0324010001", "2024-03-15", "Auto", "JASA ANUI : Semua", double(total) / 100, "pt", nullptr);
-            buku.line("GL0324010001", "2024-03-15", "01.130", "Piutang Jasa", double(total) / 100, 0);
-            buku.line("GL0324010001", "2024-03-15", "04.100", "Pendapatan Jasa", 0, double(total - split) / 100);
-            buku.line("GL0324010001", "2024-03-15", "02.110", "Tabungan", 0, double(split) / 100);
-            buku.simpan();
-            db->exec("UPDATE hitung SET GL = GL + 1 WHERE user_id = '01'");
+            lantai.jurnal("Auto", "JASA ANUI : Semua");
             db->exec("COMMIT");
         }
         state.PauseTiming();
