@@ -3,6 +3,7 @@
 // savings line, and the one journal of the run, through the bare C API.
 #pragma once
 
+#include "core/setelan.h"
 #include "floor.h"
 
 #include <cmath>
@@ -12,6 +13,31 @@
 #include <unordered_map>
 
 namespace bare {
+
+// What both runs post against: the chart, the linking accounts, a savings
+// product on 02.110, the counters at 0, the split on and SHU at 5 %; and two
+// loan products of `jenis`, `nama_bagi` sharing `persen` into savings and
+// `nama_tanpa` none.
+inline void bagan_jasa(db::Connection& conn, const QString& jenis, const QString& nama_bagi, double persen,
+                       const QString& nama_tanpa) {
+    for (const char* sql :
+         {"INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('01.130', 'Piutang Jasa', 'AKTIVA', 'D')",
+          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('02.110', 'Tabungan', 'HUTANG', 'D')",
+          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('04.100', 'Pendapatan Jasa', 'PENDAPATAN', 'D')",
+          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('03.900', 'Laba Berjalan', 'MODAL', 'D')",
+          "DELETE FROM penghubung WHERE kode IN ('bg', 'rl')",
+          "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('bg', '01.130', 'Piutang Jasa')",
+          "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', '03.900', 'Laba Berjalan')",
+          "INSERT INTO produk (kode, nama, jenis, bunga, link) VALUES ('T1', 'Tab A', 'Tabungan', 1, '02.110')",
+          "UPDATE hitung SET GL = 0, RN = 0, PN = 0 WHERE user_id = '01'"})
+        conn.execute(QString::fromLatin1(sql));
+    conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L1', ?, ?, ?)"),
+                 {nama_bagi, jenis, persen});
+    conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L2', ?, ?, 0)"),
+                 {nama_tanpa, jenis});
+    core::simpan_saklar(conn, QStringLiteral("split"), true);
+    core::simpan_setelan(conn, QStringLiteral("shu"), 5, {});
+}
 
 class LantaiJasa {
 public:

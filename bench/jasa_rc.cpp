@@ -33,22 +33,8 @@ loans::SetRekapRC g_set;
 void database_contoh(const QString& path) {
     auto conn = bare::database_baru(path, false);
     db::Transaction tx(*conn);
-    for (const char* sql :
-         {"INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('01.130', 'Piutang Jasa', 'AKTIVA', 'D')",
-          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('02.110', 'Tabungan', 'HUTANG', 'D')",
-          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('04.100', 'Pendapatan Jasa', 'PENDAPATAN', 'D')",
-          "INSERT INTO coa (perkiraan, deskripsi, grup, tingkat) VALUES ('03.900', 'Laba Berjalan', 'MODAL', 'D')",
-          "DELETE FROM penghubung WHERE kode IN ('bg', 'rl')",
-          "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('bg', '01.130', 'Piutang Jasa')",
-          "INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', '03.900', 'Laba Berjalan')",
-          "INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L1', 'RC USAHA', 'RC', 20)",
-          "INSERT INTO produk (kode, nama, jenis, bunga) VALUES ('L2', 'RC PRIBADI', 'RC', 0)",
-          "INSERT INTO produk (kode, nama, jenis, bunga, link) VALUES ('T1', 'Tab A', 'Tabungan', 1, '02.110')",
-          "UPDATE hitung SET GL = 0, RN = 0, PN = 0 WHERE user_id = '01'"})
-        conn->execute(QString::fromLatin1(sql));
-    core::simpan_saklar(*conn, "split", true);
+    bare::bagan_jasa(*conn, "RC", "RC USAHA", 20, "RC PRIBADI");
     core::simpan_saklar(*conn, "RCBulat", true);
-    core::simpan_setelan(*conn, "shu", 5, {});
     core::simpan_setelan(*conn, "pm", 1000, {});
     for (int r = 0; r < kPinjaman / 2; ++r)
         conn->execute("INSERT INTO pemasok (kode, nama, jenis, produk, tabungan, batas_kredit, Status, status2, status5) "
