@@ -25,10 +25,6 @@ QVariantList nilai_rc() { return {QStringLiteral("rc"), QStringLiteral("a")}; }
 
 QString kunci(const QString& kode) { return kode.trimmed().toUpper(); }
 
-QString pesan_gagal_rekap(const QString& kode) {
-    return pesan_gagal_pratinjau_jasa() + QStringLiteral("\r\nkemungkinan ada masalah pada peminjam kode: ") + kode;
-}
-
 void ada_rc(db::Connection& conn) {
     if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 %1 LIMIT 1) t").arg(kPilihRC), nilai_rc()).toInt() == 0)
         throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
@@ -40,6 +36,10 @@ struct AturanRekap {
 };
 
 }  // namespace
+
+QString pesan_gagal_rekap(const QString& kode) {
+    return pesan_gagal_pratinjau_jasa() + QStringLiteral("\r\nkemungkinan ada masalah pada peminjam kode: ") + kode;
+}
 
 std::vector<BarisRekapRC> baca_rekap_rc(db::Connection& conn) {
     std::vector<BarisRekapRC> out;

@@ -60,6 +60,8 @@ ledger::report::Data data_rekap_rc(const std::vector<BarisRekapRC>& baris);
 // Any failure (a missing 'RCBulat' or 'pm' setting among them) writes nothing
 // and throws the recap's four-line message, naming the loan being computed.
 RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, int)>& kemajuan = {});
+// That message; `kode` empty before the first loan and after the last.
+QString pesan_gagal_rekap(const QString& kode);
 
 // The recap as the export writes it: nine columns, codes and names as text,
 // amounts as numbers, the sums of "Total Jasa" and "Saldo + Jasa" under them.

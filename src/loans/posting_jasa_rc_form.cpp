@@ -82,7 +82,8 @@ void FormPostingJasaRC::rekap_jasa() {
     sibuk_ = false;
     if (!ok) return;
     set_ = std::move(r.set);
-    ui::jalankan(this, kGagal, [&] {
+    // A preview that cannot be shown fails the recap with its own message.
+    ui::jalankan(this, pesan_gagal_rekap({}), [&] {
         ledger::report::pratinjau(laporan_postingr(std::move(r.baris), core::hari_ini(), r.posting_terakhir), this);
     });
     for (QPushButton* b : {Command1, Command4, cmdExcel}) b->setEnabled(true);
