@@ -25,6 +25,8 @@ QString g_path;
 void database_besar(const QString& path) {
     auto conn = bare::database_baru(path, true);
     db::Transaction tx(*conn);
+    // The sample may bring the kind already; the benchmark's own row replaces it.
+    conn->execute("DELETE FROM jenistran WHERE keterangan = 'SETORAN TUNAI'");
     conn->execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai) "
                   "VALUES ('ST', 'SETORAN TUNAI', 'Tab/Dep', '01.1101', 'Kas', '+')");
     for (int r = 0; r < kRekening; ++r)

@@ -26,7 +26,11 @@ QString uang(double v) { return core::format_angka(v); }
 QString uang(const std::optional<double>& v) { return v ? uang(*v) : QString(); }
 
 std::optional<double> angka(const QVariant& v) {
-    if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
+    if (v.isNull()) return std::nullopt;
+    // A number read as a number is never empty: only text is looked at as text.
+    const int t = v.typeId();
+    if (t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Int) return v.toDouble();
+    if (v.toString().trimmed().isEmpty()) return std::nullopt;
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok) return std::nullopt;
