@@ -178,8 +178,13 @@ void Pembukuan::simpan() {
 void Pembukuan::periksa(const std::vector<BarisJurnal>& lines, Keseimbangan seimbang) {
     // No desk or batch run gets past this: whatever it checked itself, an
     // unbalanced journal or a line on a group account never reaches the books.
+    // Outside a transaction the check reads the accounts on its own, before
+    // the write lock is asked for; what it read is not kept, as the journal's
+    // own transaction reads them again.
+    std::optional<Buku> sendiri;
+    if (conn_.transactionDepth() == 0) sendiri.emplace(conn_);
+    Buku& b = sendiri ? *sendiri : buku();
     core::JumlahSen debet, kredit;
-    Buku& b = buku();
     for (const auto& l : lines) {
         const Buku::Akun* a = b.cari(l.perkiraan);
         if (!a) throw JurnalDitolak(kDataTidakDitemukan + QStringLiteral(" : ") + l.perkiraan.trimmed());
@@ -209,9 +214,9 @@ void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurna
     // which costs more than the journal itself. The caller's transaction
     // already keeps the save whole: a failure ends it, as every failure
     // inside a save does.
+    periksa(lines, seimbang);
     std::optional<db::Transaction> tx;
     if (conn_.transactionDepth() == 0) tx.emplace(conn_);
-    periksa(lines, seimbang);
     try {
         conn_.send(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -227,9 +232,9 @@ void Pembukuan::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurna
 
 void Pembukuan::catat_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines,
                             Keseimbangan seimbang) {
+    periksa(lines, seimbang);
     std::optional<db::Transaction> tx;
     if (conn_.transactionDepth() == 0) tx.emplace(conn_);
-    periksa(lines, seimbang);
     try {
         tulis_baris(nomor, tanggal, lines);
     } catch (...) {
