@@ -31,8 +31,9 @@ void database_besar(const QString& path) {
     {
         auto conn = bare::database_baru(path, true);
         db::Transaction tx(*conn);
-        // The sample may bring the two kinds already; the benchmark's own rows replace them.
-        conn->execute("DELETE FROM jenistran WHERE keterangan IN ('SETORAN TUNAI', 'PENARIKAN TUNAI')");
+        // The sample brings its own codes; the bench's two take their place.
+        conn->execute("DELETE FROM jenistran WHERE kode IN ('ST', 'TT') "
+                      "OR keterangan IN ('SETORAN TUNAI', 'PENARIKAN TUNAI')");
         conn->execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai) "
                       "VALUES ('ST', 'SETORAN TUNAI', 'Tab/Dep', '01.1101', 'Kas', '+')");
         conn->execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai) "

@@ -47,6 +47,7 @@ public:
     Statement& text(int i, const char* v) { return check(sqlite3_bind_text(s_, i, v, -1, SQLITE_STATIC)); }
     Statement& real(int i, double v) { return check(sqlite3_bind_double(s_, i, v)); }
     Statement& null(int i) { return check(sqlite3_bind_null(s_, i)); }
+    Statement& int64(int i, long long v) { return check(sqlite3_bind_int64(s_, i, v)); }
 
     bool row() {
         const int rc = sqlite3_step(s_);

@@ -2,10 +2,12 @@
 // chart: the balance sheet to a month end (sums, netting, the result on the
 // 'rl' account, rows in group order) beside its floor, the same grouped query
 // read and netted through the bare C API; the balance sheet's pages laid out;
-// the current month's trial balance from the running totals beside its floor.
+// the current month's trial balance from the running totals beside its floor;
+// the budget comparison of profit and loss to a month end beside its floor.
 #include "core/clock.h"
 #include "core/database.h"
 #include "db/open.h"
+#include "buku_besar.h"
 #include "floor.h"
 #include "ledger/report/registry.h"
 #include "reports/neraca.h"
@@ -16,51 +18,10 @@
 
 namespace {
 
-constexpr int kBaris = 1000000;
-constexpr int kAkun = 2000;
+using bare::kode_akun;
 QString g_db;
 
-const char* const kGrup[] = {"AKTIVA", "HUTANG", "MODAL", "PENDAPATAN", "BIAYA"};
-
-std::string kode_akun(int i) {
-    char k[16];
-    std::snprintf(k, sizeof k, "%02d.%04d", 1 + i % 5 + (i % 5 == 4 ? 1 : 0), 1000 + i);
-    return k;
-}
-
-void buat(const QString& path) {
-    auto conn = bare::database_baru(path, false);
-    bare::Database db(path);
-    bare::Statement akun(db.handle(), "INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, sak, tingkat, debet1, kredit1) "
-                                      "VALUES (?, 'akun', ?, ?, ?, ?, 'D', ?, ?)");
-    db.exec("BEGIN");
-    db.exec("DELETE FROM coa");
-    db.exec("DELETE FROM penghubung WHERE kode = 'rl'");
-    for (int i = 0; i < kAkun; ++i) {
-        const std::string k = kode_akun(i);
-        const char* g = kGrup[i % 5];
-        const bool neraca = i % 5 < 3;
-        akun.text(1, k.c_str()).text(2, g).text(3, neraca ? "n" : "r").text(4, neraca ? "1" : "a").text(5, g)
-            .real(6, 1000.0 * i).real(7, 500.0 * i).run();
-    }
-    const std::string rl = kode_akun(2);
-    bare::Statement link(db.handle(), "INSERT INTO penghubung (kode, perkiraan) VALUES ('rl', ?)");
-    link.text(1, rl.c_str()).run();
-    bare::Statement baris(db.handle(), "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
-                                       "VALUES (?, ?, ?, 'x', ?, ?, 0)");
-    // Two years of two-line journals, each spread over the chart.
-    for (int j = 0; j < kBaris / 2; ++j) {
-        const std::string nomor = "GL" + std::to_string(j);
-        const std::string tgl =
-            QDate(2023 + (j / 12) % 2, 1 + j % 12, 1 + (j / 24) % 28).toString(Qt::ISODate).toStdString();
-        const std::string d = kode_akun((j * 7) % kAkun), k = kode_akun((j * 13 + 1) % kAkun);
-        const double x = 1000 + j % 997 + 0.25;
-        baris.text(1, nomor.c_str()).text(2, tgl.c_str()).text(3, d.c_str()).real(4, x).real(5, 0).run();
-        baris.text(1, nomor.c_str()).text(2, tgl.c_str()).text(3, k.c_str()).real(4, 0).real(5, x).run();
-    }
-    db.exec("COMMIT");
-    db.exec("ANALYZE");
-}
+void buat(const QString& path) { bare::buku_besar(path); }
 
 const ledger::report::Parameter kJuni{{"bulan", " 6"}, {"tahun", "2024"}};
 
@@ -172,10 +133,78 @@ void TrialBalanceCurrentMonthBareC(benchmark::State& state) {
 }
 BENCHMARK(TrialBalanceCurrentMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+void BudgetComparison(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::set_jam(QDateTime(QDate(2024, 12, 20), QTime(9, 0)));
+    int rows = 0;
+    for (auto _ : state) rows = reports::data_anggaran(*conn, kJuni, false).baris();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BudgetComparison)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same on the bare engine: the detail accounts by number, June's budget
+// column, the sums to the month end in one grouped query, each account's
+// actual by its number and the totals by group, the result onto the 'rl'
+// account, the profit-and-loss rows kept in section order.
+void BudgetComparisonBareC(benchmark::State& state) {
+    bare::Database db(g_db);
+    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, kode2, sak, deskripsi, b6 FROM coa "
+                                      "WHERE tingkat = 'D' ORDER BY perkiraan");
+    bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
+    bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
+                                        "GROUP BY perkiraan");
+    struct A {
+        std::string kode, grup, jenis, kode2, sak, nama;
+        long long anggaran_penuh, aktual = 0, anggaran = 0;
+    };
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<A> semua;
+        std::unordered_map<std::string, size_t> indeks;
+        while (akun.row()) {
+            indeks.emplace(akun.string(0), semua.size());
+            semua.push_back({akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4),
+                             akun.string(5), std::llround(akun.number(6) * 100)});
+        }
+        akun.reset();
+        rl.row();
+        const size_t r = indeks.at(rl.string(0));
+        rl.reset();
+        jumlah.text(1, "2024-07-01");
+        long long debet = 0, kredit = 0, biaya = 0;
+        while (jumlah.row()) {
+            A& a = semua[indeks.at(jumlah.string(0))];
+            const long long d = std::llround(jumlah.number(1) * 100), k = std::llround(jumlah.number(2) * 100);
+            const std::string p = a.kode.substr(0, 2);
+            if (p == "01" || p == "05" || p == "06" || p == "08" || p == "09") {
+                a.aktual = d - k;
+                debet += d - k;
+            } else {
+                a.aktual = k - d;
+                kredit += k - d;
+            }
+            a.anggaran = a.anggaran_penuh;
+            if (a.grup == "PENDAPATAN") kredit += k - d;
+            else if (a.grup == "BIAYA") biaya += d - k;
+        }
+        jumlah.reset();
+        semua[r].aktual = kredit - debet - biaya;
+        std::vector<const A*> rl_rows;
+        for (const A& a : semua)
+            if (a.jenis == "r") rl_rows.push_back(&a);
+        std::stable_sort(rl_rows.begin(), rl_rows.end(), [](const A* a, const A* b) { return a->kode2 < b->kode2; });
+        rows = rl_rows.size();
+        benchmark::DoNotOptimize(rl_rows.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BudgetComparisonBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { buat(g_db = dir.filePath("neraca.db")); },
-        {{"BalanceSheet", "BalanceSheetBareC"}, {"TrialBalanceCurrentMonth", "TrialBalanceCurrentMonthBareC"}});
+        {{"BalanceSheet", "BalanceSheetBareC"}, {"TrialBalanceCurrentMonth", "TrialBalanceCurrentMonthBareC"},
+         {"BudgetComparison", "BudgetComparisonBareC"}});
 }

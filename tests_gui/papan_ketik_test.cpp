@@ -9,6 +9,7 @@
 #include "loans/isipelanggan_form.h"
 #include "loans/pinjaman.h"
 #include "members/isianggota_form.h"
+#include "reports/anggaran_form.h"
 #include "savings/bhutang_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/kolektif_form.h"
@@ -348,6 +349,33 @@ TEST_F(PapanKetik, TheCollectiveRunIsListedFromItsDateWithEnterOnly) {
     enter();
     EXPECT_EQ(f->Text4->text(), "Semua") << "Enter on \"Tampilkan\" lists";
     EXPECT_NE(f->Command3->text(), "q");
+}
+
+// The budget: months typed key by key, Enter to the next month, the total
+// following; letters and the decimal comma never reach a month.
+TEST_F(PapanKetik, ABudgetTypedMonthByMonthIsSaved) {
+    auto* f = buka<reports::Anggaran>("Anggaran");
+    ASSERT_NE(f, nullptr);
+    const QString kode = conn().scalar("SELECT MIN(perkiraan) FROM coa WHERE tingkat = 'D'").toString();
+    f->txtkode->setText(kode);  // as the account picker writes it
+    QApplication::processEvents();
+    ASSERT_NE(f->flexgrid->kotakAktif(), nullptr);
+    ASSERT_EQ(fokus(), f->flexgrid->kotakAktif()) << nama_fokus().toStdString();
+    ketik("1x5,00");
+    enter();
+    ketik("250");
+    enter();
+    EXPECT_EQ(f->flexgrid->teks(0, 1), "1.500,00");
+    EXPECT_EQ(f->flexgrid->teks(1, 1), "250,00");
+    EXPECT_EQ(f->Text4->text(), "1.750,00");
+    ASSERT_NE(f->flexgrid->kotakAktif(), nullptr);
+    EXPECT_EQ(f->flexgrid->kotakAktif()->property("baris").toInt(), 2);
+    f->Command1->setFocus(Qt::TabFocusReason);
+    enter();
+    EXPECT_EQ(satu("SELECT b1, b2, b3, tahun FROM coa WHERE perkiraan = ?", {kode}),
+              "1500|250|0|" + QString::number(core::hari_ini().year()));
+    EXPECT_EQ(f->txtkode->text(), "");
+    EXPECT_EQ(fokus(), f->Command3) << nama_fokus().toStdString();
 }
 
 }  // namespace

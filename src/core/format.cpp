@@ -77,11 +77,10 @@ QString tetap(const QLocale& loc, double v, int decimals) {
 QString format_angka(double amount, const QString& format) {
     const QLocale loc;
     const bool brackets = format.contains(QLatin1Char(';'));
-    const int decimals = format.startsWith(QStringLiteral("#,##0.00")) || !format.startsWith(QStringLiteral("#,##0"))
-                             ? 2
-                             : 0;
+    const bool bulat = format.startsWith(QLatin1String("#,##0")) && !format.startsWith(QLatin1String("#,##0.00"));
+    const int decimals = bulat ? 0 : 2;
     // Round first so that -0.004 does not print as "-0,00" or "(0,00)".
-    const double scale = std::pow(10.0, decimals);
+    const double scale = bulat ? 1.0 : 100.0;
     double rounded = std::round(amount * scale) / scale;
     if (rounded == 0) rounded = 0;
     QString text = tetap(loc, std::fabs(rounded), decimals);

@@ -152,6 +152,7 @@ const HakForm kFormDalam[] = {
     {"PLGTA", 12},  // the inactive borrowers, from the borrower list
     {"Optimasi3", 4},  // the roll-up, from the backup copy of "&Compress Database"
     {"Bbantu", 11},  // the ledger card, from the balances list
+    {"Anggaran", 11},  // the budget entry, from the balances list
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};

@@ -156,6 +156,12 @@ double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari) {
     return core::bulatkan_rupiah(tbunga + pinjaman * bunga / 100 * hari / 30);
 }
 
+double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari) {
+    return tbunga + double(hari) / 30 * (bunga * pinjaman / 100);
+}
+
+double denda_flat(double angsuran, double persen, double hari) { return angsuran * (persen / 100) * hari / 30; }
+
 std::optional<AngsuranKartu> angsuran_kartu(const Pinjaman& p) {
     const double r = p.bunga / 100;
     const double O = p.sisa_pokok();

@@ -80,6 +80,15 @@ double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu);
 // `hari` is negative for a back-dated payment.
 double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari);
 
+// The desk's preview of a revolving loan's interest as the next posting would
+// charge it: `tbunga` + days / 30 x (rate x outstanding / 100), unrounded and
+// uncapped; `hari` is negative for a desk date before the last movement.
+double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari);
+
+// The penalty of a late flat instalment: instalment x percent / 100 x days
+// in arrears / 30, unrounded; fractions and negative figures as given.
+double denda_flat(double angsuran, double persen, double hari);
+
 // The instalment as the loan card view shows it: the interest part rounded to
 // the cent; a revolving loan's total is one period's interest on the credit
 // line. `total_bulat` is the total raised to the next hundred.

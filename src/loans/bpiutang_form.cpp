@@ -7,12 +7,18 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/jenistran.h"
+#include "core/kartu.h"
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
 #include "core/setup/meja_form.h"
 #include "core/uang.h"
+#include "loans/bpiutang_kartu_form.h"
+#include "loans/denda_form.h"
 #include "loans/dpelanggan2_form.h"
+#include "ledger/report/common.h"
+#include "loans/kartu_pinjaman_meja.h"
+#include "ui/forms.h"
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
@@ -85,8 +91,12 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     flexgridp->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
 
     // The card side comes with its own frame.
-    Frame1 = bernama(new QGroupBox(kKartu, this), "Frame1");
+    kartu = new SisiKartuPinjaman(this);
+    Frame1 = kartu;
     Frame1->hide();
+    Frame7 = new KotakCetakPinjaman(
+        this, [this] { return (Frame1->isVisible() ? kartu->txtkode : txtkodep)->text().trimmed(); },
+        [this] { (Frame1->isVisible() ? kartu->Command5 : Command4)->setFocus(); });
 
     cmdsimpanp = ui::tombol(this, "cmdsimpanp", QStringLiteral("Simpan"));
     Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
@@ -97,7 +107,7 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     Command4p = ui::tombol(this, "Command4p", QStringLiteral("Keluar"));
     Command7->hide();
     Command13->hide();
-    ui::warna_tombol_meja({cmdsimpanp, Command4, Command4p, Command9, Command12, Command8});
+    ui::warna_tombol_meja({cmdsimpanp, Command3, Command4, Command4p, Command9, Command12, Command8});
 
     auto* atas = new QHBoxLayout;
     atas->addWidget(Label1);
@@ -111,6 +121,7 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     layout->addLayout(tengah, 1);
     layout->addWidget(Frame1, 1);
     layout->addWidget(Frame6);
+    layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanp, Command3, Command4, Command12, Command7, Command13, Command4p}));
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtkodep, tketp, ABunga, APokok}) ui::tandai_aksi_enter(w);
@@ -130,8 +141,14 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     connect(Command8, &QPushButton::clicked, this, &bpiutang::simpan);
     connect(Command9, &QPushButton::clicked, this, &bpiutang::batalBagian);
     connect(Command4, &QPushButton::clicked, this, &bpiutang::transaksiBaru);
+    connect(Command3, &QPushButton::clicked, this, &bpiutang::cetakValidasi);
     connect(Command4p, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1, &QComboBox::activated, this, &bpiutang::pilihMode);
+    connect(Command12, &QPushButton::clicked, Frame7, &KotakCetakPinjaman::buka);
+    connect(kartu->Command6, &QPushButton::clicked, Frame7, &KotakCetakPinjaman::buka);
+    connect(kartu->cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command7, &QPushButton::clicked, this, &bpiutang::pratinjauJasa);
+    connect(Command13, &QPushButton::clicked, this, &bpiutang::bukaDenda);
     connect(flexgridp, &QTableWidget::currentCellChanged, this, &bpiutang::aturTombolX);
     core::pasang_pratinjau(flexgridp, lblangka, [this](double total) { tampilTotal(total); });
     connect(flexgridp, &ui::GridIsian::barisSelesai, this, [this] {
@@ -240,8 +257,12 @@ void bpiutang::pilihMode(int index) {
     Frame1p->setVisible(!kartu);
     Frame5->setVisible(!kartu);
     Frame6->hide();
+    Frame7->hide();
     if (kartu) {
         Frame13->hide();
+        optkasp->setChecked(true);
+        Frame12->hide();
+        this->kartu->bersihkan();
         return;
     }
     kosongkan_transaksi();
@@ -436,6 +457,10 @@ void bpiutang::simpan() {
                                       {tanya(pesan_tanggal_mundur_pinjaman()), tanya(pesan_pokok_minus())});
     });
     if (!ok || !h.disimpan) return;
+    // The slip shows the texts as the desk showed them at the save.
+    const int akhir = flexgridp->jumlahBaris() - 1;
+    teks_slip_ = {Text5P->text(), akhir >= 0 ? flexgridp->teks(akhir, kKet).trimmed() : QString(), txttotalp->text(),
+                  APokok->text(), ABunga->text()};
     // Stored: nothing may offer to save it again.
     ++transaksi_ke_;
     persetujuan_ = {};
@@ -453,12 +478,50 @@ void bpiutang::simpan() {
     Command3->setEnabled(true);
     bool slip = false;
     ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
-    if (slip)
-        ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
-                           QStringLiteral("Konfirmasi"), ui::Icon::Question);
-    else
+    if (slip) {
+        // Stored already: a slip that fails says the preview failed, never
+        // that the save did, which would invite the cashier to save it twice.
+        if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
+                               QStringLiteral("Konfirmasi"), ui::Icon::Question))
+            cetak_slip_pinjaman(baris_tersimpan_, teks_slip_, QString::fromLatin1(ledger::report::kGagal1));
+    } else {
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
+    }
     Command3->setFocus();
+}
+
+void bpiutang::cetakValidasi() {
+    cetak_validasi_pinjaman(baris_tersimpan_, core::kKartuPinjaman);
+    Command4->setFocus();
+}
+
+void bpiutang::pratinjauJasa() {
+    // Worked out in memory: the posting charges what its own recap finds.
+    try {
+        ledger::report::pratinjau(pratinjau_jasa(core::db(), txtkodep->text(), DTPicker1p->date(), core::hari_ini()));
+    } catch (const std::exception& e) {
+        qWarning("interest preview failed: %s", e.what());
+        ui::prompter().message(pesan_gagal_pratinjau_jasa(), {});
+    }
+}
+
+void bpiutang::bukaDenda() {
+    if (txtkodep->text().trimmed().isEmpty() || txtnamap->text().trimmed().isEmpty()) {
+        ui::prompter().message(pesan_denda_tanpa_peminjam(), {});
+        return;
+    }
+    if (TJEnis->text().trimmed() != QStringLiteral("FLAT")) {
+        ui::prompter().message(pesan_denda_bukan_flat(), {});
+        return;
+    }
+    QDate realisasi;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga,
+                      [&] { realisasi = tanggal_realisasi(core::db(), txtkodep->text().trimmed()); }))
+        return;
+    if (auto* f = qobject_cast<denda*>(ui::forms().open(QStringLiteral("denda"), QStringLiteral("bpiutang")))) {
+        f->isi(txtkodep->text().trimmed(), txtnamap->text(), realisasi, TotalPin->text());
+        connect(f, &QObject::destroyed, Command13, &QWidget::hide, Qt::UniqueConnection);
+    }
 }
 
 bool bpiutang::eventFilter(QObject* obj, QEvent* ev) {

@@ -11,6 +11,7 @@
 
 #include "loans/bpiutang_sisi_form.h"
 #include "loans/pilih_pinjaman.h"
+#include "loans/slip_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 
 #include <QWidget>
@@ -20,6 +21,9 @@ enum class Langkah;
 }
 
 namespace loans {
+
+class SisiKartuPinjaman;
+class KotakCetakPinjaman;
 
 class bpiutang : public QWidget, public KontrolTransaksiPinjaman, public KontrolInfoPinjaman, public KontrolBagian {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
     QLineEdit *TPerkiraan, *TDeskripsi, *Text9;  // the code's account, its name, its instalment flag
     QGroupBox *Frame1p, *Frame13, *Frame6;
     QGroupBox* Frame1;  // "Kartu Pinjaman"
+    SisiKartuPinjaman* kartu;  // the same frame, its controls
+    KotakCetakPinjaman* Frame7;  // the card print's start line
     QPushButton *cmdsimpanp, *Command4, *Command3, *Command12, *Command7, *Command13, *Command4p;
 
     // Set when a loan is loaded; read by the save.
@@ -45,6 +51,8 @@ public:
     bool disetujui() const { return persetujuan_.mencakup(transaksi()); }
     // The card line the last save wrote.
     qint64 barisTersimpan() const { return baris_tersimpan_; }
+    // What the slip of that line shows of the desk, as it stood at the save.
+    const TeksMejaPinjaman& teksSlip() const { return teks_slip_; }
 
 public slots:
     void siapkan_transaksi();
@@ -57,6 +65,9 @@ public slots:
     void bukaBagian();
     void batalBagian();
     void simpan();
+    void cetakValidasi();
+    void pratinjauJasa();
+    void bukaDenda();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -75,6 +86,7 @@ private:
 
     Persetujuan persetujuan_;
     qint64 baris_tersimpan_ = 0;
+    TeksMejaPinjaman teks_slip_;
     int transaksi_ke_ = 0;  // changes with every new transaction: a late approval or pick belongs to none
 };
 

@@ -31,15 +31,20 @@ Dpelanggan2::Dpelanggan2(QWidget* parent)
     mulai();
 }
 
-Dpelanggan2* Dpelanggan2::buka(Mode mode, Callback cb) {
-    return buka_pemilih<Dpelanggan2>(kNama, int(mode), [mode, cb = std::move(cb)](Dpelanggan2* f, const QString& kode,
-                                                                                  const QString&) {
+Dpelanggan2* Dpelanggan2::buka(Mode mode, Callback cb, std::function<void(const QString&)> tanpa_kartu) {
+    return buka_pemilih<Dpelanggan2>(kNama, int(mode), [mode, cb = std::move(cb), tanpa_kartu = std::move(tanpa_kartu)](
+                                                           Dpelanggan2* f, const QString& kode, const QString&) {
         if (mode == Mode::Laporan) return Hasil{pratinjau_KPinjaman(kode)};
         const std::optional<Muatan> muatan = f->muat<Muatan>([&]() -> std::optional<Muatan> {
             if (mode == Mode::Transaksi) {
                 if (auto t = muat_transaksi(core::db(), kode)) return Muatan(std::move(*t));
-            } else if (auto k = muat_kartu(core::db(), kode)) {
-                return Muatan(std::move(*k));
+            } else {
+                try {
+                    if (auto k = muat_kartu(core::db(), kode)) return Muatan(std::move(*k));
+                } catch (const BelumAdaKartu& e) {
+                    if (tanpa_kartu) tanpa_kartu(e.satuan());
+                    throw;
+                }
             }
             return std::nullopt;  // a loan gone since it was listed
         });

@@ -32,7 +32,9 @@ public:
     using Callback = std::function<void(const Muatan&)>;
 
     explicit Dpelanggan2(QWidget* parent = nullptr);
-    static Dpelanggan2* buka(Mode mode, Callback cb = {});
+    // `tanpa_kartu` hears the period word of a loan the card mode refuses for
+    // want of lines, before the refusal is said.
+    static Dpelanggan2* buka(Mode mode, Callback cb = {}, std::function<void(const QString& satuan)> tanpa_kartu = {});
 
     QPushButton* cmdpilih2;  // mode buttons, all "Pilih": card load
     QPushButton* Command2;   // transaction load

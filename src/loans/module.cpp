@@ -4,12 +4,16 @@
 #include "core/database.h"
 #include "core/jenistran.h"
 #include "loans/bpiutang_form.h"
+#include "loans/bukti_angs.h"
 #include "ledger/jurnal_salah.h"
 #include "loans/cetak_pinjaman.h"
+#include "loans/denda_form.h"
 #include "loans/dpelanggan2_form.h"
 #include "loans/dpelanggan_form.h"
+#include "loans/dpinjaman_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/jaminan_form.h"
+#include "loans/kartu_pinjaman_meja.h"
 #include "loans/kartu_pinjaman_ulang.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
@@ -18,7 +22,9 @@
 #include "loans/plgta_form.h"
 #include "loans/posting_jasa_form.h"
 #include "loans/postingf.h"
+#include "loans/postingr.h"
 #include "loans/produkp_form.h"
+#include "loans/slip_pinjaman.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -48,10 +54,12 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("ProdukP"), [] { return new ProdukP; });
     ui::forms().add(QStringLiteral("Dpelanggan"), [] { return new Dpelanggan; });
     ui::forms().add(QStringLiteral("Dpelanggan2"), [] { return new Dpelanggan2; });
+    ui::forms().add(QStringLiteral("DPinjaman"), [] { return new DPinjaman; });
     ui::forms().add(QStringLiteral("Isipelanggan"), [] { return new Isipelanggan; });
     ui::forms().add(QStringLiteral("Jaminan"), [] { return new Jaminan; });
     ui::forms().add(QStringLiteral("PLGTA"), [] { return new PLGTA; });
     ui::forms().add(QStringLiteral("npl"), [] { return new npl; });
+    ui::forms().add(QStringLiteral("denda"), [] { return new denda; });
     ui::forms().add(QStringLiteral("PostingPiutang"), [] { return new FormPostingJasa(MetodeJasa::Flat); });
     ui::forms().add(QStringLiteral("PostingPiutangA"), [] { return new FormPostingJasa(MetodeJasa::Anuitas); });
     ui::forms().add(QStringLiteral("PostingPiutangE1"), [] { return new FormPostingJasa(MetodeJasa::Efektif); });
@@ -60,6 +68,10 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_peminjam();
     daftar_laporan_npl();
     daftar_laporan_postingf();
+    daftar_laporan_slip_pinjaman();
+    daftar_laporan_bukti_angs();
+    daftar_laporan_postingr();
+    daftar_laporan_kartu_pinjaman();
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
         hitung_ulang_kartu_pinjaman_daftar(conn, kode);
     });

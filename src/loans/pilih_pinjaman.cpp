@@ -27,9 +27,13 @@ QString uang(const std::optional<double>& v) { return v ? uang(*v) : QString(); 
 
 std::optional<double> angka(const QVariant& v) {
     if (v.isNull()) return std::nullopt;
-    // A number read as a number is never empty: only text is looked at as text.
-    const int t = v.typeId();
-    if (t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Int) return v.toDouble();
+    // A stored number needs no reading; only text may be blank.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int: return v.toDouble();
+    default: break;
+    }
     if (v.toString().trimmed().isEmpty()) return std::nullopt;
     bool ok = false;
     const double d = v.toDouble(&ok);
@@ -232,18 +236,20 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
     MuatKartu k;
     k.satuan = b->bulanan() ? QStringLiteral("Bulan") : QStringLiteral("Minggu");
 
-    auto q = conn.query(QStringLiteral("SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga "
+    auto q = conn.query(QStringLiteral("SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga, id "
                                        "FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC"),
                         {b->kode});
     core::JumlahSen debet, kredit;
     while (q.next()) {
         QStringList sel{ui::tanggal_tampil(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
                         q.value(3).toString()};
-        for (int i = 4; i < 9; ++i) sel << uang(angka(q.value(i)));
+        std::optional<double> nilai[5];
+        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = angka(q.value(4 + i)));
         // The totals add the cells as shown, each to the cent.
-        debet += angka(q.value(4)).value_or(0);
-        kredit += angka(q.value(5)).value_or(0);
+        debet += nilai[0].value_or(0);
+        kredit += nilai[1].value_or(0);
         k.baris.push_back(std::move(sel));
+        k.id.push_back(q.value(9).toLongLong());
     }
     if (k.baris.empty()) throw BelumAdaKartu(k.satuan);
 

@@ -97,6 +97,7 @@ struct MuatKartu {
     QString txtkode, txtnama, txtket;
     QStringList judul;               // the grid's heads, row 0
     std::vector<QStringList> baris;  // the valid card lines, newest first, cells as the heads
+    std::vector<qint64> id;          // each line's row key, in the same order
     QString tpiutang, tbayar, spiutang;
     // "Informasi Pinjaman". A method the desk does not know leaves the three
     // optional texts (nullopt) as they were.

@@ -101,24 +101,7 @@ db::Seleksi dasar_daftar(const BentukJasa& b) { return dasar_hitung(b).dan(QStri
 
 db::Seleksi dasar_posting(const BentukJasa& b) { return dasar_daftar(b).dan(QStringLiteral("status4 <> 'n'")); }
 
-PilihanJasa pilihan_jasa(db::Connection& conn, const BentukJasa& b) {
-    const KolomBatch k;
-    PilihanJasa p;
-    const std::pair<QStringList*, const QString*> daftar[] = {{&p.produk, &k.produk},
-                                                             {&p.sektor, &k.sektor},
-                                                             {&p.sub_sektor, &k.sub_sektor},
-                                                             {&p.avalis, &k.avalis},
-                                                             {&p.pekerjaan, &k.pekerjaan}};
-    for (const auto& [isi, kolom] : daftar) {
-        db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE keterangan = ? AND status2 = ? "
-                                                "AND pinjaman > 0 ORDER BY %1")
-                                     .arg(*kolom),
-                                 {b.kode_metode, QStringLiteral("a")});
-        while (q.next()) *isi << q.value(0).toString();
-        isi->removeDuplicates();  // an empty text and a null are one empty entry
-    }
-    return p;
-}
+PilihanJasa pilihan_jasa(db::Connection& conn, const BentukJasa& b) { return pilihan_batch(conn, b.kode_metode); }
 
 double bunga_jasa(MetodeJasa m, double pinjaman, double totalbunga, double batas_kredit, double bunga, double pm) {
     Pinjaman p;

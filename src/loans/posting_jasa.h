@@ -62,9 +62,7 @@ double bunga_jasa(MetodeJasa m, double pinjaman, double totalbunga, double batas
 // The values the five filter lists offer: the distinct product, sector,
 // sub-sector, account officer and occupation among the method's active loans
 // that owe anything, each sorted.
-struct PilihanJasa {
-    QStringList produk, sektor, sub_sektor, avalis, pekerjaan;
-};
+using PilihanJasa = PilihanBatch;
 PilihanJasa pilihan_jasa(db::Connection& conn, const BentukJasa& b);
 
 inline constexpr const char* kBelumAdaPeminjam = " Belum ada data peminjam !";

@@ -10,6 +10,7 @@
 #include "ledger/report/daftar_kerja_form.h"
 #include "loans/postingf.h"
 #include "loans/proses_jasa.h"
+#include "loans/saring_batch_form.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
@@ -130,14 +131,8 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
 
     model_ = new ledger::report::ModelKerja<DaftarJasa>(DaftarJasa(bentuk_), this);
     model_->berubah = [this] { total_jasa(); };
-    ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
-    ListView1->setModel(model_);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Unsorted until a heading is clicked; then every later fill keeps that order.
-    ListView1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    ListView1->horizontalHeader()->setSortIndicatorShown(true);
-    ListView1->setSortingEnabled(true);
+    ListView1 = ledger::report::tabel_kerja(this, model_);
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { diurutkan_ = true; });
     ui::lebar_sesuai_isi(ListView1);
 
@@ -236,15 +231,7 @@ const DaftarJasa& FormPostingJasa::daftar() const { return model_->d; }
 QDate FormPostingJasa::tanggal() const { return DTPicker1->date(); }
 
 KriteriaBatch FormPostingJasa::kriteria() const {
-    KriteriaBatch k;
-    k.produk = panel_->nilai(chkProduk);
-    k.sektor = panel_->nilai(chsektor);
-    k.sub_sektor = panel_->nilai(chkSubSektor);
-    k.avalis = panel_->nilai(chavalis);
-    k.pekerjaan = panel_->nilai(chperiode);
-    k.payroll = chkTagihan->isChecked();
-    k.tanggal = tanggal();
-    return k;
+    return kriteria_batch(*panel_, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
 }
 
 void FormPostingJasa::tampilkan() {

@@ -17,7 +17,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+namespace db {
+class Connection;
+}
 
 namespace loans {
 
@@ -45,6 +50,15 @@ struct KolomBatch {
 // loans whose column is empty, null included, as the list offers them as one
 // empty entry. Every value is bound.
 db::Seleksi saring_batch(db::Seleksi dasar, const KriteriaBatch& k, const KolomBatch& kolom = {});
+
+// The values the five filter lists of a method's batch forms offer: the
+// distinct product, sector, sub-sector, account officer and occupation among
+// its active loans that owe anything (`pinjaman` above 0), each sorted; an
+// empty text and a null are one empty entry.
+struct PilihanBatch {
+    QStringList produk, sektor, sub_sektor, avalis, pekerjaan;
+};
+PilihanBatch pilihan_batch(db::Connection& conn, const QString& kode_metode, const KolomBatch& kolom = {});
 
 // The label of a selection: its caption parts joined by " - ", "Semua"
 // without any (the payroll date is never part of it).

@@ -28,57 +28,12 @@ std::optional<double> angka(const QVariant& v) {
     return v.toDouble();
 }
 
-// The loan row as the save reads and writes it; empty numbers stay empty.
-struct Baris {
-    QString kode, nama, keterangan, perkiraan, Status;
-    QDate tanggal;
-    std::optional<double> batas_kredit, pinjaman, totalbunga;
-    double bunga = 0, waktu = 0, tbunga = 0, bungapenuh = 0, bungaterbayar = 0, ke = 0;
-
-    Metode metode() const { return metode_dari_kode(keterangan); }
-    double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
-};
-
-std::optional<Baris> baca(db::Connection& conn, const QString& kode) {
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
-                                       "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke "
-                                       "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
-                        {kode.trimmed()});
-    if (!q.next()) return std::nullopt;
-    Baris b;
-    b.kode = q.value(0).toString();
-    b.nama = q.value(1).toString();
-    b.keterangan = q.value(2).toString();
-    b.perkiraan = q.value(3).toString();
-    b.Status = q.value(4).toString();
-    b.tanggal = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
-    b.batas_kredit = angka(q.value(6));
-    b.pinjaman = angka(q.value(7));
-    b.totalbunga = angka(q.value(8));
-    b.bunga = q.value(9).toDouble();
-    b.waktu = q.value(10).toDouble();
-    b.tbunga = q.value(11).toDouble();
-    b.bungapenuh = q.value(12).toDouble();
-    b.bungaterbayar = q.value(13).toDouble();
-    b.ke = q.value(14).toDouble();
-    return b;
-}
-
-void tulis(db::Connection& conn, const Baris& b) {
-    auto v = [](const std::optional<double>& x) { return x ? QVariant(*x) : QVariant(); };
-    conn.execute(QStringLiteral("UPDATE pelanggan SET Status = ?, tanggal = ?, batas_kredit = ?, pinjaman = ?, "
-                                "totalbunga = ?, tbunga = ?, bungapenuh = ?, bungaterbayar = ?, ke = ? WHERE kode = ?"),
-                 {b.Status, b.tanggal.isValid() ? QVariant(b.tanggal.toString(Qt::ISODate)) : QVariant(),
-                  v(b.batas_kredit), v(b.pinjaman), v(b.totalbunga), b.tbunga, b.bungapenuh, b.bungaterbayar, b.ke,
-                  b.kode});
-}
-
 bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 bool mengurangi(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("-"); }
 
 // Everything the save posts, read and checked.
 struct Rencana {
-    Baris pinjaman;
+    PinjamanTersimpan pinjaman;
     core::KodeSandi sandi;
     AkunPiutang piutang;
     std::optional<ledger::AkunPenghubung> bg;
@@ -100,7 +55,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Perse
         throw core::UserError(core::pesan_perlu_konfirmasi(), kPesan);
 
     Rencana r;
-    const auto b = baca(conn, t.kode);
+    const auto b = baca_pinjaman_tersimpan(conn, t.kode);
     if (!b) throw core::UserError(masih_ada(), {});
     r.pinjaman = *b;
     const auto s = core::sandi_dari_keterangan(conn, t.sandi.trimmed());
@@ -130,12 +85,12 @@ Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Perse
 }
 
 void tolak_bila_pertama(const Rencana& r) {
-    if (r.minus && r.pinjaman.Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0)
+    if (r.minus && r.pinjaman.belum_transaksi())
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
 }
 
 // The loan's totals after the transaction (the card line takes its `pinjaman`).
-void gerakkan(Baris& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
+void gerakkan(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
     const double total = core::dari_sen(t.jumlah_sen());
     b.Status = QStringLiteral("p");
     if (b.pinjaman) {
@@ -162,10 +117,50 @@ void gerakkan(Baris& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
     const QString ang = s.angsuran.trimmed().toLower();
     if (ang == QLatin1String("p")) b.ke += 1;
     if (ang == QLatin1String("m")) b.ke -= 1;
-    if (mengurangi(s) && t.bunga != 0) b.bungaterbayar += t.bunga;
+    if (mengurangi(s) && t.bunga != 0) b.bungaterbayar = b.bungaterbayar.value_or(0) + t.bunga;
 }
 
 }  // namespace
+
+Metode PinjamanTersimpan::metode() const { return metode_dari_kode(keterangan); }
+
+bool PinjamanTersimpan::belum_transaksi() const {
+    return Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
+    auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
+                                       "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke "
+                                       "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
+                        {kode.trimmed()});
+    if (!q.next()) return std::nullopt;
+    PinjamanTersimpan b;
+    b.kode = q.value(0).toString();
+    b.nama = q.value(1).toString();
+    b.keterangan = q.value(2).toString();
+    b.perkiraan = q.value(3).toString();
+    b.Status = q.value(4).toString();
+    b.tanggal = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
+    b.batas_kredit = angka(q.value(6));
+    b.pinjaman = angka(q.value(7));
+    b.totalbunga = angka(q.value(8));
+    b.bunga = q.value(9).toDouble();
+    b.waktu = q.value(10).toDouble();
+    b.tbunga = q.value(11).toDouble();
+    b.bungapenuh = q.value(12).toDouble();
+    b.bungaterbayar = angka(q.value(13));
+    b.ke = q.value(14).toDouble();
+    return b;
+}
+
+void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b) {
+    auto v = [](const std::optional<double>& x) { return x ? QVariant(*x) : QVariant(); };
+    conn.execute(QStringLiteral("UPDATE pelanggan SET Status = ?, tanggal = ?, batas_kredit = ?, pinjaman = ?, "
+                                "totalbunga = ?, tbunga = ?, bungapenuh = ?, bungaterbayar = ?, ke = ? WHERE kode = ?"),
+                 {b.Status, b.tanggal.isValid() ? QVariant(b.tanggal.toString(Qt::ISODate)) : QVariant(),
+                  v(b.batas_kredit), v(b.pinjaman), v(b.totalbunga), b.tbunga, b.bungapenuh, v(b.bungaterbayar), b.ke,
+                  b.kode});
+}
 
 qint64 TransaksiPinjaman::jumlah_sen() const { return core::sen(jumlah); }
 
@@ -240,10 +235,10 @@ HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const Transa
             // Read again under the lock: another workstation may have moved the loan since.
             Rencana r = rencanakan(conn, t, p);
             tolak_bila_pertama(r);
-            Baris& b = r.pinjaman;
+            PinjamanTersimpan& b = r.pinjaman;
             const int ke = int(b.ke);
             gerakkan(b, t, r.sandi);
-            tulis(conn, b);
+            tulis_pinjaman_tersimpan(conn, b);
 
             const bool tambah = menambah(r.sandi);
             const double total = core::dari_sen(t.jumlah_sen());

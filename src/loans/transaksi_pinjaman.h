@@ -67,6 +67,22 @@ struct AkunPiutang {
 };
 std::optional<AkunPiutang> akun_piutang(db::Connection& conn, const QString& produk, Metode metode);
 
+// The loan row as the desk's save and the reversal read and write it; empty
+// numbers stay empty.
+struct PinjamanTersimpan {
+    QString kode, nama, keterangan, perkiraan, Status;
+    QDate tanggal;
+    std::optional<double> batas_kredit, pinjaman, totalbunga, bungaterbayar;
+    double bunga = 0, waktu = 0, tbunga = 0, bungapenuh = 0, ke = 0;
+
+    Metode metode() const;
+    double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
+    bool belum_transaksi() const;  // `Status` 'b': no transaction yet
+};
+std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
+// Writes the columns a save moves.
+void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b);
+
 struct HasilSimpanPinjaman {
     bool disimpan = false;  // false: a question was answered No
     QString nomor;          // the RN number of the card line

@@ -1,9 +1,14 @@
 #include "posting/module.h"
 
 #include "db/schema.h"
+#include "posting/bayar_angsuran_form.h"
+#include "ui/forms.h"
 
 namespace posting {
 
-void daftar_modul(db::Schema& schema) {}
+void daftar_modul(db::Schema& schema) {
+    ui::forms().add(QStringLiteral("POFlat"), [] { return new FormAngsuran(MetodeAngsuran::Flat); });
+    ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
+}
 
 }  // namespace posting

@@ -12,17 +12,7 @@ using namespace ledger::report;
 
 namespace {
 
-// A date stored with a time of day still belongs to its day.
-QString sesudah(const QDate& akhir) { return akhir.addDays(1).toString(Qt::ISODate); }
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
-
-// The account's lines of the period that have a journal header, by date and
-// then in the order written; the columns asked for first.
-QString sql_baris(const QString& kolom) {
-    return QStringLiteral("SELECT %1 FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                          "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
-        .arg(kolom);
-}
 
 // Half to even: `sen` cents as whole rupiah.
 qint64 rupiah_genap(qint64 sen) {
@@ -36,6 +26,18 @@ qint64 rupiah_genap(qint64 sen) {
 }
 
 }  // namespace
+
+QString sql_baris_akun(const QString& kolom) {
+    return QStringLiteral("SELECT %1 FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                          "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
+        .arg(kolom);
+}
+
+// A date stored with a time of day still belongs to its day: the end is
+// the start of the next day.
+QVariantList parameter_periode(const QString& perkiraan, const QDate& awal, const QDate& akhir) {
+    return {perkiraan, iso(awal), iso(akhir.addDays(1))};
+}
 
 KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir) {
     KartuBukuBantu k;
@@ -52,8 +54,8 @@ KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QD
     }
 
     core::JumlahSen debet, kredit;
-    auto q = conn.query(sql_baris(QStringLiteral("d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit")),
-                        {perkiraan, iso(awal), sesudah(akhir)});
+    auto q = conn.query(sql_baris_akun(QStringLiteral("d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit")),
+                        parameter_periode(perkiraan, awal, akhir));
     while (q.next()) {
         QVariantList b{q.value(0), q.value(1).toString().left(10), q.value(2), q.value(3), q.value(4), q.value(5)};
         for (int i : {4, 5})
@@ -180,10 +182,15 @@ Data data_rdbbantu(db::Connection& conn, const Parameter& p) {
     const QStringList kolom{"nomor", "tanggal", "perkiraan", "deskripsi", "debet", "kredit", "saldo", "mutasi",
                             "keterangan", "no_ref", "kode"};
     if (perkiraan.isEmpty() || !awal.isValid() || !akhir.isValid() || awal > akhir) return Data(kolom);
+    // The subsidiary ledger report shows the movement in the account's normal
+    // sense; the card's own print debits less credits.
+    const bool normal = p.value(QStringLiteral("normal")).toBool() && !debet_normal(perkiraan);
     return Data::dari_sql(conn,
-                          sql_baris(QStringLiteral("d.nomor, d.tanggal, d.perkiraan, d.deskripsi, d.debet, d.kredit, "
-                                                   "d.saldo, d.debet - d.kredit AS mutasi, h.keterangan, h.no_ref, h.kode")),
-                          {perkiraan, iso(awal), sesudah(akhir)});
+                          sql_baris_akun(QStringLiteral("d.nomor, d.tanggal, d.perkiraan, d.deskripsi, d.debet, d.kredit, "
+                                                        "d.saldo, %1 AS mutasi, h.keterangan, h.no_ref, h.kode")
+                                             .arg(normal ? QStringLiteral("d.kredit - d.debet")
+                                                         : QStringLiteral("d.debet - d.kredit"))),
+                          parameter_periode(perkiraan, awal, akhir));
 }
 
 namespace {
@@ -201,7 +208,9 @@ void pasang_rdbbantu(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label27"), p.value(QStringLiteral("saldo_akhir")).toString());
     const bool saldo = p.value(QStringLiteral("saldo")).toBool();
     l.set_tampil(QStringLiteral("Text2"), saldo);
-    // The signature names stay as designed: the card sets none.
+    // The card's own print keeps the names as designed; the ledger report
+    // form fills them.
+    if (p.value(QStringLiteral("ttd")).toBool()) pasang_tanda_tangan(l, baca_tanda_tangan(conn));
 }
 
 }  // namespace

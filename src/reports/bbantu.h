@@ -55,9 +55,17 @@ qint64 tambah_bulat(qint64 total, double jumlah);
 ledger::report::LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, const QString& nama,
                                           const QString& dari, const QString& sampai);
 
+// The account's lines of a period that have a journal header, by date and
+// then in the order written, the columns asked for first; bound to
+// `parameter_periode` (the account, the start, the day after the end).
+QString sql_baris_akun(const QString& kolom);
+QVariantList parameter_periode(const QString& perkiraan, const QDate& awal, const QDate& akhir);
+
 // The print: parameters "perkiraan", "nama", "dari", "sampai" (ISO dates),
-// "saldo_awal", "saldo_akhir" (the texts the card shows) and "saldo" (true:
-// each line's stored balance shows).
+// "saldo_awal", "saldo_akhir" (the texts the card shows), "saldo" (true:
+// each line's stored balance shows), "normal" (true: the movement in the
+// account's normal sense, else debits less credits) and "ttd" (true: the
+// signature names filled).
 ledger::report::Layout layout_rdbbantu();
 ledger::report::Data data_rdbbantu(db::Connection& conn, const ledger::report::Parameter& p);
 void daftar_laporan_bbantu();

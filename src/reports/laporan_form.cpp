@@ -23,6 +23,8 @@ namespace {
 const TombolLaporan kTombol[] = {
     {"a1", "Command3", "DataReport6"},   // balance sheet
     {"a2", "Command5", "DataReport21"},  // trial balance
+    {"a20", "btnanggaranNeraca", "AnggaranNeraca"},  // budget comparison, balance sheet
+    {"a21", "btnanggaranRL", "AnggaranRL"},          // budget comparison, profit and loss
 };
 
 QComboBox* combo_isian(QWidget* parent, const QString& nama) {
@@ -33,6 +35,20 @@ QComboBox* combo_isian(QWidget* parent, const QString& nama) {
 }
 
 }  // namespace
+
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, std::span<const TombolLaporan> tabel,
+                                              const std::function<void(const QString& laporan)>& tampilkan) {
+    std::map<QString, QPushButton*> out;
+    for (const TombolLaporan& t : tabel) {
+        QPushButton* b = ui::tombol(parent, QString::fromLatin1(t.tombol), QStringLiteral("OK"));
+        b->hide();
+        tempat->addWidget(b);
+        out.emplace(b->objectName(), b);
+        const QString laporan = QString::fromLatin1(t.laporan);
+        QObject::connect(b, &QPushButton::clicked, parent, [tampilkan, laporan] { tampilkan(laporan); });
+    }
+    return out;
+}
 
 Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Flaporan"));
@@ -62,14 +78,7 @@ Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     Command1 = ui::tombol(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
     Command1->hide();
     tempat->addWidget(Command1);
-    for (const TombolLaporan& t : kTombol) {
-        QPushButton* b = ui::tombol(Frame1, QString::fromLatin1(t.tombol), QStringLiteral("OK"));
-        b->hide();
-        tempat->addWidget(b);
-        tombol.emplace(b->objectName(), b);
-        const QString laporan = QString::fromLatin1(t.laporan);
-        connect(b, &QPushButton::clicked, this, [this, laporan] { tampilkan(laporan); });
-    }
+    tombol = tombol_laporan(Frame1, tempat, kTombol, [this](const QString& laporan) { tampilkan(laporan); });
     Command2 = ui::tombol(Frame1, QStringLiteral("Command2"), QStringLiteral("Keluar"));
     tempat->addWidget(Command2);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

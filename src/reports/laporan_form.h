@@ -6,9 +6,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
+#include <span>
 
 class QComboBox;
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -23,6 +26,11 @@ struct TombolLaporan {
     const char* tombol;
     const char* laporan;
 };
+
+// The hidden "OK" buttons of a report form's code table, added at one place
+// of `tempat`; each runs `tampilkan` with its report. By name.
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, std::span<const TombolLaporan> tabel,
+                                              const std::function<void(const QString& laporan)>& tampilkan);
 
 class Flaporan : public QWidget {
     Q_OBJECT

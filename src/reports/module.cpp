@@ -2,9 +2,12 @@
 
 #include "db/connection.h"
 #include "db/schema.h"
+#include "reports/anggaran_form.h"
 #include "reports/bbantu.h"
+#include "reports/buku_besar.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
+#include "reports/laporan5_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "ui/forms.h"
@@ -17,9 +20,12 @@ void daftar_modul(db::Schema& schema) {
     schema.upgrade(40, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_perkiraan_tanggal")); });
     daftar_laporan_neraca();
     daftar_laporan_bbantu();
+    daftar_laporan_buku_besar();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
+    ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
+    ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });
 }
 
 }  // namespace reports

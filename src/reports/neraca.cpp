@@ -4,6 +4,7 @@
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "reports/anggaran.h"
 #include "reports/saldo.h"
 
 namespace reports {
@@ -203,10 +204,113 @@ void pasang_DataReport21(Layout& l, db::Connection& conn, const Parameter& p) {
 
 }  // namespace
 
+// ---- the budget comparisons
+
+Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
+    const Periode per = periode_dari(p);
+    SaldoLaporan s = baca_akun_laporan(conn);
+    const std::vector<JumlahAkun> jumlah = jumlah_per_akun(conn, {QDate(), akhir_bulan(per)});
+    s.tambah(jumlah);  // refuses sums on accounts that are no detail accounts
+
+    QHash<QString, double> anggaran;
+    if (const int m = bulan_anggaran(p.value(kBulan).toString())) {
+        db::Query q = conn.query(QStringLiteral("SELECT perkiraan, b%1 FROM coa WHERE tingkat = 'D'").arg(m));
+        while (q.next()) anggaran.insert(q.value(0).toString(), q.value(1).toDouble());
+    }
+
+    // Only accounts with lines up to the month end get an actual and a
+    // budget; the others show 0 and 0. The actual runs from the first
+    // journal on, also for profit and loss.
+    struct Nilai {
+        qint64 aktual = 0, anggaran = 0;
+    };
+    QHash<QString, Nilai> nilai;
+    qint64 debet = 0, kredit = 0, biaya = 0;
+    for (const JumlahAkun& j : jumlah) {
+        const AkunLaporan* a = s.cari(j.perkiraan);
+        const qint64 d = core::sen(j.debet), k = core::sen(j.kredit);
+        Nilai& n = nilai[a->perkiraan];
+        if (debet_normal(a->perkiraan)) {
+            n.aktual = d - k;
+            debet += d - k;
+        } else {
+            n.aktual = k - d;
+            kredit += k - d;
+        }
+        n.anggaran = core::sen(anggaran.value(a->perkiraan));
+        const QString g = a->grup.trimmed().toUpper();
+        if (g == QLatin1String("PENDAPATAN") || g == QLatin1String("PENDAPATAN LAIN"))
+            kredit += k - d;
+        else if (g == QLatin1String("HPP"))
+            debet += d - k;
+        else if (g == QLatin1String("BIAYA") || g == QLatin1String("BIAYA LAIN") || g == QLatin1String("PAJAK"))
+            biaya += d - k;
+    }
+    // Equal to revenue less cost of goods and expenses while the journals
+    // balance up to the month end.
+    nilai[s.akun_rl().perkiraan].aktual = kredit - debet - biaya;
+
+    const QLatin1String kode(neraca ? "n" : "r");
+    std::vector<const AkunLaporan*> rows;
+    for (const AkunLaporan& a : s.akun)
+        if (a.kode.trimmed().compare(kode, Qt::CaseInsensitive) == 0) rows.push_back(&a);
+    if (neraca)
+        urut_grup(
+            rows, [](const AkunLaporan&, const AkunLaporan&) { return false; },
+            [](const AkunLaporan& a) { return a.grup + QChar(0) + a.sak; });
+    else
+        urut_grup(
+            rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
+            [](const AkunLaporan& a) { return a.kode2 + QChar(0) + a.grup + QChar(0) + a.sak; });
+    Data d({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"),
+            QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo3")});
+    for (const AkunLaporan* a : rows) {
+        const Nilai n = nilai.value(a->perkiraan);
+        // The balance sheet's comparison groups by group and section alone.
+        d.tambah({neraca ? QString() : a->kode2, a->grup, a->sak, a->perkiraan, a->deskripsi, rp(n.aktual),
+                  rp(n.anggaran), rp(n.aktual - n.anggaran)});
+    }
+    return d;
+}
+
+namespace {
+
+// The trial balance's layout with the comparison's title and captions and
+// without its grand totals; built afresh for every showing, so a later trial
+// balance keeps its own.
+Layout layout_anggaran(const QString& judul) {
+    Layout l = layout_DataReport21();
+    l.set_teks(QStringLiteral("Label6"), judul);
+    l.set_teks(QStringLiteral("Label9"), QStringLiteral("Saldo Sebenarnya"));
+    l.set_teks(QStringLiteral("Label10"), QStringLiteral("Anggaran"));
+    l.set_teks(QStringLiteral("Label7"), QStringLiteral("Selisih"));
+    for (const char* n : {"Line1", "Label3", "Function1", "Function2"}) l.set_tampil(QString::fromLatin1(n), false);
+    return l;
+}
+
+void pasang_anggaran(Layout& l, db::Connection& conn, const Parameter& p, bool neraca) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
+    l.set_teks(QStringLiteral("Label12"), p.value(kBulan).toString());
+    l.set_teks(QStringLiteral("Label14"), p.value(kTahun).toString());
+    // Profit and loss keeps the signature captions the layout has.
+    if (neraca) pasang_tanda_tangan(l, baca_tanda_tangan(conn));
+}
+
+}  // namespace
+
 void daftar_laporan_neraca() {
     const Parameter contoh{{kBulan, QStringLiteral(" 2")}, {kTahun, QStringLiteral("2024")}};
     daftar_laporan({QStringLiteral("DataReport6"), layout_DataReport6, data_DataReport6, pasang_DataReport6, contoh});
     daftar_laporan({QStringLiteral("DataReport21"), layout_DataReport21, data_DataReport21, pasang_DataReport21, contoh});
+    for (const bool neraca : {true, false})
+        daftar_laporan({neraca ? QStringLiteral("AnggaranNeraca") : QStringLiteral("AnggaranRL"),
+                        [neraca] {
+                            return layout_anggaran(neraca ? QStringLiteral("Laporan Anggaran Posisi Keuangan")
+                                                          : QStringLiteral("Laporan Anggaran Perhitungan Hasil Usaha"));
+                        },
+                        [neraca](db::Connection& c, const Parameter& p) { return data_anggaran(c, p, neraca); },
+                        [neraca](Layout& l, db::Connection& c, const Parameter& p) { pasang_anggaran(l, c, p, neraca); },
+                        contoh});
 }
 
 }  // namespace reports

@@ -15,6 +15,13 @@ ledger::report::Layout layout_DataReport21();
 ledger::report::Data data_DataReport6(db::Connection& conn, const ledger::report::Parameter& p);
 ledger::report::Data data_DataReport21(db::Connection& conn, const ledger::report::Parameter& p);
 
+// The budget comparisons on the trial balance's layout: every detail account
+// of the balance sheet ("AnggaranNeraca", report code a20) or of profit and
+// loss ("AnggaranRL", a21) with its actual balance to the month end in the
+// normal sense of its number (debet), the month's budget (kredit) and the
+// difference (saldo3); the surplus account's actual is the result.
+ledger::report::Data data_anggaran(db::Connection& conn, const ledger::report::Parameter& p, bool neraca);
+
 void daftar_laporan_neraca();
 
 }  // namespace reports

@@ -19,7 +19,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -129,8 +128,6 @@ SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transa
 SisiKartu::SisiKartu(QWidget* parent) : QGroupBox(QStringLiteral("Kartu Simpanan"), parent) {
     setObjectName(QStringLiteral("Frame1"));
     txtkode = ui::kotak_teks(this, "txtkode");
-    // Picked, never typed: every key but Enter (the picker) is dropped.
-    txtkode->setReadOnly(true);
     txtnama = kotak_terkunci(ui::kotak_teks(this, "txtnama"));
     txtket = ui::kotak_teks(this, "txtket");
     txtket->hide();
@@ -174,8 +171,8 @@ SisiKartu::SisiKartu(QWidget* parent) : QGroupBox(QStringLiteral("Kartu Simpanan
     isi_kartu->addLayout(total_kartu);
     isi_kartu->addLayout(ui::baris_tombol({cmdhitula, Command6, Command5, cmdkeluar}));
 
-    ui::tandai_aksi_enter(txtkode);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtkode, shutang}) w->installEventFilter(this);
+    core::pasang_kode_kartu(txtkode, [this] { pilih(); });
+    core::pasang_spasi_hitung_ulang(shutang, cmdhitula);
     connect(Command2, &QPushButton::clicked, this, &SisiKartu::pilih);
     connect(cmdhitula, &QPushButton::clicked, this, &SisiKartu::hitung_ulang);
     connect(Command5, &QPushButton::clicked, this, &SisiKartu::bersihkan);
@@ -231,22 +228,6 @@ void SisiKartu::hitung_ulang() {
     cmdhitula->hide();
     bersihkan();
     Command5->setFocus();
-}
-
-bool SisiKartu::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == txtkode && ev->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(ev)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pilih();
-            return true;
-        }
-        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
-    }
-    if (obj == shutang && ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Space) {
-        cmdhitula->show();
-        return true;
-    }
-    return QGroupBox::eventFilter(obj, ev);
 }
 
 }  // namespace savings

@@ -73,9 +73,6 @@ public:
     // Shows the card of `r`; false (the picker stays open) when it has no line.
     bool tampil(const Rekening& r);
     void hitung_ulang();
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
 };
 
 }  // namespace savings

@@ -56,18 +56,29 @@ void periksa_baris_mulai(int mulai, const GeometriKartu& g) {
                               {});
 }
 
-HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g) {
+std::vector<BarisCetakKartu> baris_dicetak(std::vector<BarisCetakKartu> baris, const AturanKartu& a) {
+    if (a.hanya_bertanda)
+        std::erase_if(baris, [](const BarisCetakKartu& b) { return b.cetak.trimmed().isEmpty(); });
+    return baris;
+}
+
+HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g,
+                           const AturanKartu& a) {
     HalamanKartu h{Data(kKolom), {}};
     for (int i = 1; i < mulai; ++i) kosong(h.baris);
     int n = mulai;
     for (const BarisCetakKartu& b : baris) {
-        if (n > g.ba) break;
-        if (n == g.bt) {
+        if (n > g.ba) {
+            if (!a.ulang_dari_satu) break;
+            n = 1;
+        }
+        if ((a.lipat_lihat_depan ? n + 1 : n) == g.bt) {
             for (int i = 0; i < 3; ++i) kosong(h.baris);
             n += 3;
-            if (n > g.ba) break;
+            if (n > g.ba && !a.ulang_dari_satu) break;
         }
-        h.baris.tambah({n, b.nomor, b.tanggal.toString(Qt::ISODate), b.keterangan, b.debet, b.kredit, b.sisa, QVariant()});
+        h.baris.tambah({n, b.nomor, b.tanggal, b.keterangan, b.debet, b.kredit, b.sisa,
+                        b.cetak.isEmpty() ? QVariant() : QVariant(b.cetak)});
         h.dicetak.push_back(b.id);
         ++n;
     }
@@ -119,7 +130,7 @@ HasilCetakKartu cetak_kartu(db::Connection& conn, const CetakKartu& c, const QSt
     Layout layout = layout_DataReport1();
     bool langsung = false;
     try {
-        const std::vector<BarisCetakKartu> baris = c.baca(conn);
+        const std::vector<BarisCetakKartu> baris = baris_dicetak(c.baca(conn), c.aturan);
         if (baris.empty()) {
             p.message(pesan_tidak_ada_data(), {});
             return HasilCetakKartu::Ditolak;
@@ -133,7 +144,7 @@ HasilCetakKartu cetak_kartu(db::Connection& conn, const CetakKartu& c, const QSt
         const core::KartuCetak k = core::baca_kartu(conn, c.kode_kartu);
         langsung = k.langsung;
         pasang_kartu(layout, k);
-        halaman = susun_halaman(baris, mulai, g);
+        halaman = susun_halaman(baris, mulai, g, c.aturan);
     } catch (const core::UserError& e) {
         e.tampilkan();
         return HasilCetakKartu::Ditolak;

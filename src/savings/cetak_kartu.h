@@ -39,6 +39,7 @@ struct BarisCetakKartu {
     QDate tanggal;
     QString keterangan;  // the text column
     double debet = 0, kredit = 0, sisa = 0;
+    QString cetak;  // the line's print mark as stored
 };
 
 // The page: the last line that may be printed ('ba') and the first of the
@@ -51,6 +52,16 @@ struct GeometriKartu {
 // std::runtime_error when either is missing.
 GeometriKartu baca_geometri(db::Connection& conn, const QString& kunci_ba, const QString& kunci_bt);
 
+// How a card numbers its lines. The passbook stops at its last line, tests
+// the fold on the line itself and prints every unprinted line; the loan card
+// numbers on from 1 on the next side, leaves the fold one line earlier (it
+// looks one line ahead) and leaves out a line without a print mark.
+struct AturanKartu {
+    bool ulang_dari_satu = false;   // after 'ba' the numbering starts again at 1
+    bool lipat_lihat_depan = false;  // the fold begins where the next line is 'bt'
+    bool hanya_bertanda = false;     // a line whose `cetak` is empty is not printed
+};
+
 // The start line as typed: a whole number from 1, else UserError.
 int baca_baris_mulai(const QString& teks);
 // Refuses a start line beyond the page or on the fold (UserError, no title).
@@ -58,16 +69,21 @@ void periksa_baris_mulai(int mulai, const GeometriKartu& g);
 
 struct HalamanKartu {
     // One row per physical line from the top of the page: `no`, `nomor`,
-    // `tanggal` (ISO), `keterangan`, `debet`, `kredit`, `sisa`, `cetak`;
+    // `tanggal` (a date), `keterangan`, `debet`, `kredit`, `sisa`, `cetak`;
     // blank rows hold nulls.
     ledger::report::Data baris;
     std::vector<qint64> dicetak;  // the lines on the page, in order
 };
 
+// The lines the card prints of those read (`hanya_bertanda`).
+std::vector<BarisCetakKartu> baris_dicetak(std::vector<BarisCetakKartu> baris, const AturanKartu& a);
+
 // Start-line − 1 blank rows, then the lines from `mulai` on, three blank rows
 // where the fold comes, until the last printable line; the lines that do not
-// fit wait for the next page.
-HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g);
+// fit wait for the next page. With `ulang_dari_satu` every line goes on the
+// page, numbered from 1 again past the last line.
+HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g,
+                           const AturanKartu& a = {});
 
 ledger::report::Layout layout_DataReport1();
 // Margins, font and the seven left edges of the card's layout row.
@@ -79,6 +95,7 @@ struct CetakKartu {
     QString pesan_gagal;        // said when the settings or the printer fail
     std::function<std::vector<BarisCetakKartu>(db::Connection&)> baca;
     std::function<void(db::Connection&, const std::vector<qint64>&)> tandai;
+    AturanKartu aturan = {};
 };
 
 enum class HasilCetakKartu {

@@ -51,10 +51,7 @@ ui::DaftarTransaksi::Konfigurasi DSimpanan::konfigurasi(DSimpanan* f) {
         QStringLiteral("Pilih salah satu transaksi yang Anda inginkan dari daftar transaksi di atas sebelum melakukan "
                        "proses jurnal balik, tarik panah ke kanan untuk mengetahui jumlah nilai transaksi. Klik pada "
                        "judul kolom untuk mengurutkan nya berdasarkan kolom itu"),
-        QStringLiteral("Proses Jurnal Balik Membantu Anda untuk melakukan koreksi atas transaksi yang sudah pernah Anda "
-                       "lakukan sebelumnya, Proses ini akan menghasilkan sebuah transaksi dengan nilai terbalik (minus) "
-                       "dengan nilai yang sudah dilakukan, ulangi transaksi yang benar setelah Anda melakukan proses "
-                       "Jurnal Balik Ini")};
+        ui::bantuan_jurnal_balik()};
     k.klik_kosong_memilih = true;
     k.hari_buka = core::hari_ini();
     k.menurut_tanggal = [](const QDate& dari, const QDate& sampai) {

@@ -105,20 +105,7 @@ EntriLaporan entri_slip() {
 void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
     const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
     if (!b) throw std::runtime_error("card line not found");
-    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
-    const QString pisah = QStringLiteral(" / ");
-    l.set_teks("Label20", QStringList{per.nama, b->tanggal, b->kode, b->nama}.join(pisah));
-    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
-    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
-                                          : b->nomor + pisah + b->keterangan.left(3) + pisah +
-                                                core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
-    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
-}
-
-Parameter parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
-    Parameter p{{QStringLiteral("id"), id}};
-    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
-    return p;
+    pasang_baris_validasi(l, conn, {b->nomor, b->tanggal, b->kode, b->nama, b->keterangan, b->jumlah}, p);
 }
 
 EntriLaporan entri_validasi() {
@@ -127,6 +114,23 @@ EntriLaporan entri_validasi() {
 }
 
 }  // namespace
+
+void pasang_baris_validasi(Layout& l, db::Connection& conn, const BarisValidasi& b, const QVariantMap& p) {
+    const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
+    const QString pisah = QStringLiteral(" / ");
+    l.set_teks("Label20", QStringList{per.nama, b.tanggal, b.kode, b.nama}.join(pisah));
+    const QVariant kedua = p.value(QStringLiteral("baris_kedua"));
+    l.set_teks("Label1", kedua.isValid() ? kedua.toString()
+                                          : b.nomor + pisah + b.keterangan.left(3) + pisah +
+                                                core::format_angka(b.jumlah, QStringLiteral("#,##0.00")));
+    l.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), l.margin_atas));
+}
+
+QVariantMap parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua) {
+    QVariantMap p{{QStringLiteral("id"), id}};
+    if (baris_kedua) p.insert(QStringLiteral("baris_kedua"), *baris_kedua);
+    return p;
+}
 
 qint64 baris_kartu_tersimpan(db::Connection& conn, const QString& nomor, const QString& kode) {
     return conn.scalar(QStringLiteral("SELECT MAX(id) FROM hutang WHERE nomor = ? AND kode_pemasok = ?"), {nomor, kode})
@@ -199,11 +203,14 @@ Layout layout_DataReport22() {
     return l;
 }
 
-Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id, const std::optional<QString>& baris_kedua) {
-    // Nothing is guessed: a strip printed at the wrong height spoils the saver's slip.
+void periksa_setelan_validasi(db::Connection& conn, const QString& kode_kartu) {
     if (!core::setelan(conn, QStringLiteral("valid"))) throw std::runtime_error("no 'valid' margin");
-    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM SetupKartu WHERE kode = ?"), {core::kKartuSimpanan}).toInt() == 0)
-        throw std::runtime_error("no savings card layout");
+    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM SetupKartu WHERE kode = ?"), {kode_kartu}).toInt() == 0)
+        throw std::runtime_error("no card layout row");
+}
+
+Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id, const std::optional<QString>& baris_kedua) {
+    periksa_setelan_validasi(conn, core::kKartuSimpanan);
     Laporan lap = buat_laporan(entri_validasi(), conn, parameter_validasi(id, baris_kedua));
     if (lap.data().baris() == 0) throw std::runtime_error("card line not found");
     return lap;
@@ -213,18 +220,23 @@ QString pesan_gagal_validasi() {
     return QStringLiteral("pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain");
 }
 
-bool cetak_validasi_simpanan(qint64 id, const std::optional<QString>& baris_kedua) {
+bool cetak_validasi(const QString& kode_kartu, const std::function<Laporan(db::Connection&)>& buat) {
     try {
         db::Connection& conn = core::db();
-        Laporan lap = laporan_validasi_simpanan(conn, id, baris_kedua);
-        if (core::kartu_cetak_langsung(conn, core::kKartuSimpanan)) lap.cetak_langsung();
+        Laporan lap = buat(conn);
+        if (core::kartu_cetak_langsung(conn, kode_kartu)) lap.cetak_langsung();
         else pratinjau(std::move(lap));
         return true;
     } catch (const std::exception& e) {
-        qWarning("savings validation strip not printed: %s", e.what());
+        qWarning("validation strip not printed: %s", e.what());
         ui::prompter().message(pesan_gagal_validasi(), {});
         return false;
     }
+}
+
+bool cetak_validasi_simpanan(qint64 id, const std::optional<QString>& baris_kedua) {
+    return cetak_validasi(core::kKartuSimpanan,
+                          [&](db::Connection& conn) { return laporan_validasi_simpanan(conn, id, baris_kedua); });
 }
 
 void daftar_laporan_slip_simpanan() {

@@ -13,6 +13,8 @@
 
 #include "ledger/report/report.h"
 
+#include <QVariantMap>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -48,6 +50,27 @@ ledger::report::Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 i
 // ..." and changes nothing. True when it went out.
 bool cetak_validasi_simpanan(qint64 id, const std::optional<QString>& baris_kedua = {});
 QString pesan_gagal_validasi();
+
+// What every validation strip needs before it prints: the 'valid' margin and
+// the card layout row `kode_kartu`. Throws without them: a strip printed at a
+// guessed height spoils the customer's form.
+void periksa_setelan_validasi(db::Connection& conn, const QString& kode_kartu);
+// The strip's lines from a card line: "<cooperative> / <date as shown> /
+// <account> / <name>" over "<number> / <the text's first three characters> /
+// <amount>", or the parameter 'baris_kedua' in its place; the top margin from
+// 'valid'. `parameter_validasi` makes the parameters: the line's row id and
+// the second line when given.
+struct BarisValidasi {
+    QString nomor, tanggal, kode, nama, keterangan;
+    double jumlah = 0;
+};
+void pasang_baris_validasi(ledger::report::Layout& l, db::Connection& conn, const BarisValidasi& b, const QVariantMap& p);
+QVariantMap parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua);
+
+// Prints the strip `buat` makes at once or previews it, as card layout row
+// `kode_kartu` says; any failure says pesan_gagal_validasi() and changes
+// nothing. True when it went out.
+bool cetak_validasi(const QString& kode_kartu, const std::function<ledger::report::Laporan(db::Connection&)>& buat);
 
 // Registers the slip and the strip with the report registry.
 void daftar_laporan_slip_simpanan();

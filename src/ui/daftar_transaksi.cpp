@@ -122,6 +122,13 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(paren
     if (k_.ukuran.isValid()) resize(k_.ukuran);
 }
 
+QString bantuan_jurnal_balik() {
+    return QStringLiteral("Proses Jurnal Balik Membantu Anda untuk melakukan koreksi atas transaksi yang sudah pernah "
+                          "Anda lakukan sebelumnya, Proses ini akan menghasilkan sebuah transaksi dengan nilai terbalik "
+                          "(minus) dengan nilai yang sudah dilakukan, ulangi transaksi yang benar setelah Anda melakukan "
+                          "proses Jurnal Balik Ini");
+}
+
 void DaftarTransaksi::mulai() {
     kosongkan_pilihan();
     if (!pilihan_buku.empty())
@@ -213,8 +220,8 @@ void DaftarTransaksi::jurnalBalik() {
 
 void DaftarTransaksi::cetakUlang() {
     if (!Command9->isEnabled()) return;
-    if (!prompter().ask(QStringLiteral("Apakah Anda ingin Mencetak Ulang Bukti Transaksi ?"), QStringLiteral("Konfirmasi"),
-                        Icon::Question))
+    if (!k_.tanya_cetak_ulang.isEmpty() &&
+        !prompter().ask(k_.tanya_cetak_ulang, QStringLiteral("Konfirmasi"), Icon::Question))
         return;
     k_.cetak_ulang();
     Command9->setEnabled(false);

@@ -36,6 +36,9 @@ class QTreeView;
 
 namespace ui {
 
+// The help text under every transaction list: what a reversal does.
+QString bantuan_jurnal_balik();
+
 class DaftarTransaksi : public QWidget {
     Q_OBJECT
 public:
@@ -87,6 +90,8 @@ public:
         std::function<void()> lepas;
         Balik balik;
         std::function<void()> cetak_ulang;
+        // Asked before the reprint; empty: the reprint asks nothing.
+        QString tanya_cetak_ulang = QStringLiteral("Apakah Anda ingin Mencetak Ulang Bukti Transaksi ?");
         // The order a heading chose stays over a new fill (lists read whole).
         bool urutan_tetap = false;
         // The clock's today: both dates' first value and the reversal's date

@@ -2,6 +2,7 @@
 
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
+#include "ui/saring_tombol.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -32,7 +33,7 @@ QWidget* DelegasiIsian::createEditor(QWidget* parent, const QStyleOptionViewItem
     if (!k.tip.isEmpty()) e->setToolTip(k.tip);
     if (k.jenis == JenisKolom::Angka) {
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (grid_->saringTombol_) saring_angka(e);
+        if (grid_->saringTombol_) saring_tombol(e, grid_->tanda_);
         const int baris = index.row(), kolom = index.column();
         connect(e, &QLineEdit::textEdited, grid_,
                 [g = grid_, baris, kolom](const QString& t) { emit g->sedangDiketik(baris, kolom, t); });

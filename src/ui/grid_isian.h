@@ -89,7 +89,11 @@ public:
     void aturPemeriksa(Pemeriksa p) { pemeriksa_ = std::move(p); }
     // Amount cells drop every key but digits and the marks, as a desk's key
     // filter does; without it a letter reaches the checker and its message.
-    void aturSaringTombol(bool saring) { saringTombol_ = saring; }
+    // `tanda`: the marks that pass beside the digits (whole amounts: "-").
+    void aturSaringTombol(bool saring, QString tanda = QStringLiteral("-.,")) {
+        saringTombol_ = saring;
+        tanda_ = std::move(tanda);
+    }
     // Whether a new line may be typed after the taken ones (off when only
     // existing lines are changed).
     void izinkanBarisBaru(bool ya);
@@ -168,6 +172,7 @@ private:
     int jumlah_ = 0;
     bool baru_ = true;
     bool saringTombol_ = false;
+    QString tanda_;
 };
 
 }  // namespace ui

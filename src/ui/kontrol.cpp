@@ -3,6 +3,7 @@
 #include "ui/kontrol_bernama.h"
 
 #include "ui/prompter.h"
+#include "ui/saring_tombol.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -93,7 +94,7 @@ namespace {
 
 class SaringAngka final : public QObject {
 public:
-    using QObject::QObject;
+    SaringAngka(QObject* parent, QString tanda) : QObject(parent), tanda_(std::move(tanda)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* ev) override {
@@ -101,12 +102,15 @@ protected:
         const QString t = static_cast<QKeyEvent*>(ev)->text();
         if (t.isEmpty() || !t.at(0).isPrint()) return false;
         for (const QChar c : t)
-            if (!c.isDigit() && !QStringLiteral("-.,").contains(c)) {
+            if (!c.isDigit() && !tanda_.contains(c)) {
                 prompter().beep();
                 return true;
             }
         return false;
     }
+
+private:
+    QString tanda_;
 };
 
 class KotakAlamat final : public QObject {
@@ -123,11 +127,13 @@ protected:
 
 }  // namespace
 
-void saring_angka(QLineEdit* e) {
+void saring_tombol(QLineEdit* e, const QString& tanda) {
     if (e->property("saringAngka").toBool()) return;
     e->setProperty("saringAngka", true);
-    e->installEventFilter(new SaringAngka(e));
+    e->installEventFilter(new SaringAngka(e, tanda));
 }
+
+void saring_angka(QLineEdit* e) { saring_tombol(e, QStringLiteral("-.,")); }
 
 QComboBox* combo_isian(QWidget* parent, const QString& nama) {
     auto* c = bernama(new QComboBox(parent), nama);

@@ -222,6 +222,71 @@ TEST_F(Statement, NormalSideByGroupOrByNumber) {
     EXPECT_EQ(lines[2].nomor, "J8");
 }
 
+// Budget comparisons to the end of February 2024. Actuals from the first
+// journal on by number: 01.100 = 1,630,000.50 - 496,000.25 (the line of 2023
+// included); the surplus account's actual is the credit total 2,040,001.00
+// less the debit total 1,620,000.50 less expenses 56,000.25.
+TEST_F(Statement, BudgetComparisonsSetActualBesideTheMonthsBudget) {
+    test::Jurnal(conn(), "J0", {2023, 12, 31}).debet("06.100", 1000).kredit("01.100", 1000).catat();
+    test::Bagan(conn()).detail("06.200", "BIAYA", 0, "Listrik");
+    conn().execute("UPDATE coa SET kode = 'r', kode2 = 'a', sak = grup WHERE perkiraan = '06.200'");
+    // Budgets of February; the year the rows hold does not matter.
+    conn().execute("UPDATE coa SET b2 = 1000000, tahun = '2019' WHERE perkiraan = '01.100'");
+    conn().execute("UPDATE coa SET b2 = 400000, b3 = 7 WHERE perkiraan = '04.100'");
+    conn().execute("UPDATE coa SET b2 = 60000 WHERE perkiraan = '06.100'");
+    conn().execute("UPDATE coa SET b2 = 25000 WHERE perkiraan = '06.200'");  // no lines: no budget either
+
+    const Data n = data_anggaran(conn(), periode(" 2", "2024"), true);
+    EXPECT_EQ(baris(n), (std::map<QString, QString>{{"01.100", "1134000.25/1000000.00/134000.25"},
+                                                    {"01.200", "300000.00/0.00/300000.00"},
+                                                    {"01.300", "-70000.00/0.00/-70000.00"},
+                                                    {"02.100", "0.00/0.00/0.00"},
+                                                    {"03.100", "1010000.00/0.00/1010000.00"},
+                                                    {"03.900", "364000.25/0.00/364000.25"}}));
+    EXPECT_EQ(kolom(n, "sak"), QStringList({"ASET", "ASET", "ASET", "KEWAJIBAN", "EKUITAS", "EKUITAS"}));
+    EXPECT_EQ(kolom(n, "kode2"), QStringList(6, ""));
+
+    const Data r = data_anggaran(conn(), periode(" 2", "2024"), false);
+    EXPECT_EQ(baris(r), (std::map<QString, QString>{{"04.100", "500000.50/400000.00/100000.50"},
+                                                    {"05.100", "100000.00/0.00/100000.00"},
+                                                    {"06.100", "51000.25/60000.00/-8999.75"},
+                                                    {"06.200", "0.00/0.00/0.00"},
+                                                    {"07.100", "20000.00/0.00/20000.00"},
+                                                    {"09.100", "5000.00/0.00/5000.00"}}));
+
+    // A month typed without its leading blank names no budget column.
+    const Data tanpa = data_anggaran(conn(), periode("2", "2024"), false);
+    EXPECT_EQ(baris(tanpa).at("04.100"), "500000.50/0.00/500000.50");
+    // March reads b3 and counts every line to its end, after today too.
+    EXPECT_EQ(baris(data_anggaran(conn(), periode(" 3", "2024"), false)).at("04.100"), "501006.50/7.00/500999.50");
+}
+
+TEST_F(Statement, BudgetComparisonPagesAndTheTrialBalanceAfterThem) {
+    conn().execute("UPDATE perusahaan SET nama = 'KSP Maju'");
+    const auto rekam = [&](const char* nama) { return ledger::report::buat_laporan(nama, conn(), periode(" 2", "2024")).rekam(); };
+    const auto n = rekam("AnggaranNeraca");
+    EXPECT_EQ(n.teks(0, "Label4"), "KSP Maju");
+    EXPECT_EQ(n.teks(0, "Label6"), "Laporan Anggaran Posisi Keuangan");
+    EXPECT_EQ(n.teks(0, "Label9"), "Saldo Sebenarnya");
+    EXPECT_EQ(n.teks(0, "Label10"), "Anggaran");
+    EXPECT_EQ(n.teks(0, "Label7"), "Selisih");
+    EXPECT_EQ(n.teks(0, "Label12"), " 2");
+    EXPECT_EQ(n.teks(0, "Label14"), "2024");
+    EXPECT_EQ(n.teks(0, "labelsiapttd"), "( BUDI )");
+    EXPECT_TRUE(n.teks(0, "Function1").isNull());
+    EXPECT_TRUE(n.teks(0, "Label3").isNull());
+
+    const auto r = rekam("AnggaranRL");
+    EXPECT_EQ(r.teks(0, "Label6"), "Laporan Anggaran Perhitungan Hasil Usaha");
+    EXPECT_NE(r.teks(0, "labelsiapttd"), "( BUDI )");  // profit and loss keeps the layout's captions
+    EXPECT_TRUE(r.teks(0, "Function2").isNull());
+
+    const auto tb = rekam("DataReport21");
+    EXPECT_EQ(tb.teks(0, "Label6"), "Laporan Posisi Keuangan Percobaan");
+    EXPECT_EQ(tb.teks(0, "Label9"), "DEBET");
+    EXPECT_EQ(tb.teks(0, "Function1"), "2.125.000,75");
+}
+
 TEST_F(Statement, TheFormShowsTheStatementOfItsButton) {
     auto* f = qobject_cast<Flaporan*>(core::buka_form_mode("Flaporan", "Command3"));
     ASSERT_NE(f, nullptr);

@@ -2,10 +2,14 @@
 
 #include "core/format.h"
 #include "core/uang.h"
+#include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace core {
@@ -66,6 +70,43 @@ void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int bar
             if (!g || !berlaku()) return;
             if (QLineEdit* k = g->kotakAktif()) k->clear();
         });
+}
+
+namespace {
+
+// Hands the keys of one box to `kunci`; true eats the key.
+class SaringTombol : public QObject {
+public:
+    SaringTombol(QObject* parent, std::function<bool(int)> kunci) : QObject(parent), kunci_(std::move(kunci)) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::KeyPress) return kunci_(static_cast<QKeyEvent*>(ev)->key());
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    std::function<bool(int)> kunci_;
+};
+
+}  // namespace
+
+void pasang_kode_kartu(QLineEdit* kode, std::function<void()> pilih) {
+    kode->setReadOnly(true);
+    ui::tandai_aksi_enter(kode);
+    kode->installEventFilter(new SaringTombol(kode, [pilih = std::move(pilih)](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pilih();
+            return true;
+        }
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }));
+}
+
+void pasang_spasi_hitung_ulang(QLineEdit* saldo, QWidget* hitung_ulang) {
+    saldo->installEventFilter(new SaringTombol(saldo, [hitung_ulang](int key) {
+        if (key != Qt::Key_Space) return false;
+        hitung_ulang->show();
+        return true;
+    }));
 }
 
 }  // namespace core

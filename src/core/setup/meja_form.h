@@ -21,6 +21,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -45,6 +46,12 @@ double total_meja(const ui::GridIsian* g, int kecuali = -1);
 // While an amount is typed the label shows it and `tampil_total` gets the
 // total the lines would make with it; closing the box hides the label.
 void pasang_pratinjau(ui::GridIsian* g, QLabel* label, std::function<void(double)> tampil_total);
+
+// The card side's code box: picked, never typed. Enter opens the picker
+// (`pilih`); every other key but Tab is dropped.
+void pasang_kode_kartu(QLineEdit* kode, std::function<void()> pilih);
+// A space typed in the card's balance box uncovers its hidden recompute.
+void pasang_spasi_hitung_ulang(QLineEdit* saldo, QWidget* hitung_ulang);
 
 void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int baris, int kolom, const QString& teks,
                              std::function<bool()> berlaku, std::function<void()> setuju);

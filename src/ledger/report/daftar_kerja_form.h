@@ -8,7 +8,9 @@
 #include "ledger/report/daftar_kerja.h"
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTableView>
 #include <functional>
 
 namespace ledger::report {
@@ -62,6 +64,8 @@ public:
         return i.column() == 0 ? f | Qt::ItemIsUserCheckable : f;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        // A heading clicked for the first time sorts ascending, whatever the last one did.
+        if (o == Qt::Horizontal && role == Qt::InitialSortOrderRole) return int(Qt::AscendingOrder);
         if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
         return s == 0 ? QString() : d.kolom()[size_t(s - 1)].judul;
     }
@@ -71,5 +75,19 @@ public:
         endResetModel();
     }
 };
+
+// The view of a work list `ListView1`: whole rows, one selected at a time,
+// unsorted until a heading is clicked, then in the order of the model's sort.
+inline QTableView* tabel_kerja(QWidget* parent, QAbstractItemModel* model) {
+    auto* v = new QTableView(parent);
+    v->setObjectName(QStringLiteral("ListView1"));
+    v->setModel(model);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    v->horizontalHeader()->setSortIndicatorShown(true);
+    v->setSortingEnabled(true);
+    return v;
+}
 
 }  // namespace ledger::report

@@ -1,0 +1,124 @@
+#include "loans/bukti_angs.h"
+
+#include "core/clock.h"
+#include "core/setelan.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "loans/slip_pinjaman.h"
+
+#include <QLocale>
+
+namespace loans {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kDibulatkan[] = {QStringLiteral("Label31"), QStringLiteral("Label32"), QStringLiteral("Text10")};
+
+// logo, name, "Badan Hukum" and address
+const Kop kKop{QStringLiteral("Image2"), QStringLiteral("Label22"), QStringLiteral("Label23"), QStringLiteral("Label24"),
+               {}, {}};
+
+Data baris_bukti(db::Connection& conn, const Parameter&) { return TempReport(conn, kolom_bukti_angs()).baca(); }
+
+void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_kop(l, conn, kKop);
+    // The logo shows only where the cooperative wants it, and has one.
+    Kontrol& logo = l.kontrol(QStringLiteral("Image2"));
+    logo.tampil = logo.tampil && core::saklar(conn, QStringLiteral("logo"));
+    l.set_teks("Label21", QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks("Label27", ttd_pengurus(conn, QStringLiteral("Bendahara")));
+    for (const char* nama : {"Label25", "Label7", "Label9"})
+        if (const QVariant v = p.value(QString::fromLatin1(nama)); v.isValid()) l.set_teks(QString::fromLatin1(nama), v.toString());
+    const bool bulat = p.value(QStringLiteral("dibulatkan"), true).toBool();
+    for (const QString& nama : kDibulatkan) l.set_tampil(nama, bulat);
+}
+
+Parameter parameter_bukti(const TeksBuktiAngs& t) {
+    Parameter p{{QStringLiteral("dibulatkan"), t.dibulatkan}};
+    if (t.Label25) p.insert(QStringLiteral("Label25"), *t.Label25);
+    if (t.Label7) p.insert(QStringLiteral("Label7"), *t.Label7);
+    if (t.Label9) p.insert(QStringLiteral("Label9"), *t.Label9);
+    return p;
+}
+
+}  // namespace
+
+const QStringList& kolom_bukti_angs() {
+    static const QStringList k{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4"),
+                               QStringLiteral("T5"), QStringLiteral("T6"), QStringLiteral("T7"), QStringLiteral("T8"),
+                               QStringLiteral("n1"), QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5")};
+    return k;
+}
+
+Layout layout_Bukti_angs() {
+    Layout l(QStringLiteral("Bukti Angsuran"));
+    l.kepala_laporan().garis("Line1", {144, 0, 8205, 0});
+    l.kepala_halaman().garis("Line5", {144, 0, 8205, 0});
+    Bagian& d = l.detail();
+    d.setTinggi(5250);
+    d.gambar("Image2", {144, 0, 1155, 1155}, {}).tampil = false;
+    d.label("Label22", {1440, 0, 6765, 285}, QStringLiteral("Label22")).bold().font(11.25);
+    d.label("Label23", {1440, 288, 6765, 225}, QStringLiteral("Label23"));
+    d.label("Label24", {1440, 518, 6780, 225}, QStringLiteral("Label24"));
+    d.label("Label25", {1440, 748, 6765, 405}, QStringLiteral("Tanda Terima Angsuran"), Rata::Tengah).bold().font(14.25);
+    d.garis("Line3", {144, 1152, 8205, 0});
+    // Each row of the receipt: a caption, its colon, and a field or a label.
+    const QString uang = QString::fromLatin1(kFormatUang);
+    const struct {
+        const char *judul, *teks, *titik;
+        int x, y, lebar_judul, x_titik, lebar_titik;
+    } judul[] = {
+        {"Label1", "Tanggal", "Label11", 288, 1152, 720, 1584, 135},
+        {"Label28", "Jangka Waktu", "Label29", 5472, 1152, 1290, 6768, 135},
+        {"Label2", "Kode Pinjaman", "Label12", 288, 1440, 1305, 1584, 135},
+        {"Label7", "Angsuran Ke", "Label15", 5472, 1440, 1290, 6768, 135},
+        {"Label3", "Nama", "Label13", 288, 1728, 1305, 1584, 135},
+        {"Label4", "Pokok", "Label18", 5472, 1728, 1290, 6768, 135},
+        {"Label10", "Sektor", "Label14", 288, 2016, 1290, 1584, 135},
+        {"Label5", "Jasa", "Label19", 5472, 2016, 1290, 6768, 135},
+        {"Label9", "Tgl Realisasi", "Label16", 288, 2304, 1290, 1584, 135},
+        {"Label6", "Total Angsuran", "Label20", 5472, 2304, 1290, 6768, 150},
+        {"Label8", "Realisasi", "Label17", 288, 2592, 1290, 1584, 135},
+        {"Label31", "Dibulatkan", "Label32", 5472, 2592, 1290, 6768, 150},
+    };
+    for (const auto& j : judul) {
+        d.label(QString::fromLatin1(j.judul), {j.x, j.y, j.lebar_judul, 300}, QString::fromLatin1(j.teks));
+        d.label(QString::fromLatin1(j.titik), {j.x_titik, j.y, j.lebar_titik, 300}, QStringLiteral(":"), Rata::Tengah);
+    }
+    d.label("Label21", {1728, 1152, 1800, 225}, QStringLiteral("Tanggal   :"));
+    d.label("Label30", {7488, 1152, 285, 300}, QStringLiteral("X"));
+    const struct {
+        const char *nama, *kolom;
+        int x, y, lebar;
+        Rata rata;
+    } isi[] = {{"Text2", "T6", 7056, 1152, 285, Rata::Tengah},   {"Text1", "T1", 1728, 1440, 3456, Rata::Kiri},
+               {"Text12", "T8", 7056, 1440, 285, Rata::Tengah},  {"Text9", "T2", 1728, 1728, 3456, Rata::Kiri},
+               {"Text6", "n3", 6912, 1728, 1440, Rata::Kanan},   {"Text5", "T3", 1728, 2016, 3456, Rata::Kiri},
+               {"Text7", "n4", 6912, 2016, 1440, Rata::Kanan},   {"Text8", "T4", 1728, 2304, 1575, Rata::Kiri},
+               {"Text3", "n5", 6912, 2304, 1440, Rata::Kanan},   {"Text4", "T5", 1728, 2592, 1590, Rata::Kanan},
+               {"Text10", "n1", 6912, 2592, 1440, Rata::Kanan}};
+    for (const auto& f : isi)  // the amounts, right-aligned, with cents
+        d.field(QString::fromLatin1(f.nama), QString::fromLatin1(f.kolom), {f.x, f.y, f.lebar, 225},
+                f.rata == Rata::Kanan ? uang : QString(), f.rata);
+    d.garis("Line4", {144, 2880, 8205, 0});
+    d.label("Label33", {288, 2950, 1290, 300}, QStringLiteral("Terbilang "));
+    d.label("Label34", {1584, 3024, 150, 300}, QStringLiteral(":"), Rata::Tengah);
+    d.field("Text11", "T7", {1728, 2950, 6630, 225});
+    d.label("Label26", {5760, 3168, 2595, 285}, QStringLiteral("Bendahara,"), Rata::Tengah);
+    d.label("Label27", {5760, 3744, 2595, 285}, QLatin1Char('(') + QString(43, QLatin1Char(' ')) + QLatin1Char(')'),
+            Rata::Tengah);
+    d.garis("Line2", {144, 4032, 8205, 0});
+    return l;
+}
+
+Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks) {
+    return buat_laporan(QStringLiteral("Bukti_angs"), conn, parameter_bukti(teks));
+}
+
+void daftar_laporan_bukti_angs() {
+    daftar_laporan({QStringLiteral("Bukti_angs"), layout_Bukti_angs, baris_bukti, pasang_bukti, parameter_bukti({})});
+}
+
+}  // namespace loans

@@ -1,0 +1,287 @@
+#include "loans/daftar_transaksi_pinjaman.h"
+
+#include "core/error.h"
+#include "core/format.h"
+#include "core/jenistran.h"
+#include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "db/sql.h"
+#include "ledger/jurnal.h"
+#include "ledger/penghubung.h"
+#include "loans/angsuran.h"
+#include "loans/kartu_pinjaman.h"
+#include "loans/pilih_pinjaman.h"
+#include "loans/split_pinjaman.h"
+#include "loans/transaksi_pinjaman.h"
+
+#include <cmath>
+#include <limits>
+
+namespace loans {
+
+namespace {
+
+const QString kPesan = QStringLiteral("Pesan");
+
+const QString kKolom = QStringLiteral(
+    "SELECT id, nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, ke, pokok, bunga, sisa "
+    "FROM piutang WHERE ");
+// The row id last: lines written under one number in one day keep the order written.
+const QString kUrutan = QStringLiteral(" ORDER BY tanggal, nomor, id LIMIT ? OFFSET ?");
+
+std::optional<double> angka(const QVariant& v) {
+    if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
+    return v.toDouble();
+}
+
+// By position, in the order of kKolom: a day's list is read per row.
+std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
+    std::vector<BarisTransaksiPinjaman> out;
+    while (q.next()) {
+        BarisTransaksiPinjaman b;
+        b.id = q.value(0).toLongLong();
+        b.nomor = q.value(1).toString();
+        b.tanggal = q.value(2).toString();
+        b.no_ref = q.value(3).toString();
+        b.kode_pelanggan = q.value(4).toString();
+        b.nama_pelanggan = q.value(5).toString();
+        b.keterangan = q.value(6).toString();
+        b.ke = angka(q.value(7));
+        b.pokok = angka(q.value(8));
+        b.bunga = angka(q.value(9));
+        b.sisa = angka(q.value(10));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
+
+bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
+
+// Everything the reversal posts, read and checked.
+struct Rencana {
+    PinjamanTerpilih t;
+    PinjamanTersimpan p;
+    core::KodeSandi sandi;
+    bool tambah = false;  // the reversed transaction raised the loan
+    double A = 0, P = 0, I = 0;
+    AkunPiutang piutang;
+    std::optional<ledger::AkunPenghubung> bg;
+    SplitPinjaman split;
+    bool dibagi = false;
+    double bagian = 0;
+    bool mundur = false, minus = false;
+};
+
+[[noreturn]] void gagal() { throw core::UserError(pesan_gagal_pinjaman(), kPesan); }
+
+Rencana rencanakan(db::Connection& conn, qint64 id) {
+    Rencana r;
+    try {
+        r.t = pilih_transaksi_pinjaman(conn, id);
+    } catch (const core::UserError&) {
+        gagal();
+    }
+    if (!r.t.bisa) gagal();
+    const auto p = baca_pinjaman_tersimpan(conn, r.t.kode);
+    const auto s = core::sandi_dari_keterangan(conn, r.t.keterangan);
+    if (!p || !s || s->perkiraan.trimmed().isEmpty()) gagal();
+    r.p = *p;
+    r.sandi = *s;
+    r.tambah = menambah(*s);
+    r.A = r.t.jumlah_balik();
+    r.P = -r.t.pokok;
+    r.I = -r.t.bunga;
+    for (double x : {r.A, r.P, r.I})
+        if (!std::isfinite(x)) gagal();
+    const auto piutang = akun_piutang(conn, p->perkiraan, p->metode());
+    if (!piutang) gagal();
+    r.piutang = *piutang;
+    if (core::sen(r.I) != 0) {
+        r.bg = ledger::baca_penghubung(conn, QStringLiteral("bg"));
+        if (!r.bg || r.bg->perkiraan.trimmed().isEmpty()) gagal();
+    }
+    // The target is read now, from the loan as it is: a split that applies
+    // but has nowhere to go is refused, never half posted.
+    if (split_meja(SplitPinjaman{1, {}, {}, {}}, s->perkiraan, core::bulat_sen(r.P), r.I)) {
+        try {
+            r.split = muat_split(conn, p->kode);
+        } catch (const core::UserError&) {
+            gagal();
+        }
+        r.dibagi = split_meja(r.split, s->perkiraan, core::bulat_sen(r.P), r.I);
+        // Posted to the cent, so that the journal balances to the cent.
+        if (r.dibagi) r.bagian = core::bulat_sen(bagian_split(r.I, r.split.splitJasa));
+    }
+    r.mundur = p->tanggal.isValid() && p->tanggal.daysTo(r.t.tanggal) < 0;
+    const qint64 sisa = core::sen(p->sisa_pokok());
+    r.minus = r.tambah ? sisa + core::sen(r.P) < 0 : sisa - core::sen(r.P) < 0;
+    return r;
+}
+
+void tolak_bila_pertama(const Rencana& r) {
+    if (r.mundur && r.p.belum_transaksi())
+        throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
+}
+
+// The loan's totals with the reversed transaction taken back, dated `d`.
+void gerakkan(Rencana& r, const QDate& d) {
+    PinjamanTersimpan& p = r.p;
+    p.Status = QStringLiteral("p");
+    if (p.pinjaman) {
+        if (r.tambah) {
+            *p.pinjaman += r.A;
+            p.totalbunga = p.totalbunga.value_or(0) + r.I;
+        } else {
+            if (p.metode() == Metode::RC) {
+                const int hari = p.tanggal.isValid() ? int(p.tanggal.daysTo(d)) : 0;
+                p.tbunga = akrual_rc_meja(p.tbunga, *p.pinjaman, p.bunga, hari);
+                p.tanggal = d;
+            }
+            *p.pinjaman -= r.A;
+            p.totalbunga = p.totalbunga.value_or(0) - r.I;
+        }
+    }
+    const QString ang = r.sandi.angsuran.trimmed().toLower();
+    if (ang == QLatin1String("p")) p.ke -= 1;
+    if (ang == QLatin1String("m")) p.ke += 1;
+    if (!r.tambah && core::sen(r.I) != 0 && p.bungaterbayar) *p.bungaterbayar += r.I;
+}
+
+}  // namespace
+
+std::vector<BarisTransaksiPinjaman> daftar_transaksi_pinjaman(db::Connection& conn, const QDate& dari, const QDate& sampai,
+                                                           int dari_baris, int banyak) {
+    return baca_daftar(conn.query(kKolom + QStringLiteral("tanggal BETWEEN ? AND ?") + kUrutan,
+                                  {dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate), batas(banyak), dari_baris}));
+}
+
+std::vector<BarisTransaksiPinjaman> cari_transaksi_pinjaman(db::Connection& conn, const QString& teks, int dari_baris,
+                                                         int banyak) {
+    const QString pola = db::pola_cari(teks.trimmed());
+    QStringList syarat;
+    for (const char* kolom : {"nomor", "kode_pelanggan", "nama_pelanggan", "keterangan"})
+        syarat << db::cocok(QString::fromLatin1(kolom));
+    return baca_daftar(conn.query(kKolom + QLatin1Char('(') + syarat.join(QStringLiteral(" OR ")) + QLatin1Char(')') + kUrutan,
+                                  {pola, pola, pola, pola, batas(banyak), dari_baris}));
+}
+
+QString pesan_kode_sandi_pinjaman(const QString& keterangan) {
+    return QStringLiteral("   Tidak bisa di jurnal balik, kode sandi tidak ditemukan   \n   Buatlah kode sandi transaksi ") +
+           keterangan + QStringLiteral(" tersebut   ");
+}
+
+PinjamanTerpilih pilih_transaksi_pinjaman(db::Connection& conn, qint64 id) {
+    db::Query q = conn.query(
+        QStringLiteral("SELECT nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, ke, pokok, bunga, "
+                       "debet, kredit, (SELECT perkiraan FROM pelanggan T WHERE T.kode = piutang.kode_pelanggan "
+                       "ORDER BY T.id LIMIT 1) AS produk FROM piutang WHERE id = ?"),
+        {id});
+    if (!q.next()) throw core::UserError(pesan_kode_sandi_pinjaman({}), {});
+    const QString keterangan = q.value(5).toString();
+    // Every column the reprint and the reversal use must hold a value.
+    for (int i : {0, 1, 3, 5, 9, 10, 11})
+        if (q.value(i).isNull()) throw core::UserError(pesan_kode_sandi_pinjaman(keterangan), {});
+
+    PinjamanTerpilih t;
+    t.id = id;
+    t.nomor = q.value(0).toString();
+    t.tanggal = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+    t.no_ref = q.value(2).toString();
+    t.kode = q.value(3).toString();
+    t.nama = q.value(4).toString();
+    t.keterangan = keterangan;
+    t.ke = q.value(6).toInt();
+    t.pokok = q.value(7).toDouble();
+    t.bunga = q.value(8).toDouble();
+    t.debet = q.value(9).toDouble();
+    t.kredit = q.value(10).toDouble();
+    t.produk = q.value(11).toString();
+    if (!t.tanggal.isValid()) throw core::UserError(pesan_kode_sandi_pinjaman(keterangan), {});
+
+    const auto sandi = core::sandi_dari_keterangan(conn, keterangan);
+    if (!sandi) throw core::UserError(pesan_kode_sandi_pinjaman(keterangan), {});
+    t.perkiraan = sandi->perkiraan;
+    t.deskripsi = sandi->deskripsi;
+    t.bisa = t.nomor != QLatin1String("-");
+    return t;
+}
+
+QString keterangan_jurnal_balik_pinjaman(const QString& nomor, const QString& kode) {
+    const QString teks = QStringLiteral("JB No: ") + nomor + QStringLiteral(" Pj No: ") + kode;
+    return teks.size() > 50 ? QStringLiteral("JB No: ") + nomor : teks;
+}
+
+HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const QDate& tanggal,
+                                         const PertanyaanBalik& tanya) {
+    HasilBalikPinjaman hasil;
+    core::cek_tanggal_transaksi(conn, tanggal);
+    {
+        const Rencana awal = rencanakan(conn, id);
+        if (awal.mundur) {
+            if (tanya.lanjut_bila_mundur && !tanya.lanjut_bila_mundur()) return hasil;
+            tolak_bila_pertama(awal);
+        }
+        if (awal.minus && tanya.lanjut_bila_minus && !tanya.lanjut_bila_minus()) return hasil;
+    }
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran& nomor) {
+            // Read again under the lock: another workstation may have moved the loan since.
+            Rencana r = rencanakan(conn, id);
+            tolak_bila_pertama(r);
+            gerakkan(r, tanggal);
+            tulis_pinjaman_tersimpan(conn, r.p);
+
+            hasil.nomor = nomor.ambil(QStringLiteral("RN"));
+            hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
+            hasil.jumlah = r.A;
+            BarisPiutang kartu;
+            kartu.nomor = hasil.nomor;
+            kartu.kode_pelanggan = r.t.kode;
+            // A charge's reversal names the line it takes back, a payment's its receipt.
+            kartu.no_ref = r.tambah ? r.t.nomor : r.t.no_ref;
+            kartu.nama_pelanggan = r.t.nama;
+            (r.tambah ? kartu.debet : kartu.kredit) = r.A;
+            kartu.jatuh_tempo = tanggal;
+            kartu.tanggal = tanggal;
+            kartu.keterangan = r.t.keterangan;
+            kartu.pokok = r.P;
+            kartu.bunga = r.I;
+            kartu.ke = r.t.ke;
+            kartu.nomor_jurnal = hasil.nomor_jurnal;
+            hasil.id = catat_kartu_pinjaman(conn, r.p.pinjaman.value_or(0), kartu);
+
+            // The desk's lines on the desk's sides, each amount negated.
+            const double lawan = r.dibagi ? core::dari_sen(core::sen(r.I) - core::sen(r.bagian)) : r.A;
+            std::vector<ledger::BarisJurnal> baris;
+            auto tambah_baris = [&](const QString& akun, const QString& nama, double jumlah, bool debet) {
+                baris.push_back({akun, nama, debet ? jumlah : 0, debet ? 0 : jumlah});
+            };
+            if (!r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, true);
+            if (core::sen(r.P) != 0) tambah_baris(r.piutang.perkiraan, r.piutang.deskripsi, r.P, r.tambah);
+            if (core::sen(r.I) != 0) tambah_baris(r.bg->perkiraan, r.bg->deskripsi, r.I, r.tambah);
+            if (r.dibagi) tambah_baris(r.split.linkSimpanan, r.split.linkNamaSimpanan, r.bagian, !r.tambah);
+            if (r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, false);
+            ledger::Pembukuan buku(conn);
+            buku.catat_jurnal({hasil.nomor_jurnal, tanggal, r.t.no_ref, keterangan_jurnal_balik_pinjaman(r.t.nomor, r.t.kode),
+                               r.A, QStringLiteral("pt"), {}},
+                              baris);
+            if (r.dibagi)
+                hasil.nomor_split = catat_split_simpanan(conn, nomor, r.split,
+                                                         {r.bagian, r.tambah, tanggal, r.t.no_ref, hasil.nomor_jurnal},
+                                                         pesan_gagal_pinjaman());
+        },
+        {pesan_gagal_pinjaman()});
+    hasil.disimpan = true;
+    return hasil;
+}
+
+QString baris_validasi_balik_pinjaman(const HasilBalikPinjaman& h) {
+    return h.nomor + QStringLiteral(" / ") + core::format_angka(h.jumlah, QStringLiteral("#,##0.00"));
+}
+
+}  // namespace loans

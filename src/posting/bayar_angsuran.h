@@ -1,0 +1,138 @@
+// The collective instalment payment of one interest method: four windows
+// (`POFlat`, `POAnui`, ...) of one design, everything they do differently a
+// row of one profile table (`bentuk_angsuran`). This file holds what the
+// window needs without widgets:
+//  - the profile of each method;
+//  - what the window reads when it opens (`buka_angsuran`): the last run of
+//    its kind, the logo switch and the five criteria lists; nothing else is
+//    loaded, since the run writes its rows with statements of its own;
+//  - the selection rule `kriteria_angsuran`, the batch filter of the loan
+//    runs (loans/saring_batch.h) over this window's base, which the
+//    computation, the list and the posting set all apply;
+//  - the states of one opening and what each lets the clerk use
+//    (`kontrol_tahap`);
+//  - the choices of the last "Tampilkan" (`pilihan_angsuran`), which outlive
+//    the window for the program's run.
+#pragma once
+
+#include "db/seleksi.h"
+#include "ledger/report/daftar_kerja.h"
+#include "loans/saring_batch.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace posting {
+
+enum class MetodeAngsuran { Flat, Anuitas };
+
+// When a loan's instalment is its whole outstanding amount (the last one).
+enum class Penutup {
+    PokokFlat,     // no interest due and no more owed than plafond / term
+    PokokSendiri,  // no interest due and no more owed than its own principal part
+};
+
+// What the windows differ in. Who may open each is the menu map's (the
+// form registry checks it); the texts are the windows' own.
+struct BentukAngsuran {
+    MetodeAngsuran metode;
+    QString nama_form;     // the registered form
+    QString caption;       // window caption
+    QString judul;         // Label9
+    QString penjelasan;    // Label8
+    QString kode_metode;   // `pelanggan.keterangan`
+    QString kode_posting;  // the run's kind in `posting`
+    bool titik_dua;        // the date row shows its two colons
+    bool fokus_command6;   // a pick of the rounding-difference account moves the focus to `Command6`
+    bool kolom_kosong;     // the list has a twelfth, unlabelled column that nothing fills
+    QString tanya_acuan;   // text of the interest-reference question of "Tampilkan"
+    Penutup penutup;
+    bool satu_tetap_bukti;  // an instalment of exactly 1 stays 1 on the receipts
+    QString no_ref;         // the journal's reference
+    QString awal_jurnal;    // the journal text before the selection description
+    bool ke_kartu;          // the card line carries the instalment number
+    QString judul_rekap;    // the recap's title
+};
+
+const BentukAngsuran& bentuk_angsuran(MetodeAngsuran m);
+
+// What the opening shows: the last run of the window's kind (none when not
+// recorded), the logo switch of the receipts (off when not set) and the
+// values of the five criteria lists: distinct values among the method's
+// active loans owing anything, sorted, an empty value left out.
+struct PembukaanAngsuran {
+    std::optional<QDate> terakhir;
+    bool logo = false;
+    loans::PilihanBatch pilihan;
+};
+PembukaanAngsuran buka_angsuran(db::Connection& conn, const BentukAngsuran& b);
+
+// The loans every application starts from: the method's active loans that
+// owe at least 1, in code order; with `saring_tanda` those not unticked by
+// the last list (`status4` other than 'n').
+db::Seleksi dasar_angsuran(const BentukAngsuran& b, bool saring_tanda = false);
+
+// The selection rule: the base narrowed by the criteria as the window shows
+// them (loans::saring_batch: the ticked values in their fixed order, every
+// value bound, the payroll date on or before the posting date). With no box
+// ticked, whether "Semua" is chosen or not, every loan of the base. Refuses a
+// posting date outside the transaction dates (core::cek_tanggal_transaksi),
+// naming the date box.
+db::Seleksi kriteria_angsuran(db::Connection& conn, const BentukAngsuran& b, const loans::KriteriaBatch& k,
+                              bool saring_tanda = false);
+// The description of a selection: "Semua", or the ticked values joined by " - ".
+QString uraian_angsuran(const db::Seleksi& s);
+
+// A row of the payment list: the loan's code and name, principal part,
+// interest part, instalment, the instalment rounded up to hundreds, the
+// plafond, the term, the rate and the instalments paid so far.
+struct BarisAngsuran : ledger::report::BarisKerja {
+    QString kode, nama;
+    QVariant pokok, jasa, angsuran, dibulatkan, realisasi, waktu, persen, ke;
+    QVariant kosong;  // the annuity list's twelfth column
+};
+
+// The payment list with the window's columns; amounts, terms, rates and
+// instalment numbers sort by value; search by code or name.
+class DaftarAngsuran : public ledger::report::DaftarKerja<BarisAngsuran> {
+public:
+    DaftarAngsuran() : DaftarAngsuran(bentuk_angsuran(MetodeAngsuran::Flat)) {}
+    explicit DaftarAngsuran(const BentukAngsuran& b);
+};
+
+// The states of one opening.
+enum class Tahap {
+    Dibuka,    // opened
+    Didaftar,  // listed by "Tampilkan" (repeatable)
+    Direkap,   // a recap ran to its end: the posting stage
+    Ditutup,   // closed
+};
+
+// What can be used in a state. "Bukti Angsuran", the search and "Keluar"
+// can be used while the window is open, whatever its state.
+struct KontrolTahap {
+    bool kriteria;  // the criteria frame with "Tampilkan"
+    bool daftar;    // the list's ticks, "Pilih semua" and sorting
+    bool rekap;     // "Cetak Rekap"
+    bool pemilih;   // both account pickers
+    bool posting;   // "Posting"
+    bool excel;     // "Excel"
+    bool backup;    // "Backup", once per completed recap
+};
+KontrolTahap kontrol_tahap(Tahap t);
+
+// The choices of the last "Tampilkan" in a window of the method, kept for the
+// program's run: `pembulatan` "genap" or "ganjil", `acuan_bunga` "bunga" or
+// "tidak"; both empty until the first.
+struct PilihanAngsuran {
+    QString pembulatan;
+    QString acuan_bunga;
+};
+PilihanAngsuran& pilihan_angsuran(MetodeAngsuran m);
+
+}  // namespace posting

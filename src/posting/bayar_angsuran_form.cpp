@@ -1,0 +1,292 @@
+#include "posting/bayar_angsuran_form.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/setup/optimasi2_form.h"
+#include "core/tanggal_transaksi.h"
+#include "ledger/pilih_perkiraan_form.h"
+#include "ledger/report/daftar_kerja_form.h"
+#include "loans/saring_batch_form.h"
+#include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/kontrol_bernama.h"
+#include "ui/panel_kriteria.h"
+#include "ui/tanggal.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace posting {
+
+namespace {
+
+const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
+
+QLabel* label(QWidget* parent, const QString& nama, const QString& teks) {
+    return ui::bernama(new QLabel(teks, parent), nama);
+}
+
+QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
+    QLineEdit* e = ui::kotak_baca(parent, nama);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+// An account's row: its label, number, description and picker button.
+void baris_akun(QGridLayout* g, int baris, QLabel* label, QLineEdit* kode, QLineEdit* nama, QPushButton* pilih) {
+    kode->setMaximumWidth(120);
+    nama->setMinimumWidth(240);  // an account's description reads whole
+    pilih->setMaximumWidth(36);
+    g->addWidget(label, baris, 0);
+    g->addWidget(kode, baris, 1);
+    g->addWidget(nama, baris, 2);
+    g->addWidget(pilih, baris, 3);
+    g->setColumnStretch(2, 1);
+}
+
+}  // namespace
+
+FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
+    : QWidget(parent), bentuk_(bentuk_angsuran(metode)) {
+    setObjectName(bentuk_.nama_form);
+    setWindowTitle(bentuk_.caption);
+    auto* utama = new QVBoxLayout(this);
+    Label9 = ui::bernama(ui::judul_form(this, bentuk_.judul), QStringLiteral("Label9"));
+    Label8 = label(this, QStringLiteral("Label8"), bentuk_.penjelasan);
+    Label8->setWordWrap(true);
+    utama->addWidget(Label9);
+    utama->addWidget(Label8);
+
+    // The posting date is the picker's; `ttgl` only shows it.
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Tanggal Hari Ini"));
+    ttgl = ui::kotak_baca(this, QStringLiteral("ttgl"));
+    ttgl->setMaximumWidth(110);
+    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
+    const core::RentangTanggal rentang = core::rentang_tanggal_kotak();
+    ui::batasi_tanggal(DTPicker1, rentang.awal, rentang.akhir);
+    DTPicker1->setDate(core::hari_ini());
+    ttgl->setText(QLocale().toString(DTPicker1->date(), QStringLiteral("dd-MMM-yy")));
+    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Tanggal Posting Terakhir"));
+    Label7 = label(this, QStringLiteral("Label7"), {});
+    auto* tanggal = new QHBoxLayout;
+    tanggal->addWidget(Label2);
+    if (bentuk_.titik_dua) tanggal->addWidget(new QLabel(QStringLiteral(":"), this));
+    tanggal->addWidget(ttgl);
+    tanggal->addWidget(DTPicker1);
+    tanggal->addSpacing(24);
+    tanggal->addWidget(Label3);
+    if (bentuk_.titik_dua) tanggal->addWidget(new QLabel(QStringLiteral(":"), this));
+    tanggal->addWidget(Label7);
+    tanggal->addStretch();
+    utama->addLayout(tanggal);
+
+    // The criteria in three rows: product, officer and "Semua"; sector and
+    // occupation; sub-sector and "Payroll"; "Tampilkan" at the right.
+    Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
+    auto* g = new QGridLayout(Frame4);
+    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame4), QStringLiteral("Option7"));
+    Option7->setAutoExclusive(false);
+    panel_ = new ui::PanelKriteria(Option7, this);
+    const struct {
+        QCheckBox** kotak;
+        QComboBox** daftar;
+        const char *nama, *teks, *nama_daftar;
+        int baris, kolom;
+        bool ketik;  // the list also takes typed text
+    } kriteria[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1", 0, 0, true},
+                    {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2", 1, 0, true},
+                    {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5", 2, 0, false},
+                    {&chavalis, &Combo3, "chavalis", "Avalis", "Combo3", 0, 2, true},
+                    {&chperiode, &Combo4, "chperiode", "Pekerjaan", "Combo4", 1, 2, false}};
+    for (const auto& k : kriteria) {
+        *k.kotak = ui::kontrol<QCheckBox>(Frame4, k.nama, k.teks);
+        *k.daftar = ui::bernama(new QComboBox(Frame4), QString::fromLatin1(k.nama_daftar));
+        (*k.daftar)->setEditable(k.ketik);
+        (*k.daftar)->setMinimumContentsLength(16);
+        panel_->kriteria(*k.kotak, *k.daftar);
+        g->addWidget(*k.kotak, k.baris, k.kolom);
+        g->addWidget(*k.daftar, k.baris, k.kolom + 1);
+    }
+    chkTagihan = ui::kontrol<QCheckBox>(Frame4, "chkTagihan", "Payroll");
+    btntampil = ui::tombol(Frame4, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
+    g->addWidget(Option7, 0, 4);
+    g->addWidget(chkTagihan, 2, 2);
+    g->addWidget(btntampil, 0, 5, 3, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    // "Semua" clears the five boxes and "Payroll"; "Payroll" leaves "Semua" as it is.
+    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
+        if (!on) return;
+        panel_->kosongkan();
+        chkTagihan->setChecked(false);
+    });
+    utama->addWidget(Frame4);
+
+    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    P1->setMaximumHeight(8);
+    P1->setTextVisible(false);
+    P1->hide();
+    utama->addWidget(P1);
+
+    model_ = new ledger::report::ModelKerja<DaftarAngsuran>(DaftarAngsuran(bentuk_), this);
+    ListView1 = ledger::report::tabel_kerja(this, model_);
+    // The annuity list's last column, with neither heading nor cells, takes what is left and no more.
+    ListView1->horizontalHeader()->setMinimumSectionSize(24);
+    ListView1->horizontalHeader()->setDefaultSectionSize(24);
+    ui::lebar_sesuai_isi(ListView1);
+    utama->addWidget(ListView1, 1);
+
+    Check1 = ui::kontrol<QCheckBox>(this, "Check1", "Pilih semua");
+    Check1->setChecked(true);
+    Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("Di pilih :"));
+    Text9 = ui::kotak_baca(this, QStringLiteral("Text9"));
+    Text9->setAlignment(Qt::AlignHCenter);
+    Text9->setMaximumWidth(70);
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("Peminjam"));
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Total :"));
+    Text1 = kotak_angka(this, QStringLiteral("Text1"));
+    Text2 = kotak_angka(this, QStringLiteral("Text2"));
+    Text3 = kotak_angka(this, QStringLiteral("Text3"));
+    Text5 = kotak_angka(this, QStringLiteral("Text5"));
+    auto* total = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Check1, Label13, Text9, Label14}) total->addWidget(w);
+    total->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label10, Text1, Text2, Text3, Text5}) total->addWidget(w);
+    utama->addLayout(total);
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) { model_->pilih_semua(on); });
+
+    // The two accounts side by side, so that the list keeps its height.
+    Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Perkiraan bentuk pembayaran"), this), QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(Frame2);
+    Label16 = label(Frame2, QStringLiteral("Label16"),
+                    QStringLiteral("Pilih perkiraan untuk penerimaan pembayaran angsuran ini , misal dalam bentuk KAS, "
+                                   "BANK atau perkiraan lainnya."));
+    Label16->setWordWrap(true);
+    Label1 = label(Frame2, QStringLiteral("Label1"), QStringLiteral("Perkiraan"));
+    txtkode = ui::kotak_baca(Frame2, QStringLiteral("txtkode"));
+    txtnama = ui::kotak_baca(Frame2, QStringLiteral("txtnama"));
+    Command3 = ui::tombol(Frame2, QStringLiteral("Command3"), QString(QChar(0x25BC)));
+    f2->addWidget(Label16, 0, 0, 1, 4);
+    baris_akun(f2, 1, Label1, txtkode, txtnama, Command3);
+
+    Frame3 = ui::bernama(new QGroupBox(QStringLiteral("Selisih Pembayaran"), this), QStringLiteral("Frame3"));
+    auto* f3 = new QGridLayout(Frame3);
+    Label15 = label(Frame3, QStringLiteral("Label15"),
+                    QStringLiteral("Selisih pembayaran yang diterima (pembulatan) dengan total angsuran yang "
+                                   "ditagihkan  akan diakui sebagai  Pendapatan. Pilih perkiraan pendapatannya"));
+    Label15->setWordWrap(true);
+    Label11 = label(Frame3, QStringLiteral("Label11"), QStringLiteral("Selisih Pembayaran"));
+    Text6 = kotak_angka(Frame3, QStringLiteral("Text6"));
+    Label12 = label(Frame3, QStringLiteral("Label12"), QStringLiteral("Perkiraan"));
+    txtkode1 = ui::kotak_baca(Frame3, QStringLiteral("txtkode1"));
+    txtnama1 = ui::kotak_baca(Frame3, QStringLiteral("txtnama1"));
+    Command6 = ui::tombol(Frame3, QStringLiteral("Command6"), QString(QChar(0x25BC)));
+    // The difference above its account, so that the account's name keeps its room.
+    f3->addWidget(Label15, 0, 0, 1, 4);
+    f3->addWidget(Label11, 1, 0);
+    f3->addWidget(Text6, 1, 1);
+    baris_akun(f3, 2, Label12, txtkode1, txtnama1, Command6);
+    Text6->setMaximumWidth(120);
+    auto* akun = new QHBoxLayout;
+    akun->addWidget(Frame2, 1);
+    akun->addWidget(Frame3, 1);
+    utama->addLayout(akun);
+    connect(Command3, &QPushButton::clicked, this, [this] { pilih_akun(false); });
+    connect(Command6, &QPushButton::clicked, this, [this] { pilih_akun(true); });
+
+    ctk_bukti = ui::tombol(this, QStringLiteral("ctk_bukti"), QStringLiteral("Bukti Angsuran"));
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
+    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
+    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
+    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
+    Label17 = label(this, QStringLiteral("Label17"), QStringLiteral("Pencarian Data"));
+    Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
+    Text7->setMaximumWidth(200);
+    auto* tombol = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{ctk_bukti, Command2, Command4, Command1, btnexcel, Command5})
+        tombol->addWidget(w);
+    tombol->addStretch();
+    tombol->addWidget(Label17);
+    tombol->addWidget(Text7);
+    utama->addLayout(tombol);
+    // The backup is one copy per completed recap.
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        Command4->setEnabled(false);
+        core::buka_optimasi2(core::ModeSalin::Backup);
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
+
+    Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
+    Text4->setText(QStringLiteral("Text4"));
+    Text4->hide();
+
+    setTabOrder(DTPicker1, Option7);
+    ui::pasang_enter_tab(this);
+
+    ui::jalankan(this, kGagal, [this] {
+        const PembukaanAngsuran p = buka_angsuran(core::db(), bentuk_);
+        logo_ = p.logo;
+        if (p.terakhir && p.terakhir->isValid())
+            Label7->setText(QLocale().toString(*p.terakhir, QStringLiteral("dd-MMM-yyyy")));
+        Combo1->addItems(p.pilihan.produk);
+        Combo2->addItems(p.pilihan.sektor);
+        Combo5->addItems(p.pilihan.sub_sektor);
+        Combo3->addItems(p.pilihan.avalis);
+        Combo4->addItems(p.pilihan.pekerjaan);
+    });
+    Option7->setChecked(true);
+    set_tahap(Tahap::Dibuka);
+}
+
+FormAngsuran::~FormAngsuran() = default;
+
+QDate FormAngsuran::tanggal() const { return DTPicker1->date(); }
+
+loans::KriteriaBatch FormAngsuran::kriteria() const {
+    return loans::kriteria_batch(*panel_, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
+}
+
+const DaftarAngsuran& FormAngsuran::daftar() const { return model_->d; }
+
+void FormAngsuran::set_tahap(Tahap t) {
+    tahap_ = t;
+    const KontrolTahap k = kontrol_tahap(t);
+    Frame4->setEnabled(k.kriteria);
+    ListView1->setEnabled(k.daftar);
+    Check1->setEnabled(k.daftar);
+    Command2->setEnabled(k.rekap);
+    Command3->setEnabled(k.pemilih);
+    Command6->setEnabled(k.pemilih);
+    Command1->setEnabled(k.posting);
+    btnexcel->setEnabled(k.excel);
+    Command4->setEnabled(k.backup);
+}
+
+void FormAngsuran::pilih_akun(bool selisih) {
+    QPointer<FormAngsuran> self(this);
+    ledger::Dperkiraan_sok::buka([self, selisih](const ledger::Akun& a) {
+        if (!self) return;
+        (selisih ? self->txtkode1 : self->txtkode)->setText(a.perkiraan);
+        (selisih ? self->txtnama1 : self->txtnama)->setText(a.deskripsi);
+        if (selisih && self->bentuk_.fokus_command6) self->Command6->setFocus();
+    });
+}
+
+}  // namespace posting

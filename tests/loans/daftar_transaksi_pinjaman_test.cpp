@@ -1,0 +1,350 @@
+// The loan transaction list's logic without a window: the lines of a range or
+// a search, the line picked by its row id, and the reversal against figures
+// worked by hand from the rules: the desk posts a transaction, the reversal
+// takes it back, and the loan, the card, the journal, the chart's totals, the
+// savings side and the counters say so.
+#include "loans/daftar_transaksi_pinjaman.h"
+
+#include "core/error.h"
+#include "core/simpan.h"
+#include "loans/kartu_pinjaman.h"
+#include "loans/transaksi_pinjaman.h"
+#include "meja_pinjaman.h"
+#include "savings/simpanan.h"
+
+namespace {
+
+using test::TotalAkun;
+
+class DaftarTransaksiPinjamanTest : public test::MejaPinjamanTest {
+protected:
+    // The desk's save of one transaction dated 16 March; the card line's id.
+    loans::HasilSimpanPinjaman desk(const QString& kode, const QString& sandi, double pokok, double bunga) {
+        loans::TransaksiPinjaman t;
+        t.kode = kode;
+        t.sandi = sandi;
+        t.tanggal = QDate(2024, 3, 16);
+        t.jatuh_tempo = QDate(2024, 4, 16);
+        t.no_ref = "BKT-01";
+        t.pokok = pokok;
+        t.bunga = bunga;
+        t.jumlah = pokok + bunga;
+        t.split = loans::muat_split(conn(), kode);
+        auto h = loans::simpan_transaksi_pinjaman(conn(), t, {}, {[] { return true; }, [] { return true; }});
+        EXPECT_TRUE(h.disimpan);
+        return h;
+    }
+    loans::HasilBalikPinjaman balik(qint64 id, const QDate& tanggal = QDate(2024, 3, 16)) {
+        return loans::jurnal_balik_pinjaman(conn(), id, tanggal, {[] { return true; }, [] { return true; }});
+    }
+    QString ditolak(qint64 id, const QDate& tanggal = QDate(2024, 3, 16)) {
+        try {
+            balik(id, tanggal);
+        } catch (const core::UserError& e) {
+            return e.text();
+        }
+        return "(saved)";
+    }
+    std::map<QString, TotalAkun> totals() { return test::total_semua(conn()); }
+    // A batch line or a hand-made one, straight into the table.
+    qint64 baris(const QString& kode, const QString& nomor, const QString& tanggal, const QString& keterangan,
+                 double debet, double kredit, double pokok, double bunga) {
+        return test::tulis_baris(conn(), "piutang",
+                                 {{"nomor", nomor}, {"tanggal", tanggal}, {"kode_pelanggan", kode},
+                                  {"nama_pelanggan", "Budi Santoso"}, {"no_ref", "-"}, {"keterangan", keterangan},
+                                  {"debet", debet}, {"kredit", kredit}, {"sisa", 0}, {"pokok", pokok}, {"bunga", bunga},
+                                  {"ke", 1}, {"Status", "b"}, {"cetak", "b"}, {"nomor_jurnal", "-"}});
+    }
+};
+
+struct Kasus {
+    const char* apa;
+    QVariantMap awal;
+    const char* sandi;
+    double pokok, bunga;
+    bool split;
+    QDate hari;  // the reversal's date
+    // The loan after the reversal.
+    double pinjaman, totalbunga, tbunga, ke, bungaterbayar;
+    QString tanggal;
+    // The reversal's card line.
+    double debet, kredit, sisa;
+    bool no_ref_nomor;  // its reference is the reversed line's number (else its reference)
+    QStringList jurnal;
+};
+
+TEST_F(DaftarTransaksiPinjamanTest, EachReversalTakesBackTheLoanTheCardTheJournalAndTheSavingsSide) {
+    const QDate hari(2024, 3, 16);
+    const Kasus kasus[] = {
+        {"a disbursement of 10,000,000",
+         {{"batas_kredit", 10000000}, {"pinjaman", 0}, {"tanggal", "2024-03-01"}}, "REALISASI", 10000000, 0, false, hari,
+         0, 0, 0, 3, 0, "2024-03-01", -10000000, 0, 0, true, {"01.1201 -10000000/0", "01.1101 0/-10000000"}},
+        {"a payment of 1,000,000 principal and 100,000 interest",
+         {{"pinjaman", 5000000}, {"batas_kredit", 5000000}, {"totalbunga", 100000}}, "ANGSURAN", 1000000, 100000, false,
+         hari, 5000000, 100000, 0, 3, 0, "2024-03-16", 0, -1100000, 5000000, false,
+         {"01.1101 -1100000/0", "01.1201 0/-1000000", "01.1301 0/-100000"}},
+        {"a code that lowered the instalment number: raised again", {}, "KOREKSI KE", 100, 0, false, hari, 5000, 0, 0, 3,
+         0, "2024-03-16", 0, -100, 5000, false, {"01.1101 -100/0", "01.1201 0/-100"}},
+        // The desk accrued 45 (45 days at 3 % on 1,000); its own date adds no day.
+        {"revolving, reversed on its own date",
+         {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1000}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
+         "ANGSURAN", 100, 0, false, hari, 1000, 0, 45, 3, 0, "2024-03-16", 0, -100, 1000, false,
+         {"01.1101 -100/0", "01.1206 0/-100"}},
+        // Ten more days on the 900 outstanding: 900 x 3 % x 10 / 30 = 9.
+        {"revolving, reversed on today's date ten days later",
+         {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1000}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
+         "ANGSURAN", 100, 0, false, QDate(2024, 3, 26), 1000, 0, 54, 3, 0, "2024-03-26", 0, -100, 1000, false,
+         {"01.1101 -100/0", "01.1206 0/-100"}},
+        // 20 % of -50,000 is -10,000 back out of savings; income takes -40,000.
+        {"an interest charge of 50,000 split 20 % into savings", {{"pinjaman", 5000000}, {"batas_kredit", 5000000}},
+         "JASA", 0, 50000, true, hari, 5000000, 0, 0, 3, 0, "2024-03-01", -50000, 0, 5000000, true,
+         {"01.1301 -50000/0", "02.1101 0/-10000", "04.1101 0/-40000"}},
+        {"interest taken back with the split: the share returns to savings", {{"totalbunga", 100}}, "BALIK JASA", 0,
+         100, true, hari, 5000, 100, 0, 3, 0, "2024-03-16", 0, -100, 5000, false,
+         {"04.1101 -80/0", "01.1301 0/-100", "02.1101 -20/0"}},
+    };
+    int n = 0;
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.apa);
+        const QString kode = QString("P-%1").arg(++n, 2, 10, QChar('0'));
+        pinjaman(kode, k.awal);
+        core::simpan_saklar(conn(), "split", k.split);
+        const auto awal = totals();
+        const double tabungan = savings::baca_rekening(conn(), "S-01")->tabungan;
+        const double batas = *savings::baca_rekening(conn(), "S-01")->batas_kredit;
+        const auto d = desk(kode, k.sandi, k.pokok, k.bunga);
+        const loans::BarisPiutang asli = loans::baris_piutang(conn(), d.id_kartu);
+        if (k.hari != hari) core::set_jam(QDateTime(k.hari, QTime(9, 0)));
+        const auto h = balik(d.id_kartu, k.hari);
+        core::set_jam(QDateTime(hari, QTime(9, 0)));
+        ASSERT_TRUE(h.disimpan);
+
+        EXPECT_EQ(kolom(kode, "pinjaman").toDouble(), k.pinjaman);
+        EXPECT_EQ(kolom(kode, "totalbunga").toDouble(), k.totalbunga);
+        EXPECT_EQ(kolom(kode, "tbunga").toDouble(), k.tbunga);
+        EXPECT_EQ(kolom(kode, "ke").toDouble(), k.ke);
+        EXPECT_EQ(kolom(kode, "bungaterbayar").toDouble(), k.bungaterbayar);
+        EXPECT_EQ(kolom(kode, "tanggal").toString(), k.tanggal);
+        EXPECT_EQ(kolom(kode, "Status").toString(), "p");
+
+        const auto kartu = loans::kartu_pinjaman(conn(), kode);
+        ASSERT_EQ(kartu.size(), 2u);
+        const loans::BarisPiutang& b = kartu[1];
+        EXPECT_EQ(b.id, h.id);
+        EXPECT_EQ(b.nomor, h.nomor);
+        EXPECT_NE(b.nomor, asli.nomor);
+        EXPECT_EQ(b.debet, k.debet);
+        EXPECT_EQ(b.kredit, k.kredit);
+        EXPECT_EQ(b.sisa, k.sisa);
+        EXPECT_EQ(b.pokok, -k.pokok);
+        EXPECT_EQ(b.bunga, -k.bunga);
+        EXPECT_EQ(b.ke, asli.ke);
+        EXPECT_EQ(b.keterangan, k.sandi);
+        EXPECT_EQ(b.no_ref, k.no_ref_nomor ? asli.nomor : QString("BKT-01"));
+        EXPECT_EQ(b.tanggal, k.hari);
+        EXPECT_EQ(b.jatuh_tempo, k.hari);
+        EXPECT_EQ(b.nomor_jurnal, h.nomor_jurnal);
+        EXPECT_EQ(b.cetak, "b");
+        EXPECT_EQ(h.jumlah, -(k.pokok + k.bunga));
+
+        EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal), k.jurnal);
+        auto hj = conn().query("SELECT tanggal, kode, no_ref, keterangan, jumlah FROM hjurnal WHERE nomor = ?",
+                               {h.nomor_jurnal});
+        ASSERT_TRUE(hj.next());
+        EXPECT_EQ(hj.value(0).toString(), k.hari.toString(Qt::ISODate));
+        EXPECT_EQ(hj.value(1).toString(), "pt");
+        EXPECT_EQ(hj.value(2).toString(), "BKT-01");
+        EXPECT_EQ(hj.value(3).toString(), "JB No: " + asli.nomor + " Pj No: " + kode);
+        EXPECT_EQ(hj.value(4).toDouble(), -(k.pokok + k.bunga));
+        // The desk's journal and its reversal leave every account as it was.
+        EXPECT_EQ(totals(), awal);
+
+        const auto s = savings::baca_rekening(conn(), "S-01");
+        EXPECT_EQ(s->tabungan, tabungan) << "the share came back out, or none moved";
+        EXPECT_EQ(*s->batas_kredit, batas);
+        if (k.split) {
+            EXPECT_FALSE(h.nomor_split.isEmpty());
+            const savings::BarisKartu& sp = savings::kartu_simpanan(conn(), "S-01").back();
+            EXPECT_EQ(sp.nomor, h.nomor_split);
+            EXPECT_EQ(sp.keterangan, "SPLIT PENDAPATAN");
+            const bool naik = QString(k.sandi) == "JASA";
+            EXPECT_EQ(sp.kredit, naik ? -k.bunga / 5 : 0);
+            EXPECT_EQ(sp.debet, naik ? 0 : -k.bunga / 5);
+            EXPECT_EQ(sp.sisa, tabungan);
+            EXPECT_EQ(sp.no_ref, "BKT-01");
+            EXPECT_EQ(sp.nomor_jurnal, h.nomor_jurnal);
+            EXPECT_EQ(sp.tanggal, k.hari);
+        } else {
+            EXPECT_TRUE(h.nomor_split.isEmpty());
+        }
+    }
+    // One desk save and one reversal each; a PN per split, two splits each way.
+    EXPECT_EQ(hitung("RN"), 2 * n);
+    EXPECT_EQ(hitung("GL"), 2 * n);
+    EXPECT_EQ(hitung("PN"), 4);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+TEST_F(DaftarTransaksiPinjamanTest, AReversalOfAReversalAppliesTheFirstAmountsAgainAndALineMayBeReversedTwice) {
+    pinjaman("P-01", {{"pinjaman", 5000000}, {"batas_kredit", 5000000}, {"totalbunga", 100000}});
+    const auto d = desk("P-01", "ANGSURAN", 1000000, 100000);
+    const auto b1 = balik(d.id_kartu);
+    const auto b2 = balik(b1.id);
+    // The amounts as after the desk's payment: 3,900,000 outstanding, no
+    // billed interest, 100,000 paid; a reversal of an instalment code lowers
+    // the instalment number each time, 4 -> 3 -> 2.
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 3900000);
+    EXPECT_EQ(kolom("P-01", "totalbunga").toDouble(), 0);
+    EXPECT_EQ(kolom("P-01", "bungaterbayar").toDouble(), 100000);
+    EXPECT_EQ(kolom("P-01", "ke").toDouble(), 2);
+    const auto kartu = loans::kartu_pinjaman(conn(), "P-01");
+    ASSERT_EQ(kartu.size(), 3u);
+    EXPECT_EQ(kartu[2].kredit, 1100000);
+    EXPECT_EQ(kartu[2].pokok, 1000000);
+    EXPECT_EQ(kartu[2].sisa, 3900000);
+    EXPECT_EQ(test::ringkas(conn(), b2.nomor_jurnal),
+              QStringList({"01.1101 1100000/0", "01.1201 0/1000000", "01.1301 0/100000"}));
+    EXPECT_EQ(conn().scalar("SELECT keterangan FROM hjurnal WHERE nomor = ?", {b2.nomor_jurnal}).toString(),
+              "JB No: " + b1.nomor + " Pj No: P-01");
+
+    balik(d.id_kartu);
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 5000000) << "the first line reversed a second time";
+    EXPECT_EQ(loans::kartu_pinjaman(conn(), "P-01").size(), 4u);
+}
+
+TEST_F(DaftarTransaksiPinjamanTest, TheJournalTextKeepsTheLoanCodeUpToFiftyCharacters) {
+    const QString nomor = "RN03240100001";  // 13: "JB No: " and " Pj No: " make 28
+    const QString kode22(22, QChar('K'));
+    EXPECT_EQ(loans::keterangan_jurnal_balik_pinjaman(nomor, kode22), "JB No: RN03240100001 Pj No: " + kode22);
+    EXPECT_EQ(loans::keterangan_jurnal_balik_pinjaman(nomor, kode22 + "K"), "JB No: RN03240100001");
+
+    pinjaman(kode22 + "K");
+    const auto h = balik(desk(kode22 + "K", "ANGSURAN", 100, 0).id_kartu);
+    EXPECT_EQ(conn().scalar("SELECT keterangan FROM hjurnal WHERE nomor = ?", {h.nomor_jurnal}).toString(),
+              "JB No: RN03240100001");
+}
+
+TEST_F(DaftarTransaksiPinjamanTest, BatchLinesAreRefusedAtThePickAndOfTwoLinesSharingANumberThePickedOneIsReversed) {
+    pinjaman("P-01");
+    pinjaman("P-02", {{"nama", "Ani"}});
+    const qint64 auto_ = baris("P-01", "RN03240100009", "2024-03-16", "JASA - AUTO", 40, 0, 0, 40);
+    try {
+        loans::pilih_transaksi_pinjaman(conn(), auto_);
+        ADD_FAILURE() << "picked";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), "   Tidak bisa di jurnal balik, kode sandi tidak ditemukan   \n"
+                            "   Buatlah kode sandi transaksi JASA - AUTO tersebut   ");
+        EXPECT_TRUE(e.title().isEmpty());
+    }
+    EXPECT_EQ(ditolak(auto_), loans::pesan_gagal_pinjaman());
+
+    const qint64 satu = baris("P-01", "RN03240100001", "2024-03-10", "ANGSURAN", 0, 100, 100, 0);
+    const qint64 dua = baris("P-02", "RN03240100001", "2024-03-11", "ANGSURAN", 0, 200, 200, 0);
+    const auto t = loans::pilih_transaksi_pinjaman(conn(), dua);
+    EXPECT_EQ(t.kode, "P-02");
+    EXPECT_EQ(t.kredit, 200);
+    EXPECT_TRUE(t.bisa);
+    EXPECT_EQ(t.perkiraan, "01.1101");
+    balik(dua);
+    EXPECT_EQ(kolom("P-02", "pinjaman").toDouble(), 5200);
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 5000) << "the other loan's line under the same number";
+    EXPECT_EQ(loans::kartu_pinjaman(conn(), "P-01").size(), 2u);
+    EXPECT_EQ(loans::pilih_transaksi_pinjaman(conn(), satu).kode, "P-01");
+
+    const qint64 tanpa = baris("P-01", "-", "2024-03-16", "ANGSURAN", 0, 100, 100, 0);
+    EXPECT_FALSE(loans::pilih_transaksi_pinjaman(conn(), tanpa).bisa) << "a line numbered '-'";
+}
+
+TEST_F(DaftarTransaksiPinjamanTest, QuestionsRefusalsAndFailuresWriteNothing) {
+    core::simpan_saklar(conn(), "split", true);
+    pinjaman("P-01", {{"totalbunga", 0}});
+    pinjaman("P-02", {{"kodes", ""}});
+    pinjaman("P-03", {{"tanggal", "2024-03-20"}, {"Status", "b"}});
+    pinjaman("P-04", {{"pinjaman", 50}, {"batas_kredit", 50}});
+    const qint64 jasa = desk("P-01", "JASA", 0, 100).id_kartu;
+    const qint64 split_tanpa_rekening = baris("P-02", "RN03240100101", "2024-03-16", "JASA", 100, 0, 0, 100);
+    const qint64 mundur = baris("P-03", "RN03240100102", "2024-03-16", "ANGSURAN", 0, 100, 100, 0);
+    const qint64 minus = baris("P-04", "RN03240100103", "2024-03-16", "REALISASI", 100, 0, 100, 0);
+    const int piutang = rows("piutang"), hjurnal = rows("hjurnal"), hutang = rows("hutang");
+    const auto awal = totals();
+    const qint64 rn = hitung("RN"), gl = hitung("GL"), pn = hitung("PN");
+    auto tidak_berubah = [&] {
+        EXPECT_EQ(rows("piutang"), piutang);
+        EXPECT_EQ(rows("hjurnal"), hjurnal);
+        EXPECT_EQ(rows("hutang"), hutang);
+        EXPECT_EQ(totals(), awal);
+        EXPECT_EQ(hitung("RN"), rn);
+        EXPECT_EQ(hitung("GL"), gl);
+        EXPECT_EQ(hitung("PN"), pn);
+        EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 5100);
+        EXPECT_EQ(kolom("P-03", "Status").toString(), "b");
+        EXPECT_EQ(savings::baca_rekening(conn(), "S-01")->tabungan, 50020);
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    };
+
+    EXPECT_EQ(ditolak(split_tanpa_rekening), loans::pesan_gagal_pinjaman()) << "a split with no savings account";
+    conn().execute("UPDATE produk SET link = '' WHERE nama = 'Tabungan Sukarela'");
+    EXPECT_EQ(ditolak(jasa), loans::pesan_gagal_pinjaman()) << "a savings product without a ledger account";
+    conn().execute("UPDATE produk SET link = '02.1101' WHERE nama = 'Tabungan Sukarela'");
+
+    int ditanya = 0;
+    auto tidak = [&] { ++ditanya; return false; };
+    EXPECT_FALSE(loans::jurnal_balik_pinjaman(conn(), mundur, QDate(2024, 3, 16), {tidak, {}}).disimpan);
+    EXPECT_EQ(ditolak(mundur), " Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus");
+    EXPECT_FALSE(loans::jurnal_balik_pinjaman(conn(), minus, QDate(2024, 3, 16), {{}, tidak}).disimpan);
+    EXPECT_EQ(ditanya, 2);
+    EXPECT_TRUE(ditolak(jasa, QDate(1999, 12, 31)).startsWith("Tanggal transaksi harus diisi"));
+
+    core::ambil_kunci_simpan(conn());
+    EXPECT_EQ(ditolak(jasa), core::pesan_kunci_simpan());
+    core::lepas_kunci_simpan(conn());
+    tidak_berubah();
+
+    // A failure half-way: the journal header refused after the loan and its line were written.
+    test::tahan(conn(), "hjurnal", "INSERT");
+    EXPECT_EQ(ditolak(jasa), loans::pesan_gagal_pinjaman());
+    tidak_berubah();
+
+    conn().execute("DELETE FROM pelanggan WHERE kode = 'P-01'");
+    EXPECT_EQ(ditolak(jasa), loans::pesan_gagal_pinjaman()) << "the loan deleted since the pick";
+    EXPECT_EQ(rows("piutang"), piutang);
+}
+
+TEST_F(DaftarTransaksiPinjamanTest, ARangeListsEveryLineByDateAndNumberAndASearchMatchesFourColumnsOfAnyDate) {
+    pinjaman("P-01");
+    baris("P-01", "RN03240100003", "2024-03-16", "ANGSURAN", 0, 100, 100, 0);
+    baris("P-01", "RN03240100001", "2024-03-16", "JASA - AUTO", 40, 0, 0, 40);
+    baris("P-01", "RN03240100002", "2024-03-15", "REALISASI", 5000, 0, 5000, 0);
+    test::tulis_baris(conn(), "piutang",
+                      {{"nomor", "RN03240100004"}, {"tanggal", "2024-03-16"}, {"kode_pelanggan", "P-02"},
+                       {"nama_pelanggan", "O'Neil 50%_x"}, {"keterangan", "ANGSURAN"}, {"Status", "x"}});
+    auto nomor = [](const std::vector<loans::BarisTransaksiPinjaman>& b) {
+        QStringList out;
+        for (const auto& x : b) out << x.nomor;
+        return out;
+    };
+    const auto hari = loans::daftar_transaksi_pinjaman(conn(), QDate(2024, 3, 16), QDate(2024, 3, 16));
+    EXPECT_EQ(nomor(hari), QStringList({"RN03240100001", "RN03240100003", "RN03240100004"})) << "any Status";
+    EXPECT_EQ(hari[1].pokok, 100);
+    EXPECT_EQ(hari[1].ke, 1);
+    EXPECT_EQ(hari[1].tanggal, "2024-03-16");
+    EXPECT_FALSE(hari[2].sisa.has_value()) << "an empty cell stays empty";
+    EXPECT_EQ(nomor(loans::daftar_transaksi_pinjaman(conn(), QDate(2024, 3, 15), QDate(2024, 3, 16), 1, 2)),
+              QStringList({"RN03240100001", "RN03240100003"}));
+
+    const struct {
+        const char* teks;
+        QStringList nomor;
+    } cari[] = {
+        {"  realisasi ", {"RN03240100002"}},  // the code text, trimmed, any case
+        {"o'neil", {"RN03240100004"}},         // a quote is a plain character
+        {"50%_", {"RN03240100004"}},           // % and _ keep their meaning
+        {"P-02", {"RN03240100004"}},
+        {"0100001", {"RN03240100001"}},
+        {"tidak ada", {}},
+        {"%", {"RN03240100002", "RN03240100001", "RN03240100003", "RN03240100004"}},
+    };
+    for (const auto& c : cari) EXPECT_EQ(nomor(loans::cari_transaksi_pinjaman(conn(), c.teks)), c.nomor) << c.teks;
+}
+
+}  // namespace
