@@ -4,6 +4,7 @@
 #include "core/uang.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace loans {
 
@@ -362,6 +363,66 @@ std::optional<double> pokok_posting_anuitas(const Pinjaman& p) {
     const auto A = angsuran_anuitas(p.batas_kredit, p.bunga, p.waktu);
     if (!A) return std::nullopt;
     return *A - p.bunga / 100 * p.sisa_pokok();
+}
+
+namespace {
+
+// The loan as the posting rules read it: O in place of the balance, and no
+// billed interest left in it once O has taken the negative part in.
+Pinjaman dengan_sisa(Pinjaman p) {
+    if (p.totalbunga < 0) {
+        p.pinjaman = sisa_angsuran(p);
+        p.totalbunga = 0;
+    }
+    return p;
+}
+
+}  // namespace
+
+double sisa_angsuran(const Pinjaman& p) { return p.totalbunga < 0 ? p.pinjaman - p.totalbunga : p.pinjaman; }
+
+double bunga_angsuran(const Pinjaman& p, double pm, bool hitung_ulang) {
+    switch (p.metode) {
+    case Metode::TanpaBunga: return 0;
+    case Metode::Flat:
+        return hitung_ulang ? bunga_posting_flat(dengan_sisa(p), pm) : p.tbunga;
+    case Metode::Efektif:
+    case Metode::Anuitas:
+        return hitung_ulang ? bunga_posting_menurun(dengan_sisa(p), pm) : p.tbunga;
+    case Metode::RC:
+    case Metode::Lain: break;
+    }
+    throw std::logic_error("bunga_angsuran: not an instalment method");
+}
+
+std::optional<double> pokok_angsuran(const Pinjaman& p) {
+    std::optional<double> pk;
+    switch (p.metode) {
+    case Metode::Flat:
+    case Metode::Efektif:
+    case Metode::TanpaBunga: pk = pokok_posting_sisa(dengan_sisa(p)); break;
+    case Metode::Anuitas: pk = pokok_posting_anuitas(dengan_sisa(p)); break;
+    case Metode::RC:
+    case Metode::Lain: throw std::logic_error("pokok_angsuran: not an instalment method");
+    }
+    if (pk && !std::isfinite(*pk)) return std::nullopt;
+    return pk;
+}
+
+bool penutup_angsuran(const Pinjaman& p, double pokok) {
+    if (p.tbunga != 0) return false;
+    switch (p.metode) {
+    case Metode::Flat: {
+        const auto pk = pokok_rata(p);
+        return pk && sisa_angsuran(p) <= core::bulatkan_rupiah(*pk);
+    }
+    case Metode::Efektif:
+    case Metode::Anuitas: return sisa_angsuran(p) <= core::bulatkan_rupiah(pokok);
+    case Metode::TanpaBunga:
+    case Metode::RC:
+    case Metode::Lain: break;
+    }
+    return false;
 }
 
 }  // namespace loans

@@ -159,4 +159,30 @@ std::optional<double> pokok_posting_sisa(const Pinjaman& p);
 // Annuity: A less the interest on the outstanding principal, with no cap.
 std::optional<double> pokok_posting_anuitas(const Pinjaman& p);
 
+// The instalment posting of flat, annuity, effective and no-interest loans,
+// one entry per step whatever the method; the rules above do the arithmetic.
+//
+// The outstanding amount it tests and closes on: the balance `pinjaman`, or,
+// when `totalbunga` is below 0, `pinjaman` - `totalbunga`. Interest computed
+// at the posting is paid without ever being billed into the balance, so each
+// such payment takes it off `pinjaman` and drives `totalbunga` below 0 by as
+// much; the balance alone then understates the principal still owed, and a
+// loan would close, or drop out of the run, with principal unpaid.
+double sisa_angsuran(const Pinjaman& p);
+// This period's interest part. `hitung_ulang` (the answer "tidak"): computed
+// again by the method's rule (flat, or on the outstanding principal for
+// effective and annuity loans); otherwise the `tbunga` the interest posting
+// billed. A no-interest loan always 0.
+double bunga_angsuran(const Pinjaman& p, double pm, bool hitung_ulang);
+// This period's principal part from `p.tbunga`: the remainder rule (flat,
+// effective, no interest) or the annuity's. None when the terms give no finite
+// value (no term; an annuity at rate 0).
+std::optional<double> pokok_angsuran(const Pinjaman& p);
+// Whether `pokok` (this period's principal part) and `p.tbunga` make the
+// loan's last instalment, the whole outstanding amount: no interest due and no
+// more owed than P / n (flat) or than `pokok` (effective, annuity), both
+// rounded to whole rupiah, halves to even. A no-interest loan never closes
+// this way.
+bool penutup_angsuran(const Pinjaman& p, double pokok);
+
 }  // namespace loans

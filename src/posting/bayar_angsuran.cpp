@@ -98,21 +98,24 @@ PembukaanAngsuran buka_angsuran(db::Connection& conn, const BentukAngsuran& b) {
     return p;
 }
 
-db::Seleksi dasar_angsuran(const BentukAngsuran& b, bool saring_tanda) {
+db::Seleksi dasar_angsuran(const QString& kode_metode, bool saring_tanda) {
     db::Seleksi s(QStringLiteral("pelanggan"));
-    s.dan(QStringLiteral("keterangan = ? AND status2 = ? AND pinjaman >= 1"), {b.kode_metode, QStringLiteral("a")});
+    // loans::sisa_angsuran; an empty `totalbunga` is no unbilled interest.
+    s.dan(QStringLiteral("keterangan = ? AND status2 = ? AND "
+                         "(CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END) >= 1"),
+          {kode_metode, QStringLiteral("a")});
     if (saring_tanda) s.dan(QStringLiteral("status4 <> 'n'"));
     return s;
 }
 
-db::Seleksi kriteria_angsuran(db::Connection& conn, const BentukAngsuran& b, const loans::KriteriaBatch& k,
+db::Seleksi kriteria_angsuran(db::Connection& conn, const QString& kode_metode, const loans::KriteriaBatch& k,
                               bool saring_tanda) {
     try {
         core::cek_tanggal_transaksi(conn, k.tanggal);
     } catch (core::UserError& e) {
         throw std::move(e).di(QStringLiteral("DTPicker1"));
     }
-    return loans::saring_batch(dasar_angsuran(b, saring_tanda), k);
+    return loans::saring_batch(dasar_angsuran(kode_metode, saring_tanda), k);
 }
 
 QString uraian_angsuran(const db::Seleksi& s) { return loans::label_batch(s); }

@@ -72,10 +72,14 @@ struct PembukaanAngsuran {
 };
 PembukaanAngsuran buka_angsuran(db::Connection& conn, const BentukAngsuran& b);
 
-// The loans every application starts from: the method's active loans that
-// owe at least 1, in code order; with `saring_tanda` those not unticked by
-// the last list (`status4` other than 'n').
-db::Seleksi dasar_angsuran(const BentukAngsuran& b, bool saring_tanda = false);
+// The loans every application starts from: the method's active loans whose
+// outstanding amount (loans::sisa_angsuran: the balance, with unbilled
+// interest paid added back) is at least 1, in code order; with `saring_tanda`
+// those not unticked by the last list (`status4` other than 'n').
+db::Seleksi dasar_angsuran(const QString& kode_metode, bool saring_tanda = false);
+inline db::Seleksi dasar_angsuran(const BentukAngsuran& b, bool saring_tanda = false) {
+    return dasar_angsuran(b.kode_metode, saring_tanda);
+}
 
 // The selection rule: the base narrowed by the criteria as the window shows
 // them (loans::saring_batch: the ticked values in their fixed order, every
@@ -83,8 +87,12 @@ db::Seleksi dasar_angsuran(const BentukAngsuran& b, bool saring_tanda = false);
 // ticked, whether "Semua" is chosen or not, every loan of the base. Refuses a
 // posting date outside the transaction dates (core::cek_tanggal_transaksi),
 // naming the date box.
-db::Seleksi kriteria_angsuran(db::Connection& conn, const BentukAngsuran& b, const loans::KriteriaBatch& k,
+db::Seleksi kriteria_angsuran(db::Connection& conn, const QString& kode_metode, const loans::KriteriaBatch& k,
                               bool saring_tanda = false);
+inline db::Seleksi kriteria_angsuran(db::Connection& conn, const BentukAngsuran& b, const loans::KriteriaBatch& k,
+                                     bool saring_tanda = false) {
+    return kriteria_angsuran(conn, b.kode_metode, k, saring_tanda);
+}
 // The description of a selection: "Semua", or the ticked values joined by " - ".
 QString uraian_angsuran(const db::Seleksi& s);
 

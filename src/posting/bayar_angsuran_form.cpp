@@ -7,11 +7,14 @@
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/daftar_kerja_form.h"
 #include "loans/saring_batch_form.h"
+#include "posting/hitung_angsuran.h"
 #include "ui/entry.h"
+#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/kontrol_bernama.h"
 #include "ui/panel_kriteria.h"
+#include "ui/prompter.h"
 #include "ui/tanggal.h"
 
 #include <QCheckBox>
@@ -232,6 +235,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
         core::buka_optimasi2(core::ModeSalin::Backup);
     });
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
+    connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
 
     Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
     Text4->setText(QStringLiteral("Text4"));
@@ -277,6 +281,32 @@ void FormAngsuran::set_tahap(Tahap t) {
     Command1->setEnabled(k.posting);
     btnexcel->setEnabled(k.excel);
     Command4->setEnabled(k.backup);
+}
+
+void FormAngsuran::closeEvent(QCloseEvent* e) {
+    if (sibuk_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void FormAngsuran::tampilkan() {
+    if (sibuk_) return;
+    const loans::KriteriaBatch k = kriteria();
+    sibuk_ = true;
+    HasilHitungAngsuran h;
+    {
+        // The computation holds the database in one transaction: the window
+        // stays still meanwhile, the bar moves.
+        ui::JalanBatch jalan(this, P1, 1.0);
+        ui::jalankan(this, kGagal, [&] {
+            h = hitung_angsuran(core::db(), loans::metode_dari_kode(bentuk_.kode_metode), k,
+                                pilihan_angsuran(bentuk_.metode).acuan_bunga, jalan.kemajuan());
+        });
+    }
+    sibuk_ = false;
+    if (!h.dilewati.isEmpty()) ui::prompter().message(pesan_dilewati(h.dilewati), QStringLiteral("Pesan"));
 }
 
 void FormAngsuran::pilih_akun(bool selisih) {

@@ -54,14 +54,20 @@ public:
     // Moves the window to a state: its controls follow the state table.
     void set_tahap(Tahap t);
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void pilih_akun(bool selisih);
+    // "Tampilkan": the instalments computed into the loan rows.
+    void tampilkan();
 
     const BentukAngsuran& bentuk_;
     ui::PanelKriteria* panel_;
     ledger::report::ModelKerja<DaftarAngsuran>* model_;
     Tahap tahap_ = Tahap::Dibuka;
     bool logo_ = false;
+    bool sibuk_ = false;  // a run holds the database
 };
 
 }  // namespace posting

@@ -360,4 +360,39 @@ TEST(Angsuran, PokokPostingSisaDanAnuitas) {
     EXPECT_FALSE(loans::pokok_posting_anuitas(pinjaman(Metode::Anuitas, 10000000, 0, 12, 100000)));
 }
 
+TEST(Angsuran, SisaDanPenutupAngsuran) {
+    // O: the balance, with interest paid but never billed (totalbunga below 0) added back.
+    EXPECT_DOUBLE_EQ(loans::sisa_angsuran(pinjaman(Metode::Flat, 0, 0, 0, 400000, -180000)), 580000);
+    EXPECT_DOUBLE_EQ(loans::sisa_angsuran(pinjaman(Metode::Flat, 0, 0, 0, 400000, 180000)), 400000);
+    EXPECT_DOUBLE_EQ(loans::sisa_angsuran(pinjaman(Metode::Flat, 0, 0, 0, 400000, 0)), 400000);
+
+    struct Kasus {
+        Metode m;
+        double P, waktu, sisa, totalbunga, tbunga, pokok;
+        bool penutup;
+        const char* apa;
+    } kasus[] = {
+        // Flat, 1,200,000 over 12: P / n = 100,000.
+        {Metode::Flat, 1200000, 12, 80000, 0, 0, 80000, true, "owes less than P / n, no interest"},
+        {Metode::Flat, 1200000, 12, 100000, 0, 0, 100000, true, "owes exactly P / n"},
+        {Metode::Flat, 1200000, 12, 100001, 0, 0, 100000, false, "owes more"},
+        {Metode::Flat, 1200000, 12, 80000, 0, 12000, 80000, false, "interest due"},
+        {Metode::Flat, 1200000, 12, 90000, -20000, 0, 100000, false, "O 110,000 is above P / n"},
+        // P / n = 100,000.5 rounds to 100,000: a balance of 100,000.4 is above it.
+        {Metode::Flat, 1200006, 12, 100000.4, 0, 0, 100000, false, "P / n rounded half to even"},
+        {Metode::Flat, 1200000, 0, 80000, 0, 0, 80000, false, "no term"},
+        // Effective and annuity close on their own principal part, rounded.
+        {Metode::Efektif, 1200000, 12, 50000, 0, 0, 50000.4, true, "owes its principal part"},
+        {Metode::Efektif, 1200000, 12, 50000.5, 0, 0, 50000.5, false, "50,000.5 rounds to 50,000"},
+        {Metode::Anuitas, 1200000, 12, 50000, 0, 0, 60000, true, "annuity part above O"},
+        {Metode::Anuitas, 1200000, 12, 50000, -20000, 0, 60000, false, "O 70,000 above the part"},
+        {Metode::TanpaBunga, 1200000, 12, 50000, 0, 0, 100000, false, "no interest: never"},
+    };
+    for (const auto& k : kasus)
+        EXPECT_EQ(loans::penutup_angsuran(pinjaman(k.m, k.P, 1, k.waktu, k.sisa, k.totalbunga, 0, k.tbunga), k.pokok),
+                  k.penutup)
+            << k.apa;
+}
+
 }  // namespace
+

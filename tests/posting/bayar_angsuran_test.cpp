@@ -6,6 +6,7 @@
 #include "ledger/pilih_perkiraan_form.h"
 #include "posting/bayar_angsuran.h"
 #include "posting/bayar_angsuran_form.h"
+#include "posting/angsuran_test.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 #include "ui/forms.h"
@@ -26,19 +27,8 @@ namespace {
 
 using namespace posting;
 
-const QDate kTanggal(2024, 3, 15);
-
-class BayarAngsuranTest : public test::DbTest {
+class BayarAngsuranTest : public test::AngsuranTest {
 protected:
-    void SetUp() override {
-        DbTest::SetUp();
-        masuk("01");
-        core::set_jam(QDateTime(kTanggal, QTime(9, 0)));
-    }
-    void TearDown() override {
-        core::set_jam({});
-        DbTest::TearDown();
-    }
     struct Pin {
         const char* kode;
         QVariant produk, sektor, sub, avalis, pekerjaan, payroll;
