@@ -54,7 +54,9 @@ void OpenSaverList(benchmark::State& state) {
 }
 BENCHMARK(OpenSaverList)->Unit(benchmark::kMillisecond);
 
-// The count, the total in cents and the first block.
+// The count, the total in cents, the first block and the four value lists of
+// the criteria, each walked along its column's index as the program does. It
+// leaves out the window: its widgets, the model and the lists' boxes.
 void OpenSaverListFloor(benchmark::State& state) {
     bare::Database db(g_path);
     const char* kondisi = " FROM pemasok WHERE (status2 = 'a' OR status2 = 'pa')";
@@ -62,6 +64,13 @@ void OpenSaverListFloor(benchmark::State& state) {
                                          kondisi).c_str());
     bare::Statement blok(db.handle(), (std::string("SELECT kode, nama, tgl_registrasi, tabungan, jenis, produk, "
                                                    "status2") + kondisi + " ORDER BY kode LIMIT 256").c_str());
+    std::vector<std::unique_ptr<bare::Statement>> nilai;
+    for (const std::string k : {"produk", "kodepos", "deskripsi", "kontak"})
+        nilai.push_back(std::make_unique<bare::Statement>(
+            db.handle(), ("WITH RECURSIVE v(x) AS (SELECT MIN(" + k + ") FROM pemasok UNION ALL SELECT (SELECT MIN(" +
+                          k + ") FROM pemasok WHERE " + k + " > v.x) FROM v WHERE v.x IS NOT NULL) SELECT x FROM v "
+                          "WHERE x IS NOT NULL AND EXISTS (SELECT 1 FROM pemasok p WHERE p." + k +
+                          " = v.x AND (p.status2 = 'a' OR p.status2 = 'pa'))").c_str()));
     for (auto _ : state) {
         hitung.row();
         benchmark::DoNotOptimize(hitung.number(1));
@@ -69,6 +78,10 @@ void OpenSaverListFloor(benchmark::State& state) {
         std::vector<std::string> rows;
         while (blok.row()) rows.push_back(blok.string(0));
         blok.reset();
+        for (auto& n : nilai) {
+            while (n->row()) rows.push_back(n->string(0));
+            n->reset();
+        }
     }
 }
 BENCHMARK(OpenSaverListFloor)->Unit(benchmark::kMillisecond);

@@ -97,7 +97,9 @@ private:
 };
 
 // The posting's writes: a header, its lines, and the changed running totals of
-// the chart, each account read once and written once per journal.
+// the chart, each account read once and written by simpan(): once per save, or
+// once at the end of a run, as the program writes them when its transaction
+// commits.
 class Buku {
 public:
     explicit Buku(sqlite3* h)

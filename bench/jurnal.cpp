@@ -78,8 +78,10 @@ void PostJournalsBareC(benchmark::State& state) {
                 buku.header(nomor, tgl, "-", "bench", 1000, nullptr, "e");
                 buku.line(nomor, tgl, kode[size_t(j % posting::kAkun)], "a", 1000, 0);
                 buku.line(nomor, tgl, kode[size_t((j * 7 + 3) % posting::kAkun)], "b", 0, 1000);
-                buku.simpan();
             }
+            // The chart's totals written once, at the end of the run, as the
+            // program does.
+            buku.simpan();
         }
         db->exec("COMMIT");
         state.PauseTiming();

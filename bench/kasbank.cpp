@@ -72,12 +72,10 @@ void SaveVoucherOnLargeJournalBareC(benchmark::State& state) {
     const char* tgl = "2024-03-15";
     const std::pair<std::string, double> baris[] = {{"04.1201", 100000}, {"04.1202", 50000}};
     for (auto _ : state) {
+        // One transaction, as the program's save: the lock taken and given back inside it.
         db.exec("BEGIN IMMEDIATE");
         kunci.run();
         if (sqlite3_changes(h) != 1) throw std::runtime_error("the save lock is taken");
-        db.exec("COMMIT");
-
-        db.exec("BEGIN IMMEDIATE");
         std::string deskripsi[2];
         for (int i = 0; i < 2; ++i) {
             nama.text(1, baris[i].first.c_str());
@@ -100,9 +98,8 @@ void SaveVoucherOnLargeJournalBareC(benchmark::State& state) {
         for (int i = 0; i < 2; ++i) buku.line(jurnal.c_str(), tgl, baris[i].first, deskripsi[i].c_str(), 0, baris[i].second);
         buku.simpan();
         buku.lupakan();
-        db.exec("COMMIT");
-
         lepas.run();
+        db.exec("COMMIT");
     }
 }
 BENCHMARK(SaveVoucherOnLargeJournalBareC)->Unit(benchmark::kMillisecond)->Iterations(200);

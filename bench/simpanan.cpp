@@ -25,6 +25,8 @@ QString g_path;
 void database_besar(const QString& path) {
     auto conn = bare::database_baru(path, true);
     db::Transaction tx(*conn);
+    // The sample may bring the kind already; the benchmark's own row replaces it.
+    conn->execute("DELETE FROM jenistran WHERE keterangan = 'SETORAN TUNAI'");
     conn->execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai) "
                   "VALUES ('ST', 'SETORAN TUNAI', 'Tab/Dep', '01.1101', 'Kas', '+')");
     for (int r = 0; r < kRekening; ++r)
@@ -97,12 +99,10 @@ void SaveDepositOnLargeCardBareC(benchmark::State& state) {
     const std::string tgl = core::hari_ini().toString(Qt::ISODate).toStdString();
     const double jumlah = 150000;
     for (auto _ : state) {
+        // One transaction, as the program's save: the lock taken and given back inside it.
         db.exec("BEGIN IMMEDIATE");
         kunci.run();
         if (sqlite3_changes(h) != 1) throw std::runtime_error("the save lock is taken");
-        db.exec("COMMIT");
-
-        db.exec("BEGIN IMMEDIATE");
         rekening.text(1, "T-04242");
         if (!rekening.row()) throw std::runtime_error("no account");
         const std::string kode = rekening.string(0), nama = rekening.string(1), nama_produk = rekening.string(3);
@@ -131,9 +131,8 @@ void SaveDepositOnLargeCardBareC(benchmark::State& state) {
         buku.line(gl.c_str(), tgl.c_str(), akun, akun_nama.c_str(), 0, jumlah);
         buku.simpan();
         buku.lupakan();
-        db.exec("COMMIT");
-
         lepas.run();
+        db.exec("COMMIT");
     }
 }
 BENCHMARK(SaveDepositOnLargeCardBareC)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -2,8 +2,77 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
 
 namespace core {
+
+namespace {
+
+// The digits and the two separators, as QLocale writes a fixed-point number
+// for the locales whose grouping is every three digits. QLocale reads its
+// settings again on every call, which a card of a thousand lines of five
+// amounts feels; the result must be the same text, so a locale is taken only
+// after its own output of a few probes matched.
+struct TulisCepat {
+    QLocale loc;
+    bool bisa = false;
+    QChar grup, desimal;
+};
+
+QString tulis_tetap(double v, int decimals, QChar grup, QChar desimal) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    if (n <= 0 || n >= int(sizeof buf)) return {};
+    int titik = n;
+    for (int i = 0; i < n; ++i)
+        if (buf[i] == '.') titik = i;
+    QString out;
+    out.reserve(n + n / 3 + 1);
+    for (int i = 0; i < n; ++i) {
+        if (i == titik) {
+            out += desimal;
+            continue;
+        }
+        out += QLatin1Char(buf[i]);
+        const int sisa = titik - i - 1;  // whole digits still to come
+        if (!grup.isNull() && i < titik && sisa > 0 && sisa % 3 == 0) out += grup;
+    }
+    return out;
+}
+
+const TulisCepat& tulis_cepat(const QLocale& loc) {
+    thread_local TulisCepat c{QLocale::c(), false, {}, {}};
+    thread_local bool ada = false;
+    if (ada && c.loc == loc && c.loc.numberOptions() == loc.numberOptions()) return c;
+    c.loc = loc;
+    c.bisa = false;
+    ada = true;
+    const QString g = loc.groupSeparator(), d = loc.decimalPoint();
+    if (g.size() != 1 || d.size() != 1 || loc.zeroDigit() != QLatin1String("0")) return c;
+    // A locale may leave its groups out (the C locale does).
+    c.grup = loc.numberOptions() & QLocale::OmitGroupSeparator ? QChar() : g.at(0);
+    c.desimal = d.at(0);
+    // Amounts arrive rounded to the digits shown, so no probe is a tie.
+    for (const double probe : {0.0, 7.0, 12.0, 999.0, 1234.0, 1234567.0, 98765432109.0})
+        if (loc.toString(probe, 'f', 0) != tulis_tetap(probe, 0, c.grup, c.desimal)) return c;
+    for (const double probe : {0.0, 0.07, 12.5, 999.99, 1234.56, 1234567890.25, 98765432109.75})
+        if (loc.toString(probe, 'f', 2) != tulis_tetap(probe, 2, c.grup, c.desimal)) return c;
+    c.bisa = true;
+    return c;
+}
+
+// `v` is already rounded to `decimals`: a tie, which the two ways of writing
+// could round apart, cannot reach here.
+QString tetap(const QLocale& loc, double v, int decimals) {
+    const TulisCepat& c = tulis_cepat(loc);
+    if (c.bisa && std::isfinite(v) && v >= 0 && v < 1e15) {
+        const QString t = tulis_tetap(v, decimals, c.grup, c.desimal);
+        if (!t.isEmpty()) return t;
+    }
+    return loc.toString(v, 'f', decimals);
+}
+
+}  // namespace
 
 QString format_angka(double amount, const QString& format) {
     const QLocale loc;
@@ -14,7 +83,7 @@ QString format_angka(double amount, const QString& format) {
     const double scale = bulat ? 1.0 : 100.0;
     double rounded = std::round(amount * scale) / scale;
     if (rounded == 0) rounded = 0;
-    QString text = loc.toString(std::fabs(rounded), 'f', decimals);
+    QString text = tetap(loc, std::fabs(rounded), decimals);
     if (rounded < 0) return brackets ? QLatin1Char('(') + text + QLatin1Char(')') : loc.negativeSign() + text;
     return text;
 }

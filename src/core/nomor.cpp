@@ -66,7 +66,10 @@ void tambah_hitung_bm(db::Connection& conn) { tambah_hitung(conn, QStringLiteral
 QString Penomoran::ambil(const QString& prefix, const QString& kolom) {
     const auto n = baca_hitung(conn_, user_id_, kolom);
     if (!n) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id_));
-    naikkan(conn_, user_id_, kolom);
+    // The row was just read inside the save's write transaction, so the raise
+    // finds it and need not be waited for.
+    const QString k = kolom_hitung(kolom);
+    conn_.send(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(k), {berikut(*n), user_id_});
     return susun_nomor(prefix, tanggal(), user_id_, *n);
 }
 
@@ -81,8 +84,7 @@ std::vector<QString> Penomoran::ambil_banyak(const QString& kolom, int n) {
         out.push_back(susun_nomor(kolom, tanggal(), user_id_, h));
         h = berikut(h);
     }
-    conn_.execute(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(kolom_hitung(kolom)),
-                  {h, user_id_});
+    conn_.send(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(kolom_hitung(kolom)), {h, user_id_});
     return out;
 }
 

@@ -33,7 +33,8 @@ void ambil_kunci_simpan(db::Connection& conn) {
 }
 
 void lepas_kunci_simpan(db::Connection& conn) {
-    conn.execute(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"));
+    // Sent on with the commit that follows it inside a save.
+    conn.send(QStringLiteral("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"), {});
 }
 
 void reset_kunci_simpan(db::Connection& conn) { conn.execute(QStringLiteral("UPDATE status SET Status = 'y'")); }

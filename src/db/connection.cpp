@@ -2,17 +2,16 @@
 
 namespace db {
 
-Query::Query(Connection* conn, QString sql, std::unique_ptr<StatementImpl> st)
-    : conn_(conn), sql_(std::move(sql)), st_(std::move(st)) {}
+Query::Query(Connection* conn, StatementPool* pool, std::unique_ptr<StatementImpl> st)
+    : conn_(conn), pool_(pool), st_(std::move(st)) {}
 
 Query::Query(Query&& o) noexcept
-    : conn_(o.conn_), sql_(std::move(o.sql_)), st_(std::move(o.st_)), names_(std::move(o.names_)),
-      stepped_(o.stepped_) {
+    : conn_(o.conn_), pool_(o.pool_), st_(std::move(o.st_)), hint_(o.hint_), checked_(o.checked_), stepped_(o.stepped_) {
     o.conn_ = nullptr;
 }
 
 Query::~Query() {
-    if (conn_ && st_) conn_->giveBack(sql_, std::move(st_));
+    if (conn_ && st_) conn_->giveBack(*pool_, std::move(st_));
 }
 
 Query& Query::bind(int index, const QVariant& value) {
@@ -41,43 +40,107 @@ int Query::columnCount() const { return st_->columnCount(); }
 QString Query::columnName(int c) const { return st_->columnName(c); }
 
 int Query::columnIndex(const QString& name) const {
-    if (names_.isEmpty()) {
-        for (int i = 0; i < st_->columnCount(); ++i) names_.insert(st_->columnName(i).toLower(), i);
+    // Once per run of the statement: a text like "SELECT *" changes its
+    // columns when an upgrade adds one.
+    if (!checked_ && (!pool_->columnsKnown || int(pool_->columns.size()) != st_->columnCount())) {
+        const int n = st_->columnCount();
+        pool_->columns.clear();
+        for (int i = 0; i < n; ++i) pool_->columns.push_back(st_->columnName(i));
+        pool_->columnsKnown = true;
     }
-    return names_.value(name.toLower(), -1);
+    checked_ = true;
+    const auto& cols = pool_->columns;
+    const int n = int(cols.size());
+    if (n == 0) return -1;
+    const QStringView wanted(name);
+    if (hint_ >= n) hint_ = 0;
+    // The expected column first, then the others; the same text in the same
+    // case is the usual match and the cheapest comparison.
+    for (int k = 0; k < n; ++k) {
+        const int i = (hint_ + k) % n;
+        if (wanted == cols[size_t(i)]) {
+            hint_ = i + 1;
+            return i;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (wanted.compare(cols[size_t(i)], Qt::CaseInsensitive) == 0) {
+            hint_ = i + 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Query::column(const QString& name) const {
+    const int c = columnIndex(name);
+    if (c < 0) throw Error(QStringLiteral("no column ") + name + QStringLiteral(" in: ") + pool_->sql);
+    return c;
 }
 
 QVariant Query::value(int c) const { return st_->column(c); }
 
-QVariant Query::value(const QString& name) const {
-    const int c = columnIndex(name);
-    if (c < 0) throw Error(QStringLiteral("no column ") + name + QStringLiteral(" in: ") + sql_);
-    return st_->column(c);
-}
+QVariant Query::value(const QString& name) const { return st_->column(column(name)); }
 
 Connection::Connection(std::unique_ptr<Engine> engine, QString location)
     : engine_(std::move(engine)), location_(std::move(location)) {}
 
 Connection::~Connection() {
+    held_.clear();
+    for (auto& r : recent_) r = {};
     cache_.clear();  // statements before the engine that owns them
 }
 
-Query Connection::query(const QString& sql, const QVariantList& params) {
-    std::unique_ptr<StatementImpl> st;
+StatementPool& Connection::pool(const QString& sql) {
+    const auto at = reinterpret_cast<quintptr>(sql.constData());
+    Recent& r = recent_[(at >> 4) % recent_.size()];
+    if (r.pool && r.sql.constData() == sql.constData() && r.sql.size() == sql.size()) return *r.pool;
     auto it = cache_.find(sql);
-    if (it != cache_.end() && !it->second.empty()) {
-        st = std::move(it->second.back());
-        it->second.pop_back();
+    if (it == cache_.end()) {
+        it = cache_.try_emplace(sql).first;
+        it->second.sql = sql;
+    }
+    r.sql = sql;
+    r.pool = &it->second;
+    return it->second;
+}
+
+Query Connection::take(const QString& sql) {
+    StatementPool& p = pool(sql);
+    std::unique_ptr<StatementImpl> st;
+    if (!p.free.empty()) {
+        st = std::move(p.free.back());
+        p.free.pop_back();
     } else {
         st = engine_->prepare(sql);
     }
-    Query q(this, sql, std::move(st));
+    return Query(this, &p, std::move(st));
+}
+
+Query Connection::query(const QString& sql, const QVariantList& params) {
+    Query q = take(sql);
     q.bindAll(params);
     return q;
 }
 
-int Connection::execute(const QString& sql, const QVariantList& params) {
-    return query(sql, params).exec();
+Query Connection::query(const QString& sql, Params params) {
+    Query q = take(sql);
+    int i = 0;
+    for (const QVariant& v : params) q.st_->bind(i++, v);
+    return q;
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params) { return query(sql, params).exec(); }
+int Connection::execute(const QString& sql, Params params) { return query(sql, params).exec(); }
+
+void Connection::send(const QString& sql, Params params) {
+    Query q = query(sql, params);
+    if (depth_ == 0) {
+        q.exec();
+        return;
+    }
+    q.st_->send();
+    q.stepped_ = true;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
@@ -85,23 +148,48 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
     return q.next() ? q.value(0) : QVariant();
 }
 
-void Connection::giveBack(const QString& sql, std::unique_ptr<StatementImpl> st) {
+QVariant Connection::scalar(const QString& sql, Params params) {
+    auto q = query(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void Connection::giveBack(StatementPool& pool, std::unique_ptr<StatementImpl> st) {
     st->reset();
-    auto& pool = cache_[sql];
-    if (pool.size() < 4) pool.push_back(std::move(st));
+    if (pool.free.size() < 4) pool.free.push_back(std::move(st));
+}
+
+Held* Connection::held(const void* key) const {
+    for (const auto& [k, h] : held_)
+        if (k == key) return h.get();
+    return nullptr;
+}
+
+Held& Connection::hold(const void* key, std::unique_ptr<Held> state) {
+    if (depth_ == 0) throw Error(QStringLiteral("state held outside a transaction"));
+    if (held(key)) throw Error(QStringLiteral("state held twice under one key"));
+    held_.emplace_back(key, std::move(state));
+    return *held_.back().second;
+}
+
+void Connection::writeHeld() {
+    for (auto& [k, h] : held_) h->write();
 }
 
 Transaction::Transaction(Connection& conn) : conn_(conn), level_(conn.depth_) {
-    if (level_ == 0)
+    if (level_ == 0) {
+        conn_.dropHeld();
         conn_.engine_->begin();
-    else
+    } else {
+        conn_.writeHeld();
         conn_.exec(QStringLiteral("SAVEPOINT ksp_%1").arg(level_));
+    }
     ++conn_.depth_;
 }
 
 Transaction::~Transaction() {
     if (done_) return;
     --conn_.depth_;
+    conn_.dropHeld();
     try {
         if (level_ == 0) {
             conn_.engine_->rollback();
@@ -116,10 +204,13 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (done_) return;
-    if (level_ == 0)
+    if (level_ == 0) {
+        conn_.writeHeld();
         conn_.engine_->commit();
-    else
+        conn_.dropHeld();
+    } else {
         conn_.exec(QStringLiteral("RELEASE ksp_%1").arg(level_));
+    }
     done_ = true;
     --conn_.depth_;
 }

@@ -13,15 +13,24 @@
 
 #include "db/engine.h"
 
-#include <QHash>
-#include <unordered_map>
+#include <array>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
 
 class Connection;
 using Params = std::initializer_list<QVariant>;
+
+// The prepared copies of one statement text and what every copy shares: the
+// names of its columns, read once, so a read by name costs a comparison.
+struct StatementPool {
+    QString sql;
+    std::vector<std::unique_ptr<StatementImpl>> free;
+    std::vector<QString> columns;
+    bool columnsKnown = false;  // columns read (a changing statement has none)
+};
 
 class Query {
 public:
@@ -40,6 +49,8 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     int columnIndex(const QString& name) const;  // -1 when absent; case-insensitive
+    // The column's position, or db::Error naming the column and the statement.
+    int column(const QString& name) const;
     QVariant value(int column) const;
     QVariant value(const QString& name) const;
     QString text(const QString& name) const { return value(name).toString(); }
@@ -48,12 +59,27 @@ public:
 
 private:
     friend class Connection;
-    Query(Connection* conn, QString sql, std::unique_ptr<StatementImpl> st);
+    Query(Connection* conn, StatementPool* pool, std::unique_ptr<StatementImpl> st);
     Connection* conn_;
-    QString sql_;
+    StatementPool* pool_;
     std::unique_ptr<StatementImpl> st_;
-    mutable QHash<QString, int> names_;
+    // Where the next read by name is looked for first: a loop reads the
+    // columns of every row in the same order.
+    mutable int hint_ = 0;
+    mutable bool checked_ = false;
     bool stepped_ = false;
+};
+
+// What a routine keeps in memory for the length of the outermost write
+// transaction and writes just before the commit: the running totals that every
+// journal of a run moves, written once instead of once per journal. Dropped
+// unwritten when the transaction rolls back. Written when a savepoint begins
+// and dropped when one rolls back, so what it holds never disagrees with the
+// rows it would be read from again.
+class Held {
+public:
+    virtual ~Held() = default;
+    virtual void write() = 0;
 };
 
 class Connection {
@@ -68,27 +94,52 @@ public:
 
     // A prepared statement from the cache, with the parameters bound.
     Query query(const QString& sql, const QVariantList& params = {});
-    Query query(const QString& sql, Params params) { return query(sql, QVariantList(params)); }
+    Query query(const QString& sql, Params params);
     // Runs a changing statement; the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
-    int execute(const QString& sql, Params params) { return execute(sql, QVariantList(params)); }
+    int execute(const QString& sql, Params params);
+    // Runs a changing statement whose count is not needed. Inside a transaction
+    // a server may take it on with the statements that follow, without a round
+    // trip each; a failure then fails a later statement or the commit, and with
+    // it the transaction. Outside one it is execute().
+    void send(const QString& sql, Params params);
     // The first column of the first row, or an invalid QVariant with no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
-    QVariant scalar(const QString& sql, Params params) { return scalar(sql, QVariantList(params)); }
+    QVariant scalar(const QString& sql, Params params);
     // Schema statements and other texts without parameters.
     void exec(const QString& sql) { engine_->exec(sql); }
     qint64 lastInsertId() { return engine_->lastInsertId(); }
 
     int transactionDepth() const { return depth_; }
 
+    // The state kept under `key` in the current transaction, or null.
+    Held* held(const void* key) const;
+    // Keeps `state` under `key` until the transaction ends; only inside one.
+    Held& hold(const void* key, std::unique_ptr<Held> state);
+    // Writes every state kept so far; they stay, now in step with the rows.
+    void writeHeld();
+
 private:
     friend class Query;
     friend class Transaction;
-    void giveBack(const QString& sql, std::unique_ptr<StatementImpl> st);
+    Query take(const QString& sql);
+    StatementPool& pool(const QString& sql);
+    void giveBack(StatementPool& pool, std::unique_ptr<StatementImpl> st);
+    void dropHeld() { held_.clear(); }
 
     std::unique_ptr<Engine> engine_;
     QString location_;
-    std::unordered_map<QString, std::vector<std::unique_ptr<StatementImpl>>> cache_;
+    std::unordered_map<QString, StatementPool> cache_;
+    // The pools of texts seen lately, by where their characters live: a text
+    // written in the code is the same characters on every call, so finding
+    // its pool neither hashes nor compares the text. Each slot keeps its text,
+    // so the characters cannot be freed and reused for another text.
+    struct Recent {
+        QString sql;
+        StatementPool* pool = nullptr;
+    };
+    std::array<Recent, 64> recent_;
+    std::vector<std::pair<const void*, std::unique_ptr<Held>>> held_;
     int depth_ = 0;
 };
 

@@ -35,6 +35,13 @@ public:
     virtual QString columnName(int column) const = 0;
     virtual QVariant column(int column) const = 0;
     virtual void reset() = 0;
+    // Runs a statement that returns no rows and whose count nobody reads. An
+    // engine may send it on with the next ones instead of waiting for it; a
+    // failure then fails a later statement or the commit.
+    virtual void send() {
+        while (step()) {
+        }
+    }
 };
 
 class Engine {

@@ -151,6 +151,7 @@ public:
     }
 
     bool step() override;
+    void send() override;
 
     int columnCount() const override { return described() ? PQnfields(described()) : 0; }
     QString columnName(int c) const override {
@@ -191,6 +192,7 @@ public:
     PGconn* handle() { return c_; }
 
     std::unique_ptr<StatementImpl> prepare(const QString& sql) override {
+        drain();
         dropStale();
         int params = 0;
         const QByteArray text = translate(sql, true, &params).toUtf8();
@@ -202,6 +204,7 @@ public:
     }
 
     void exec(const QString& sql) override {
+        drain();
         Result r(run(PQexec(c_, translate(sql, false, nullptr).toUtf8().constData()), sql));
     }
 
@@ -225,6 +228,7 @@ public:
     qint64 lastInsertId() override {
         // lastval() fails (and would spoil the transaction) before the first
         // insert of the session.
+        drain();
         if (!inserted_) return 0;
         Result r(run(PQexec(c_, "SELECT lastval()"), QStringLiteral("lastval")));
         return PQntuples(r.r) ? value_of(r.r, 0, 0).toLongLong() : 0;
@@ -232,6 +236,7 @@ public:
     int changes() override { return changes_; }
 
     void begin() override {
+        drain();
         try {
             // One round trip for both.
             Result r(run(PQexec(c_, kBeginWriting), QStringLiteral("BEGIN")));
@@ -244,6 +249,7 @@ public:
         }
     }
     void commit() override {
+        drain();
         Result r(run(PQexec(c_, "COMMIT"), QStringLiteral("COMMIT")));
         // After a failed statement the server ends the transaction with a
         // rollback and says so only in the command's tag.
@@ -252,6 +258,11 @@ public:
         dropStale();
     }
     void rollback() override {
+        try {
+            drain();
+        } catch (const Error&) {
+            // The transaction is being given up anyway.
+        }
         const auto s = PQtransactionStatus(c_);
         if (s == PQTRANS_INTRANS || s == PQTRANS_INERROR) exec(QStringLiteral("ROLLBACK"));
         dropStale();
@@ -303,6 +314,63 @@ public:
         dropStale();
     }
 
+    // Sends a prepared statement without waiting for its result, in the
+    // client library's pipeline mode: a run's rows travel together instead of
+    // one round trip each. The results are read by drain(), before anything
+    // else is asked of the server, and at the latest every kKumpulan
+    // statements, so neither side's buffers fill while the other waits.
+    void queue(const QByteArray& name, const std::vector<const char*>& values, bool insert) {
+        if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF && PQenterPipelineMode(c_) != 1)
+            throw Error(trimmed_message(PQerrorMessage(c_)));
+        if (PQsendQueryPrepared(c_, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0) != 1) {
+            const QString msg = trimmed_message(PQerrorMessage(c_));
+            try {
+                drain();
+            } catch (const Error&) {
+            }
+            throw Error(msg);
+        }
+        ++pending_;
+        pending_insert_ = pending_insert_ || insert;
+        if (pending_ >= kKumpulan) drain();
+    }
+
+    // Reads the results of the statements sent and leaves pipeline mode;
+    // throws the first failure among them.
+    void drain() {
+        if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF) return;
+        QString fail;
+        if (PQpipelineSync(c_) != 1) {
+            fail = trimmed_message(PQerrorMessage(c_));
+        } else {
+            // Each statement's results end with a null; the sync's own result
+            // ends the lot. More nulls than statements means a lost connection.
+            int nulls = 0;
+            for (;;) {
+                PGresult* r = PQgetResult(c_);
+                if (!r) {
+                    if (++nulls > pending_ + 1) {
+                        if (fail.isEmpty()) fail = trimmed_message(PQerrorMessage(c_));
+                        break;
+                    }
+                    continue;
+                }
+                const auto status = PQresultStatus(r);
+                if (status == PGRES_PIPELINE_SYNC) {
+                    PQclear(r);
+                    break;
+                }
+                if (status == PGRES_FATAL_ERROR && fail.isEmpty()) fail = trimmed_message(PQresultErrorMessage(r));
+                PQclear(r);
+            }
+        }
+        pending_ = 0;
+        if (fail.isEmpty() && pending_insert_) inserted_ = true;
+        pending_insert_ = false;
+        PQexitPipelineMode(c_);
+        if (!fail.isEmpty()) throw Error(fail);
+    }
+
 private:
     void dropStale() {
         if (stale_.empty() || PQtransactionStatus(c_) != PQTRANS_IDLE) return;
@@ -314,6 +382,7 @@ private:
 
     // The first column of every row of a catalogue query.
     QStringList rows(const char* sql, const QStringList& params) {
+        drain();
         std::vector<QByteArray> texts;
         std::vector<const char*> values;
         for (const auto& p : params) texts.push_back(p.toUtf8());
@@ -326,7 +395,10 @@ private:
         return out;
     }
 
+    static constexpr int kKumpulan = 256;
     PGconn* c_;
+    int pending_ = 0;
+    bool pending_insert_ = false;
     int counter_ = 0;
     int changes_ = 0;
     bool inserted_ = false;
@@ -339,8 +411,16 @@ PgStatement::~PgStatement() {
     e_.forget(name_);
 }
 
+void PgStatement::send() {
+    std::vector<const char*> values;
+    values.reserve(values_.size());
+    for (const auto& v : values_) values.push_back(v ? v->constData() : nullptr);
+    e_.queue(name_, values, sql_.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive));
+}
+
 bool PgStatement::step() {
     if (!res_) {
+        e_.drain();
         std::vector<const char*> values;
         for (const auto& v : values_) values.push_back(v ? v->constData() : nullptr);
         res_ = e_.run(PQexecPrepared(e_.handle(), name_.constData(), int(values.size()), values.data(), nullptr,
@@ -355,6 +435,7 @@ bool PgStatement::step() {
 const PGresult* PgStatement::described() const {
     if (res_) return res_;
     if (!description_) {
+        e_.drain();
         PGresult* d = PQdescribePrepared(e_.handle(), name_.constData());
         if (PQresultStatus(d) != PGRES_COMMAND_OK) {
             PQclear(d);

@@ -3,18 +3,19 @@
 // chart of accounts (`coa.debet1`, `kredit1`, `saldo1`) and the balance of the
 // current-year result account current.
 //
-// One `Pembukuan` serves one save or one batch run, inside its transaction and
-// under the save lock: it reads each account row once and writes the changed
-// rows once per journal, so a run of 100,000 journals does not re-read the chart.
-// Nothing else may change `coa` while it lives.
+// Inside a transaction the totals live in memory for the whole transaction,
+// shared by every `Pembukuan` on the connection: each account row is read once
+// and the changed rows are written once, just before the commit, so a run of
+// 100,000 journals neither re-reads nor re-writes the chart. Nothing else may
+// change `coa` in a transaction that posts, and a reader of the totals inside
+// one must call simpan() first.
 #pragma once
 
 #include "core/error.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -90,38 +91,27 @@ public:
     // Moves one account's totals by a debit and a credit, which may be negative
     // (an edit moves by the difference, a deletion by the negated amounts).
     // Returns the account's balance after the move, debit-positive, or nothing
-    // for an account outside the nine groups. Written by simpan(). Throws
-    // db::Error when the account is not in the chart.
+    // for an account outside the nine groups. Written by simpan() or by the
+    // commit of the transaction. Throws db::Error when the account is not in
+    // the chart.
     std::optional<double> gerakkan(const QString& perkiraan, double debet, double kredit);
 
-    // Writes the account rows changed since the last call.
+    // Writes the account rows changed and not yet written.
     void simpan();
 
+    ~Pembukuan();
+
+    class Buku;  // the accounts read and moved so far
+
 private:
-    struct Akun {
-        QString perkiraan;
-        int arah = 0;        // +1 debit-normal, -1 credit-normal, 0 outside the nine groups
-        bool laba_rugi = false;  // moves the result account
-        bool detail = false;     // level 'D': the only accounts a journal may name
-        double debet1 = 0, kredit1 = 0, saldo1 = 0;
-        bool berubah = false;
-    };
-    void tandai(Akun& a);
-    // Null when the account is not in the chart.
-    Akun* cari(const QString& perkiraan);
-    Akun& akun(const QString& perkiraan);
-    Akun& akun_laba();
+    Buku& buku();
     void lupakan();
     void periksa(const std::vector<BarisJurnal>& lines, Keseimbangan seimbang);
     void tulis_baris(const QString& nomor, const QDate& tanggal, const std::vector<BarisJurnal>& lines);
 
     db::Connection& conn_;
-    // The accounts read so far. A deque never moves what it holds when it
-    // grows, so a reference taken before another account is read stays good.
-    std::deque<Akun> akun_;
-    QHash<QString, Akun*> indeks_;  // by upper-case code: codes compare without regard to case
-    std::optional<QString> laba_;  // the 'rl' account's code, looked up once
-    std::vector<Akun*> berubah_;  // the accounts to write, so a save does not walk the chart
+    // The accounts of moves made outside any transaction, written by simpan().
+    std::unique_ptr<Buku> sendiri_;
 };
 
 // Posts one journal with a Pembukuan of its own.

@@ -27,8 +27,16 @@ QStringList nilai_kategori(db::Connection& conn, const QString& kolom) {
                      QStringLiteral("kontak")}
              .contains(kolom))
         throw std::logic_error("no category list on " + kolom.toStdString());
-    auto q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pemasok WHERE (status2 = ? OR status2 = ?) AND %1 IS NOT "
-                                       "NULL ORDER BY %1")
+    // Two hundred thousand accounts carry a few dozen values: walking the
+    // column's index from value to value and asking once per value whether an
+    // active or passive account holds it reads a few hundred index entries
+    // instead of every account. The walk yields the values in the column's own
+    // order (without regard to case), which an ORDER BY on the walked value
+    // would not keep.
+    auto q = conn.query(QStringLiteral("WITH RECURSIVE v(x) AS (SELECT MIN(%1) FROM pemasok UNION ALL "
+                                       "SELECT (SELECT MIN(%1) FROM pemasok WHERE %1 > v.x) FROM v WHERE v.x IS NOT NULL) "
+                                       "SELECT x FROM v WHERE x IS NOT NULL AND EXISTS (SELECT 1 FROM pemasok p "
+                                       "WHERE p.%1 = v.x AND (p.status2 = ? OR p.status2 = ?))")
                             .arg(kolom),
                         {QStringLiteral("a"), QStringLiteral("pa")});
     QStringList out;

@@ -99,10 +99,10 @@ std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode)
 }
 
 void simpan_rekening(db::Connection& conn, const Rekening& r) {
-    conn.execute(QStringLiteral("UPDATE pemasok SET Status = ?, tabungan = ?, batas_kredit = ?, tanggal = ?, tbunga = ? "
-                                "WHERE kode = ?"),
-                 {r.Status, r.tabungan, r.batas_kredit ? QVariant(*r.batas_kredit) : QVariant(),
-                  r.tanggal.isValid() ? QVariant(teks_iso(r.tanggal)) : QVariant(), r.tbunga, r.kode});
+    conn.send(QStringLiteral("UPDATE pemasok SET Status = ?, tabungan = ?, batas_kredit = ?, tanggal = ?, tbunga = ? "
+                             "WHERE kode = ?"),
+              {r.Status, r.tabungan, r.batas_kredit ? QVariant(*r.batas_kredit) : QVariant(),
+               r.tanggal.isValid() ? QVariant(teks_iso(r.tanggal)) : QVariant(), r.tbunga, r.kode});
 }
 
 void hitung_tbunga(Rekening& r, const QDate& tanggal, double bunga_produk) {
@@ -182,11 +182,11 @@ void siapkan_akun_pokok(db::Connection& conn) {
 }
 
 void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b) {
-    conn.execute(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
-                                "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
-                 {b.nomor, teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok,
-                  b.no_ref, b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
+    conn.send(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
+                             "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
+              {b.nomor, teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok, b.no_ref,
+               b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
 }
 
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode) {

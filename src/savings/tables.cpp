@@ -1,5 +1,6 @@
 #include "savings/tables.h"
 
+#include "db/connection.h"
 #include "db/schema.h"
 #include "ledger/rujukan.h"
 
@@ -56,14 +57,22 @@ void daftar_tabel_pemasok(db::Schema& s) {
             {"payroll", Type::Text}},
            {{"pemasok_kode", {"kode"}, true},
             {"pemasok_fax", {"fax"}, false},
-            {"pemasok_kontak", {"kontak"}, false},
+            {"pemasok_kontak_status", {"kontak", "status2"}, false},
             {"pemasok_kodepos", {"kodepos", "deskripsi"}, false},
-            {"pemasok_deskripsi", {"deskripsi"}, false},
+            {"pemasok_kodepos_status", {"kodepos", "status2"}, false},
+            {"pemasok_deskripsi_status", {"deskripsi", "status2"}, false},
             {"pemasok_perkiraan", {"perkiraan"}, false},
             {"pemasok_jenis", {"jenis", "status2"}, false},
-            {"pemasok_produk", {"produk"}, false},
+            {"pemasok_produk_status", {"produk", "status2"}, false},
             {"pemasok_email", {"email"}, false},
             {"pemasok_jatuh_tempo", {"jatuh_tempo"}, false}}});
+    // The criteria's value lists ask, value by value, whether an active or
+    // passive account holds it: the indexes on officer, sub-sector and product
+    // carry the status, and replace the ones on the column alone.
+    s.upgrade(20, [](db::Connection& c) {
+        for (const char* lama : {"pemasok_kontak", "pemasok_deskripsi", "pemasok_produk"})
+            c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(lama)));
+    });
 }
 
 void daftar_tabel_produk(db::Schema& s) {

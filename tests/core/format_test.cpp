@@ -1,5 +1,7 @@
 #include "core/format.h"
 
+#include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(FormatAngka, ThreeFormatsInTheIndonesianLocale) {
@@ -18,6 +20,28 @@ TEST(FormatAngka, ThreeFormatsInTheIndonesianLocale) {
         {999.999, "#,##0.00", "1.000,00"},
     };
     for (const auto& c : cases) EXPECT_EQ(core::format_angka(c.amount, c.format), QString(c.text)) << c.amount;
+}
+
+// The amounts are written without asking the locale for each one; the text
+// must stay the locale's own, in the program's locale and in others.
+TEST(FormatAngka, SameTextAsTheLocaleForManyAmountsAndLocales) {
+    const QLocale semula;
+    for (const QLocale loc : {QLocale(QLocale::Indonesian, QLocale::Indonesia), QLocale(QLocale::English, QLocale::UnitedStates),
+                              QLocale(QLocale::Hindi, QLocale::India), QLocale(QLocale::Spanish, QLocale::Spain),
+                              QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        QLocale::setDefault(loc);
+        double v = 0.005;
+        for (int i = 0; i < 400; ++i, v = v * 1.37 + 0.01) {
+            for (const double a : {v, -v, std::floor(v), v + 0.005}) {
+                const double dibulatkan = std::round(a * 100) / 100;
+                const QString harap = dibulatkan < 0 ? loc.negativeSign() + loc.toString(std::fabs(dibulatkan), 'f', 2)
+                                                     : loc.toString(dibulatkan == 0 ? 0.0 : dibulatkan, 'f', 2);
+                ASSERT_EQ(core::format_angka(a), harap) << loc.name().toStdString() << " " << a;
+            }
+            if (v > 1e14) break;
+        }
+    }
+    QLocale::setDefault(semula);
 }
 
 TEST(BacaAngka, TypedAmounts) {

@@ -76,6 +76,49 @@ TEST_F(ConnectionTest, CachedStatementCanBeUsedWhileAnotherCopyIsOpen) {
     EXPECT_EQ(seen, QStringList({"aa", "ba"}));
 }
 
+TEST_F(ConnectionTest, ColumnsAreFoundByNameInAnyOrderAndCaseAndAMissingOneFailsNamingIt) {
+    conn->execute("INSERT INTO t (kode, nilai) VALUES ('a', 1), ('b', 2)");
+    const QString sql = "SELECT kode, nilai AS Jumlah FROM t ORDER BY id";
+    for (int run = 0; run < 2; ++run) {  // the second run reuses the statement and its names
+        auto q = conn->query(sql);
+        QStringList seen;
+        while (q.next()) {
+            // One row read in the select's order, the next out of it.
+            if (seen.isEmpty())
+                seen << q.text("kode") + QString::number(q.number("jumlah"));
+            else
+                seen << QString::number(q.number("JUMLAH")) + q.text("Kode");
+            EXPECT_EQ(q.columnIndex("nilai"), -1);
+        }
+        EXPECT_EQ(seen, QStringList({"a1", "2b"}));
+    }
+    auto q = conn->query(sql);
+    ASSERT_TRUE(q.next());
+    try {
+        q.value("kodee");
+        FAIL() << "a name that is no column was read";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("no column kodee"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(q.text("kode"), "a");  // the failure left the query usable
+
+    // A statement over every column sees a column added after it first ran
+    // (the server refuses to run a prepared one whose columns changed).
+    if (test::server_engine()) return;
+    const QString semua = "SELECT * FROM t WHERE kode = 'a'";
+    {
+        auto s = conn->query(semua);
+        ASSERT_TRUE(s.next());
+        EXPECT_EQ(s.columnIndex("tambahan"), -1);
+    }
+    conn->exec("ALTER TABLE t ADD COLUMN tambahan TEXT");
+    conn->execute("UPDATE t SET tambahan = 'baru'");
+    auto s = conn->query(semua);
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.text("tambahan"), "baru");
+    EXPECT_EQ(s.text("kode"), "a");
+}
+
 TEST(EmbeddedEngine, FileIsUnreadableWithoutThePassword) {
     QTemporaryDir dir;
     auto conn = db::open(dir.filePath("t.db"), "rahasia", db::OpenMode::Create);

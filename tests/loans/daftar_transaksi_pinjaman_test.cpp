@@ -164,7 +164,8 @@ TEST_F(DaftarTransaksiPinjamanTest, EachReversalTakesBackTheLoanTheCardTheJourna
         EXPECT_EQ(*s->batas_kredit, batas);
         if (k.split) {
             EXPECT_FALSE(h.nomor_split.isEmpty());
-            const savings::BarisKartu& sp = savings::kartu_simpanan(conn(), "S-01").back();
+            // A copy: the list the line comes from is gone at the end of the statement.
+            const savings::BarisKartu sp = savings::kartu_simpanan(conn(), "S-01").back();
             EXPECT_EQ(sp.nomor, h.nomor_split);
             EXPECT_EQ(sp.keterangan, "SPLIT PENDAPATAN");
             const bool naik = QString(k.sandi) == "JASA";

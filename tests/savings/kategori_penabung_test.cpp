@@ -221,6 +221,24 @@ TEST_F(KategoriPenabungDb, ListingsOfOneCategory) {
     EXPECT_EQ(kode(savings::saring_tunggal(Tunggal::jawab, "ANI")), QStringList({"D1", "D2", "S1", "S2"}));
 }
 
+TEST_F(KategoriPenabungDb, ValueListsHoldActiveAndPassiveValuesOnceInOrderWithoutRegardToCase) {
+    akun("S1", "t", "a", "sibuhar", "y");
+    akun("S2", "t", "pa", "SIBUHAR", "y");  // the same value in other letters
+    akun("S3", "t", "ta", "LAMA", "y");     // only an inactive account holds it
+    akun("S4", "t", "a", "_KHUSUS", "y");
+    akun("S5", "t", "a", "Wajib", "y");
+    akun("S6", "t", "ta", "ANEKA", "y");
+    akun("S7", "t", "pa", "ANEKA", "y");
+    akun("S8", "t", "a", "barang", "y");
+    const QStringList p = savings::nilai_kategori(conn(), "produk");
+    ASSERT_EQ(p.size(), 5) << p.join(",").toStdString();
+    EXPECT_EQ(p[0], "_KHUSUS");
+    EXPECT_EQ(p[1], "ANEKA");
+    EXPECT_EQ(p[2], "barang");
+    EXPECT_EQ(p[3].toUpper(), "SIBUHAR");
+    EXPECT_EQ(p[4], "Wajib");
+}
+
 class SaldoPerTanggalPenabung : public KategoriPenabungDb {
 protected:
     void baris(const char* kode, const char* tanggal, double debet, double kredit) {
