@@ -69,7 +69,7 @@ void daftar_tabel_pemasok(db::Schema& s) {
     // The criteria's value lists ask, value by value, whether an active or
     // passive account holds it: the indexes on officer, sub-sector and product
     // carry the status, and replace the ones on the column alone.
-    s.upgrade(20, [](db::Connection& c) {
+    s.upgrade(120, [](db::Connection& c) {
         for (const char* lama : {"pemasok_kontak", "pemasok_deskripsi", "pemasok_produk"})
             c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(lama)));
     });
