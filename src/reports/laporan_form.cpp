@@ -23,6 +23,8 @@ namespace {
 const TombolLaporan kTombol[] = {
     {"a1", "Command3", "DataReport6"},   // balance sheet
     {"a2", "Command5", "DataReport21"},  // trial balance
+    {"a8", "btnneracasubgrup", "grupneraca"},        // balance sheet by group
+    {"a9", "btnneracapbgsb", "grupNeracaP"},         // trial balance by group
     {"a20", "btnanggaranNeraca", "AnggaranNeraca"},  // budget comparison, balance sheet
     {"a21", "btnanggaranRL", "AnggaranRL"},          // budget comparison, profit and loss
 };

@@ -6,6 +6,11 @@
 #include "ledger/report/common.h"
 #include "reports/anggaran.h"
 #include "reports/saldo.h"
+#include "core/database.h"
+#include "ledger/coa.h"
+#include "ui/jalankan.h"
+
+#include <tuple>
 
 namespace reports {
 
@@ -31,6 +36,16 @@ int kepala(Layout& l, const QString& nama_laporan) {
     ph.garis(QStringLiteral("lnKepala"), {0, 1540, l.lebar_isi(), 0});
     ph.setTinggi(1600);
     return 1030;
+}
+
+// The period line of the monthly statements: "Periode : Bulan <m> Tahun <y>".
+void baris_bulan_tahun(Layout& l) {
+    Bagian& ph = l.kepala_halaman();
+    l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode"));
+    ph.label(QStringLiteral("Label13"), {1700, 720, 600, 225}, QStringLiteral("Bulan "));
+    ph.label(QStringLiteral("Label12"), {2300, 720, 500, 225});
+    ph.label(QStringLiteral("Label15"), {2900, 720, 600, 225}, QStringLiteral("Tahun"));
+    ph.label(QStringLiteral("Label14"), {3500, 720, 1000, 225});
 }
 
 // Rows shown in amounts: the cents of the engine as rupiah.
@@ -129,11 +144,7 @@ Layout layout_DataReport21() {
     const int w = l.lebar_isi();
     const int y = kepala(l, QStringLiteral("Laporan Posisi Keuangan Percobaan"));
     Bagian& ph = l.kepala_halaman();
-    l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode"));
-    ph.label(QStringLiteral("Label13"), {1700, 720, 600, 225}, QStringLiteral("Bulan "));
-    ph.label(QStringLiteral("Label12"), {2300, 720, 500, 225});
-    ph.label(QStringLiteral("Label15"), {2900, 720, 600, 225}, QStringLiteral("Tahun"));
-    ph.label(QStringLiteral("Label14"), {3500, 720, 1000, 225});
+    baris_bulan_tahun(l);
     ph.label(QStringLiteral("Label1"), {72, y, 1000, 225}, QStringLiteral("GRUP")).bold();
     ph.label(QStringLiteral("Label8"), {300, y + 240, 3000, 225}, QStringLiteral("PERKIRAAN")).bold();
     ph.label(QStringLiteral("Label9"), {4000, y, 1900, 225}, QStringLiteral("DEBET"), Rata::Kanan).bold();
@@ -203,6 +214,204 @@ void pasang_DataReport21(Layout& l, db::Connection& conn, const Parameter& p) {
 }
 
 }  // namespace
+
+// ---- the four-level statements
+
+namespace {
+
+const QString kSak = QStringLiteral("sak");
+const QString kNoInduk = QStringLiteral("no_induk");
+const QString kNoSub = QStringLiteral("no_sub");
+
+struct Induk {
+    QString perkiraan, deskripsi;
+};
+
+// The group ('G') and sub-group ('SG') accounts by their name, as `grup2` and
+// `grup3` of a detail account name them; of two with one name the lower
+// number holds.
+struct IndukAkun {
+    QHash<QString, Induk> grup, sub;
+};
+
+IndukAkun baca_induk(db::Connection& conn) {
+    IndukAkun out;
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE tingkat IN ('G', 'SG') "
+                                       "ORDER BY perkiraan"));
+    while (q.next()) {
+        const Induk i{q.value(0).toString(), q.value(1).toString()};
+        QHash<QString, Induk>& h = q.value(2).toString().trimmed() == QLatin1String("G") ? out.grup : out.sub;
+        if (!h.contains(i.deskripsi.trimmed())) h.insert(i.deskripsi.trimmed(), i);
+    }
+    return out;
+}
+
+// The rows of the four levels: section, group account, sub-group account,
+// detail account. By group in the chart's order, then the group and the
+// sub-group account's numbers, then the detail number. A detail whose
+// `grup2` or `grup3` names no account stands under an empty heading at that
+// level, so the levels always add up to the grand total.
+Data empat_level(db::Connection& conn, const SaldoLaporan& s, const std::function<bool(const AkunLaporan&)>& ikut) {
+    const IndukAkun induk = baca_induk(conn);
+    struct Baris {
+        int grup;
+        Induk g, sg;
+        const AkunLaporan* a;
+    };
+    std::vector<Baris> rows;
+    for (const AkunLaporan& a : s.akun) {
+        if (!ikut(a)) continue;
+        const int g = ledger::indeks_grup(a.grup.trimmed());
+        rows.push_back({g < 0 ? 9 : g, induk.grup.value(a.grup2.trimmed()), induk.sub.value(a.grup3.trimmed()), &a});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Baris& x, const Baris& y) {
+        return std::tie(x.grup, x.g.perkiraan, x.sg.perkiraan, x.a->perkiraan) <
+               std::tie(y.grup, y.g.perkiraan, y.sg.perkiraan, y.a->perkiraan);
+    });
+    Data d({kSak, kNoInduk, QStringLiteral("induk"), kNoSub, QStringLiteral("sub"), QStringLiteral("perkiraan"),
+            QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo3")});
+    for (const Baris& b : rows)
+        d.tambah({b.a->sak, b.g.perkiraan, b.g.deskripsi, b.sg.perkiraan, b.sg.deskripsi, b.a->perkiraan,
+                  b.a->deskripsi, rp(b.a->debet), rp(b.a->kredit), rp(b.a->debet - b.a->kredit)});
+    return d;
+}
+
+bool akun_neraca(const AkunLaporan& a) {
+    return a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
+}
+
+// Column positions of the four-level layouts.
+constexpr int kXDebet = 4600, kXKredit = 6350, kXSaldo = 8100, kLebarUang = 1700;
+
+// A footer of one level: its caption, the heading it closes and the sums.
+void kaki_level(Bagian& b, const char* label, const char* teks, const QString& kolom, const char* f1, const char* f2,
+                const char* f3) {
+    if (label) b.label(QString::fromLatin1(label), {300, 30, 600, 225}, QStringLiteral("TOTAL")).bold();
+    b.field(QString::fromLatin1(teks), kolom, {label ? 950 : 300, 30, kXDebet - (label ? 1000 : 350), 225}).bold();
+    b.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 30, kLebarUang, 225}).bold();
+    b.jumlah(QString::fromLatin1(f2), QStringLiteral("kredit"), {kXKredit, 30, kLebarUang, 225}).bold();
+    if (f3)
+        b.jumlah(QString::fromLatin1(f3), QStringLiteral("saldo3"), {kXSaldo, 30, kLebarUang, 225}, kFormatKurung).bold();
+    b.setTinggi(300);
+}
+
+void kaki_total(Layout& l, const char* f1, const char* f2) {
+    Bagian& rf = l.kaki_laporan();
+    rf.garis(QStringLiteral("Line2"), {kXDebet, 30, kXKredit + kLebarUang - kXDebet, 0});
+    rf.label(QStringLiteral("Label8"), {300, 90, 1000, 225}, QStringLiteral("Total :")).bold();
+    rf.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 90, kLebarUang, 225}).bold();
+    rf.jumlah(QString::fromLatin1(f2), QStringLiteral("kredit"), {kXKredit, 90, kLebarUang, 225}).bold();
+    tambah_tanda_tangan(rf, 600, l.lebar_isi());
+    rf.setTinggi(1800);
+}
+
+// "Neraca per Group" and, with the balance column, "Neraca Percobaan per
+// Group".
+Layout layout_grup(bool percobaan) {
+    Layout l(percobaan ? QStringLiteral("Neraca Percobaan per Group") : QStringLiteral("Neraca per Group"));
+    const int y = kepala(l, percobaan ? QStringLiteral("Laporan Posisi Keuangan Percobaan")
+                                      : QStringLiteral("Laporan Posisi Keuangan"));
+    baris_bulan_tahun(l);
+    Bagian& ph = l.kepala_halaman();
+    if (percobaan) {
+        ph.label(QStringLiteral("Label17"), {72, y, 1000, 225}, QStringLiteral("Grup")).bold();
+        ph.label(QStringLiteral("Label18"), {300, y + 240, 1000, 225}, QStringLiteral("No Perkiraan")).bold();
+        ph.label(QStringLiteral("Label19"), {1350, y + 240, 3200, 225}, QStringLiteral("Keterangan")).bold();
+        ph.label(QStringLiteral("Label9"), {kXDebet, y, kLebarUang, 225}, QStringLiteral("Debet"), Rata::Kanan).bold();
+        ph.label(QStringLiteral("Label10"), {kXKredit, y, kLebarUang, 225}, QStringLiteral("Kredit"), Rata::Kanan).bold();
+        ph.label(QStringLiteral("Label16"), {kXSaldo, y, kLebarUang, 225}, QStringLiteral("Saldo"), Rata::Kanan).bold();
+        // The captions' own rule takes the place of the common one.
+        l.set_tampil(QStringLiteral("lnKepala"), false);
+        ph.garis(QStringLiteral("Line3"), {0, 1540, l.lebar_isi(), 0});
+    }
+    const int g1 = l.grup({kSak}, QStringLiteral("Section10"), QStringLiteral("Section11"));
+    l.kepala_grup(g1).field(QStringLiteral("txtkelompok"), kSak, {72, 30, 6000, 225}).bold();
+    l.kepala_grup(g1).setTinggi(285);
+    const int g2 = l.grup({kNoInduk}, QStringLiteral("Section8"), QStringLiteral("Section9"));
+    l.kepala_grup(g2).field(QStringLiteral("txtdeskripsi"), QStringLiteral("induk"), {150, 0, 6000, 225}).bold();
+    l.kepala_grup(g2).setTinggi(240);
+    const int g3 = l.grup({kNoSub}, QStringLiteral("Section6"), QStringLiteral("Section7"));
+    l.kepala_grup(g3).field(QStringLiteral("Text1"), QStringLiteral("sub"), {225, 0, 6000, 225});
+    l.kepala_grup(g3).setTinggi(240);
+
+    Bagian& d = l.detail();
+    d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {300, 0, 1000, 225});
+    d.field(QStringLiteral("Text2"), QStringLiteral("deskripsi"), {1350, 0, 3200, 225});
+    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {kXDebet, 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
+    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {kXKredit, 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
+    if (percobaan)
+        d.field(QStringLiteral("Text6"), QStringLiteral("saldo3"), {kXSaldo, 0, kLebarUang, 225}, kFormatKurung, Rata::Kanan);
+    d.setTinggi(240);
+
+    // Every footer carries the balance's sum in the trial balance.
+    kaki_level(l.kaki_grup(g3), "Label1", "Text3", QStringLiteral("sub"), "Function1", "Function2", percobaan ? "Function9" : nullptr);
+    kaki_level(l.kaki_grup(g2), "Label3", "Text4", QStringLiteral("induk"), "Function3", "Function4", percobaan ? "Function10" : nullptr);
+    kaki_level(l.kaki_grup(g1), "Label7", "Text5", kSak, "Function5", "Function6", percobaan ? "Function11" : nullptr);
+    l.kaki_halaman().nama = QStringLiteral("Section3K");
+    kaki_total(l, "Function7", "Function8");
+    return l;
+}
+
+void pasang_grup(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_umum(l, conn, p);
+    l.set_teks(QStringLiteral("Label12"), p.value(kBulan).toString());
+}
+
+void pasang_DataReport14(Layout& l, db::Connection& conn, const Parameter&) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
+    const QDate hari_ini = core::hari_ini();
+    l.set_teks(QStringLiteral("Label12"), QString::number(hari_ini.month()));
+    l.set_teks(QStringLiteral("Label14"), QString::number(hari_ini.year()));
+    pasang_tanda_tangan(l, baca_tanda_tangan(conn));
+}
+
+}  // namespace
+
+Layout layout_grupneraca() { return layout_grup(false); }
+Layout layout_grupNeracaP() { return layout_grup(true); }
+
+Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
+    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_dari(p)));
+    const AkunLaporan* rl = &s.akun_rl();
+    if (!percobaan) return empat_level(conn, s, akun_neraca);
+    return empat_level(conn, s, [rl](const AkunLaporan& a) { return &a != rl && a.kode2.trimmed() != QLatin1String("d"); });
+}
+
+Layout layout_DataReport14() {
+    Layout l(QStringLiteral("Neraca"));
+    kepala(l, QStringLiteral("Laporan Posisi Keuangan"));
+    baris_bulan_tahun(l);
+    const int g1 = l.grup({kSak}, QStringLiteral("Section10"), QStringLiteral("Section11"));
+    l.kepala_grup(g1).field(QStringLiteral("Text1"), kSak, {72, 30, 6000, 225}).bold();
+    l.kepala_grup(g1).setTinggi(285);
+    const int g2 = l.grup({kNoInduk}, QStringLiteral("Section8"), QStringLiteral("Section9"));
+    l.kepala_grup(g2).field(QStringLiteral("txtdeskripsi"), QStringLiteral("induk"), {150, 0, 6000, 225}).bold();
+    l.kepala_grup(g2).setTinggi(240);
+    const int g3 = l.grup({kNoSub}, QStringLiteral("Section6"), QStringLiteral("Section7"));
+    l.kepala_grup(g3).setTinggi(0);
+    // One line per sub-group: the detail accounts are not listed one by one.
+    l.detail().setTinggi(0);
+    kaki_level(l.kaki_grup(g3), nullptr, "Text3", QStringLiteral("sub"), "Function1", "Function2", nullptr);
+    l.kaki_grup(g3).setTinggi(240);
+    kaki_level(l.kaki_grup(g2), "Label3", "Text4", QStringLiteral("induk"), "Function3", "Function4", nullptr);
+    kaki_level(l.kaki_grup(g1), "Label7", "Text5", kSak, "Function5", "Function6", nullptr);
+    l.kaki_halaman().nama = QStringLiteral("Section3i");
+    kaki_total(l, "Function7", "Function8");
+    return l;
+}
+
+Data data_DataReport14(db::Connection& conn) {
+    // The running totals as they stand: no date, no journal line, no result.
+    SaldoLaporan s = total_berjalan(conn);
+    s.netto();
+    return empat_level(conn, s, akun_neraca);
+}
+
+void tampil_neraca_awal(QWidget* parent) {
+    ui::jalankan(parent, QString::fromLatin1(kGagal1), [&] {
+        ledger::report::pratinjau(buat_laporan(QStringLiteral("DataReport14"), core::db(), {}), parent);
+    });
+}
 
 // ---- the budget comparisons
 
@@ -302,6 +511,12 @@ void daftar_laporan_neraca() {
     const Parameter contoh{{kBulan, QStringLiteral(" 2")}, {kTahun, QStringLiteral("2024")}};
     daftar_laporan({QStringLiteral("DataReport6"), layout_DataReport6, data_DataReport6, pasang_DataReport6, contoh});
     daftar_laporan({QStringLiteral("DataReport21"), layout_DataReport21, data_DataReport21, pasang_DataReport21, contoh});
+    daftar_laporan({QStringLiteral("grupneraca"), layout_grupneraca,
+                    [](db::Connection& c, const Parameter& p) { return data_grup(c, p, false); }, pasang_grup, contoh});
+    daftar_laporan({QStringLiteral("grupNeracaP"), layout_grupNeracaP,
+                    [](db::Connection& c, const Parameter& p) { return data_grup(c, p, true); }, pasang_grup, contoh});
+    daftar_laporan({QStringLiteral("DataReport14"), layout_DataReport14,
+                    [](db::Connection& c, const Parameter&) { return data_DataReport14(c); }, pasang_DataReport14, {}});
     for (const bool neraca : {true, false})
         daftar_laporan({neraca ? QStringLiteral("AnggaranNeraca") : QStringLiteral("AnggaranRL"),
                         [neraca] {

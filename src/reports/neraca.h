@@ -6,6 +6,8 @@
 
 #include "ledger/report/registry.h"
 
+class QWidget;
+
 namespace reports {
 
 ledger::report::Layout layout_DataReport6();
@@ -21,6 +23,23 @@ ledger::report::Data data_DataReport21(db::Connection& conn, const ledger::repor
 // normal sense of its number (debet), the month's budget (kredit) and the
 // difference (saldo3); the surplus account's actual is the result.
 ledger::report::Data data_anggaran(db::Connection& conn, const ledger::report::Parameter& p, bool neraca);
+
+// The statements of four levels: section (`sak`), group account, sub-group
+// account, detail account. "grupneraca" (a8) lists the balance-sheet accounts
+// to the month end and "grupNeracaP" (a9) every detail account but the result
+// account and those marked 'd', with `saldo3` = debet - kredit; both netted,
+// the result on the result account.
+ledger::report::Layout layout_grupneraca();
+ledger::report::Layout layout_grupNeracaP();
+ledger::report::Data data_grup(db::Connection& conn, const ledger::report::Parameter& p, bool percobaan);
+
+// "DataReport14" (a7): the balance-sheet accounts' running totals netted to
+// their larger side, summed per sub-group, group account and section, under
+// today's month and year.
+ledger::report::Layout layout_DataReport14();
+ledger::report::Data data_DataReport14(db::Connection& conn);
+// Shows DataReport14's preview; a failure stops with the statement's message.
+void tampil_neraca_awal(QWidget* parent);
 
 void daftar_laporan_neraca();
 

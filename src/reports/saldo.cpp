@@ -127,6 +127,14 @@ void SaldoLaporan::bruto() {
     }
 }
 
+void SaldoLaporan::netto() {
+    for (AkunLaporan& a : akun) {
+        const qint64 d = a.debet_bruto, k = a.kredit_bruto;
+        a.debet = d > k ? d - k : 0;
+        a.kredit = d > k ? 0 : k - d;
+    }
+}
+
 void SaldoLaporan::netto_dengan_hasil() {
     qint64 pendapatan = 0, hpp = 0, biaya = 0;
     for (AkunLaporan& a : akun) {
@@ -144,7 +152,7 @@ void SaldoLaporan::netto_dengan_hasil() {
 
 SaldoLaporan baca_akun_laporan(db::Connection& conn) {
     SaldoLaporan s;
-    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak FROM coa "
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, grup2, grup3 FROM coa "
                                        "WHERE tingkat = 'D' ORDER BY perkiraan"));
     while (q.next()) {
         AkunLaporan a;
@@ -154,6 +162,8 @@ SaldoLaporan baca_akun_laporan(db::Connection& conn) {
         a.kode = q.value(3).toString();
         a.kode2 = q.value(4).toString();
         a.sak = q.value(5).toString();
+        a.grup2 = q.value(6).toString();
+        a.grup3 = q.value(7).toString();
         s.indeks_.insert(kunci_akun(a.perkiraan), int(s.akun.size()));
         s.akun.push_back(std::move(a));
     }

@@ -84,6 +84,7 @@ bool debet_normal(const QString& perkiraan);
 
 struct AkunLaporan {
     QString perkiraan, deskripsi, grup, kode, kode2, sak;
+    QString grup2, grup3;  // the names of the group and sub-group accounts above
     qint64 debet_bruto = 0, kredit_bruto = 0;  // the summed sides, cents
     qint64 debet = 0, kredit = 0;              // what the statement shows, cents
     // The balance in the account's normal sense from the summed sides.
@@ -106,6 +107,8 @@ struct SaldoLaporan {
     void tambah(const std::vector<JumlahAkun>& jumlah);
     // Shows the gross sides as they are.
     void bruto();
+    // Nets each account to its larger side, equal sides to 0 and 0.
+    void netto();
     // Nets each account to its larger side and puts the result on the 'rl'
     // account's credit, keeping its netted debit; without any sum nothing is
     // put there.
