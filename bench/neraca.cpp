@@ -3,7 +3,9 @@
 // 'rl' account, rows in group order) beside its floor, the same grouped query
 // read and netted through the bare C API; the balance sheet's pages laid out;
 // the current month's trial balance from the running totals beside its floor;
-// the budget comparison of profit and loss to a month end beside its floor.
+// the budget comparison of profit and loss to a month end beside its floor;
+// the balance sheet and the trial balance by group and the running totals'
+// balance sheet, rows in four levels, beside theirs.
 #include "core/clock.h"
 #include "core/database.h"
 #include "db/open.h"
@@ -14,14 +16,33 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
 using bare::kode_akun;
 QString g_db;
 
-void buat(const QString& path) { bare::buku_besar(path); }
+// The shared ledger with four group accounts per group and five sub-groups
+// under each, every detail account under one of them.
+void buat(const QString& path) {
+    bare::buku_besar(path);
+    bare::Database db(path);
+    db.exec("BEGIN");
+    db.exec("UPDATE coa SET grup2 = grup || ' ' || (CAST(substr(perkiraan, 4) AS INTEGER) % 4), "
+            "grup3 = grup || ' ' || (CAST(substr(perkiraan, 4) AS INTEGER) % 4) || '.' || "
+            "(CAST(substr(perkiraan, 4) AS INTEGER) / 4 % 5) WHERE tingkat = 'D'");
+    db.exec("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat, debet1, kredit1, saldo1) "
+            "SELECT DISTINCT substr(perkiraan, 1, 3) || '0' || (CAST(substr(perkiraan, 4) AS INTEGER) % 4) || '00', "
+            "grup2, grup, 'G', 0, 0, 0 FROM coa WHERE tingkat = 'D'");
+    db.exec("INSERT INTO coa (perkiraan, deskripsi, grup, tingkat, grup2, debet1, kredit1, saldo1) "
+            "SELECT DISTINCT substr(perkiraan, 1, 3) || '0' || (CAST(substr(perkiraan, 4) AS INTEGER) % 4) || "
+            "(CAST(substr(perkiraan, 4) AS INTEGER) / 4 % 5) || '1', grup3, grup, 'SG', grup2, 0, 0, 0 "
+            "FROM coa WHERE tingkat = 'D'");
+    db.exec("COMMIT");
+}
 
 const ledger::report::Parameter kJuni{{"bulan", " 6"}, {"tahun", "2024"}};
 
@@ -34,19 +55,28 @@ void BalanceSheet(benchmark::State& state) {
 }
 BENCHMARK(BalanceSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same work on the bare engine: the detail accounts by number, the sums
-// to the month end in one grouped query, each account netted, the result by
-// group onto the 'rl' account, the balance-sheet rows kept.
-void BalanceSheetBareC(benchmark::State& state) {
+// The balance sheet's work on the bare engine: the detail accounts by number,
+// the sums to the month end in one grouped query (or, for the running totals,
+// the accounts' own totals), each account netted, the result by group onto
+// the 'rl' account, the balance-sheet rows kept; with `grup`, the group and
+// sub-group accounts by name and the rows sorted by group, their numbers and
+// the detail number.
+enum class Sumber { Jurnal, JurnalGrup, TotalGrup };
+void neraca_bare(benchmark::State& state, Sumber sumber) {
+    const bool grup = sumber != Sumber::Jurnal, jurnal = sumber != Sumber::TotalGrup;
     bare::Database db(g_db);
-    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi FROM coa WHERE tingkat = 'D' "
-                                      "ORDER BY perkiraan");
+    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi, grup2, grup3, debet1, kredit1 "
+                                      "FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
+    bare::Statement induk(db.handle(), "SELECT perkiraan, deskripsi, tingkat FROM coa WHERE tingkat IN ('G', 'SG') "
+                                       "ORDER BY perkiraan");
     bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
     bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
                                         "GROUP BY perkiraan");
     struct A {
-        std::string kode, grup, jenis, sak, nama;
+        std::string kode, grup, jenis, sak, nama, grup2, grup3;
         long long d = 0, k = 0;
+        int urut = 0;
+        std::string g, sg;
     };
     size_t rows = 0;
     for (auto _ : state) {
@@ -54,20 +84,31 @@ void BalanceSheetBareC(benchmark::State& state) {
         std::unordered_map<std::string, size_t> indeks;
         while (akun.row()) {
             indeks.emplace(akun.string(0), semua.size());
-            semua.push_back({akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4)});
+            A a{akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4)};
+            if (grup) {
+                a.grup2 = akun.string(5);
+                a.grup3 = akun.string(6);
+            }
+            if (!jurnal) {
+                a.d = std::llround(akun.number(7) * 100);
+                a.k = std::llround(akun.number(8) * 100);
+            }
+            semua.push_back(std::move(a));
         }
         akun.reset();
         rl.row();
         const size_t r = indeks.at(rl.string(0));
         rl.reset();
-        jumlah.text(1, "2024-07-01");
         long long hasil = 0;
-        while (jumlah.row()) {
-            A& a = semua[indeks.at(jumlah.string(0))];
-            a.d += std::llround(jumlah.number(1) * 100);
-            a.k += std::llround(jumlah.number(2) * 100);
+        if (jurnal) {
+            jumlah.text(1, "2024-07-01");
+            while (jumlah.row()) {
+                A& a = semua[indeks.at(jumlah.string(0))];
+                a.d += std::llround(jumlah.number(1) * 100);
+                a.k += std::llround(jumlah.number(2) * 100);
+            }
+            jumlah.reset();
         }
-        jumlah.reset();
         for (A& a : semua) {
             if (a.grup == "PENDAPATAN") hasil += a.k - a.d;
             else if (a.grup == "BIAYA") hasil -= a.d - a.k;
@@ -75,15 +116,32 @@ void BalanceSheetBareC(benchmark::State& state) {
             a.d = d > k ? d - k : 0;
             a.k = d > k ? 0 : k - d;
         }
-        semua[r].k = hasil;
-        std::vector<const A*> neraca;
-        for (const A& a : semua)
+        if (jurnal) semua[r].k = hasil;
+        std::vector<A*> neraca;
+        for (A& a : semua)
             if (a.jenis == "n") neraca.push_back(&a);
+        if (grup) {
+            std::unordered_map<std::string, std::string> g, sg;
+            while (induk.row()) (induk.string(2) == "G" ? g : sg).emplace(induk.string(1), induk.string(0));
+            induk.reset();
+            static const std::vector<std::string> kUrut = {"AKTIVA", "HUTANG", "MODAL", "PENDAPATAN", "HPP",
+                                                           "BIAYA", "PENDAPATAN LAIN", "BIAYA LAIN", "PAJAK"};
+            for (A* a : neraca) {
+                a->urut = int(std::find(kUrut.begin(), kUrut.end(), a->grup) - kUrut.begin());
+                if (auto it = g.find(a->grup2); it != g.end()) a->g = it->second;
+                if (auto it = sg.find(a->grup3); it != sg.end()) a->sg = it->second;
+            }
+            std::stable_sort(neraca.begin(), neraca.end(), [](const A* x, const A* y) {
+                return std::tie(x->urut, x->g, x->sg, x->kode) < std::tie(y->urut, y->g, y->sg, y->kode);
+            });
+        }
         rows = neraca.size();
         benchmark::DoNotOptimize(neraca.data());
     }
     state.counters["rows"] = double(rows);
 }
+
+void BalanceSheetBareC(benchmark::State& state) { neraca_bare(state, Sumber::Jurnal); }
 BENCHMARK(BalanceSheetBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BalanceSheetPages(benchmark::State& state) {
@@ -200,11 +258,45 @@ void BudgetComparisonBareC(benchmark::State& state) {
 }
 BENCHMARK(BudgetComparisonBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void GroupBalanceSheet(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::set_jam(QDateTime(QDate(2024, 12, 20), QTime(9, 0)));
+    int rows = 0;
+    for (auto _ : state) rows = reports::data_grup(*conn, kJuni, false).baris();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(GroupBalanceSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void GroupTrialBalance(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::set_jam(QDateTime(QDate(2024, 12, 20), QTime(9, 0)));
+    int rows = 0;
+    for (auto _ : state) rows = reports::data_grup(*conn, kJuni, true).baris();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(GroupTrialBalance)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void GroupBalanceSheetBareC(benchmark::State& state) { neraca_bare(state, Sumber::JurnalGrup); }
+BENCHMARK(GroupBalanceSheetBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void RunningTotalsBalanceSheet(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    int rows = 0;
+    for (auto _ : state) rows = reports::data_DataReport14(*conn).baris();
+    state.counters["rows"] = rows;
+}
+BENCHMARK(RunningTotalsBalanceSheet)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void RunningTotalsBalanceSheetBareC(benchmark::State& state) { neraca_bare(state, Sumber::TotalGrup); }
+BENCHMARK(RunningTotalsBalanceSheetBareC)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { buat(g_db = dir.filePath("neraca.db")); },
         {{"BalanceSheet", "BalanceSheetBareC"}, {"TrialBalanceCurrentMonth", "TrialBalanceCurrentMonthBareC"},
-         {"BudgetComparison", "BudgetComparisonBareC"}});
+         {"BudgetComparison", "BudgetComparisonBareC"}, {"GroupBalanceSheet", "GroupBalanceSheetBareC"},
+         {"GroupTrialBalance", "GroupBalanceSheetBareC"},
+         {"RunningTotalsBalanceSheet", "RunningTotalsBalanceSheetBareC"}});
 }

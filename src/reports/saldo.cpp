@@ -150,10 +150,12 @@ void SaldoLaporan::netto_dengan_hasil() {
     if (ada_baris) akun[size_t(rl)].kredit = hasil;
 }
 
-SaldoLaporan baca_akun_laporan(db::Connection& conn) {
+// The detail accounts; with `total` their running totals as the gross sides,
+// read in the same pass.
+SaldoLaporan baca_akun(db::Connection& conn, bool total) {
     SaldoLaporan s;
-    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, grup2, grup3 FROM coa "
-                                       "WHERE tingkat = 'D' ORDER BY perkiraan"));
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, grup2, grup3, debet1, "
+                                       "kredit1 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
     while (q.next()) {
         AkunLaporan a;
         a.perkiraan = q.value(0).toString();
@@ -164,6 +166,11 @@ SaldoLaporan baca_akun_laporan(db::Connection& conn) {
         a.sak = q.value(5).toString();
         a.grup2 = q.value(6).toString();
         a.grup3 = q.value(7).toString();
+        if (total) {
+            a.debet_bruto = core::sen(q.value(8).toDouble());
+            a.kredit_bruto = core::sen(q.value(9).toDouble());
+            s.ada_baris = true;
+        }
         s.indeks_.insert(kunci_akun(a.perkiraan), int(s.akun.size()));
         s.akun.push_back(std::move(a));
     }
@@ -179,6 +186,8 @@ SaldoLaporan baca_akun_laporan(db::Connection& conn) {
     return s;
 }
 
+SaldoLaporan baca_akun_laporan(db::Connection& conn) { return baca_akun(conn, false); }
+
 SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir) {
     SaldoLaporan s = baca_akun_laporan(conn);
     s.tambah(jumlah_per_akun(conn, {QDate(), akhir}));
@@ -186,14 +195,7 @@ SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir) {
     return s;
 }
 
-SaldoLaporan total_berjalan(db::Connection& conn) {
-    SaldoLaporan s = baca_akun_laporan(conn);
-    std::vector<JumlahAkun> total;
-    auto q = conn.query(QStringLiteral("SELECT perkiraan, debet1, kredit1 FROM coa WHERE tingkat = 'D'"));
-    while (q.next()) total.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
-    s.tambah(total);
-    return s;
-}
+SaldoLaporan total_berjalan(db::Connection& conn) { return baca_akun(conn, true); }
 
 void urut_grup(std::vector<const AkunLaporan*>& rows,
                const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,

@@ -116,7 +116,7 @@ struct SaldoLaporan {
 
 private:
     QHash<QString, int> indeks_;
-    friend SaldoLaporan baca_akun_laporan(db::Connection& conn);
+    friend SaldoLaporan baca_akun(db::Connection& conn, bool total);
 };
 
 // The detail accounts and the 'rl' account; a missing 'rl' link or account is
