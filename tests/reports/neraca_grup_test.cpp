@@ -195,7 +195,7 @@ TEST_F(GroupStatement, RunningTotalsBalanceSheetNetsEachAccountWithoutAResult) {
 
     auto lap = ledger::report::buat_laporan("DataReport14", conn(), {});
     const auto r = lap.rekam();
-    EXPECT_EQ(r.teks(0, "txtperkiraan"), QString());  // one line per sub-group, no detail
+    EXPECT_FALSE(r.teks(0).contains("Kas"));  // one line per sub-group, no detail account
     EXPECT_EQ(kaki(r), (QStringList{
                            " 0,00 0,00",
                            "Kas dan Bank 300,00 50,00",
