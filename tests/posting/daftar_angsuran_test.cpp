@@ -6,7 +6,17 @@
 #include "db/connection.h"
 #include "posting/angsuran_test.h"
 #include "posting/daftar_angsuran.h"
+#include "posting/bayar_angsuran_form.h"
 #include "support/rekening.h"
+#include "ui/forms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -258,6 +268,54 @@ TEST_F(DaftarAngsuranTest, PostingSetIsTheListedTickedLoansAndRefusesAStaleList)
     conn().execute("UPDATE pelanggan SET status2 = 'l' WHERE kode = 'F1'");
     EXPECT_THROW(pilih_angsuran(conn(), b, t.daftar, k, k), core::UserError);
     EXPECT_EQ(kolom("F2", "status4")[0].toString(), "n");
+}
+
+TEST_F(DaftarAngsuranTest, WindowListsTotalsSearchesAndGuardsThePostingSet) {
+    pin("F1", "f", 1000000, 1.5, 12, 1000000, 15000);  // 98,333.33 -> 98,400
+    pin("F2", "f", 1200000, 1.5, 12, 600000, 18000);   // 118,000
+    auto* form = dynamic_cast<FormAngsuran*>(ui::forms().open("POFlat"));
+    ASSERT_TRUE(form);
+    form->DTPicker1->setDate(kTanggal);
+    auto f = [](double x) { return core::format_angka(x); };
+
+    // No to rounding, Yes to the interest reference.
+    prompter_.answer(false);
+    prompter_.answer(true);
+    QTest::mouseClick(form->btntampil, Qt::LeftButton);
+    EXPECT_EQ(pilihan_angsuran(MetodeAngsuran::Flat).pembulatan, "ganjil");
+    EXPECT_EQ(pilihan_angsuran(MetodeAngsuran::Flat).acuan_bunga, "bunga");
+    ASSERT_EQ(form->daftar().size(), 2);
+    EXPECT_EQ(form->Text9->text(), "2");
+    EXPECT_EQ(form->Text3->text(), f(216333.33));
+    EXPECT_EQ(form->Text5->text(), f(216400));
+    EXPECT_EQ(form->Text6->text(), "0");
+    EXPECT_FALSE(form->Command6->isEnabled());
+
+    // Yes to rounding: the difference shows and follows a tick.
+    QTest::mouseClick(form->btntampil, Qt::LeftButton);
+    EXPECT_EQ(form->Text6->text(), f(66.67));
+    EXPECT_TRUE(form->Command6->isEnabled());
+    auto* m = form->ListView1->model();
+    m->setData(m->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(form->Text9->text(), "1");
+    EXPECT_EQ(form->Text6->text(), f(0));
+    form->Check1->click();  // clears every tick
+    EXPECT_EQ(form->Text9->text(), "0");
+    form->Check1->click();
+    EXPECT_EQ(form->Text9->text(), "2");
+
+    // The search box: Enter finds F2.
+    form->Text7->setText(QStringLiteral("F2"));
+    QTest::keyClick(form->Text7, Qt::Key_Return);
+    EXPECT_EQ(form->ListView1->currentIndex().row(), 1);
+
+    const SetAngsuran s = form->pilih_angsuran();
+    EXPECT_EQ(s.baris.size(), 2u);
+    EXPECT_EQ(form->Text4->text(), s.uraian);
+    // Criteria changed since the list: refused.
+    form->chkProduk->setChecked(true);
+    EXPECT_THROW(form->pilih_angsuran(), core::UserError);
+    form->close();
 }
 
 }  // namespace
