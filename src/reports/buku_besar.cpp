@@ -292,12 +292,16 @@ Data data_ArusKas(db::Connection& conn, const Parameter& p) {
     const QStringList sel{"T1", "T2", "T3", "T4", "T5", "n1", "n2", "n3", "n4"};
     const Data rows = TempReport(conn, sel).baca({QStringLiteral("T3")});
     // One group per counter-account and description, where its first row stands.
-    std::vector<int> urut(size_t(rows.baris()));
-    for (int i = 0; i < rows.baris(); ++i) urut[size_t(i)] = i;
+    std::vector<int> urut(size_t(rows.baris())), grup(size_t(rows.baris()));
     QHash<QString, int> pertama;
-    const auto kunci = [&](int r) { return rows.nilai(r, 2).toString() + QChar(0) + rows.nilai(r, 3).toString(); };
-    for (int r : urut) pertama.insert(kunci(r), std::min(pertama.value(kunci(r), r), r));
-    std::stable_sort(urut.begin(), urut.end(), [&](int a, int b) { return pertama.value(kunci(a)) < pertama.value(kunci(b)); });
+    for (int r = 0; r < rows.baris(); ++r) {
+        urut[size_t(r)] = r;
+        const QString k = rows.nilai(r, 2).toString() + QChar(0) + rows.nilai(r, 3).toString();
+        auto it = pertama.constFind(k);
+        if (it == pertama.constEnd()) it = pertama.insert(k, r);
+        grup[size_t(r)] = *it;
+    }
+    std::stable_sort(urut.begin(), urut.end(), [&](int a, int b) { return grup[size_t(a)] < grup[size_t(b)]; });
     Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("t4"), QStringLiteral("t5"),
             QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3"), QStringLiteral("n4")});
     for (int r : urut) {
