@@ -29,6 +29,8 @@ TEST(DibulatkanAngsuran, RoundsUpToHundredsAndSpellsWholeRupiah) {
         {1150.40, 1200},        {1100.40, 1100.40},       {1199.60, 1199.60},      {1, 1},
         {1150.50, 1200},        {1050.50, 1100},          {1249.50, 1300},         {1000, 1000},
         {0, 0},                 {16777217.3, 16777300},   {20000050, 20000100},    {123456789012.4, 123456789100},
+        // Single precision would read these as 16,777,300 and keep it; a 32-bit whole would overflow.
+        {16777301, 16777400},   {2147483701, 2147483800},
     };
     for (const auto& k : kasus) EXPECT_DOUBLE_EQ(dibulatkan_angsuran(k.jumlah), k.bulat) << k.jumlah;
 
