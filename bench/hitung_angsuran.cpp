@@ -4,7 +4,7 @@
 // method, in one transaction under the save lock. Beside it, its floor: the
 // same reads and updates through the bare engine in one transaction.
 #include "core/session.h"
-#include "floor.h"
+#include "angsuran_floor.h"
 #include "loans/angsuran.h"
 #include "posting/hitung_angsuran.h"
 
@@ -49,62 +49,12 @@ BENCHMARK(HitungAngsuran)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void FloorHitungAngsuran(benchmark::State& state) {
     bare::Database db(g_path);
-    sqlite3* h = db.handle();
-    bare::Statement ambil(h, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'");
-    bare::Statement lepas(h, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
-    bare::Statement semua(h, "SELECT id, kode, batas_kredit, bunga, waktu, pinjaman, totalbunga, tbunga "
-                             "FROM pelanggan WHERE keterangan = 'f' AND status2 = 'a' AND "
-                             "(CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END) >= 1 "
-                             "ORDER BY kode");
-    bare::Statement pilih(h, "SELECT id FROM pelanggan WHERE keterangan = 'f' AND status2 = 'a' AND "
-                             "(CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END) >= 1 "
-                             "ORDER BY kode");
-    bare::Statement pm(h, "SELECT Nilai FROM tambahan2 WHERE kode = 'pm'");
-    bare::Statement bunga(h, "UPDATE pelanggan SET tbunga = ?, status4 = 'n' WHERE id = ?");
-    bare::Statement pokok(h, "UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?");
-    struct Baris {
-        long long id;
-        std::string kode;
-        loans::Pinjaman p;
-    };
-    std::vector<Baris> baris;
-    std::unordered_map<long long, size_t> letak;
-    std::vector<size_t> dipilih;
+    bare::HitungAngsuranFloor f(db.handle());
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
-        ambil.run();
-        baris.clear();
-        letak.clear();
-        dipilih.clear();
-        while (semua.row()) {
-            Baris b{semua.integer(0), semua.string(1), {}};
-            b.p.metode = loans::Metode::Flat;
-            b.p.batas_kredit = semua.number(2);
-            b.p.bunga = semua.number(3);
-            b.p.waktu = semua.number(4);
-            b.p.pinjaman = semua.number(5);
-            b.p.totalbunga = semua.number(6);
-            b.p.tbunga = semua.number(7);
-            letak.emplace(b.id, baris.size());
-            baris.push_back(std::move(b));
-        }
-        semua.reset();
-        while (pilih.row()) dipilih.push_back(letak.at(pilih.integer(0)));
-        pilih.reset();
-        const double batas = pm.row() ? pm.number(0) : 0;
-        pm.reset();
-        for (size_t i : dipilih) {
-            Baris& b = baris[i];
-            b.p.tbunga = loans::bunga_angsuran(b.p, batas, true);
-            bunga.real(1, b.p.tbunga).int64(2, b.id).run();
-        }
-        for (const Baris& b : baris) {
-            const double pk = *loans::pokok_angsuran(b.p);
-            pokok.real(1, pk).real(2, pk + b.p.tbunga).int64(3, b.id).run();
-        }
-        lepas.run();
+        const size_t n = f.hitung(true, [] {});
         db.exec("COMMIT");
-        benchmark::DoNotOptimize(baris.size());
+        benchmark::DoNotOptimize(n);
     }
 }
 BENCHMARK(FloorHitungAngsuran)->Unit(benchmark::kMillisecond)->Iterations(5);

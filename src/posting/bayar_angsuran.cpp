@@ -30,6 +30,7 @@ const BentukAngsuran kFlat{
     QStringLiteral("POSTING ANGSURAN FLAT : "),
     true,
     QStringLiteral("Angsuran Pinjaman FLAT"),
+    true,
 };
 
 const BentukAngsuran kAnuitas{
@@ -51,6 +52,7 @@ const BentukAngsuran kAnuitas{
     QStringLiteral("POSTING ANGSURAN ANUI : "),
     false,
     QStringLiteral("Angsuran Pinjaman ANUITAS"),
+    true,
 };
 
 using Kolom = ledger::report::KolomKerja<BarisAngsuran>;

@@ -57,6 +57,7 @@ struct BentukAngsuran {
     QString awal_jurnal;    // the journal text before the selection description
     bool ke_kartu;          // the card line carries the instalment number
     QString judul_rekap;    // the recap's title
+    bool buang_bunga_negatif;  // a loan whose interest part is below 0 stays off the list
 };
 
 const BentukAngsuran& bentuk_angsuran(MetodeAngsuran m);

@@ -8,6 +8,7 @@
 #include "ledger/report/daftar_kerja_form.h"
 #include "loans/saring_batch_form.h"
 #include "posting/hitung_angsuran.h"
+#include "loans/posting_jasa.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
@@ -172,7 +173,11 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     total->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, Text1, Text2, Text3, Text5}) total->addWidget(w);
     utama->addLayout(total);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool on) { model_->pilih_semua(on); });
+    model_->berubah = [this] { tampil_total(); };
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+        model_->pilih_semua(on);
+        tampil_total();
+    });
 
     // The two accounts side by side, so that the list keeps its height.
     Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Perkiraan bentuk pembayaran"), this), QStringLiteral("Frame2"));
@@ -222,6 +227,8 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     Label17 = label(this, QStringLiteral("Label17"), QStringLiteral("Pencarian Data"));
     Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
     Text7->setMaximumWidth(200);
+    Text7->setProperty("enterAction", true);
+    connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
     auto* tombol = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{ctk_bukti, Command2, Command4, Command1, btnexcel, Command5})
         tombol->addWidget(w);
@@ -293,20 +300,72 @@ void FormAngsuran::closeEvent(QCloseEvent* e) {
 
 void FormAngsuran::tampilkan() {
     if (sibuk_) return;
+    const bool bulat = ui::prompter().ask(QStringLiteral("Yes (Y) : Memakai pembulatan angsuran\n"
+                                                         "No (N) : Tidak memakai pembulatan angsuran"),
+                                          QStringLiteral("Konfirmasi Pembulatan Angusran"), ui::Icon::Question);
+    const bool acuan = ui::prompter().ask(bentuk_.tanya_acuan, QStringLiteral("Konfirmasi Acuan Bunga"),
+                                          ui::Icon::Question);
+    PilihanAngsuran& pilihan = pilihan_angsuran(bentuk_.metode);
+    pilihan.acuan_bunga = acuan ? QStringLiteral("bunga") : QStringLiteral("tidak");
+    pilihan.pembulatan = bulat ? QStringLiteral("genap") : QStringLiteral("ganjil");
+
     const loans::KriteriaBatch k = kriteria();
     sibuk_ = true;
-    HasilHitungAngsuran h;
+    std::optional<TampilAngsuran> t;
     {
-        // The computation holds the database in one transaction: the window
-        // stays still meanwhile, the bar moves.
+        // The computation and the fill hold the database in one transaction:
+        // the window stays still meanwhile, the bar moves.
         ui::JalanBatch jalan(this, P1, 1.0);
+        Frame4->setEnabled(false);
         ui::jalankan(this, kGagal, [&] {
-            h = hitung_angsuran(core::db(), loans::metode_dari_kode(bentuk_.kode_metode), k,
-                                pilihan_angsuran(bentuk_.metode).acuan_bunga, jalan.kemajuan());
+            t = tampilkan_angsuran(core::db(), bentuk_, k, pilihan.acuan_bunga, jalan.kemajuan());
         });
+        Frame4->setEnabled(kontrol_tahap(tahap_).kriteria);
     }
     sibuk_ = false;
-    if (!h.dilewati.isEmpty()) ui::prompter().message(pesan_dilewati(h.dilewati), QStringLiteral("Pesan"));
+    if (t && !t->hitung.dilewati.isEmpty())
+        ui::prompter().message(pesan_dilewati(t->hitung.dilewati), QStringLiteral("Pesan"));
+    if (t && t->daftar.size() == 0) {
+        ui::prompter().message(QString::fromLatin1(loans::kBelumAdaDiposting), {});
+    } else if (t) {
+        model_->isi(std::move(t->daftar));
+        dibuat_ = k;
+        Check1->setChecked(true);
+        set_tahap(Tahap::Didaftar);
+        tampil_total();
+    }
+    cari_.lupa();
+    Text7->clear();
+    Command6->setEnabled(bulat && kontrol_tahap(tahap_).pemilih);
+    if (!bulat) Text6->setText(QStringLiteral("0"));
+}
+
+void FormAngsuran::tampil_total() {
+    const TotalAngsuran t = total_angsuran(model_->d, pilihan_angsuran(bentuk_.metode).pembulatan);
+    Text1->setText(t.pokok);
+    Text2->setText(t.jasa);
+    Text3->setText(t.angsuran);
+    Text5->setText(t.dibulatkan);
+    Text6->setText(t.selisih);
+    Text9->setText(t.dipilih);
+}
+
+void FormAngsuran::cari() {
+    const HasilCariAngsuran h = cari_.cari(model_->d, Text7->text());
+    if (h.tidak_ditemukan) {
+        ui::prompter().message(QStringLiteral("Tidak ditemukan"), {});
+        return;
+    }
+    if (h.baris < 0) return;
+    ListView1->selectRow(h.baris);
+    ListView1->scrollTo(model_->index(h.baris, 0));
+    ListView1->setFocus();
+}
+
+SetAngsuran FormAngsuran::pilih_angsuran() {
+    SetAngsuran s = posting::pilih_angsuran(core::db(), bentuk_, model_->d, dibuat_, kriteria());
+    Text4->setText(s.uraian);
+    return s;
 }
 
 void FormAngsuran::pilih_akun(bool selisih) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "posting/bayar_angsuran.h"
+#include "posting/daftar_angsuran.h"
 
 #include "ui/kelas_widget.h"
 
@@ -53,14 +54,22 @@ public:
     Tahap tahap() const { return tahap_; }
     // Moves the window to a state: its controls follow the state table.
     void set_tahap(Tahap t);
+    // The posting set for "Cetak Rekap", "Bukti Angsuran" and "Posting": the
+    // ticks written into the loans, `Text4` the criteria's description.
+    // Refuses (UserError) without a list built in this opening for the
+    // criteria now shown.
+    SetAngsuran pilih_angsuran();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void pilih_akun(bool selisih);
-    // "Tampilkan": the instalments computed into the loan rows.
+    // "Tampilkan": the two questions, the instalments computed into the loan
+    // rows and the payment list filled with them.
     void tampilkan();
+    void tampil_total();
+    void cari();
 
     const BentukAngsuran& bentuk_;
     ui::PanelKriteria* panel_;
@@ -68,6 +77,8 @@ private:
     Tahap tahap_ = Tahap::Dibuka;
     bool logo_ = false;
     bool sibuk_ = false;  // a run holds the database
+    std::optional<loans::KriteriaBatch> dibuat_;  // what the list shown was built for
+    CariAngsuran cari_;
 };
 
 }  // namespace posting

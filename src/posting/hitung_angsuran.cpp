@@ -45,7 +45,8 @@ QString pesan_dilewati(const QStringList& kode) {
 }
 
 HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, const loans::KriteriaBatch& k,
-                                    const QString& acuan_bunga, const std::function<void(int, int)>& kemajuan) {
+                                    const QString& acuan_bunga, const std::function<void(int, int)>& kemajuan,
+                                    const std::function<void(db::Connection&)>& lalu) {
     const QString kode_metode = loans::kode_metode(metode);
     const db::Seleksi pilihan = kriteria_angsuran(conn, kode_metode, k);
     const bool tanpa_bunga = metode == loans::Metode::TanpaBunga;
@@ -101,6 +102,7 @@ HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, 
         }
         for (const Baris& b : semua)
             if (b.lewat) h.dilewati << b.kode;
+        if (lalu) lalu(conn);
     });
     return h;
 }

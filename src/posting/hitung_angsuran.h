@@ -37,12 +37,14 @@ QString pesan_dilewati(const QStringList& kode);
 // `pm` (the minimum balance for interest) is read once; without the setting
 // it is 0. A loan whose terms give no value (no term; an annuity at rate 0)
 // is left as it is in both passes and named in the result. `kemajuan(done,
-// total)` after each loan of the first pass.
+// total)` after each loan of the first pass. `lalu` runs last, inside the
+// same transaction and lock: what must see the computed rows or nothing.
 // Refuses a posting date outside the transaction dates, an empty selection
 // with " Belum ada data peminjam !" and a save lock taken elsewhere with its
 // four lines; nothing is written then, nor after any failure.
 HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, const loans::KriteriaBatch& k,
                                     const QString& acuan_bunga,
-                                    const std::function<void(int, int)>& kemajuan = {});
+                                    const std::function<void(int, int)>& kemajuan = {},
+                                    const std::function<void(db::Connection&)>& lalu = {});
 
 }  // namespace posting

@@ -1,0 +1,80 @@
+// The bare-engine floor of the instalment computation of "Tampilkan": the
+// same reads and updates as posting::hitung_angsuran for the flat loans, with
+// the save lock taken and given back, inside the caller's transaction.
+#pragma once
+
+#include "floor.h"
+#include "loans/angsuran.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace bare {
+
+class HitungAngsuranFloor {
+public:
+    explicit HitungAngsuranFloor(sqlite3* h)
+        : ambil(h, "UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'"),
+          lepas(h, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'"),
+          semua(h, "SELECT id, kode, batas_kredit, bunga, waktu, pinjaman, totalbunga, tbunga "
+                   "FROM pelanggan WHERE keterangan = 'f' AND status2 = 'a' AND "
+                   "(CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END) >= 1 "
+                   "ORDER BY kode"),
+          pilih(h, "SELECT id FROM pelanggan WHERE keterangan = 'f' AND status2 = 'a' AND "
+                   "(CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END) >= 1 "
+                   "ORDER BY kode"),
+          pm(h, "SELECT Nilai FROM tambahan2 WHERE kode = 'pm'"),
+          bunga(h, "UPDATE pelanggan SET tbunga = ?, status4 = 'n' WHERE id = ?"),
+          pokok(h, "UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?") {}
+
+    // The computation; `lalu` runs before the lock is given back.
+    template <class F>
+    size_t hitung(bool hitung_ulang, F lalu) {
+        ambil.run();
+        baris.clear();
+        letak.clear();
+        dipilih.clear();
+        while (semua.row()) {
+            Baris b{semua.integer(0), semua.string(1), {}};
+            b.p.metode = loans::Metode::Flat;
+            b.p.batas_kredit = semua.number(2);
+            b.p.bunga = semua.number(3);
+            b.p.waktu = semua.number(4);
+            b.p.pinjaman = semua.number(5);
+            b.p.totalbunga = semua.number(6);
+            b.p.tbunga = semua.number(7);
+            letak.emplace(b.id, baris.size());
+            baris.push_back(std::move(b));
+        }
+        semua.reset();
+        while (pilih.row()) dipilih.push_back(letak.at(pilih.integer(0)));
+        pilih.reset();
+        const double batas = pm.row() ? pm.number(0) : 0;
+        pm.reset();
+        for (size_t i : dipilih) {
+            Baris& b = baris[i];
+            b.p.tbunga = loans::bunga_angsuran(b.p, batas, hitung_ulang);
+            bunga.real(1, b.p.tbunga).int64(2, b.id).run();
+        }
+        for (const Baris& b : baris) {
+            const double pk = *loans::pokok_angsuran(b.p);
+            pokok.real(1, pk).real(2, pk + b.p.tbunga).int64(3, b.id).run();
+        }
+        lalu();
+        lepas.run();
+        return baris.size();
+    }
+
+private:
+    struct Baris {
+        long long id;
+        std::string kode;
+        loans::Pinjaman p;
+    };
+    Statement ambil, lepas, semua, pilih, pm, bunga, pokok;
+    std::vector<Baris> baris;
+    std::unordered_map<long long, size_t> letak;
+    std::vector<size_t> dipilih;
+};
+
+}  // namespace bare
