@@ -111,4 +111,10 @@ void Flaporan::tampilkan(const QString& laporan) {
     P1->hide();
 }
 
+void tampil_neraca_awal(QWidget* parent) {
+    ui::jalankan(parent, QString::fromLatin1(ledger::report::kGagal1), [&] {
+        ledger::report::pratinjau(ledger::report::buat_laporan(QStringLiteral("DataReport14"), core::db(), {}), parent);
+    });
+}
+
 }  // namespace reports

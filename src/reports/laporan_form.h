@@ -32,6 +32,10 @@ struct TombolLaporan {
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, std::span<const TombolLaporan> tabel,
                                               const std::function<void(const QString& laporan)>& tampilkan);
 
+// Shows the running totals' balance sheet (DataReport14, report code a7); a
+// failure stops with the statement's message.
+void tampil_neraca_awal(QWidget* parent);
+
 class Flaporan : public QWidget {
     Q_OBJECT
 public:

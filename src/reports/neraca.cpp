@@ -8,7 +8,6 @@
 #include "reports/saldo.h"
 #include "core/database.h"
 #include "ledger/coa.h"
-#include "ui/jalankan.h"
 
 #include <tuple>
 
@@ -405,12 +404,6 @@ Data data_DataReport14(db::Connection& conn) {
     SaldoLaporan s = total_berjalan(conn);
     s.netto();
     return empat_level(conn, s, akun_neraca);
-}
-
-void tampil_neraca_awal(QWidget* parent) {
-    ui::jalankan(parent, QString::fromLatin1(kGagal1), [&] {
-        ledger::report::pratinjau(buat_laporan(QStringLiteral("DataReport14"), core::db(), {}), parent);
-    });
 }
 
 // ---- the budget comparisons

@@ -6,7 +6,6 @@
 
 #include "ledger/report/registry.h"
 
-class QWidget;
 
 namespace reports {
 
@@ -38,8 +37,6 @@ ledger::report::Data data_grup(db::Connection& conn, const ledger::report::Param
 // today's month and year.
 ledger::report::Layout layout_DataReport14();
 ledger::report::Data data_DataReport14(db::Connection& conn);
-// Shows DataReport14's preview; a failure stops with the statement's message.
-void tampil_neraca_awal(QWidget* parent);
 
 void daftar_laporan_neraca();
 
