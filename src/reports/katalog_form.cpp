@@ -93,6 +93,7 @@ Laporan::Laporan(QWidget* parent) : QWidget(parent) {
         flexgrid[i]->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         flexgrid[i]->horizontalHeader()->setStretchLastSection(true);
         flexgrid[i]->installEventFilter(this);
+        flexgrid[i]->setTabKeyNavigation(false);  // Tab leaves the list for the tabs and the buttons
         // Read once: a right taken away while the browser is open counts from its next opening.
         flexgrid[i]->setEnabled(s.*kTab[i].hak);
         auto* v = new QVBoxLayout(halaman);
@@ -126,6 +127,7 @@ Laporan::Laporan(QWidget* parent) : QWidget(parent) {
     pilih_tab(0);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Laporan::pilih_tab);
     ui::pasang_enter_tab(this);
+    flexgrid[0]->setFocus();
 }
 
 void Laporan::pilih_tab(int i) {
