@@ -88,9 +88,12 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},
     };
-    int dibangun = 0;
-    for (const BarisKode& b : tabel_kode()) dibangun += b.jenis != Jenis::Belum;
-    EXPECT_EQ(dibangun, int(std::size(kasus)) + 1);  // and a7, at once
+    // A code whose report is built has its case here (a7, at once, in neraca_grup_test.cpp).
+    for (const BarisKode& b : tabel_kode())
+        if (b.jenis != Jenis::Belum && qstrcmp(b.kode, "a7") != 0)
+            EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
+                                    [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
+                << b.kode;
 
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
@@ -109,7 +112,6 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
     }
     EXPECT_TRUE(prompter_.shown.empty());
 
-    // a7 previews at once (neraca_grup_test.cpp).
     reports::Laporan* f = buka();
     // Not built yet: nothing happens, as for a code nobody knows.
     EXPECT_EQ(f->jalankan("a3"), Hasil::Belum);
