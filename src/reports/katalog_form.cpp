@@ -126,7 +126,6 @@ Laporan::Laporan(QWidget* parent) : QWidget(parent) {
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     pilih_tab(0);
     connect(SSTab1, &QTabWidget::currentChanged, this, &Laporan::pilih_tab);
-    ui::pasang_enter_tab(this);
     flexgrid[0]->setFocus();
 }
 
