@@ -7,8 +7,10 @@
 #include "ledger/report/common.h"
 #include "loans/posting_jasa.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace posting {
 
@@ -36,6 +38,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
     t.kosongkan();
     const loans::Metode metode = loans::metode_dari_kode(b.kode_metode);
     const QString tulis_penutup = QStringLiteral("UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?");
+    QHash<QString, std::pair<double, double>> saldo;  // by code: `pinjaman`, `totalbunga` as listed
     {
         db::Query q = kriteria_angsuran(conn, b, k).baca(
             conn, QStringLiteral("id, kode, nama, kontak, tgl_registrasi, batas_kredit, waktu, bunga, ke, bunga2, "
@@ -53,6 +56,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
             p.pinjaman = q.value(12).toDouble();
             p.totalbunga = q.value(13).toDouble();
             if (p.tbunga < 0 && b.buang_bunga_negatif) continue;
+            saldo.insert(q.value(1).toString(), {p.pinjaman, p.totalbunga});
             if (loans::penutup_angsuran(p, pokok)) {
                 pokok = angsuran = loans::sisa_angsuran(p);
                 conn.execute(tulis_penutup, {pokok, angsuran, q.value(0)});
@@ -81,6 +85,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
                                    r.waktu = angka(q.value(8));
                                    r.persen = angka(q.value(9));
                                    r.ke = angka(q.value(10));
+                                   std::tie(r.pinjaman, r.totalbunga) = saldo.value(r.kode);
                                    d.tambah(std::move(r));
                                });
     return d;
