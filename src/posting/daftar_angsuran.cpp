@@ -148,6 +148,7 @@ SetAngsuran pilih_angsuran(db::Connection& conn, const BentukAngsuran& b, const 
     if (d.size() == 0 || !dibuat || !kriteria_sama(*dibuat, sekarang)) throw tolak();
     SetAngsuran s;
     s.uraian = uraian_angsuran(kriteria_angsuran(conn, b, sekarang));
+    std::vector<int> dicentang;
     {
         db::Transaction tx(conn);
         const QString tulis = QStringLiteral(
@@ -157,12 +158,15 @@ SetAngsuran pilih_angsuran(db::Connection& conn, const BentukAngsuran& b, const 
             if (conn.execute(tulis, {r.centang ? QStringLiteral("y") : QStringLiteral("n"), r.kode, b.kode_metode}) ==
                 0)
                 throw tolak();
-            if (r.centang) s.baris.push_back(r);
+            if (r.centang) dicentang.push_back(i);
         }
         tx.commit();
     }
-    std::stable_sort(s.baris.begin(), s.baris.end(),
-                     [](const BarisAngsuran& x, const BarisAngsuran& y) { return x.kode < y.kode; });
+    // Sorted by position, then copied once: a row is too large to move about.
+    std::stable_sort(dicentang.begin(), dicentang.end(),
+                     [&d](int x, int y) { return d.baris(x).kode < d.baris(y).kode; });
+    s.baris.reserve(dicentang.size());
+    for (int i : dicentang) s.baris.push_back(d.baris(i));
     return s;
 }
 

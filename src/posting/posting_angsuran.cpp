@@ -124,6 +124,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
             // and the card lines' numbers drawn as one block.
             std::vector<Bayar> bayar;
             bayar.reserve(set.baris.size());
+            QHash<QString, QString> kunci;  // a product name as a loan holds it -> its key
             ledger::TotalPerKunci per_produk;
             qint64 bunga_sen = 0, selisih_sen = 0;
             for (const BarisAngsuran& r : set.baris) {
@@ -133,7 +134,9 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                     h.dilewati << r.kode;
                     continue;
                 }
-                Bayar x{&r, p, kunci_nama(p->perkiraan), r.pokok.toDouble(), r.jasa.toDouble()};
+                auto k = kunci.constFind(p->perkiraan);
+                if (k == kunci.constEnd()) k = kunci.insert(p->perkiraan, kunci_nama(p->perkiraan));
+                Bayar x{&r, p, *k, r.pokok.toDouble(), r.jasa.toDouble()};
                 const double angsuran = x.pokok + x.jasa;
                 const double bulat = dibulatkan_angsuran(angsuran);
                 if (!core::jumlah_dalam_batas(angsuran) || !core::jumlah_dalam_batas(bulat))
