@@ -135,9 +135,10 @@ void PostingHutang::hitung() {
     if (sibuk_) return;
     sibuk_ = true;
     const std::optional<QString> p = produk();
+    bool ok = false;
     {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ui::jalankan(this, QString::fromLatin1(ledger::report::kGagalRekap), [&] {
+        ok = ui::jalankan(this, QString::fromLatin1(ledger::report::kGagalRekap), [&] {
             db::Connection& conn = core::db();
             RekapBunga r = hitung_bunga_simpanan(conn, p, jalan.kemajuan());
             const SetelanBunga& s = r.setelan;
@@ -147,11 +148,13 @@ void PostingHutang::hitung() {
             Check1->setChecked(s.pajak);
             ledger::report::pratinjau(laporan_posting1(r, core::hari_ini(), reset_), this);
             rekap_ = std::move(r);
-            for (QPushButton* b : {Command1, Command4, btnexcel}) b->setEnabled(true);
         });
     }
     P1->hide();
     sibuk_ = false;
+    // After the bar: the form's controls come back as they were before the recap.
+    if (ok)
+        for (QPushButton* b : {Command1, Command4, btnexcel}) b->setEnabled(true);
 }
 
 void PostingHutang::posting() {
