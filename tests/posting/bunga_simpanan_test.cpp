@@ -543,4 +543,58 @@ TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     ui::forms().closeAll();
 }
 
+// Answers every question Yes, after letting the test look at the window
+// while the run is under way (the guard asks from inside it).
+class PrompterSaatJalan final : public ui::Prompter {
+public:
+    std::function<void()> saat_tanya;
+    QStringList teks;
+    void message(const QString& t, const QString&, ui::Icon) override { teks << t; }
+    bool ask(const QString& t, const QString&, ui::Icon) override {
+        teks << t;
+        if (saat_tanya) saat_tanya();
+        return true;
+    }
+};
+
+TEST_F(BungaSimpananTest, WindowIsStillWhileTheRunWorksAndAFailedRecapUnlocksNothing) {
+    bulan_ini();
+    rek({"009", "Tab Hilang", 500000, 500000.0, "2023-06-01"});
+    QPointer<PostingHutang> f = dynamic_cast<PostingHutang*>(ui::forms().open("PostingHutang"));
+    ASSERT_TRUE(f);
+    f->Command2->click();
+    EXPECT_EQ(prompter_.last().text, "Produk Simpanan : Tab Hilang, untuk Penabung dengan kode : 009 tidak ada !");
+    for (QPushButton* b : {f->Command1, f->Command4, f->btnexcel}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(f->P1->isHidden());
+
+    conn().execute("DELETE FROM pemasok WHERE kode = '009'");
+    f->Command2->click();
+    tutup_pratinjau();
+    ASSERT_TRUE(f->Command1->isEnabled());
+    f->txtkode->setText("06.100");
+    f->txtnama->setText("Biaya Jasa Simpanan");
+    conn().execute("UPDATE posting SET tanggal = '2024-03-01' WHERE kode = 'pt'");
+
+    PrompterSaatJalan p;
+    ui::Prompter* semula = ui::set_prompter(&p);
+    bool dilihat = false;
+    p.saat_tanya = [&] {
+        dilihat = true;
+        for (QWidget* w : std::initializer_list<QWidget*>{f->Command1, f->Command2, f->Command3, f->Command5,
+                                                          f->DTPicker1, f->Option1})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        f->close();
+        EXPECT_TRUE(f->isVisible()) << "the window stays while the run works";
+    };
+    f->Command1->click();
+    ui::set_prompter(semula);
+    EXPECT_TRUE(dilihat);
+    EXPECT_EQ(p.teks.last(), "Proses posting selesai !");
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->Command2->isEnabled());
+    EXPECT_FALSE(f->Command1->isEnabled());
+    EXPECT_EQ(akun("001").tabungan, 1513500);
+    ui::forms().closeAll();
+}
+
 }  // namespace
