@@ -469,6 +469,7 @@ TEST_F(BungaSimpananTest, RecapLayoutForBothModes) {
 }  // namespace
 
 #include "posting/posting_hutang_form.h"
+#include "support/prompter_saat.h"
 #include "ui/forms.h"
 
 #include <QApplication>
@@ -543,19 +544,6 @@ TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     ui::forms().closeAll();
 }
 
-// Answers every question Yes, after letting the test look at the window
-// while the run is under way (the guard asks from inside it).
-class PrompterSaatJalan final : public ui::Prompter {
-public:
-    std::function<void()> saat_tanya;
-    QStringList teks;
-    void message(const QString& t, const QString&, ui::Icon) override { teks << t; }
-    bool ask(const QString& t, const QString&, ui::Icon) override {
-        teks << t;
-        if (saat_tanya) saat_tanya();
-        return true;
-    }
-};
 
 TEST_F(BungaSimpananTest, WindowIsStillWhileTheRunWorksAndAFailedRecapUnlocksNothing) {
     bulan_ini();
@@ -575,7 +563,7 @@ TEST_F(BungaSimpananTest, WindowIsStillWhileTheRunWorksAndAFailedRecapUnlocksNot
     f->txtnama->setText("Biaya Jasa Simpanan");
     conn().execute("UPDATE posting SET tanggal = '2024-03-01' WHERE kode = 'pt'");
 
-    PrompterSaatJalan p;
+    test::PrompterSaatTanya p;
     ui::Prompter* semula = ui::set_prompter(&p);
     bool dilihat = false;
     p.saat_tanya = [&] {
