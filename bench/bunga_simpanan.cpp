@@ -178,7 +178,7 @@ void PostingBareC(benchmark::State& state) {
                 bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.tabungan, pemasok.batas_kredit, "
                                      "pemasok.produk, temp_report.n5, temp_report.n6 FROM temp_report "
                                      "JOIN pemasok ON pemasok.kode = temp_report.T1 WHERE temp_report.user_id = '01' "
-                                     "AND temp_report.c1 = 1 AND temp_report.T3 = 'pt' ORDER BY pemasok.kode");
+                                     "AND temp_report.c1 = 1 AND temp_report.T15 = 'pt' ORDER BY pemasok.kode");
                 while (q.row())
                     calon.push_back({q.string(0), q.string(1), q.number(2), q.number(3), q.string(4).back() - '0',
                                      q.number(5), q.number(6)});

@@ -23,11 +23,6 @@ namespace {
 
 using ledger::report::Data;
 
-// The recap set: the user's frozen scratch rows marked with the run's kind,
-// so that a frozen set of another form of the same user is never taken for it.
-const QString kDariSet = QStringLiteral("FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                        "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T3 = 'pt'");
-
 QDate tanggal_dari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
 std::optional<double> angka(const QVariant& v) {
@@ -140,7 +135,7 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
         // Listed: a base at 'sm', a product to join.
         if (p && b.a.batas_kredit && *b.a.batas_kredit >= s.sm) {
             const double bunga = core::bulat_sen(h.bunga), pajak = core::bulat_sen(h.pajak);
-            set.push_back({b.kode, b.nama, QStringLiteral("pt"), b.a.tabungan,
+            set.push_back({b.kode, b.nama, kKodePostingBunga, b.a.tabungan,
                            s.rata ? b.a.tbunga : *b.a.batas_kredit, p->bunga, jhari, bunga, pajak,
                            core::dari_sen(core::sen(b.a.tabungan) + core::sen(bunga) - core::sen(pajak)),
                            QLocale().toString(p->bunga, 'g', QLocale::FloatingPointShortest)});
@@ -151,7 +146,7 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
               [](const QVariantList& a, const QVariantList& b) { return a[0].toString() < b[0].toString(); });
     r.baris = ledger::report::rekap_seleksi(
         conn, 0, {}, {},
-        {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("n1"), QStringLiteral("n2"),
+        {QStringLiteral("T1"), QStringLiteral("T2"), savings::kKolomJenisSet, QStringLiteral("n1"), QStringLiteral("n2"),
          QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("n6"), QStringLiteral("n7"),
          QStringLiteral("T4")},
         [&](const ledger::report::TambahKerja& tambah) {
@@ -161,9 +156,9 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
             return Data::dari_sql(conn,
                                   QStringLiteral("SELECT T1 AS kode, T2 AS nama, n1 AS tabungan, n2 AS batas_kredit, "
                                                  "T4 AS bunga, n4 AS jhari, n5 AS bunga2, n6 AS pajak, n7 AS Saldo, n3 AS suku "
-                                                 "FROM temp_report WHERE user_id = ? AND c1 = 1 AND T3 = 'pt' "
+                                                 "FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? "
                                                  "ORDER BY id"),
-                                  {core::sesi().user_id});
+                                  {core::sesi().user_id, kKodePostingBunga});
         });
     tx.commit();
     r.dihitung = n;
@@ -181,10 +176,10 @@ struct Calon {
 // lock; an account that no longer meets the recap's selection is left out.
 std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
     std::vector<Calon> out;
-    out.reserve(size_t(ledger::report::jumlah_beku(conn)));
+    out.reserve(size_t(savings::jumlah_set_beku(conn, kKodePostingBunga)));
     db::Query q = conn.query(QStringLiteral("SELECT %1, temp_report.n5, temp_report.n6 %2 ORDER BY pemasok.kode")
-                                 .arg(savings::kKolomRekening, kDariSet),
-                             {core::sesi().user_id});
+                                 .arg(savings::kKolomRekening, savings::sql_set_beku()),
+                             {core::sesi().user_id, kKodePostingBunga});
     while (q.next()) {
         savings::Rekening r = savings::rekening_dari(q);
         if (r.jenis != QLatin1String("t") || !sama(r.status2, "a") || !sama(r.status5, "n") || !r.batas_kredit ||
@@ -193,13 +188,6 @@ std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
         out.push_back({std::move(r), core::bulat_sen(q.value(11).toDouble()),
                        pajak ? core::bulat_sen(q.value(12).toDouble()) : 0.0});
     }
-    return out;
-}
-
-QStringList produk_set(db::Connection& conn) {
-    QStringList out;
-    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT pemasok.produk ") + kDariSet, {core::sesi().user_id});
-    while (q.next()) out << q.value(0).toString();
     return out;
 }
 
@@ -213,14 +201,12 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
     HasilPostingBunga h;
     savings::KerangkaRun k{kKodePostingBunga, m.tanggal, QString::fromLatin1(kGagalPostingBunga)};
     k.ada = [](db::Connection& c) {
-        if (!c.scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND T3 = 'pt' LIMIT 1"),
-                      {core::sesi().user_id})
-                 .isValid())
+        if (!savings::ada_set_beku(c, kKodePostingBunga))
             throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
     };
     k.akun = QStringList{m.perkiraan};
     if (m.pajak) k.akun << m.akun_pajak;
-    k.produk = produk_set;
+    k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, kKodePostingBunga); };
     h.dijalankan = savings::jalankan_run(
         conn, k,
         [&](savings::Run& run) {

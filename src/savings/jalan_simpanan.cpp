@@ -1,6 +1,7 @@
 #include "savings/jalan_simpanan.h"
 
 #include "core/batas_jumlah.h"
+#include "core/session.h"
 #include "core/error.h"
 #include "core/nomor.h"
 #include "core/tanggal_posting.h"
@@ -11,6 +12,42 @@
 #include <QSet>
 
 namespace savings {
+
+QString sql_set_beku() {
+    return QStringLiteral("FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ?");
+}
+
+bool ada_set_beku(db::Connection& conn, const QString& kode) {
+    return conn
+        .scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? LIMIT 1"),
+                {core::sesi().user_id, kode})
+        .isValid();
+}
+
+qint64 jumlah_set_beku(db::Connection& conn, const QString& kode) {
+    return conn
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ?"),
+                {core::sesi().user_id, kode})
+        .toLongLong();
+}
+
+QStringList kode_set_beku(db::Connection& conn, const QString& kode) {
+    QStringList out;
+    db::Query q = conn.query(QStringLiteral("SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? "
+                                            "ORDER BY T1"),
+                             {core::sesi().user_id, kode});
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+QStringList produk_set_beku(db::Connection& conn, const QString& kode) {
+    QStringList out;
+    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT pemasok.produk ") + sql_set_beku(),
+                             {core::sesi().user_id, kode});
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
 
 ProdukSimpanan ProdukSimpanan::baca(db::Connection& conn) {
     ProdukSimpanan out;

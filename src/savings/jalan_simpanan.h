@@ -44,6 +44,22 @@ class Connection;
 
 namespace savings {
 
+// A savings run's frozen set: the user's frozen scratch rows (`c1` 1, T1 the
+// account's code) marked in `T15` with the run's kind, so that one form's run
+// never takes the set another form of the same user froze. The set's rows
+// joined to their accounts, for a run's own select list and order, taking the
+// user and the kind as values:
+//   conn.query("SELECT pemasok.kode, temp_report.n5 " + sql_set_beku() + " ORDER BY pemasok.kode",
+//              {core::sesi().user_id, kode});
+inline const QString kKolomJenisSet = QStringLiteral("T15");
+QString sql_set_beku();
+bool ada_set_beku(db::Connection& conn, const QString& kode);
+qint64 jumlah_set_beku(db::Connection& conn, const QString& kode);
+// The account codes of the set, in code order.
+QStringList kode_set_beku(db::Connection& conn, const QString& kode);
+// The products its accounts name, each once.
+QStringList produk_set_beku(db::Connection& conn, const QString& kode);
+
 // A product as the runs see it.
 struct ProdukRun {
     QString jenis;  // as stored: "Tabungan", "Deposito", "Wajib"

@@ -5,7 +5,6 @@
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
 #include "db/connection.h"
-#include "ledger/report/daftar_kerja.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
@@ -27,28 +26,15 @@ struct Calon {
 
 // The frozen set as the accounts hold it now, read in one statement under the
 // lock and kept in memory, since the loop writes the same rows.
-std::vector<Calon> baca_beku(db::Connection& conn) {
+std::vector<Calon> baca_beku(db::Connection& conn, const QString& jenis) {
     std::vector<Calon> out;
     // Sized first: growing a vector of a hundred thousand accounts moves them all several times.
-    out.reserve(size_t(ledger::report::jumlah_beku(conn)));
-    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, pemasok.nilaiproduk FROM temp_report "
-                                            "JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                            "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 ORDER BY pemasok.kode")
-                                 .arg(kKolomRekening),
-                             {core::sesi().user_id});
+    out.reserve(size_t(jumlah_set_beku(conn, jenis)));
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, pemasok.nilaiproduk %2 ORDER BY pemasok.kode")
+                                 .arg(kKolomRekening, sql_set_beku()),
+                             {core::sesi().user_id, jenis});
     // The last two columns follow the account's own.
     while (q.next()) out.push_back({rekening_dari(q), q.value(11).toString(), q.value(12).toDouble()});
-    return out;
-}
-
-// The products of the frozen set, for the accounts the journal may name.
-QStringList produk_beku(db::Connection& conn) {
-    QStringList out;
-    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT pemasok.produk FROM temp_report "
-                                            "JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                            "WHERE temp_report.user_id = ? AND temp_report.c1 = 1"),
-                             {core::sesi().user_id});
-    while (q.next()) out << q.value(0).toString();
     return out;
 }
 
@@ -77,15 +63,15 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
     HasilPosting h;
     const bool setoran = b.jenis == Kolektif::Setoran;
     KerangkaRun k{b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPosting)};
-    k.ada = [](db::Connection& c) {
-        if (!ada_rekening_beku(c)) throw core::UserError(QString::fromLatin1(kBelumAdaData), QString());
+    k.ada = [&b](db::Connection& c) {
+        if (!ada_rekening_beku(c, b)) throw core::UserError(QString::fromLatin1(kBelumAdaData), QString());
     };
     k.akun = QStringList{m.perkiraan};
-    k.produk = produk_beku;
+    k.produk = [&b](db::Connection& c) { return produk_set_beku(c, b.kode_posting); };
     h.dijalankan = jalankan_run(
         conn, k,
         [&](Run& run) {
-            std::vector<Calon> calon = baca_beku(conn);
+            std::vector<Calon> calon = baca_beku(conn, b.kode_posting);
             const int jumlah_calon = int(calon.size());
 
             // Which accounts still qualify is known before anything is

@@ -10,6 +10,8 @@
 #include "ledger/report/excel.h"
 #include "posting/bunga_simpanan.h"
 #include "posting/posting1.h"
+#include "savings/kolektif.h"
+#include "savings/posting_kolektif.h"
 #include "savings/simpanan.h"
 #include "support/batas.h"
 #include "support/builders.h"
@@ -452,6 +454,28 @@ TEST_F(BungaSimpananTest, FailureHalfWayLeavesNothingButTheLock) {
     EXPECT_TRUE(core::kunci_simpan_terpakai(conn()));
     core::reset_kunci_simpan(conn());
     EXPECT_EQ(posting_bunga_simpanan(conn(), masukan()).kartu, 7);
+}
+
+// Another form of the same user froze its set before this recap, or builds its
+// list after it: no run takes the other's rows for its own.
+TEST_F(BungaSimpananTest, NoRunTakesAnotherFormsSet) {
+    bulan_ini();
+    conn().execute("UPDATE pemasok SET status3 = 'y', nilaiproduk = 1000");
+    const savings::BentukKolektif& setor = savings::bentuk_kolektif(savings::Kolektif::Setoran);
+    savings::KriteriaKolektif k;
+    k.tanggal = QDate(2024, 3, 30);
+    savings::buat_daftar_kolektif(conn(), setor, k);
+    savings::simpan_rekap_kolektif(conn(), setor, savings::DaftarKolektif::baca(conn(), setor));
+    hitung_bunga_simpanan(conn(), std::nullopt);
+    EXPECT_EQ(ditolak([&] {
+                  savings::posting_kolektif(conn(), setor, {QDate(2024, 3, 30), "06.100", "Kas", "Semua"});
+              }),
+              " Belum ada data !");
+    EXPECT_EQ(jumlah("hutang"), 0);
+
+    savings::buat_daftar_kolektif(conn(), setor, k);
+    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), masukan()); }), " Belum ada data penabung !");
+    tanpa_posting();
 }
 
 TEST_F(BungaSimpananTest, RecapLayoutForBothModes) {
