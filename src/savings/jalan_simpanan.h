@@ -5,10 +5,11 @@
 // deposits, deductions, the SHU deposit).
 //
 //   savings::KerangkaRun k{QStringLiteral("pt"), tanggal, " Ada kesalahan Proses ..."};
+//   k.ada = [](db::Connection& c) { if (!savings::ada_set_beku(c, "pt")) throw ...; };
 //   k.akun = {perkiraan_biaya};                       // checked before the lock
-//   k.produk = [&](db::Connection& c) { return produk_beku(c); };
+//   k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, "pt"); };
 //   if (!savings::jalankan_run(conn, k, [&](savings::Run& run) {
-//           ... read the set under the lock, decide who qualifies ...
+//           ... read the set under the lock (sql_set_beku), decide who qualifies ...
 //           run.periksa(akun);                   // refused: the lock goes back
 //           run.nomori(jumlah_baris);             // GL, then the PN block
 //           ... per account: simpan_rekening, catat_kartu_simpanan with run.pn(),
