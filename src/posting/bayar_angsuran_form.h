@@ -70,6 +70,10 @@ private:
     void tampilkan();
     void tampil_total();
     void cari();
+    // "Cetak Rekap", "Bukti Angsuran" and "Excel" (rekap_angsuran.h).
+    void rekap();
+    void bukti();
+    void ekspor_angsuran();
 
     const BentukAngsuran& bentuk_;
     ui::PanelKriteria* panel_;
