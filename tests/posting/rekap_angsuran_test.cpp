@@ -83,7 +83,7 @@ protected:
     }
     int baris_user(const char* tanda) {
         return conn()
-            .scalar("SELECT count(*) FROM temp_report WHERE user_id = '01' AND T15 IS ?", {QString::fromLatin1(tanda)})
+            .scalar("SELECT count(*) FROM temp_report WHERE user_id = '01' AND T15 = ?", {QString::fromLatin1(tanda)})
             .toInt();
     }
 };
