@@ -202,22 +202,25 @@ void EksporAngsuranFloor(benchmark::State& state) {
                            "Angsuran Jasa", "Total Angsuran", "Total Angsuran (Pembulatan)"};
     const double lebar[] = {15, 30, 15, 12.57, 8.57, 15, 15, 26.57, 26.57};
     for (auto _ : state) {
-        lxw_workbook* wb = workbook_new(path.c_str());
+        lxw_workbook_options opsi{};
+        opsi.constant_memory = LXW_TRUE;  // as the program writes its workbooks
+        lxw_workbook* wb = workbook_new_opt(path.c_str(), &opsi);
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
         lxw_format* uang = workbook_add_format(wb);
         format_set_num_format(uang, "#,##0.00");
         lxw_format* kepala = workbook_add_format(wb);
         format_set_bold(kepala);
+        format_set_pattern(kepala, LXW_PATTERN_SOLID);
         format_set_bg_color(kepala, ledger::report::kWarnaJudul);
         for (lxw_col_t c = 0; c < 9; ++c) {
             worksheet_set_column(ws, c, c, lebar[c], nullptr);
             worksheet_write_string(ws, 0, c, judul[c], kepala);
         }
         lxw_row_t r = 1;
+        const QLocale l;
         for (int i = 0; i < d.size(); ++i) {
             const posting::BarisAngsuran& b = d.baris(i);
             if (!b.centang) continue;
-            const QLocale l;
             worksheet_write_string(ws, r, 0, b.kode.toUtf8().constData(), nullptr);
             worksheet_write_string(ws, r, 1, b.nama.toUtf8().constData(), nullptr);
             worksheet_write_number(ws, r, 2, b.realisasi.toDouble(), uang);
