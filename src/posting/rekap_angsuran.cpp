@@ -20,6 +20,7 @@ using namespace ledger::report;
 namespace {
 
 const QString kTanda = QStringLiteral("T15");
+const QString kosong = QStringLiteral("");  // an empty text cell, not a null
 
 // This window's print rows of the current user.
 class CetakAngsuran {
@@ -148,7 +149,6 @@ Layout layout_POSTANG() {
 Data tulis_rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
                           const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
     CetakAngsuran c(conn, b, kKolomRekap);
-    const QString kosong = QStringLiteral("");  // an empty text, not a null
     const int n = int(s.baris.size());
     for (int i = 0; i < n; ++i) {
         const BarisAngsuran& r = s.baris[size_t(i)];
@@ -180,7 +180,12 @@ std::optional<Laporan> rekap_angsuran(db::Connection& conn, const BentukAngsuran
 
 Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
                           const std::function<void(int, int)>& kemajuan) {
-    CetakAngsuran c(conn, b, loans::kolom_bukti_angs());
+    // The receipt's cells, then those it does not show.
+    CetakAngsuran c(conn, b,
+                    loans::kolom_bukti_angs() + QStringList{QStringLiteral("T9"), QStringLiteral("T10"),
+                                                            QStringLiteral("n2"), QStringLiteral("c1"),
+                                                            QStringLiteral("c2"), QStringLiteral("c3"),
+                                                            QStringLiteral("c4"), QStringLiteral("c5")});
     const QString baca = QStringLiteral("SELECT kontak, tgl_registrasi FROM pelanggan WHERE kode = ? AND keterangan = ?");
     const int n = int(s.baris.size());
     for (int i = 0; i < n; ++i) {
@@ -190,7 +195,8 @@ Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const S
         const QString sektor = q.value(0).toString(), realisasi = ui::tanggal_tampil(q.value(1).toString());
         const double angsuran = r.angsuran.toDouble(), bulat = dibulatkan_bukti(b, angsuran);
         c.tambah({r.kode, r.nama, sektor, realisasi, teks_uang(r.realisasi), teks_angka(r.waktu),
-                  terbilang_angsuran(bulat), teks_angka(r.ke), bulat, r.pokok, r.jasa, r.angsuran});
+                  terbilang_angsuran(bulat), teks_angka(r.ke), bulat, r.pokok, r.jasa, r.angsuran, kosong, kosong,
+                  r.ke, 0, 0, 0, 0, 0});
         if (kemajuan) kemajuan(i + 1, n);
     }
     return c.baca();
