@@ -31,6 +31,8 @@
 
 namespace {
 
+using test::ketik;
+
 // The forms that a menu entry, a toolbar icon or a side button opens, and the
 // forms opened from inside those (an entry from its list, the collateral from
 // the loan entry): the same window system sizes them.
@@ -213,14 +215,6 @@ QLineEdit* field_pertama(QWidget* form) {
     return nullptr;
 }
 
-// Keys as a person types them: the first one right after the focus arrives,
-// the others after what the window does in between.
-void ketik(const QString& s) {
-    for (int i = 0; i < s.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), s.at(i).toLatin1());
-        QApplication::processEvents();
-    }
-}
 
 using FormDiLayar = test::LayarUtama;
 
