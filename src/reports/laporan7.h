@@ -3,7 +3,8 @@
 // row's `tombol` is the button, its `tampil` the combo box the button reads,
 // and its `laporan` the registered report the button previews, which gets the
 // combo box's text as shown under kPilihan and the form's rounding answer
-// ('genap', 'ganjil' or empty) under kQuestion:
+// ('genap', 'ganjil' or empty) under kQuestion; the row's `gagal`, when it
+// has one, is what a failed preview says:
 //
 //   {.kode = "d9", .jenis = Jenis::Form, .form = "FLaporan7", .tombol = "Command1",
 //    .laporan = "DPeminjamJenis", .tampil = "Combo1"},
