@@ -276,8 +276,13 @@ bool resetshu::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == shutxt && ev->type() == QEvent::FocusOut) {
         // A message box or a menu taking the focus is not the clerk leaving.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && hitung_semua_dana())
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+        try {
             shutxt->setText(core::format_angka(baca_nilai_shu(shutxt->text())));
+        } catch (const core::UserError&) {
+            // Left as typed: the pools below say what is wrong with it.
+        }
+        hitung_semua_dana();
         return false;
     }
     if (ev->type() == QEvent::KeyPress && ui::tekan_enter(ev))

@@ -94,6 +94,13 @@ TEST_F(ResetSHUTest, TheAmountIsTypedAsAWholeNumberAndEnterComputesEveryPool) {
 }
 
 TEST_F(ResetSHUTest, ANegativeAmountGivesNegativePoolsAndLeavingComputesThemToo) {
+    // The minus sign alone is no amount yet: said, the pools kept.
+    ketik_jumlah("-");
+    enter(f->shutxt);
+    EXPECT_EQ(prompter_.lastText(), "Nilai SHU harus diisi dengan angka !");
+    EXPECT_EQ(f->focusWidget(), f->shutxt);
+    EXPECT_EQ(dana(), QStringList(7, "0,00"));
+
     ketik_jumlah("-2000000");
     f->Text12->setFocus();  // leaving the amount without Enter
     QCoreApplication::processEvents();
