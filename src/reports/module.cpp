@@ -3,11 +3,13 @@
 #include "db/connection.h"
 #include "db/schema.h"
 #include "reports/anggaran_form.h"
+#include "reports/arus_kas.h"
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/katalog_form.h"
+#include "reports/laporan2_form.h"
 #include "reports/laporan5_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
@@ -24,8 +26,10 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_neraca();
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
+    daftar_laporan_arus_kas();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
+    ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });
