@@ -5,6 +5,7 @@
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
 #include "reports/laporan_form.h"
+#include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
@@ -87,6 +88,7 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
     f1->addLayout(isian);
     f1->addLayout(tempat);
     (new QVBoxLayout(this))->addWidget(Frame1);
+    ui::pasang_enter_tab(this);
 }
 
 void Flaporan2::tampilkan(const QString& laporan) {
