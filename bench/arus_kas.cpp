@@ -124,16 +124,29 @@ void CashFlowYearBareC(benchmark::State& state) {
         std::string t[31][3];
         int n = 0;
         for (int r = 0; r < 31; ++r) {
-            t[r][0] = "baris " + std::to_string(r);
+            t[r][0] = "    Penerimaan Simpanan Anggota dan Pihak Lain " + std::to_string(r);
             if (r < 19) t[r][1] = std::to_string(l[r]);
             else t[r][2] = std::to_string(r == 27 ? naik : r == 28 ? awal : r == 29 ? naik + awal : op + inv + dana);
             tulis.text(1, "01").text(2, t[r][0].c_str()).text(3, t[r][1].c_str()).text(4, t[r][2].c_str()).run();
             ++n;
         }
+        // The rows handed to the layout, as the statement hands them: the
+        // amounts as numbers, an empty cell as none.
+        struct Baris {
+            std::string t1;
+            double t2, t3;
+            bool ada2, ada3;
+        };
+        std::vector<Baris> out;
         baca.text(1, "01");
-        rows = 0;
-        while (baca.row()) rows += baca.string(0).size() + baca.string(1).size() + baca.string(2).size() > 0;
+        while (baca.row()) {
+            const std::string t2 = baca.string(1), t3 = baca.string(2);
+            out.push_back({baca.string(0), t2.empty() ? 0 : std::stod(t2), t3.empty() ? 0 : std::stod(t3), !t2.empty(),
+                           !t3.empty()});
+        }
         baca.reset();
+        rows = out.size();
+        benchmark::DoNotOptimize(out.data());
         nama.row();
         nama.reset();
         for (const char* j : {"Jurubuku", "Manager"}) {
