@@ -214,11 +214,25 @@ TEST_F(ArusKas, TheFormPreviewsTheStatementOfItsDates) {
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(conn().scalar("SELECT T3 FROM temp_report WHERE user_id = '01' AND T1 = 'SALDO AKHIR'").toDouble(), 4095);
 
-    // The database refusing the rows: the failure text, nothing shown, the
-    // rows of the last statement still there.
+    // The database refusing the rows: the failure text, said while the
+    // button is still off, nothing shown, the rows of the last statement
+    // still there.
+    struct Saat final : ui::Prompter {
+        std::function<void(const QString&)> pesan;
+        void message(const QString& t, const QString&, ui::Icon) override { pesan(t); }
+        bool ask(const QString&, const QString&, ui::Icon) override { return false; }
+    } saat;
+    QStringList dikatakan;
+    saat.pesan = [&](const QString& t) {
+        dikatakan << t;
+        EXPECT_FALSE(ok->isEnabled());
+    };
+    ui::Prompter* semula = ui::set_prompter(&saat);
     test::tahan(conn(), "temp_report", "INSERT");
     ok->click();
-    EXPECT_EQ(prompter_.lastText(), ledger::report::kGagal1);
+    ui::set_prompter(semula);
+    EXPECT_EQ(dikatakan, QStringList{ledger::report::kGagal1});
+    EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(test::tutup_pratinjau(), 0);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'").toInt(), 31);
     ui::forms().closeAll();
