@@ -37,7 +37,7 @@ const BarisKode kTabel[] = {
     {.kode = "a22"},
     {.kode = "a23"},
     {.kode = "a24"},
-    {.kode = "a25"},
+    {.kode = "a25", .jenis = Form, .form = "Flaporan2", .tombol = "cmdaruskas", .laporan = "DataArusKas"},
     {.kode = "a26"},
     {.kode = "a61"},
     // Cash and bank ("Kas - Bank").

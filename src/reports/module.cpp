@@ -3,11 +3,13 @@
 #include "db/connection.h"
 #include "db/schema.h"
 #include "reports/anggaran_form.h"
+#include "reports/arus_kas.h"
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/katalog_form.h"
+#include "reports/laporan2_form.h"
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
 #include "reports/laporan_form.h"
@@ -27,7 +29,9 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
     daftar_laporan_peminjam_jenis();
+    daftar_laporan_arus_kas();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
+    ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
     ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });

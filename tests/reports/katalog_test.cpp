@@ -85,6 +85,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a20", "Flaporan", "btnanggaranNeraca"}, {"a21", "Flaporan", "btnanggaranRL"},
         {"a6", "Flaporan5", "Bbantu"},          {"a11", "Flaporan5", "bbesar"},
         {"a15", "Flaporan5", "aKas"},           {"c7", "DPemasok2", "Command7"},
+        {"a25", "Flaporan2", "cmdaruskas"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
     };
