@@ -53,7 +53,7 @@ qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang 
                                 "jatuh_tempo, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, 'b', ?, ?, ?, ?)"),
                  {b.nomor, b.kode_pelanggan, b.no_ref, b.nama_pelanggan, b.debet, b.kredit, pinjaman, iso(b.jatuh_tempo),
-                  iso(b.tanggal), b.keterangan, b.pokok, b.bunga, b.ke, b.nomor_jurnal});
+                  iso(b.tanggal), b.keterangan, b.pokok, b.bunga, b.tanpa_ke ? QVariant() : QVariant(b.ke), b.nomor_jurnal});
     return conn.lastInsertId();
 }
 

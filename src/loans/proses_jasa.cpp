@@ -105,14 +105,6 @@ public:
     TakAdaPinjaman() : core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None) {}
 };
 
-// A linking account the journal needs: its row must name an account.
-ledger::AkunPenghubung penghubung(db::Connection& conn, const QString& kode) {
-    const auto a = ledger::baca_penghubung(conn, kode);
-    if (!a || a->perkiraan.trimmed().isEmpty())
-        throw ledger::JurnalDitolak(ledger::kDataTidakDitemukan + QStringLiteral(" : ") + kode);
-    return *a;
-}
-
 }  // namespace
 
 HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJasa& m, const KemajuanJasa& kemajuan) {
@@ -140,8 +132,8 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
     const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, a.kode_posting);
     if (!izin) return h;
     a.ada(conn);
-    const ledger::AkunPenghubung bg = penghubung(conn, QStringLiteral("bg"));
-    const ledger::AkunPenghubung rl = penghubung(conn, QStringLiteral("rl"));
+    const ledger::AkunPenghubung bg = ledger::penghubung_jurnal(conn, QStringLiteral("bg"));
+    const ledger::AkunPenghubung rl = ledger::penghubung_jurnal(conn, QStringLiteral("rl"));
     ledger::periksa_akun_jurnal(conn, {bg.perkiraan, rl.perkiraan, m.perkiraan});
 
     core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingJasa));
