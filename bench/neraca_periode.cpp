@@ -108,6 +108,21 @@ private:
     bare::Statement akun_, rl_, sampai_, rentang_;
 };
 
+// The rows handed to the layout, as the statements hand them: the texts and
+// the amounts in rupiah.
+struct Keluar {
+    std::string kode2, grup, sak, kode, nama;
+    std::vector<double> uang;
+};
+template <class F>
+size_t serahkan(const std::vector<const Akun*>& rows, F uang) {
+    std::vector<Keluar> out;
+    out.reserve(rows.size());
+    for (const Akun* a : rows) out.push_back({a->kode2, a->grup, a->sak, a->kode, a->nama, uang(*a)});
+    benchmark::DoNotOptimize(out.data());
+    return out.size();
+}
+
 long long hasil(const std::vector<Akun>& semua) {
     long long h = 0;
     for (const Akun& a : semua) h -= sisi_hasil(a.grup) * (a.d - a.k);
@@ -160,9 +175,11 @@ void WorksheetBareC(benchmark::State& state) {
         for (size_t i = 0; i < akhir.size(); ++i)
             if (i != rl) rows.push_back(&akhir[i]);
         urut(rows, [](const Akun& a) { return a.kode2 + '\0' + a.grup + '\0' + a.sak; });
-        n = rows.size();
-        benchmark::DoNotOptimize(lajur.data());
-        benchmark::DoNotOptimize(rows.data());
+        n = serahkan(rows, [&](const Akun& a) {
+            const Baris& b = lajur[size_t(&a - akhir.data())];
+            return std::vector<double>{double(b.d3) / 100, double(b.k3) / 100, double(b.d2) / 100,
+                                       double(b.k2) / 100, double(b.d) / 100,  double(b.k) / 100};
+        });
     }
     state.counters["rows"] = double(n);
 }
@@ -199,9 +216,7 @@ void DailyBalanceSheetBareC(benchmark::State& state) {
             a.k = d > k ? 0 : k - d;
         }
         semua[rl].k = h;
-        const auto rows = neraca(semua);
-        n = rows.size();
-        benchmark::DoNotOptimize(rows.data());
+        n = serahkan(neraca(semua), [](const Akun& a) { return std::vector<double>{double(a.d) / 100, double(a.k) / 100}; });
     }
     state.counters["rows"] = double(n);
 }
@@ -232,9 +247,7 @@ void ComparativeBalanceSheetBareC(benchmark::State& state) {
             (p == 0 ? tampil[rl].k : tampil[rl].d) = h;
             total[p] += h;
         }
-        const auto rows = neraca(tampil);
-        n = rows.size();
-        benchmark::DoNotOptimize(rows.data());
+        n = serahkan(neraca(tampil), [](const Akun& a) { return std::vector<double>{double(a.d) / 100, double(a.k) / 100}; });
         benchmark::DoNotOptimize(total);
     }
     state.counters["rows"] = double(n);
