@@ -5,6 +5,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "reports/laporan_form.h"
+#include "ui/entry.h"
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -69,6 +70,7 @@ Flaporan4::Flaporan4(QWidget* parent) : QWidget(parent) {
     v->addLayout(isian);
     v->addWidget(P1);
     v->addLayout(tempat);
+    ui::pasang_enter_tab(this);
 }
 
 void Flaporan4::tampilkan(const QString& laporan) {

@@ -7,6 +7,7 @@
 #include "reports/laporan4_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca_periode.h"
+#include "ui/entry.h"
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -93,6 +94,7 @@ FLaporan9::FLaporan9(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(Frame1);
     v->addWidget(Frame6);
+    ui::pasang_enter_tab(this);
 }
 
 void FLaporan9::tampilkan(const QString& laporan) {

@@ -6,6 +6,7 @@
 #include "ledger/report/registry.h"
 #include "reports/kode_laporan.h"
 #include "reports/saldo.h"
+#include "ui/entry.h"
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -85,6 +86,7 @@ Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     f1->addWidget(P1);
     f1->addLayout(tempat);
     (new QVBoxLayout(this))->addWidget(Frame1);
+    ui::pasang_enter_tab(this);
 }
 
 void Flaporan::tampilkan(const QString& laporan) {
