@@ -5,6 +5,7 @@
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/report/daftar_kerja.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
@@ -29,7 +30,7 @@ struct Calon {
 std::vector<Calon> baca_beku(db::Connection& conn, const QString& jenis) {
     std::vector<Calon> out;
     // Sized first: growing a vector of a hundred thousand accounts moves them all several times.
-    out.reserve(size_t(jumlah_set_beku(conn, jenis)));
+    out.reserve(size_t(ledger::report::jumlah_beku(conn, jenis)));
     db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, pemasok.nilaiproduk %2 ORDER BY pemasok.kode")
                                  .arg(kKolomRekening, sql_set_beku()),
                              {core::sesi().user_id, jenis});

@@ -86,7 +86,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a6", "Flaporan5", "Bbantu"},          {"a11", "Flaporan5", "bbesar"},
         {"a15", "Flaporan5", "aKas"},           {"c7", "DPemasok2", "Command7"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
-        {"e5", "Danggota2", "CmdSimAng"},
+        {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},
     };
