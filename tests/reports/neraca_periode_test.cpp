@@ -6,6 +6,7 @@
 #include "ledger/report/registry.h"
 #include "reports/laporan4_form.h"
 #include "reports/laporan9_form.h"
+#include "reports/laporan_form.h"
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "savings/pratinjau.h"
@@ -232,6 +233,20 @@ TEST_F(Periode, ComparativePageCarriesBothPeriodsAndTheirTotals) {
                                                    {"tahun2", "2024"}, {"label1", "31-Okt"}})
                        .rekam();
     EXPECT_EQ(b.teks(0, "Label14"), "31-Jan-2024 dan 31-Okt-2024");
+}
+
+TEST_F(Periode, WorksheetFromTheMonthForm) {
+    auto* f = qobject_cast<Flaporan*>(core::buka_form_mode("Flaporan", "Command6"));
+    ASSERT_NE(f, nullptr);
+    f->Combo1->setCurrentText(" 2");
+    f->tombol.at("Command6")->click();
+    QStringList judul;
+    EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
+    EXPECT_EQ(judul, QStringList{"Neraca Lajur"});
+    EXPECT_EQ(f->label(), "29 Feb");
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_TRUE(f->Frame1->isEnabled());
+    ui::forms().closeAll();
 }
 
 TEST_F(Periode, DailyFormReadsItsDayText) {
