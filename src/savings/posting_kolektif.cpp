@@ -146,8 +146,12 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                         r.batas_kredit = 0.0;
                         kartu.debet = jumlah;
                     }
-                    if (!wajib) r.Status = aktif;
-                    simpan_rekening(conn, r);
+                    if (wajib) {
+                        conn.send(QStringLiteral("UPDATE pemasok SET tabungan = ? WHERE kode = ?"), {r.tabungan, r.kode});
+                    } else {
+                        r.Status = aktif;
+                        simpan_rekening(conn, r);
+                    }
                     kartu.nomor = run.pn();
                     catat_kartu_simpanan(conn, r, kartu);
 
