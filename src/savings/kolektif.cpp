@@ -5,6 +5,7 @@
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "ledger/report/daftar_kerja.h"
 #include "savings/jalan_simpanan.h"
 
 #include <algorithm>
@@ -300,10 +301,10 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
 }
 
 QStringList rekening_beku(db::Connection& conn, const BentukKolektif& b) {
-    return kode_set_beku(conn, b.kode_posting);
+    return ledger::report::kunci_beku(conn, b.kode_posting);
 }
 
-bool ada_rekening_beku(db::Connection& conn, const BentukKolektif& b) { return ada_set_beku(conn, b.kode_posting); }
+bool ada_rekening_beku(db::Connection& conn, const BentukKolektif& b) { return ledger::report::ada_beku(conn, b.kode_posting); }
 
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d) {
     ledger::report::LembarExcel l = d.lembar();
