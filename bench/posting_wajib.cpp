@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <benchmark/benchmark.h>
 
@@ -143,7 +144,7 @@ BENCHMARK(WajibRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void WajibRunBareC(benchmark::State& state) {
     struct Awal {
-        std::string kode;
+        std::string kode, nama, produk;
         double tabungan, jumlah;
     };
     for (auto _ : state) {
@@ -156,24 +157,34 @@ void WajibRunBareC(benchmark::State& state) {
             db->exec("BEGIN IMMEDIATE");
             std::vector<Awal> awal;
             {
-                bare::Statement q(h, "SELECT pemasok.kode, pemasok.tabungan, pemasok.nilaiproduk FROM temp_report "
-                                     "JOIN pemasok ON pemasok.kode = temp_report.T1 WHERE temp_report.user_id = '01' "
-                                     "AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' ORDER BY pemasok.kode");
-                while (q.row()) awal.push_back({q.string(0), q.number(1), q.number(2)});
+                // What the run reads again under the lock: the name for the
+                // card, the product for the totals, the flags it checks.
+                bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.tabungan, "
+                                     "COALESCE(temp_report.n2, 0), pemasok.jenis, pemasok.status2, pemasok.status5 "
+                                     "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' "
+                                     "ORDER BY pemasok.kode");
+                while (q.row())
+                    if (q.string(5) == "w" && q.string(6) == "a" && q.string(7) == "n")
+                        awal.push_back({q.string(0), q.string(1), q.string(2), q.number(3), q.number(4)});
             }
             bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                                     "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, "
-                                     "'Anggota Wajib', 'AUTO', 'Simp Wajib Semua', 0, ?, ?, 'b', 'b', 'Semua', "
-                                     "'GL0324010001')");
+                                     "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, ?, "
+                                     "'AUTO', 'Simp Wajib Semua', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
             bare::Statement rekening(h, "UPDATE pemasok SET tabungan = ? WHERE kode = ?");
             char nomor[24];
+            std::map<std::string, double> total;
             for (size_t r = 0; r < awal.size(); ++r) {
                 const Awal& a = awal[r];
                 const double saldo = a.tabungan + a.jumlah;
                 std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
-                kartu.text(1, nomor).text(2, a.kode.c_str()).real(3, a.jumlah).real(4, saldo).run();
+                kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, a.jumlah).real(5, saldo).run();
                 rekening.real(1, saldo).text(2, a.kode.c_str()).run();
+                // The per-product totals of the journal.
+                double& t = total[a.produk];
+                t += a.jumlah;
             }
+            benchmark::DoNotOptimize(total.size());
             db->exec("COMMIT");
         }
         state.PauseTiming();
