@@ -117,6 +117,12 @@ Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks) {
     return buat_laporan(QStringLiteral("Bukti_angs"), conn, parameter_bukti(teks));
 }
 
+Laporan laporan_bukti_angs(db::Connection& conn, Data baris, const TeksBuktiAngs& teks) {
+    Laporan lap(layout_Bukti_angs(), std::move(baris));
+    pasang_bukti(lap.layout(), conn, parameter_bukti(teks));
+    return lap;
+}
+
 void daftar_laporan_bukti_angs() {
     daftar_laporan({QStringLiteral("Bukti_angs"), layout_Bukti_angs, baris_bukti, pasang_bukti, parameter_bukti({})});
 }

@@ -42,6 +42,10 @@ ledger::report::Layout layout_Bukti_angs();
 // 'Bendahara' of `pengurus` in brackets (empty without one), the logo when the
 // switch 'logo' is on.
 ledger::report::Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks = {});
+// The same over rows the caller hands over (the cells of `kolom_bukti_angs`),
+// for a caller whose scratch rows hold its work list.
+ledger::report::Laporan laporan_bukti_angs(db::Connection& conn, ledger::report::Data baris,
+                                           const TeksBuktiAngs& teks = {});
 
 void daftar_laporan_bukti_angs();
 
