@@ -152,7 +152,9 @@ DaftarRealisasi::DaftarRealisasi() : DaftarKerja(kolom_realisasi()) {}
 
 DaftarRealisasi DaftarRealisasi::baca(db::Connection& conn) {
     DaftarRealisasi d;
-    baca_kerja(conn, QStringLiteral("T1, T3, T2, n1, n2, n3"), [&](const db::Query& q) {
+    // The frozen set of the last recap shares the user's rows; it is no part of the list.
+    baca_kerja(conn, QStringLiteral("T1, T3, T2, n1, n2, n3, c1"), [&](const db::Query& q) {
+        if (q.value(7).toInt() == 1) return;
         BarisRealisasi b;
         b.id = q.value(0).toLongLong();
         b.kode = q.value(1).toString();
@@ -166,13 +168,17 @@ DaftarRealisasi DaftarRealisasi::baca(db::Connection& conn) {
     return d;
 }
 
+void simpan_centang_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d) {
+    const db::Seleksi s = saring_realisasi(k);
+    // The kit marks the ticks on the list's rows and stores them; nothing is
+    // frozen here.
+    d.rekap_seleksi(conn, [&] { tulis_centang(conn, s); }, {QStringLiteral("T1")}, [](const TambahKerja&) {}, {});
+}
+
 HasilTampil tampilkan_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& tampil) {
     const db::Seleksi s = saring_realisasi(k);
     db::Transaction tx(conn);
-    // The kit marks the ticks on the list's rows and stores them; nothing is
-    // frozen here.
-    tampil.rekap_seleksi(conn, [&] { tulis_centang(conn, s); }, {QStringLiteral("T1")},
-                         [](const TambahKerja&) {}, {});
+    simpan_centang_realisasi(conn, k, tampil);
     db::Query q = s.baca(conn, QStringLiteral("kode, nama, kota, bunga, waktu, batas_kredit"));
     TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1"});
     HasilTampil h{0, label_batch(s)};

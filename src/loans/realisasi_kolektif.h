@@ -58,10 +58,15 @@ struct BarisRealisasi : ledger::report::BarisKerja {
 class DaftarRealisasi : public ledger::report::DaftarKerja<BarisRealisasi> {
 public:
     DaftarRealisasi();
-    // The current user's scratch rows in code order, every row ticked.
+    // The current user's list rows (not the frozen set) in code order, every row ticked.
     static DaftarRealisasi baca(db::Connection& conn);
     double total_realisasi() const { return total(5); }
 };
+
+// The tick step, in one transaction: the list's ticks go to `status4` of
+// those of its loans that are still candidates of `k` ('y' ticked, 'n' not);
+// the previous frozen set goes. A list with no rows stores nothing.
+void simpan_centang_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d);
 
 // "Tampilkan", in one transaction: the ticks of `tampil` (the list on screen,
 // possibly empty) go to those of its loans that are still candidates of `k`;
