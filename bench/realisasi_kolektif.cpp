@@ -176,13 +176,15 @@ void PostingRunBareC(benchmark::State& state) {
             std::vector<Calon> calon;
             {
                 bare::Statement q(h, "SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
-                                     "pelanggan.keterangan, pelanggan.batas_kredit, pelanggan.ke FROM temp_report "
+                                     "pelanggan.keterangan, pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, "
+                                     "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.Status FROM temp_report "
                                      "JOIN pelanggan ON pelanggan.kode = temp_report.T1 WHERE temp_report.user_id = '01' "
-                                     "AND temp_report.c1 = 1 AND status2 = 'a' AND batas_kredit > 0 AND pinjaman = 0 "
-                                     "AND totalbunga = 0 AND Status = 'b' ORDER BY pelanggan.kode");
+                                     "AND temp_report.c1 = 1 ORDER BY pelanggan.kode");
                 while (q.row())
-                    calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.number(5),
-                                     q.integer(6)});
+                    if (q.string(7) == "a" && q.number(5) > 0 && q.number(8) == 0 && q.number(9) == 0 &&
+                        q.string(10) == "b")
+                        calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4),
+                                         q.number(5), q.integer(6)});
             }
             // Each product's receivable account, once.
             bare::Statement akun(h, "SELECT produk.link, coa.deskripsi FROM coa INNER JOIN produk ON coa.perkiraan = "

@@ -333,24 +333,30 @@ struct Calon {
 };
 
 // The frozen set as the loans hold it now, read in one statement under the
-// lock: a loan another workstation paid out since the recap is no longer a
-// candidate and drops out.
+// lock; what made a loan a candidate is asked again here, so that the join
+// walks the frozen rows and finds each loan by its code: a loan another
+// workstation paid out since the recap is no longer a candidate and drops out.
+bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
 std::vector<Calon> baca_calon(db::Connection& conn) {
     std::vector<Calon> out;
     out.reserve(size_t(jumlah_beku(conn)));
-    const db::Seleksi dasar = dasar_realisasi();
-    QVariantList nilai{core::sesi().user_id};
-    nilai << dasar.nilai();
     db::Query q = conn.query(
         QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.keterangan, "
-                       "pelanggan.batas_kredit, pelanggan.ke FROM temp_report JOIN pelanggan ON pelanggan.kode = "
-                       "temp_report.T1 WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND %1 "
-                       "ORDER BY pelanggan.kode")
-            .arg(dasar.where()),
-        nilai);
-    while (q.next())
+                       "pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, pelanggan.pinjaman, "
+                       "pelanggan.totalbunga, pelanggan.Status FROM temp_report JOIN pelanggan ON pelanggan.kode = "
+                       "temp_report.T1 WHERE temp_report.user_id = ? AND temp_report.c1 = 1 ORDER BY pelanggan.kode"),
+        {core::sesi().user_id});
+    while (q.next()) {
+        const double batas_kredit = q.value(5).toDouble();
+        // An empty outstanding or billed amount is no 0, as the list's selection reads it.
+        if (!sama(q.value(7).toString(), "a") || !(batas_kredit > 0) || q.value(8).isNull() ||
+            q.value(8).toDouble() != 0 || q.value(9).isNull() || q.value(9).toDouble() != 0 ||
+            !sama(q.value(10).toString(), "b"))
+            continue;
         out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toString(), q.value(5).toDouble(), q.value(6).toInt()});
+                       q.value(4).toString(), batas_kredit, q.value(6).toInt()});
+    }
     return out;
 }
 
@@ -424,8 +430,8 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
                 k.debet = c.batas_kredit;
                 k.pokok = c.batas_kredit;
                 k.ke = c.ke;
-                catat_kartu_pinjaman(conn, c.batas_kredit, k);
-                conn.execute(tulis, {c.batas_kredit, c.ke + 1, c.id});
+                kirim_kartu_pinjaman(conn, c.batas_kredit, k);
+                conn.send(tulis, {c.batas_kredit, c.ke + 1, c.id});
                 per_produk.tambah(kunci[size_t(i)], core::sen(c.batas_kredit));
                 if (kemajuan) kemajuan(i + 1, n);
             }
