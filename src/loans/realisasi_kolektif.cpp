@@ -178,7 +178,12 @@ void simpan_centang_realisasi(db::Connection& conn, const KriteriaRealisasi& k, 
 HasilTampil tampilkan_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& tampil) {
     const db::Seleksi s = saring_realisasi(k);
     db::Transaction tx(conn);
-    simpan_centang_realisasi(conn, k, tampil);
+    // Another list of the same user may have taken the scratch rows since:
+    // the ticks on screen then belong to no row, and the list is built anew.
+    const qint64 baris = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 0"),
+                                     {core::sesi().user_id})
+                             .toLongLong();
+    if (baris == tampil.size()) simpan_centang_realisasi(conn, k, tampil);
     db::Query q = s.baca(conn, QStringLiteral("kode, nama, kota, bunga, waktu, batas_kredit"));
     TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1"});
     HasilTampil h{0, label_batch(s)};

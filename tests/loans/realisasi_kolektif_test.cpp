@@ -192,6 +192,14 @@ TEST_F(RealisasiKolektifTest, TheTickStepStoresTheListsTicksOnly) {
     for (const auto& t : tanda) EXPECT_EQ(kolom("pelanggan", "status4", t.kode).toString(), t.status4) << t.kode;
     EXPECT_EQ(kode(DaftarRealisasi::baca(conn())), (QStringList{"K-01", "K-02"}));
 
+    // Another list of this user took the scratch rows: the list is built
+    // anew, the ticks on screen stored nowhere.
+    const DaftarRealisasi layar = DaftarRealisasi::baca(conn());
+    conn().execute("DELETE FROM temp_report WHERE user_id = '01'");
+    conn().execute("UPDATE pelanggan SET status4 = 'x' WHERE kode = 'K-01'");
+    EXPECT_EQ(tampilkan_realisasi(conn(), {QStringLiteral("S1"), {}, {}}, layar).baris, 2);
+    EXPECT_EQ(kolom("pelanggan", "status4", "K-01").toString(), "x");
+
     conn().execute("INSERT INTO temp_report (user_id, T1, c1) VALUES ('02', 'K-01', 0)");
     EXPECT_EQ(tampilkan_realisasi(conn(), {QStringLiteral("TIDAK ADA"), {}, {}}, {}).baris, 0);
     EXPECT_EQ(DaftarRealisasi::baca(conn()).size(), 2) << "the previous list stays";
