@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -276,6 +277,24 @@ inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) 
     RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+}
+
+// A run's benchmark starts every iteration from the same file: `dari` copied over `ke`.
+inline void salin_file(const QString& dari, const QString& ke) {
+    QFile::remove(ke);
+    if (!QFile::copy(dari, ke)) throw std::runtime_error("copy failed");
+}
+
+// What a run left (`jejak`, read after it) must be what the first run left,
+// so a program and its floor are compared doing the same work.
+inline void periksa_jejak(benchmark::State& state, const QString& jejak) {
+    static QString pertama;
+    if (pertama.isEmpty()) {
+        pertama = jejak;
+    } else if (jejak != pertama) {
+        std::fprintf(stderr, "first: %s\nthen:  %s\n", qPrintable(pertama), qPrintable(jejak));
+        state.SkipWithError("the run and its floor left different rows");
+    }
 }
 
 // A new database file with the whole schema, the rows every database brings

@@ -135,8 +135,18 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
                 return std::tie(x->urut, x->g, x->sg, x->kode) < std::tie(y->urut, y->g, y->sg, y->kode);
             });
         }
-        rows = neraca.size();
-        benchmark::DoNotOptimize(neraca.data());
+        // The rows handed to the layout, as the statement hands them.
+        struct Baris {
+            std::string sak, g, nama_g, sg, nama_sg, kode, nama;
+            double d, k, saldo;
+        };
+        std::vector<Baris> out;
+        out.reserve(neraca.size());
+        for (const A* a : neraca)
+            out.push_back({a->sak, a->g, a->grup2, a->sg, a->grup3, a->kode, a->nama, double(a->d) / 100,
+                           double(a->k) / 100, double(a->d - a->k) / 100});
+        rows = out.size();
+        benchmark::DoNotOptimize(out.data());
     }
     state.counters["rows"] = double(rows);
 }

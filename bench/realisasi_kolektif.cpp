@@ -179,7 +179,8 @@ void PostingRunBareC(benchmark::State& state) {
                                      "pelanggan.keterangan, pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, "
                                      "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.Status FROM temp_report "
                                      "JOIN pelanggan ON pelanggan.kode = temp_report.T1 WHERE temp_report.user_id = '01' "
-                                     "AND temp_report.c1 = 1 ORDER BY pelanggan.kode");
+                                     "AND temp_report.c1 = 1 AND COALESCE(temp_report.T15, '') = 'real' "
+                                     "ORDER BY pelanggan.kode");
                 while (q.row())
                     if (q.string(7) == "a" && q.number(5) > 0 && q.number(8) == 0 && q.number(9) == 0 &&
                         q.string(10) == "b")

@@ -17,18 +17,11 @@
 
 namespace {
 
-QWidget* fokus() { return QApplication::focusWidget(); }
-std::string nama_fokus() { return fokus() ? fokus()->objectName().toStdString() : "(none)"; }
-void tekan(Qt::Key k) {
-    QTest::keyClick(fokus(), k);
-    QApplication::processEvents();
-}
-void ketik(const QString& s) {
-    for (const QChar c : s) {
-        QTest::keyClick(fokus(), c.toLatin1());
-        QApplication::processEvents();
-    }
-}
+using test::fokus;
+using test::ketik;
+using test::nama_fokus;
+using test::tekan;
+
 
 using AngsuranDiLayar = test::LayarUtama;
 

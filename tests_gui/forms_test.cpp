@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -30,6 +32,8 @@
 #include <set>
 
 namespace {
+
+using test::ketik;
 
 // The forms that a menu entry, a toolbar icon or a side button opens, and the
 // forms opened from inside those (an entry from its list, the collateral from
@@ -213,14 +217,6 @@ QLineEdit* field_pertama(QWidget* form) {
     return nullptr;
 }
 
-// Keys as a person types them: the first one right after the focus arrives,
-// the others after what the window does in between.
-void ketik(const QString& s) {
-    for (int i = 0; i < s.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), s.at(i).toLatin1());
-        QApplication::processEvents();
-    }
-}
 
 using FormDiLayar = test::LayarUtama;
 
@@ -335,6 +331,34 @@ TEST_F(FormDiLayar, ChoosingAnOptionMovesNoOtherControl) {
         ui::forms().closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Enter on a focused button presses it on every form: the press is taken by
+// the form, not ignored as a plain button ignores it. Signals are held back,
+// so nothing the buttons do runs.
+TEST_F(FormDiLayar, EnterIsTakenByEveryButtonOfEveryForm) {
+    QStringList diabaikan;
+    for (const QString& n : forms_menu()) {
+        QWidget* f = ui::forms().open(n);
+        if (!f) continue;
+        QApplication::processEvents();
+        for (QPushButton* b : f->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus) continue;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            const bool ditahan = b->blockSignals(true);
+            QCoreApplication::sendEvent(b, &enter);
+            b->blockSignals(ditahan);
+            if (!enter.isAccepted()) diabaikan << n + QStringLiteral(": ") + b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
+        }
+        prompter_.clear();
+        ui::forms().closeAll();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(diabaikan.isEmpty()) << diabaikan.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -18,14 +18,10 @@
 
 namespace {
 
-// Keys reach whatever has the focus. A fast typist's first key after Enter
-// comes before the window had a turn; the others after it had one.
-void ketik(const QString& s) {
-    for (int i = 0; i < s.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), s.at(i).toLatin1());
-        QApplication::processEvents();
-    }
-}
+using test::ketik;
+
+// Enter without the window's turn: a fast typist's first key after Enter
+// comes before the window had one.
 void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 void isi(const QString& s) {
     ketik(s);

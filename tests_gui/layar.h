@@ -7,11 +7,28 @@
 #include "support/fixture.h"
 #include "ui/forms.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
 namespace test {
+
+// Keys reach whatever has the focus, the window taking its turn after each, as
+// a person types.
+inline QWidget* fokus() { return QApplication::focusWidget(); }
+inline std::string nama_fokus() { return fokus() ? fokus()->objectName().toStdString() : "(none)"; }
+inline void ketik(const QString& s) {
+    for (const QChar c : s) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QApplication::processEvents();
+    }
+}
+inline void tekan(Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QApplication::processEvents();
+}
+inline void enter() { tekan(Qt::Key_Return); }
 
 class LayarUtama : public SampleTest {
 protected:

@@ -35,21 +35,13 @@
 
 namespace {
 
-QWidget* fokus() { return QApplication::focusWidget(); }
-QString nama_fokus() { return fokus() ? fokus()->objectName() : QStringLiteral("(none)"); }
+using test::enter;
+using test::fokus;
+using test::ketik;
+using test::nama_fokus;
+using test::tekan;
 
-// Keys reach whatever has the focus, the window taking its turn after each.
-void ketik(const QString& s) {
-    for (const QChar c : s) {
-        QTest::keyClick(fokus(), c.toLatin1());
-        QApplication::processEvents();
-    }
-}
-void tekan(Qt::Key k) {
-    QTest::keyClick(fokus(), k);
-    QApplication::processEvents();
-}
-void enter() { tekan(Qt::Key_Return); }
+
 
 // Walks a form from the focused field to `simpan` as a clerk does: on each
 // field it lands on it types the text given for it (by object name) and
@@ -142,7 +134,7 @@ TEST_F(PapanKetik, EnterLeavesADateAtOnceSkipsALockedBoxAndPressesTheFocusedButt
     enter();
     EXPECT_EQ(tanggal->date(), QDate(1981, 9, 16)) << "every digit of the date as typed";
     EXPECT_EQ(fokus(), jumlah) << "one Enter leaves the date, and the locked box is passed over, now at "
-                               << nama_fokus().toStdString();
+                               << nama_fokus();
     EXPECT_EQ(terkunci->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(terkunci->palette().color(QPalette::Base), terkunci->palette().color(QPalette::Window))
         << "a box that takes no typing does not look white";
@@ -179,7 +171,7 @@ TEST_F(PapanKetik, AMemberTypedWithEnterOnlyIsSavedAsTyped) {
     QStringList urut = diisi;
     urut.sort();
     EXPECT_EQ(urut, nama_nama(isi)) << "reached in turn: " << diisi.join(", ").toStdString();
-    ASSERT_EQ(fokus(), f->Command1) << "stopped at " << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->Command1) << "stopped at " << nama_fokus();
     enter();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
     EXPECT_EQ(satu("SELECT nama, tgl_registrasi, sektor, link, pekerjaan, NoID, tempatlahir, tanggallahir, kota, "
@@ -202,7 +194,7 @@ TEST_F(PapanKetik, ASaverTypedWithEnterOnlyIsSavedAsTyped) {
     QStringList urut = diisi;
     urut.sort();
     EXPECT_EQ(urut, nama_nama(isi)) << "reached in turn: " << diisi.join(", ").toStdString();
-    ASSERT_EQ(fokus(), f->cmdsimpan) << "stopped at " << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->cmdsimpan) << "stopped at " << nama_fokus();
     enter();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
     EXPECT_EQ(satu("SELECT nama, tgl_registrasi, keterangan, kota FROM pemasok WHERE kode = ?", {"T-77"}),
@@ -217,14 +209,14 @@ TEST_F(PapanKetik, ADepositAtTheDeskTypedWithEnterOnlyIsPosted) {
     QApplication::processEvents();
     ketik("01.0002");
     enter();
-    ASSERT_EQ(fokus(), f->tketh) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->tketh) << nama_fokus();
     EXPECT_EQ(f->tketh->currentText(), "Setoran Tunai") << "the sample brings the desk's codes";
     enter();
     ASSERT_NE(f->flexgridh->kotakAktif(), nullptr);
     ketik("1x0y0z0000");
     EXPECT_EQ(f->flexgridh->kotakAktif()->text(), "1000000") << "the amount takes no letters";
     enter();
-    ASSERT_EQ(fokus(), f->cmdsimpanh) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->cmdsimpanh) << nama_fokus();
     enter();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
     EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '01.0002'").toDouble(), sebelum + 1000000);
@@ -237,7 +229,7 @@ TEST_F(PapanKetik, ALoanDisbursementAtTheDeskTypedWithEnterOnlyIsPosted) {
     QApplication::processEvents();
     ketik("01.0002");
     enter();
-    ASSERT_EQ(fokus(), f->tketp) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->tketp) << nama_fokus();
     EXPECT_EQ(f->tketp->currentText(), "Pencairan Pinjaman") << "the sample brings the desk's codes";
     EXPECT_EQ(f->TJEnis->text(), "EFEKTIF");
     enter();
@@ -245,16 +237,16 @@ TEST_F(PapanKetik, ALoanDisbursementAtTheDeskTypedWithEnterOnlyIsPosted) {
     ketik("1.000.000x,5");
     EXPECT_EQ(f->flexgridp->kotakAktif()->text(), "1.000.000,5") << "the amount takes no letters";
     enter();
-    ASSERT_EQ(fokus(), f->cmdsimpanp) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->cmdsimpanp) << nama_fokus();
     EXPECT_EQ(f->txttotalp->text(), "1.000.000,50");
     enter();
     ASSERT_EQ(fokus(), f->ABunga) << "the parts frame opens on \"Jasa\"";
     ketik("0,5");
     enter();
-    ASSERT_EQ(fokus(), f->APokok) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->APokok) << nama_fokus();
     EXPECT_EQ(f->APokok->text(), "1.000.000,00");
     enter();
-    ASSERT_EQ(fokus(), f->Command8) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->Command8) << nama_fokus();
     enter();
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
     EXPECT_EQ(fokus(), f->Command3) << "on to the strip";
@@ -297,7 +289,7 @@ TEST_F(PapanKetik, ALoanRateTypedWithTheDecimalCommaIsStoredAsTyped) {
     f->Combo1->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     enter();
-    ASSERT_EQ(fokus(), f->Text1) << "from the product straight to the rate, now at " << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->Text1) << "from the product straight to the rate, now at " << nama_fokus();
     ketik("1,5");
     EXPECT_EQ(f->Text1->text(), "1,5") << "the decimal comma is kept";
     enter();
@@ -345,7 +337,7 @@ TEST_F(PapanKetik, TheCollectiveRunIsListedFromItsDateWithEnterOnly) {
     EXPECT_EQ(f->DTPicker1->date(), hari);
     EXPECT_EQ(f->ttgl->text(), ui::tanggal_tampil(hari)) << "the date beside it as every date is shown";
     enter();
-    ASSERT_EQ(fokus(), f->btntampil) << "the read-only boxes are passed over, now at " << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->btntampil) << "the read-only boxes are passed over, now at " << nama_fokus();
     enter();
     EXPECT_EQ(f->Text4->text(), "Semua") << "Enter on \"Tampilkan\" lists";
     EXPECT_NE(f->Command3->text(), "q");
@@ -360,7 +352,7 @@ TEST_F(PapanKetik, ABudgetTypedMonthByMonthIsSaved) {
     f->txtkode->setText(kode);  // as the account picker writes it
     QApplication::processEvents();
     ASSERT_NE(f->flexgrid->kotakAktif(), nullptr);
-    ASSERT_EQ(fokus(), f->flexgrid->kotakAktif()) << nama_fokus().toStdString();
+    ASSERT_EQ(fokus(), f->flexgrid->kotakAktif()) << nama_fokus();
     ketik("1x5,00");
     enter();
     ketik("250");
@@ -375,7 +367,7 @@ TEST_F(PapanKetik, ABudgetTypedMonthByMonthIsSaved) {
     EXPECT_EQ(satu("SELECT b1, b2, b3, tahun FROM coa WHERE perkiraan = ?", {kode}),
               "1500|250|0|" + QString::number(core::hari_ini().year()));
     EXPECT_EQ(f->txtkode->text(), "");
-    EXPECT_EQ(fokus(), f->Command3) << nama_fokus().toStdString();
+    EXPECT_EQ(fokus(), f->Command3) << nama_fokus();
 }
 
 }  // namespace

@@ -36,4 +36,10 @@ void periksa_akun_jurnal(db::Connection& conn, const QStringList& perkiraan) {
     }
 }
 
+AkunPenghubung penghubung_jurnal(db::Connection& conn, const QString& kode) {
+    const auto a = baca_penghubung(conn, kode);
+    if (!a || a->perkiraan.trimmed().isEmpty()) throw JurnalDitolak(kDataTidakDitemukan + QStringLiteral(" : ") + kode);
+    return *a;
+}
+
 }  // namespace ledger

@@ -60,4 +60,9 @@ private:
 // the number) or not a detail account. Throws JurnalDitolak.
 void periksa_akun_jurnal(db::Connection& conn, const QStringList& perkiraan);
 
+// The linking account of a role the run's journal names; JurnalDitolak
+// ("Data tidak ditemukan : " and the role) when its row is missing or names
+// no account.
+AkunPenghubung penghubung_jurnal(db::Connection& conn, const QString& kode);
+
 }  // namespace ledger

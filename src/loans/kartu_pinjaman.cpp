@@ -63,7 +63,8 @@ qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang 
 
 void kirim_kartu_pinjaman(db::Connection& conn, double pinjaman, const BarisPiutang& b) {
     conn.send(kTambah, {b.nomor, b.kode_pelanggan, b.no_ref, b.nama_pelanggan, b.debet, b.kredit, pinjaman,
-                        iso(b.jatuh_tempo), iso(b.tanggal), b.keterangan, b.pokok, b.bunga, b.ke, b.nomor_jurnal});
+                        iso(b.jatuh_tempo), iso(b.tanggal), b.keterangan, b.pokok, b.bunga,
+                        b.tanpa_ke ? QVariant() : QVariant(b.ke), b.nomor_jurnal});
 }
 
 std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& kode, Urutan urutan) {

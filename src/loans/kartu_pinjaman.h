@@ -32,6 +32,7 @@ struct BarisPiutang {
     QString kode_pelanggan, nama_pelanggan, no_ref, keterangan;
     double debet = 0, kredit = 0, sisa = 0, pokok = 0, bunga = 0;
     int ke = 0;
+    bool tanpa_ke = false;  // written without an instalment number (`ke` empty), as some runs write them
     QString Status, cetak, nomor_jurnal;
 };
 

@@ -90,8 +90,11 @@ db::Seleksi tercentang(const KriteriaRealisasi& k) {
     return saring_realisasi(k).dan(QStringLiteral("status4 = 'y'"));
 }
 
+// The run's kind, which marks its frozen set.
+const QString kJenis = QStringLiteral("real");
+
 const QStringList kKolomBeku{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1"), QStringLiteral("n2"),
-                             QStringLiteral("n3")};
+                             QStringLiteral("n3"), kKolomJenisBeku};
 
 // The recap and the receipts: the ticks stored, the ticked selection frozen
 // (T1 code, T2 name, n1 term, n2 rate, n3 plafond), each loan of it handed to
@@ -108,7 +111,7 @@ PilihRealisasi pilih(db::Connection& conn, const KriteriaRealisasi& k, const Daf
     auto isi = [&](const TambahKerja& tambah) {
         db::Query q = pilih.baca(conn, QStringLiteral("kode, nama, waktu, bunga, batas_kredit, kontak, keterangan"));
         while (q.next()) {
-            tambah({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+            tambah({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), kJenis});
             r.baris.tambah(baris(q));
         }
     };
@@ -345,13 +348,14 @@ bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1S
 
 std::vector<Calon> baca_calon(db::Connection& conn) {
     std::vector<Calon> out;
-    out.reserve(size_t(jumlah_beku(conn)));
+    out.reserve(size_t(jumlah_beku(conn, kJenis)));
     db::Query q = conn.query(
         QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.keterangan, "
                        "pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, pelanggan.pinjaman, "
                        "pelanggan.totalbunga, pelanggan.Status FROM temp_report JOIN pelanggan ON pelanggan.kode = "
-                       "temp_report.T1 WHERE temp_report.user_id = ? AND temp_report.c1 = 1 ORDER BY pelanggan.kode"),
-        {core::sesi().user_id});
+                       "temp_report.T1 WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
+                       "COALESCE(temp_report.T15, '') = ? ORDER BY pelanggan.kode"),
+        {core::sesi().user_id, kJenis});
     while (q.next()) {
         const double batas_kredit = q.value(5).toDouble();
         // An empty outstanding or billed amount is no 0, as the list's selection reads it.
@@ -374,7 +378,7 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
     HasilJasa h;
     const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, QStringLiteral("real"));
     if (!izin) return h;
-    if (!ada_beku(conn)) throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+    if (!ada_beku(conn, kJenis)) throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
     ledger::periksa_akun_jurnal(conn, {m.perkiraan});
 
     core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingJasa));

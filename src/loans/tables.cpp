@@ -66,7 +66,9 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             // Without `status2`: a collective deactivation must not rewrite them.
             {"pelanggan_propinsi", {"propinsi"}, false},
             {"pelanggan_kontak", {"kontak"}, false},
-            {"pelanggan_deskripsi", {"deskripsi"}, false}}});
+            {"pelanggan_deskripsi", {"deskripsi"}, false},
+            // The reports' lists of the account officers who hold loans.
+            {"pelanggan_nama_sales", {"nama_sales"}, false}}});
 }
 
 void daftar_tabel_piutang(db::Schema& s) {

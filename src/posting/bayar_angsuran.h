@@ -104,6 +104,8 @@ struct BarisAngsuran : ledger::report::BarisKerja {
     QString kode, nama;
     QVariant pokok, jasa, angsuran, dibulatkan, realisasi, waktu, persen, ke;
     QVariant kosong;  // the annuity list's twelfth column
+    // The loan's balances when it was listed: the run pays it only while they stand.
+    double pinjaman = 0, totalbunga = 0;
 };
 
 // The payment list with the window's columns; amounts, terms, rates and

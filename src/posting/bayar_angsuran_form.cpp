@@ -8,6 +8,7 @@
 #include "ledger/report/daftar_kerja_form.h"
 #include "loans/saring_batch_form.h"
 #include "posting/hitung_angsuran.h"
+#include "posting/posting_angsuran.h"
 #include "loans/posting_jasa.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
@@ -243,6 +244,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     });
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
 
     Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
     Text4->setText(QStringLiteral("Text4"));
@@ -366,6 +368,40 @@ SetAngsuran FormAngsuran::pilih_angsuran() {
     SetAngsuran s = posting::pilih_angsuran(core::db(), bentuk_, model_->d, dibuat_, kriteria());
     Text4->setText(s.uraian);
     return s;
+}
+
+void FormAngsuran::posting() {
+    if (sibuk_) return;
+    const MasukanAngsuran m{tanggal(),         txtkode->text(),  txtnama->text(),
+                            txtkode1->text(),  txtnama1->text(), pilihan_angsuran(bentuk_.metode).pembulatan};
+    sibuk_ = true;
+    std::optional<HasilPostingAngsuran> h;
+    std::optional<core::UserError> tolak;
+    {
+        // The run holds the database: every control is still, the bar moves.
+        ui::JalanBatch jalan(this, P1);
+        ui::jalankan(this, kGagal, [&] {
+            try {
+                h = posting_angsuran(core::db(), bentuk_, m, [this] { return pilih_angsuran(); }, jalan.kemajuan());
+            } catch (const core::UserError& e) {
+                tolak = e;  // shown once the controls are back, so the focus can go where it names
+            }
+        });
+        if (h && h->dijalankan) jalan.penuh();
+    }
+    sibuk_ = false;
+    if (tolak) {
+        tolak->tampilkan();
+        ui::fokus_kolom(this, *tolak);
+        return;
+    }
+    if (!h) return;
+    if (h->dijalankan) {
+        ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));
+        if (!h->dilewati.isEmpty())
+            ui::prompter().message(pesan_tidak_diposting(h->dilewati), QStringLiteral("Pesan"));
+    }
+    close();
 }
 
 void FormAngsuran::pilih_akun(bool selisih) {

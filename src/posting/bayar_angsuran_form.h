@@ -70,6 +70,8 @@ private:
     void tampilkan();
     void tampil_total();
     void cari();
+    // "Posting": the run over the posting set; the window closes after it.
+    void posting();
 
     const BentukAngsuran& bentuk_;
     ui::PanelKriteria* panel_;

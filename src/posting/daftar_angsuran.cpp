@@ -7,8 +7,10 @@
 #include "ledger/report/common.h"
 #include "loans/posting_jasa.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace posting {
 
@@ -36,6 +38,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
     t.kosongkan();
     const loans::Metode metode = loans::metode_dari_kode(b.kode_metode);
     const QString tulis_penutup = QStringLiteral("UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?");
+    QHash<QString, std::pair<double, double>> saldo;  // by code: `pinjaman`, `totalbunga` as listed
     {
         db::Query q = kriteria_angsuran(conn, b, k).baca(
             conn, QStringLiteral("id, kode, nama, kontak, tgl_registrasi, batas_kredit, waktu, bunga, ke, bunga2, "
@@ -53,6 +56,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
             p.pinjaman = q.value(12).toDouble();
             p.totalbunga = q.value(13).toDouble();
             if (p.tbunga < 0 && b.buang_bunga_negatif) continue;
+            saldo.insert(q.value(1).toString(), {p.pinjaman, p.totalbunga});
             if (loans::penutup_angsuran(p, pokok)) {
                 pokok = angsuran = loans::sisa_angsuran(p);
                 conn.execute(tulis_penutup, {pokok, angsuran, q.value(0)});
@@ -81,6 +85,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
                                    r.waktu = angka(q.value(8));
                                    r.persen = angka(q.value(9));
                                    r.ke = angka(q.value(10));
+                                   std::tie(r.pinjaman, r.totalbunga) = saldo.value(r.kode);
                                    d.tambah(std::move(r));
                                });
     return d;
@@ -143,6 +148,7 @@ SetAngsuran pilih_angsuran(db::Connection& conn, const BentukAngsuran& b, const 
     if (d.size() == 0 || !dibuat || !kriteria_sama(*dibuat, sekarang)) throw tolak();
     SetAngsuran s;
     s.uraian = uraian_angsuran(kriteria_angsuran(conn, b, sekarang));
+    std::vector<int> dicentang;
     {
         db::Transaction tx(conn);
         const QString tulis = QStringLiteral(
@@ -152,12 +158,15 @@ SetAngsuran pilih_angsuran(db::Connection& conn, const BentukAngsuran& b, const 
             if (conn.execute(tulis, {r.centang ? QStringLiteral("y") : QStringLiteral("n"), r.kode, b.kode_metode}) ==
                 0)
                 throw tolak();
-            if (r.centang) s.baris.push_back(r);
+            if (r.centang) dicentang.push_back(i);
         }
         tx.commit();
     }
-    std::stable_sort(s.baris.begin(), s.baris.end(),
-                     [](const BarisAngsuran& x, const BarisAngsuran& y) { return x.kode < y.kode; });
+    // Sorted by position, then copied once: a row is too large to move about.
+    std::stable_sort(dicentang.begin(), dicentang.end(),
+                     [&d](int x, int y) { return d.baris(x).kode < d.baris(y).kode; });
+    s.baris.reserve(dicentang.size());
+    for (int i : dicentang) s.baris.push_back(d.baris(i));
     return s;
 }
 

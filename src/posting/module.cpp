@@ -2,6 +2,8 @@
 
 #include "db/schema.h"
 #include "posting/bayar_angsuran_form.h"
+#include "posting/posting1.h"
+#include "posting/posting_hutang_form.h"
 #include "ui/forms.h"
 
 namespace posting {
@@ -9,6 +11,8 @@ namespace posting {
 void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("POFlat"), [] { return new FormAngsuran(MetodeAngsuran::Flat); });
     ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
+    ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
+    daftar_laporan_posting1();
 }
 
 }  // namespace posting

@@ -25,12 +25,6 @@ namespace reports {
 
 namespace {
 
-const TombolLaporan kTombol[] = {
-    {"a11", "bbesar", "rdbesar"},   // general ledger
-    {"a6", "Bbantu", "rdbbantu"},   // subsidiary ledger
-    {"a15", "aKas", "ArusKas"},     // cash movement
-};
-
 QString standar(qint64 sen) { return core::format_angka(double(sen) / 100); }
 
 }  // namespace
@@ -59,7 +53,7 @@ Flaporan5::Flaporan5(QWidget* parent) : QWidget(parent) {
 
     auto* tempat = new QHBoxLayout;
     tempat->addStretch();
-    tombol = tombol_laporan(this, tempat, kTombol, [this](const QString& laporan) { tampilkan(laporan); });
+    tombol = tombol_laporan(this, tempat, objectName(), [this](const QString& laporan) { tampilkan(laporan); });
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
     tempat->addWidget(Command2);
     auto* v = new QVBoxLayout(this);

@@ -4,11 +4,13 @@
 #include "core/database.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "reports/kode_laporan.h"
 #include "reports/saldo.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,15 +22,6 @@ namespace reports {
 
 namespace {
 
-const TombolLaporan kTombol[] = {
-    {"a1", "Command3", "DataReport6"},   // balance sheet
-    {"a2", "Command5", "DataReport21"},  // trial balance
-    {"a8", "btnneracasubgrup", "grupneraca"},        // balance sheet by group
-    {"a9", "btnneracapbgsb", "grupNeracaP"},         // trial balance by group
-    {"a20", "btnanggaranNeraca", "AnggaranNeraca"},  // budget comparison, balance sheet
-    {"a21", "btnanggaranRL", "AnggaranRL"},          // budget comparison, profit and loss
-};
-
 QComboBox* combo_isian(QWidget* parent, const QString& nama) {
     auto* c = ui::bernama(new QComboBox(parent), nama);
     c->setEditable(true);  // typed text is accepted and checked when a statement runs
@@ -38,15 +31,18 @@ QComboBox* combo_isian(QWidget* parent, const QString& nama) {
 
 }  // namespace
 
-std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, std::span<const TombolLaporan> tabel,
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan) {
     std::map<QString, QPushButton*> out;
-    for (const TombolLaporan& t : tabel) {
-        QPushButton* b = ui::tombol(parent, QString::fromLatin1(t.tombol), QStringLiteral("OK"));
+    // One place for all of them: the one the dispatch raised last lies on top.
+    auto* tumpuk = new QGridLayout;
+    tempat->addLayout(tumpuk);
+    for (const BarisKode* t : baris_form(form)) {
+        QPushButton* b = ui::tombol(parent, QString::fromLatin1(t->tombol), QStringLiteral("OK"));
         b->hide();
-        tempat->addWidget(b);
+        tumpuk->addWidget(b, 0, 0);
         out.emplace(b->objectName(), b);
-        const QString laporan = QString::fromLatin1(t.laporan);
+        const QString laporan = QString::fromLatin1(t->laporan);
         QObject::connect(b, &QPushButton::clicked, parent, [tampilkan, laporan] { tampilkan(laporan); });
     }
     return out;
@@ -80,7 +76,7 @@ Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     Command1 = ui::tombol(Frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
     Command1->hide();
     tempat->addWidget(Command1);
-    tombol = tombol_laporan(Frame1, tempat, kTombol, [this](const QString& laporan) { tampilkan(laporan); });
+    tombol = tombol_laporan(Frame1, tempat, objectName(), [this](const QString& laporan) { tampilkan(laporan); });
     Command2 = ui::tombol(Frame1, QStringLiteral("Command2"), QStringLiteral("Keluar"));
     tempat->addWidget(Command2);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -109,12 +105,6 @@ void Flaporan::tampilkan(const QString& laporan) {
         ledger::report::pratinjau(std::move(lap), this);
     });
     P1->hide();
-}
-
-void tampil_neraca_awal(QWidget* parent) {
-    ui::jalankan(parent, QString::fromLatin1(ledger::report::kGagal1), [&] {
-        ledger::report::pratinjau(ledger::report::buat_laporan(QStringLiteral("DataReport14"), core::db(), {}), parent);
-    });
 }
 
 }  // namespace reports

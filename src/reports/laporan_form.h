@@ -1,14 +1,13 @@
 // `Flaporan` ("Laporan"): the month and year of the month-based statements and
 // one hidden "OK" button per statement, all at one place; the report browser
-// (or core::buka_form_mode) makes the button of a report code visible, and a
-// button once shown stays shown while the form lives.
+// makes the button of a report code visible and raises it over the others, and
+// a button once shown stays shown while the form lives.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <map>
-#include <span>
 
 class QComboBox;
 class QBoxLayout;
@@ -19,22 +18,11 @@ class QPushButton;
 
 namespace reports {
 
-// A statement button of the form: its report code, its name and the report
-// it previews. Each later statement adds its row here.
-struct TombolLaporan {
-    const char* kode;
-    const char* tombol;
-    const char* laporan;
-};
-
-// The hidden "OK" buttons of a report form's code table, added at one place
-// of `tempat`; each runs `tampilkan` with its report. By name.
-std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, std::span<const TombolLaporan> tabel,
+// The hidden "OK" buttons of the report codes that open `form`
+// (kode_laporan.h), stacked at one place of `tempat`; each runs `tampilkan`
+// with its report. By name.
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan);
-
-// Shows the running totals' balance sheet (DataReport14, report code a7); a
-// failure stops with the statement's message.
-void tampil_neraca_awal(QWidget* parent);
 
 class Flaporan : public QWidget {
     Q_OBJECT

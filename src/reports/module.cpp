@@ -7,9 +7,11 @@
 #include "reports/buku_besar.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
+#include "reports/katalog_form.h"
 #include "reports/laporan5_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
+#include "reports/tables.h"
 #include "ui/forms.h"
 
 namespace reports {
@@ -18,6 +20,7 @@ void daftar_modul(db::Schema& schema) {
     // The journal lines' index by account and date now also carries the
     // amounts (djurnal_jumlah); the narrower one it replaces only costs writes.
     schema.upgrade(40, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_perkiraan_tanggal")); });
+    daftar_tabel_laporan(schema);
     daftar_laporan_neraca();
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
@@ -26,6 +29,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });
+    ui::forms().add(QStringLiteral("Laporan"), [] { return new Laporan; });
 }
 
 }  // namespace reports

@@ -171,9 +171,11 @@ SaldoLaporan baca_akun(db::Connection& conn, bool total) {
             a.kredit_bruto = core::sen(q.value(9).toDouble());
             s.ada_baris = true;
         }
-        s.indeks_.insert(kunci_akun(a.perkiraan), int(s.akun.size()));
         s.akun.push_back(std::move(a));
     }
+    // Sized once: grown row by row the index rehashes a dozen times.
+    s.indeks_.reserve(qsizetype(s.akun.size()));
+    for (size_t i = 0; i < s.akun.size(); ++i) s.indeks_.insert(kunci_akun(s.akun[i].perkiraan), int(i));
     const auto rl = ledger::baca_penghubung(conn, QStringLiteral("rl"));
     if (!rl || rl->perkiraan.trimmed().isEmpty())
         throw core::UserError(QStringLiteral("Perkiraan penghubung SHU tahun berjalan ('rl') belum diisi !"));

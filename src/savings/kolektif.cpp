@@ -5,6 +5,8 @@
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "ledger/report/daftar_kerja.h"
+#include "savings/jalan_simpanan.h"
 
 #include <algorithm>
 
@@ -121,7 +123,7 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
             .arg(kolom_jumlah(b), s.where()),
         s.nilai());
     db::Transaction tx(conn);
-    ledger::report::TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1"});
+    ledger::report::TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1", kKolomJenisSet});
     bool ada = false;
     while (q.next()) {
         if (!ada) {
@@ -143,7 +145,7 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
             saldo = jumlah = core::bulat_sen(saldo.toDouble());
             akhir = 0.0;
         }
-        temp.tambah({q.value(0), q.value(1), q.value(2), saldo, jumlah, akhir, 0.0});
+        temp.tambah({q.value(0), q.value(1), q.value(2), saldo, jumlah, akhir, 0.0, b.kode_posting});
         ++h.baris;
     }
     if (!ada) throw core::UserError(QString::fromLatin1(kTidakAdaData), {});
@@ -212,16 +214,18 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
                 QStringLiteral(
                     "SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.batas_kredit, %1, "
                     "pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                    "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND %2 AND pemasok.status4 = 'y' "
-                    "ORDER BY pemasok.kode")
+                    "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %2 "
+                    "AND pemasok.status4 = 'y' ORDER BY pemasok.kode")
                     .arg(kolom_jumlah(b), b.syarat_rekap),
-                {core::sesi().user_id});
+                {core::sesi().user_id, b.kode_posting});
         });
 }
 
-QStringList rekening_beku(db::Connection& conn) { return ledger::report::kunci_beku(conn); }
+QStringList rekening_beku(db::Connection& conn, const BentukKolektif& b) {
+    return ledger::report::kunci_beku(conn, b.kode_posting);
+}
 
-bool ada_rekening_beku(db::Connection& conn) { return ledger::report::ada_beku(conn); }
+bool ada_rekening_beku(db::Connection& conn, const BentukKolektif& b) { return ledger::report::ada_beku(conn, b.kode_posting); }
 
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d) {
     ledger::report::LembarExcel l = d.lembar();

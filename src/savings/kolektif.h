@@ -84,7 +84,7 @@ inline constexpr const char* kGagalDaftar = " preview gagal ";
 
 // Builds the current user's work list in `temp_report` (T1 code, T2 member
 // number, T3 name, n1 balance, n2 amount, n3 balance after, c1 the frozen tick,
-// 0 until the recap) in one transaction. Throws a UserError with
+// 0 until the recap, T15 the run's kind) in one transaction. Throws a UserError with
 // "Tidak Ada Data...!!!" when the filter finds no account (the old rows stay),
 // and with " preview gagal " when a withdrawal account names a product that
 // does not exist (nothing written).
@@ -124,10 +124,10 @@ public:
 // list was built.
 ledger::report::Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d);
 
-// The frozen set of the current user's last recap, in code order: what the run posts.
-QStringList rekening_beku(db::Connection& conn);
+// The frozen set of the current user's last recap of the form, in code order: what the run posts.
+QStringList rekening_beku(db::Connection& conn, const BentukKolektif& b);
 // Whether that set has any account, without reading it.
-bool ada_rekening_beku(db::Connection& conn);
+bool ada_rekening_beku(db::Connection& conn, const BentukKolektif& b);
 
 // The ticked rows as a workbook: six columns, the total row.
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d);

@@ -1,5 +1,6 @@
 #include "ui/daftar_transaksi.h"
 
+#include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
@@ -73,6 +74,7 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(paren
     ListView1->setSortingEnabled(true);
     pasang_lebar(ListView1, k_.kolom);
     if (k_.klik_kosong_memilih) ListView1->viewport()->installEventFilter(this);
+    ListView1->installEventFilter(this);
 
     if (!k_.kolom_rincian.empty()) {
         rincian_ = new ModelDaftar(this);
@@ -120,6 +122,9 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(paren
     connect(Command9, &QPushButton::clicked, this, &DaftarTransaksi::cetakUlang);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     if (k_.ukuran.isValid()) resize(k_.ukuran);
+    // Enter searches from the search box and presses the focused button.
+    tandai_aksi_enter(Text4);
+    pasang_enter_tab(this);
 }
 
 QString bantuan_jurnal_balik() {
@@ -228,6 +233,19 @@ void DaftarTransaksi::cetakUlang() {
 }
 
 bool DaftarTransaksi::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a line chooses it as a click does, and moves on to the first
+    // action the line allows, so the keyboard alone reaches both.
+    if (watched == ListView1 && tekan_enter(event)) {
+        const QModelIndex i = ListView1->currentIndex();
+        if (!i.isValid()) return false;
+        pilih(i.row());
+        for (QPushButton* b : {Command1, Command9})
+            if (b->isEnabled()) {
+                b->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return true;
+    }
     // A click on a list without rows is a choice that finds nothing.
     if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease && daftar_->rowCount() == 0) {
         pilih(-1);

@@ -93,7 +93,27 @@ bool is_entry_field(QWidget* w) {
            qobject_cast<QToolButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
 }
 
+// Enter on a focused button presses it, where a plain button ignores it.
+class EnterTekan final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        auto* b = qobject_cast<QAbstractButton*>(obj);
+        if (!b || !tekan_enter(ev)) return false;
+        if (b->isEnabled()) b->click();
+        return true;
+    }
+};
+
 }  // namespace
+
+void pasang_enter_tombol(QWidget* form) {
+    auto* filter = new EnterTekan(form);
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) b->installEventFilter(filter);
+}
 
 void pasang_enter_tab(QWidget* form) {
     auto* filter = new EnterAsTab(form);

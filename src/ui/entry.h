@@ -16,6 +16,10 @@ namespace ui {
 // left alone when its property "enterAction" is true (set before calling).
 void pasang_enter_tab(QWidget* form);
 
+// Enter on any push or tool button under `form` presses it: what every form
+// the registry opens gets, whatever else the form installs.
+void pasang_enter_tombol(QWidget* form);
+
 // Marks a field whose Enter runs its own action instead of moving on.
 void tandai_aksi_enter(QWidget* field);
 

@@ -1,5 +1,7 @@
 #include "ui/forms.h"
 
+#include "ui/entry.h"
+
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,6 +110,7 @@ QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
         QWidget* w = e.factory();
         if (!w) return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
+        pasang_enter_tombol(w);
         e.instance = w;
         // Every widget without a parent counts as a window to Qt, so only a form
         // that asks for a window of its own (a dialog, a tool or an on-top

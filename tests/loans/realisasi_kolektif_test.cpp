@@ -224,14 +224,14 @@ TEST_F(RealisasiKolektifTest, TheRecapFreezesTheTickedSelection) {
     EXPECT_EQ(r.baris.nilai(0, 0).toString(), "K-01");
     EXPECT_EQ(r.baris.nilai(0, 4).toDouble(), 1000000);
     EXPECT_EQ(r.baris.nilai(1, 0).toString(), "K-03");
-    EXPECT_EQ(ledger::report::kunci_beku(conn()), (QStringList{"K-01", "K-03"}));
+    EXPECT_EQ(ledger::report::kunci_beku(conn(), "real"), (QStringList{"K-01", "K-03"}));
 
     // Paid out by another workstation: the list is stale.
     conn().execute("UPDATE pelanggan SET pinjaman = 2000000, Status = 'p', status4 = 'z' WHERE kode = 'K-02'");
     d.centang(0, false);
     EXPECT_EQ(test::teks_tolak([&] { rekap_realisasi(conn(), {}, d); }), QString::fromLatin1(ledger::report::kGagalRekap));
     EXPECT_EQ(kolom("pelanggan", "status4", "K-01").toString(), "y") << "nothing stored";
-    EXPECT_EQ(ledger::report::kunci_beku(conn()), (QStringList{"K-01", "K-03"}));
+    EXPECT_EQ(ledger::report::kunci_beku(conn(), "real"), (QStringList{"K-01", "K-03"}));
 
     // Nothing ticked: an empty recap, and the run says so with the lock free.
     conn().execute("UPDATE pelanggan SET status4 = 'n'");
@@ -289,7 +289,7 @@ TEST_F(RealisasiKolektifTest, ReceiptsOfTheTickedLoans) {
     untick(d, {"K-02"});
     PilihRealisasi r = bukti_realisasi(conn(), {}, d);
     ASSERT_EQ(r.baris.baris(), 2);
-    EXPECT_EQ(ledger::report::kunci_beku(conn()), (QStringList{"K-01", "K-03"}));
+    EXPECT_EQ(ledger::report::kunci_beku(conn(), "real"), (QStringList{"K-01", "K-03"}));
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report WHERE c1 = 0").toInt(), 3)
         << "the work list stays for the recap";
     TeksBuktiAngs teks;

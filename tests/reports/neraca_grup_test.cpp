@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/shell/menu.h"
 #include "ledger/report/registry.h"
+#include "reports/katalog_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "savings/pratinjau.h"
@@ -234,10 +235,13 @@ TEST_F(GroupStatement, FormButtonsShowTheGroupStatements) {
     f->tombol.at("btnneracapbgsb")->click();
     EXPECT_EQ(pratinjau(), "Neraca Percobaan per Group");
 
-    tampil_neraca_awal(f);
+    // The running totals' balance sheet comes from the report browser (a7).
+    auto* browser = qobject_cast<reports::Laporan*>(ui::forms().open("Laporan"));
+    ASSERT_NE(browser, nullptr);
+    browser->jalankan("a7");
     EXPECT_EQ(pratinjau(), "Neraca");
     conn().execute("DELETE FROM penghubung WHERE kode = 'rl'");
-    tampil_neraca_awal(f);
+    browser->jalankan("a7");
     EXPECT_EQ(pratinjau(), "");
     EXPECT_EQ(prompter_.shown.size(), 1u);
     ui::forms().closeAll();

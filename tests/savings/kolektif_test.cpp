@@ -250,18 +250,18 @@ TEST_F(KolektifTest, RecapStoresTicksFreezesTheTickedSetAndReturnsItsRows) {
     ASSERT_EQ(r.baris(), 2);
     EXPECT_EQ(r.nilai(1, r.indeks("kode")).toString(), "003");
     EXPECT_EQ(r.nilai(1, r.indeks("akhir")).toDouble(), 3300);
-    EXPECT_EQ(rekening_beku(conn()), (QStringList{"001", "003"}));
+    EXPECT_EQ(rekening_beku(conn(), setor), (QStringList{"001", "003"}));
 
     // Another workstation's recap that ticks 002 again does not change the set.
     conn().execute("UPDATE pemasok SET status4 = 'y'");
-    EXPECT_EQ(rekening_beku(conn()), (QStringList{"001", "003"}));
+    EXPECT_EQ(rekening_beku(conn(), setor), (QStringList{"001", "003"}));
 
     // Everything unticked: every tick 'n', an empty recap and an empty set.
     d.pilih_semua(false);
     EXPECT_EQ(simpan_rekap_kolektif(conn(), setor, d).baris(), 0);
     EXPECT_EQ(status4("001"), "n");
     EXPECT_EQ(status4("003"), "n");
-    EXPECT_TRUE(rekening_beku(conn()).isEmpty());
+    EXPECT_TRUE(rekening_beku(conn(), setor).isEmpty());
 }
 
 TEST_F(KolektifTest, RecapOfTheWithdrawalShowsTheWholeBalanceAndNothingAfter) {

@@ -358,6 +358,7 @@ TEST_F(PostingKolektifTest, FailureHalfWayLeavesNothingButTheLock) {
 }  // namespace
 
 #include "savings/kolektif_form.h"
+#include "support/prompter_saat.h"
 #include "ui/forms.h"
 
 #include <QApplication>
@@ -367,20 +368,6 @@ TEST_F(PostingKolektifTest, FailureHalfWayLeavesNothingButTheLock) {
 #include <QPushButton>
 
 namespace {
-
-// Answers every question Yes, after letting the test look at the form while
-// the run is under way (the guard asks from inside it).
-class PrompterSaatJalan final : public ui::Prompter {
-public:
-    std::function<void()> saat_tanya;
-    QStringList teks;
-    void message(const QString& t, const QString&, ui::Icon) override { teks << t; }
-    bool ask(const QString& t, const QString&, ui::Icon) override {
-        teks << t;
-        if (saat_tanya) saat_tanya();
-        return true;
-    }
-};
 
 TEST_F(PostingKolektifTest, FormIsStillWhileTheRunWorksAndClosesAfterIt) {
     rek({"001", "Tab A", 1000, 100, "2024-03-01", 0.0, 1000.0});
@@ -393,7 +380,7 @@ TEST_F(PostingKolektifTest, FormIsStillWhileTheRunWorksAndClosesAfterIt) {
         if (w->inherits("QPrintPreviewDialog")) w->close();
     ASSERT_TRUE(f->Command1->isEnabled());
 
-    PrompterSaatJalan p;
+    test::PrompterSaatTanya p;
     ui::Prompter* semula = ui::set_prompter(&p);
     f->Command1->click();
     EXPECT_EQ(p.teks, QStringList{"Data harus dilengkapi ! "});

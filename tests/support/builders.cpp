@@ -77,6 +77,14 @@ Jurnal& Jurnal::satu_sisi() {
 void Jurnal::catat() { ledger::catat_jurnal(conn_, header_, lines_, seimbang_); }
 void Jurnal::catat(ledger::Pembukuan& buku) { buku.catat_jurnal(header_, lines_, seimbang_); }
 
+QVariant nilai(db::Connection& conn, const char* tabel, const char* kolom, const char* kode, const char* kunci) {
+    return conn.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(kolom, tabel, kunci), {kode});
+}
+
+int jumlah_baris(db::Connection& conn, const char* tabel) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt();
+}
+
 TotalAkun total_akun(db::Connection& conn, const QString& perkiraan) {
     auto q = conn.query("SELECT debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?", {perkiraan});
     if (!q.next()) {

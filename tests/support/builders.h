@@ -85,6 +85,11 @@ TotalAkun total_akun(db::Connection& conn, const QString& perkiraan);
 // Every account's totals by number.
 std::map<QString, TotalAkun> total_semua(db::Connection& conn);
 
+// One column of the row whose `kunci` column holds `kode` (invalid when there
+// is no such row), and how many rows a table holds.
+QVariant nilai(db::Connection& conn, const char* tabel, const char* kolom, const char* kode, const char* kunci = "kode");
+int jumlah_baris(db::Connection& conn, const char* tabel);
+
 // A stored journal line.
 struct BarisTersimpan {
     qint64 id = 0;

@@ -1,0 +1,318 @@
+#include "posting/bunga_simpanan.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/helpers.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "core/tanggal_posting.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/daftar_kerja.h"
+#include "savings/jalan_simpanan.h"
+#include "savings/simpanan.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <vector>
+
+namespace posting {
+
+namespace {
+
+using ledger::report::Data;
+
+QDate tanggal_dari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
+std::optional<double> angka(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return std::nullopt;
+    return v.toDouble();
+}
+
+bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+SetelanBunga baca_setelan_bunga(db::Connection& conn) {
+    SetelanBunga s;
+    s.rata = core::saklar(conn, QStringLiteral("bungarata"));
+    s.pajak = core::saklar(conn, QStringLiteral("pajak"));
+    s.sm = core::nilai(conn, QStringLiteral("sm"));
+    s.potpajak = core::nilai(conn, QStringLiteral("potpajak"));
+    s.nilpajak = core::nilai(conn, QStringLiteral("nilpajak"));
+    s.namapajak = core::nilai2(conn, QStringLiteral("namapajak"));
+    s.noperpajak = core::nilai2(conn, QStringLiteral("noperpajak"));
+    s.naperpajak = core::nilai2(conn, QStringLiteral("naperpajak"));
+    return s;
+}
+
+HasilBunga hitung_bunga(const SetelanBunga& s, const AkunBunga& a, double suku, const QDate& hari_ini) {
+    HasilBunga h;
+    h.jhari = a.jhari;
+    // An empty base never reaches 'sm'.
+    const bool cukup = a.batas_kredit && *a.batas_kredit >= s.sm;
+    if (s.rata) {
+        const int hari = a.tanggal.isValid() ? int(a.tanggal.daysTo(hari_ini)) : -1;
+        if (!cukup || hari < 0) return h;  // no interest; the days stay as they were
+        h.perlu_suku = true;
+        h.jhari = hari;
+        // The rate times the balance first, one division last: the fewest roundings.
+        h.bunga = a.tbunga + suku * a.tabungan * hari / 3000.0;
+    } else {
+        const bool bulan_ini = a.tgl_registrasi.isValid() && a.tgl_registrasi.month() == hari_ini.month() &&
+                               a.tgl_registrasi.year() == hari_ini.year();
+        const double batas = a.batas_kredit.value_or(0);
+        double bunga = 0;
+        if (a.jhari != 30 && bulan_ini) {
+            h.jhari = int(a.tgl_registrasi.daysTo(hari_ini));
+            bunga = suku * batas * *h.jhari / 3000.0;
+        } else {
+            h.jhari = 30;
+            bunga = suku * batas / 100.0;
+        }
+        h.perlu_suku = cukup;
+        h.bunga = cukup ? core::bulatkan_rupiah(bunga) : 0.0;
+    }
+    h.pajak = s.pajak && h.bunga > s.potpajak ? h.bunga * s.nilpajak / 100.0 : 0.0;
+    return h;
+}
+
+RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QString>& produk,
+                                 const KemajuanBunga& kemajuan) {
+    RekapBunga r;
+    r.setelan = baca_setelan_bunga(conn);
+    const SetelanBunga& s = r.setelan;
+
+    QVariantList nilai;
+    QString where = QStringLiteral("jenis = 't' AND status2 = 'a' AND status5 = 'n'");
+    if (produk) {
+        where += QStringLiteral(" AND produk = ?");
+        nilai << *produk;
+    }
+    struct Baris {
+        qint64 id;
+        QString kode, nama, produk;
+        AkunBunga a;
+    };
+    std::vector<Baris> baris;
+    {
+        db::Query q = conn.query(QStringLiteral("SELECT id, kode, nama, produk, tabungan, batas_kredit, tbunga, tanggal, "
+                                                "tgl_registrasi, jhari FROM pemasok WHERE %1 ORDER BY id")
+                                     .arg(where),
+                                 nilai);
+        while (q.next()) {
+            Baris b{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), {}};
+            b.a.tabungan = q.value(4).toDouble();
+            b.a.batas_kredit = angka(q.value(5));
+            b.a.tbunga = q.value(6).toDouble();
+            b.a.tanggal = tanggal_dari(q.value(7));
+            b.a.tgl_registrasi = tanggal_dari(q.value(8));
+            if (const auto j = angka(q.value(9))) b.a.jhari = int(*j);
+            baris.push_back(std::move(b));
+        }
+    }
+    if (baris.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+
+    const savings::ProdukSimpanan daftar_produk = savings::ProdukSimpanan::baca(conn);
+    const QDate hari_ini = core::hari_ini();
+    const QString kosong;
+    db::Transaction tx(conn);
+    std::vector<QVariantList> set;
+    const int n = int(baris.size());
+    for (int i = 0; i < n; ++i) {
+        const Baris& b = baris[size_t(i)];
+        const savings::ProdukRun* p = daftar_produk.cari(b.produk);
+        const HasilBunga h = hitung_bunga(s, b.a, p ? p->bunga : 0, hari_ini);
+        if (h.perlu_suku && !p)
+            throw core::UserError(QStringLiteral("Produk Simpanan : ") + b.produk +
+                                      QStringLiteral(", untuk Penabung dengan kode : ") + b.kode +
+                                      QStringLiteral(" tidak ada !"),
+                                  kosong, ui::Icon::None);
+        const QVariant jhari = h.jhari ? QVariant(*h.jhari) : QVariant();
+        conn.send(QStringLiteral("UPDATE pemasok SET jhari = ?, bunga = ?, pajak = ? WHERE id = ?"),
+                  {jhari, h.bunga, h.pajak, b.id});
+        // Listed: a base at 'sm', a product to join.
+        if (p && b.a.batas_kredit && *b.a.batas_kredit >= s.sm) {
+            const double bunga = core::bulat_sen(h.bunga), pajak = core::bulat_sen(h.pajak);
+            set.push_back({b.kode, b.nama, kKodePostingBunga, b.a.tabungan,
+                           s.rata ? b.a.tbunga : *b.a.batas_kredit, p->bunga, jhari, bunga, pajak,
+                           core::dari_sen(core::sen(b.a.tabungan) + core::sen(bunga) - core::sen(pajak)),
+                           QLocale().toString(p->bunga, 'g', QLocale::FloatingPointShortest)});
+        }
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    std::sort(set.begin(), set.end(),
+              [](const QVariantList& a, const QVariantList& b) { return a[0].toString() < b[0].toString(); });
+    r.baris = ledger::report::rekap_seleksi(
+        conn, 0, {}, {},
+        {QStringLiteral("T1"), QStringLiteral("T2"), savings::kKolomJenisSet, QStringLiteral("n1"), QStringLiteral("n2"),
+         QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("n6"), QStringLiteral("n7"),
+         QStringLiteral("T4")},
+        [&](const ledger::report::TambahKerja& tambah) {
+            for (const QVariantList& v : set) tambah(v);
+        },
+        [&] {
+            return Data::dari_sql(conn,
+                                  QStringLiteral("SELECT T1 AS kode, T2 AS nama, n1 AS tabungan, n2 AS batas_kredit, "
+                                                 "T4 AS bunga, n4 AS jhari, n5 AS bunga2, n6 AS pajak, n7 AS Saldo, n3 AS suku "
+                                                 "FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? "
+                                                 "ORDER BY id"),
+                                  {core::sesi().user_id, kKodePostingBunga});
+        });
+    tx.commit();
+    r.dihitung = n;
+    return r;
+}
+
+namespace {
+
+struct Calon {
+    savings::Rekening r;
+    double bunga = 0, pajak = 0;
+};
+
+// The recap set as the accounts hold it now, in one statement under the
+// lock; an account that no longer meets the recap's selection is left out.
+std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
+    std::vector<Calon> out;
+    out.reserve(size_t(ledger::report::jumlah_beku(conn, kKodePostingBunga)));
+    db::Query q = conn.query(QStringLiteral("SELECT %1, temp_report.n5, temp_report.n6 %2 ORDER BY pemasok.kode")
+                                 .arg(savings::kKolomRekening, savings::sql_set_beku()),
+                             {core::sesi().user_id, kKodePostingBunga});
+    while (q.next()) {
+        savings::Rekening r = savings::rekening_dari(q);
+        if (r.jenis != QLatin1String("t") || !sama(r.status2, "a") || !sama(r.status5, "n") || !r.batas_kredit ||
+            *r.batas_kredit < sm)
+            continue;
+        out.push_back({std::move(r), core::bulat_sen(q.value(11).toDouble()),
+                       pajak ? core::bulat_sen(q.value(12).toDouble()) : 0.0});
+    }
+    return out;
+}
+
+}  // namespace
+
+HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBunga& m, const KemajuanBunga& kemajuan) {
+    for (const QString* isi : {&m.perkiraan, &m.deskripsi, &m.akun_pajak, &m.nama_akun_pajak})
+        if (isi->trimmed().isEmpty())
+            throw core::UserError(QStringLiteral("Data Nomer perkiraan harus dilengkapi ! "), QStringLiteral("Pesan"))
+                .di(QStringLiteral("Command3"));
+    HasilPostingBunga h;
+    savings::KerangkaRun k{kKodePostingBunga, m.tanggal, QString::fromLatin1(kGagalPostingBunga)};
+    k.ada = [](db::Connection& c) {
+        if (!ledger::report::ada_beku(c, kKodePostingBunga))
+            throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+    };
+    k.akun = QStringList{m.perkiraan};
+    if (m.pajak) k.akun << m.akun_pajak;
+    k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, kKodePostingBunga); };
+    h.dijalankan = savings::jalankan_run(
+        conn, k,
+        [&](savings::Run& run) {
+            std::vector<Calon> calon = baca_set(conn, core::nilai(conn, QStringLiteral("sm")), m.pajak);
+            if (calon.empty())
+                throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+            int kartu = 0;
+            qint64 total_sen = 0;
+            QStringList produk;
+            for (const Calon& c : calon) {
+                savings::periksa_jumlah_run(c.r.kode, c.bunga, total_sen);
+                if (c.bunga == 0) continue;
+                kartu += c.pajak != 0 ? 2 : 1;
+                produk << c.r.produk;
+            }
+            produk.removeDuplicates();
+            QStringList akun{m.perkiraan};
+            if (m.pajak) akun << m.akun_pajak;
+            run.periksa(akun << run.total.akun_untuk(produk));
+
+            run.nomori(kartu);
+            savings::BarisKartu bunga, pajak;
+            for (savings::BarisKartu* b : {&bunga, &pajak}) {
+                b->tanggal = m.tanggal;
+                b->no_ref = QStringLiteral("auto");
+                b->nomor_jurnal = run.gl();
+            }
+            bunga.keterangan = QStringLiteral("JASA (AUTO)");
+            pajak.keterangan = (m.nama_pajak + QStringLiteral(" (AUTO)")).left(50);
+            core::JumlahSen total_bunga, total_pajak;
+            const int n = int(calon.size());
+            for (int i = 0; i < n; ++i) {
+                Calon& c = calon[size_t(i)];
+                savings::Rekening& r = c.r;
+                if (c.bunga != 0) {
+                    r.tabungan = core::dari_sen(core::sen(r.tabungan) + core::sen(c.bunga));
+                    bunga.nomor = run.pn();
+                    bunga.kredit = c.bunga;
+                    savings::catat_kartu_simpanan(conn, r, bunga);
+                    ++h.kartu;
+                    if (c.pajak != 0) {
+                        r.tabungan = core::dari_sen(core::sen(r.tabungan) - core::sen(c.pajak));
+                        pajak.nomor = run.pn();
+                        pajak.debet = c.pajak;
+                        savings::catat_kartu_simpanan(conn, r, pajak);
+                        ++h.kartu;
+                        total_pajak += c.pajak;
+                    }
+                    run.total.tambah(r.produk, core::sen(c.bunga) - core::sen(c.pajak));
+                }
+                total_bunga += c.bunga;
+                r.tbunga = 0;
+                r.tanggal = m.tanggal;
+                savings::simpan_rekening(conn, r);
+                ++h.rekening;
+                run.maju(i + 1, n);
+            }
+
+            std::vector<ledger::BarisJurnal> baris;
+            baris.reserve(size_t(run.total.size()) + 2);
+            baris.push_back({m.perkiraan, m.deskripsi, total_bunga.rupiah(), 0});
+            run.total.tambah_baris(baris, ledger::Sisi::Kredit);
+            if (m.pajak) baris.push_back({m.akun_pajak, m.nama_akun_pajak, 0, total_pajak.rupiah()});
+            const QString keterangan = QStringLiteral("POSTING Jasa Simpanan ") +
+                                       QLocale().toString(core::hari_ini(), QStringLiteral("MMM/yy"));
+            run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("auto"), keterangan.left(50), total_bunga.rupiah(),
+                              QStringLiteral("ht"), {}},
+                             baris);
+            h.bunga = total_bunga.rupiah();
+            h.pajak = total_pajak.rupiah();
+            h.nomor_jurnal = run.gl();
+        },
+        kemajuan);
+    return h;
+}
+
+ledger::report::LembarExcel lembar_bunga_simpanan(const RekapBunga& r) {
+    using ledger::report::JenisSel;
+    ledger::report::LembarExcel l;
+    const SetelanBunga& s = r.setelan;
+    l.kolom = {{QStringLiteral("Kode"), 15},
+               {QStringLiteral("Nama"), 30},
+               {QStringLiteral("Saldo Awal"), 26.57, JenisSel::Uang},
+               {s.rata ? QStringLiteral("Jasa Sebelumnya") : QStringLiteral("Saldo Minimum"), 26.57, JenisSel::Uang},
+               {QStringLiteral("Suku Jasa"), 15, JenisSel::Uang},
+               {QStringLiteral("Jumlah Hari"), 15, JenisSel::Angka},
+               {QStringLiteral("Jasa"), 15, JenisSel::Uang},
+               {s.pajak ? s.namapajak : QString(), 26.57, JenisSel::Uang},
+               {QStringLiteral("Saldo Akhir"), 26.57, JenisSel::Uang}};
+    const Data& d = r.baris;
+    core::JumlahSen bunga, pajak;
+    l.baris.reserve(size_t(d.baris()));
+    for (int i = 0; i < d.baris(); ++i) {
+        QVariantList b;
+        b.reserve(9);
+        for (int c = 0; c < 9; ++c) b << d.nilai(i, c == 4 ? 9 : c);
+        b[0] = b[0].toString();
+        b[1] = b[1].toString();
+        if (!s.pajak) b[7] = 0.0;
+        bunga += b[6].toDouble();
+        pajak += b[7].toDouble();
+        l.baris.push_back(std::move(b));
+    }
+    l.bawah.push_back({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), bunga.rupiah(),
+                       pajak.rupiah(), QVariant()});
+    return l;
+}
+
+}  // namespace posting

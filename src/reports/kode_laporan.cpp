@@ -1,0 +1,170 @@
+#include "reports/kode_laporan.h"
+
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "ui/prompter.h"
+
+namespace reports {
+
+namespace {
+
+using enum Jenis;
+
+const BarisKode kTabel[] = {
+    // Ledger ("Buku Besar").
+    {.kode = "a1", .jenis = Form, .form = "Flaporan", .tombol = "Command3", .laporan = "DataReport6"},
+    {.kode = "a2", .jenis = Form, .form = "Flaporan", .tombol = "Command5", .laporan = "DataReport21"},
+    {.kode = "a3"},
+    {.kode = "a4"},
+    {.kode = "a5"},
+    {.kode = "a6", .jenis = Form, .form = "Flaporan5", .tombol = "Bbantu", .laporan = "rdbbantu"},
+    {.kode = "a7", .jenis = Segera, .prosedur = tampil_neraca_awal, .gagal = ledger::report::kGagal1},
+    {.kode = "a8", .jenis = Form, .form = "Flaporan", .tombol = "btnneracasubgrup", .laporan = "grupneraca"},
+    {.kode = "a9", .jenis = Form, .form = "Flaporan", .tombol = "btnneracapbgsb", .laporan = "grupNeracaP"},
+    {.kode = "a10"},
+    {.kode = "a11", .jenis = Form, .form = "Flaporan5", .tombol = "bbesar", .laporan = "rdbesar"},
+    {.kode = "a12"},
+    {.kode = "a13"},
+    {.kode = "a14"},
+    {.kode = "a15", .jenis = Form, .form = "Flaporan5", .tombol = "aKas", .laporan = "ArusKas"},
+    {.kode = "a16"},
+    {.kode = "a17"},
+    {.kode = "a18"},
+    {.kode = "a19"},
+    {.kode = "a20", .jenis = Form, .form = "Flaporan", .tombol = "btnanggaranNeraca", .laporan = "AnggaranNeraca"},
+    {.kode = "a21", .jenis = Form, .form = "Flaporan", .tombol = "btnanggaranRL", .laporan = "AnggaranRL"},
+    {.kode = "a22"},
+    {.kode = "a23"},
+    {.kode = "a24"},
+    {.kode = "a25"},
+    {.kode = "a26"},
+    {.kode = "a61"},
+    // Cash and bank ("Kas - Bank").
+    {.kode = "g1"},
+    {.kode = "g2"},
+    {.kode = "g3"},
+    {.kode = "g4"},
+    {.kode = "g5"},
+    {.kode = "g6"},
+    {.kode = "g7"},
+    // Savings ("Simpanan").
+    {.kode = "c1"},
+    {.kode = "c2"},
+    {.kode = "c3"},
+    {.kode = "c4"},
+    {.kode = "c5"},
+    {.kode = "c6"},
+    {.kode = "c7", .jenis = Pemilih, .form = "DPemasok2", .tombol = "Command7"},
+    {.kode = "c8"},
+    {.kode = "c9"},
+    {.kode = "c10"},
+    {.kode = "c11"},
+    {.kode = "c12"},
+    {.kode = "c13"},
+    {.kode = "c14"},
+    {.kode = "c41"},
+    {.kode = "c91"},
+    // Loans ("Pinjaman").
+    {.kode = "d1"},
+    {.kode = "d2"},
+    {.kode = "d3", .jenis = Pemilih, .form = "Dpelanggan2", .tombol = "Command6"},
+    {.kode = "d4"},
+    {.kode = "d5"},
+    {.kode = "d6"},
+    {.kode = "d7"},
+    {.kode = "d8"},
+    {.kode = "d9"},
+    {.kode = "d10"},
+    {.kode = "d11"},
+    {.kode = "d12"},
+    {.kode = "d13"},
+    {.kode = "d14"},
+    {.kode = "d15"},
+    {.kode = "d16"},
+    {.kode = "d17"},
+    {.kode = "d18"},
+    {.kode = "d19"},
+    {.kode = "d20"},
+    // Members ("Ke anggota an").
+    {.kode = "e1"},
+    {.kode = "e2"},
+    {.kode = "e3"},
+    {.kode = "e4", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdPinAng"},
+    {.kode = "e5", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdSimAng"},
+    {.kode = "e6"},
+    {.kode = "e7"},
+    {.kode = "e8"},
+    {.kode = "e9"},
+    {.kode = "e10"},
+    {.kode = "e11"},
+    {.kode = "e12"},
+    {.kode = "e13"},
+    {.kode = "e14"},
+    {.kode = "e15"},
+    {.kode = "e16"},
+    {.kode = "e17"},
+    {.kode = "e18"},
+    {.kode = "e19"},
+    {.kode = "e20"},
+    {.kode = "e21"},
+    {.kode = "e22"},
+    {.kode = "e23"},
+    {.kode = "e97"},
+    {.kode = "e98"},
+    {.kode = "e99"},
+};
+
+}  // namespace
+
+std::span<const BarisKode> tabel_kode() { return kTabel; }
+
+const BarisKode* cari_kode(const QString& kode, std::span<const BarisKode> tabel) {
+    for (const BarisKode& b : tabel)
+        if (kode == QLatin1String(b.kode)) return &b;
+    return nullptr;
+}
+
+QChar grup_kode(const QString& kode) { return kode.isEmpty() ? QChar() : kode.front(); }
+
+std::vector<const BarisKode*> baris_form(const QString& form, std::span<const BarisKode> tabel) {
+    std::vector<const BarisKode*> out;
+    for (const BarisKode& b : tabel)
+        if (b.jenis == Form && form == QLatin1String(b.form)) out.push_back(&b);
+    return out;
+}
+
+std::vector<QVariantList> baca_katalog(db::Connection& conn, QChar grup) {
+    std::vector<QVariantList> out;
+    db::Query q = conn.query(QStringLiteral("SELECT kode, laporan FROM laporan WHERE grup = ? ORDER BY laporan"),
+                             {QString(grup)});
+    while (q.next()) out.push_back({q.value(0), q.value(1)});
+    return out;
+}
+
+QStringList baca_daftar(db::Connection& conn, const QString& sql) {
+    QStringList out;
+    db::Query q = conn.query(sql);
+    while (q.next())
+        if (const QVariant v = q.value(0); !v.isNull()) out << v.toString();
+    return out;
+}
+
+QString tanya_pembulatan(Pertanyaan t) {
+    bool ya = false;
+    if (t == Pertanyaan::TagihanAnggota)
+        ya = ui::prompter().ask(QStringLiteral("Apakah Anda memakai pembulatan angsuran..??\n"
+                                               "Yes (Y) : Memakai pembulatan angsuran\n"
+                                               "No (N) : Tidak memakai pembulatan angsuran"),
+                                QStringLiteral("Konfirmasi Pembulatan Tagihan Anggota"));
+    else
+        ya = ui::prompter().ask(QStringLiteral("Apakah Anda ingin memakai pembulatan angsuran..??"),
+                                QStringLiteral("Konfirmasi Pembulatan Angusran"));
+    return ya ? QStringLiteral("genap") : QStringLiteral("ganjil");
+}
+
+std::optional<ledger::report::Laporan> tampil_neraca_awal(Konteks& k) {
+    return ledger::report::buat_laporan(QStringLiteral("DataReport14"), k.conn, {});
+}
+
+}  // namespace reports
