@@ -103,23 +103,11 @@ RealisasiKol::RealisasiKol(QWidget* parent) : QWidget(parent) {
     ui::lebar_sesuai_isi(ListView1);
     utama->addWidget(ListView1, 1);
 
-    Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), this), QStringLiteral("Check1"));
-    Check1->setChecked(true);
-    Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
-    Text9 = ui::kotak_baca(this, QStringLiteral("Text9"));
-    Text1 = ui::kotak_baca(this, QStringLiteral("Text1"));
-    Text1->setAlignment(Qt::AlignRight);
-    auto* bawah = new QHBoxLayout;
-    bawah->addWidget(Check1);
-    bawah->addWidget(label(this, QStringLiteral("Pencarian Data")));
-    bawah->addWidget(Text7);
-    bawah->addStretch();
-    bawah->addWidget(label(this, QStringLiteral("Di pilih :")));
-    bawah->addWidget(Text9);
-    bawah->addWidget(label(this, QStringLiteral("Peminjam")));
-    bawah->addWidget(label(this, QStringLiteral("Total :")));
-    bawah->addWidget(Text1);
-    utama->addLayout(bawah);
+    const BawahJasa bawah = pasang_bawah_jasa(this, utama, QStringLiteral("Peminjam"));
+    Check1 = bawah.Check1;
+    Text7 = bawah.Text7;
+    Text9 = bawah.Text9;
+    Text1 = bawah.Text1;
 
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Cetak Bukti"));
