@@ -9,8 +9,10 @@
 #include "reports/dsaldo_form.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan5_form.h"
+#include "reports/laporan7_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
+#include "reports/peminjam_jenis.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
 
@@ -24,8 +26,10 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_neraca();
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
+    daftar_laporan_peminjam_jenis();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
+    ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });
