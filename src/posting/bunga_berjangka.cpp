@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/daftar_kerja.h"
+#include "posting/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/pemasok.h"
 #include "savings/simpanan.h"
@@ -136,20 +137,26 @@ struct Calon {
     bool tbunga_kosong = false;
 };
 
-std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
+// The recap set's deposits that earn today, each with its target, as a
+// FROM ... WHERE with its values; the target is `pemasok`, the deposit `dep`.
+QString sql_calon(QVariantList& nilai) {
     const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
-    QVariantList nilai{core::sesi().user_id, kKodePostingBerjangka};
+    nilai = {core::sesi().user_id, kKodePostingBerjangka};
     nilai << sel.nilai;
+    return QStringLiteral("FROM temp_report JOIN pemasok dep ON dep.kode = temp_report.T1 "
+                          "LEFT JOIN pemasok ON pemasok.kode = TRIM(dep.email) "
+                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %1")
+        .arg(sel.where);
+}
+
+std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
+    QVariantList nilai;
+    const QString from = sql_calon(nilai);
     std::vector<Calon> out;
-    db::Query q = conn.query(
-        QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, dep.email, "
-                       "temp_report.n3, temp_report.n4 "
-                       "FROM temp_report JOIN pemasok dep ON dep.kode = temp_report.T1 "
-                       "LEFT JOIN pemasok ON pemasok.kode = TRIM(dep.email) "
-                       "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %2 "
-                       "ORDER BY dep.kode")
-            .arg(savings::kKolomRekening, sel.where),
-        nilai);
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, "
+                                            "dep.email, temp_report.n3, temp_report.n4 %2 ORDER BY dep.kode")
+                                 .arg(savings::kKolomRekening, from),
+                             nilai);
     while (q.next()) {
         Calon c;
         c.tujuan = savings::rekening_dari(q);
@@ -164,20 +171,72 @@ std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
     return out;
 }
 
-// Every deposit whose target the run cannot credit, one line each.
+// Why the run cannot credit a deposit's target; empty when it can.
+QString tujuan_salah(const Calon& c, const savings::ProdukSimpanan& produk) {
+    const QString awal = QStringLiteral("Rekening tujuan ") + c.email + QStringLiteral(" dari deposito ") + c.kode;
+    if (!c.ada_tujuan) return awal + QStringLiteral(" tidak ada !");
+    if (!sama(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
+    if (!produk.cari(c.tujuan.produk))
+        return QStringLiteral("Produk Simpanan : ") + c.tujuan.produk + QStringLiteral(", untuk Penabung dengan kode : ") +
+               c.email + QStringLiteral(" tidak ada !");
+    return {};
+}
+
 QStringList tujuan_salah(const std::vector<Calon>& calon, const savings::ProdukSimpanan& produk) {
     QStringList salah;
-    for (const Calon& c : calon) {
-        const QString awal = QStringLiteral("Rekening tujuan ") + c.email + QStringLiteral(" dari deposito ") + c.kode;
-        if (!c.ada_tujuan)
-            salah << awal + QStringLiteral(" tidak ada !");
-        else if (!sama(c.tujuan.status5, "n"))
-            salah << awal + QStringLiteral(" diblokir !");
-        else if (!produk.cari(c.tujuan.produk))
-            salah << QStringLiteral("Produk Simpanan : ") + c.tujuan.produk +
-                         QStringLiteral(", untuk Penabung dengan kode : ") + c.email + QStringLiteral(" tidak ada !");
-    }
+    for (const Calon& c : calon)
+        if (QString e = tujuan_salah(c, produk); !e.isEmpty()) salah << e;
     return salah;
+}
+
+// Before the lock, without reading the whole set: whether any deposit of it
+// earns today, the targets the run cannot credit, and the targets' products.
+QStringList periksa_sebelum_kunci(db::Connection& conn) {
+    QVariantList nilai;
+    const QString from = sql_calon(nilai);
+    const QString tak_bisa = QStringLiteral(
+        "(pemasok.id IS NULL OR pemasok.status5 IS NULL OR LOWER(TRIM(pemasok.status5)) <> 'n')");
+    // One pass: the targets' products, and whether any target is missing or blocked.
+    const savings::ProdukSimpanan produk = savings::ProdukSimpanan::baca(conn);
+    QStringList semua, hilang;  // hilang: products of targets that name none
+    bool ada = false, ada_salah = false;
+    {
+        db::Query q = conn.query(
+            QStringLiteral("SELECT pemasok.produk, MAX(CASE WHEN %1 THEN 1 ELSE 0 END) %2 GROUP BY pemasok.produk").arg(tak_bisa, from), nilai);
+        while (q.next()) {
+            ada = true;
+            const QString p = q.value(0).toString();
+            semua << p;
+            if (q.value(1).toBool()) ada_salah = true;
+            if (!produk.cari(p)) hilang << p;
+        }
+    }
+    if (!ada) throw core::UserError(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
+    if (!ada_salah && hilang.isEmpty()) return semua;
+    // The few rows that fail, picked out by the database.
+    QVariantList v = nilai;
+    QString produk_hilang;
+    for (const QString& p : hilang) {
+        produk_hilang += QStringLiteral(", ?");
+        v << p;
+    }
+    db::Query q = conn.query(
+        QStringLiteral("SELECT dep.kode, dep.email, pemasok.id IS NOT NULL, pemasok.status5, pemasok.produk %1 "
+                       "AND (%2 OR pemasok.produk IS NULL OR pemasok.produk IN (NULL%3)) ORDER BY dep.kode")
+            .arg(from, tak_bisa, produk_hilang),
+        v);
+    QStringList salah;
+    while (q.next()) {
+        Calon c;
+        c.kode = q.value(0).toString();
+        c.email = q.value(1).toString().trimmed();
+        c.ada_tujuan = q.value(2).toBool();
+        c.tujuan.status5 = q.value(3).toString();
+        c.tujuan.produk = q.value(4).toString();
+        if (QString e = tujuan_salah(c, produk); !e.isEmpty()) salah << e;
+    }
+    if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
+    return semua;
 }
 
 QStringList produk_tujuan(const std::vector<Calon>& calon) {
@@ -198,14 +257,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
     HasilPostingBerjangka h;
     QStringList produk_awal;
     savings::KerangkaRun k{kKodePostingBerjangka, m.tanggal, QString::fromLatin1(kGagalPostingBerjangka)};
-    k.ada = [&](db::Connection& c) {
-        const std::vector<Calon> calon = baca_calon(c, s.pajak);
-        if (calon.empty())
-            throw core::UserError(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
-        const QStringList salah = tujuan_salah(calon, savings::ProdukSimpanan::baca(c));
-        if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
-        produk_awal = produk_tujuan(calon);
-    };
+    k.ada = [&](db::Connection& c) { produk_awal = periksa_sebelum_kunci(c); };
     k.akun = QStringList{m.perkiraan};
     if (s.pajak) k.akun << s.noperpajak;
     k.produk = [&](db::Connection&) { return produk_awal; };
@@ -230,15 +282,8 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
             run.periksa(akun << run.total.akun_untuk(produk_tujuan(calon)));
 
             run.nomori(kartu);
-            savings::BarisKartu bunga, pajak;
-            for (savings::BarisKartu* b : {&bunga, &pajak}) {
-                b->tanggal = m.tanggal;
-                b->nomor_jurnal = run.gl();
-            }
-            bunga.no_ref = QStringLiteral("-");
-            bunga.keterangan = QStringLiteral("Jasa Simp.Berjangka");
-            pajak.no_ref = QStringLiteral("auto");
-            pajak.keterangan = (s.namapajak + QStringLiteral(" (AUTO)")).left(50);
+            KreditJasa kj(run, m.tanggal, {QStringLiteral("-"), QStringLiteral("Jasa Simp.Berjangka")},
+                          {QStringLiteral("auto"), s.namapajak + QStringLiteral(" (AUTO)")});
             const QDate hari_ini = core::hari_ini();
             const QString tanggal_iso = m.tanggal.toString(Qt::ISODate);
             const QString simpan = QStringLiteral(
@@ -250,7 +295,6 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 bool tbunga_kosong;
             };
             QHash<QString, Tujuan> tujuan;
-            core::JumlahSen total_bunga, total_pajak;
             const int n = int(calon.size());
             for (int i = 0; i < n; ++i) {
                 const Calon& c = calon[size_t(i)];
@@ -259,33 +303,17 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 savings::Rekening& r = it->r;
 
                 // The interest accrued up to today on the balance before this credit.
-                const QDate sebelum = r.tanggal;
                 if (!r.tanggal.isValid()) {
                     r.tanggal = m.tanggal;
                     r.tbunga = 0;
                     it->tbunga_kosong = false;
                 } else if (!it->tbunga_kosong) {
                     const double suku = run.produk.cari(r.produk)->bunga;
-                    r.tbunga += double(sebelum.daysTo(hari_ini)) / 30.0 * (suku / 100.0 * r.tabungan);
+                    r.tbunga += double(r.tanggal.daysTo(hari_ini)) / 30.0 * (suku / 100.0 * r.tabungan);
                     r.tanggal = m.tanggal;
                 }
                 if (!r.batas_kredit || *r.batas_kredit == 0) r.batas_kredit = c.bunga;
-
-                r.tabungan = core::dari_sen(core::sen(r.tabungan) + core::sen(c.bunga));
-                bunga.nomor = run.pn();
-                bunga.kredit = c.bunga;
-                savings::catat_kartu_simpanan(conn, r, bunga);
-                ++h.kartu;
-                if (c.pajak != 0) {
-                    r.tabungan = core::dari_sen(core::sen(r.tabungan) - core::sen(c.pajak));
-                    pajak.nomor = run.pn();
-                    pajak.debet = c.pajak;
-                    savings::catat_kartu_simpanan(conn, r, pajak);
-                    ++h.kartu;
-                    total_pajak += c.pajak;
-                }
-                run.total.tambah(r.produk, core::sen(c.bunga) - core::sen(c.pajak));
-                total_bunga += c.bunga;
+                kj.kredit(r, c.bunga, c.pajak);
                 // An empty `tbunga` keeps the date the target had.
                 const QVariant tanggal =
                     r.tanggal == m.tanggal ? QVariant(tanggal_iso) : QVariant(r.tanggal.toString(Qt::ISODate));
@@ -294,19 +322,13 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 ++h.deposito;
                 run.maju(i + 1, n);
             }
-
-            std::vector<ledger::BarisJurnal> baris;
-            baris.reserve(size_t(run.total.size()) + 2);
-            baris.push_back({m.perkiraan, m.deskripsi, total_bunga.rupiah(), 0});
-            run.total.tambah_baris(baris, ledger::Sisi::Kredit);
-            if (s.pajak) baris.push_back({s.noperpajak, s.naperpajak, 0, total_pajak.rupiah()});
-            const QString keterangan =
-                QStringLiteral("Jasa Simp.Berjangka ") + hari_ini.toString(QStringLiteral("dd/MM/yy"));
-            run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("-"), keterangan, total_bunga.rupiah(),
-                              QStringLiteral("ht"), {}},
-                             baris);
-            h.bunga = total_bunga.rupiah();
-            h.pajak = total_pajak.rupiah();
+            const savings::AkunSimpanan pajak{s.noperpajak, s.naperpajak};
+            kj.catat_jurnal(QStringLiteral("-"),
+                            QStringLiteral("Jasa Simp.Berjangka ") + hari_ini.toString(QStringLiteral("dd/MM/yy")),
+                            {m.perkiraan, m.deskripsi}, s.pajak ? &pajak : nullptr);
+            h.kartu = kj.kartu();
+            h.bunga = kj.bunga();
+            h.pajak = kj.pajak();
             h.nomor_jurnal = run.gl();
         },
         kemajuan);
