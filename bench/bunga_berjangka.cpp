@@ -73,10 +73,7 @@ void database_contoh(const QString& path) {
     tx.commit();
 }
 
-void salin(const QString& dari) {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(dari, g_kerja)) throw std::runtime_error("copy failed");
-}
+void salin(const QString& dari) { bare::salin_file(dari, g_kerja); }
 
 std::unique_ptr<db::Connection> buka() {
     auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
@@ -112,12 +109,7 @@ QString jejak() {
            " " + conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(kredit) FROM djurnal").toString();
 }
 
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different accounts");
-}
+void periksa_hasil(benchmark::State& state) { bare::periksa_jejak(state, jejak()); }
 
 const posting::MasukanBerjangka kMasukan{kHari, "06.200", "Biaya Jasa Berjangka"};
 

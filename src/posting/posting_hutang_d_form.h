@@ -5,6 +5,7 @@
 #pragma once
 
 #include "posting/bunga_berjangka.h"
+#include "posting/jendela_jasa_form.h"
 #include "ui/kelas_widget.h"
 
 #include <QWidget>
@@ -34,6 +35,7 @@ private:
     void hitung();
     void posting();
 
+    TombolJasa tombol_;
     std::optional<RekapBerjangka> rekap_;
     bool sibuk_ = false;
 };
