@@ -3,6 +3,7 @@
 // the save lock taken and given back, inside the caller's transaction.
 #pragma once
 
+#include "db/connection.h"
 #include "floor.h"
 #include "loans/angsuran.h"
 
@@ -10,6 +11,20 @@
 #include <vector>
 
 namespace bare {
+
+// `n` active flat loans "F-000000" on, listed by "Tampilkan"; one in fifty is
+// at its last instalment (owes no more than P / n).
+inline void pinjaman_flat(db::Connection& conn, int n) {
+    conn.execute(QStringLiteral(
+                     "INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, tbunga, "
+                     "batas_kredit, bunga, waktu, ke, tgl_registrasi, status4, perkiraan, kontak) "
+                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                     "SELECT printf('F-%06d', i), 'Peminjam ' || i, 'f', 'a', "
+                     "CASE WHEN i % 50 = 0 THEN 700000 ELSE 500000 + (i % 9000) * 1000 END, 0, 0, "
+                     "12000000, CASE WHEN i % 50 = 0 THEN 0 ELSE 1.5 END, 12, i % 12, '2023-01-05', 'y', "
+                     "'PRODUK ' || (i % 40), 'SEKTOR ' || (i % 25) FROM n")
+                     .arg(n - 1));
+}
 
 class HitungAngsuranFloor {
 public:

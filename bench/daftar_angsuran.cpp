@@ -19,16 +19,7 @@ void siapkan(const QString& path) {
     g_path = path;
     auto conn = bare::database_baru(path, false);
     db::Transaction tx(*conn);
-    // One loan in fifty is at its last instalment (owes no more than P / n).
-    conn->execute(QStringLiteral(
-                      "INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, tbunga, "
-                      "batas_kredit, bunga, waktu, ke, tgl_registrasi, status4, perkiraan, kontak) "
-                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                      "SELECT printf('F-%06d', i), 'Peminjam ' || i, 'f', 'a', "
-                      "CASE WHEN i % 50 = 0 THEN 700000 ELSE 500000 + (i % 9000) * 1000 END, 0, 0, "
-                      "12000000, CASE WHEN i % 50 = 0 THEN 0 ELSE 1.5 END, 12, i % 12, '2023-01-05', 'y', "
-                      "'PRODUK ' || (i % 40), 'SEKTOR ' || (i % 25) FROM n")
-                      .arg(kPinjaman - 1));
+    bare::pinjaman_flat(*conn, kPinjaman);
     tx.commit();
     core::sesi().user_id = "01";
     core::set_db(std::move(conn));

@@ -26,7 +26,8 @@ void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_kop(l, conn, kKop);
     // The logo shows only where the cooperative wants it, and has one.
     Kontrol& logo = l.kontrol(QStringLiteral("Image2"));
-    logo.tampil = logo.tampil && core::saklar(conn, QStringLiteral("logo"));
+    const QVariant saklar = p.value(QStringLiteral("logo"));
+    logo.tampil = logo.tampil && (saklar.isValid() ? saklar.toBool() : core::saklar(conn, QStringLiteral("logo")));
     l.set_teks("Label21", QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")));
     l.set_teks("Label27", ttd_pengurus(conn, QStringLiteral("Bendahara")));
     for (const char* nama : {"Label25", "Label7", "Label9"})
@@ -40,6 +41,7 @@ Parameter parameter_bukti(const TeksBuktiAngs& t) {
     if (t.Label25) p.insert(QStringLiteral("Label25"), *t.Label25);
     if (t.Label7) p.insert(QStringLiteral("Label7"), *t.Label7);
     if (t.Label9) p.insert(QStringLiteral("Label9"), *t.Label9);
+    if (t.logo) p.insert(QStringLiteral("logo"), *t.logo);
     return p;
 }
 
@@ -115,6 +117,12 @@ Layout layout_Bukti_angs() {
 
 Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks) {
     return buat_laporan(QStringLiteral("Bukti_angs"), conn, parameter_bukti(teks));
+}
+
+Laporan laporan_bukti_angs(db::Connection& conn, Data baris, const TeksBuktiAngs& teks) {
+    Laporan lap(layout_Bukti_angs(), std::move(baris));
+    pasang_bukti(lap.layout(), conn, parameter_bukti(teks));
+    return lap;
 }
 
 void daftar_laporan_bukti_angs() {

@@ -28,6 +28,7 @@ struct TeksBuktiAngs {
     std::optional<QString> Label7;   // "Angsuran Ke"
     std::optional<QString> Label9;   // "Tgl Realisasi"
     bool dibulatkan = true;          // the row "Dibulatkan" shows
+    std::optional<bool> logo;        // the logo switch as the caller read it; unset: read now
 };
 
 // The cells a receipt shows, in this order: T1 loan code, T2 name, T3 sector,
@@ -42,6 +43,9 @@ ledger::report::Layout layout_Bukti_angs();
 // 'Bendahara' of `pengurus` in brackets (empty without one), the logo when the
 // switch 'logo' is on.
 ledger::report::Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks = {});
+// The same over rows the caller has read (cells named as kolom_bukti_angs).
+ledger::report::Laporan laporan_bukti_angs(db::Connection& conn, ledger::report::Data baris,
+                                           const TeksBuktiAngs& teks = {});
 
 void daftar_laporan_bukti_angs();
 

@@ -222,12 +222,12 @@ RekapJasa rekap_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBa
             const QVariant n1 = flat ? q.value(3) : QVariant(core::bulat_sen(q.value(4).toDouble()));
             const QVariantList sel{q.value(0), q.value(1), lokal.toString(q.value(2).toDouble(), 'f', 2), n1,
                                    core::bulat_sen(q.value(5).toDouble())};
-            tambah(sel);
+            tambah(QVariantList(sel) << b.kode_posting);
             r.baris.tambah(sel);
         }
     };
     d.rekap_seleksi(conn, tulis_tanda, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"),
-                                        QStringLiteral("n1"), QStringLiteral("n2")},
+                                        QStringLiteral("n1"), QStringLiteral("n2"), ledger::report::kKolomJenisBeku},
                     isi, {});
     return r;
 }

@@ -47,8 +47,10 @@ QHash<QString, Produk> baca_produk(db::Connection& conn) {
     return out;
 }
 
+// The set the window's own recap froze (its run's kind), never another run's.
 const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pelanggan.kode = temp_report.T1 "
-                                         "WHERE temp_report.user_id = ? AND temp_report.c1 = 1");
+                                         "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
+                                         "COALESCE(temp_report.T15, '') = ?");
 
 bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -58,13 +60,13 @@ bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt
 // its interest taken by another posting since.
 std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b) {
     std::vector<TagihanJasa> out;
-    out.reserve(size_t(ledger::report::jumlah_beku(conn)));
+    out.reserve(size_t(ledger::report::jumlah_beku(conn, b.kode_posting)));
     db::Query q = conn.query(QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.status2, "
                                             "pelanggan.keterangan, pelanggan.perkiraan, pelanggan.kodes, "
                                             "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, pelanggan.shu, "
                                             "pelanggan.ke %1 ORDER BY pelanggan.kode")
                                  .arg(kDariBeku),
-                             {core::sesi().user_id});
+                             {core::sesi().user_id, b.kode_posting});
     while (q.next()) {
         TagihanJasa c;
         c.pinjaman = q.value(7).toDouble();
@@ -113,13 +115,13 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
     a.keterangan_kartu = b.keterangan_kartu;
     a.no_ref_jurnal = QStringLiteral("Auto");
     a.keterangan_jurnal = b.awal_jurnal + m.uraian;
-    a.ada = [](db::Connection& c) {
-        if (!ledger::report::ada_beku(c))
+    a.ada = [&b](db::Connection& c) {
+        if (!ledger::report::ada_beku(c, b.kode_posting))
             throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
     };
     a.tagihan = [&b](db::Connection& c) { return baca_beku(c, b); };
     a.sql_kodes = QStringLiteral("SELECT pelanggan.kodes ") + kDariBeku;
-    a.nilai_kodes = {core::sesi().user_id};
+    a.nilai_kodes = {core::sesi().user_id, b.kode_posting};
     return jalankan_jasa(conn, a, m, kemajuan);
 }
 

@@ -9,6 +9,9 @@
 #include "loans/saring_batch_form.h"
 #include "posting/hitung_angsuran.h"
 #include "posting/posting_angsuran.h"
+#include "posting/rekap_angsuran.h"
+#include "ledger/report/common.h"
+#include "ledger/report/excel.h"
 #include "loans/posting_jasa.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
@@ -245,6 +248,9 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
+    connect(ctk_bukti, &QPushButton::clicked, this, [this] { bukti(); });
+    connect(btnexcel, &QPushButton::clicked, this, [this] { ekspor_angsuran(); });
 
     Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
     Text4->setText(QStringLiteral("Text4"));
@@ -402,6 +408,50 @@ void FormAngsuran::posting() {
             ui::prompter().message(pesan_tidak_diposting(h->dilewati), QStringLiteral("Pesan"));
     }
     close();
+}
+
+void FormAngsuran::rekap() {
+    if (sibuk_) return;
+    const QString pembulatan = pilihan_angsuran(bentuk_.metode).pembulatan;
+    sibuk_ = true;
+    bool ok = false;
+    {
+        ui::JalanBatch jalan(this, P1, 1.0);
+        ok = ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagalRekap), [&](db::Connection& conn) {
+            const SetAngsuran s = pilih_angsuran();
+            if (auto lap = rekap_angsuran(conn, bentuk_, s, pembulatan, core::hari_ini(), jalan.kemajuan()))
+                ledger::report::pratinjau(std::move(*lap), this);
+        });
+    }
+    sibuk_ = false;
+    // Also with nothing ticked: the posting stage opens, the ticks stay as recapped.
+    if (ok) set_tahap(Tahap::Direkap);
+}
+
+void FormAngsuran::bukti() {
+    if (sibuk_) return;
+    const QString pembulatan = pilihan_angsuran(bentuk_.metode).pembulatan;
+    sibuk_ = true;
+    {
+        ui::JalanBatch jalan(this, P1, 1.0);
+        ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagal4), [&](db::Connection& conn) {
+            const SetAngsuran s = pilih_angsuran();
+            ledger::report::pratinjau(bukti_angsuran(conn, bentuk_, s, logo_, pembulatan, jalan.kemajuan()), this);
+        });
+    }
+    sibuk_ = false;
+}
+
+void FormAngsuran::ekspor_angsuran() {
+    if (sibuk_) return;
+    sibuk_ = true;
+    ledger::report::LembarExcel l;
+    {
+        ui::JalanBatch jalan(this, P1, 1.0);
+        l = lembar_angsuran(model_->d, total_ekspor(model_->d), jalan.kemajuan());
+    }
+    sibuk_ = false;
+    ledger::report::buka_excel(l);
 }
 
 void FormAngsuran::pilih_akun(bool selisih) {

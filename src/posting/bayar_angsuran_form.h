@@ -72,6 +72,10 @@ private:
     void cari();
     // "Posting": the run over the posting set; the window closes after it.
     void posting();
+    // "Cetak Rekap", "Bukti Angsuran" and "Excel" (rekap_angsuran.h).
+    void rekap();
+    void bukti();
+    void ekspor_angsuran();
 
     const BentukAngsuran& bentuk_;
     ui::PanelKriteria* panel_;

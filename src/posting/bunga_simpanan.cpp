@@ -177,7 +177,7 @@ struct Calon {
 // lock; an account that no longer meets the recap's selection is left out.
 std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
     std::vector<Calon> out;
-    out.reserve(size_t(savings::jumlah_set_beku(conn, kKodePostingBunga)));
+    out.reserve(size_t(ledger::report::jumlah_beku(conn, kKodePostingBunga)));
     db::Query q = conn.query(QStringLiteral("SELECT %1, temp_report.n5, temp_report.n6 %2 ORDER BY pemasok.kode")
                                  .arg(savings::kKolomRekening, savings::sql_set_beku()),
                              {core::sesi().user_id, kKodePostingBunga});
@@ -202,7 +202,7 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
     HasilPostingBunga h;
     savings::KerangkaRun k{kKodePostingBunga, m.tanggal, QString::fromLatin1(kGagalPostingBunga)};
     k.ada = [](db::Connection& c) {
-        if (!savings::ada_set_beku(c, kKodePostingBunga))
+        if (!ledger::report::ada_beku(c, kKodePostingBunga))
             throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
     };
     k.akun = QStringList{m.perkiraan};

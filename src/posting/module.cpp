@@ -6,11 +6,13 @@
 #include "posting/posting_hutang_d_form.h"
 #include "posting/posting_hutang_form.h"
 #include "posting/postingd.h"
+#include "posting/rekap_angsuran.h"
 #include "ui/forms.h"
 
 namespace posting {
 
 void daftar_modul(db::Schema& schema) {
+    daftar_laporan_postang();
     ui::forms().add(QStringLiteral("POFlat"), [] { return new FormAngsuran(MetodeAngsuran::Flat); });
     ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
     ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });

@@ -18,29 +18,6 @@ QString sql_set_beku() {
                           "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ?");
 }
 
-bool ada_set_beku(db::Connection& conn, const QString& kode) {
-    return conn
-        .scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? LIMIT 1"),
-                {core::sesi().user_id, kode})
-        .isValid();
-}
-
-qint64 jumlah_set_beku(db::Connection& conn, const QString& kode) {
-    return conn
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ?"),
-                {core::sesi().user_id, kode})
-        .toLongLong();
-}
-
-QStringList kode_set_beku(db::Connection& conn, const QString& kode) {
-    QStringList out;
-    db::Query q = conn.query(QStringLiteral("SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? "
-                                            "ORDER BY T1"),
-                             {core::sesi().user_id, kode});
-    while (q.next()) out << q.value(0).toString();
-    return out;
-}
-
 QStringList produk_set_beku(db::Connection& conn, const QString& kode) {
     QStringList out;
     db::Query q = conn.query(QStringLiteral("SELECT DISTINCT pemasok.produk ") + sql_set_beku(),

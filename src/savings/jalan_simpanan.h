@@ -5,7 +5,7 @@
 // deposits, deductions, the SHU deposit).
 //
 //   savings::KerangkaRun k{QStringLiteral("pt"), tanggal, " Ada kesalahan Proses ..."};
-//   k.ada = [](db::Connection& c) { if (!savings::ada_set_beku(c, "pt")) throw ...; };
+//   k.ada = [](db::Connection& c) { if (!ledger::report::ada_beku(c, "pt")) throw ...; };
 //   k.akun = {perkiraan_biaya};                       // checked before the lock
 //   k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, "pt"); };
 //   if (!savings::jalankan_run(conn, k, [&](savings::Run& run) {
@@ -26,6 +26,7 @@
 
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
+#include "ledger/report/daftar_kerja.h"
 #include "ledger/total_akun.h"
 
 #include <QDate>
@@ -46,18 +47,14 @@ class Connection;
 namespace savings {
 
 // A savings run's frozen set: the user's frozen scratch rows (`c1` 1, T1 the
-// account's code) marked in `T15` with the run's kind, so that one form's run
-// never takes the set another form of the same user froze. The set's rows
-// joined to their accounts, for a run's own select list and order, taking the
-// user and the kind as values:
+// account's code) marked with the run's kind (ledger::report::kKolomJenisBeku;
+// its reads ada_beku, jumlah_beku, kunci_beku). The set's rows joined to their
+// accounts, for a run's own select list and order, taking the user and the
+// kind as values:
 //   conn.query("SELECT pemasok.kode, temp_report.n5 " + sql_set_beku() + " ORDER BY pemasok.kode",
 //              {core::sesi().user_id, kode});
-inline const QString kKolomJenisSet = QStringLiteral("T15");
+inline const QString& kKolomJenisSet = ledger::report::kKolomJenisBeku;
 QString sql_set_beku();
-bool ada_set_beku(db::Connection& conn, const QString& kode);
-qint64 jumlah_set_beku(db::Connection& conn, const QString& kode);
-// The account codes of the set, in code order.
-QStringList kode_set_beku(db::Connection& conn, const QString& kode);
 // The products its accounts name, each once.
 QStringList produk_set_beku(db::Connection& conn, const QString& kode);
 

@@ -106,25 +106,25 @@ TEST_F(DaftarKerjaTest, RecapWritesTicksBackAndFreezesTheTickedRowsOfThisUserOnl
         [&] { return Data::dari_sql(conn(), "SELECT T1 FROM temp_report WHERE user_id = '01' AND c1 = 1 ORDER BY T1"); });
     EXPECT_EQ(ditulis, (QStringList{"001=y", "002=n", "003=y"}));
     ASSERT_EQ(rekap.baris(), 2) << "the recap reads the frozen set inside the same transaction";
-    EXPECT_EQ(kunci_beku(conn()), (QStringList{"001", "003"}));
-    EXPECT_EQ(jumlah_beku(conn()), 2);
+    EXPECT_EQ(kunci_beku(conn(), {}), (QStringList{"001", "003"}));
+    EXPECT_EQ(jumlah_beku(conn(), {}), 2);
 
     // A later recap replaces the set; ticks changed after a recap change nothing
     // until the next one.
     d.pilih_semua(false);
-    EXPECT_EQ(kunci_beku(conn()), (QStringList{"001", "003"}));
+    EXPECT_EQ(kunci_beku(conn(), {}), (QStringList{"001", "003"}));
     d.centang(1, true);
     d.rekap(conn(), {}, {});
-    EXPECT_EQ(kunci_beku(conn()), (QStringList{"002"}));
+    EXPECT_EQ(kunci_beku(conn(), {}), (QStringList{"002"}));
 
     masuk("02");
-    EXPECT_FALSE(ada_beku(conn())) << "another user's recap froze none of his rows";
+    EXPECT_FALSE(ada_beku(conn(), {})) << "another user's recap froze none of his rows";
 
     // A failure inside the recap leaves the last frozen set as it was.
     masuk("01");
     EXPECT_THROW(d.rekap(conn(), [](const BarisUji&) { throw std::runtime_error("disk full"); }, {}),
                  std::runtime_error);
-    EXPECT_EQ(kunci_beku(conn()), (QStringList{"002"}));
+    EXPECT_EQ(kunci_beku(conn(), {}), (QStringList{"002"}));
 }
 
 TEST_F(DaftarKerjaTest, WorkbookHoldsTheTickedRowsWithAmountsAsNumbers) {

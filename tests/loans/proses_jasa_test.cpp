@@ -337,8 +337,17 @@ TEST_F(ProsesJasaTest, RefusalsBeforeTheLockWriteNothing) {
     const BentukJasa& b = bentuk_jasa(MetodeJasa::Anuitas);
     const QString bukan_detail = "Perkiraan 04.000 bukan perkiraan detail, tidak dapat dijurnal !";
 
-    // Nothing frozen yet: no recap, or a recap whose set was empty.
+    // Nothing frozen yet: no recap, or a recap whose set was empty, or only
+    // the set another run froze for the same user (here the flat window's,
+    // and a savings recap's under the same code).
     EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), " Belum ada data peminjam !");
+    const QVariant tbunga = kolom("pelanggan", "tbunga", "P-01"), status4 = kolom("pelanggan", "status4", "P-01");
+    conn().execute("UPDATE pelanggan SET tbunga = 1000, status4 = 'y'");
+    conn().execute("INSERT INTO temp_report (user_id, T1, c1, T15) VALUES ('01', 'P-01', 1, 'pt'), ('01', 'P-01', 1, ?)",
+                   {bentuk_jasa(MetodeJasa::Flat).kode_posting});
+    EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), " Belum ada data peminjam !");
+    conn().execute("DELETE FROM temp_report");
+    conn().execute("UPDATE pelanggan SET tbunga = ?, status4 = ?", {tbunga, status4});
     rekap(MetodeJasa::Anuitas, {"P-01"});
     EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), " Belum ada data peminjam !");
     conn().execute("UPDATE pelanggan SET tbunga = 1000, status4 = 'y'");
@@ -505,7 +514,7 @@ TEST_F(ProsesJasaTest, AFailedRecapStoresNothing) {
     EXPECT_THROW(rekap_jasa(conn(), b, semua(), d), std::exception);
     EXPECT_EQ(kolom("pelanggan", "status4", "A-02").toString(), "x");
     EXPECT_EQ(kolom("pelanggan", "tbunga", "A-02").toDouble(), 1200);
-    EXPECT_EQ(ledger::report::jumlah_beku(conn()), 1) << "the last good recap's set stays";
+    EXPECT_EQ(ledger::report::jumlah_beku(conn(), b.kode_posting), 1) << "the last good recap's set stays";
 }
 
 }  // namespace

@@ -50,23 +50,26 @@ Data rekap_seleksi(db::Connection& conn, int jumlah, const std::vector<qint64>& 
     return rekap;
 }
 
-QStringList kunci_beku(db::Connection& conn) {
+QStringList kunci_beku(db::Connection& conn, const QString& jenis) {
     QStringList out;
-    db::Query q = conn.query(QStringLiteral("SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 1 ORDER BY T1"),
-                             {core::sesi().user_id});
+    db::Query q = conn.query(QStringLiteral("SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND "
+                                            "COALESCE(T15, '') = ? ORDER BY T1"),
+                             {core::sesi().user_id, jenis});
     while (q.next()) out << q.value(0).toString();
     return out;
 }
 
-bool ada_beku(db::Connection& conn) {
-    return conn.scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 LIMIT 1"),
-                       {core::sesi().user_id})
+bool ada_beku(db::Connection& conn, const QString& jenis) {
+    return conn
+        .scalar(QStringLiteral("SELECT 1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND COALESCE(T15, '') = ? LIMIT 1"),
+                {core::sesi().user_id, jenis})
         .isValid();
 }
 
-qint64 jumlah_beku(db::Connection& conn) {
-    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 1"),
-                       {core::sesi().user_id})
+qint64 jumlah_beku(db::Connection& conn, const QString& jenis) {
+    return conn
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 1 AND COALESCE(T15, '') = ?"),
+                {core::sesi().user_id, jenis})
         .toLongLong();
 }
 

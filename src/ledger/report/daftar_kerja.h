@@ -100,12 +100,18 @@ Data rekap_seleksi(db::Connection& conn, int jumlah, const std::vector<qint64>& 
                    const std::function<void()>& tulis_tanda, const QStringList& kolom,
                    const std::function<void(const TambahKerja&)>& isi, const std::function<Data()>& baca);
 
-// The keys (T1) of the current user's frozen set, in key order: what the run posts.
-QStringList kunci_beku(db::Connection& conn);
+// A frozen set carries its run's kind in `T15` (written with the recap's
+// cells), so that a run never takes the set a recap of another run of the
+// same user froze. The reads below take the kind; the rows of a set frozen
+// without one are read with an empty kind.
+inline const QString kKolomJenisBeku = QStringLiteral("T15");
+// The keys (T1) of the current user's frozen set of `jenis`, in key order:
+// what the run posts.
+QStringList kunci_beku(db::Connection& conn, const QString& jenis);
 // Whether that set has any row, without reading it.
-bool ada_beku(db::Connection& conn);
+bool ada_beku(db::Connection& conn, const QString& jenis);
 // How many rows it has.
-qint64 jumlah_beku(db::Connection& conn);
+qint64 jumlah_beku(db::Connection& conn, const QString& jenis);
 
 template <class B>
 class DaftarKerja {

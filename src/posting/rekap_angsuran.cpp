@@ -1,0 +1,277 @@
+#include "posting/rekap_angsuran.h"
+
+#include "core/helpers.h"
+#include "core/perusahaan.h"
+#include "core/session.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "loans/bukti_angs.h"
+#include "ui/tanggal.h"
+
+#include <QLocale>
+#include <stdexcept>
+
+namespace posting {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kTanda = QStringLiteral("T15");
+const QString kosong = QStringLiteral("");  // an empty text cell, not a null
+
+// This window's print rows of the current user.
+class CetakAngsuran {
+public:
+    CetakAngsuran(db::Connection& conn, const BentukAngsuran& b, const QStringList& kolom)
+        : conn_(conn), nama_(b.nama_form), kolom_(kolom), t_(conn, kolom + QStringList{kTanda}) {
+        conn_.execute(QStringLiteral("DELETE FROM temp_report WHERE user_id = ? AND T15 = ?"),
+                      {core::sesi().user_id, nama_});
+    }
+    void tambah(QVariantList nilai) {
+        nilai << nama_;
+        t_.tambah(nilai);
+    }
+    Data baca() const {
+        return Data::dari_sql(conn_,
+                              QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? AND T15 = ? ORDER BY id")
+                                  .arg(kolom_.join(QStringLiteral(", "))),
+                              {core::sesi().user_id, nama_});
+    }
+
+private:
+    db::Connection& conn_;
+    QString nama_;
+    QStringList kolom_;
+    TempReport t_;
+};
+
+// A number in a text cell, as the list shows it.
+QString teks_angka(const QVariant& v) { return v.isNull() ? QString() : QLocale().toString(v.toDouble(), 'g', 15); }
+// An amount in a text cell, as a number the layout formats.
+QString teks_uang(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 2); }
+
+void cek_perusahaan(db::Connection& conn) {
+    if (!core::baca_perusahaan(conn)) throw std::runtime_error("no perusahaan row");
+}
+
+const QStringList kKolomRekap{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4"),
+                              QStringLiteral("T5"), QStringLiteral("T6"), QStringLiteral("T7"), QStringLiteral("T8"),
+                              QStringLiteral("T9"), QStringLiteral("T10"), QStringLiteral("n1"), QStringLiteral("n2"),
+                              QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("c1"),
+                              QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("c5")};
+
+void pasang_postang(Layout& l, const QString& judul, const QString& koperasi, const QString& pembulatan,
+                    const QString& uraian, const QDate& tanggal) {
+    l.set_teks(QStringLiteral("Label12"), pembulatan == QStringLiteral("genap")
+                                              ? QStringLiteral("Total Angsuran Pembulatan")
+                                              : QStringLiteral("Total Angsuran"));
+    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label14"), uraian);
+    l.set_teks(QStringLiteral("labeljudul"), judul);
+    l.set_teks(QStringLiteral("labelkoperasi"), koperasi);
+}
+
+}  // namespace
+
+double total_rekap(double angsuran, const QString& pembulatan) {
+    return pembulatan == QStringLiteral("genap") ? core::bulatkan_ratusan(angsuran) : core::bulat_sen(angsuran);
+}
+
+double dibulatkan_bukti(const BentukAngsuran& b, double angsuran) {
+    return b.satu_tetap_bukti ? dibulatkan_angsuran(angsuran) : core::bulatkan_ratusan(angsuran);
+}
+
+Layout layout_POSTANG() {
+    Layout l(QStringLiteral("Posting Angsuran Dengan Pembulatan"));
+    // A report 10455 twips wide on A4.
+    l.margin_kiri = 725;
+    l.margin_kanan = l.lebar_kertas - l.margin_kiri - 10455;
+    const int lebar = l.lebar_isi();
+
+    Bagian& ph = l.kepala_halaman();
+    ph.setTinggi(1620);
+    ph.garis("Line1", {0, 0, lebar, 0});
+    const struct {
+        const char *judul, *teks, *isi;
+        int y;
+    } kepala[] = {{"Label16", "Nama          :", "labelkoperasi", 96},
+                  {"Label18", "Nama Laporan  :", "labeljudul", 336},
+                  {"Label6", "Tanggal       :", "Label9", 576},
+                  {"Label13", "Pengelompokan :", "Label14", 816}};
+    for (const auto& k : kepala) {
+        ph.label(QString::fromLatin1(k.judul), {72, k.y, 1380, 225}, QString::fromLatin1(k.teks));
+        ph.label(QString::fromLatin1(k.isi), {1500, k.y, 6300, 225});
+    }
+    ph.label("Label22", {8280, 816, 870, 225}, QStringLiteral("Halaman :"));
+    ph.label("Label20", {9150, 816, 360, 225}, QStringLiteral("%p"), Rata::Tengah);
+    ph.label("Label23", {9510, 816, 435, 225}, QStringLiteral("dari"), Rata::Tengah);
+    ph.label("Label21", {9945, 816, 450, 225}, QStringLiteral("%P"), Rata::Tengah);
+    const int y = 1104, tinggi = 435;  // two lines: the total's heading may wrap
+    ph.label("Label1", {144, y, 1728, tinggi}, QStringLiteral("No. Pinjaman")).bold();
+    ph.label("Label2", {1872, y, 1728, tinggi}, QStringLiteral("Nama")).bold();
+    ph.label("Label3", {3600, y, 1305, tinggi}, QStringLiteral("Realisasi"), Rata::Kanan).bold();
+    ph.label("Label10", {4968, y, 792, tinggi}, QStringLiteral("Jngk Waktu"), Rata::Tengah).bold();
+    ph.label("Label5", {5760, y, 645, tinggi}, QStringLiteral("Suku Jasa"), Rata::Tengah).bold();
+    ph.label("Label11", {6336, y, 1365, tinggi}, QStringLiteral("Angsuran Pokok"), Rata::Kanan).bold();
+    ph.label("Label7", {7560, y, 1365, tinggi}, QStringLiteral("Jasa"), Rata::Kanan).bold();
+    ph.label("Label12", {9000, y, 1365, tinggi}, QStringLiteral("Total Angsuran"), Rata::Tengah).bold();
+    ph.garis("Line2", {0, 1572, lebar, 0});
+
+    Bagian& d = l.detail();
+    d.setTinggi(240);
+    const QString uang = QString::fromLatin1(kFormatUang);
+    d.field("Text1", "T1", {144, 0, 1728, 225});
+    d.field("Text2", "T2", {1872, 0, 1728, 225});
+    d.field("Text4", "T5", {3600, 0, 1305, 225}, uang, Rata::Kanan);
+    d.field("Text9", "n2", {4968, 0, 300, 225}, {}, Rata::Tengah);
+    d.label("Label15", {5256, 0, 150, 225}, QStringLiteral("/"), Rata::Tengah);
+    d.field("Text3", "T3", {5256, 0, 360, 225}, {}, Rata::Kanan);
+    d.field("Text5", "n5", {5760, 0, 645, 225}, {}, Rata::Kanan);
+    d.field("Text6", "n3", {6336, 0, 1365, 225}, uang, Rata::Kanan);
+    d.field("Text7", "n4", {7560, 0, 1365, 225}, uang, Rata::Kanan);
+    d.field("Text8", "n1", {9000, 0, 1365, 225}, uang, Rata::Kanan);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.setTinggi(2160);
+    rf.garis("Line3", {0, 0, lebar, 0});
+    rf.label("Label8", {5400, 72, 900, 225}, QStringLiteral("Total  :"));
+    rf.jumlah("Function2", "n3", {6336, 72, 1365, 225});
+    rf.jumlah("Function1", "n4", {7560, 72, 1365, 225});
+    rf.jumlah("Function3", "n1", {9000, 72, 1365, 225});
+    const int w = lebar / 3;
+    tambah_tanda_tangan(rf, {{0, w, 2 * w}, {w, w, w}, {w, w, w}, 720, 1584, 285, ttd_rekap()});
+    return l;
+}
+
+Data tulis_rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
+                          const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
+    CetakAngsuran c(conn, b, kKolomRekap);
+    const int n = int(s.baris.size());
+    for (int i = 0; i < n; ++i) {
+        const BarisAngsuran& r = s.baris[size_t(i)];
+        c.tambah({r.kode, r.nama, teks_angka(r.waktu), kosong, teks_uang(r.realisasi), kosong, kosong, kosong, kosong,
+                  kosong, total_rekap(r.angsuran.toDouble(), pembulatan), r.ke,
+                  core::bulat_sen(r.pokok.toDouble()), core::bulat_sen(r.jasa.toDouble()),
+                  core::bulat_sen(r.persen.toDouble()), 0, 0, 0, 0, 0});
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    return c.baca();
+}
+
+Laporan laporan_postang(db::Connection& conn, Data baris, const BentukAngsuran& b, const QString& pembulatan,
+                        const QString& uraian, const QDate& tanggal) {
+    const std::optional<core::DataPerusahaan> p = core::baca_perusahaan(conn);
+    if (!p) throw std::runtime_error("no perusahaan row");
+    Laporan lap(layout_POSTANG(), std::move(baris));
+    pasang_postang(lap.layout(), b.judul_rekap, p->nama, pembulatan, uraian, tanggal);
+    return lap;
+}
+
+std::optional<Laporan> rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
+                                      const QString& pembulatan, const QDate& tanggal,
+                                      const std::function<void(int, int)>& kemajuan) {
+    Data baris = tulis_rekap_angsuran(conn, b, s, pembulatan, kemajuan);
+    if (s.baris.empty()) return std::nullopt;
+    return laporan_postang(conn, std::move(baris), b, pembulatan, s.uraian, tanggal);
+}
+
+Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
+                          const std::function<void(int, int)>& kemajuan) {
+    // The receipt's cells, then those it does not show.
+    CetakAngsuran c(conn, b,
+                    loans::kolom_bukti_angs() + QStringList{QStringLiteral("T9"), QStringLiteral("T10"),
+                                                            QStringLiteral("n2"), QStringLiteral("c1"),
+                                                            QStringLiteral("c2"), QStringLiteral("c3"),
+                                                            QStringLiteral("c4"), QStringLiteral("c5")});
+    const QString baca = QStringLiteral("SELECT kontak, tgl_registrasi FROM pelanggan WHERE kode = ? AND keterangan = ?");
+    const int n = int(s.baris.size());
+    for (int i = 0; i < n; ++i) {
+        const BarisAngsuran& r = s.baris[size_t(i)];
+        db::Query q = conn.query(baca, {r.kode, b.kode_metode});
+        if (!q.next()) throw std::runtime_error("a listed loan is gone");
+        const QString sektor = q.value(0).toString(), realisasi = ui::tanggal_tampil(q.value(1).toString());
+        const double angsuran = r.angsuran.toDouble(), bulat = dibulatkan_bukti(b, angsuran);
+        c.tambah({r.kode, r.nama, sektor, realisasi, teks_uang(r.realisasi), teks_angka(r.waktu),
+                  terbilang_angsuran(bulat), teks_angka(r.ke), bulat, r.pokok, r.jasa, r.angsuran, kosong, kosong,
+                  r.ke, 0, 0, 0, 0, 0});
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    return c.baca();
+}
+
+Laporan bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s, bool logo,
+                       const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
+    Data baris = tulis_bukti_angsuran(conn, b, s, kemajuan);
+    cek_perusahaan(conn);
+    loans::TeksBuktiAngs teks;
+    teks.logo = logo;
+    teks.dibulatkan = pembulatan != QStringLiteral("ganjil");
+    return loans::laporan_bukti_angs(conn, std::move(baris), teks);
+}
+
+TotalEkspor total_ekspor(const DaftarAngsuran& d) {
+    // The list's amount columns: principal, interest, instalment, rounded.
+    return {d.total(2), d.total(3), d.total(4), d.total(5)};
+}
+
+LembarExcel lembar_angsuran(const DaftarAngsuran& d, const TotalEkspor& t,
+                            const std::function<void(int, int)>& kemajuan) {
+    LembarExcel l;
+    l.kolom = {{QStringLiteral("No. Pinjaman"), 15},
+               {QStringLiteral("Nama"), 30},
+               {QStringLiteral("Realisasi"), 15, JenisSel::Uang},
+               {QStringLiteral("Jangka Waktu"), 12.57},
+               {QStringLiteral("Suku Jasa"), 8.57, JenisSel::Angka},
+               {QStringLiteral("Angsuran Pokok"), 15, JenisSel::Uang},
+               {QStringLiteral("Angsuran Jasa"), 15, JenisSel::Uang},
+               {QStringLiteral("Total Angsuran"), 26.57, JenisSel::Uang},
+               {QStringLiteral("Total Angsuran (Pembulatan)"), 26.57, JenisSel::Uang}};
+    l.baris.reserve(size_t(d.dipilih()));
+    const auto angka = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toDouble()); };
+    const int n = d.size();
+    for (int i = 0; i < n; ++i) {
+        const BarisAngsuran& r = d.baris(i);
+        if (r.centang)
+            l.baris.push_back({r.kode, r.nama, angka(r.realisasi),
+                               teks_angka(r.ke) + QStringLiteral(" / ") + teks_angka(r.waktu), angka(r.persen),
+                               angka(r.pokok), angka(r.jasa), angka(r.angsuran), angka(r.dibulatkan)});
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    l.bawah.push_back({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), t.pokok, t.jasa, t.angsuran,
+                       t.dibulatkan});
+    return l;
+}
+
+void daftar_laporan_postang() {
+    const QVariantList contoh{
+        QVariantList{"F-0001", "Siti Aminah", "12", "", "12000000", "", "", "", "", "", 1150000.0, 5.0, 1000000.0,
+                     149950.4, 1.25, 0, 0, 0, 0, 0},
+        QVariantList{"F-0002", "Budi O'Neil", "24", "", "3000000", "", "", "", "", "", 100.0, 12.0, 0.5, 0.5, 1.5, 0,
+                     0, 0, 0, 0}};
+    daftar_laporan({QStringLiteral("POSTANG"), layout_POSTANG,
+                    [](db::Connection&, const Parameter& p) {
+                        Data d(kKolomRekap);
+                        for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
+                        return d;
+                    },
+                    [](Layout& l, db::Connection& conn, const Parameter& p) {
+                        const MetodeAngsuran m = p.value(QStringLiteral("metode")).toString() == QStringLiteral("an")
+                                                     ? MetodeAngsuran::Anuitas
+                                                     : MetodeAngsuran::Flat;
+                        pasang_postang(l, bentuk_angsuran(m).judul_rekap,
+                                       core::baca_perusahaan(conn).value_or(core::DataPerusahaan{}).nama,
+                                       p.value(QStringLiteral("pembulatan")).toString(),
+                                       p.value(QStringLiteral("uraian")).toString(),
+                                       p.value(QStringLiteral("tanggal")).toDate());
+                    },
+                    {{QStringLiteral("baris"), contoh},
+                     {QStringLiteral("metode"), QStringLiteral("f")},
+                     {QStringLiteral("pembulatan"), QStringLiteral("genap")},
+                     {QStringLiteral("uraian"), QStringLiteral("PRODUK A - DAGANG")},
+                     {QStringLiteral("tanggal"), QDate(2024, 3, 15)}}});
+}
+
+}  // namespace posting
