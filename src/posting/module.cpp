@@ -3,7 +3,9 @@
 #include "db/schema.h"
 #include "posting/bayar_angsuran_form.h"
 #include "posting/posting1.h"
+#include "posting/posting_hutang_d_form.h"
 #include "posting/posting_hutang_form.h"
+#include "posting/postingd.h"
 #include "posting/rekap_angsuran.h"
 #include "ui/forms.h"
 
@@ -15,6 +17,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
     ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
     daftar_laporan_posting1();
+    ui::forms().add(QStringLiteral("PostingHutangD"), [] { return new PostingHutangD; });
+    daftar_laporan_postingd();
 }
 
 }  // namespace posting
