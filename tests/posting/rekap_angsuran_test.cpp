@@ -209,7 +209,7 @@ TEST_F(RekapAngsuranTest, WorkbookTickedRowsInListOrderWithTotals) {
     d.urut(1, false);  // by code, descending: 009, 008, 007
     d.centang(1, false);  // 008
     const QString path = QDir(dir_.path()).filePath("angsuran.xlsx");
-    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(d)));
+    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(flat(), d)));
     const test::LembarXlsx x = test::baca_xlsx(path);
     const QStringList judul{"No. Pinjaman", "Nama", "Realisasi", "Jangka Waktu", "Suku Jasa", "Angsuran Pokok",
                             "Angsuran Jasa", "Total Angsuran", "Total Angsuran (Pembulatan)"};
@@ -237,7 +237,7 @@ TEST_F(RekapAngsuranTest, WorkbookTickedRowsInListOrderWithTotals) {
     EXPECT_EQ(x.sel.count("A5") + x.sel.count("F5"), 0u);
 
     d.pilih_semua(false);
-    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(d)));
+    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(flat(), d)));
     const test::LembarXlsx kosong = test::baca_xlsx(path);
     EXPECT_EQ(kosong.sel.at("F2").isi.toDouble(), 0);
     EXPECT_TRUE(kosong.sel.at("F2").angka);
