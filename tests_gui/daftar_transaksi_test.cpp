@@ -43,7 +43,7 @@ TEST_F(DaftarTransaksiDiLayar, ALineChosenWithEnterIsReversed) {
     ASSERT_EQ(fokus(), f->Command1) << "and moves on to the first action it allows; now at " << nama_fokus();
 
     prompter_.clear();
-    prompter_.answers = {true, true, true, false};
+    prompter_.answers = {true, true, false};  // no validation strip
     tekan(Qt::Key_Return);
     ASSERT_EQ(prompter_.shown.size(), 4u);
     EXPECT_EQ(prompter_.shown[0].text, "Anda yakin ingin menjurnal balik Nomor Transaksi : RN03240100091 | No Pinj : "

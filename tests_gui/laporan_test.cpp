@@ -3,9 +3,12 @@
 // tab's row, and "Tampilkan" pressed with Enter.
 #include "layar.h"
 #include "reports/katalog_form.h"
+#include "reports/laporan7_form.h"
+#include "savings/pratinjau.h"
 #include "ui/daftar_model.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -84,6 +87,35 @@ TEST_F(LaporanDiLayar, AReportIsChosenAndOpenedWithTheKeyboardAlone) {
     ASSERT_EQ(fokus(), f->Command1) << nama_fokus();
     tekan(Qt::Key_Return);
     EXPECT_NE(ui::forms().existing("DPemasok2"), nullptr);
+}
+
+TEST_F(LaporanDiLayar, TheMethodListIsChosenAndPreviewedWithTheKeyboard) {
+    main->aksi("m85")->trigger();
+    QApplication::processEvents();
+    auto* f = qobject_cast<reports::Laporan*>(ui::forms().existing("Laporan"));
+    ASSERT_NE(f, nullptr);
+    f->SSTab1->setCurrentIndex(3);
+    f->flexgrid[3]->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    buka_baris(baris(f, 3, "d9"));
+    auto* w = qobject_cast<reports::FLaporan7*>(ui::forms().existing("FLaporan7"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+    ASSERT_EQ(fokus(), w->Combo1) << "the method list takes the focus; now at " << nama_fokus();
+    EXPECT_EQ(w->Combo1->currentText(), "f  (Flat)");
+    tekan(Qt::Key_Down);
+    EXPECT_EQ(w->Combo1->currentText(), "rc (Rekening Koran)");
+    tekan(Qt::Key_Return);
+    ASSERT_EQ(fokus(), w->tombol.at("Command1")) << nama_fokus();
+    tekan(Qt::Key_Return);
+    QStringList judul;
+    EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
+    EXPECT_EQ(judul, QStringList{"Daftar Peminjam Per Jenis Bunga"});
+    // The form stays for another choice, whole on the screen.
+    ASSERT_EQ(ui::forms().existing("FLaporan7"), w);
+    QWidget* bingkai = w->parentWidget();
+    ASSERT_NE(bingkai, nullptr);
+    EXPECT_TRUE(bingkai->parentWidget()->rect().contains(bingkai->geometry()));
 }
 
 }  // namespace

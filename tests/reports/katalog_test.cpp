@@ -85,8 +85,11 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a20", "Flaporan", "btnanggaranNeraca"}, {"a21", "Flaporan", "btnanggaranRL"},
         {"a6", "Flaporan5", "Bbantu"},          {"a11", "Flaporan5", "bbesar"},
         {"a15", "Flaporan5", "aKas"},           {"c7", "DPemasok2", "Command7"},
+        {"a25", "Flaporan2", "cmdaruskas"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
-        {"e5", "Danggota2", "CmdSimAng"},
+        {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
+        {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
+        {"a18", "FLaporan9", "Command1"},
     };
     // A code whose report is built has its case here (a7, at once, in neraca_grup_test.cpp).
     for (const BarisKode& b : tabel_kode())
@@ -104,7 +107,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         auto* ok = w->findChild<QPushButton*>(k.tombol);
         ASSERT_NE(ok, nullptr);
         EXPECT_FALSE(ok->isHidden());
-        EXPECT_EQ(ok->text(), w->objectName().startsWith("Flaporan") ? "OK" : "Pilih");
+        EXPECT_EQ(ok->text(), w->objectName().startsWith("Flaporan", Qt::CaseInsensitive) ? "OK" : "Pilih");
         // A statement button previews a report that exists.
         if (const BarisKode* b = cari_kode(k.kode); *b->laporan)
             EXPECT_NO_THROW(ledger::report::laporan_terdaftar(QString::fromLatin1(b->laporan)));

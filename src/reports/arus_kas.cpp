@@ -1,0 +1,306 @@
+#include "reports/arus_kas.h"
+
+#include "db/connection.h"
+#include "ledger/coa.h"
+#include "ledger/report/common.h"
+#include "reports/saldo.h"
+
+#include <QHash>
+#include <QLocale>
+#include <iterator>
+#include <stdexcept>
+
+namespace reports {
+
+using namespace ledger::report;
+
+namespace {
+
+// How the lines of a class's accounts enter its sums.
+enum class Cara {
+    Terima,  // K - D into the net sum
+    Bayar,   // D - K into the net sum
+    DuaSisi  // K into the incoming sum, D into the outgoing sum
+};
+
+struct AturanKelas {
+    const char* kode;
+    Cara cara;
+};
+const AturanKelas kAturan[] = {
+    {"o01", Cara::Terima}, {"o02", Cara::DuaSisi}, {"o03", Cara::Terima}, {"o04", Cara::Bayar},  {"o05", Cara::DuaSisi},
+    {"o06", Cara::Bayar},  {"o07", Cara::Bayar},   {"o08", Cara::Bayar},  {"i01", Cara::DuaSisi}, {"i02", Cara::DuaSisi},
+    {"d01", Cara::DuaSisi}, {"d02", Cara::DuaSisi}, {"d03", Cara::Bayar},
+};
+
+QString kunci(const QString& kode) { return kode.trimmed().toLower(); }
+
+// The index of a class in ledger::kelas_arus() and its rule; -1 for a code
+// that is none of them.
+struct Kelas {
+    int indeks = -1;
+    Cara cara = Cara::Terima;
+};
+Kelas cari_kelas(const QString& arus) {
+    static const QHash<QString, Kelas> tabel = [] {
+        QHash<QString, Kelas> t;
+        const auto& semua = ledger::kelas_arus();
+        for (const AturanKelas& a : kAturan)
+            for (size_t i = 0; i < semua.size(); ++i)
+                if (kunci(semua[i].kode) == QLatin1String(a.kode)) t.insert(QLatin1String(a.kode), {int(i), a.cara});
+        return t;
+    }();
+    return tabel.value(kunci(arus));
+}
+
+// What a statement line shows.
+enum class Isi { Tidak, Bersih, MinBersih, Masuk, MinKeluar, Jumlah, Kenaikan, SaldoAwal, SaldoAkhir };
+struct DefBaris {
+    const char* teks;
+    Isi isi;
+    const char* kelas = nullptr;
+};
+const DefBaris kBaris[] = {
+    {"KEGIATAN OPERASI", Isi::Tidak},
+    {"    Penerimaan Simpanan Anggota dan Pihak Lain", Isi::Bersih, "o01"},
+    {"    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain", Isi::MinKeluar, "o02"},
+    {"    Penerimaan Dari Pinjaman Anggota dan Pihak Lain", Isi::Masuk, "o02"},
+    {"    Penerimaan Bunga Dari Pinjaman Anggota dan Pihak Lain", Isi::Bersih, "o03"},
+    {"    Pembayaran Bunga dari Simpanan Anggota dan Pihak Lain", Isi::MinBersih, "o04"},
+    {"    Penerimaan Utang Pinjaman Kepada Pihak Lain", Isi::Masuk, "o05"},
+    {"    Pembayaran Utang Pinjaman Kepada Pihak Lain", Isi::MinKeluar, "o05"},
+    {"    Pembayaran Bunga Utang Pinjaman Kepada Pihak Lain", Isi::MinBersih, "o06"},
+    {"    Biaya Imbalan Kerja", Isi::MinBersih, "o07"},
+    {"    Biaya Operasional", Isi::MinBersih, "o08"},
+    {"JUMLAH ARUS KAS OPERASI", Isi::Jumlah},
+    {"", Isi::Tidak},
+    {"KEGIATAN INVESTASI", Isi::Tidak},
+    {"    Perolehan Aset Tetap", Isi::MinKeluar, "i01"},
+    {"    Pelepasan Aset Tetap", Isi::Masuk, "i01"},
+    {"    Perolehan Aset Tak Berwujud", Isi::MinKeluar, "i02"},
+    {"    Pelepasan Aset Tak Berwujud", Isi::Masuk, "i02"},
+    {"JUMLAH ARUS KAS INVESTASI", Isi::Jumlah},
+    {"", Isi::Tidak},
+    {"KEGIATAN PENDANAAN", Isi::Tidak},
+    {"    Penambahan Modal (Simpanan Pokok)", Isi::Masuk, "d01"},
+    {"    Penambahan Modal (Simpanan Wajib)", Isi::Masuk, "d02"},
+    {"    Pengurangan Modal (Simpanan Pokok)", Isi::MinKeluar, "d01"},
+    {"    Pengurangan Modal (Simpanan Wajib)", Isi::MinKeluar, "d02"},
+    {"    Pembagian Sisa Hasil Usaha", Isi::MinBersih, "d03"},
+    {"JUMLAH ARUS KAS PENDANAAN", Isi::Jumlah},
+    {"", Isi::Tidak},
+    {"KENAIKAN (PENURUNAN)", Isi::Kenaikan},
+    {"SALDO AWAL", Isi::SaldoAwal},
+    {"SALDO AKHIR", Isi::SaldoAkhir},
+};
+
+// A negated amount; 0 stays 0 rather than -0.
+double minus(double x) { return 0.0 - x; }
+
+// The amounts travel in text cells; the shortest text that reads back as the
+// same double.
+QString teks_angka(double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); }
+QVariant angka(const QVariant& sel) {
+    const QString s = sel.toString();
+    return s.isEmpty() ? QVariant() : QVariant(s.toDouble());
+}
+
+const QString kDari = QStringLiteral("dari");
+const QString kSampai = QStringLiteral("sampai");
+
+QDate tanggal(const Parameter& p, const QString& k) { return QDate::fromString(p.value(k).toString(), Qt::ISODate); }
+
+QString teks_tanggal(const Parameter& p, const QString& k) {
+    const QString teks = p.value(QStringLiteral("teks_") + k).toString();
+    return teks.isEmpty() ? tanggal(p, k).toString(QStringLiteral("dd/MM/yyyy")) : teks;
+}
+
+}  // namespace
+
+const SisiKelasArus& JumlahArusKas::operator[](const QString& kode) const {
+    const Kelas k = cari_kelas(kode);
+    if (k.indeks < 0 || size_t(k.indeks) >= kelas.size()) throw std::logic_error("no cash-flow class " + kode.toStdString());
+    return kelas[size_t(k.indeks)];
+}
+
+JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
+    JumlahArusKas j;
+    j.kelas.resize(ledger::kelas_arus().size());
+    struct Akun {
+        Kelas kelas;
+        bool kas = false;
+        const JumlahAkun* rentang = nullptr;
+        const JumlahAkun* sebelum = nullptr;
+    };
+    std::vector<Akun> akun;
+    QHash<QString, size_t> indeks;
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' AND arus <> '' "
+                                       "ORDER BY perkiraan"));
+    while (q.next()) {
+        j.ada_akun = true;
+        const QString arus = kunci(q.value(1).toString());
+        const Kelas k = cari_kelas(arus);
+        const bool kas = arus == QLatin1String("s");
+        // An account whose class is none of the table's counts nowhere.
+        if (k.indeks < 0 && !kas) continue;
+        indeks.insert(q.value(0).toString().trimmed().toUpper(), akun.size());
+        akun.push_back({k, kas});
+    }
+    if (akun.empty()) return j;
+
+    const auto pasang = [&](const std::vector<JumlahAkun>& jumlah, const JumlahAkun* Akun::*slot) {
+        for (const JumlahAkun& s : jumlah)
+            if (const auto it = indeks.constFind(s.perkiraan.trimmed().toUpper()); it != indeks.constEnd())
+                akun[*it].*slot = &s;
+    };
+    std::vector<JumlahAkun> rentang;
+    if (awal <= akhir) rentang = jumlah_per_akun(conn, {awal, akhir});
+    const std::vector<JumlahAkun> sebelum = jumlah_per_akun(conn, {QDate(), awal.addDays(-1)});
+    pasang(rentang, &Akun::rentang);
+    pasang(sebelum, &Akun::sebelum);
+
+    // Added up in the order of the account numbers.
+    for (const Akun& a : akun) {
+        if (a.kas) {
+            if (a.sebelum) j.saldo_awal += a.sebelum->debet - a.sebelum->kredit;
+            continue;
+        }
+        if (!a.rentang) continue;
+        const double d = a.rentang->debet, k = a.rentang->kredit;
+        SisiKelasArus& s = j.kelas[size_t(a.kelas.indeks)];
+        switch (a.kelas.cara) {
+        case Cara::Terima: s.bersih += k - d; break;
+        case Cara::Bayar: s.bersih += d - k; break;
+        case Cara::DuaSisi:
+            s.masuk += k;
+            s.keluar += d;
+            break;
+        }
+    }
+    return j;
+}
+
+std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
+    std::vector<BarisArusKas> out;
+    out.reserve(std::size(kBaris));
+    double bagian = 0;  // the detail lines since the last total
+    std::vector<double> jumlah;
+    double kenaikan = 0;
+    for (const DefBaris& d : kBaris) {
+        BarisArusKas b{QString::fromLatin1(d.teks)};
+        const auto rincian = [&](double x) {
+            b.jenis = BarisArusKas::Rincian;
+            b.nilai = x;
+            bagian += x;
+        };
+        const auto total = [&](double x) {
+            b.jenis = BarisArusKas::Jumlah;
+            b.nilai = x;
+        };
+        switch (d.isi) {
+        case Isi::Tidak: break;
+        case Isi::Bersih: rincian(j[QLatin1String(d.kelas)].bersih); break;
+        case Isi::MinBersih: rincian(minus(j[QLatin1String(d.kelas)].bersih)); break;
+        case Isi::Masuk: rincian(j[QLatin1String(d.kelas)].masuk); break;
+        case Isi::MinKeluar: rincian(minus(j[QLatin1String(d.kelas)].keluar)); break;
+        case Isi::Jumlah:
+            total(bagian);
+            jumlah.push_back(bagian);
+            bagian = 0;
+            break;
+        case Isi::Kenaikan:
+            kenaikan = jumlah.at(0) + jumlah.at(1) + jumlah.at(2);
+            total(kenaikan);
+            break;
+        case Isi::SaldoAwal: total(j.saldo_awal); break;
+        case Isi::SaldoAkhir: total(kenaikan + j.saldo_awal); break;
+        }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+bool tulis_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
+    TempReport tr(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")});
+    db::Transaction tx(conn);
+    tr.kosongkan();
+    const JumlahArusKas j = jumlah_arus_kas(conn, awal, akhir);
+    if (j.ada_akun)
+        for (const BarisArusKas& b : baris_arus_kas(j))
+            tr.tambah({b.teks, b.jenis == BarisArusKas::Rincian ? teks_angka(b.nilai) : QString(),
+                       b.jenis == BarisArusKas::Jumlah ? teks_angka(b.nilai) : QString()});
+    tx.commit();
+    return j.ada_akun;
+}
+
+Data baca_arus_kas(db::Connection& conn) {
+    const Data sel = TempReport(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}).baca();
+    Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3")});
+    for (int r = 0; r < sel.baris(); ++r) d.tambah({sel.nilai(r, 0).toString(), angka(sel.nilai(r, 1)), angka(sel.nilai(r, 2))});
+    return d;
+}
+
+// ---- DataArusKas
+
+Layout layout_DataArusKas() {
+    Layout l(QStringLiteral("Laporan Arus Kas"));
+    const int w = l.lebar_isi();
+    Bagian& ph = l.kepala_halaman();
+    tambah_kepala_umum(l, QStringLiteral("Laporan Arus Kas"), QStringLiteral("Label4"), QStringLiteral("Label6"));
+    ph.label(QStringLiteral("Label11"), {72, 720, 1000, 225}, QStringLiteral("Per"));
+    ph.label(QStringLiteral("lblTitikPer"), {1500, 720, 150, 225}, QStringLiteral(":"));
+    ph.label(QStringLiteral("Label14"), {1656, 720, w - 5000, 225});
+    ph.label(QStringLiteral("lblCetak"), {w - 3100, 432, 1500, 225}, QStringLiteral("Cetak Per Tanggal :"));
+    ph.label(QStringLiteral("lblTanggalCetak"), {w - 1550, 432, 1500, 225}, QStringLiteral("%d"));
+
+    const int xt2 = w - 3800, xt3 = w - 1850, lb = 1800, y = 1080;
+    ph.label(QStringLiteral("Label7"), {72, y, 4000, 225}, QStringLiteral("KEGIATAN ARUS KAS")).bold();
+    ph.label(QStringLiteral("Label9"), {xt2, y, lb, 225}, QStringLiteral("SALDO"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label1"), {xt3, y, lb, 225}, QStringLiteral("SALDO"), Rata::Kanan).bold();
+    ph.garis(QStringLiteral("lnKepala"), {0, 1360, w, 0});
+    ph.setTinggi(1420);
+
+    Bagian& d = l.detail();
+    d.field(QStringLiteral("Text1"), QStringLiteral("t1"), {72, 0, xt2 - 150, 225});
+    d.field(QStringLiteral("Text2"), QStringLiteral("t2"), {xt2, 0, lb, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("Text3"), QStringLiteral("t3"), {xt3, 0, lb, 225}, kFormatKurung, Rata::Kanan);
+    d.setTinggi(240);
+
+    Bagian& rf = l.kaki_laporan();
+    tambah_tanda_tangan(rf, 400, w);
+    rf.setTinggi(1600);
+    return l;
+}
+
+Data data_DataArusKas(db::Connection& conn, const Parameter& p) {
+    if (!tulis_arus_kas(conn, tanggal(p, kDari), tanggal(p, kSampai))) return Data({"t1", "t2", "t3"});
+    return baca_arus_kas(conn);
+}
+
+std::optional<Laporan> laporan_arus_kas(db::Connection& conn, const Parameter& p) {
+    Laporan lap = buat_laporan(QStringLiteral("DataArusKas"), conn, p);
+    if (lap.data().baris() == 0) return std::nullopt;
+    return lap;
+}
+
+namespace {
+
+void pasang_DataArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
+    l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
+    l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode "));
+    l.set_teks(QStringLiteral("Label14"),
+               QStringLiteral("Mulai ") + teks_tanggal(p, kDari) + QStringLiteral(" Hinga ") + teks_tanggal(p, kSampai));
+    l.set_teks(QStringLiteral("Label9"), QStringLiteral("SALDO"));
+    l.set_teks(QStringLiteral("Label1"), QString());
+    pasang_tanda_tangan(l, baca_tanda_tangan(conn));
+}
+
+}  // namespace
+
+void daftar_laporan_arus_kas() {
+    daftar_laporan({QStringLiteral("DataArusKas"), layout_DataArusKas, data_DataArusKas, pasang_DataArusKas,
+                    {{kDari, QStringLiteral("2024-02-10")}, {kSampai, QStringLiteral("2024-03-31")}}});
+}
+
+}  // namespace reports

@@ -1,0 +1,116 @@
+#include "reports/laporan2_form.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "ledger/report/common.h"
+#include "reports/arus_kas.h"
+#include "reports/laporan_form.h"
+#include "ui/entry.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace reports {
+
+namespace {
+
+using ledger::report::Laporan;
+using ledger::report::Parameter;
+
+// A date box's text as a date: day/month/year, the day and month with or
+// without their leading zero. A text that is no date is refused, naming the box.
+QDate baca_tanggal(const QLineEdit* kotak) {
+    const QDate d = QDate::fromString(kotak->text().trimmed(), QStringLiteral("d/M/yyyy"));
+    if (!d.isValid())
+        throw core::UserError(QStringLiteral("Tanggal tidak valid !"), QStringLiteral("Pesan"), ui::Icon::Warning)
+            .di(kotak->objectName());
+    return d;
+}
+
+// What a report of the form builds from its parameters; nothing to show is
+// nullopt. A report not named here is the registered report of that name.
+using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
+const std::map<QString, Pembuat>& pembuat() {
+    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas}};
+    return m;
+}
+
+}  // namespace
+
+Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Flaporan2"));
+    setWindowTitle(QStringLiteral("Laporan"));
+    Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Kisaran Tanggal"), this), QStringLiteral("Frame1"));
+    label1 = ui::bernama(new QLabel(QStringLiteral("Dari"), Frame1), QStringLiteral("label1"));
+    Label2 = ui::bernama(new QLabel(QStringLiteral("Sampai"), Frame1), QStringLiteral("Label2"));
+    Text1 = ui::kotak_teks(Frame1, QStringLiteral("Text1"));
+    Text2 = ui::kotak_teks(Frame1, QStringLiteral("Text2"));
+    DTPicker1 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker1"));
+    DTPicker2 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker2"));
+    // Enter runs from one date box to the next and on to the button; the
+    // pickers are for the mouse.
+    for (QDateEdit* p : {DTPicker1, DTPicker2}) p->setFocusPolicy(Qt::ClickFocus);
+    const auto ikat = [](QDateEdit* p, QLineEdit* t) {
+        QObject::connect(p, &QDateEdit::dateChanged, t,
+                         [t](const QDate& d) { t->setText(d.toString(ui::kFormatTanggal)); });
+    };
+    ikat(DTPicker1, Text1);
+    ikat(DTPicker2, Text2);
+    const QDate hari_ini = core::hari_ini();
+    for (QDateEdit* p : {DTPicker1, DTPicker2}) p->setDate(hari_ini);
+    for (QLineEdit* t : {Text1, Text2}) t->setText(hari_ini.toString(ui::kFormatTanggal));
+
+    auto* isian = new QGridLayout;
+    isian->addWidget(label1, 0, 0);
+    isian->addWidget(Text1, 0, 1);
+    isian->addWidget(DTPicker1, 0, 2);
+    isian->addWidget(Label2, 1, 0);
+    isian->addWidget(Text2, 1, 1);
+    isian->addWidget(DTPicker2, 1, 2);
+    isian->setColumnStretch(1, 1);
+
+    auto* tempat = new QHBoxLayout;
+    tempat->addStretch();
+    tombol = tombol_laporan(Frame1, tempat, objectName(), [this](const QString& laporan) { tampilkan(laporan); });
+    Command2 = ui::tombol(Frame1, QStringLiteral("Command2"), QStringLiteral("Keluar"));
+    tempat->addWidget(Command2);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* f1 = new QVBoxLayout(Frame1);
+    f1->addLayout(isian);
+    f1->addLayout(tempat);
+    (new QVBoxLayout(this))->addWidget(Frame1);
+    ui::pasang_enter_tab(this);
+}
+
+void Flaporan2::tampilkan(const QString& laporan) {
+    QDate dari, sampai;
+    if (!ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {
+            dari = baca_tanggal(Text1);
+            sampai = baca_tanggal(Text2);
+        }))
+        return;
+    const Parameter p{{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
+                      {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
+                      {QStringLiteral("teks_dari"), Text1->text()},
+                      {QStringLiteral("teks_sampai"), Text2->text()}};
+    // No second press while the report computes.
+    for (auto& [nama, b] : tombol) b->setEnabled(false);
+    ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagal1), [&](db::Connection& conn) {
+        const auto it = pembuat().find(laporan);
+        std::optional<Laporan> lap =
+            it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);
+        if (lap) ledger::report::pratinjau(std::move(*lap), this);
+    });
+    for (auto& [nama, b] : tombol) b->setEnabled(true);
+}
+
+}  // namespace reports

@@ -1,0 +1,36 @@
+// `Flaporan2` ("Laporan"): the reports of a range of days. Each date is a
+// text box the reports read, with a date picker beside it that rewrites the
+// box whenever it changes; one hidden "OK" button per report, all at one
+// place, the report browser making the button of a report code visible
+// (the rows of kode_laporan.cpp give them).
+#pragma once
+
+#include "ui/kelas_widget.h"
+
+#include <QString>
+#include <QWidget>
+#include <map>
+
+namespace reports {
+
+class Flaporan2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Flaporan2(QWidget* parent = nullptr);
+
+    QGroupBox* Frame1;  // Kisaran Tanggal
+    QLabel* label1;     // Dari
+    QLineEdit* Text1;
+    QDateEdit* DTPicker1;
+    QLabel* Label2;  // Sampai
+    QLineEdit* Text2;
+    QDateEdit* DTPicker2;
+    QPushButton* Command2;  // Keluar
+    std::map<QString, QPushButton*> tombol;  // cmdaruskas, ...
+
+public slots:
+    // Runs the report of an OK button over the two dates as the boxes hold them.
+    void tampilkan(const QString& laporan);
+};
+
+}  // namespace reports

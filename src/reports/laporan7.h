@@ -1,0 +1,42 @@
+// What the sector report form `FLaporan7` hands to its reports. Each of its OK
+// buttons is a row of the report codes (kode_laporan.cpp) naming the form: the
+// row's `tombol` is the button, its `tampil` the combo box the button reads,
+// and its `laporan` the registered report the button previews, which gets the
+// combo box's text as shown under kPilihan and the form's rounding answer
+// ('genap', 'ganjil' or empty) under kQuestion; the row's `gagal`, when it
+// has one, is what a failed preview says:
+//
+//   {.kode = "d9", .jenis = Jenis::Form, .form = "FLaporan7", .tombol = "Command1",
+//    .laporan = "DPeminjamJenis", .tampil = "Combo1"},
+//
+// A row whose report is not built yet (`Jenis::Belum`) still gives the form its
+// button, its prompt, caption and list, so that the report's row only has to
+// name its kind and its report when it comes.
+#pragma once
+
+#include "ledger/report/report.h"
+#include "reports/kode_laporan.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace reports {
+
+inline constexpr const char* kFormLaporan7 = "FLaporan7";
+inline constexpr const char* kPilihan = "pilihan";
+inline constexpr const char* kQuestion = "question";
+
+// Every row naming the form, built or not, in the table's order.
+std::vector<const BarisKode*> baris_laporan7(std::span<const BarisKode> tabel = tabel_kode());
+
+// The report of an OK button, built from the chosen text and the rounding
+// answer; nothing when the row's report is not built yet.
+std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Connection& conn,
+                                                     const QString& pilihan, const QString& question);
+
+}  // namespace reports

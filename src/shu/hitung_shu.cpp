@@ -1,0 +1,208 @@
+#include "shu/hitung_shu.h"
+
+#include "core/batas_jumlah.h"
+#include "core/error.h"
+#include "core/format.h"
+#include "core/jenistran.h"
+#include "core/simpan.h"
+#include "core/tanggal_transaksi.h"
+#include "db/connection.h"
+
+#include <unordered_map>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
+namespace shu {
+
+namespace {
+
+// The divisions divide by a total; without one the shares have no value, and
+// the SHU deposit would credit them.
+const QString kTanpaSandi =
+    QStringLiteral("Belum ada kode transaksi pinjaman yang dihitung untuk SHU, SHU tidak bisa dihitung !");
+const QString kTanpaPinjaman = QStringLiteral("Belum ada data pinjaman, SHU tidak bisa dihitung !");
+const QString kBungaNol =
+    QStringLiteral("Tidak ada bunga pinjaman yang dibayar pada kisaran tanggal tersebut, SHU tidak bisa dihitung !");
+const QString kTanpaWajib = QStringLiteral("Belum ada rekening simpanan wajib, SHU tidak bisa dihitung !");
+const QString kWajibNol = QStringLiteral("Total simpanan wajib 0, SHU tidak bisa dihitung !");
+
+// Digits as typed, or grouped by the locale's separator, with up to two
+// decimals after the locale's decimal mark; no limit on the digits, as the
+// ceiling decides.
+std::optional<double> baca_bebas(const QString& teks) {
+    const QLocale loc;
+    const QString grup = QRegularExpression::escape(loc.groupSeparator());
+    const QString desimal = QRegularExpression::escape(loc.decimalPoint());
+    static thread_local QString pola_untuk;
+    static thread_local QRegularExpression pola;
+    const QString p = QStringLiteral("^-?(\\d+|\\d{1,3}(%1\\d{3})+)(%2\\d{1,2})?$").arg(grup, desimal);
+    if (p != pola_untuk) {
+        pola = QRegularExpression(p);
+        pola_untuk = p;
+    }
+    const QString s = teks.trimmed();
+    if (s.isEmpty()) return 0.0;
+    // A minus sign alone is no amount yet.
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
+    if (!pola.match(s).hasMatch()) return core::baca_angka(s);
+    QString angka = s;
+    angka.remove(loc.groupSeparator()).replace(loc.decimalPoint(), QStringLiteral("."));
+    bool ok = false;
+    const double v = angka.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+double baca_jumlah(const QString& teks, const QString& nama, const QString& kontrol) {
+    const std::optional<double> v = baca_bebas(teks);
+    if (!v) throw core::UserError(nama + QStringLiteral(" harus diisi dengan angka !")).di(kontrol);
+    if (!core::jumlah_dalam_batas(*v)) throw core::UserError(core::pesan_batas_jumlah(nama)).di(kontrol);
+    return *v;
+}
+
+}  // namespace
+
+double hitung_dana_shu(double nilai_shu, double persen) { return nilai_shu * (persen / 100); }
+
+double baca_nilai_shu(const QString& teks) { return baca_jumlah(teks, QStringLiteral("Nilai SHU"), QStringLiteral("shutxt")); }
+
+double baca_persen(const QString& teks, const QString& kontrol) {
+    const std::optional<double> v = core::baca_desimal(teks);
+    if (!v) throw core::UserError(QStringLiteral("Prosentase harus diisi dengan angka !")).di(kontrol);
+    return *v;
+}
+
+double baca_dana(const QString& teks, const QString& kontrol) {
+    return baca_jumlah(teks, QStringLiteral("SHU yang dibagikan"), kontrol);
+}
+
+HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const QDate& akhir, double dana,
+                                  const Kemajuan& kemajuan) {
+    core::cek_tanggal_transaksi(conn, awal);
+    core::cek_tanggal_transaksi(conn, akhir);
+    core::cek_batas_jumlah(dana, QStringLiteral("SHU yang dibagikan"));
+    HasilPinjaman h;
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            // A line counts when its text is a qualifying code's, whatever the
+            // letter case, as the codes themselves compare.
+            QSet<QString> sandi;
+            for (const core::KodeSandi& s : core::sandi_per_tipe(conn, QString::fromLatin1(core::kTipePinjaman)))
+                if (s.shu.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0) sandi.insert(s.keterangan.toCaseFolded());
+            if (sandi.isEmpty()) throw core::UserError(kTanpaSandi);
+            if (!conn.scalar(QStringLiteral("SELECT 1 FROM pelanggan LIMIT 1")).isValid())
+                throw core::UserError(kTanpaPinjaman);
+
+            // One pass over the range: the interest per loan and text.
+            struct Bunga {
+                QString kode;
+                double bunga = 0;
+            };
+            std::vector<Bunga> per_pinjaman;
+            std::unordered_map<QString, size_t> indeks;
+            db::Query q = conn.query(QStringLiteral("SELECT kode_pelanggan, keterangan, SUM(bunga), COUNT(*) FROM piutang "
+                                                    "WHERE tanggal >= ? AND tanggal <= ? AND kredit <> 0 "
+                                                    "GROUP BY kode_pelanggan, keterangan"),
+                                     {awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate)});
+            while (q.next()) {
+                if (!sandi.contains(q.value(1).toString().toCaseFolded())) continue;
+                const double bunga = q.value(2).toDouble();
+                h.total_bunga += bunga;
+                h.jumlah_baris += q.value(3).toLongLong();
+                const QVariant kode = q.value(0);
+                if (kode.isNull()) continue;  // counted in T, nobody's share
+                const QString k = kode.toString();
+                const auto [it, baru] = indeks.try_emplace(k.toCaseFolded(), per_pinjaman.size());
+                if (baru) per_pinjaman.push_back({k, 0});
+                per_pinjaman[it->second].bunga += bunga;
+            }
+            if (h.total_bunga == 0) throw core::UserError(kBungaNol);
+
+            conn.execute(QStringLiteral("UPDATE pelanggan SET shu = 0, totalangsur = 0"));
+            const int n = int(per_pinjaman.size());
+            for (int i = 0; i < n; ++i) {
+                const Bunga& b = per_pinjaman[size_t(i)];
+                conn.send(QStringLiteral("UPDATE pelanggan SET totalangsur = ?, shu = ? WHERE kode = ?"),
+                          {b.bunga, b.bunga / h.total_bunga * dana, b.kode});
+                if (kemajuan) kemajuan(i + 1, n);
+            }
+        },
+        {kAdaKesalahanProses});
+    return h;
+}
+
+QString pesan_bunga_dibayar(const HasilPinjaman& h) {
+    return QStringLiteral("bunga yang sudah di bayar :") + core::format_angka(h.total_bunga) +
+           QStringLiteral(" jumlah hitungan: ") + QString::number(h.jumlah_baris);
+}
+
+HasilSimpanan hitung_shu_simpanan(db::Connection& conn, double dana, const Kemajuan& kemajuan) {
+    core::cek_batas_jumlah(dana, QStringLiteral("SHU yang dibagikan"));
+    HasilSimpanan h;
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            db::Query q = conn.query(QStringLiteral("SELECT COUNT(*), SUM(tabungan) FROM pemasok WHERE jenis = 'w'"));
+            if (q.next()) {
+                h.jumlah_rekening = q.value(0).toInt();
+                h.total_simpanan = q.value(1).toDouble();
+            }
+            if (h.jumlah_rekening == 0) throw core::UserError(kTanpaWajib);
+            if (h.total_simpanan == 0) throw core::UserError(kWajibNol);
+            // Every 'w' account takes its share, so none needs zeroing first.
+            conn.execute(QStringLiteral("UPDATE pemasok SET shu = ? * (COALESCE(tabungan, 0) / ?) WHERE jenis = 'w'"),
+                         {dana, h.total_simpanan});
+            if (kemajuan) kemajuan(h.jumlah_rekening, h.jumlah_rekening);
+        },
+        {kAdaKesalahanProses});
+    return h;
+}
+
+QString pesan_total_simpanan(const HasilSimpanan& h) {
+    return QStringLiteral("total simpanan wajib :") + core::format_angka(h.total_simpanan) +
+           QStringLiteral(" jumlah rekening: ") + QString::number(h.jumlah_rekening);
+}
+
+void update_shu_anggota(db::Connection& conn, const Kemajuan& kemajuan) {
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            struct Total {
+                QString NoAng;
+                double shupin = 0, shusim = 0, totalangsur = 0;
+            };
+            std::vector<Total> total;
+            std::unordered_map<QString, size_t> indeks;
+            const auto ambil = [&](const QString& NoAng) -> Total& {
+                const auto [it, baru] = indeks.try_emplace(NoAng.toCaseFolded(), total.size());
+                if (baru) total.push_back({NoAng});
+                return total[it->second];
+            };
+            db::Query p = conn.query(QStringLiteral("SELECT kota, SUM(shu), SUM(totalangsur) FROM pelanggan "
+                                                    "WHERE kota IS NOT NULL GROUP BY kota"));
+            while (p.next()) {
+                Total& t = ambil(p.value(0).toString());
+                t.shupin += p.value(1).toDouble();
+                t.totalangsur += p.value(2).toDouble();
+            }
+            db::Query s = conn.query(QStringLiteral("SELECT fax, SUM(shu) FROM pemasok "
+                                                    "WHERE jenis = 'w' AND fax IS NOT NULL GROUP BY fax"));
+            while (s.next()) ambil(s.value(0).toString()).shusim += s.value(1).toDouble();
+
+            conn.execute(QStringLiteral("UPDATE anggota SET shupin = 0, shusim = 0, totalangsur = 0"));
+            const int n = int(total.size());
+            for (int i = 0; i < n; ++i) {
+                const Total& t = total[size_t(i)];
+                conn.send(QStringLiteral("UPDATE anggota SET shupin = ?, shusim = ?, totalangsur = ? WHERE NoAng = ?"),
+                          {t.shupin, t.shusim, t.totalangsur, t.NoAng});
+                if (kemajuan) kemajuan(i + 1, n);
+            }
+        },
+        {kAdaKesalahanProses});
+}
+
+}  // namespace shu

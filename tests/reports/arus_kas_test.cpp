@@ -1,0 +1,263 @@
+// The cash flow statement of a range of days: each class's sign and line
+// against figures worked by hand, the range's edges, the opening cash, the
+// current user's scratch rows, and the date-range form that shows it.
+#include "core/shell/menu.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "reports/arus_kas.h"
+#include "reports/laporan2_form.h"
+#include "savings/pratinjau.h"
+#include "support/builders.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace reports;
+
+class ArusKas : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        core::set_jam(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
+        masuk("01", "BUDI");
+        const struct {
+            const char *kode, *grup, *arus;
+        } akun[] = {
+            {"01.100", "AKTIVA", "s"},    {"01.110", "AKTIVA", "S"},     {"01.300", "AKTIVA", "o02"},
+            {"01.400", "AKTIVA", "i01"},  {"01.500", "AKTIVA", "i02"},   {"01.900", "AKTIVA", "b"},
+            {"01.910", "AKTIVA", ""},     {"01.920", "AKTIVA", "o09"},   {"02.100", "HUTANG", "o01"},
+            {"02.200", "HUTANG", "O01"},  {"02.300", "HUTANG", "o05"},   {"03.100", "MODAL", "d01"},
+            {"03.200", "MODAL", "d02"},   {"03.300", "MODAL", "d03"},    {"03.900", "MODAL", "b"},
+            {"04.100", "PENDAPATAN", "o03"}, {"05.100", "HPP", "o04"},   {"05.200", "HPP", "o06"},
+            {"06.100", "BIAYA", "o07"},   {"06.200", "BIAYA", "o08"},
+        };
+        test::Bagan b(conn());
+        b.kosong();
+        for (const auto& a : akun) b.detail(a.kode, a.grup);
+        b.laba("03.900");
+        for (const auto& a : akun)
+            conn().execute("UPDATE coa SET arus = ? WHERE perkiraan = ?", {QString::fromLatin1(a.arus), a.kode});
+    }
+
+    // A journal of two lines: `debet` debited and `kredit` credited by x.
+    void jurnal(const QDate& tgl, const QString& debet, const QString& kredit, double x) {
+        test::Jurnal(conn(), QStringLiteral("J%1").arg(++nomor_), tgl).debet(debet, x).kredit(kredit, x).catat();
+    }
+
+    // March 2024 and what lies around it.
+    void isi_maret() {
+        const QDate awal(2024, 3, 1), tengah(2024, 3, 15), akhir(2024, 3, 31);
+        jurnal({2024, 1, 10}, "01.110", "03.100", 250);  // before: only the bank's opening counts
+        jurnal({2024, 2, 29}, "01.100", "02.100", 5000);  // the day before
+        jurnal(awal, "01.100", "02.100", 1000);           // the first day
+        jurnal(akhir, "01.100", "02.200", 300);           // the last day; a second o01 account
+        jurnal(tengah, "02.100", "01.100", 200);
+        jurnal(tengah, "01.300", "01.100", 1000);  // a loan paid out
+        jurnal(tengah, "01.100", "01.300", 400);   // and partly repaid
+        jurnal(tengah, "01.100", "04.100", 150);
+        jurnal(tengah, "04.100", "01.100", 10);
+        jurnal(tengah, "05.100", "01.100", 80);
+        jurnal(tengah, "01.100", "05.100", 5);
+        jurnal(tengah, "01.100", "02.300", 500);  // borrowed
+        jurnal(tengah, "02.300", "01.100", 200);  // and repaid
+        jurnal(tengah, "05.200", "01.100", 40);
+        jurnal(tengah, "06.100", "01.100", 600);
+        jurnal(tengah, "06.200", "01.100", 300);
+        jurnal(tengah, "01.100", "06.200", 50);
+        jurnal(tengah, "01.400", "01.100", 2000);
+        jurnal(tengah, "01.100", "01.400", 700);
+        jurnal(tengah, "01.500", "01.100", 90);
+        jurnal(tengah, "01.100", "03.100", 100);
+        jurnal(tengah, "03.100", "01.100", 30);
+        jurnal(tengah, "01.100", "03.200", 250);
+        jurnal(tengah, "03.300", "01.100", 60);
+        jurnal(tengah, "01.110", "01.100", 400);  // cash to bank: no line moves
+        jurnal(tengah, "01.900", "01.910", 999);  // outside the cash flow, unclassified
+        jurnal(tengah, "01.920", "01.900", 55);   // a class no line knows
+        jurnal({2024, 4, 1}, "01.100", "02.100", 777);  // the day after
+    }
+
+    // Each row as "text|T2|T3", as written into the user's scratch rows.
+    QStringList tertulis() {
+        QStringList out;
+        auto q = conn().query("SELECT T1, T2, T3 FROM temp_report WHERE user_id = '01' ORDER BY id");
+        while (q.next())
+            out << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), angka(q.value(1)), angka(q.value(2)));
+        return out;
+    }
+    static QString angka(const QVariant& v) {
+        return v.toString().isEmpty() ? QString() : QString::number(v.toString().toDouble(), 'f', 2);
+    }
+
+    int nomor_ = 0;
+};
+
+TEST_F(ArusKas, EachClassFeedsItsLinesWithItsSign) {
+    isi_maret();
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(tertulis(), QStringList({
+                              "KEGIATAN OPERASI||",
+                              "    Penerimaan Simpanan Anggota dan Pihak Lain|1100.00|",  // 1000 - 200 + 300
+                              "    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain|-1000.00|",
+                              "    Penerimaan Dari Pinjaman Anggota dan Pihak Lain|400.00|",
+                              "    Penerimaan Bunga Dari Pinjaman Anggota dan Pihak Lain|140.00|",
+                              "    Pembayaran Bunga dari Simpanan Anggota dan Pihak Lain|-75.00|",
+                              "    Penerimaan Utang Pinjaman Kepada Pihak Lain|500.00|",
+                              "    Pembayaran Utang Pinjaman Kepada Pihak Lain|-200.00|",
+                              "    Pembayaran Bunga Utang Pinjaman Kepada Pihak Lain|-40.00|",
+                              "    Biaya Imbalan Kerja|-600.00|",
+                              "    Biaya Operasional|-250.00|",
+                              "JUMLAH ARUS KAS OPERASI||-25.00",
+                              "||",
+                              "KEGIATAN INVESTASI||",
+                              "    Perolehan Aset Tetap|-2000.00|",
+                              "    Pelepasan Aset Tetap|700.00|",
+                              "    Perolehan Aset Tak Berwujud|-90.00|",
+                              "    Pelepasan Aset Tak Berwujud|0.00|",
+                              "JUMLAH ARUS KAS INVESTASI||-1390.00",
+                              "||",
+                              "KEGIATAN PENDANAAN||",
+                              "    Penambahan Modal (Simpanan Pokok)|100.00|",
+                              "    Penambahan Modal (Simpanan Wajib)|250.00|",
+                              "    Pengurangan Modal (Simpanan Pokok)|-30.00|",
+                              "    Pengurangan Modal (Simpanan Wajib)|0.00|",
+                              "    Pembagian Sisa Hasil Usaha|-60.00|",
+                              "JUMLAH ARUS KAS PENDANAAN||260.00",
+                              "||",
+                              "KENAIKAN (PENURUNAN)||-1155.00",
+                              "SALDO AWAL||5250.00",
+                              "SALDO AKHIR||4095.00",
+                          }));
+    // Every account but the cash ones carries a class and the journals
+    // balance: the closing balance is what the cash accounts hold at the end.
+    const double kas = conn()
+                           .scalar("SELECT SUM(debet - kredit) FROM djurnal WHERE perkiraan IN ('01.100', '01.110') "
+                                   "AND tanggal <= '2024-03-31'")
+                           .toDouble();
+    EXPECT_DOUBLE_EQ(kas, 4095);
+
+    // The class sums alone, as a statement of several years reads them.
+    const JumlahArusKas j = jumlah_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31});
+    EXPECT_DOUBLE_EQ(j["o02"].keluar, 1000);
+    EXPECT_DOUBLE_EQ(j["o02"].masuk, 400);
+    EXPECT_DOUBLE_EQ(j["o04"].bersih, 75);
+    EXPECT_DOUBLE_EQ(j["o01"].bersih, 1100);
+    EXPECT_DOUBLE_EQ(j.saldo_awal, 5250);
+}
+
+TEST_F(ArusKas, ARangeThatEndsBeforeItStartsMovesNothing) {
+    isi_maret();
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 20}, {2024, 3, 10}));
+    const QStringList rows = tertulis();
+    ASSERT_EQ(rows.size(), 31);
+    for (int r = 0; r < 28; ++r) EXPECT_FALSE(rows[r].contains(QRegularExpression("[1-9]"))) << rows[r].toStdString();
+    // Opening and closing: what the cash accounts held on 19 March, the end
+    // of March without the last day's 300.
+    EXPECT_EQ(rows[28], "KENAIKAN (PENURUNAN)||0.00");
+    EXPECT_EQ(rows[29], "SALDO AWAL||3795.00");
+    EXPECT_EQ(rows[30], "SALDO AKHIR||3795.00");
+}
+
+TEST_F(ArusKas, OnlyTheUsersOwnRowsAreReplaced) {
+    conn().execute("INSERT INTO temp_report (user_id, T1) VALUES ('02', 'lain'), ('01', 'lama')");
+    isi_maret();
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+    const auto d = baca_arus_kas(conn());
+    ASSERT_EQ(d.baris(), 31);
+    EXPECT_EQ(d.nilai(0, 0).toString(), "KEGIATAN OPERASI");
+    EXPECT_TRUE(d.nilai(0, 1).isNull());
+    EXPECT_DOUBLE_EQ(d.nilai(2, 1).toDouble(), -1000);
+    EXPECT_DOUBLE_EQ(d.nilai(30, 2).toDouble(), 4095);
+    EXPECT_EQ(conn().scalar("SELECT T1 FROM temp_report WHERE user_id = '02'").toString(), "lain");
+
+    // Nothing classified: the user's rows are gone, nothing is written or shown.
+    conn().execute("UPDATE coa SET arus = 'b' WHERE arus <> ''");
+    EXPECT_FALSE(tulis_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'").toInt(), 0);
+    EXPECT_FALSE(laporan_arus_kas(conn(), {{"dari", "2024-03-01"}, {"sampai", "2024-03-31"}}).has_value());
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report WHERE user_id = '02'").toInt(), 1);
+}
+
+TEST_F(ArusKas, TheFormPreviewsTheStatementOfItsDates) {
+    isi_maret();
+    conn().execute("UPDATE perusahaan SET nama = 'KSP Maju'");
+    auto* f = qobject_cast<Flaporan2*>(core::buka_form_mode("Flaporan2", "cmdaruskas"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Laporan");
+    QPushButton* ok = f->tombol.at("cmdaruskas");
+    EXPECT_FALSE(ok->isHidden());
+    EXPECT_EQ(f->Text1->text(), "10/04/2024");
+    EXPECT_EQ(f->Text2->text(), "10/04/2024");
+    f->DTPicker1->setDate({2024, 3, 1});
+    EXPECT_EQ(f->Text1->text(), "01/03/2024");
+
+    // A typed date counts; one that is no date is refused and nothing shows.
+    f->Text2->setText("31/3/2024x");
+    ok->click();
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.lastText(), "Tanggal tidak valid !");
+    EXPECT_EQ(test::tutup_pratinjau(), 0);
+    prompter_.clear();
+
+    f->Text2->setText("31/3/2024");
+    ok->click();
+    QStringList judul;
+    EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
+    EXPECT_EQ(judul, QStringList{"Laporan Arus Kas"});
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(conn().scalar("SELECT T3 FROM temp_report WHERE user_id = '01' AND T1 = 'SALDO AKHIR'").toDouble(), 4095);
+
+    // The database refusing the rows: the failure text, said while the
+    // button is still off, nothing shown, the rows of the last statement
+    // still there.
+    struct Saat final : ui::Prompter {
+        std::function<void(const QString&)> pesan;
+        void message(const QString& t, const QString&, ui::Icon) override { pesan(t); }
+        bool ask(const QString&, const QString&, ui::Icon) override { return false; }
+    } saat;
+    QStringList dikatakan;
+    saat.pesan = [&](const QString& t) {
+        dikatakan << t;
+        EXPECT_FALSE(ok->isEnabled());
+    };
+    ui::Prompter* semula = ui::set_prompter(&saat);
+    test::tahan(conn(), "temp_report", "INSERT");
+    ok->click();
+    ui::set_prompter(semula);
+    EXPECT_EQ(dikatakan, QStringList{ledger::report::kGagal1});
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(test::tutup_pratinjau(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'").toInt(), 31);
+    ui::forms().closeAll();
+}
+
+TEST_F(ArusKas, PagesCarryTheNameThePeriodAndTheSignatures) {
+    isi_maret();
+    conn().execute("UPDATE perusahaan SET nama = 'KSP Maju'");
+    auto lap = laporan_arus_kas(conn(), {{"dari", "2024-03-01"}, {"sampai", "2024-03-31"}, {"teks_dari", "1/3/2024"},
+                                         {"teks_sampai", "31/03/2024"}});
+    ASSERT_TRUE(lap.has_value());
+    const auto r = lap->rekam();
+    EXPECT_EQ(r.teks(0, "Label4"), "KSP Maju");
+    EXPECT_EQ(r.teks(0, "Label6"), "Laporan Arus Kas");
+    EXPECT_EQ(r.teks(0, "Label11"), "Periode ");
+    EXPECT_EQ(r.teks(0, "Label14"), "Mulai 1/3/2024 Hinga 31/03/2024");
+    EXPECT_EQ(r.teks(0, "Label9"), "SALDO");
+    EXPECT_TRUE(r.teks(0, "Label1").isEmpty());
+    EXPECT_EQ(r.teks(0, "labelsiapttd"), "( BUDI )");
+    // Negatives in brackets, empty cells empty.
+    QStringList kas;
+    for (const auto& b : r.halaman[0])
+        if ((b.nama == "Text2" || b.nama == "Text3") && !b.teks.isEmpty()) kas << b.teks;
+    EXPECT_EQ(kas.mid(0, 3), QStringList({"1.100,00", "(1.000,00)", "400,00"}));
+    EXPECT_EQ(kas.last(), "4.095,00");
+}
+
+}  // namespace
