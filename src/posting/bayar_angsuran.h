@@ -118,7 +118,7 @@ QString uraian_angsuran(const db::Seleksi& s);
 struct BarisAngsuran : ledger::report::BarisKerja {
     QString kode, nama;
     QVariant pokok, jasa, angsuran, dibulatkan, realisasi, waktu, persen, ke;
-    QVariant kosong;  // the annuity list's twelfth column
+    QVariant kosong;  // the twelfth column of the annuity and effective lists
     // The loan's balances when it was listed: the run pays it only while they stand.
     double pinjaman = 0, totalbunga = 0;
 };
