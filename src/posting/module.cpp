@@ -15,6 +15,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_postang();
     ui::forms().add(QStringLiteral("POFlat"), [] { return new FormAngsuran(MetodeAngsuran::Flat); });
     ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
+    ui::forms().add(QStringLiteral("POEfek"), [] { return new FormAngsuran(MetodeAngsuran::Efektif); });
+    ui::forms().add(QStringLiteral("POST"), [] { return new FormAngsuran(MetodeAngsuran::TanpaBunga); });
     ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
     daftar_laporan_posting1();
     ui::forms().add(QStringLiteral("PostingHutangD"), [] { return new PostingHutangD; });
