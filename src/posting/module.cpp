@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "posting/bayar_angsuran_form.h"
 #include "posting/posting1.h"
+#include "posting/posting_hutang_by_form.h"
 #include "posting/posting_hutang_form.h"
 #include "posting/potongan_simpanan.h"
 #include "posting/rekap_angsuran.h"
@@ -17,6 +18,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
     daftar_laporan_posting1();
     daftar_laporan_potongan();
+    ui::forms().add(QStringLiteral("PostingHutangBy"), [] { return new PostingHutangBy; });
 }
 
 }  // namespace posting

@@ -5,14 +5,11 @@
 #pragma once
 
 #include "posting/bunga_simpanan.h"
+#include "posting/filter_produk_form.h"
 #include "ui/kelas_widget.h"
 
 #include <QWidget>
 #include <optional>
-
-namespace ui {
-class PanelKriteria;
-}
 
 namespace posting {
 
@@ -43,7 +40,7 @@ private:
     void hitung();
     void posting();
 
-    ui::PanelKriteria* panel_;
+    FilterProduk filter_;
     std::optional<RekapBunga> rekap_;
     std::optional<QDate> reset_;  // the last minimum-balance reset ('psm')
     bool sibuk_ = false;

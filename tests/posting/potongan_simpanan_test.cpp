@@ -253,3 +253,73 @@ TEST_F(PotonganSimpananTest, FailureHalfWayLeavesNothingButTheLock) {
 }
 
 }  // namespace
+
+#include "ledger/report/common.h"
+#include "ledger/report/excel.h"
+#include "posting/posting_hutang_by_form.h"
+#include "support/xlsx.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+void tutup_pratinjau() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QPrintPreviewDialog")) w->close();
+}
+
+TEST_F(PotonganSimpananTest, WindowRecapsExportsAndPosts) {
+    QStringList dibuka;
+    ledger::report::set_pembuka_excel([&](const QString& p) {
+        dibuka << p;
+        return true;
+    });
+    QPointer<PostingHutangBy> f = dynamic_cast<PostingHutangBy*>(ui::forms().open("PostingHutangBy"));
+    ASSERT_TRUE(f);
+    for (QPushButton* b : {f->Command2, f->btnexcel}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(f->produk());
+
+    f->Text4->setText("abc");
+    f->Command4->click();
+    EXPECT_EQ(prompter_.last().text, "Besarnya potongan harus berupa angka !");
+    EXPECT_FALSE(f->Command2->isEnabled());
+
+    f->Text4->setText(QLocale().toString(10000.0, 'f', 2));
+    f->Command4->click();
+    tutup_pratinjau();
+    for (QPushButton* b : {f->Command2, f->btnexcel}) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(f->P1->isHidden());
+
+    f->btnexcel->click();
+    ASSERT_EQ(dibuka.size(), 1);
+    const test::LembarXlsx x = test::baca_xlsx(dibuka[0]);
+    const auto sel = [&](const char* ref) { return x.sel.count(ref) ? x.sel.at(ref) : test::SelXlsx{}; };
+    EXPECT_EQ(sel("A1").isi, "No Rekening");
+    EXPECT_EQ(sel("E1").isi, "Saldo Setelah Potongan");
+    EXPECT_EQ(sel("A2").isi, "001");
+    EXPECT_TRUE(sel("A4").isi.isEmpty()) << "003 is skipped";
+    EXPECT_TRUE(sel("D6").angka);
+    EXPECT_EQ(sel("D7").isi.toDouble(), 36000);
+    EXPECT_EQ(sel("E7").isi.toDouble(), 85000);
+    ledger::report::set_pembuka_excel(nullptr);
+
+    f->Command2->click();
+    EXPECT_EQ(prompter_.last().text, "Data harus dilengkapi ! ");
+    EXPECT_EQ(jumlah("hutang"), 0);
+
+    f->txtkode->setText("04.100");
+    f->txtnama->setText("Pendapatan Administrasi");
+    f->Command2->click();
+    EXPECT_EQ(prompter_.last().text, "Proses posting selesai !");
+    EXPECT_FALSE(f->Command2->isEnabled());
+    EXPECT_TRUE(f->P1->isHidden());
+    EXPECT_EQ(akun("002").tabungan, 50000);
+    ui::forms().closeAll();
+}
+
+}  // namespace
