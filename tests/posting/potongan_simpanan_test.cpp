@@ -135,7 +135,7 @@ TEST_F(PotonganSimpananTest, RecapNumbersByPositionAndKeepsOtherUsersRows) {
 
     // One product; none found.
     EXPECT_EQ(rekap_potongan_simpanan(conn(), 10000, QStringLiteral("Tab A")).baris.baris(), 1);
-    EXPECT_EQ(test::ditolak([&] { rekap_potongan_simpanan(conn(), 10000, QStringLiteral("Tak Ada")); }),
+    EXPECT_EQ(test::teks_tolak([&] { rekap_potongan_simpanan(conn(), 10000, QStringLiteral("Tak Ada")); }),
               "Data tidak ditemukan");
 }
 
@@ -210,7 +210,7 @@ TEST_F(PotonganSimpananTest, OneProductCarriesItsNameAndALongRemarkIsCut) {
 TEST_F(PotonganSimpananTest, RefusalsWriteNothing) {
     MasukanPotongan m = masukan();
     m.deskripsi.clear();
-    EXPECT_EQ(test::ditolak([&] { posting_potongan_simpanan(conn(), m); }), "Data harus dilengkapi ! ");
+    EXPECT_EQ(test::teks_tolak([&] { posting_potongan_simpanan(conn(), m); }), "Data harus dilengkapi ! ");
     for (double salah : {0.0, -5.0, 1e300}) {
         m = masukan();
         m.jumlah = salah;
@@ -219,25 +219,25 @@ TEST_F(PotonganSimpananTest, RefusalsWriteNothing) {
     for (const QDate& d : {QDate(), QDate(1, 1, 1), QDate(9999, 12, 31)}) {
         m = masukan();
         m.tanggal = d;
-        EXPECT_EQ(test::ditolak([&] { posting_potongan_simpanan(conn(), m); }), test::pesan_tanggal_transaksi());
+        EXPECT_EQ(test::teks_tolak([&] { posting_potongan_simpanan(conn(), m); }), test::pesan_tanggal_transaksi());
     }
-    EXPECT_EQ(test::ditolak([&] { posting_potongan_simpanan(conn(), masukan(QStringLiteral("Tak Ada"))); }),
+    EXPECT_EQ(test::teks_tolak([&] { posting_potongan_simpanan(conn(), masukan(QStringLiteral("Tak Ada"))); }),
               " Belum ada data penabung !");
     core::ambil_kunci_simpan(conn());
-    EXPECT_EQ(test::ditolak([&] { posting_potongan_simpanan(conn(), masukan()); }), core::pesan_kunci_simpan());
+    EXPECT_EQ(test::teks_tolak([&] { posting_potongan_simpanan(conn(), masukan()); }), core::pesan_kunci_simpan());
     core::reset_kunci_simpan(conn());
 
     // Every selected account skipped: nothing written, the lock goes back.
     m = masukan(QStringLiteral("Tab A"));
     m.jumlah = 20000;
-    EXPECT_EQ(test::ditolak([&] { posting_potongan_simpanan(conn(), m); }), " Belum ada data penabung !");
+    EXPECT_EQ(test::teks_tolak([&] { posting_potongan_simpanan(conn(), m); }), " Belum ada data penabung !");
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
     tanpa_posting();
 }
 
 TEST_F(PotonganSimpananTest, FailureHalfWayLeavesNothingButTheLock) {
     int dilihat = 0;
-    EXPECT_EQ(test::ditolak([&] {
+    EXPECT_EQ(test::teks_tolak([&] {
                   posting_potongan_simpanan(conn(), masukan(), [&](int selesai, int) {
                       dilihat = selesai;
                       if (selesai == 2) throw std::runtime_error("disk full");

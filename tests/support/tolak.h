@@ -1,5 +1,5 @@
-// The text of the refusal a call ends with, or "(not refused)":
-//   EXPECT_EQ(test::ditolak([&] { posting(conn(), m); }), "Data harus dilengkapi ! ");
+// The text a refusal shows, for tests of a save or a run that must refuse:
+// "(not refused)" when the call went through.
 #pragma once
 
 #include "core/error.h"
@@ -9,7 +9,7 @@
 namespace test {
 
 template <class F>
-QString ditolak(F f) {
+QString teks_tolak(F f) {
     try {
         f();
     } catch (const core::UserError& e) {
