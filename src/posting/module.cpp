@@ -3,9 +3,11 @@
 #include "db/schema.h"
 #include "posting/bayar_angsuran_form.h"
 #include "posting/posting1.h"
+#include "posting/posting_hutang_by_form.h"
 #include "posting/posting_hutang_d_form.h"
 #include "posting/posting_hutang_form.h"
 #include "posting/postingd.h"
+#include "posting/potongan_simpanan.h"
 #include "posting/rekap_angsuran.h"
 #include "ui/forms.h"
 
@@ -21,6 +23,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_posting1();
     ui::forms().add(QStringLiteral("PostingHutangD"), [] { return new PostingHutangD; });
     daftar_laporan_postingd();
+    daftar_laporan_potongan();
+    ui::forms().add(QStringLiteral("PostingHutangBy"), [] { return new PostingHutangBy; });
 }
 
 }  // namespace posting

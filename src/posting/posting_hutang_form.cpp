@@ -7,11 +7,11 @@
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
 #include "loans/posting_jasa_form.h"
+#include "posting/filter_produk_form.h"
 #include "posting/posting1.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
-#include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -34,14 +34,6 @@ namespace {
 
 const QString kGagal = QString::fromLatin1(kGagalPostingBunga);
 
-QStringList produk_sukarela(db::Connection& conn) {
-    QStringList out;
-    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT produk FROM pemasok WHERE jenis = 't' AND status2 <> 'ta' "
-                                            "AND produk IS NOT NULL ORDER BY produk"));
-    while (q.next()) out << q.value(0).toString();
-    return out;
-}
-
 }  // namespace
 
 PostingHutang::PostingHutang(QWidget* parent) : QWidget(parent) {
@@ -59,22 +51,10 @@ PostingHutang::PostingHutang(QWidget* parent) : QWidget(parent) {
     Label7 = k.Label7;
     Command3 = k.Command3;
 
-    auto* Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Produk Simpanan Sukarela"), this),
-                               QStringLiteral("Frame1"));
-    auto* filter = new QHBoxLayout(Frame1);
-    Option1 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame1), QStringLiteral("Option1"));
-    Option1->setAutoExclusive(false);
-    Check2 = ui::bernama(new QCheckBox(QStringLiteral("Produk"), Frame1), QStringLiteral("Check2"));
-    Combo1 = ui::bernama(new QComboBox(Frame1), QStringLiteral("Combo1"));
-    panel_ = new ui::PanelKriteria(Option1, this);
-    panel_->kriteria(Check2, Combo1);
-    filter->addWidget(Option1);
-    filter->addWidget(Check2);
-    filter->addWidget(Combo1, 1);
-    utama->addWidget(Frame1);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) panel_->kosongkan();
-    });
+    filter_ = pasang_filter_produk(this, utama, QStringLiteral("Frame1"), QStringLiteral("Check2"));
+    Option1 = filter_.Option1;
+    Check2 = filter_.Check;
+    Combo1 = filter_.Combo1;
 
     // What the recap read, kept for the run: the tax switch, name and account.
     Check1 = ui::bernama(new QCheckBox(this), QStringLiteral("Check1"));
@@ -104,7 +84,7 @@ PostingHutang::PostingHutang(QWidget* parent) : QWidget(parent) {
 
     ui::jalankan(this, kGagal, [this] {
         db::Connection& conn = core::db();
-        Combo1->addItems(produk_sukarela(conn));
+        isi_filter_produk(filter_);
         loans::isi_posting_terakhir(Label7, kKodePostingBunga);
         reset_ = core::tanggal_posting(conn, QStringLiteral("psm"));
         if (reset_ && reset_->isValid()) Label10->setText(QLocale().toString(*reset_, QStringLiteral("dd-MMM-yyyy")));
@@ -116,11 +96,7 @@ PostingHutang::~PostingHutang() = default;
 
 QDate PostingHutang::tanggal() const { return DTPicker1->date(); }
 
-std::optional<QString> PostingHutang::produk() const {
-    // "Produk" unticked again leaves the product filter as it was: only "Semua" takes them all.
-    if (Option1->isChecked()) return std::nullopt;
-    return Combo1->currentText();
-}
+std::optional<QString> PostingHutang::produk() const { return filter_.produk(); }
 
 void PostingHutang::hitung() {
     if (sibuk_) return;

@@ -5,15 +5,12 @@
 #pragma once
 
 #include "posting/bunga_simpanan.h"
+#include "posting/filter_produk_form.h"
 #include "posting/jendela_jasa_form.h"
 #include "ui/kelas_widget.h"
 
 #include <QWidget>
 #include <optional>
-
-namespace ui {
-class PanelKriteria;
-}
 
 namespace posting {
 
@@ -44,7 +41,7 @@ private:
     void hitung();
     void posting();
 
-    ui::PanelKriteria* panel_;
+    FilterProduk filter_;
     TombolJasa tombol_;
     std::optional<RekapBunga> rekap_;
     std::optional<QDate> reset_;  // the last minimum-balance reset ('psm')
