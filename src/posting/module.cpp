@@ -1,6 +1,7 @@
 #include "posting/module.h"
 
 #include "db/schema.h"
+#include "posting/bonus_kolektibilitas.h"
 #include "posting/bayar_angsuran_form.h"
 #include "posting/posting1.h"
 #include "posting/posting_hutang_form.h"
@@ -15,6 +16,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
     ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
     daftar_laporan_posting1();
+    daftar_laporan_posting_bonus();
 }
 
 }  // namespace posting
