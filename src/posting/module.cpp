@@ -2,6 +2,8 @@
 
 #include "db/schema.h"
 #include "posting/bonus_kolektibilitas.h"
+#include "posting/laporan8_form.h"
+#include "posting/posting_saldo_minimum_form.h"
 #include "posting/bayar_angsuran_form.h"
 #include "posting/posting1.h"
 #include "posting/posting_hutang_form.h"
@@ -17,6 +19,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
     daftar_laporan_posting1();
     daftar_laporan_posting_bonus();
+    ui::forms().add(QStringLiteral("PostingHutangSM"), [] { return new PostingHutangSM; });
+    ui::forms().add(QStringLiteral("FLaporan8"), [] { return new FLaporan8; });
 }
 
 }  // namespace posting

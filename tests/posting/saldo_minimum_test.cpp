@@ -199,3 +199,71 @@ TEST_F(SaldoMinimumTest, BonusLayout) {
 }
 
 }  // namespace
+
+#include "posting/laporan8_form.h"
+#include "posting/posting_saldo_minimum_form.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+using namespace posting;
+
+void tutup_pratinjau() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QPrintPreviewDialog")) w->close();
+}
+
+TEST_F(SaldoMinimumTest, ResetWindowRefusesThenStaysOffAndClosesWhenDone) {
+    auto* f = dynamic_cast<PostingHutangSM*>(ui::forms().open("PostingHutangSM"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Posting Saldo Minimum");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    f->Command1->click();
+    EXPECT_EQ(prompter_.last().text, " Belum ada data penabung !");
+    EXPECT_FALSE(f->Command1->isEnabled()) << "until the window opens again";
+    f->close();
+    QApplication::processEvents();
+
+    rek("001", "t", "a", 1500000, 10);
+    auto* g = dynamic_cast<PostingHutangSM*>(ui::forms().open("PostingHutangSM"));
+    ASSERT_NE(g, nullptr);
+    QPointer<PostingHutangSM> p(g);
+    g->DTPicker1->setDate(QDate(2024, 3, 20));
+    g->Command1->click();
+    EXPECT_EQ(prompter_.last().text, "Proses posting selesai !");
+    EXPECT_EQ(kolom("001", "batas_kredit"), 1500000);
+    EXPECT_EQ(tanggal_psm(), "2024-03-20");
+    QApplication::processEvents();
+    EXPECT_TRUE(!p || p->isHidden());
+}
+
+TEST_F(SaldoMinimumTest, BonusWindowPreviewsTheChosenPersonAndKind) {
+    rek("001", "t", "a", 5250000, 5000000, "Hendra", "2024-01-05");
+    auto* f = dynamic_cast<FLaporan8*>(ui::forms().open("FLaporan8"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Command1->isHidden());
+    EXPECT_EQ(f->Text1->text(), "0.40");
+    f->Combo1->addItems({"Hendra"});
+    f->Command1->show();
+    f->Text1->setText("abc");
+    f->Command1->click();
+    EXPECT_EQ(prompter_.last().text, ledger::report::kGagalRekap);
+    EXPECT_TRUE(conn().scalar("SELECT jhari FROM pemasok WHERE kode = '001'").isNull());
+    f->Text1->setText("0.40");
+    f->Command1->click();
+    EXPECT_EQ(kolom("001", "jhari"), 30);
+    bool dilihat = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) dilihat |= w->inherits("QPrintPreviewDialog") && w->isVisible();
+    EXPECT_TRUE(dilihat);
+    tutup_pratinjau();
+    EXPECT_TRUE(f->Command1->isEnabled());
+    f->close();
+}
+
+}  // namespace
