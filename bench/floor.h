@@ -287,8 +287,10 @@ inline void salin_file(const QString& dari, const QString& ke) {
 
 // What a run left (`jejak`, read after it) must be what the first run left,
 // so a program and its floor are compared doing the same work.
-inline void periksa_jejak(benchmark::State& state, const QString& jejak) {
-    static QString pertama;
+// `kunci` keeps apart the pairs of a program that measures several.
+inline void periksa_jejak(benchmark::State& state, const QString& jejak, const std::string& kunci = {}) {
+    static std::map<std::string, QString> semua;
+    QString& pertama = semua[kunci];
     if (pertama.isEmpty()) {
         pertama = jejak;
     } else if (jejak != pertama) {

@@ -1,9 +1,10 @@
-// "Posting" of the flat instalment window over a list of 100,000 ticked loans
+// "Posting" of the flat, effective and no-interest instalment windows, each
+// over a list of 100,000 ticked loans
 // of three products (one of them without a loan product row), instalments
 // rounded up to hundreds: the ticks written into the loans, then the run (the
 // loans read again under the lock, the run date, the counters, a card line
-// and a loan update per loan, one journal of six lines). Beside it, its floor:
-// the same reads, marks, inserts and updates through the bare C API.
+// and a loan update per loan, one journal of up to six lines). Beside each,
+// its floor: the same reads, marks, inserts and updates through the bare C API.
 #include "core/database.h"
 #include "core/session.h"
 #include "core/uang.h"
@@ -22,9 +23,18 @@ namespace {
 
 constexpr int kPinjaman = 100000;
 QString g_contoh, g_kerja;
-std::optional<posting::DaftarAngsuran> g_daftar;
 
-const posting::BentukAngsuran& flat() { return posting::bentuk_angsuran(posting::MetodeAngsuran::Flat); }
+// The windows measured, each with its own loans and list.
+struct Profil {
+    posting::MetodeAngsuran metode;
+    const char* awalan;  // of the loans' codes
+    std::optional<posting::DaftarAngsuran> daftar;
+    const posting::BentukAngsuran& b() const { return posting::bentuk_angsuran(metode); }
+};
+Profil g_profil[] = {{posting::MetodeAngsuran::Flat, "F", {}},
+                     {posting::MetodeAngsuran::Efektif, "E", {}},
+                     {posting::MetodeAngsuran::TanpaBunga, "S", {}}};
+enum { kFlat, kEfektif, kTanpaBunga };
 
 loans::KriteriaBatch semua() {
     loans::KriteriaBatch k;
@@ -32,7 +42,7 @@ loans::KriteriaBatch semua() {
     return k;
 }
 
-// Flat loans with their interest billed, and the list "Tampilkan" leaves.
+// Loans of each method with their interest billed, and the list "Tampilkan" leaves.
 void database_contoh(const QString& path) {
     auto conn = bare::database_baru(path, false);
     {
@@ -53,25 +63,29 @@ void database_contoh(const QString& path) {
               "INSERT INTO produk (kode, nama, jenis, link) VALUES ('L2', 'KUR', 'FLAT', '01.210')",
               "UPDATE hitung SET GL = 0, RN = 0 WHERE user_id = '01'"})
             conn->execute(QString::fromLatin1(sql));
-        conn->execute(QStringLiteral(
-                          "INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, tbunga, "
-                          "batas_kredit, bunga, waktu, ke, bungaterbayar, tgl_registrasi, status4, perkiraan) "
-                          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                          "SELECT printf('F-%06d', i), 'Peminjam ' || i, 'f', 'a', 6000000 + i, 180000, 180000, "
-                          "12000000 + i, 1.5, 12, i % 11, 1000, '2023-01-05', 'y', "
-                          "CASE i % 3 WHEN 0 THEN 'KMK' WHEN 1 THEN 'KUR' ELSE 'LAIN' END FROM n")
-                          .arg(kPinjaman - 1));
+        for (const Profil& p : g_profil)
+            conn->execute(QStringLiteral(
+                              "INSERT INTO pelanggan (kode, nama, keterangan, status2, pinjaman, totalbunga, tbunga, "
+                              "batas_kredit, bunga, waktu, ke, bungaterbayar, tgl_registrasi, status4, perkiraan) "
+                              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "SELECT printf('%2-%06d', i), 'Peminjam ' || i, '%3', 'a', 6000000 + i, 180000, 180000, "
+                              "12000000 + i, 1.5, 12, i % 11, 1000, '2023-01-05', 'y', "
+                              "CASE i % 3 WHEN 0 THEN 'KMK' WHEN 1 THEN 'KUR' ELSE 'LAIN' END FROM n")
+                              .arg(kPinjaman - 1)
+                              .arg(QString::fromLatin1(p.awalan), p.b().kode_metode));
         tx.commit();
     }
     core::set_db(std::move(conn));
-    g_daftar = posting::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("bunga")).daftar;
-    if (g_daftar->size() != kPinjaman) throw std::runtime_error("the list lost loans");
+    for (Profil& p : g_profil) {
+        p.daftar = posting::tampilkan_angsuran(core::db(), p.b(), semua(), QStringLiteral("bunga")).daftar;
+        if (p.daftar->size() != kPinjaman) throw std::runtime_error("the list lost loans");
+    }
     core::set_db(nullptr);
 }
 
 // What a run leaves: the card lines, the loans, the journal and the chart;
 // the run and its floor must leave the same.
-QString jejak() {
+QString jejak(const posting::BentukAngsuran& b) {
     auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
     QStringList j;
     for (const char* sql :
@@ -83,15 +97,17 @@ QString jejak() {
           "SELECT group_concat(jumlah) FROM hjurnal",
           "SELECT group_concat(perkiraan || ':' || debet || ':' || kredit, ' ') FROM djurnal",
           "SELECT group_concat(perkiraan || ':' || saldo1, ' ') FROM coa",
-          "SELECT GL || ' ' || RN FROM hitung WHERE user_id = '01'",
-          "SELECT tanggal FROM posting WHERE kode = 'pa'"})
+          "SELECT GL || ' ' || RN FROM hitung WHERE user_id = '01'"})
         j << conn->scalar(QString::fromLatin1(sql)).toString();
+    j << conn->scalar(QStringLiteral("SELECT tanggal FROM posting WHERE kode = ?"), {b.kode_posting}).toString();
     return j.join(QLatin1Char('|'));
 }
 
 const posting::MasukanAngsuran kMasukan{QDate(2024, 3, 15), "01.100", "Kas", "04.200", "Pembulatan", "genap"};
 
-void PostingAngsuran(benchmark::State& state) {
+void PostingAngsuran(benchmark::State& state, int profil) {
+    const Profil& pr = g_profil[profil];
+    const posting::BentukAngsuran& b = pr.b();
     ui::ScriptedPrompter prompter;
     core::sesi().user_id = "01";
     for (auto _ : state) {
@@ -99,20 +115,26 @@ void PostingAngsuran(benchmark::State& state) {
         bare::salin_file(g_contoh, g_kerja);
         auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
         state.ResumeTiming();
-        const auto h = posting::posting_angsuran(*conn, flat(), kMasukan, [&] {
-            return posting::pilih_angsuran(*conn, flat(), *g_daftar, semua(), semua());
+        const auto h = posting::posting_angsuran(*conn, b, kMasukan, [&] {
+            return posting::pilih_angsuran(*conn, b, *pr.daftar, semua(), semua());
         });
         state.PauseTiming();
         conn.reset();
         if (h.pinjaman != kPinjaman) state.SkipWithError("not every loan was paid");
-        bare::periksa_jejak(state, jejak());
+        bare::periksa_jejak(state, jejak(b), b.nama_form.toStdString());
         state.ResumeTiming();
     }
     state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(PostingAngsuran)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PostingAngsuran, flat, kFlat)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PostingAngsuran, efektif, kEfektif)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PostingAngsuran, tanpa_bunga, kTanpaBunga)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PostingAngsuranBareC(benchmark::State& state) {
+void PostingAngsuranBareC(benchmark::State& state, int profil) {
+    const Profil& pr = g_profil[profil];
+    const posting::BentukAngsuran& b = pr.b();
+    const std::string metode = b.kode_metode.toStdString(), jenis = b.kode_posting.toStdString();
+    const std::string no_ref = b.no_ref.toStdString(), uraian = (b.awal_jurnal + QStringLiteral("Semua")).toStdString();
     struct Pinjaman {
         long long id;
         std::string nama, status2, produk;
@@ -125,12 +147,13 @@ void PostingAngsuranBareC(benchmark::State& state) {
         state.ResumeTiming();
         {
             sqlite3* h = db->handle();
-            const posting::DaftarAngsuran& d = *g_daftar;
+            const posting::DaftarAngsuran& d = *pr.daftar;
             // The marks, in a transaction of their own as the window writes them.
             db->exec("BEGIN IMMEDIATE");
             {
-                bare::Statement tanda(h, "UPDATE pelanggan SET status4 = ? WHERE kode = ? AND keterangan = 'f' AND "
-                                         "status2 = 'a'");
+                bare::Statement tanda(h, ("UPDATE pelanggan SET status4 = ? WHERE kode = ? AND keterangan = '" +
+                                          metode + "' AND status2 = 'a'")
+                                             .c_str());
                 for (int i = 0; i < d.size(); ++i) {
                     const std::string kode = d.baris(i).kode.toStdString();
                     tanda.text(1, d.baris(i).centang ? "y" : "n").text(2, kode.c_str()).run();
@@ -143,11 +166,12 @@ void PostingAngsuranBareC(benchmark::State& state) {
             // The run date: the kind's row read again and written, added when missing.
             bool ada_posting = false;
             {
-                bare::Statement baca(h, "SELECT tanggal FROM posting WHERE kode = 'pa'");
+                bare::Statement baca(h, ("SELECT tanggal FROM posting WHERE kode = '" + jenis + "'").c_str());
                 ada_posting = baca.row();
             }
-            bare::Statement(h, ada_posting ? "UPDATE posting SET tanggal = '2024-03-15' WHERE kode = 'pa'"
-                                           : "INSERT INTO posting (kode, tanggal) VALUES ('pa', '2024-03-15')")
+            bare::Statement(h, (ada_posting ? "UPDATE posting SET tanggal = '2024-03-15' WHERE kode = '" + jenis + "'"
+                                            : "INSERT INTO posting (kode, tanggal) VALUES ('" + jenis + "', '2024-03-15')")
+                                   .c_str())
                 .run();
             // The products and the loans as they stand, read once under the lock.
             std::unordered_map<std::string, std::pair<std::string, std::string>> produk;
@@ -160,7 +184,8 @@ void PostingAngsuranBareC(benchmark::State& state) {
             pinjaman.reserve(size_t(d.size()));
             {
                 bare::Statement q(h, "SELECT id, kode, nama, status2, perkiraan, pinjaman, totalbunga, ke, "
-                                     "bungaterbayar FROM pelanggan WHERE keterangan = 'f'");
+                                     "bungaterbayar FROM pelanggan WHERE keterangan = ?");
+                q.text(1, metode.c_str());
                 while (q.row())
                     pinjaman.emplace(q.string(1), Pinjaman{q.integer(0), q.string(2), q.string(3), q.string(4),
                                                            q.number(5), q.number(6), q.number(7), q.number(8)});
@@ -194,7 +219,12 @@ void PostingAngsuranBareC(benchmark::State& state) {
                 const double sisa = p.pinjaman - kredit;
                 std::snprintf(nomor, sizeof nomor, "RN032401%05d", i % 99999 + 1);
                 kartu.text(1, nomor).text(2, kode.c_str()).text(3, p.nama.c_str()).real(4, kredit).real(5, sisa);
-                kartu.real(6, pokok).real(7, jasa).real(8, p.ke).run();
+                kartu.real(6, pokok).real(7, jasa);
+                if (b.ke_kartu)
+                    kartu.real(8, p.ke);
+                else
+                    kartu.null(8);
+                kartu.run();
                 ubah.real(1, sisa).real(2, p.totalbunga - jasa).real(3, p.ke + 1).real(4, p.bungaterbayar + jasa);
                 ubah.int64(5, p.id).run();
                 const long long pokok_sen = core::sen(pokok), jasa_sen = core::sen(jasa);
@@ -204,13 +234,13 @@ void PostingAngsuranBareC(benchmark::State& state) {
                 t->second += pokok_sen;
                 bunga_sen += jasa_sen;
                 selisih_sen +=
-                    std::max<long long>(0, core::sen(posting::dibulatkan_angsuran(kredit)) - pokok_sen - jasa_sen);
+                    std::max<long long>(0, core::sen(posting::dibulatkan_angsuran(kredit, b.satu_tetap_daftar)) - pokok_sen - jasa_sen);
             }
             long long debet = bunga_sen + selisih_sen;
             for (const auto& [nama, sen] : per_produk) debet += sen;
             bare::Buku buku(h);
-            buku.header("GL0324010001", "2024-03-15", "auto", "POSTING ANGSURAN FLAT : Semua", double(debet) / 100,
-                        "pt", nullptr);
+            buku.header("GL0324010001", "2024-03-15", no_ref.c_str(), uraian.c_str(), double(debet) / 100, "pt",
+                        nullptr);
             buku.line("GL0324010001", "2024-03-15", "01.100", "Kas", double(debet) / 100, 0);
             for (const auto& [nama, sen] : per_produk) {
                 const auto a = produk.find(nama);
@@ -218,7 +248,8 @@ void PostingAngsuranBareC(benchmark::State& state) {
                 const std::string des = a == produk.end() ? "Piutang Lain" : a->second.second;
                 buku.line("GL0324010001", "2024-03-15", akun, des.c_str(), 0, double(sen) / 100);
             }
-            buku.line("GL0324010001", "2024-03-15", "01.130", "Piutang Jasa", 0, double(bunga_sen) / 100);
+            if (b.baris_bunga)
+                buku.line("GL0324010001", "2024-03-15", "01.130", "Piutang Jasa", 0, double(bunga_sen) / 100);
             buku.line("GL0324010001", "2024-03-15", "04.200", "Pembulatan", 0, double(selisih_sen) / 100);
             buku.simpan();
             bare::Statement(h, "UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'").run();
@@ -226,12 +257,14 @@ void PostingAngsuranBareC(benchmark::State& state) {
         }
         state.PauseTiming();
         db.reset();
-        bare::periksa_jejak(state, jejak());
+        bare::periksa_jejak(state, jejak(b), b.nama_form.toStdString());
         state.ResumeTiming();
     }
     state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(PostingAngsuranBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PostingAngsuranBareC, flat, kFlat)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PostingAngsuranBareC, efektif, kEfektif)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PostingAngsuranBareC, tanpa_bunga, kTanpaBunga)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -244,5 +277,7 @@ int main(int argc, char** argv) {
             core::sesi().user_id = "01";
             database_contoh(g_contoh);
         },
-        {{"PostingAngsuran", "PostingAngsuranBareC"}});
+        {{"PostingAngsuran/flat", "PostingAngsuranBareC/flat"},
+         {"PostingAngsuran/efektif", "PostingAngsuranBareC/efektif"},
+         {"PostingAngsuran/tanpa_bunga", "PostingAngsuranBareC/tanpa_bunga"}});
 }

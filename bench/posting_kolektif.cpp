@@ -1,8 +1,10 @@
 // The collective deposit run over 100,000 accounts frozen by a recap: the run
 // date, a card line and an account update per account with its interest, the
 // counters, one journal. Beside it, its floor: the same read of the frozen set
-// and the same 100,000 card-line inserts and account updates in one
-// transaction through the bare C API.
+// under the lock (the flags the run checks again, the name, product, last
+// movement and deposit of each account, the products' rates), the interest,
+// the same 100,000 card-line inserts and account updates and the per-product
+// totals, in one transaction through the bare C API.
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
@@ -13,6 +15,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <benchmark/benchmark.h>
 
@@ -96,10 +99,22 @@ void DepositRun(benchmark::State& state) {
 }
 BENCHMARK(DepositRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Days from a stored "YYYY-MM-DD" to 15 March 2024, by the civil calendar.
+long hari_ke_15_maret(const std::string& t) {
+    const auto hari = [](int y, int m, int d) {
+        y -= m <= 2;
+        const int era = (y >= 0 ? y : y - 399) / 400;
+        const int yoe = y - era * 400, doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        return long(era) * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    };
+    if (t.size() < 10) return 0;
+    return hari(2024, 3, 15) - hari(std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2)));
+}
+
 void DepositRunBareC(benchmark::State& state) {
     struct Awal {
-        std::string kode;
-        double tabungan, batas;
+        std::string kode, nama, produk, tanggal;
+        double tabungan, batas, tbunga, jumlah;
     };
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,30 +124,46 @@ void DepositRunBareC(benchmark::State& state) {
         {
             sqlite3* h = db->handle();
             db->exec("BEGIN IMMEDIATE");
-            // The run must read the frozen set and the balances it holds now,
-            // under its lock, so the floor reads them too.
+            // The products' rates, read once.
+            std::map<std::string, double> bunga;
+            {
+                bare::Statement q(h, "SELECT nama, bunga FROM produk");
+                while (q.row()) bunga.emplace(q.string(0), q.number(1));
+            }
+            // What the run reads again under its lock: the frozen set as the
+            // accounts hold it now, with the flags it checks, the name for the
+            // card, the product, the last movement and the deposit.
             std::vector<Awal> awal;
             {
-                bare::Statement q(h, "SELECT pemasok.kode, pemasok.tabungan, pemasok.batas_kredit FROM temp_report "
+                bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.tanggal, "
+                                     "pemasok.tabungan, pemasok.batas_kredit, pemasok.tbunga, pemasok.nilaiproduk, "
+                                     "pemasok.jenis, pemasok.status2, pemasok.status3, pemasok.status5 FROM temp_report "
                                      "JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 ORDER BY pemasok.kode");
-                while (q.row()) awal.push_back({q.string(0), q.number(1), q.number(2)});
+                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'skr' "
+                                     "ORDER BY pemasok.kode");
+                while (q.row())
+                    if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "y" && q.string(11) == "n")
+                        awal.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.number(4), q.number(5),
+                                        q.number(6), q.number(7)});
             }
             bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
                                      "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, "
-                                     "'Penabung Kolektif', 'AUTO', 'STR-SETORAN (AUTO)', 0, 50000, ?, 'b', 'b', 'Semua', "
-                                     "'GL0324010001')");
+                                     "?, 'AUTO', 'STR-SETORAN (AUTO)', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
             bare::Statement rekening(h, "UPDATE pemasok SET Status = 'p', tabungan = ?, batas_kredit = ?, "
                                         "tanggal = '2024-03-15', tbunga = ? WHERE kode = ?");
             char nomor[24];
+            std::map<std::string, double> total;  // the journal's per-product credits
             for (size_t r = 0; r < awal.size(); ++r) {
                 const Awal& a = awal[r];
-                const double saldo = a.tabungan + 50000;
+                const double saldo = a.tabungan + a.jumlah;
+                const double tbunga = a.tbunga + a.tabungan * (bunga[a.produk] / 100) * (hari_ke_15_maret(a.tanggal) / 30.0);
                 std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
-                kartu.text(1, nomor).text(2, a.kode.c_str()).real(3, saldo).run();
-                rekening.real(1, saldo).real(2, a.batas == 0 ? 50000 : a.batas);
-                rekening.real(3, a.tabungan * (1.5 / 100) * (14.0 / 30)).text(4, a.kode.c_str()).run();
+                kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, a.jumlah).real(5, saldo).run();
+                rekening.real(1, saldo).real(2, a.batas == 0 ? a.jumlah : a.batas);
+                rekening.real(3, tbunga).text(4, a.kode.c_str()).run();
+                total[a.produk] += a.jumlah;
             }
+            benchmark::DoNotOptimize(total.size());
             db->exec("COMMIT");
         }
         state.PauseTiming();

@@ -186,7 +186,7 @@ void EksporAngsuran(benchmark::State& state) {
     posting::DaftarAngsuran& d = daftar();
     QTemporaryDir dir;
     for (auto _ : state) {
-        const auto l = posting::lembar_angsuran(d, posting::total_ekspor(d));
+        const auto l = posting::lembar_angsuran(d, posting::total_ekspor(flat(), d));
         ledger::report::tulis_workbook(dir.filePath("angsuran.xlsx"), l);
         if (l.baris.size() != size_t(kPinjaman - kPinjaman / 1000)) state.SkipWithError("wrong rows");
     }

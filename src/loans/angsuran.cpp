@@ -162,6 +162,16 @@ double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari)
     return tbunga + double(hari) / 30 * (bunga * pinjaman / 100);
 }
 
+std::optional<AngsuranRealisasi> angsuran_realisasi(double batas_kredit, double bunga, double waktu) {
+    if (!(waktu > 0)) return std::nullopt;
+    AngsuranRealisasi a;
+    a.pokok = batas_kredit / waktu;
+    a.jasa = batas_kredit * (bunga / 100);
+    a.angsuran = a.jasa + a.pokok;
+    a.dibulatkan = core::bulatkan_ratusan(a.angsuran);
+    return a;
+}
+
 double denda_flat(double angsuran, double persen, double hari) { return angsuran * (persen / 100) * hari / 30; }
 
 std::optional<AngsuranKartu> angsuran_kartu(const Pinjaman& p) {

@@ -85,6 +85,14 @@ double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari);
 // uncapped; `hari` is negative for a desk date before the last movement.
 double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari);
 
+// The instalment a disbursement receipt shows: principal plafond / term,
+// interest plafond x rate / 100, their sum, and the sum raised to whole
+// hundreds (core::bulatkan_ratusan, in double). No value for a term not above 0.
+struct AngsuranRealisasi {
+    double pokok = 0, jasa = 0, angsuran = 0, dibulatkan = 0;
+};
+std::optional<AngsuranRealisasi> angsuran_realisasi(double batas_kredit, double bunga, double waktu);
+
 // The penalty of a late flat instalment: instalment x percent / 100 x days
 // in arrears / 30, unrounded; fractions and negative figures as given.
 double denda_flat(double angsuran, double persen, double hari);

@@ -48,13 +48,23 @@ qint64 catat_kartu_pinjaman(db::Connection& conn, core::Penomoran& nomor, double
     return catat_kartu_pinjaman(conn, pinjaman, std::move(b));
 }
 
+namespace {
+
+const QString kTambah = QStringLiteral(
+    "INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, tanggal, "
+    "Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, 'b', ?, ?, ?, ?)");
+
+}  // namespace
+
 qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang b) {
-    conn.execute(QStringLiteral("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, "
-                                "jatuh_tempo, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, 'b', ?, ?, ?, ?)"),
-                 {b.nomor, b.kode_pelanggan, b.no_ref, b.nama_pelanggan, b.debet, b.kredit, pinjaman, iso(b.jatuh_tempo),
-                  iso(b.tanggal), b.keterangan, b.pokok, b.bunga, b.tanpa_ke ? QVariant() : QVariant(b.ke), b.nomor_jurnal});
+    kirim_kartu_pinjaman(conn, pinjaman, b);
     return conn.lastInsertId();
+}
+
+void kirim_kartu_pinjaman(db::Connection& conn, double pinjaman, const BarisPiutang& b) {
+    conn.send(kTambah, {b.nomor, b.kode_pelanggan, b.no_ref, b.nama_pelanggan, b.debet, b.kredit, pinjaman,
+                        iso(b.jatuh_tempo), iso(b.tanggal), b.keterangan, b.pokok, b.bunga,
+                        b.tanpa_ke ? QVariant() : QVariant(b.ke), b.nomor_jurnal});
 }
 
 std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& kode, Urutan urutan) {

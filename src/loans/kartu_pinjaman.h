@@ -43,6 +43,9 @@ qint64 catat_kartu_pinjaman(db::Connection& conn, core::Penomoran& nomor, double
 // The same with the number already drawn (`b.nomor`): a run draws its
 // numbers as one block (Penomoran::ambil_banyak).
 qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang b);
+// The same for a run that reads no id back: on a server the line travels
+// with the statements after it, a failure failing the run's commit.
+void kirim_kartu_pinjaman(db::Connection& conn, double pinjaman, const BarisPiutang& b);
 
 enum class Urutan { Naik, Turun };
 // The valid lines (`Status` 'b') of a loan in the order written, or newest first.

@@ -25,6 +25,8 @@
 #include "loans/postingf.h"
 #include "loans/postingr.h"
 #include "loans/produkp_form.h"
+#include "loans/realisasi_kolektif.h"
+#include "loans/realisasi_kolektif_form.h"
 #include "loans/slip_pinjaman.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -65,6 +67,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PostingPiutangA"), [] { return new FormPostingJasa(MetodeJasa::Anuitas); });
     ui::forms().add(QStringLiteral("PostingPiutangE1"), [] { return new FormPostingJasa(MetodeJasa::Efektif); });
     ui::forms().add(QStringLiteral("PostingPiutangR"), [] { return new FormPostingJasaRC; });
+    ui::forms().add(QStringLiteral("RealisasiKol"), [] { return new RealisasiKol; });
     daftar_laporan_kpinjaman();
     daftar_laporan_pinjaman();
     daftar_laporan_peminjam();
@@ -73,6 +76,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_slip_pinjaman();
     daftar_laporan_bukti_angs();
     daftar_laporan_postingr();
+    daftar_laporan_realkol();
     daftar_laporan_kartu_pinjaman();
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
         hitung_ulang_kartu_pinjaman_daftar(conn, kode);

@@ -104,6 +104,29 @@ KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& 
     return k;
 }
 
+BawahJasa pasang_bawah_jasa(QWidget* form, QVBoxLayout* utama, const QString& satuan) {
+    BawahJasa b;
+    b.Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), form), QStringLiteral("Check1"));
+    b.Check1->setChecked(true);
+    b.Text7 = ui::kotak_teks(form, QStringLiteral("Text7"));
+    b.Text9 = ui::kotak_baca(form, QStringLiteral("Text9"));
+    // The total is the ticked rows' sum; the workbook carries it, so it is not typed either.
+    b.Text1 = ui::kotak_baca(form, QStringLiteral("Text1"));
+    b.Text1->setAlignment(Qt::AlignRight);
+    auto* bawah = new QHBoxLayout;
+    bawah->addWidget(b.Check1);
+    bawah->addWidget(label(form, QStringLiteral("Pencarian Data")));
+    bawah->addWidget(b.Text7);
+    bawah->addStretch();
+    bawah->addWidget(label(form, QStringLiteral("Di pilih :")));
+    bawah->addWidget(b.Text9);
+    if (!satuan.isEmpty()) bawah->addWidget(label(form, satuan));
+    bawah->addWidget(label(form, QStringLiteral("Total :")));
+    bawah->addWidget(b.Text1);
+    utama->addLayout(bawah);
+    return b;
+}
+
 void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting) {
     const auto terakhir = core::tanggal_posting(core::db(), kode_posting);
     if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
@@ -171,23 +194,11 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     utama->addWidget(Frame4);
     utama->addWidget(ListView1, 1);
 
-    Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), this), QStringLiteral("Check1"));
-    Check1->setChecked(true);
-    Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
-    Text9 = ui::kotak_baca(this, QStringLiteral("Text9"));
-    // The total is the ticked rows' sum; the workbook carries it, so it is not typed either.
-    Text1 = ui::kotak_baca(this, QStringLiteral("Text1"));
-    Text1->setAlignment(Qt::AlignRight);
-    auto* bawah = new QHBoxLayout;
-    bawah->addWidget(Check1);
-    bawah->addWidget(label(this, QStringLiteral("Pencarian Data")));
-    bawah->addWidget(Text7);
-    bawah->addStretch();
-    bawah->addWidget(label(this, QStringLiteral("Di pilih :")));
-    bawah->addWidget(Text9);
-    bawah->addWidget(label(this, QStringLiteral("Total :")));
-    bawah->addWidget(Text1);
-    utama->addLayout(bawah);
+    const BawahJasa bawah = pasang_bawah_jasa(this, utama);
+    Check1 = bawah.Check1;
+    Text7 = bawah.Text7;
+    Text9 = bawah.Text9;
+    Text1 = bawah.Text1;
 
     cmdExcel = ui::tombol(this, QStringLiteral("cmdExcel"), QStringLiteral("Excel"));
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Rekap Jasa"));

@@ -45,6 +45,15 @@ struct KepalaJasa {
 };
 KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
                               const QString& frame_perkiraan);
+// The row under a loan batch form's work list: "Pilih Semua" (`Check1`,
+// ticked), the search box `Text7` under "Pencarian Data", the count `Text9`
+// after "Di pilih :" (then `satuan` when given) and the total `Text1` after
+// "Total :", both read-only.
+struct BawahJasa {
+    QCheckBox* Check1;
+    QLineEdit *Text7, *Text9, *Text1;
+};
+BawahJasa pasang_bawah_jasa(QWidget* form, QVBoxLayout* utama, const QString& satuan = {});
 // `Label7` from the kind's `posting` row.
 void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
 

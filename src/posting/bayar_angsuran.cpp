@@ -11,48 +11,89 @@ namespace {
 const QString kAkhirPenjelasan = QStringLiteral(
     " secara bersamaan, hilangkan tanda cawang, di depan nama peminjam yang tidak melakukan pembayaran");
 
+const QString kTanyaAcuanBunga =
+    QStringLiteral("Yes (Y) : Berdasarkan acuan posting bunga yang telah dilakukan\n"
+                   "No (N) : Tidak memakai acuan posting bunga, melakukan perhitungan bunga ulang");
+
 const BentukAngsuran kFlat{
-    MetodeAngsuran::Flat,
-    QStringLiteral("POFlat"),
-    QStringLiteral("Pembayaran Angsuran Flat Otomatis"),
-    QStringLiteral("Posting pembayaran angsuran Flat (Kolektif)"),
-    QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis flat") + kAkhirPenjelasan,
-    QStringLiteral("f"),
-    QStringLiteral("pa"),
-    true,
-    true,
-    false,
-    QStringLiteral("Yes (Y) : Berdasarkan acuan posting jasa yang telah dilakukan\n"
-                   "No (N) : Tidak memakai acuan posting bunga, melakukan perhitungan jasa ulang"),
-    Penutup::PokokFlat,
-    true,
-    QStringLiteral("auto"),
-    QStringLiteral("POSTING ANGSURAN FLAT : "),
-    true,
-    QStringLiteral("Angsuran Pinjaman FLAT"),
-    true,
+    .metode = MetodeAngsuran::Flat,
+    .nama_form = QStringLiteral("POFlat"),
+    .caption = QStringLiteral("Pembayaran Angsuran Flat Otomatis"),
+    .judul = QStringLiteral("Posting pembayaran angsuran Flat (Kolektif)"),
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis flat") + kAkhirPenjelasan,
+    .kode_metode = QStringLiteral("f"),
+    .kode_posting = QStringLiteral("pa"),
+    .judul_rekap = QStringLiteral("Angsuran Pinjaman FLAT"),
+    .awal_jurnal = QStringLiteral("POSTING ANGSURAN FLAT : "),
 };
 
 const BentukAngsuran kAnuitas{
-    MetodeAngsuran::Anuitas,
-    QStringLiteral("POAnui"),
-    QStringLiteral("Pembayaran Angsuran Anuitas "),
-    QStringLiteral("Posting pembayaran angsuran Anuitas"),
-    QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis Anuitas") + kAkhirPenjelasan,
-    QStringLiteral("an"),
-    QStringLiteral("pba"),
-    false,
-    false,
-    true,
-    QStringLiteral("Yes (Y) : Berdasarkan acuan posting bunga yang telah dilakukan\n"
-                   "No (N) : Tidak memakai acuan posting bunga, melakukan perhitungan bunga ulang"),
-    Penutup::PokokSendiri,
-    false,
-    QStringLiteral("auto"),
-    QStringLiteral("POSTING ANGSURAN ANUI : "),
-    false,
-    QStringLiteral("Angsuran Pinjaman ANUITAS"),
-    true,
+    .metode = MetodeAngsuran::Anuitas,
+    .nama_form = QStringLiteral("POAnui"),
+    .caption = QStringLiteral("Pembayaran Angsuran Anuitas "),
+    .judul = QStringLiteral("Posting pembayaran angsuran Anuitas"),
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis Anuitas") + kAkhirPenjelasan,
+    .kode_metode = QStringLiteral("an"),
+    .kode_posting = QStringLiteral("pba"),
+    .judul_rekap = QStringLiteral("Angsuran Pinjaman ANUITAS"),
+    .awal_jurnal = QStringLiteral("POSTING ANGSURAN ANUI : "),
+    .titik_dua = false,
+    .fokus_command6 = false,
+    .kolom_kosong = true,
+    .tanya_acuan = kTanyaAcuanBunga,
+    .penutup = Penutup::PokokSendiri,
+    .satu_tetap_bukti = false,
+    .ke_kartu = false,
+};
+
+// Two blanks before "secara" in both texts below, as the windows show them.
+const BentukAngsuran kEfektif{
+    .metode = MetodeAngsuran::Efektif,
+    .nama_form = QStringLiteral("POEfek"),
+    .caption = QStringLiteral("Posting Pembayaran Piutang Efektif"),
+    .judul = QStringLiteral("Posting pembayaran angsuran Pinjaman Efektif"),
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis EFEKTIF ") + kAkhirPenjelasan,
+    .kode_metode = QStringLiteral("mn"),
+    .kode_posting = QStringLiteral("pmn"),
+    .judul_rekap = QStringLiteral("Angsuran Pinjaman EFEKTIF"),
+    .awal_jurnal = QStringLiteral("POSTING ANGSURAN EFEK :"),
+    .titik_dua = false,
+    .fokus_command6 = false,
+    .kolom_kosong = true,
+    .tanya_acuan = kTanyaAcuanBunga,
+    .penutup = Penutup::PokokSendiri,
+    .buang_bunga_negatif = false,
+    .satu_tetap_bukti = false,
+    .bulat_bukti_ganjil = true,
+    .no_ref = QStringLiteral("Auto"),
+    .ke_kartu = false,
+};
+
+const BentukAngsuran kTanpaBunga{
+    .metode = MetodeAngsuran::TanpaBunga,
+    .nama_form = QStringLiteral("POST"),
+    .caption = QStringLiteral("Pembayaran Angsuran Pinjaman Tanpa Bunga"),
+    .judul = QStringLiteral("Posting pembayaran angsuran Pinjaman Tanpa Jasa"),
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis ST (Tanpa Jasa) ") +
+                  kAkhirPenjelasan,
+    .kode_metode = QStringLiteral("st"),
+    .kode_posting = QStringLiteral("ptb"),
+    .judul_rekap = QStringLiteral("Angsuran Pinjaman TANPA BUNGA"),
+    .awal_jurnal = QStringLiteral("POSTING ANGSURAN TANPA BUNGA: "),
+    .titik_dua = false,
+    .fokus_command6 = false,
+    .tanya_bulat = QStringLiteral("Apakah Anda ingin memakai pembulatan angsuran..??"),
+    .tanya_acuan = {},
+    .penutup = Penutup::Tidak,
+    .buang_bunga_negatif = false,
+    .satu_tetap_daftar = false,
+    .tulis_t9 = false,
+    .judul_angsuran = QStringLiteral("Angsuran"),
+    .tampil_rincian = false,
+    .rekap_jasa = false,
+    .satu_tetap_bukti = false,
+    .jasa_excel = false,
+    .baris_bunga = false,
 };
 
 using Kolom = ledger::report::KolomKerja<BarisAngsuran>;
@@ -72,12 +113,13 @@ std::vector<Kolom> kolom_angsuran(const BentukAngsuran& b) {
                          {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisAngsuran::nama, nullptr, true},
                          uang("Pokok", &BarisAngsuran::pokok),
                          uang("Jasa", &BarisAngsuran::jasa),
-                         uang("Total  Angsuran", &BarisAngsuran::angsuran),
+                         uang("", &BarisAngsuran::angsuran),
                          uang("Dibulatkan", &BarisAngsuran::dibulatkan),
                          uang("Realisasi", &BarisAngsuran::realisasi),
                          angka("Waktu", &BarisAngsuran::waktu),
                          angka("%", &BarisAngsuran::persen),
                          angka("Angsr Ke", &BarisAngsuran::ke)};
+    k[4].judul = k[4].judul_excel = b.judul_angsuran;
     if (b.kolom_kosong) k.push_back(angka("", &BarisAngsuran::kosong));
     return k;
 }
@@ -86,7 +128,15 @@ std::vector<Kolom> kolom_angsuran(const BentukAngsuran& b) {
 
 DaftarAngsuran::DaftarAngsuran(const BentukAngsuran& b) : DaftarKerja(kolom_angsuran(b)) {}
 
-const BentukAngsuran& bentuk_angsuran(MetodeAngsuran m) { return m == MetodeAngsuran::Flat ? kFlat : kAnuitas; }
+const BentukAngsuran& bentuk_angsuran(MetodeAngsuran m) {
+    switch (m) {
+    case MetodeAngsuran::Flat: break;
+    case MetodeAngsuran::Anuitas: return kAnuitas;
+    case MetodeAngsuran::Efektif: return kEfektif;
+    case MetodeAngsuran::TanpaBunga: return kTanpaBunga;
+    }
+    return kFlat;
+}
 
 PembukaanAngsuran buka_angsuran(db::Connection& conn, const BentukAngsuran& b) {
     PembukaanAngsuran p;
@@ -134,8 +184,8 @@ KontrolTahap kontrol_tahap(Tahap t) {
 }
 
 PilihanAngsuran& pilihan_angsuran(MetodeAngsuran m) {
-    static PilihanAngsuran flat, anuitas;
-    return m == MetodeAngsuran::Flat ? flat : anuitas;
+    static PilihanAngsuran pilihan[4];
+    return pilihan[int(m)];
 }
 
 }  // namespace posting

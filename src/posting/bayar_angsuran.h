@@ -1,5 +1,5 @@
 // The collective instalment payment of one interest method: four windows
-// (`POFlat`, `POAnui`, ...) of one design, everything they do differently a
+// (`POFlat`, `POAnui`, `POEfek`, `POST`) of one design, everything they do differently a
 // row of one profile table (`bentuk_angsuran`). This file holds what the
 // window needs without widgets:
 //  - the profile of each method;
@@ -29,35 +29,50 @@ class Connection;
 
 namespace posting {
 
-enum class MetodeAngsuran { Flat, Anuitas };
+enum class MetodeAngsuran { Flat, Anuitas, Efektif, TanpaBunga };
 
 // When a loan's instalment is its whole outstanding amount (the last one).
 enum class Penutup {
     PokokFlat,     // no interest due and no more owed than plafond / term
     PokokSendiri,  // no interest due and no more owed than its own principal part
+    Tidak,         // never: every loan gets its regular instalment
 };
 
 // What the windows differ in. Who may open each is the menu map's (the
-// form registry checks it); the texts are the windows' own.
+// form registry checks it); the texts are the windows' own. A value not given
+// by a window's row is the flat window's.
 struct BentukAngsuran {
-    MetodeAngsuran metode;
+    MetodeAngsuran metode = MetodeAngsuran::Flat;
     QString nama_form;     // the registered form
     QString caption;       // window caption
     QString judul;         // Label9
     QString penjelasan;    // Label8
     QString kode_metode;   // `pelanggan.keterangan`
     QString kode_posting;  // the run's kind in `posting`
-    bool titik_dua;        // the date row shows its two colons
-    bool fokus_command6;   // a pick of the rounding-difference account moves the focus to `Command6`
-    bool kolom_kosong;     // the list has a twelfth, unlabelled column that nothing fills
-    QString tanya_acuan;   // text of the interest-reference question of "Tampilkan"
-    Penutup penutup;
-    bool satu_tetap_bukti;  // an instalment of exactly 1 stays 1 on the receipts
-    QString no_ref;         // the journal's reference
-    QString awal_jurnal;    // the journal text before the selection description
-    bool ke_kartu;          // the card line carries the instalment number
-    QString judul_rekap;    // the recap's title
-    bool buang_bunga_negatif;  // a loan whose interest part is below 0 stays off the list
+    QString judul_rekap;   // the recap's title
+    QString awal_jurnal;   // the journal text before the selection description
+    bool titik_dua = true;       // the date row shows its two colons
+    bool fokus_command6 = true;  // a pick of the rounding-difference account moves the focus to `Command6`
+    bool kolom_kosong = false;   // the list has a twelfth, unlabelled column that nothing fills
+    // Text of the rounding question of "Tampilkan".
+    QString tanya_bulat = QStringLiteral("Yes (Y) : Memakai pembulatan angsuran\n"
+                                         "No (N) : Tidak memakai pembulatan angsuran");
+    // Text of the interest-reference question; empty: not asked, no `acuan_bunga`.
+    QString tanya_acuan = QStringLiteral("Yes (Y) : Berdasarkan acuan posting jasa yang telah dilakukan\n"
+                                         "No (N) : Tidak memakai acuan posting bunga, melakukan perhitungan jasa ulang");
+    Penutup penutup = Penutup::PokokFlat;
+    bool buang_bunga_negatif = true;  // a loan whose interest part is below 0 stays off the list
+    bool satu_tetap_daftar = true;    // an instalment of exactly 1 stays 1 in "Dibulatkan" (and what "genap" pays)
+    bool tulis_t9 = true;             // the work row keeps plafond / instalment in T9
+    QString judul_angsuran = QStringLiteral("Total  Angsuran");  // heading of the instalment column
+    bool tampil_rincian = true;      // the list shows "Pokok" and "Jasa" (hidden, they are still filled and summed)
+    bool rekap_jasa = true;          // the recap prints the rate and the interest with its total
+    bool satu_tetap_bukti = true;    // an instalment of exactly 1 stays 1 on the receipts
+    bool bulat_bukti_ganjil = false; // the receipts show the rounded line under "ganjil" too
+    bool jasa_excel = true;          // the workbook's totals row carries the interest total (else 0)
+    QString no_ref = QStringLiteral("auto");  // the journal's reference
+    bool ke_kartu = true;            // the card line carries the instalment number
+    bool baris_bunga = true;         // the journal credits the interest receivable ('bg'), 0 included
 };
 
 const BentukAngsuran& bentuk_angsuran(MetodeAngsuran m);
@@ -103,7 +118,7 @@ QString uraian_angsuran(const db::Seleksi& s);
 struct BarisAngsuran : ledger::report::BarisKerja {
     QString kode, nama;
     QVariant pokok, jasa, angsuran, dibulatkan, realisasi, waktu, persen, ke;
-    QVariant kosong;  // the annuity list's twelfth column
+    QVariant kosong;  // the twelfth column of the annuity and effective lists
     // The loan's balances when it was listed: the run pays it only while they stand.
     double pinjaman = 0, totalbunga = 0;
 };
@@ -139,7 +154,8 @@ KontrolTahap kontrol_tahap(Tahap t);
 
 // The choices of the last "Tampilkan" in a window of the method, kept for the
 // program's run: `pembulatan` "genap" or "ganjil", `acuan_bunga` "bunga" or
-// "tidak"; both empty until the first.
+// "tidak" (never set where the profile asks no interest question); both empty
+// until the first.
 struct PilihanAngsuran {
     QString pembulatan;
     QString acuan_bunga;

@@ -38,12 +38,15 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace posting {
 
 namespace {
 
 const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
+// "Nama" of a list that hides its principal and interest columns.
+constexpr int kLebarNamaTwips = 5901;
 
 QLabel* label(QWidget* parent, const QString& nama, const QString& teks) {
     return ui::bernama(new QLabel(teks, parent), nama);
@@ -158,6 +161,15 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     ListView1->horizontalHeader()->setMinimumSectionSize(24);
     ListView1->horizontalHeader()->setDefaultSectionSize(24);
     ui::lebar_sesuai_isi(ListView1);
+    if (!bentuk_.tampil_rincian) {
+        // "Pokok" and "Jasa" are still filled and summed; "Nama" takes their room.
+        QHeaderView* h = ListView1->horizontalHeader();
+        h->setSectionHidden(3, true);
+        h->setSectionHidden(4, true);
+        h->setSectionResizeMode(2, QHeaderView::Interactive);
+        h->resizeSection(2, std::max(ui::px(kLebarNamaTwips), h->sectionSizeHint(2)));
+        ui::lebar_menurut_kolom(ListView1);
+    }
     utama->addWidget(ListView1, 1);
 
     Check1 = ui::kontrol<QCheckBox>(this, "Check1", "Pilih semua");
@@ -308,13 +320,14 @@ void FormAngsuran::closeEvent(QCloseEvent* e) {
 
 void FormAngsuran::tampilkan() {
     if (sibuk_) return;
-    const bool bulat = ui::prompter().ask(QStringLiteral("Yes (Y) : Memakai pembulatan angsuran\n"
-                                                         "No (N) : Tidak memakai pembulatan angsuran"),
-                                          QStringLiteral("Konfirmasi Pembulatan Angusran"), ui::Icon::Question);
-    const bool acuan = ui::prompter().ask(bentuk_.tanya_acuan, QStringLiteral("Konfirmasi Acuan Bunga"),
+    const bool bulat = ui::prompter().ask(bentuk_.tanya_bulat, QStringLiteral("Konfirmasi Pembulatan Angusran"),
                                           ui::Icon::Question);
     PilihanAngsuran& pilihan = pilihan_angsuran(bentuk_.metode);
-    pilihan.acuan_bunga = acuan ? QStringLiteral("bunga") : QStringLiteral("tidak");
+    if (!bentuk_.tanya_acuan.isEmpty()) {
+        const bool acuan = ui::prompter().ask(bentuk_.tanya_acuan, QStringLiteral("Konfirmasi Acuan Bunga"),
+                                              ui::Icon::Question);
+        pilihan.acuan_bunga = acuan ? QStringLiteral("bunga") : QStringLiteral("tidak");
+    }
     pilihan.pembulatan = bulat ? QStringLiteral("genap") : QStringLiteral("ganjil");
 
     const loans::KriteriaBatch k = kriteria();
@@ -448,7 +461,7 @@ void FormAngsuran::ekspor_angsuran() {
     ledger::report::LembarExcel l;
     {
         ui::JalanBatch jalan(this, P1, 1.0);
-        l = lembar_angsuran(model_->d, total_ekspor(model_->d), jalan.kemajuan());
+        l = lembar_angsuran(model_->d, total_ekspor(bentuk_, model_->d), jalan.kemajuan());
     }
     sibuk_ = false;
     ledger::report::buka_excel(l);

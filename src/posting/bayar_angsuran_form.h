@@ -1,4 +1,4 @@
-// The instalment payment windows (`POFlat`, `POAnui`), one design over the
+// The instalment payment windows (`POFlat`, `POAnui`, `POEfek`, `POST`), one design over the
 // profile of `bentuk_angsuran`: the posting date, the last run of the kind,
 // the criteria ("Semua", five boxes with their lists, "Payroll") with
 // "Tampilkan", the ticked payment list with its totals, the payment account
@@ -65,7 +65,7 @@ protected:
 
 private:
     void pilih_akun(bool selisih);
-    // "Tampilkan": the two questions, the instalments computed into the loan
+    // "Tampilkan": its questions, the instalments computed into the loan
     // rows and the payment list filled with them.
     void tampilkan();
     void tampil_total();

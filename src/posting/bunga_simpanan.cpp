@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/daftar_kerja.h"
+#include "posting/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/saldo_minimum.h"
 #include "savings/simpanan.h"
@@ -221,55 +222,27 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
             run.periksa(akun << run.total.akun_untuk(produk));
 
             run.nomori(kartu);
-            savings::BarisKartu bunga, pajak;
-            for (savings::BarisKartu* b : {&bunga, &pajak}) {
-                b->tanggal = m.tanggal;
-                b->no_ref = QStringLiteral("auto");
-                b->nomor_jurnal = run.gl();
-            }
-            bunga.keterangan = QStringLiteral("JASA (AUTO)");
-            pajak.keterangan = (m.nama_pajak + QStringLiteral(" (AUTO)")).left(50);
-            core::JumlahSen total_bunga, total_pajak;
+            KreditJasa kj(run, m.tanggal, {QStringLiteral("auto"), QStringLiteral("JASA (AUTO)")},
+                          {QStringLiteral("auto"), m.nama_pajak + QStringLiteral(" (AUTO)")});
             const int n = int(calon.size());
             for (int i = 0; i < n; ++i) {
                 Calon& c = calon[size_t(i)];
                 savings::Rekening& r = c.r;
-                if (c.bunga != 0) {
-                    r.tabungan = core::dari_sen(core::sen(r.tabungan) + core::sen(c.bunga));
-                    bunga.nomor = run.pn();
-                    bunga.kredit = c.bunga;
-                    savings::catat_kartu_simpanan(conn, r, bunga);
-                    ++h.kartu;
-                    if (c.pajak != 0) {
-                        r.tabungan = core::dari_sen(core::sen(r.tabungan) - core::sen(c.pajak));
-                        pajak.nomor = run.pn();
-                        pajak.debet = c.pajak;
-                        savings::catat_kartu_simpanan(conn, r, pajak);
-                        ++h.kartu;
-                        total_pajak += c.pajak;
-                    }
-                    run.total.tambah(r.produk, core::sen(c.bunga) - core::sen(c.pajak));
-                }
-                total_bunga += c.bunga;
+                if (c.bunga != 0) kj.kredit(r, c.bunga, c.pajak);
                 r.tbunga = 0;
                 r.tanggal = m.tanggal;
                 savings::simpan_rekening(conn, r);
                 ++h.rekening;
                 run.maju(i + 1, n);
             }
-
-            std::vector<ledger::BarisJurnal> baris;
-            baris.reserve(size_t(run.total.size()) + 2);
-            baris.push_back({m.perkiraan, m.deskripsi, total_bunga.rupiah(), 0});
-            run.total.tambah_baris(baris, ledger::Sisi::Kredit);
-            if (m.pajak) baris.push_back({m.akun_pajak, m.nama_akun_pajak, 0, total_pajak.rupiah()});
-            const QString keterangan = QStringLiteral("POSTING Jasa Simpanan ") +
-                                       QLocale().toString(core::hari_ini(), QStringLiteral("MMM/yy"));
-            run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("auto"), keterangan.left(50), total_bunga.rupiah(),
-                              QStringLiteral("ht"), {}},
-                             baris);
-            h.bunga = total_bunga.rupiah();
-            h.pajak = total_pajak.rupiah();
+            const savings::AkunSimpanan pajak{m.akun_pajak, m.nama_akun_pajak};
+            kj.catat_jurnal(QStringLiteral("auto"),
+                            QStringLiteral("POSTING Jasa Simpanan ") +
+                                QLocale().toString(core::hari_ini(), QStringLiteral("MMM/yy")),
+                            {m.perkiraan, m.deskripsi}, m.pajak ? &pajak : nullptr);
+            h.kartu = kj.kartu();
+            h.bunga = kj.bunga();
+            h.pajak = kj.pajak();
             h.nomor_jurnal = run.gl();
         },
         kemajuan);

@@ -14,8 +14,8 @@
 
 namespace posting {
 
-double dibulatkan_angsuran(double jumlah) {
-    if (jumlah == 1) return 1;
+double dibulatkan_angsuran(double jumlah, bool satu_tetap) {
+    if (satu_tetap && jumlah == 1) return 1;
     return core::bulatkan_ratusan(jumlah);
 }
 
@@ -57,14 +57,14 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
             p.totalbunga = q.value(13).toDouble();
             if (p.tbunga < 0 && b.buang_bunga_negatif) continue;
             saldo.insert(q.value(1).toString(), {p.pinjaman, p.totalbunga});
-            if (loans::penutup_angsuran(p, pokok)) {
+            if (b.penutup != Penutup::Tidak && loans::penutup_angsuran(p, pokok)) {
                 pokok = angsuran = loans::sisa_angsuran(p);
                 conn.execute(tulis_penutup, {pokok, angsuran, q.value(0)});
             }
-            const double bulat = dibulatkan_angsuran(angsuran);
+            const double bulat = dibulatkan_angsuran(angsuran, b.satu_tetap_daftar);
             t.tambah({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6),
                       terbilang_angsuran(bulat), q.value(7),
-                      angsuran == 0 ? QVariant() : QVariant(p.batas_kredit / angsuran), q.value(8), bulat,
+                      angsuran == 0 || !b.tulis_t9 ? QVariant() : QVariant(p.batas_kredit / angsuran), q.value(8), bulat,
                       q.value(8), pokok, p.tbunga, angsuran, 0, 0, 0, 0, 0});
         }
     }

@@ -22,8 +22,9 @@ inline constexpr const char* kTampilkanDulu = " Tekan \"Tampilkan\" dahulu untuk
 
 // The instalment as "Dibulatkan" shows it and the posting pays under "genap":
 // raised to the next whole hundred (core::bulatkan_ratusan, in double, so
-// amounts beyond 16,777,216 keep their digits); exactly 1 stays 1.
-double dibulatkan_angsuran(double jumlah);
+// amounts beyond 16,777,216 keep their digits); exactly 1 stays 1 with
+// `satu_tetap` (the profile's `satu_tetap_daftar`).
+double dibulatkan_angsuran(double jumlah, bool satu_tetap = true);
 // "# " + the words of the amount taken to whole rupiah + "Rupiah #".
 QString terbilang_angsuran(double jumlah);
 
@@ -36,11 +37,13 @@ QStringList kolom_daftar_angsuran();
 // ticked. A closing instalment (loans::penutup_angsuran) lists the whole
 // outstanding amount as principal and instalment with no interest, and stores
 // the same in the loan's `bunga2` and `angsuran`, so the list, the card and
-// the journal agree. A loan with interest below 0 is left out where the
-// profile says so. Runs inside the caller's transaction.
+// the journal agree; a profile that never closes lists every loan's regular
+// instalment. A loan with interest below 0 is left out where the profile says
+// so; T9 (plafond / instalment) is written where it says so. Runs inside the
+// caller's transaction.
 DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b, const loans::KriteriaBatch& k);
 
-// "Tampilkan" after its two questions: the computation and the fill in one
+// "Tampilkan" after its questions: the computation and the fill in one
 // transaction under the save lock. An empty list comes back empty (the caller
 // keeps the previous one and says kBelumAdaDiposting).
 struct TampilAngsuran {

@@ -109,7 +109,6 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
     if (!izin) return h;
     const SetAngsuran set = pilih();
     if (set.baris.empty()) throw core::UserError(QString::fromLatin1(loans::kBelumAdaPeminjam), {}, ui::Icon::None);
-    const bool tanpa_bunga = loans::metode_dari_kode(b.kode_metode) == loans::Metode::TanpaBunga;
 
     core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingAngsuran));
     opsi.judul.clear();
@@ -138,7 +137,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 if (k == kunci.constEnd()) k = kunci.insert(p->perkiraan, kunci_nama(p->perkiraan));
                 Bayar x{&r, p, *k, r.pokok.toDouble(), r.jasa.toDouble()};
                 const double angsuran = x.pokok + x.jasa;
-                const double bulat = dibulatkan_angsuran(angsuran);
+                const double bulat = dibulatkan_angsuran(angsuran, b.satu_tetap_daftar);
                 if (!core::jumlah_dalam_batas(angsuran) || !core::jumlah_dalam_batas(bulat))
                     throw core::DitolakSebelumTulis(
                         core::pesan_batas_jumlah(QStringLiteral("Angsuran pinjaman ") + r.kode));
@@ -173,7 +172,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                     akun_produk.insert(per_produk.kunci(i), a);
                     akun << a.perkiraan;
                 }
-                if (!tanpa_bunga) {
+                if (b.baris_bunga) {
                     bg = ledger::penghubung_jurnal(conn, QStringLiteral("bg"));
                     akun << bg->perkiraan;
                 }

@@ -4,6 +4,7 @@
 // journal for the whole run: the payment account debited with what the
 // borrowers paid, each loan product's ledger account credited with its
 // principal parts, the interest receivable ('bg') with the interest parts
+// (where the profile books interest)
 // and, when the instalments were rounded up to hundreds, the income account
 // with the rounding difference.
 //

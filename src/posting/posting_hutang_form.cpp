@@ -3,14 +3,12 @@
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/setelan.h"
-#include "core/setup/optimasi2_form.h"
 #include "ledger/report/common.h"
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
 #include "loans/posting_jasa_form.h"
 #include "posting/posting1.h"
 #include "ui/entry.h"
-#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/panel_kriteria.h"
@@ -86,28 +84,21 @@ PostingHutang::PostingHutang(QWidget* parent) : QWidget(parent) {
     Label10 = ui::bernama(new QLabel(this), QStringLiteral("Label10"));
     for (QWidget* w : std::initializer_list<QWidget*>{Check1, Text3, Text1, Text2, Label10}) w->hide();
 
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral(" Rekap Jasa"));
-    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
-    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral(" Posting Jasa"));
-    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
-    for (QPushButton* b : {btnexcel, Command4, Command1}) b->setEnabled(false);
-    utama->addLayout(ui::baris_tombol({Command2, btnexcel, Command4, Command1, Command5}));
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
-    utama->addWidget(P1);
-    utama->addStretch();
-
+    tombol_ = pasang_tombol_jasa(this, utama, {QStringLiteral("Command2"), QStringLiteral(" Rekap Jasa")},
+                                 {QStringLiteral("Command1"), QStringLiteral(" Posting Jasa")}, false, [this] {
+                                     if (rekap_)
+                                         ui::jalankan(this, kGagal, [this] {
+                                             ledger::report::buka_excel(lembar_bunga_simpanan(*rekap_));
+                                         });
+                                 });
+    Command2 = tombol_.rekap;
+    Command1 = tombol_.posting;
+    btnexcel = tombol_.excel;
+    Command4 = tombol_.backup;
+    Command5 = tombol_.keluar;
+    P1 = tombol_.P1;
     connect(Command2, &QPushButton::clicked, this, [this] { hitung(); });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
-    connect(btnexcel, &QPushButton::clicked, this, [this] {
-        if (rekap_) ui::jalankan(this, kGagal, [this] { ledger::report::buka_excel(lembar_bunga_simpanan(*rekap_)); });
-    });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        core::buka_optimasi2(core::ModeSalin::Backup);
-        Command4->setEnabled(false);
-    });
-    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     setTabOrder(DTPicker1, Command3);
     ui::pasang_enter_tab(this);
 
@@ -135,56 +126,32 @@ void PostingHutang::hitung() {
     if (sibuk_) return;
     sibuk_ = true;
     const std::optional<QString> p = produk();
-    bool ok = false;
-    {
-        ui::JalanBatch jalan(this, P1, 1.0);
-        ok = ui::jalankan(this, QString::fromLatin1(ledger::report::kGagalRekap), [&] {
-            db::Connection& conn = core::db();
-            RekapBunga r = hitung_bunga_simpanan(conn, p, jalan.kemajuan());
-            const SetelanBunga& s = r.setelan;
-            Text3->setText(s.namapajak);
-            Text1->setText(s.noperpajak);
-            Text2->setText(s.naperpajak);
-            Check1->setChecked(s.pajak);
-            ledger::report::pratinjau(laporan_posting1(r, core::hari_ini(), reset_), this);
-            rekap_ = std::move(r);
-        });
-    }
-    P1->hide();
+    jalankan_rekap_jasa(this, tombol_, QString::fromLatin1(ledger::report::kGagalRekap),
+                        [&](const KemajuanJendela& kemajuan) {
+                            RekapBunga r = hitung_bunga_simpanan(core::db(), p, kemajuan);
+                            const SetelanBunga& s = r.setelan;
+                            Text3->setText(s.namapajak);
+                            Text1->setText(s.noperpajak);
+                            Text2->setText(s.naperpajak);
+                            Check1->setChecked(s.pajak);
+                            ledger::report::pratinjau(laporan_posting1(r, core::hari_ini(), reset_), this);
+                            rekap_ = std::move(r);
+                        });
     sibuk_ = false;
-    // After the bar: the form's controls come back as they were before the recap.
-    if (ok)
-        for (QPushButton* b : {Command1, Command4, btnexcel}) b->setEnabled(true);
 }
 
 void PostingHutang::posting() {
     if (sibuk_) return;
-    Command1->setEnabled(false);
     const MasukanBunga m{tanggal(),          txtkode->text(), txtnama->text(), Check1->isChecked(),
                          Text3->text(),      Text1->text(),   Text2->text()};
+    const bool tanpa_akun = m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty() ||
+                            m.akun_pajak.trimmed().isEmpty() || m.nama_akun_pajak.trimmed().isEmpty();
     sibuk_ = true;
-    HasilPostingBunga h;
-    bool ok = false;
-    {
-        ui::JalanBatch jalan(this, P1);
-        ok = ui::jalankan(this, kGagal, [&] { h = posting_bunga_simpanan(core::db(), m, jalan.kemajuan()); });
-        if (ok && h.dijalankan) jalan.penuh();
-    }
-    P1->hide();
+    const bool tutup = jalankan_posting_jendela(this, tombol_, Command3, tanpa_akun, 1.05, kGagal, [&](const KemajuanJendela& kemajuan) {
+        return posting_bunga_simpanan(core::db(), m, kemajuan).dijalankan;
+    });
     sibuk_ = false;
-    // Only missing account fields give the button back; otherwise the next recap does.
-    if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty() || m.akun_pajak.trimmed().isEmpty() ||
-        m.nama_akun_pajak.trimmed().isEmpty()) {
-        Command1->setEnabled(true);
-        Command3->setFocus();
-        return;
-    }
-    if (!ok) return;
-    if (!h.dijalankan) {
-        close();
-        return;
-    }
-    ui::prompter().message(QStringLiteral("Proses posting selesai !"), {}, ui::Icon::None);
+    if (tutup) close();
 }
 
 void PostingHutang::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "posting/bunga_simpanan.h"
+#include "posting/jendela_jasa_form.h"
 #include "ui/kelas_widget.h"
 
 #include <QWidget>
@@ -44,6 +45,7 @@ private:
     void posting();
 
     ui::PanelKriteria* panel_;
+    TombolJasa tombol_;
     std::optional<RekapBunga> rekap_;
     std::optional<QDate> reset_;  // the last minimum-balance reset ('psm')
     bool sibuk_ = false;

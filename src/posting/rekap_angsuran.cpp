@@ -63,15 +63,18 @@ const QStringList kKolomRekap{QStringLiteral("T1"), QStringLiteral("T2"), QStrin
                               QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("c1"),
                               QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("c5")};
 
-void pasang_postang(Layout& l, const QString& judul, const QString& koperasi, const QString& pembulatan,
+void pasang_postang(Layout& l, const BentukAngsuran& b, const QString& koperasi, const QString& pembulatan,
                     const QString& uraian, const QDate& tanggal) {
     l.set_teks(QStringLiteral("Label12"), pembulatan == QStringLiteral("genap")
                                               ? QStringLiteral("Total Angsuran Pembulatan")
                                               : QStringLiteral("Total Angsuran"));
     l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
     l.set_teks(QStringLiteral("Label14"), uraian);
-    l.set_teks(QStringLiteral("labeljudul"), judul);
+    l.set_teks(QStringLiteral("labeljudul"), b.judul_rekap);
     l.set_teks(QStringLiteral("labelkoperasi"), koperasi);
+    // The rows still carry the rate and the interest; only the print leaves them out.
+    for (const char* nama : {"Label5", "Label7", "Text5", "Text7", "Function1"})
+        l.set_tampil(QString::fromLatin1(nama), b.rekap_jasa);
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ double total_rekap(double angsuran, const QString& pembulatan) {
 }
 
 double dibulatkan_bukti(const BentukAngsuran& b, double angsuran) {
-    return b.satu_tetap_bukti ? dibulatkan_angsuran(angsuran) : core::bulatkan_ratusan(angsuran);
+    return dibulatkan_angsuran(angsuran, b.satu_tetap_bukti);
 }
 
 Layout layout_POSTANG() {
@@ -166,7 +169,7 @@ Laporan laporan_postang(db::Connection& conn, Data baris, const BentukAngsuran& 
     const std::optional<core::DataPerusahaan> p = core::baca_perusahaan(conn);
     if (!p) throw std::runtime_error("no perusahaan row");
     Laporan lap(layout_POSTANG(), std::move(baris));
-    pasang_postang(lap.layout(), b.judul_rekap, p->nama, pembulatan, uraian, tanggal);
+    pasang_postang(lap.layout(), b, p->nama, pembulatan, uraian, tanggal);
     return lap;
 }
 
@@ -208,13 +211,13 @@ Laporan bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetA
     cek_perusahaan(conn);
     loans::TeksBuktiAngs teks;
     teks.logo = logo;
-    teks.dibulatkan = pembulatan != QStringLiteral("ganjil");
+    teks.dibulatkan = b.bulat_bukti_ganjil || pembulatan != QStringLiteral("ganjil");
     return loans::laporan_bukti_angs(conn, std::move(baris), teks);
 }
 
-TotalEkspor total_ekspor(const DaftarAngsuran& d) {
+TotalEkspor total_ekspor(const BentukAngsuran& b, const DaftarAngsuran& d) {
     // The list's amount columns: principal, interest, instalment, rounded.
-    return {d.total(2), d.total(3), d.total(4), d.total(5)};
+    return {d.total(2), b.jasa_excel ? d.total(3) : 0.0, d.total(4), d.total(5)};
 }
 
 LembarExcel lembar_angsuran(const DaftarAngsuran& d, const TotalEkspor& t,
@@ -258,10 +261,12 @@ void daftar_laporan_postang() {
                         return d;
                     },
                     [](Layout& l, db::Connection& conn, const Parameter& p) {
-                        const MetodeAngsuran m = p.value(QStringLiteral("metode")).toString() == QStringLiteral("an")
-                                                     ? MetodeAngsuran::Anuitas
-                                                     : MetodeAngsuran::Flat;
-                        pasang_postang(l, bentuk_angsuran(m).judul_rekap,
+                        const QString kode = p.value(QStringLiteral("metode")).toString();
+                        MetodeAngsuran m = MetodeAngsuran::Flat;
+                        for (MetodeAngsuran x : {MetodeAngsuran::Anuitas, MetodeAngsuran::Efektif,
+                                                 MetodeAngsuran::TanpaBunga})
+                            if (bentuk_angsuran(x).kode_metode == kode) m = x;
+                        pasang_postang(l, bentuk_angsuran(m),
                                        core::baca_perusahaan(conn).value_or(core::DataPerusahaan{}).nama,
                                        p.value(QStringLiteral("pembulatan")).toString(),
                                        p.value(QStringLiteral("uraian")).toString(),

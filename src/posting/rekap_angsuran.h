@@ -48,7 +48,8 @@ ledger::report::Data tulis_rekap_angsuran(db::Connection& conn, const BentukAngs
                                           const std::function<void(int, int)>& kemajuan = {});
 // The recap over its rows: the total heading by the rounding choice, the
 // print date, the criteria's description, the title of the profile and the
-// cooperative's name. Throws std::runtime_error without a `perusahaan` row.
+// cooperative's name; the rate and interest columns with their total hidden
+// where the profile says so. Throws std::runtime_error without a `perusahaan` row.
 ledger::report::Laporan laporan_postang(db::Connection& conn, ledger::report::Data baris, const BentukAngsuran& b,
                                         const QString& pembulatan, const QString& uraian, const QDate& tanggal);
 // Both: no report when the set is empty (the rows of the previous print go all
@@ -64,7 +65,8 @@ std::optional<ledger::report::Laporan> rekap_angsuran(db::Connection& conn, cons
 ledger::report::Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
                                           const std::function<void(int, int)>& kemajuan = {});
 // The receipts over the rows written, an empty set included: the logo as the
-// window read its switch, the rounded line hidden under "ganjil". Throws
+// window read its switch, the rounded line hidden under "ganjil" unless the
+// profile always shows it. Throws
 // std::runtime_error without a `perusahaan` row.
 ledger::report::Laporan bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
                                        bool logo, const QString& pembulatan,
@@ -74,8 +76,8 @@ ledger::report::Laporan bukti_angsuran(db::Connection& conn, const BentukAngsura
 struct TotalEkspor {
     double pokok = 0, jasa = 0, angsuran = 0, dibulatkan = 0;
 };
-// The list's ticked totals.
-TotalEkspor total_ekspor(const DaftarAngsuran& d);
+// The list's ticked totals; the interest 0 where the profile says so.
+TotalEkspor total_ekspor(const BentukAngsuran& b, const DaftarAngsuran& d);
 
 // The workbook of `ekspor_angsuran`: the ticked rows in the list's order, code,
 // name and "ke / term" as text, amounts as money, the rate as a number; the

@@ -6,6 +6,8 @@
 #include "ledger/report/registry.h"
 #include "reports/kode_laporan.h"
 #include "reports/saldo.h"
+#include "ui/entry.h"
+#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
@@ -20,16 +22,14 @@
 
 namespace reports {
 
-namespace {
-
-QComboBox* combo_isian(QWidget* parent, const QString& nama) {
-    auto* c = ui::bernama(new QComboBox(parent), nama);
-    c->setEditable(true);  // typed text is accepted and checked when a statement runs
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
+void isi_bulan_tahun(QComboBox* bulan, QComboBox* tahun, int jumlah_tahun) {
+    const QDate hari_ini = core::hari_ini();
+    for (int m = 1; m <= 12; ++m) bulan->addItem(QLatin1Char(' ') + QString::number(m));
+    for (int t = hari_ini.year() - jumlah_tahun + 1; t <= hari_ini.year(); ++t)
+        tahun->addItem(QLatin1Char(' ') + QString::number(t));
+    bulan->setCurrentText(QLatin1Char(' ') + QString::number(hari_ini.month()));
+    tahun->setCurrentText(QString::number(hari_ini.year()));
 }
-
-}  // namespace
 
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan) {
@@ -51,18 +51,14 @@ std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* temp
 Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Flaporan"));
     setWindowTitle(QStringLiteral("Laporan"));
-    const QDate hari_ini = core::hari_ini();
 
     Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Periode Fiskal"), this), QStringLiteral("Frame1"));
     Label1 = ui::bernama(new QLabel(QStringLiteral("Periode Fiskal"), Frame1), QStringLiteral("Label1"));
     Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Bulan"), Frame1), QStringLiteral("Frame2"));
-    Combo1 = combo_isian(Frame2, QStringLiteral("Combo1"));
+    Combo1 = ui::combo_isian(Frame2, QStringLiteral("Combo1"));
     Frame3 = ui::bernama(new QGroupBox(QStringLiteral("Tahun"), Frame1), QStringLiteral("Frame3"));
-    Combo2 = combo_isian(Frame3, QStringLiteral("Combo2"));
-    for (int m = 1; m <= 12; ++m) Combo1->addItem(QLatin1Char(' ') + QString::number(m));
-    for (int t = hari_ini.year() - 9; t <= hari_ini.year(); ++t) Combo2->addItem(QLatin1Char(' ') + QString::number(t));
-    Combo1->setCurrentText(QLatin1Char(' ') + QString::number(hari_ini.month()));
-    Combo2->setCurrentText(QString::number(hari_ini.year()));
+    Combo2 = ui::combo_isian(Frame3, QStringLiteral("Combo2"));
+    isi_bulan_tahun(Combo1, Combo2, 10);
     (new QVBoxLayout(Frame2))->addWidget(Combo1);
     (new QVBoxLayout(Frame3))->addWidget(Combo2);
 
@@ -90,9 +86,11 @@ Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     f1->addWidget(P1);
     f1->addLayout(tempat);
     (new QVBoxLayout(this))->addWidget(Frame1);
+    ui::pasang_enter_tab(this);
 }
 
 void Flaporan::tampilkan(const QString& laporan) {
+    ui::JalanBatch jalan(this, P1);  // every button still while the statement is computed
     P1->show();
     ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {
         const QString bulan = Combo1->currentText(), tahun = Combo2->currentText();
@@ -104,7 +102,6 @@ void Flaporan::tampilkan(const QString& laporan) {
         label_ = label_akhir_bulan(bulan, p, core::hari_ini(), label_);
         ledger::report::pratinjau(std::move(lap), this);
     });
-    P1->hide();
 }
 
 }  // namespace reports

@@ -24,6 +24,11 @@ namespace reports {
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan);
 
+// The month items " 1" .. " 12" and the years of the last `jumlah_tahun`
+// years, each with a leading blank; today's month (with its blank) and year
+// (without) as the texts.
+void isi_bulan_tahun(QComboBox* bulan, QComboBox* tahun, int jumlah_tahun);
+
 class Flaporan : public QWidget {
     Q_OBJECT
 public:

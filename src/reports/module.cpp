@@ -10,10 +10,14 @@
 #include "reports/dsaldo_form.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan2_form.h"
+#include "reports/laporan4_form.h"
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
+#include "reports/laporan9_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
+#include "reports/neraca_lajur.h"
+#include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
@@ -26,6 +30,8 @@ void daftar_modul(db::Schema& schema) {
     schema.upgrade(40, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_perkiraan_tanggal")); });
     daftar_tabel_laporan(schema);
     daftar_laporan_neraca();
+    daftar_laporan_neraca_lajur();
+    daftar_laporan_neraca_periode();
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
     daftar_laporan_peminjam_jenis();
@@ -33,7 +39,9 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
+    ui::forms().add(QStringLiteral("Flaporan4"), [] { return new Flaporan4; });
     ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
+    ui::forms().add(QStringLiteral("FLaporan9"), [] { return new FLaporan9; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });

@@ -21,13 +21,13 @@ const QString kBulan = QStringLiteral("bulan");
 const QString kTahun = QStringLiteral("tahun");
 const QString kLabel = QStringLiteral("label");
 
-Periode periode_dari(const Parameter& p) {
+}  // namespace
+
+Periode periode_laporan(const Parameter& p) {
     return baca_periode_laporan(p.value(kBulan).toString(), p.value(kTahun).toString());
 }
 
-// Both statements' page header: the common header, the period line, the
-// column captions and a rule under them. Returns the y of the captions.
-int kepala(Layout& l, const QString& nama_laporan) {
+int kepala_neraca(Layout& l, const QString& nama_laporan) {
     Bagian& ph = l.kepala_halaman();
     tambah_kepala_umum(l, nama_laporan, QStringLiteral("Label4"), QStringLiteral("Label6"));
     ph.label(QStringLiteral("Label11"), {72, 720, 1000, 225});
@@ -36,6 +36,8 @@ int kepala(Layout& l, const QString& nama_laporan) {
     ph.setTinggi(1600);
     return 1030;
 }
+
+namespace {
 
 // The period line of the monthly statements: "Periode : Bulan <m> Tahun <y>".
 void baris_bulan_tahun(Layout& l) {
@@ -63,7 +65,7 @@ void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p) {
 Layout layout_DataReport6() {
     Layout l(QStringLiteral("Neraca"));
     const int w = l.lebar_isi();
-    const int y = kepala(l, QStringLiteral("Laporan Posisi Keuangan"));
+    const int y = kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan"));
     Bagian& ph = l.kepala_halaman();
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Per"));
     ph.label(QStringLiteral("Label12"), {1700, 720, 1500, 225});
@@ -100,18 +102,22 @@ Layout layout_DataReport6() {
     rf.label(QStringLiteral("Label3"), {300, 90, 1000, 225}, QStringLiteral("Total")).bold();
     rf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {5800, 90, 1950, 225}).bold();
     rf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {7850, 90, 1950, 225}).bold();
-    // Filled and shown only by the comparative balance sheet.
+    // Filled and shown only by the comparative balance sheet: its two
+    // liabilities-and-equity totals stand where the grand totals it hides do.
+    rf.label(QStringLiteral("Label18"), {5800, 90, 1950, 225}, {}, Rata::Kanan).bold().tampil = false;
+    rf.label(QStringLiteral("Label19"), {7850, 90, 1950, 225}, {}, Rata::Kanan).bold().tampil = false;
     rf.garis(QStringLiteral("Line1"), {5800, 360, 4000, 0}).tampil = false;
     rf.label(QStringLiteral("Label16"), {300, 400, 5400, 225}).tampil = false;
-    rf.label(QStringLiteral("Label18"), {5800, 400, 1950, 225}, {}, Rata::Kanan).tampil = false;
-    rf.label(QStringLiteral("Label19"), {7850, 400, 1950, 225}, {}, Rata::Kanan).tampil = false;
     tambah_tanda_tangan(rf, 800, w);
     rf.setTinggi(2000);
     return l;
 }
 
 Data data_DataReport6(db::Connection& conn, const Parameter& p) {
-    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_dari(p)));
+    return data_neraca(hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p))));
+}
+
+Data data_neraca(const SaldoLaporan& s) {
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : s.akun)
         if (a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) rows.push_back(&a);
@@ -126,22 +132,18 @@ Data data_DataReport6(db::Connection& conn, const Parameter& p) {
     return d;
 }
 
-namespace {
-
-void pasang_DataReport6(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_neraca(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_umum(l, conn, p);
-    l.set_teks(QStringLiteral("Label12"), label_akhir_bulan(p.value(kBulan).toString(), periode_dari(p),
+    l.set_teks(QStringLiteral("Label12"), label_akhir_bulan(p.value(kBulan).toString(), periode_laporan(p),
                                                             core::hari_ini(), p.value(kLabel).toString()));
 }
-
-}  // namespace
 
 // ---- DataReport21
 
 Layout layout_DataReport21() {
     Layout l(QStringLiteral("Neraca Percobaan"));
     const int w = l.lebar_isi();
-    const int y = kepala(l, QStringLiteral("Laporan Posisi Keuangan Percobaan"));
+    const int y = kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan Percobaan"));
     Bagian& ph = l.kepala_halaman();
     baris_bulan_tahun(l);
     ph.label(QStringLiteral("Label1"), {72, y, 1000, 225}, QStringLiteral("GRUP")).bold();
@@ -177,7 +179,7 @@ Layout layout_DataReport21() {
 }
 
 Data data_DataReport21(db::Connection& conn, const Parameter& p) {
-    const Periode per = periode_dari(p);
+    const Periode per = periode_laporan(p);
     SaldoLaporan s;
     if (periode_berjalan(per, core::hari_ini())) {
         // The running totals count every posting, lines dated after today too.
@@ -308,7 +310,7 @@ void kaki_total(Layout& l, const char* f1, const char* f2) {
 // Group".
 Layout layout_grup(bool percobaan) {
     Layout l(percobaan ? QStringLiteral("Neraca Percobaan per Group") : QStringLiteral("Neraca per Group"));
-    const int y = kepala(l, percobaan ? QStringLiteral("Laporan Posisi Keuangan Percobaan")
+    const int y = kepala_neraca(l, percobaan ? QStringLiteral("Laporan Posisi Keuangan Percobaan")
                                       : QStringLiteral("Laporan Posisi Keuangan"));
     baris_bulan_tahun(l);
     Bagian& ph = l.kepala_halaman();
@@ -370,7 +372,7 @@ Layout layout_grupneraca() { return layout_grup(false); }
 Layout layout_grupNeracaP() { return layout_grup(true); }
 
 Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
-    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_dari(p)));
+    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)));
     const AkunLaporan* rl = &s.akun_rl();
     if (!percobaan) return empat_level(conn, s, akun_neraca);
     return empat_level(conn, s, [rl](const AkunLaporan& a) { return &a != rl && a.kode2.trimmed() != QLatin1String("d"); });
@@ -378,7 +380,7 @@ Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
 
 Layout layout_DataReport14() {
     Layout l(QStringLiteral("Neraca"));
-    kepala(l, QStringLiteral("Laporan Posisi Keuangan"));
+    kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan"));
     baris_bulan_tahun(l);
     const int g1 = l.grup({kSak}, QStringLiteral("Section10"), QStringLiteral("Section11"));
     l.kepala_grup(g1).field(QStringLiteral("Text1"), kSak, {72, 30, 6000, 225}).bold();
@@ -409,7 +411,7 @@ Data data_DataReport14(db::Connection& conn) {
 // ---- the budget comparisons
 
 Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
-    const Periode per = periode_dari(p);
+    const Periode per = periode_laporan(p);
     SaldoLaporan s = baca_akun_laporan(conn);
     const std::vector<JumlahAkun> jumlah = jumlah_per_akun(conn, {QDate(), akhir_bulan(per)});
     s.tambah(jumlah);  // refuses sums on accounts that are no detail accounts
@@ -502,7 +504,7 @@ void pasang_anggaran(Layout& l, db::Connection& conn, const Parameter& p, bool n
 
 void daftar_laporan_neraca() {
     const Parameter contoh{{kBulan, QStringLiteral(" 2")}, {kTahun, QStringLiteral("2024")}};
-    daftar_laporan({QStringLiteral("DataReport6"), layout_DataReport6, data_DataReport6, pasang_DataReport6, contoh});
+    daftar_laporan({QStringLiteral("DataReport6"), layout_DataReport6, data_DataReport6, pasang_neraca, contoh});
     daftar_laporan({QStringLiteral("DataReport21"), layout_DataReport21, data_DataReport21, pasang_DataReport21, contoh});
     daftar_laporan({QStringLiteral("grupneraca"), layout_grupneraca,
                     [](db::Connection& c, const Parameter& p) { return data_grup(c, p, false); }, pasang_grup, contoh});

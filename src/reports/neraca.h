@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ledger/report/registry.h"
+#include "reports/saldo.h"
 
 
 namespace reports {
@@ -37,6 +38,17 @@ ledger::report::Data data_grup(db::Connection& conn, const ledger::report::Param
 // today's month and year.
 ledger::report::Layout layout_DataReport14();
 ledger::report::Data data_DataReport14(db::Connection& conn);
+
+// What the month's statements share: the month and year of the parameters
+// ("bulan", "tahun"), refused with a message when they are no month; the
+// page header (name, report name, the "Per" line, a rule), returning the y of
+// the column captions; the balance-sheet accounts' rows of `DataReport6` in
+// its group order; and its run-time captions (name, the period caption from
+// "bulan" and "label", the year, the signatures).
+Periode periode_laporan(const ledger::report::Parameter& p);
+int kepala_neraca(ledger::report::Layout& l, const QString& nama_laporan);
+ledger::report::Data data_neraca(const SaldoLaporan& s);
+void pasang_neraca(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p);
 
 void daftar_laporan_neraca();
 

@@ -35,6 +35,14 @@ const BentukKolektif kSetoran{
     true,
     false,
     false,
+    false,
+    QString::fromLatin1(kTidakAdaData),
+    QStringLiteral(" Belum ada data !"),
+    QStringLiteral("Cetak Rekap"),
+    QString(),
+    QStringLiteral("Command1"),
+    QStringLiteral("Command4"),
+    QStringLiteral("Text8"),
 };
 
 const BentukKolektif kPenarikan{
@@ -54,20 +62,65 @@ const BentukKolektif kPenarikan{
     false,
     true,
     true,
+    false,
+    QString::fromLatin1(kTidakAdaData),
+    QStringLiteral(" Belum ada data !"),
+    QStringLiteral("Cetak Rekap"),
+    QString(),
+    QStringLiteral("Command1"),
+    QStringLiteral("Command4"),
+    QStringLiteral("Text8"),
 };
 
-// The amount and the balance after, per form, as select-list expressions.
+const BentukKolektif kWajib{
+    Kolektif::Wajib,
+    QStringLiteral("POTab"),
+    QStringLiteral("Posting Simpanan Wajib "),
+    QStringLiteral("Posting Setoran Simpanan Wajib"),
+    QStringLiteral("Proses Penerimaan Iuran Simpanan Wajib yang disetorkan anggota, dan mencatatnya pada rekening "
+                   "Simpanan Wajib masing-masing anggota"),
+    QStringLiteral("Pilih Perkiraan Debetnya"),
+    QStringLiteral("Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan wajib tersebut (misal kas)"),
+    QStringLiteral("Setoran"),
+    QStringLiteral("pw"),
+    QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
+    QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
+    true,
+    false,
+    true,
+    true,
+    QString::fromLatin1(kTidakAdaDataWajib),
+    QStringLiteral(" Belum ada data Rekening Simpanan Wajib!"),
+    QStringLiteral("Rekap Iuran"),
+    QStringLiteral("Simp Wajib"),
+    QStringLiteral("Command4"),
+    QStringLiteral("Command1"),
+    QStringLiteral("Text7"),
+};
+
+// The balance, the amount and the balance after, per form, as select-list
+// expressions named tabungan, setor and akhir. The mandatory form lists the
+// balance without the principal share and the product's fixed deposit.
 QString kolom_jumlah(const BentukKolektif& b) {
+    if (b.wajib)
+        return QStringLiteral("pemasok.tabungan - pemasok.batas_kredit AS tabungan, produk.bunga AS setor, "
+                              "pemasok.tabungan - pemasok.batas_kredit + produk.bunga AS akhir");
     return b.jenis == Kolektif::Setoran
-               ? QStringLiteral("pemasok.nilaiproduk AS setor, pemasok.tabungan + pemasok.nilaiproduk AS akhir")
-               : QStringLiteral("pemasok.tabungan AS setor, 0 AS akhir");
+               ? QStringLiteral("pemasok.tabungan, pemasok.nilaiproduk AS setor, "
+                                "pemasok.tabungan + pemasok.nilaiproduk AS akhir")
+               : QStringLiteral("pemasok.tabungan, pemasok.tabungan AS setor, 0 AS akhir");
 }
 
-QStringList distinct(db::Connection& conn, const QString& kolom, const char* jenis) {
+// The mandatory form leaves out an account whose product name has no product.
+QString gabung_produk(const BentukKolektif& b) {
+    return b.wajib ? QStringLiteral("JOIN produk ON produk.nama = pemasok.produk")
+                   : QStringLiteral("LEFT JOIN produk ON produk.nama = pemasok.produk");
+}
+
+QStringList distinct(db::Connection& conn, const QString& kolom, const char* jenis, bool aktif = false) {
     QStringList out;
-    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pemasok WHERE jenis = ? AND status2 <> 'ta' "
-                                            "ORDER BY %1")
-                                 .arg(kolom),
+    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pemasok WHERE jenis = ? AND %2 ORDER BY %1")
+                                 .arg(kolom, aktif ? QStringLiteral("status2 = 'a'") : QStringLiteral("status2 <> 'ta'")),
                              {QString::fromLatin1(jenis)});
     while (q.next()) out << q.value(0).toString();
     return out;
@@ -75,7 +128,14 @@ QStringList distinct(db::Connection& conn, const QString& kolom, const char* jen
 
 }  // namespace
 
-const BentukKolektif& bentuk_kolektif(Kolektif jenis) { return jenis == Kolektif::Setoran ? kSetoran : kPenarikan; }
+const BentukKolektif& bentuk_kolektif(Kolektif jenis) {
+    switch (jenis) {
+    case Kolektif::Setoran: return kSetoran;
+    case Kolektif::Penarikan: return kPenarikan;
+    case Kolektif::Wajib: break;
+    }
+    return kWajib;
+}
 
 db::Seleksi saring_kolektif(const BentukKolektif& b, const KriteriaKolektif& k) {
     db::Seleksi s(QStringLiteral("pemasok"), QStringLiteral("pemasok.kode"));
@@ -102,7 +162,10 @@ QString uraian_kolektif(const db::Seleksi& s) {
     return s.judul(QStringLiteral(" - ")).value_or(QStringLiteral("Semua"));
 }
 
-PilihanKriteria pilihan_kriteria(db::Connection& conn) {
+PilihanKriteria pilihan_kriteria(db::Connection& conn, const BentukKolektif& b) {
+    if (b.wajib)
+        return {distinct(conn, QStringLiteral("produk"), "w", true), distinct(conn, QStringLiteral("kodepos"), "w", true),
+                distinct(conn, QStringLiteral("deskripsi"), "w", true), distinct(conn, QStringLiteral("kontak"), "w", true)};
     // The persons in charge are those of the mandatory accounts, as the
     // cooperative names them there.
     return {distinct(conn, QStringLiteral("produk"), "t"), distinct(conn, QStringLiteral("kodepos"), "t"),
@@ -116,11 +179,11 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
     // The locked minimum comes with the row by a join (product names are
     // unique); a missing product shows as a null `ada_produk`.
     db::Query q = conn.query(
-        QStringLiteral("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, %1, pemasok.status5, "
+        QStringLiteral("SELECT pemasok.kode, pemasok.fax, pemasok.nama, %1, pemasok.status5, "
                        "produk.saldo AS saldo_kunci, produk.id AS ada_produk "
-                       "FROM pemasok LEFT JOIN produk ON produk.nama = pemasok.produk "
+                       "FROM pemasok %3 "
                        "WHERE %2 ORDER BY pemasok.kode")
-            .arg(kolom_jumlah(b), s.where()),
+            .arg(kolom_jumlah(b), s.where(), gabung_produk(b)),
         s.nilai());
     db::Transaction tx(conn);
     ledger::report::TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1", kKolomJenisSet});
@@ -148,7 +211,7 @@ HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, 
         temp.tambah({q.value(0), q.value(1), q.value(2), saldo, jumlah, akhir, 0.0, b.kode_posting});
         ++h.baris;
     }
-    if (!ada) throw core::UserError(QString::fromLatin1(kTidakAdaData), {});
+    if (!ada) throw core::UserError(b.tidak_ada, {});
     tx.commit();
     return h;
 }
@@ -198,25 +261,41 @@ DaftarKolektif DaftarKolektif::baca(db::Connection& conn, const BentukKolektif& 
 }
 
 Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
-    // A tick the account already holds is not written again: most accounts
-    // keep theirs from one month's recap to the next.
-    const QString tanda = QStringLiteral("UPDATE pemasok SET status4 = ? WHERE pemasok.kode = ? AND %1 AND "
-                                         "(pemasok.status4 IS NULL OR pemasok.status4 <> ?)")
-                              .arg(b.syarat_rekap);
+    // A tick (and deposit) the account already holds is not written again:
+    // most accounts keep theirs from one month's recap to the next.
+    const QString tanda =
+        b.wajib ? QStringLiteral("UPDATE pemasok SET status4 = ?, nilaiproduk = ? WHERE pemasok.kode = ? AND %1 AND "
+                                 "(pemasok.status4 IS NULL OR pemasok.status4 <> ? OR pemasok.nilaiproduk IS NULL OR "
+                                 "pemasok.nilaiproduk <> ?)")
+                      .arg(b.syarat_rekap)
+                : QStringLiteral("UPDATE pemasok SET status4 = ? WHERE pemasok.kode = ? AND %1 AND "
+                                 "(pemasok.status4 IS NULL OR pemasok.status4 <> ?)")
+                      .arg(b.syarat_rekap);
     const QString y = QStringLiteral("y"), n = QStringLiteral("n");
     return d.rekap(
-        conn, [&](const BarisKolektif& r) { conn.execute(tanda, {r.centang ? y : n, r.kode, r.centang ? y : n}); },
+        conn,
+        [&](const BarisKolektif& r) {
+            const QString& t = r.centang ? y : n;
+            if (b.wajib) {
+                // The deposit as the list showed it, not the product's amount now.
+                const QVariant jumlah = r.jumlah.isNull() ? QVariant(0.0) : r.jumlah;
+                conn.execute(tanda, {t, jumlah, r.kode, t, jumlah});
+            } else {
+                conn.execute(tanda, {t, r.kode, t});
+            }
+        },
         [&] {
             // The frozen set as the accounts hold it now; one that stopped
             // meeting the recap's conditions since the list was built drops out.
             return Data::dari_sql(
                 conn,
                 QStringLiteral(
-                    "SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.batas_kredit, %1, "
-                    "pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                    "SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan AS tbg, %1, "
+                    "pemasok.batas_kredit, pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = "
+                    "temp_report.T1 %3 "
                     "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %2 "
-                    "AND pemasok.status4 = 'y' ORDER BY pemasok.kode")
-                    .arg(kolom_jumlah(b), b.syarat_rekap),
+                    "AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY pemasok.kode")
+                    .arg(kolom_jumlah(b), b.syarat_rekap, b.wajib ? gabung_produk(b) : QString()),
                 {core::sesi().user_id, b.kode_posting});
         });
 }

@@ -1,5 +1,6 @@
-// Collective deposits and withdrawals: the two batch forms share one design,
-// and everything that differs between them is a row of one parameter table
+// Collective deposits and withdrawals and the mandatory savings posting: the
+// three batch forms share one design, and everything that differs between them
+// is a row of one parameter table
 // (`bentuk_kolektif`). Three steps: the work list in the user's scratch rows
 // (`buat_daftar_kolektif`), the ticks kept in memory with running totals
 // (`DaftarKolektif`), and the recap that stores the ticks in `pemasok.status4`
@@ -25,12 +26,12 @@ class Connection;
 
 namespace savings {
 
-enum class Kolektif { Setoran, Penarikan };
+enum class Kolektif { Setoran, Penarikan, Wajib };
 
-// What the two forms do differently.
+// What the forms do differently.
 struct BentukKolektif {
     Kolektif jenis;
-    QString nama_form;       // SetoranKolektif / PenarikanKolektif
+    QString nama_form;       // SetoranKolektif / PenarikanKolektif / POTab
     QString caption;         // window caption
     QString judul;           // title label, also the recap's title
     QString penjelasan;      // the explanatory text
@@ -43,6 +44,16 @@ struct BentukKolektif {
     bool payroll;            // the "Payroll" box exists
     bool cek_saldo_mengendap;  // accounts of a product with a locked minimum are left out
     bool tampil_dikunci;     // "Tampilkan" is locked with the criteria after the recap
+    // The mandatory form: the list's amounts from the product joined by name
+    // (balance less the principal share, the product's fixed deposit, their
+    // sum), the recap storing the listed deposit in `nilaiproduk`, a remark.
+    bool wajib = false;
+    QString tidak_ada;       // the empty list's message
+    QString belum_ada;       // the empty posting set's message
+    QString tombol_rekap;    // caption of the recap button
+    QString keterangan;      // the remark's design text; empty: no remark box
+    // Control names that differ between the forms: the run, the backup, the search box.
+    QString nama_posting, nama_backup, nama_cari;
 };
 
 const BentukKolektif& bentuk_kolektif(Kolektif jenis);
@@ -70,7 +81,8 @@ QString uraian_kolektif(const db::Seleksi& s);
 struct PilihanKriteria {
     QStringList produk, sektor, sub_sektor, pengg_jawab;
 };
-PilihanKriteria pilihan_kriteria(db::Connection& conn);
+PilihanKriteria pilihan_kriteria(db::Connection& conn,
+                                 const BentukKolektif& b = bentuk_kolektif(Kolektif::Setoran));
 
 struct HasilDaftar {
     int baris = 0;     // scratch rows written
@@ -80,12 +92,13 @@ struct HasilDaftar {
 };
 
 inline constexpr const char* kTidakAdaData = "Tidak Ada Data...!!!";
+inline constexpr const char* kTidakAdaDataWajib = "Tidak Ada Data..!!";
 inline constexpr const char* kGagalDaftar = " preview gagal ";
 
 // Builds the current user's work list in `temp_report` (T1 code, T2 member
 // number, T3 name, n1 balance, n2 amount, n3 balance after, c1 the frozen tick,
 // 0 until the recap, T15 the run's kind) in one transaction. Throws a UserError with
-// "Tidak Ada Data...!!!" when the filter finds no account (the old rows stay),
+// the form's empty-list text when the filter finds no account (the old rows stay),
 // and with " preview gagal " when a withdrawal account names a product that
 // does not exist (nothing written).
 HasilDaftar buat_daftar_kolektif(db::Connection& conn, const BentukKolektif& b, const KriteriaKolektif& k);
@@ -115,7 +128,8 @@ public:
     double total_akhir() const { return total(5); }
 };
 
-// The recap: stores every listed account's tick in `pemasok.status4` (an
+// The recap: stores every listed account's tick in `pemasok.status4` (and on
+// the mandatory form the listed deposit in `nilaiproduk`; an
 // account the recap's conditions no longer find is left alone), marks the
 // ticked scratch rows as the frozen set (c1 = 1), and returns the recap rows
 // (kode, fax, nama, tabungan, batas_kredit, setor, akhir, status5) of the

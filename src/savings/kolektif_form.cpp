@@ -99,10 +99,10 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     btntampil = ui::tombol(this, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
     Check1 = ui::bernama(new QCheckBox(QStringLiteral("Pilih Semua"), this), QStringLiteral("Check1"));
     Check1->setChecked(true);
-    Text8 = ui::kotak_teks(this, QStringLiteral("Text8"));
-    Text8->setPlaceholderText(QStringLiteral("Pencarian Data"));
+    kotak_cari = ui::kotak_teks(this, bentuk_.nama_cari);
+    kotak_cari->setPlaceholderText(QStringLiteral("Pencarian Data"));
     auto* atas = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, ttgl, Text4, btntampil, Check1, Text8}) atas->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, ttgl, Text4, btntampil, Check1, kotak_cari}) atas->addWidget(w);
     utama->addLayout(atas);
     // Today and the last run of this kind, so that the clerk sees a second run in a month coming.
     const auto tampil = [](const std::optional<QDate>& d) {
@@ -111,7 +111,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     lblhariini = ui::bernama(new QLabel(tampil(core::hari_ini()), this), QStringLiteral("lblhariini"));
     lblterakhir = ui::bernama(
         new QLabel(core::ada_db() ? tampil(core::tanggal_posting(core::db(), bentuk_.kode_posting)) : QString(), this),
-        QStringLiteral("lblterakhir"));
+        bentuk_.wajib ? QStringLiteral("Label7") : QStringLiteral("lblterakhir"));
     auto* tanggal_run = new QHBoxLayout;
     tanggal_run->addWidget(new QLabel(QStringLiteral("Tanggal Hari Ini"), this));
     tanggal_run->addWidget(lblhariini);
@@ -160,26 +160,40 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     fl->addWidget(Command3);
     utama->addWidget(frame);
 
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
-    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
+    Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
+    Text1->setText(bentuk_.keterangan);
+    if (!bentuk_.keterangan.isEmpty()) {
+        auto* catatan = new QHBoxLayout;
+        catatan->addWidget(new QLabel(QStringLiteral("Keterangan Posting :"), this));
+        catatan->addWidget(Text1, 1);
+        utama->addLayout(catatan);
+    } else {
+        Text1->hide();
+    }
+
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), bentuk_.tombol_rekap);
+    tombol_backup = ui::tombol(this, bentuk_.nama_backup, QStringLiteral("Backup"));
     btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
+    tombol_posting = ui::tombol(this, bentuk_.nama_posting, QStringLiteral("Posting"));
     Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
-    utama->addLayout(ui::baris_tombol({Command2, Command4, btnexcel, Command1, Command5}));
+    const bool posting_4 = bentuk_.nama_posting == QLatin1String("Command4");
+    Command4 = posting_4 ? tombol_posting : tombol_backup;
+    Command1 = posting_4 ? tombol_backup : tombol_posting;
+    utama->addLayout(ui::baris_tombol({Command2, tombol_backup, btnexcel, tombol_posting, Command5}));
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
     P1->hide();
     utama->addWidget(P1);
-    for (QPushButton* b : {Command4, btnexcel, Command1}) b->setEnabled(false);
+    for (QPushButton* b : {tombol_backup, btnexcel, tombol_posting}) b->setEnabled(false);
 
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
         model_->pilih_semua(on);
         hitung_total();
     });
-    connect(Text8, &QLineEdit::returnPressed, this, [this] { cari(); });
+    connect(kotak_cari, &QLineEdit::returnPressed, this, [this] { cari(); });
     // Enter moves on from the date to "Tampilkan" and presses it; the search
     // box keeps Enter for its search.
-    Text8->setProperty("enterAction", true);
+    kotak_cari->setProperty("enterAction", true);
     // The top row in the order it reads: the date, then "Tampilkan".
     setTabOrder(DTPicker1, ttgl);
     setTabOrder(ttgl, Text4);
@@ -187,7 +201,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     ui::pasang_enter_tab(this);
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(btnexcel, &QPushButton::clicked, this, [this] { excel(); });
-    connect(Command4, &QPushButton::clicked, this, [] { core::buka_optimasi2(core::ModeSalin::Backup); });
+    connect(tombol_backup, &QPushButton::clicked, this, [] { core::buka_optimasi2(core::ModeSalin::Backup); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         QPointer<FormKolektif> self(this);
         ledger::Dperkiraan_sok::buka([self](const ledger::Akun& a) {
@@ -196,11 +210,11 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
             self->txtnama->setText(a.deskripsi);
         });
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
+    connect(tombol_posting, &QPushButton::clicked, this, [this] { posting(); });
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
 
     ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {
-        const PilihanKriteria p = pilihan_kriteria(core::db());
+        const PilihanKriteria p = pilihan_kriteria(core::db(), bentuk_);
         Combo1->addItems(p.produk);
         Combo2->addItems(p.sektor);
         Combo5->addItems(p.sub_sektor);
@@ -252,15 +266,17 @@ void FormKolektif::hitung_total() {
 void FormKolektif::kunci(bool terkunci) {
     for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame3, Check1}) w->setEnabled(!terkunci);
     if (bentuk_.tampil_dikunci) btntampil->setEnabled(!terkunci);
-    for (QPushButton* b : {Command4, btnexcel, Command1}) b->setEnabled(terkunci);
+    for (QPushButton* b : {tombol_backup, btnexcel, tombol_posting}) b->setEnabled(terkunci);
 }
 
 void FormKolektif::rekap() {
     const QString gagal = QString::fromLatin1(ledger::report::kGagalRekap);
     ui::jalankan(this, gagal, [&] {
         ledger::report::Data rekap = simpan_rekap_kolektif(core::db(), bentuk_, model_->d);
-        const JudulPostingsw judul =
-            bentuk_.jenis == Kolektif::Setoran ? judul_postingsw_setoran() : judul_postingsw_penarikan();
+        // The layout's design captions are the mandatory form's own.
+        const JudulPostingsw judul = bentuk_.wajib                         ? JudulPostingsw{}
+                                     : bentuk_.jenis == Kolektif::Setoran ? judul_postingsw_setoran()
+                                                                           : judul_postingsw_penarikan();
         ledger::report::pratinjau(laporan_postingsw(std::move(rekap), judul, core::hari_ini()), this);
         kunci(true);
     });
@@ -271,7 +287,7 @@ void FormKolektif::excel() { ledger::report::buka_excel(lembar_kolektif(bentuk_,
 void FormKolektif::cari() {
     const DaftarKolektif& d = model_->d;
     if (d.size() == 0) return;
-    const QString teks = Text8->text();
+    const QString teks = kotak_cari->text();
     const int mulai = (teks == cari_teks_ && cari_posisi_ >= 0) ? cari_posisi_ + 1 : 0;
     const int i = d.cari(teks, mulai);
     if (i < 0) {
@@ -296,7 +312,7 @@ void FormKolektif::closeEvent(QCloseEvent* e) {
 
 void FormKolektif::posting() {
     if (sibuk_) return;
-    MasukanPosting m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
+    MasukanPosting m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text(), Text1->text()};
     sibuk_ = true;
     HasilPosting h;
     bool ok = false;

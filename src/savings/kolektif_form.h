@@ -1,7 +1,7 @@
-// The two collective forms, one design over the parameter table of
-// `bentuk_kolektif`: criteria, the ticked work list with its totals and
-// search, "Cetak Rekap" that freezes the selection, then "Backup", "Excel"
-// and the run, "Posting".
+// The two collective forms and the mandatory savings posting, one design over
+// the parameter table of `bentuk_kolektif`: criteria, the ticked work list
+// with its totals and search, the recap that freezes the selection, then
+// "Backup", "Excel" and the run, "Posting".
 #pragma once
 
 #include "savings/kolektif.h"
@@ -26,11 +26,14 @@ public:
     ~FormKolektif() override;
 
     QDateEdit* DTPicker1;
-    QLineEdit *ttgl, *Text4, *Text8, *txtkode, *txtnama, *Text6, *Text5, *Text2;
+    QLineEdit *ttgl, *Text4, *txtkode, *txtnama, *Text6, *Text5, *Text2;
+    QLineEdit* kotak_cari;  // Text8, on the mandatory form Text7
+    QLineEdit* Text1;       // the remark; shown on the mandatory form only
     QRadioButton* Option7;
     QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chkTagihan, *Check1;
     QComboBox *Combo1, *Combo2, *Combo5, *Combo3;
     QPushButton *btntampil, *Command2, *btnexcel, *Command4, *Command1, *Command3, *Command5;
+    QPushButton *tombol_posting, *tombol_backup;  // Command1 and Command4, the other way round on the mandatory form
     QLabel* lbldipilih;
     QLabel *lblhariini, *lblterakhir;  // today and the last run of this kind, "dd-MMM-yyyy"
     QProgressBar* P1;

@@ -27,12 +27,18 @@ struct Calon {
 
 // The frozen set as the accounts hold it now, read in one statement under the
 // lock and kept in memory, since the loop writes the same rows.
-std::vector<Calon> baca_beku(db::Connection& conn, const QString& jenis) {
+std::vector<Calon> baca_beku(db::Connection& conn, const BentukKolektif& b) {
+    const QString& jenis = b.kode_posting;
     std::vector<Calon> out;
     // Sized first: growing a vector of a hundred thousand accounts moves them all several times.
     out.reserve(size_t(ledger::report::jumlah_beku(conn, jenis)));
-    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, pemasok.nilaiproduk %2 ORDER BY pemasok.kode")
-                                 .arg(kKolomRekening, sql_set_beku()),
+    // The mandatory deposit is the one this user's list showed and the recap
+    // stored: another user's recap since then may have written its own into
+    // `nilaiproduk`.
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, %3 %2 ORDER BY pemasok.kode")
+                                 .arg(kKolomRekening, sql_set_beku(),
+                                      b.wajib ? QStringLiteral("COALESCE(temp_report.n2, 0)")
+                                              : QStringLiteral("pemasok.nilaiproduk")),
                              {core::sesi().user_id, jenis});
     // The last two columns follow the account's own.
     while (q.next()) out.push_back({rekening_dari(q), q.value(11).toString(), q.value(12).toDouble()});
@@ -43,6 +49,7 @@ std::vector<Calon> baca_beku(db::Connection& conn, const QString& jenis) {
 // been closed, blocked or emptied since the recap.
 bool masih_layak(const BentukKolektif& b, const Calon& c, const ProdukRun* p) {
     const Rekening& r = c.r;
+    if (b.wajib) return r.jenis == QLatin1String("w") && sama(r.status2, "a") && sama(r.status5, "n");
     if (r.jenis != QLatin1String("t") || sama(r.status2, "ta") || !sama(r.status5, "n")) return false;
     if (b.jenis == Kolektif::Setoran) return sama(c.status3, "y");
     return r.tabungan > 0 && p && p->saldo <= 0;
@@ -52,7 +59,7 @@ bool masih_layak(const BentukKolektif& b, const Calon& c, const ProdukRun* p) {
 // set, before anything is written, so the lock goes back.
 class TakAdaRekening : public core::DitolakSebelumTulis {
 public:
-    TakAdaRekening() : core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaData), QString()) {}
+    explicit TakAdaRekening(const QString& teks) : core::DitolakSebelumTulis(teks, QString()) {}
 };
 
 }  // namespace
@@ -63,16 +70,20 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
         throw core::UserError(kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
     HasilPosting h;
     const bool setoran = b.jenis == Kolektif::Setoran;
-    KerangkaRun k{b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPosting)};
+    const bool wajib = b.wajib;
+    KerangkaRun k{b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPosting),
+                  wajib ? KelompokRun::Wajib : KelompokRun::Sukarela};
     k.ada = [&b](db::Connection& c) {
-        if (!ada_rekening_beku(c, b)) throw core::UserError(QString::fromLatin1(kBelumAdaData), QString());
+        if (!ada_rekening_beku(c, b)) throw core::UserError(b.belum_ada, QString());
     };
+    // The mandatory run's remark and description, cut as the card's column holds them.
+    const QString keterangan_wajib = (m.catatan + QLatin1Char(' ') + m.uraian).left(50);
     k.akun = QStringList{m.perkiraan};
     k.produk = [&b](db::Connection& c) { return produk_set_beku(c, b.kode_posting); };
     h.dijalankan = jalankan_run(
         conn, k,
         [&](Run& run) {
-            std::vector<Calon> calon = baca_beku(conn, b.kode_posting);
+            std::vector<Calon> calon = baca_beku(conn, b);
             const int jumlah_calon = int(calon.size());
 
             // Which accounts still qualify is known before anything is
@@ -88,9 +99,10 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 if (!layak[i]) continue;
                 ++jumlah_layak;
                 produk << calon[i].r.produk;
-                periksa_jumlah_run(calon[i].r.kode, setoran ? calon[i].nilaiproduk : calon[i].r.tabungan, total_sen);
+                periksa_jumlah_run(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan,
+                                   total_sen);
             }
-            if (jumlah_layak == 0) throw TakAdaRekening();
+            if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);
             produk.removeDuplicates();
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
 
@@ -99,7 +111,9 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             BarisKartu kartu;
             kartu.tanggal = m.tanggal;
             kartu.no_ref = QStringLiteral("AUTO");
-            kartu.keterangan = setoran ? QStringLiteral("STR-SETORAN (AUTO)") : QStringLiteral("PNR-PENARIKAN (AUTO)");
+            kartu.keterangan = wajib     ? keterangan_wajib
+                               : setoran ? QStringLiteral("STR-SETORAN (AUTO)")
+                                         : QStringLiteral("PNR-PENARIKAN (AUTO)");
             kartu.ket = m.uraian.left(50);
             kartu.nomor_jurnal = run.gl();
             const QString aktif = QStringLiteral("p");
@@ -110,7 +124,13 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 const ProdukRun* p = produk_calon[size_t(i)];
                 if (layak[size_t(i)]) {
                     double jumlah = 0;
-                    if (setoran) {
+                    if (wajib) {
+                        // Only the balance moves: the tick and the deposit stay
+                        // for next month's run.
+                        jumlah = core::bulat_sen(c.nilaiproduk);
+                        r.tabungan = core::bulat_sen(r.tabungan + jumlah);
+                        kartu.kredit = jumlah;
+                    } else if (setoran) {
                         // Interest since the last movement needs the product's rate.
                         if (!p && r.tanggal.isValid())
                             throw std::runtime_error("the product of a savings account is missing");
@@ -127,8 +147,12 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                         r.batas_kredit = 0.0;
                         kartu.debet = jumlah;
                     }
-                    r.Status = aktif;
-                    simpan_rekening(conn, r);
+                    if (wajib) {
+                        conn.send(QStringLiteral("UPDATE pemasok SET tabungan = ? WHERE kode = ?"), {r.tabungan, r.kode});
+                    } else {
+                        r.Status = aktif;
+                        simpan_rekening(conn, r);
+                    }
                     kartu.nomor = run.pn();
                     catat_kartu_simpanan(conn, r, kartu);
 
@@ -141,11 +165,12 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             const double t = run.total.total();
             std::vector<ledger::BarisJurnal> baris;
             baris.reserve(size_t(run.total.size()) + 1);
-            baris.push_back({m.perkiraan, m.deskripsi, setoran ? t : 0, setoran ? 0 : t});
-            run.total.tambah_baris(baris, setoran ? ledger::Sisi::Kredit : ledger::Sisi::Debet);
+            const bool masuk = setoran || wajib;
+            baris.push_back({m.perkiraan, m.deskripsi, masuk ? t : 0, masuk ? 0 : t});
+            run.total.tambah_baris(baris, masuk ? ledger::Sisi::Kredit : ledger::Sisi::Debet);
             const QString judul = setoran ? QStringLiteral("POSTING SETORAN : ") : QStringLiteral("POSTING PENARIKAN : ");
-            run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("-"), (judul + m.uraian).left(50), t,
-                              QStringLiteral("ht"), {}},
+            run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("-"), wajib ? keterangan_wajib : (judul + m.uraian).left(50),
+                              t, QStringLiteral("ht"), {}},
                              baris);
             h.total = t;
             h.nomor_jurnal = run.gl();

@@ -29,6 +29,7 @@ struct MasukanPosting {
     QDate tanggal;                 // the posting date: card lines, accounts, journal
     QString perkiraan, deskripsi;  // the contra account, as the picker gave it
     QString uraian;                // the selection description
+    QString catatan;               // the remark of the mandatory form
 };
 
 struct HasilPosting {
@@ -45,15 +46,19 @@ inline constexpr const char* kGagalPosting = " Ada kesalahan Proses ...";
 using KemajuanPosting = std::function<void(int selesai, int jumlah)>;
 
 // The run. Refuses with "Data harus dilengkapi ! " when the contra account is
-// empty and with " Belum ada data !" when the recap froze no account, nothing
+// empty and with the form's empty-set text when the recap froze no account, nothing
 // written. Then the guard of the form's kind asks before a second run in the
 // month; No gives `dijalankan` false and nothing is written. Under the lock
 // every account of the set is read again and one that no longer qualifies is
-// left out; when none is left, " Belum ada data !"; an account the journal
+// left out; when none is left, the same text; an account the journal
 // would name that is missing gives the posting's refusal ("Data tidak
 // ditemukan : " and the number); both give the lock back. Any other failure
 // after the lock: " Ada kesalahan Proses ..." (a refusal in the system's own
 // words comes back as it is), nothing kept, lock taken.
+//
+// The mandatory run credits each account the deposit this user's list showed
+// and the recap stored, and changes nothing else on the account; its card lines and
+// journal carry the remark and the selection description.
 HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
                               const KemajuanPosting& kemajuan = {});
 

@@ -148,27 +148,37 @@ TEST_F(BayarAngsuranTest, OpeningReadsTheLastRunTheLogoAndDistinctSortedValues) 
     EXPECT_EQ(p.pilihan.pekerjaan, QStringList{"GURU"});
 }
 
-TEST_F(BayarAngsuranTest, BothWindowsOpenWithTheirTextsDatesAndLists) {
+TEST_F(BayarAngsuranTest, EveryWindowOpensWithItsTextsDatesAndLists) {
     pin({"F1", "KMK", "DAGANG", "PASAR", "Budi", "GURU", QVariant()});
-    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('pba', '2024-02-29')");
+    pin({"S1", "KUR", "DAGANG", "PASAR", "Budi", "GURU", QVariant(), 1000, "st"});
+    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('pba', '2024-02-29'), ('ptb', '2024-02-29')");
     const struct {
         const char *nama, *caption, *judul, *terakhir;
         int kolom, produk;
-    } kasus[] = {{"POFlat", "Pembayaran Angsuran Flat Otomatis", "Posting pembayaran angsuran Flat (Kolektif)", "", 11, 1},
-                 {"POAnui", "Pembayaran Angsuran Anuitas ", "Posting pembayaran angsuran Anuitas", "29", 12, 0}};
+        const char* penjelasan;  // from its method on
+    } kasus[] = {{"POFlat", "Pembayaran Angsuran Flat Otomatis", "Posting pembayaran angsuran Flat (Kolektif)", "", 11, 1,
+                  "flat secara"},
+                 {"POAnui", "Pembayaran Angsuran Anuitas ", "Posting pembayaran angsuran Anuitas", "29", 12, 0,
+                  "Anuitas secara"},
+                 {"POEfek", "Posting Pembayaran Piutang Efektif", "Posting pembayaran angsuran Pinjaman Efektif", "",
+                  12, 0, "EFEKTIF  secara"},
+                 {"POST", "Pembayaran Angsuran Pinjaman Tanpa Bunga", "Posting pembayaran angsuran Pinjaman Tanpa Jasa",
+                  "29", 11, 1, "ST (Tanpa Jasa)  secara"}};
     for (const auto& c : kasus) {
         SCOPED_TRACE(c.nama);
         FormAngsuran* f = buka(c.nama);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->windowTitle(), c.caption);
         EXPECT_EQ(f->Label9->text(), c.judul);
-        EXPECT_TRUE(f->Label8->text().startsWith("Proses memasukan angsuran semua peminjam dengan jenis "));
+        EXPECT_EQ(f->Label8->text(),
+                  QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis %1 bersamaan, hilangkan tanda "
+                                 "cawang, di depan nama peminjam yang tidak melakukan pembayaran")
+                      .arg(c.penjelasan));
         EXPECT_EQ(f->ttgl->text(), QLocale().toString(kTanggal, "dd-MMM-yy"));
         EXPECT_EQ(f->tanggal(), kTanggal);
         EXPECT_EQ(f->Label7->text(),
                   *c.terakhir ? QLocale().toString(QDate(2024, 2, 29), "dd-MMM-yyyy") : QString());
         EXPECT_EQ(f->ListView1->model()->columnCount(), c.kolom);
-        EXPECT_EQ(f->ListView1->model()->headerData(5, Qt::Horizontal).toString(), "Total  Angsuran");
         EXPECT_EQ(f->Combo1->count(), c.produk) << "the method's own loans only";
         EXPECT_TRUE(f->Check1->isChecked());
         EXPECT_EQ(f->Text4->text(), "Text4");
@@ -180,11 +190,12 @@ TEST_F(BayarAngsuranTest, BothWindowsOpenWithTheirTextsDatesAndLists) {
     }
 }
 
-TEST_F(BayarAngsuranTest, AUserWithoutTheRightCannotOpenEitherWindow) {
+// The no-interest window has no position of its own: the loans' menu (16) above it decides.
+TEST_F(BayarAngsuranTest, AUserWithoutTheRightCannotOpenTheWindow) {
     const struct {
         const char* nama;
         int posisi;
-    } kasus[] = {{"POFlat", 49}, {"POAnui", 50}};
+    } kasus[] = {{"POFlat", 49}, {"POAnui", 50}, {"POEfek", 51}, {"POST", 16}};
     for (const auto& c : kasus) {
         QString flag(68, QLatin1Char('1'));
         flag[c.posisi - 1] = QLatin1Char('0');
@@ -296,7 +307,7 @@ TEST_F(BayarAngsuranTest, PickersFillTheirBoxesAndTheFlatWindowMovesOnToCommand6
     const struct {
         const char* nama;
         bool fokus;
-    } kasus[] = {{"POFlat", true}, {"POAnui", false}};
+    } kasus[] = {{"POFlat", true}, {"POAnui", false}, {"POEfek", false}, {"POST", false}};
     for (const auto& c : kasus) {
         SCOPED_TRACE(c.nama);
         FormAngsuran* f = buka(c.nama);

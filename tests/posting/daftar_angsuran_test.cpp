@@ -320,4 +320,71 @@ TEST_F(DaftarAngsuranTest, WindowListsTotalsSearchesAndGuardsThePostingSet) {
     form->close();
 }
 
+// What the four windows' lists differ in, over one fixture per method: a
+// regular loan, one with interest below 0 and one owing exactly 1; and what
+// "Tampilkan" asks and keeps.
+TEST_F(DaftarAngsuranTest, FourProfilesListNegativeInterestOneT9ColumnsAndQuestions) {
+    const struct {
+        MetodeAngsuran m;
+        const char *nama, *kode;
+        QStringList daftar;  // listed codes
+        double satu;         // "Dibulatkan" of the loan owing 1
+        bool t9;
+        int kolom;
+        const char* judul5;  // heading of the instalment column
+        bool rincian;        // "Pokok" and "Jasa" show
+        int tanya;           // questions of "Tampilkan"
+    } kasus[] = {
+        {MetodeAngsuran::Flat, "POFlat", "f", {"X1", "XS"}, 1, true, 11, "Total  Angsuran", true, 2},
+        {MetodeAngsuran::Anuitas, "POAnui", "an", {"X1", "XS"}, 1, true, 12, "Total  Angsuran", true, 2},
+        {MetodeAngsuran::Efektif, "POEfek", "mn", {"X1", "XN", "XS"}, 1, true, 12, "Total  Angsuran", true, 2},
+        {MetodeAngsuran::TanpaBunga, "POST", "st", {"X1", "XN", "XS"}, 100, false, 11, "Angsuran", false, 1},
+    };
+    for (const auto& c : kasus) {
+        SCOPED_TRACE(c.nama);
+        conn().execute("DELETE FROM pelanggan");
+        pin("X1", c.kode, 1200000, 1.5, 12, 1000000, 15000);
+        pin("XN", c.kode, 1200000, 1.5, 12, 900000, -500);
+        pin("XS", c.kode, 1200000, 1.5, 12, 1, 0);
+
+        auto* form = dynamic_cast<FormAngsuran*>(ui::forms().open(c.nama));
+        ASSERT_TRUE(form);
+        form->DTPicker1->setDate(kTanggal);
+        pilihan_angsuran(c.m) = {};
+        prompter_.clear();
+        prompter_.answer(true);
+        prompter_.answer(true);  // the interest as billed: the negative one stays negative
+        QTest::mouseClick(form->btntampil, Qt::LeftButton);
+        ASSERT_EQ(int(prompter_.shown.size()), c.tanya);
+        EXPECT_EQ(prompter_.shown[0].title, "Konfirmasi Pembulatan Angusran");
+        EXPECT_EQ(prompter_.shown[0].text, c.tanya == 1 ? "Apakah Anda ingin memakai pembulatan angsuran..??"
+                                                        : "Yes (Y) : Memakai pembulatan angsuran\n"
+                                                          "No (N) : Tidak memakai pembulatan angsuran");
+        EXPECT_EQ(pilihan_angsuran(c.m).pembulatan, "genap");
+        EXPECT_EQ(pilihan_angsuran(c.m).acuan_bunga, c.tanya == 2 ? "bunga" : "") << "no interest keeps no choice";
+        prompter_.answers.clear();
+
+        const DaftarAngsuran& d = form->daftar();
+        QStringList kode;
+        for (int i = 0; i < d.size(); ++i) kode << d.baris(i).kode;
+        EXPECT_EQ(kode, c.daftar);
+        const BarisAngsuran& satu = d.baris(d.size() - 1);
+        EXPECT_DOUBLE_EQ(satu.angsuran.toDouble(), 1);
+        EXPECT_DOUBLE_EQ(satu.dibulatkan.toDouble(), c.satu);
+        EXPECT_EQ(!conn().scalar("SELECT T9 FROM temp_report WHERE user_id = '01' AND T1 = 'X1'").isNull(), c.t9);
+
+        QAbstractItemModel* m = form->ListView1->model();
+        EXPECT_EQ(m->columnCount(), c.kolom);
+        EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), c.judul5);
+        for (int k : {3, 4}) EXPECT_EQ(form->ListView1->isColumnHidden(k), !c.rincian) << k;
+        if (!c.rincian) {
+            EXPECT_GT(form->ListView1->columnWidth(2), form->ListView1->columnWidth(1) * 2) << "Nama takes their room";
+            // Hidden, the interest and principal are still summed in Text1 and Text2.
+            EXPECT_EQ(form->Text1->text(), core::format_angka(200001));
+            EXPECT_EQ(form->Text2->text(), core::format_angka(0));
+        }
+        form->close();
+    }
+}
+
 }  // namespace

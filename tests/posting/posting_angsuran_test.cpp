@@ -299,6 +299,94 @@ TEST_F(PostingAngsuranTest, AnnuityExactRunClosesALoanAtZeroWithoutRoundingLine)
     EXPECT_TRUE(kolom("posting", "tanggal", "pa").toString().isEmpty());
 }
 
+// Effective loans, P 12.000.000 at 1,5 % over 12 (P / n 1.000.000), interest
+// computed again on the declining balance, pm 300.000, exact instalments:
+//   E1 owes 6.000.000: 1.000.000 + 90.000
+//   E2 owes   500.000:   500.000 +  7.500 (the rest of the balance)
+//   E3 owes   250.000, not above pm: no interest, the closing instalment 250.000
+// KMK 1.750.000, interest 97.500, debit 1.847.500.
+TEST_F(PostingAngsuranTest, EffectiveRunOnTheDecliningBalanceClosesALoan) {
+    const BentukAngsuran& efektif = bentuk_angsuran(MetodeAngsuran::Efektif);
+    core::simpan_setelan(conn(), "pm", 300000, {});
+    pin({"E1", "mn", 12e6, 1.5, 12, 6e6, 0.0, 0.0, 0.0});
+    pin({"E2", "mn", 12e6, 1.5, 12, 500000, 0.0, 0.0, 0.0});
+    pin({"E3", "mn", 12e6, 1.5, 12, 250000, 0.0, 0.0, 0.0, "KMK", 11});
+    const DaftarAngsuran d = tampil(efektif, "tidak");
+    MasukanAngsuran m = masukan("ganjil");
+    m.perkiraan1.clear();
+    m.deskripsi1.clear();
+
+    const HasilPostingAngsuran h = posting_angsuran(conn(), efektif, m, set_dari(efektif, d));
+    EXPECT_EQ(h.pinjaman, 3);
+    EXPECT_DOUBLE_EQ(h.total, 1847500);
+    const struct {
+        const char* kode;
+        double kredit, bunga, pinjaman, totalbunga, ke;
+    } harap[] = {{"E1", 1090000, 90000, 4910000, -90000, 4},
+                 {"E2", 507500, 7500, -7500, -7500, 4},
+                 {"E3", 250000, 0, 0, 0, 12}};
+    for (const auto& x : harap) {
+        SCOPED_TRACE(x.kode);
+        EXPECT_DOUBLE_EQ(kolom("piutang", "kredit", x.kode, "kode_pelanggan").toDouble(), x.kredit);
+        EXPECT_DOUBLE_EQ(kolom("piutang", "bunga", x.kode, "kode_pelanggan").toDouble(), x.bunga);
+        EXPECT_TRUE(kolom("piutang", "ke", x.kode, "kode_pelanggan").isNull()) << "no instalment number on the card";
+        EXPECT_DOUBLE_EQ(kolom("pelanggan", "pinjaman", x.kode).toDouble(), x.pinjaman);
+        EXPECT_DOUBLE_EQ(kolom("pelanggan", "totalbunga", x.kode).toDouble(), x.totalbunga);
+        EXPECT_DOUBLE_EQ(kolom("pelanggan", "ke", x.kode).toDouble(), x.ke) << "the loan's count still rises";
+    }
+    EXPECT_EQ(kolom("hjurnal", "no_ref", "GL04240100008", "nomor").toString(), "Auto");
+    EXPECT_EQ(kolom("hjurnal", "keterangan", "GL04240100008", "nomor").toString(), "POSTING ANGSURAN EFEK :Semua");
+    jurnal("GL04240100008", {{"01.100", "Kas", 1847500, 0},
+                             {"01.200", "Piutang KMK", 0, 1750000},
+                             {"01.130", "Piutang Jasa", 0, 97500}});
+    EXPECT_EQ(kolom("posting", "tanggal", "pmn").toString(), "2024-03-15");
+    EXPECT_TRUE(kolom("posting", "tanggal", "pa").toString().isEmpty());
+}
+
+// No-interest loans, rounded up to hundreds; S1 still holds an interest part
+// from an earlier run, which the computation clears:
+//   S1 KMK P 1.200.000 / 12: 100.000                  (+0)
+//   S2 KUR P 1.000.000 / 12:  83.333,33 -> 83.400      (+66,67)
+//   S3 KMK owes 1:                   1 -> 100          (+99)
+// KMK 100.001, KUR 83.333,33, rounding 165,67, debit 183.500; no interest line.
+TEST_F(PostingAngsuranTest, NoInterestRoundedRunBooksTheRoundingIncomeAndNoInterestLine) {
+    const BentukAngsuran& tanpa = bentuk_angsuran(MetodeAngsuran::TanpaBunga);
+    pin({"S1", "st", 1200000, 0, 12, 1e6, 0.0, 5000.0, 0.0});
+    pin({"S2", "st", 1e6, 0, 12, 500000, 0.0, 0.0, 0.0, "KUR", 5});
+    pin({"S3", "st", 1200000, 0, 12, 1, 0.0, 0.0, 0.0});
+    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('ptb', '2024-02-15')");
+    const DaftarAngsuran d = tampil(tanpa, "");
+
+    const HasilPostingAngsuran h = posting_angsuran(conn(), tanpa, masukan(), set_dari(tanpa, d));
+    EXPECT_EQ(h.pinjaman, 3);
+    EXPECT_DOUBLE_EQ(h.total, 183500);
+    const struct {
+        const char* kode;
+        double kredit;
+        int ke;
+    } harap[] = {{"S1", 100000, 3}, {"S2", 1e6 / 12, 5}, {"S3", 1, 3}};
+    for (const auto& x : harap) {
+        SCOPED_TRACE(x.kode);
+        EXPECT_NEAR(kolom("piutang", "kredit", x.kode, "kode_pelanggan").toDouble(), x.kredit, 1e-6);
+        EXPECT_NEAR(kolom("piutang", "pokok", x.kode, "kode_pelanggan").toDouble(), x.kredit, 1e-6);
+        EXPECT_EQ(kolom("piutang", "bunga", x.kode, "kode_pelanggan").toDouble(), 0);
+        EXPECT_EQ(kolom("piutang", "ke", x.kode, "kode_pelanggan").toInt(), x.ke) << "the count before the payment";
+        EXPECT_DOUBLE_EQ(kolom("pelanggan", "ke", x.kode).toDouble(), x.ke + 1);
+    }
+    EXPECT_EQ(kolom("pelanggan", "pinjaman", "S3").toDouble(), 0);
+    EXPECT_EQ(kolom("hjurnal", "no_ref", "GL04240100008", "nomor").toString(), "auto");
+    EXPECT_EQ(kolom("hjurnal", "keterangan", "GL04240100008", "nomor").toString(),
+              "POSTING ANGSURAN TANPA BUNGA: Semua");
+    EXPECT_DOUBLE_EQ(kolom("hjurnal", "jumlah", "GL04240100008", "nomor").toDouble(), 183500);
+    jurnal("GL04240100008", {{"01.100", "Kas", 183500, 0},
+                             {"01.200", "Piutang KMK", 0, 100001},
+                             {"01.210", "Piutang KUR", 0, 83333.33},
+                             {"04.200", "Pendapatan Pembulatan", 0, 165.67}});
+    EXPECT_EQ(test::total_akun(conn(), "01.130").saldo1, 50000) << "the interest receivable untouched";
+    EXPECT_NEAR(test::total_akun(conn(), "03.900").saldo1, 165.67, 1e-9) << "the rounding income moves the result";
+    EXPECT_EQ(kolom("posting", "tanggal", "ptb").toString(), "2024-03-15");
+}
+
 // After the list: L2 paid at the desk, L3 paid off there, L4 billed by the
 // interest posting; another workstation's "Tampilkan" rewrote L1's parts and tick. L1
 // is paid as listed; the others are named. Without interest the interest line

@@ -209,7 +209,7 @@ TEST_F(RekapAngsuranTest, WorkbookTickedRowsInListOrderWithTotals) {
     d.urut(1, false);  // by code, descending: 009, 008, 007
     d.centang(1, false);  // 008
     const QString path = QDir(dir_.path()).filePath("angsuran.xlsx");
-    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(d)));
+    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(flat(), d)));
     const test::LembarXlsx x = test::baca_xlsx(path);
     const QStringList judul{"No. Pinjaman", "Nama", "Realisasi", "Jangka Waktu", "Suku Jasa", "Angsuran Pokok",
                             "Angsuran Jasa", "Total Angsuran", "Total Angsuran (Pembulatan)"};
@@ -237,11 +237,66 @@ TEST_F(RekapAngsuranTest, WorkbookTickedRowsInListOrderWithTotals) {
     EXPECT_EQ(x.sel.count("A5") + x.sel.count("F5"), 0u);
 
     d.pilih_semua(false);
-    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(d)));
+    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(flat(), d)));
     const test::LembarXlsx kosong = test::baca_xlsx(path);
     EXPECT_EQ(kosong.sel.at("F2").isi.toDouble(), 0);
     EXPECT_TRUE(kosong.sel.at("F2").angka);
     EXPECT_EQ(kosong.sel.count("A2") + kosong.sel.count("F3"), 0u);
+}
+
+// The effective and no-interest prints: the no-interest recap leaves out the
+// rate and interest while its rows keep them; both round an instalment of 1
+// on the receipts; only the effective receipts show the rounded line under
+// "ganjil"; the no-interest workbook writes 0 as the interest total.
+TEST_F(RekapAngsuranTest, EffectiveAndNoInterestRecapReceiptsAndWorkbook) {
+    const BentukAngsuran& efektif = bentuk_angsuran(MetodeAngsuran::Efektif);
+    const BentukAngsuran& tanpa = bentuk_angsuran(MetodeAngsuran::TanpaBunga);
+    SetAngsuran s;
+    s.uraian = QStringLiteral("Semua");
+    s.baris = {baris("S1", 83333.33, 0, 1000000, 12, 5, 0), baris("S2", 1, 0, 1200000, 12, 11, 0)};
+    s.baris[0].jasa = 12.5;  // a stale interest part the print must not show
+    auto lap = rekap_angsuran(conn(), tanpa, s, QStringLiteral("genap"), kTanggal);
+    ASSERT_TRUE(lap);
+    const Rekaman r = lap->rekam();
+    EXPECT_EQ(r.teks(0, "labeljudul"), "Angsuran Pinjaman TANPA BUNGA");
+    for (const char* nama : {"Label5", "Label7", "Text5", "Text7", "Function1"})
+        EXPECT_TRUE(semua(r, nama).isEmpty()) << nama;
+    EXPECT_EQ(r.teks(0, "Label8"), "Total  :");
+    EXPECT_EQ(semua(r, "Text8"), (QStringList{"83.400,00", "100,00"}));
+    EXPECT_EQ(lap->data().nilai(0, lap->data().indeks(QStringLiteral("n4"))).toDouble(), 12.5) << "the row still carries the interest";
+    test::cocok_golden(QStringLiteral("posting/POSTANG_tanpa_bunga.txt"), r.daftar());
+    // The effective recap prints every column.
+    const Rekaman re = rekap_angsuran(conn(), efektif, s, QStringLiteral("genap"), kTanggal)->rekam();
+    EXPECT_EQ(re.teks(0, "labeljudul"), "Angsuran Pinjaman EFEKTIF");
+    EXPECT_EQ(semua(re, "Text7").size(), 2);
+
+    // Receipts under "ganjil": 1 shows as 100 in both; the rounded line only in the effective ones.
+    const struct {
+        const BentukAngsuran& b;
+        bool garis;
+    } bukti[] = {{efektif, true}, {tanpa, false}};
+    for (const auto& k : bukti) {
+        SCOPED_TRACE(k.b.nama_form.toStdString());
+        conn().execute("DELETE FROM pelanggan");
+        for (const char* kode : {"S1", "S2"}) pin(kode, k.b.kode_metode.toLatin1().constData(), 1200000, 12, 1000, 0);
+        const Rekaman g = bukti_angsuran(conn(), k.b, s, false, QStringLiteral("ganjil")).rekam();
+        EXPECT_EQ(semua(g, "Text11").last(), "# Seratus Rupiah #");
+        for (const char* nama : {"Label31", "Label32", "Text10"}) EXPECT_EQ(semua(g, nama).isEmpty(), !k.garis) << nama;
+        if (k.garis) EXPECT_EQ(semua(g, "Text10"), (QStringList{"83.400,00", "100,00"}));
+    }
+
+    DaftarAngsuran d(tanpa);
+    for (const BarisAngsuran& b : s.baris) d.tambah(b);
+    const QString path = QDir(dir_.path()).filePath("tanpa.xlsx");
+    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(tanpa, d)));
+    const test::LembarXlsx x = test::baca_xlsx(path);
+    EXPECT_EQ(x.sel.at("G1").isi, "Angsuran Jasa");
+    EXPECT_EQ(x.sel.at("G2").isi.toDouble(), 12.5) << "a row keeps the list's interest";
+    EXPECT_TRUE(x.sel.at("G4").angka);
+    EXPECT_EQ(x.sel.at("G4").isi.toDouble(), 0);
+    EXPECT_NEAR(x.sel.at("F4").isi.toDouble(), 83334.33, 1e-6);
+    ledger::report::tulis_workbook(path, lembar_angsuran(d, total_ekspor(efektif, d)));
+    EXPECT_EQ(test::baca_xlsx(path).sel.at("G4").isi.toDouble(), 12.5) << "the effective totals carry it";
 }
 
 class RekapFormTest : public RekapAngsuranTest {

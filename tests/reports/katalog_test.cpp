@@ -88,7 +88,8 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a25", "Flaporan2", "cmdaruskas"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
-        {"c12", "FLaporan8", "Command1"},
+        {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
+        {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
     };
     // A code whose report is built has its case here (a7, at once, in neraca_grup_test.cpp).
     for (const BarisKode& b : tabel_kode())

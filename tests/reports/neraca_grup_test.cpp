@@ -9,6 +9,7 @@
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "savings/pratinjau.h"
+#include "reports/bagan_laporan.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -43,9 +44,7 @@ protected:
             .detail("04.100", "PENDAPATAN", 0, "Jasa")
             .detail("06.100", "BIAYA", 0, "Biaya Umum")
             .laba("03.900");
-        conn().execute("UPDATE coa SET kode = 'n', kode2 = '1', sak = CASE grup WHEN 'AKTIVA' THEN 'ASET' "
-                       "WHEN 'HUTANG' THEN 'KEWAJIBAN' ELSE 'EKUITAS' END WHERE grup IN ('AKTIVA', 'HUTANG', 'MODAL')");
-        conn().execute("UPDATE coa SET kode = 'r', kode2 = 'a', sak = grup WHERE grup NOT IN ('AKTIVA', 'HUTANG', 'MODAL')");
+        test::bagian_laporan(conn());
         conn().execute("UPDATE coa SET grup2 = 'Aset Lancar' WHERE perkiraan IN ('01.011', '01.012', '01.100', '01.110', "
                        "'01.200', '01.300')");
         conn().execute("UPDATE coa SET grup3 = 'Kas dan Bank' WHERE perkiraan IN ('01.100', '01.110')");
@@ -53,7 +52,7 @@ protected:
         conn().execute("UPDATE coa SET grup2 = 'Kewajiban Lancar', grup3 = 'Simpanan' WHERE perkiraan = '02.100'");
         conn().execute("UPDATE coa SET grup2 = 'Tidak Ada', grup3 = 'Simpanan' WHERE perkiraan = '02.200'");
         const auto j = [&](const char* nomor, QDate t, const char* d, const char* k, double x) {
-            test::Jurnal(conn(), nomor, t).debet(d, x).kredit(k, x).catat();
+            test::jurnal_dua(conn(), nomor, t, d, k, x);
         };
         j("J1", {2024, 1, 10}, "01.100", "02.100", 1000000);
         j("J2", {2024, 1, 12}, "01.200", "01.100", 300000);

@@ -7,6 +7,7 @@
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "reports/saldo.h"
+#include "reports/bagan_laporan.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -41,11 +42,9 @@ protected:
             .detail("07.100", "PENDAPATAN LAIN", 0, "Lain")
             .detail("09.100", "PAJAK", 0, "Pajak")
             .laba("03.900");
-        conn().execute("UPDATE coa SET kode = 'n', kode2 = '1', sak = CASE grup WHEN 'AKTIVA' THEN 'ASET' "
-                       "WHEN 'HUTANG' THEN 'KEWAJIBAN' ELSE 'EKUITAS' END WHERE grup IN ('AKTIVA', 'HUTANG', 'MODAL')");
-        conn().execute("UPDATE coa SET kode = 'r', kode2 = 'a', sak = grup WHERE grup NOT IN ('AKTIVA', 'HUTANG', 'MODAL')");
+        test::bagian_laporan(conn());
         const auto j = [&](const char* nomor, QDate t, const char* d, const char* k, double x) {
-            test::Jurnal(conn(), nomor, t).debet(d, x).kredit(k, x).catat();
+            test::jurnal_dua(conn(), nomor, t, d, k, x);
         };
         j("J1", {2024, 1, 10}, "01.100", "03.100", 1000000);
         j("J2", {2024, 1, 20}, "01.200", "01.100", 300000);

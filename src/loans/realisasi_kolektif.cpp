@@ -1,0 +1,467 @@
+#include "loans/realisasi_kolektif.h"
+
+#include "core/batas_jumlah.h"
+#include "core/error.h"
+#include "core/helpers.h"
+#include "core/nomor.h"
+#include "core/session.h"
+#include "core/tanggal_posting.h"
+#include "core/tanggal_transaksi.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/jurnal.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "ledger/total_akun.h"
+#include "loans/angsuran.h"
+#include "loans/bukti_angs.h"
+#include "loans/kartu_pinjaman.h"
+#include "loans/transaksi_pinjaman.h"
+#include "savings/penabung.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <vector>
+
+namespace loans {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kSyaratCalon = QStringLiteral("status2 = 'a' AND batas_kredit > 0 AND pinjaman = 0 AND totalbunga = 0");
+
+using Kolom = KolomKerja<BarisRealisasi>;
+
+std::vector<Kolom> kolom_realisasi() {
+    Kolom bunga{QStringLiteral("Bunga"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisRealisasi::bunga};
+    bunga.angka = true;
+    Kolom waktu{QStringLiteral("Waktu"), QStringLiteral("Jangka Waktu"), 12.57, nullptr, &BarisRealisasi::waktu};
+    waktu.angka = true;
+    return {{QStringLiteral("Kode Pinjaman"), QStringLiteral("No. Pinjaman"), 15, &BarisRealisasi::kode, nullptr, true},
+            {QStringLiteral("No Anggota"), QStringLiteral("Nomor Anggota"), 15, &BarisRealisasi::kota, nullptr, true},
+            {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisRealisasi::nama},
+            bunga,
+            waktu,
+            {QStringLiteral("Realisasi"), QStringLiteral("Realisasi"), 26.57, nullptr, &BarisRealisasi::realisasi}};
+}
+
+QStringList distinct(db::Connection& conn, const char* kolom) {
+    QStringList out;
+    QSet<QString> dilihat;
+    db::Query q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM pelanggan WHERE %2").arg(QLatin1String(kolom), kSyaratCalon));
+    while (q.next()) {
+        const QString v = q.value(0).toString();  // an empty text and a null are one entry
+        if (!dilihat.contains(v)) dilihat.insert(v), out << v;
+    }
+    out.sort();
+    return out;
+}
+
+// The tick step, set by set: the ticks the kit marked on the list's rows
+// (`c2`) go to those of its loans that are still candidates of the filter; a
+// loan that already holds its tick is not written again.
+void tulis_centang(db::Connection& conn, const db::Seleksi& s) {
+    const QString sql = QStringLiteral("UPDATE pelanggan SET status4 = ? WHERE %1 AND (status4 IS NULL OR status4 <> ?) "
+                                       "AND kode IN (SELECT T1 FROM temp_report WHERE user_id = ? AND c1 = 0 AND c2 = ?)")
+                            .arg(s.where());
+    for (const auto& [tanda, c2] : {std::pair{"y", 1.0}, std::pair{"n", 0.0}}) {
+        QVariantList nilai{QString::fromLatin1(tanda)};
+        nilai << s.nilai() << QString::fromLatin1(tanda) << core::sesi().user_id << c2;
+        conn.execute(sql, nilai);
+    }
+}
+
+// How many of the list's loans the filter no longer finds among the candidates.
+qint64 baris_basi(db::Connection& conn, const db::Seleksi& s) {
+    QVariantList nilai{core::sesi().user_id};
+    nilai << s.nilai();
+    return conn
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 0 AND NOT EXISTS "
+                               "(SELECT 1 FROM pelanggan WHERE pelanggan.kode = temp_report.T1 AND %1)")
+                    .arg(s.where()),
+                nilai)
+        .toLongLong();
+}
+
+// The ticked selection of the filter.
+db::Seleksi tercentang(const KriteriaRealisasi& k) {
+    return saring_realisasi(k).dan(QStringLiteral("status4 = 'y'"));
+}
+
+// The run's kind, which marks its frozen set.
+const QString kJenis = QStringLiteral("real");
+
+const QStringList kKolomBeku{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1"), QStringLiteral("n2"),
+                             QStringLiteral("n3"), kKolomJenisBeku};
+
+// The recap and the receipts: the ticks stored, the ticked selection frozen
+// (T1 code, T2 name, n1 term, n2 rate, n3 plafond), each loan of it handed to
+// `baris` with the loan's code, name, sector, method, plafond, term and rate.
+PilihRealisasi pilih(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d, bool tolak_basi,
+                     QStringList kolom, const std::function<QVariantList(const db::Query&)>& baris) {
+    const db::Seleksi daftar = saring_realisasi(k);
+    const db::Seleksi pilih = tercentang(k);
+    PilihRealisasi r{Data(std::move(kolom)), label_batch(daftar)};
+    auto tulis_tanda = [&] {
+        if (tolak_basi && baris_basi(conn, daftar) > 0) throw core::UserError(QString::fromLatin1(kGagalRekap), {});
+        tulis_centang(conn, daftar);
+    };
+    auto isi = [&](const TambahKerja& tambah) {
+        db::Query q = pilih.baca(conn, QStringLiteral("kode, nama, waktu, bunga, batas_kredit, kontak, keterangan"));
+        while (q.next()) {
+            tambah({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), kJenis});
+            r.baris.tambah(baris(q));
+        }
+    };
+    d.rekap_seleksi(conn, tulis_tanda, kKolomBeku, isi, {});
+    return r;
+}
+
+QString kata_metode(const QString& keterangan) {
+    switch (metode_dari_kode(keterangan)) {
+    case Metode::Flat: return QStringLiteral("FLAT");
+    case Metode::Efektif: return QStringLiteral("MENURUN");
+    case Metode::Anuitas: return QStringLiteral("ANUITAS");
+    case Metode::RC: return QStringLiteral("RC");
+    case Metode::TanpaBunga:
+    case Metode::Lain: break;
+    }
+    return QStringLiteral("TANPA BUNGA");
+}
+
+}  // namespace
+
+db::Seleksi dasar_realisasi() {
+    db::Seleksi s(QStringLiteral("pelanggan"));
+    s.dan(kSyaratCalon + QStringLiteral(" AND Status = 'b'"));
+    return s;
+}
+
+db::Seleksi saring_realisasi(const KriteriaRealisasi& k) {
+    KriteriaBatch b;
+    b.sektor = k.sektor;
+    b.avalis = k.avalis;
+    b.pekerjaan = k.pekerjaan;
+    return saring_batch(dasar_realisasi(), b);
+}
+
+PilihanRealisasi pilihan_realisasi(db::Connection& conn) {
+    return {distinct(conn, "kontak"), distinct(conn, "nama_sales"), distinct(conn, "propinsi")};
+}
+
+DaftarRealisasi::DaftarRealisasi() : DaftarKerja(kolom_realisasi()) {}
+
+DaftarRealisasi DaftarRealisasi::baca(db::Connection& conn) {
+    DaftarRealisasi d;
+    // The frozen set of the last recap shares the user's rows; it is no part of the list.
+    baca_kerja(conn, QStringLiteral("T1, T3, T2, n1, n2, n3, c1"), [&](const db::Query& q) {
+        if (q.value(7).toInt() == 1) return;
+        BarisRealisasi b;
+        b.id = q.value(0).toLongLong();
+        b.kode = q.value(1).toString();
+        b.kota = q.value(2).toString();
+        b.nama = q.value(3).toString();
+        b.bunga = q.value(4);
+        b.waktu = q.value(5);
+        b.realisasi = q.value(6);
+        d.tambah(std::move(b));
+    });
+    return d;
+}
+
+void simpan_centang_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d) {
+    const db::Seleksi s = saring_realisasi(k);
+    // The kit marks the ticks on the list's rows and stores them; nothing is
+    // frozen here.
+    d.rekap_seleksi(conn, [&] { tulis_centang(conn, s); }, {QStringLiteral("T1")}, [](const TambahKerja&) {}, {});
+}
+
+HasilTampil tampilkan_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& tampil) {
+    const db::Seleksi s = saring_realisasi(k);
+    db::Transaction tx(conn);
+    // Another list of the same user may have taken the scratch rows since:
+    // the ticks on screen then belong to no row, and the list is built anew.
+    const qint64 baris = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 0"),
+                                     {core::sesi().user_id})
+                             .toLongLong();
+    if (baris == tampil.size()) simpan_centang_realisasi(conn, k, tampil);
+    db::Query q = s.baca(conn, QStringLiteral("kode, nama, kota, bunga, waktu, batas_kredit"));
+    TempReport temp(conn, {"T1", "T2", "T3", "n1", "n2", "n3", "c1"});
+    HasilTampil h{0, label_batch(s)};
+    while (q.next()) {
+        if (h.baris++ == 0) temp.kosongkan();
+        temp.tambah({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), 0.0});
+    }
+    tx.commit();
+    return h;
+}
+
+PilihRealisasi rekap_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d) {
+    return pilih(conn, k, d, true,
+                 {QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("waktu"), QStringLiteral("bunga"),
+                  QStringLiteral("batas_kredit")},
+                 [](const db::Query& q) { return QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)}; });
+}
+
+QVariantList bukti_pinjaman(const QString& kode, const QString& nama, const QString& sektor, const QString& metode,
+                            double batas_kredit, double waktu, double bunga) {
+    const QLocale lokal;
+    const std::optional<AngsuranRealisasi> a = angsuran_realisasi(batas_kredit, bunga, waktu);
+    auto angka = [&](double AngsuranRealisasi::*f) { return a ? QVariant((*a).*f) : QVariant(); };
+    const QString kata = QStringLiteral("# ") +
+                         core::terbilang(std::round(core::bulatkan_ratusan(batas_kredit)), core::Gaya::Campuran) +
+                         QStringLiteral("Rupiah #");
+    // T1..T8, then n1, n3, n4, n5 (kolom_bukti_angs); the interest needs no term.
+    return {kode,
+            nama,
+            sektor,
+            kata_metode(metode),
+            batas_kredit,
+            lokal.toString(waktu, 'g', 12),
+            kata,
+            lokal.toString(bunga, 'g', 12) + QStringLiteral(" %"),
+            angka(&AngsuranRealisasi::dibulatkan),
+            angka(&AngsuranRealisasi::pokok),
+            batas_kredit * (bunga / 100),
+            angka(&AngsuranRealisasi::angsuran)};
+}
+
+PilihRealisasi bukti_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d) {
+    return pilih(conn, k, d, false, kolom_bukti_angs(), [](const db::Query& q) {
+        return bukti_pinjaman(q.value(0).toString(), q.value(1).toString(), q.value(5).toString(),
+                              q.value(6).toString(), q.value(4).toDouble(), q.value(2).toDouble(),
+                              q.value(3).toDouble());
+    });
+}
+
+LembarExcel lembar_realisasi(const DaftarRealisasi& d) {
+    LembarExcel l = d.lembar();
+    // The term goes as text, like the codes beside it.
+    l.kolom[4].jenis = JenisSel::Teks;
+    const QLocale c = QLocale::c();
+    for (QVariantList& r : l.baris)
+        if (!r[4].isNull()) r[4] = c.toString(r[4].toDouble(), 'g', 12);
+    return l;
+}
+
+// ---------------------------------------------------------------- RealKol
+
+namespace {
+
+void pasang_realkol(Layout& l, const QString& uraian, const QDate& tanggal) {
+    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label14"), uraian);
+}
+
+Data data_realkol(db::Connection&, const Parameter& p) {
+    Data d({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("waktu"), QStringLiteral("bunga"),
+            QStringLiteral("batas_kredit")});
+    for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
+    return d;
+}
+
+}  // namespace
+
+Layout layout_RealKol() {
+    Layout l(QString::fromLatin1(kCaptionRealisasi));
+    l.kepala_laporan().setTinggi(360).label("Label4", {0, 0, 5610, 360}, QStringLiteral("Realisasi Pinjaman")).font(15.75).bold();
+
+    Bagian& ph = l.kepala_halaman();
+    ph.setTinggi(723);
+    ph.label("Label6", {72, 0, 930, 225}, QStringLiteral("Tanggal   :"));
+    ph.label("Label9", {1080, 0, 1800, 225}, QStringLiteral("Tanggal   :"));
+    ph.label("Label13", {2952, 0, 1665, 240}, QStringLiteral("Pengelompokan :"));
+    ph.label("Label14", {4536, 0, 1590, 240}, QStringLiteral("Label14"));
+    ph.label("Label22", {6048, 0, 795, 240}, QStringLiteral("Halaman :"));
+    ph.label("Label20", {6768, 0, 375, 240}, QStringLiteral("%p"), Rata::Tengah);
+    ph.label("Label23", {7056, 0, 360, 240}, QStringLiteral("dari"), Rata::Kanan);
+    ph.label("Label21", {7488, 0, 375, 240}, QStringLiteral("%P"), Rata::Tengah);
+    ph.label("Label1", {144, 336, 1155, 285}, QStringLiteral("No. Pinjaman"));
+    ph.label("Label2", {1368, 336, 1005, 285}, QStringLiteral("Nama"));
+    ph.label("Label10", {3384, 288, 510, 435}, QStringLiteral("Jngk Waktu"), Rata::Tengah);
+    ph.label("Label5", {3960, 288, 510, 435}, QStringLiteral("Suku Jasa"), Rata::Tengah);
+    ph.label("Label3", {6480, 432, 1290, 285}, QStringLiteral("Realisasi"), Rata::Kanan);
+    ph.garis("Line1", {144, 720, 8064, 0});
+
+    Bagian& d = l.detail();
+    d.setTinggi(225);
+    d.field("Text1", "kode", {144, 0, 1140, 225});
+    d.field("Text2", "nama", {1368, 0, 1575, 225});
+    d.field("Text3", "waktu", {3456, 0, 360, 225}, {}, Rata::Kanan);
+    d.field("Text5", "bunga", {3960, 0, 435, 225}, {}, Rata::Kanan);
+    d.field("Text4", "batas_kredit", {6480, 0, 1305, 225}, kFormatUang, Rata::Kanan);
+
+    l.kaki_halaman().setTinggi(120);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.setTinggi(2301);
+    rf.garis("Line2", {144, 0, 8070, 0});
+    rf.label("Label8", {4824, 72, 570, 285}, QStringLiteral("Total  :"));
+    rf.jumlah("Function1", "batas_kredit", {6192, 0, 1590, 285});
+    tambah_tanda_tangan(rf, {{144, 2880, 5616}, {2295, 2310, 2310}, {2310, 2295, 2295}, 864, 1728, 285, ttd_rekap()});
+    return l;
+}
+
+Laporan laporan_realkol(Data baris, const QString& uraian, const QDate& tanggal) {
+    Laporan lap(layout_RealKol(), std::move(baris));
+    pasang_realkol(lap.layout(), uraian, tanggal);
+    return lap;
+}
+
+void daftar_laporan_realkol() {
+    QVariantList contoh{QVariantList{"P-0007", "Siti Aminah", 10.0, 1.5, 5000000.0},
+                        QVariantList{"P-0012", "Budi O'Neil", 24.0, 2.25, 12500000.5}};
+    daftar_laporan({QStringLiteral("RealKol"), layout_RealKol, data_realkol,
+                    [](Layout& l, db::Connection&, const Parameter& p) {
+                        pasang_realkol(l, p.value(QStringLiteral("uraian")).toString(),
+                                       p.value(QStringLiteral("tanggal")).toDate());
+                    },
+                    {{QStringLiteral("baris"), contoh},
+                     {QStringLiteral("uraian"), QStringLiteral("DAGANG - Andi")},
+                     {QStringLiteral("tanggal"), QDate(2024, 3, 15)}}});
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+class TakAdaPeminjam : public core::DitolakSebelumTulis {
+public:
+    TakAdaPeminjam()
+        : core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None) {}
+};
+
+struct Calon {
+    qint64 id = 0;
+    QString kode, nama, perkiraan, keterangan;
+    double batas_kredit = 0;
+    int ke = 0;
+};
+
+// The frozen set as the loans hold it now, read in one statement under the
+// lock; what made a loan a candidate is asked again here, so that the join
+// walks the frozen rows and finds each loan by its code: a loan another
+// workstation paid out since the recap is no longer a candidate and drops out.
+bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+std::vector<Calon> baca_calon(db::Connection& conn) {
+    std::vector<Calon> out;
+    out.reserve(size_t(jumlah_beku(conn, kJenis)));
+    db::Query q = conn.query(
+        QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.keterangan, "
+                       "pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, pelanggan.pinjaman, "
+                       "pelanggan.totalbunga, pelanggan.Status FROM temp_report JOIN pelanggan ON pelanggan.kode = "
+                       "temp_report.T1 WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
+                       "COALESCE(temp_report.T15, '') = ? ORDER BY pelanggan.kode"),
+        {core::sesi().user_id, kJenis});
+    while (q.next()) {
+        const double batas_kredit = q.value(5).toDouble();
+        // An empty outstanding or billed amount is no 0, as the list's selection reads it.
+        if (!sama(q.value(7).toString(), "a") || !(batas_kredit > 0) || q.value(8).isNull() ||
+            q.value(8).toDouble() != 0 || q.value(9).isNull() || q.value(9).toDouble() != 0 ||
+            !sama(q.value(10).toString(), "b"))
+            continue;
+        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(4).toString(), batas_kredit, q.value(6).toInt()});
+    }
+    return out;
+}
+
+}  // namespace
+
+HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const KemajuanJasa& kemajuan) {
+    if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
+        throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command6"));
+    core::cek_tanggal_transaksi(conn, m.tanggal);
+    HasilJasa h;
+    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, QStringLiteral("real"));
+    if (!izin) return h;
+    if (!ada_beku(conn, kJenis)) throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+    ledger::periksa_akun_jurnal(conn, {m.perkiraan});
+
+    core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingJasa));
+    opsi.judul.clear();
+    core::simpan_posting(
+        conn, *izin, m.tanggal,
+        [&](core::Penomoran& nomor) {
+            const std::vector<Calon> calon = baca_calon(conn);
+            if (calon.empty()) throw TakAdaPeminjam();
+
+            // Each loan's receivable account by the desk's rule, once per
+            // product and kind; the journal has a line per key, in the order
+            // first met.
+            std::vector<QString> kunci(calon.size());
+            QHash<QString, ledger::AkunPenghubung> akun;
+            QStringList akun_jurnal;
+            qint64 total_sen = 0;
+            for (size_t i = 0; i < calon.size(); ++i) {
+                const Calon& c = calon[i];
+                if (!core::jumlah_dalam_batas(c.batas_kredit))
+                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Plafond ") + c.kode));
+                total_sen += core::sen(c.batas_kredit);
+                if (total_sen > core::kSenTerbesar)
+                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
+                Metode metode = metode_dari_kode(c.keterangan);
+                if (metode != Metode::RC) metode = Metode::Flat;  // every other kind books on 'bkj'
+                kunci[i] = c.perkiraan + QChar(0x1f) + QString::number(int(metode));
+                if (akun.contains(kunci[i])) continue;
+                const std::optional<AkunPiutang> a = akun_piutang(conn, c.perkiraan, metode);
+                if (!a)
+                    throw core::DitolakSebelumTulis(ledger::kDataTidakDitemukan + QStringLiteral(" : ") +
+                                                    (metode == Metode::RC ? QStringLiteral("umj") : QStringLiteral("bkj")));
+                akun.insert(kunci[i], {a->perkiraan, a->deskripsi});
+                akun_jurnal << a->perkiraan;
+            }
+            try {
+                ledger::periksa_akun_jurnal(conn, akun_jurnal);
+            } catch (const ledger::JurnalDitolak& e) {
+                throw core::DitolakSebelumTulis(e.text(), e.title(), e.icon());
+            }
+
+            const int n = int(calon.size());
+            const QString gl = nomor.ambil(QStringLiteral("GL"));
+            const std::vector<QString> rn = nomor.ambil_banyak(QStringLiteral("RN"), n);
+            BarisPiutang k;
+            k.tanggal = m.tanggal;
+            k.no_ref = QStringLiteral("-");
+            k.keterangan = QStringLiteral("REALISASI - AUTO ");
+            k.nomor_jurnal = gl;
+            const QString tulis =
+                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ? WHERE id = ?");
+            ledger::TotalPerKunci per_produk;
+            for (int i = 0; i < n; ++i) {
+                const Calon& c = calon[size_t(i)];
+                k.nomor = rn[size_t(i)];
+                k.kode_pelanggan = c.kode;
+                k.nama_pelanggan = c.nama;
+                k.debet = c.batas_kredit;
+                k.pokok = c.batas_kredit;
+                k.ke = c.ke;
+                kirim_kartu_pinjaman(conn, c.batas_kredit, k);
+                conn.send(tulis, {c.batas_kredit, c.ke + 1, c.id});
+                per_produk.tambah(kunci[size_t(i)], core::sen(c.batas_kredit));
+                if (kemajuan) kemajuan(i + 1, n);
+            }
+
+            const double total = per_produk.total();
+            std::vector<ledger::BarisJurnal> baris;
+            baris.reserve(size_t(per_produk.size()) + 1);
+            per_produk.tambah_baris(baris, ledger::Sisi::Debet, [&](const QString& key) { return akun.value(key); });
+            baris.push_back({m.perkiraan, m.deskripsi, 0, total});
+            ledger::Pembukuan buku(conn);
+            buku.catat_jurnal({gl, m.tanggal, QStringLiteral("Auto"),
+                               (QStringLiteral("POSTING - REALISASI : ") + m.uraian).left(50), total,
+                               QStringLiteral("pt"), {}},
+                              baris);
+            h.pinjaman = n;
+            h.total = total;
+            h.nomor_jurnal = gl;
+        },
+        opsi);
+    h.dijalankan = true;
+    return h;
+}
+
+}  // namespace loans

@@ -1,0 +1,270 @@
+#include "loans/realisasi_kolektif_form.h"
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/format.h"
+#include "core/setup/optimasi2_form.h"
+#include "ledger/report/common.h"
+#include "ledger/report/daftar_kerja_form.h"
+#include "loans/bukti_angs.h"
+#include "loans/posting_jasa_form.h"
+#include "ui/entry.h"
+#include "ui/jalan_batch.h"
+#include "ui/jalankan.h"
+#include "ui/kontrol.h"
+#include "ui/panel_kriteria.h"
+#include "ui/prompter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace loans {
+
+namespace {
+
+const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
+
+QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}) {
+    auto* l = new QLabel(teks, parent);
+    if (!nama.isEmpty()) l->setObjectName(nama);
+    return l;
+}
+
+}  // namespace
+
+RealisasiKol::RealisasiKol(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RealisasiKol"));
+    setWindowTitle(QString::fromLatin1(kCaptionRealisasi));
+    auto* utama = new QVBoxLayout(this);
+    const KepalaJasa k = pasang_kepala_jasa(
+        this, utama, QString::fromLatin1(kCaptionRealisasi),
+        QStringLiteral("Proses melakukan realisasi secara bersamaan, untuk semua peminjam yang ada di DAFTAR PEMINJAM "
+                       "yang mempunyai nilai sisa pinjaman = Rp.0,- , dengan memberikan realisasi sejumlah nilai yang "
+                       "terdapat di kolom jumlah realisasi"),
+        QStringLiteral("Pilih Perkiraan Kredit nya"));
+    DTPicker1 = k.DTPicker1;
+    ttgl = k.ttgl;
+    txtkode = k.txtkode;
+    txtnama = k.txtnama;
+    Label7 = k.Label7;
+    Command6 = k.Command3;
+    Command6->setObjectName(QStringLiteral("Command6"));
+    if (auto* l = qobject_cast<QBoxLayout*>(k.Frame2->layout()))
+        l->insertWidget(0, label(k.Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
+                                                          "simpanan tersebut (misal kas)")));
+    Label6 = label(this, QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")), QStringLiteral("Label6"));
+    Label6->hide();  // today shows in `ttgl` beside the picker
+
+    Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
+    auto* g = new QGridLayout(Frame4);
+    Option1 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame4), QStringLiteral("Option1"));
+    Option1->setAutoExclusive(false);
+    g->addWidget(Option1, 0, 0);
+    panel_ = new ui::PanelKriteria(Option1, this);
+    const struct {
+        QCheckBox** kotak;
+        QComboBox** daftar;
+        const char *nama, *teks, *nama_daftar;
+    } filter[] = {{&Check2, &Combo1, "Check2", "Sektor", "Combo1"},
+                  {&Check3, &Combo2, "Check3", "Avalis", "Combo2"},
+                  {&Check4, &Combo3, "Check4", "Pekerjaan", "Combo3"}};
+    int i = 0;
+    for (const auto& f : filter) {
+        *f.kotak = ui::bernama(new QCheckBox(QString::fromLatin1(f.teks), Frame4), QString::fromLatin1(f.nama));
+        *f.daftar = ui::bernama(new QComboBox(Frame4), QString::fromLatin1(f.nama_daftar));
+        panel_->kriteria(*f.kotak, *f.daftar);
+        g->addWidget(*f.kotak, 0, 2 * i + 1);
+        g->addWidget(*f.daftar, 0, 2 * i + 2);
+        ++i;
+    }
+    btntampil = ui::tombol(Frame4, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
+    g->addWidget(btntampil, 0, 7);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) panel_->kosongkan();
+    });
+    utama->addWidget(Frame4);
+
+    model_ = new ledger::report::ModelKerja<DaftarRealisasi>(DaftarRealisasi(), this);
+    model_->berubah = [this] { total_realisasi(); };
+    ListView1 = ledger::report::tabel_kerja(this, model_);
+    ui::lebar_sesuai_isi(ListView1);
+    utama->addWidget(ListView1, 1);
+
+    const BawahJasa bawah = pasang_bawah_jasa(this, utama, QStringLiteral("Peminjam"));
+    Check1 = bawah.Check1;
+    Text7 = bawah.Text7;
+    Text9 = bawah.Text9;
+    Text1 = bawah.Text1;
+
+    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
+    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Cetak Bukti"));
+    cmdExcel = ui::tombol(this, QStringLiteral("cmdExcel"), QStringLiteral("Excel"));
+    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
+    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
+    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
+    for (QPushButton* b : {Command1, Command4, cmdExcel}) b->setEnabled(false);
+    utama->addLayout(ui::baris_tombol({Command2, Command3, cmdExcel, Command4, Command1, Command5}));
+    Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
+    Text4->hide();
+    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    P1->hide();
+    utama->addWidget(Text4);
+    utama->addWidget(P1);
+
+    connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+        model_->pilih_semua(on);
+        total_realisasi();
+    });
+    Text7->setProperty("enterAction", true);
+    connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { bukti(); });
+    connect(cmdExcel, &QPushButton::clicked, this,
+            [this] { ui::jalankan(this, kGagal, [this] { ledger::report::buka_excel(lembar_realisasi(model_->d)); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        core::buka_optimasi2(core::ModeSalin::Backup);
+        Command4->setEnabled(false);
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
+    setTabOrder(DTPicker1, Command6);
+    ui::pasang_enter_tab(this);
+
+    ui::jalankan(this, kGagal, [this] {
+        isi_posting_terakhir(Label7, QStringLiteral("real"));
+        const PilihanRealisasi p = pilihan_realisasi(core::db());
+        Combo1->addItems(p.sektor);
+        Combo2->addItems(p.avalis);
+        Combo3->addItems(p.pekerjaan);
+    });
+    Option1->setChecked(true);
+    total_realisasi();
+}
+
+RealisasiKol::~RealisasiKol() = default;
+
+const DaftarRealisasi& RealisasiKol::daftar() const { return model_->d; }
+
+KriteriaRealisasi RealisasiKol::kriteria() const {
+    return {panel_->nilai(Check2), panel_->nilai(Check3), panel_->nilai(Check4)};
+}
+
+bool RealisasiKol::langkah(const QString& gagal, const std::function<void()>& f) {
+    if (sibuk_) return false;
+    sibuk_ = true;
+    bool ok = false;
+    {
+        ui::JalanBatch jalan(this, P1);
+        ok = ui::jalankan(this, gagal, f);
+    }
+    sibuk_ = false;
+    return ok;
+}
+
+void RealisasiKol::tampilkan() {
+    const KriteriaRealisasi k = kriteria();
+    const bool ok = langkah(kGagal, [&] {
+        db::Connection& conn = core::db();
+        const HasilTampil h = tampilkan_realisasi(conn, k, model_->d);
+        Text4->setText(h.uraian);
+        if (h.baris == 0) return;  // the list keeps what it showed
+        model_->isi(DaftarRealisasi::baca(conn));
+        Check1->setChecked(true);
+        ui::lebar_sesuai_isi(ListView1);
+        total_realisasi();
+    });
+    if (!ok) return;
+    cari_teks_.clear();
+    cari_posisi_ = -1;
+    Text7->clear();
+}
+
+void RealisasiKol::total_realisasi() {
+    const DaftarRealisasi& d = model_->d;
+    Text9->setText(QString::number(d.dipilih()));
+    Text1->setText(core::format_angka(d.total_realisasi()));
+}
+
+void RealisasiKol::cari() {
+    const DaftarRealisasi& d = model_->d;
+    if (d.size() == 0) return;
+    const QString teks = Text7->text();
+    const bool lanjut = cari_posisi_ >= 0 && teks == cari_teks_;
+    int i = d.cari(teks, lanjut ? cari_posisi_ + 1 : 0, Qt::CaseSensitive);
+    if (i < 0) {
+        cari_posisi_ = -1;
+        if (lanjut) {
+            ui::prompter().message(QStringLiteral("Tidak ditemukan"), {}, ui::Icon::None);
+            return;
+        }
+        i = d.size() - 1;  // a text no row holds ends on the last row
+    } else {
+        cari_teks_ = teks;
+        cari_posisi_ = i;
+    }
+    ListView1->selectRow(i);
+    ListView1->scrollTo(model_->index(i, 0));
+    ListView1->setFocus();
+}
+
+void RealisasiKol::rekap() {
+    const KriteriaRealisasi k = kriteria();
+    const bool ok = langkah(QString::fromLatin1(ledger::report::kGagalRekap), [&] {
+        PilihRealisasi r = rekap_realisasi(core::db(), k, model_->d);
+        Text4->setText(r.uraian);
+        ledger::report::pratinjau(laporan_realkol(std::move(r.baris), r.uraian, core::hari_ini()), this);
+    });
+    if (!ok) return;
+    // The list and the filter stay as the recap took them until the form closes.
+    for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame4, Check1}) w->setEnabled(false);
+    for (QPushButton* b : {Command1, Command4, cmdExcel}) b->setEnabled(true);
+}
+
+void RealisasiKol::bukti() {
+    const KriteriaRealisasi k = kriteria();
+    langkah(kGagal, [&] {
+        db::Connection& conn = core::db();
+        PilihRealisasi r = bukti_realisasi(conn, k, model_->d);
+        Text4->setText(r.uraian);
+        TeksBuktiAngs teks;
+        teks.Label25 = QStringLiteral("Realisasi Pinjaman");
+        teks.Label7 = QStringLiteral("Suku Bunga ");
+        teks.Label9 = QStringLiteral("Jenis Bunga");
+        ledger::report::pratinjau(laporan_bukti_angs(conn, std::move(r.baris), teks), this);
+    });
+}
+
+void RealisasiKol::posting() {
+    if (sibuk_) return;
+    const MasukanJasa m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
+    sibuk_ = true;
+    const bool tutup = jalankan_posting_jasa(this, P1, Command1, Command6, m, [&](const KemajuanJasa& kemajuan) {
+        return posting_realisasi(core::db(), m, kemajuan);
+    });
+    sibuk_ = false;
+    if (tutup) close();
+}
+
+void RealisasiKol::closeEvent(QCloseEvent* e) {
+    if (sibuk_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+}  // namespace loans

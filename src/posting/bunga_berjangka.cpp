@@ -1,0 +1,366 @@
+#include "posting/bunga_berjangka.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/helpers.h"
+#include "core/session.h"
+#include "core/setelan.h"
+#include "core/tanggal_posting.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/daftar_kerja.h"
+#include "posting/kredit_jasa.h"
+#include "savings/jalan_simpanan.h"
+#include "savings/pemasok.h"
+#include "savings/simpanan.h"
+
+#include <QHash>
+#include <QLocale>
+#include <vector>
+
+namespace posting {
+
+namespace {
+
+using ledger::report::Data;
+
+constexpr double kPokokMinimum = 1000000;
+
+bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QString tanggal_pendek(const QVariant& v) {
+    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : v.toString();
+}
+
+}  // namespace
+
+SeleksiDeposan deposan_berbunga_hari_ini(const QString& alias) {
+    const QDate hari = core::hari_ini();
+    QStringList days = savings::hari_jatuh_deposito(hari);
+    // A leap year's February has its 29th: those deposits were paid on it.
+    if (hari.month() == 3 && hari.day() == 1 && QDate::isLeapYear(hari.year())) days.removeAll(QStringLiteral("29"));
+    // One statement for every date: the list is padded with its own first day.
+    while (days.size() < 4) days << days.front();
+    const QString iso = hari.toString(Qt::ISODate);
+    return {QStringLiteral("%1.jenis = 'd' AND %1.status2 = 'a' AND %1.status5 = 'n' AND %1.batas_kredit >= ? "
+                           "AND %1.jatuh_tempo >= ? AND %1.tgl_registrasi <> ? "
+                           "AND SUBSTR(%1.tgl_registrasi, 9, 2) IN (?, ?, ?, ?)")
+                .arg(alias),
+            {kPokokMinimum, iso, iso, days[0], days[1], days[2], days[3]}};
+}
+
+SetelanBerjangka baca_setelan_berjangka(db::Connection& conn) {
+    SetelanBerjangka s;
+    s.pajak = core::saklar(conn, QStringLiteral("pajak2"));
+    s.potpajak = core::nilai(conn, QStringLiteral("potpajak2"));
+    s.nilpajak = core::nilai(conn, QStringLiteral("nilpajak2"));
+    s.namapajak = core::nilai2(conn, QStringLiteral("namapajak2"));
+    s.noperpajak = core::nilai2(conn, QStringLiteral("noperpajak2"));
+    s.naperpajak = core::nilai2(conn, QStringLiteral("naperpajak2"));
+    return s;
+}
+
+double bunga_berjangka(double suku_tahunan, double pokok) {
+    // The rate times the principal first, one division last: the fewest roundings.
+    return core::bulatkan_rupiah(suku_tahunan * pokok / 1200.0);
+}
+
+double pajak_berjangka(const SetelanBerjangka& s, double bunga) {
+    return s.pajak && bunga > s.potpajak ? bunga * s.nilpajak / 100.0 : 0.0;
+}
+
+RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjangka& kemajuan) {
+    const SeleksiDeposan sel = deposan_berbunga_hari_ini();
+    struct Baris {
+        qint64 id;
+        QString kode, nama, produk, email, buka;
+        double pokok;
+    };
+    std::vector<Baris> baris;
+    {
+        db::Query q = conn.query(QStringLiteral("SELECT id, kode, nama, produk, email, tgl_registrasi, batas_kredit "
+                                                "FROM pemasok WHERE %1 ORDER BY kode")
+                                     .arg(sel.where),
+                                 sel.nilai);
+        while (q.next())
+            baris.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toDouble()});
+    }
+    if (baris.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaDeposanRekap), QString(), ui::Icon::None);
+
+    RekapBerjangka r;
+    r.setelan = baca_setelan_berjangka(conn);
+    const savings::ProdukSimpanan produk = savings::ProdukSimpanan::baca(conn);
+    db::Transaction tx(conn);
+    std::vector<QVariantList> set;
+    set.reserve(baris.size());
+    const int n = int(baris.size());
+    for (int i = 0; i < n; ++i) {
+        const Baris& b = baris[size_t(i)];
+        const savings::ProdukRun* p = produk.cari(b.produk);
+        if (!p) throw core::UserError(QString::fromLatin1(ledger::report::kGagalRekap), {});
+        const double bunga = bunga_berjangka(p->bunga, b.pokok);
+        const double pajak = pajak_berjangka(r.setelan, bunga);
+        conn.send(QStringLiteral("UPDATE pemasok SET bunga = ?, pajak = ? WHERE id = ?"), {bunga, pajak, b.id});
+        set.push_back({b.kode, b.nama, kKodePostingBerjangka, tanggal_pendek(b.buka), b.pokok, p->bunga, bunga, b.email, pajak});
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    r.baris = ledger::report::rekap_seleksi(
+        conn, 0, {}, {},
+        {QStringLiteral("T1"), QStringLiteral("T2"), savings::kKolomJenisSet, QStringLiteral("T3"), QStringLiteral("n1"),
+         QStringLiteral("n2"), QStringLiteral("n3"), QStringLiteral("T4"), QStringLiteral("n4")},
+        [&](const ledger::report::TambahKerja& tambah) {
+            for (const QVariantList& v : set) tambah(v);
+        },
+        [&] {
+            return Data::dari_sql(conn,
+                                  QStringLiteral("SELECT T1 AS kode, T2 AS nama, T3 AS tgl_registrasi, n1 AS batas_kredit, "
+                                                 "n2 AS bunga, n3 AS bunga2, T4 AS email, n4 AS pajak "
+                                                 "FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ? ORDER BY id"),
+                                  {core::sesi().user_id, kKodePostingBerjangka});
+        });
+    tx.commit();
+    return r;
+}
+
+namespace {
+
+// A deposit of the recap set that still earns today, with its target as
+// the database holds it.
+struct Calon {
+    QString kode, email;
+    double bunga = 0, pajak = 0;  // the recap's, to the cent; the tax 0 with the switch off
+    bool ada_tujuan = false;
+    savings::Rekening tujuan;
+    bool tbunga_kosong = false;
+};
+
+// The recap set's deposits that earn today, each with its target, as a
+// FROM ... WHERE with its values; the target is `pemasok`, the deposit `dep`.
+QString sql_calon(QVariantList& nilai) {
+    const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
+    nilai = {core::sesi().user_id, kKodePostingBerjangka};
+    nilai << sel.nilai;
+    return QStringLiteral("FROM temp_report JOIN pemasok dep ON dep.kode = temp_report.T1 "
+                          "LEFT JOIN pemasok ON pemasok.kode = TRIM(dep.email) "
+                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %1")
+        .arg(sel.where);
+}
+
+std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
+    QVariantList nilai;
+    const QString from = sql_calon(nilai);
+    std::vector<Calon> out;
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, "
+                                            "dep.email, temp_report.n3, temp_report.n4 %2 ORDER BY dep.kode")
+                                 .arg(savings::kKolomRekening, from),
+                             nilai);
+    while (q.next()) {
+        Calon c;
+        c.tujuan = savings::rekening_dari(q);
+        c.tbunga_kosong = q.value(11).toBool();
+        c.ada_tujuan = q.value(12).toBool();
+        c.kode = q.value(13).toString();
+        c.email = q.value(14).toString().trimmed();
+        c.bunga = core::bulat_sen(q.value(15).toDouble());
+        c.pajak = pajak ? core::bulat_sen(q.value(16).toDouble()) : 0.0;
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// Why the run cannot credit a deposit's target; empty when it can.
+QString tujuan_salah(const Calon& c, const savings::ProdukSimpanan& produk) {
+    const QString awal = QStringLiteral("Rekening tujuan ") + c.email + QStringLiteral(" dari deposito ") + c.kode;
+    if (!c.ada_tujuan) return awal + QStringLiteral(" tidak ada !");
+    if (!sama(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
+    if (!produk.cari(c.tujuan.produk))
+        return QStringLiteral("Produk Simpanan : ") + c.tujuan.produk + QStringLiteral(", untuk Penabung dengan kode : ") +
+               c.email + QStringLiteral(" tidak ada !");
+    return {};
+}
+
+QStringList tujuan_salah(const std::vector<Calon>& calon, const savings::ProdukSimpanan& produk) {
+    QStringList salah;
+    for (const Calon& c : calon)
+        if (QString e = tujuan_salah(c, produk); !e.isEmpty()) salah << e;
+    return salah;
+}
+
+// Before the lock, without reading the whole set: whether any deposit of it
+// earns today, the targets the run cannot credit, and the targets' products.
+QStringList periksa_sebelum_kunci(db::Connection& conn) {
+    QVariantList nilai;
+    const QString from = sql_calon(nilai);
+    const QString tak_bisa = QStringLiteral(
+        "(pemasok.id IS NULL OR pemasok.status5 IS NULL OR LOWER(TRIM(pemasok.status5)) <> 'n')");
+    // One pass: the targets' products, and whether any target is missing or blocked.
+    const savings::ProdukSimpanan produk = savings::ProdukSimpanan::baca(conn);
+    QStringList semua, hilang;  // hilang: products of targets that name none
+    bool ada = false, ada_salah = false;
+    {
+        db::Query q = conn.query(
+            QStringLiteral("SELECT pemasok.produk, MAX(CASE WHEN %1 THEN 1 ELSE 0 END) %2 GROUP BY pemasok.produk").arg(tak_bisa, from), nilai);
+        while (q.next()) {
+            ada = true;
+            const QString p = q.value(0).toString();
+            semua << p;
+            if (q.value(1).toBool()) ada_salah = true;
+            if (!produk.cari(p)) hilang << p;
+        }
+    }
+    if (!ada) throw core::UserError(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
+    if (!ada_salah && hilang.isEmpty()) return semua;
+    // The few rows that fail, picked out by the database.
+    QVariantList v = nilai;
+    QString produk_hilang;
+    for (const QString& p : hilang) {
+        produk_hilang += QStringLiteral(", ?");
+        v << p;
+    }
+    db::Query q = conn.query(
+        QStringLiteral("SELECT dep.kode, dep.email, pemasok.id IS NOT NULL, pemasok.status5, pemasok.produk %1 "
+                       "AND (%2 OR pemasok.produk IS NULL OR pemasok.produk IN (NULL%3)) ORDER BY dep.kode")
+            .arg(from, tak_bisa, produk_hilang),
+        v);
+    QStringList salah;
+    while (q.next()) {
+        Calon c;
+        c.kode = q.value(0).toString();
+        c.email = q.value(1).toString().trimmed();
+        c.ada_tujuan = q.value(2).toBool();
+        c.tujuan.status5 = q.value(3).toString();
+        c.tujuan.produk = q.value(4).toString();
+        if (QString e = tujuan_salah(c, produk); !e.isEmpty()) salah << e;
+    }
+    if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
+    return semua;
+}
+
+QStringList produk_tujuan(const std::vector<Calon>& calon) {
+    QStringList out;
+    for (const Calon& c : calon) out << c.tujuan.produk;
+    out.removeDuplicates();
+    return out;
+}
+
+}  // namespace
+
+HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const MasukanBerjangka& m,
+                                              const KemajuanBerjangka& kemajuan) {
+    if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
+        throw core::UserError(QStringLiteral("Data harus dilengkapi ! "), QStringLiteral("Pesan"))
+            .di(QStringLiteral("Command3"));
+    const SetelanBerjangka s = baca_setelan_berjangka(conn);
+    HasilPostingBerjangka h;
+    QStringList produk_awal;
+    savings::KerangkaRun k{kKodePostingBerjangka, m.tanggal, QString::fromLatin1(kGagalPostingBerjangka)};
+    k.ada = [&](db::Connection& c) { produk_awal = periksa_sebelum_kunci(c); };
+    k.akun = QStringList{m.perkiraan};
+    if (s.pajak) k.akun << s.noperpajak;
+    k.produk = [&](db::Connection&) { return produk_awal; };
+    h.dijalankan = savings::jalankan_run(
+        conn, k,
+        [&](savings::Run& run) {
+            // Read again under the lock: what changed since the checks is checked again.
+            std::vector<Calon> calon = baca_calon(conn, s.pajak);
+            if (calon.empty())
+                throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
+            const QStringList salah = tujuan_salah(calon, run.produk);
+            if (!salah.isEmpty())
+                throw core::DitolakSebelumTulis(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
+            int kartu = 0;
+            qint64 total_sen = 0;
+            for (const Calon& c : calon) {
+                savings::periksa_jumlah_run(c.kode, c.bunga, total_sen);
+                kartu += c.pajak != 0 ? 2 : 1;
+            }
+            QStringList akun{m.perkiraan};
+            if (s.pajak) akun << s.noperpajak;
+            run.periksa(akun << run.total.akun_untuk(produk_tujuan(calon)));
+
+            run.nomori(kartu);
+            KreditJasa kj(run, m.tanggal, {QStringLiteral("-"), QStringLiteral("Jasa Simp.Berjangka")},
+                          {QStringLiteral("auto"), s.namapajak + QStringLiteral(" (AUTO)")});
+            const QDate hari_ini = core::hari_ini();
+            const QString tanggal_iso = m.tanggal.toString(Qt::ISODate);
+            const QString simpan = QStringLiteral(
+                "UPDATE pemasok SET tabungan = ?, batas_kredit = ?, tanggal = ?, tbunga = ? WHERE kode = ?");
+
+            // A target credited twice builds on what the first credit left.
+            struct Tujuan {
+                savings::Rekening r;
+                bool tbunga_kosong;
+            };
+            QHash<QString, Tujuan> tujuan;
+            const int n = int(calon.size());
+            for (int i = 0; i < n; ++i) {
+                const Calon& c = calon[size_t(i)];
+                auto it = tujuan.find(c.tujuan.kode);
+                if (it == tujuan.end()) it = tujuan.insert(c.tujuan.kode, {c.tujuan, c.tbunga_kosong});
+                savings::Rekening& r = it->r;
+
+                // The interest accrued up to today on the balance before this credit.
+                if (!r.tanggal.isValid()) {
+                    r.tanggal = m.tanggal;
+                    r.tbunga = 0;
+                    it->tbunga_kosong = false;
+                } else if (!it->tbunga_kosong) {
+                    const double suku = run.produk.cari(r.produk)->bunga;
+                    r.tbunga += double(r.tanggal.daysTo(hari_ini)) / 30.0 * (suku / 100.0 * r.tabungan);
+                    r.tanggal = m.tanggal;
+                }
+                if (!r.batas_kredit || *r.batas_kredit == 0) r.batas_kredit = c.bunga;
+                kj.kredit(r, c.bunga, c.pajak);
+                // An empty `tbunga` keeps the date the target had.
+                const QVariant tanggal =
+                    r.tanggal == m.tanggal ? QVariant(tanggal_iso) : QVariant(r.tanggal.toString(Qt::ISODate));
+                conn.send(simpan, {r.tabungan, *r.batas_kredit, tanggal,
+                                   it->tbunga_kosong ? QVariant() : QVariant(r.tbunga), r.kode});
+                ++h.deposito;
+                run.maju(i + 1, n);
+            }
+            const savings::AkunSimpanan pajak{s.noperpajak, s.naperpajak};
+            kj.catat_jurnal(QStringLiteral("-"),
+                            QStringLiteral("Jasa Simp.Berjangka ") + hari_ini.toString(QStringLiteral("dd/MM/yy")),
+                            {m.perkiraan, m.deskripsi}, s.pajak ? &pajak : nullptr);
+            h.kartu = kj.kartu();
+            h.bunga = kj.bunga();
+            h.pajak = kj.pajak();
+            h.nomor_jurnal = run.gl();
+        },
+        kemajuan);
+    return h;
+}
+
+ledger::report::LembarExcel lembar_bunga_berjangka(const RekapBerjangka& r) {
+    using ledger::report::JenisSel;
+    ledger::report::LembarExcel l;
+    const SetelanBerjangka& s = r.setelan;
+    l.kolom = {{QStringLiteral("Kode"), 15},
+               {QStringLiteral("Nama"), 30},
+               {QStringLiteral("Tanggal"), 25},
+               {QStringLiteral("Rekening Jasa"), 15},
+               {QStringLiteral("Suku Jasa"), 25, JenisSel::Uang},
+               {QStringLiteral("Plafond"), 26.57, JenisSel::Uang},
+               {QStringLiteral("Jasa"), 26.57, JenisSel::Uang},
+               {s.pajak ? s.namapajak : QString(), 26.57, JenisSel::Uang}};
+    const Data& d = r.baris;
+    core::JumlahSen bunga, pajak;
+    l.baris.reserve(size_t(d.baris()));
+    for (int i = 0; i < d.baris(); ++i) {
+        const double tax = s.pajak ? d.nilai(i, 7).toDouble() : 0.0;
+        l.baris.push_back({d.nilai(i, 0).toString(), d.nilai(i, 1).toString(), d.nilai(i, 2).toString(),
+                           d.nilai(i, 6).toString(), d.nilai(i, 4).toDouble(), d.nilai(i, 3).toDouble(),
+                           d.nilai(i, 5).toDouble(), tax});
+        bunga += d.nilai(i, 5).toDouble();
+        pajak += tax;
+    }
+    l.bawah.push_back(
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), bunga.rupiah(), pajak.rupiah()});
+    return l;
+}
+
+}  // namespace posting

@@ -1,0 +1,53 @@
+// The worksheet `Report_NeracaLajur` ("Laporan Posisi Keuangan Lajur"): per
+// detail account but the result account, the balance before the movement
+// range, the range's movements and the balance at its end, each as a debit
+// and a credit column, grouped by statement section. A month's worksheet runs
+// from the report form's month and year; the annual statements call the same
+// computation with a year.
+//
+//   NeracaLajur n = hitung_neraca_lajur(conn, {QDate(2024, 1, 1), QDate(2024, 12, 31)}, Penutup::Jurnal);
+#pragma once
+
+#include "ledger/report/registry.h"
+#include "reports/saldo.h"
+
+namespace reports {
+
+// Where the closing balances come from: the journal sums to the range's end,
+// netted, with the accumulated result on the 'rl' account; or, in the current
+// month, the running totals netted, every posting counted and no result put
+// on 'rl'.
+enum class Penutup { Jurnal, TotalBerjalan };
+
+struct BarisLajur {
+    qint64 debet3 = 0, kredit3 = 0;  // opening balance on its side, cents
+    qint64 debet2 = 0, kredit2 = 0;  // the range's movements, not netted
+    qint64 saldo2 = 0, saldo3 = 0;   // movement and opening in the group's normal sense
+};
+
+struct NeracaLajur {
+    SaldoLaporan akhir;             // the closing balances (debet, kredit)
+    std::vector<BarisLajur> lajur;  // by the index of `akhir.akun`
+    qint64 hasil_mutasi = 0;        // the range's result, on the 'rl' account's kredit2
+};
+
+// The range's movements from one grouped query: the 'rl' account's credit
+// movement is the range's result (revenue - cost of goods - expenses), its
+// debit its own lines. The opening is the closing less the movement in the
+// normal sense of the account's group; accounts outside the nine groups get
+// none. Lines on accounts that are no detail accounts are refused, naming
+// them.
+NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Penutup penutup);
+
+// The rows of the layout: every detail account but 'rl', by section code and
+// number, each section together.
+ledger::report::Data data_lajur(const NeracaLajur& n);
+
+ledger::report::Layout layout_Report_NeracaLajur();
+// The month of the parameters "bulan", "tahun" (as the boxes read); in the
+// current month the closing is the running totals.
+ledger::report::Data data_Report_NeracaLajur(db::Connection& conn, const ledger::report::Parameter& p);
+
+void daftar_laporan_neraca_lajur();
+
+}  // namespace reports

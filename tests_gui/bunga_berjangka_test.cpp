@@ -1,0 +1,97 @@
+// The time-deposit interest posting worked with the keyboard alone on a real
+// display: the posting date typed, Enter to the account button, the expense
+// account's code typed into the picker and Enter, Enter on "Rekap Jasa" and on
+// "Posting Jasa"; what the run wrote is read back.
+#include "core/clock.h"
+#include "core/setelan.h"
+#include "layar.h"
+#include "posting/posting_hutang_d_form.h"
+#include "support/rekening.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using test::fokus;
+using test::ketik;
+using test::nama_fokus;
+using test::tekan;
+
+class BerjangkaDiLayar : public test::LayarUtama {
+protected:
+    void SetUp() override {
+        LayarUtama::SetUp();
+        core::set_jam(QDateTime(QDate(2024, 5, 31), QTime(9, 0)));
+    }
+    void TearDown() override {
+        core::set_jam({});
+        LayarUtama::TearDown();
+    }
+};
+
+// 10,000,000 at 6 % a year, opened on 31 January: 50,000 on 31 May into S-91.
+TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
+    const QString biaya =
+        conn().scalar("SELECT MIN(perkiraan) FROM coa WHERE tingkat = 'D' AND perkiraan LIKE '05%'").toString();
+    const QString simpanan =
+        conn().scalar("SELECT MIN(perkiraan) FROM coa WHERE tingkat = 'D' AND perkiraan LIKE '02%'").toString();
+    ASSERT_FALSE(biaya.isEmpty() || simpanan.isEmpty()) << "the sample chart has an expense and a savings account";
+    test::Produk(conn(), "DL", "DEPO LAYAR").jenis("Deposito").bunga(6).simpan();
+    test::Produk(conn(), "TL", "TAB LAYAR").jenis("Tabungan").bunga(1).link(simpanan).simpan();
+    core::simpan_saklar(conn(), "pajak2", false);
+    test::Penabung(conn(), "D-91").nama("Deposan").jenis("d").status2("a").set("status5", "n").produk("DEPO LAYAR")
+        .set("batas_kredit", 10000000).set("tgl_registrasi", "2024-01-31").set("jatuh_tempo", "2025-01-31")
+        .set("email", "S-91").simpan();
+    test::Penabung(conn(), "S-91").nama("Penabung").jenis("t").status2("a").set("status5", "n").produk("TAB LAYAR")
+        .tabungan(100000).set("batas_kredit", 100000).simpan();
+
+    auto* f = dynamic_cast<posting::PostingHutangD*>(ui::forms().open("PostingHutangD"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    f->DTPicker1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik("31/05/2024");
+    EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 5, 31));
+    tekan(Qt::Key_Return);
+    ASSERT_EQ(fokus(), f->Command3) << "one Enter leaves the date for the account button; now at " << nama_fokus();
+
+    tekan(Qt::Key_Return);
+    QWidget* p = ui::forms().existing("Dperkiraan_sok");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
+    ketik(biaya);
+    tekan(Qt::Key_Return);
+    EXPECT_EQ(f->txtkode->text(), biaya) << "picked with Enter";
+
+    f->activateWindow();
+    EXPECT_FALSE(f->Command2->isEnabled()) << "no run before a recap";
+    f->Command1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    tekan(Qt::Key_Return);
+    QPrintPreviewDialog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<QPrintPreviewDialog*>(w); x && x->isVisible()) d = x;
+    ASSERT_NE(d, nullptr) << "Enter on \"Rekap Jasa\" previews the recap";
+    EXPECT_EQ(conn().scalar("SELECT bunga FROM pemasok WHERE kode = 'D-91'").toDouble(), 50000);
+    d->close();
+    QApplication::processEvents();
+
+    f->activateWindow();
+    ASSERT_TRUE(f->Command2->isEnabled());
+    f->Command2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    tekan(Qt::Key_Return);
+    EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = 'S-91'").toDouble(), 150000);
+    EXPECT_EQ(conn().scalar("SELECT kredit FROM hutang WHERE kode_pemasok = 'S-91'").toDouble(), 50000);
+    EXPECT_EQ(conn().scalar("SELECT kredit FROM djurnal WHERE perkiraan = ?", {simpanan}).toDouble(), 50000);
+    EXPECT_EQ(conn().scalar("SELECT debet FROM djurnal WHERE perkiraan = ?", {biaya}).toDouble(), 50000);
+    EXPECT_EQ(conn().scalar("SELECT tanggal FROM posting WHERE kode = 'pd'").toString().left(10), "2024-05-31");
+}
+
+}  // namespace
