@@ -12,6 +12,7 @@
 #include "ledger/report/daftar_kerja.h"
 #include "posting/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
+#include "savings/saldo_minimum.h"
 #include "savings/simpanan.h"
 
 #include <QLocale>
@@ -61,17 +62,9 @@ HasilBunga hitung_bunga(const SetelanBunga& s, const AkunBunga& a, double suku, 
         // The rate times the balance first, one division last: the fewest roundings.
         h.bunga = a.tbunga + suku * a.tabungan * hari / 3000.0;
     } else {
-        const bool bulan_ini = a.tgl_registrasi.isValid() && a.tgl_registrasi.month() == hari_ini.month() &&
-                               a.tgl_registrasi.year() == hari_ini.year();
         const double batas = a.batas_kredit.value_or(0);
-        double bunga = 0;
-        if (a.jhari != 30 && bulan_ini) {
-            h.jhari = int(a.tgl_registrasi.daysTo(hari_ini));
-            bunga = suku * batas * *h.jhari / 3000.0;
-        } else {
-            h.jhari = 30;
-            bunga = suku * batas / 100.0;
-        }
+        h.jhari = savings::hari_saldo_minimum(a.jhari, a.tgl_registrasi, hari_ini);
+        const double bunga = *h.jhari == 30 ? suku * batas / 100.0 : suku * batas * *h.jhari / 3000.0;
         h.perlu_suku = cukup;
         h.bunga = cukup ? core::bulatkan_rupiah(bunga) : 0.0;
     }

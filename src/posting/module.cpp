@@ -2,10 +2,13 @@
 
 #include "db/schema.h"
 #include "posting/bayar_angsuran_form.h"
+#include "posting/bonus_kolektibilitas.h"
+#include "posting/laporan8_form.h"
 #include "posting/posting1.h"
 #include "posting/posting_hutang_by_form.h"
 #include "posting/posting_hutang_d_form.h"
 #include "posting/posting_hutang_form.h"
+#include "posting/posting_saldo_minimum_form.h"
 #include "posting/postingd.h"
 #include "posting/potongan_simpanan.h"
 #include "posting/rekap_angsuran.h"
@@ -25,6 +28,9 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_postingd();
     daftar_laporan_potongan();
     ui::forms().add(QStringLiteral("PostingHutangBy"), [] { return new PostingHutangBy; });
+    daftar_laporan_posting_bonus();
+    ui::forms().add(QStringLiteral("PostingHutangSM"), [] { return new PostingHutangSM; });
+    ui::forms().add(QStringLiteral("FLaporan8"), [] { return new FLaporan8; });
 }
 
 }  // namespace posting

@@ -89,7 +89,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
-        {"a18", "FLaporan9", "Command1"},
+        {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
     };
     // A code whose report is built has its case here (a7, at once, in neraca_grup_test.cpp).
     for (const BarisKode& b : tabel_kode())
@@ -98,6 +98,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
@@ -107,7 +108,9 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         auto* ok = w->findChild<QPushButton*>(k.tombol);
         ASSERT_NE(ok, nullptr);
         EXPECT_FALSE(ok->isHidden());
-        EXPECT_EQ(ok->text(), w->objectName().startsWith("Flaporan", Qt::CaseInsensitive) ? "OK" : "Pilih");
+        EXPECT_EQ(ok->text(), w->objectName() == "FLaporan8"                               ? "Tampilkan"
+                              : w->objectName().startsWith("Flaporan", Qt::CaseInsensitive) ? "OK"
+                                                                                             : "Pilih");
         // A statement button previews a report that exists.
         if (const BarisKode* b = cari_kode(k.kode); *b->laporan)
             EXPECT_NO_THROW(ledger::report::laporan_terdaftar(QString::fromLatin1(b->laporan)));

@@ -1,0 +1,187 @@
+#include "posting/bonus_kolektibilitas.h"
+
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/format.h"
+#include "core/setelan.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "ledger/report/registry.h"
+#include "posting/bunga_simpanan.h"
+#include "savings/saldo_minimum.h"
+
+#include <QLocale>
+#include <vector>
+
+namespace posting {
+
+using namespace ledger::report;
+
+namespace {
+
+QString kode_jenis(JenisBonus j) { return j == JenisBonus::Berjangka ? QStringLiteral("d") : QStringLiteral("t"); }
+QString nama_jenis(JenisBonus j) {
+    return j == JenisBonus::Berjangka ? QStringLiteral("Berjangka") : QStringLiteral("Sukarela");
+}
+
+QDate tanggal_dari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+
+const QStringList kKolom{QStringLiteral("kode"),  QStringLiteral("kontak"), QStringLiteral("nama"),
+                         QStringLiteral("tabungan"), QStringLiteral("batas_kredit"), QStringLiteral("bunga"),
+                         QStringLiteral("jhari"), QStringLiteral("bunga2"), QStringLiteral("Saldo")};
+
+struct Label {
+    QDate tanggal;
+    QString kontak, jenis, persen;
+};
+
+void pasang(Layout& l, const Label& b) {
+    l.set_teks(QStringLiteral("Label11"), QLocale().toString(b.tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label16"), b.kontak);
+    l.set_teks(QStringLiteral("Label18"), b.jenis);
+    l.set_teks(QStringLiteral("label24"), b.persen);
+}
+
+}  // namespace
+
+Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, double persen) {
+    const double sm = core::nilai(conn, QStringLiteral("sm"));
+    db::Query q = conn.query(QStringLiteral("SELECT p.kode, p.kontak, p.nama, p.tabungan, p.batas_kredit, pr.bunga, "
+                                            "p.jhari FROM pemasok p JOIN produk pr ON pr.nama = p.produk "
+                                            "WHERE p.jenis = ? AND p.status2 = ? AND p.batas_kredit >= ? "
+                                            "AND p.kontak = ? ORDER BY p.kode"),
+                             {kode_jenis(jenis), QStringLiteral("a"), sm, kontak});
+    Data d(kKolom);
+    const double f = persen / 100.0;
+    while (q.next()) {
+        const double tabungan = q.value(3).toDouble(), batas = q.value(4).toDouble();
+        const double hari = q.value(6).toDouble();
+        const double bonus = jenis == JenisBonus::Berjangka ? batas * f : batas * f * hari / 30.0;
+        d.tambah({q.value(0), q.value(1), q.value(2), tabungan, batas, q.value(5).toDouble(),
+                  q.value(6).isNull() ? QVariant() : QVariant(q.value(6).toInt()), bonus, tabungan + bonus});
+    }
+    return d;
+}
+
+Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
+                                    const std::function<void(int, int)>& kemajuan) {
+    const std::optional<double> persen = core::baca_desimal(m.persen);
+    if (!persen) throw core::UserError(QString::fromLatin1(kGagalRekap), QString());
+
+    struct Akun {
+        qint64 id;
+        std::optional<int> jhari;
+        QDate buka;
+    };
+    std::vector<Akun> akun;
+    {
+        db::Query q = conn.query(QStringLiteral("SELECT id, jhari, tgl_registrasi FROM pemasok "
+                                                "WHERE jenis = ? AND status2 = ? ORDER BY id"),
+                                 {kode_jenis(m.jenis), QStringLiteral("a")});
+        while (q.next())
+            akun.push_back({q.value(0).toLongLong(),
+                            q.value(1).isNull() ? std::nullopt : std::optional<int>(q.value(1).toInt()),
+                            tanggal_dari(q.value(2))});
+    }
+    if (akun.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+
+    const QDate hari_ini = core::hari_ini();
+    db::Transaction tx(conn);
+    const int n = int(akun.size());
+    for (int i = 0; i < n; ++i) {
+        const Akun& a = akun[size_t(i)];
+        const int hari = savings::hari_saldo_minimum(a.jhari, a.buka, hari_ini);
+        if (a.jhari != hari) conn.send(QStringLiteral("UPDATE pemasok SET jhari = ? WHERE id = ?"), {hari, a.id});
+        if (kemajuan) kemajuan(i + 1, n);
+    }
+    Laporan lap(layout_posting_bonus(), data_bonus(conn, m.kontak, m.jenis, *persen));
+    pasang(lap.layout(), {hari_ini, m.kontak, nama_jenis(m.jenis), m.persen});
+    tx.commit();
+    return lap;
+}
+
+Layout layout_posting_bonus() {
+    Layout l(QStringLiteral("Bonus Kolektibilitas Simpanan"));
+    l.kepala_laporan()
+        .setTinggi(480)
+        .label("Label1", {72, 72, 8000, 360}, QStringLiteral("Perhitungan Bonus Kolektibilitas Simpanan"))
+        .font(15.75)
+        .bold();
+
+    Bagian& ph = l.kepala_halaman();
+    ph.setTinggi(1300);
+    ph.garis("Line1", {0, 0, 9900, 0});
+    const struct {
+        const char *judul, *titik, *isi, *teks;
+        int y;
+    } baris[] = {{"Label10", "Label12", "Label11", "", 96},
+                 {"Label15", "Label17", "Label16", "", 336},
+                 {"Label19", "Label20", "Label18", "Sukarela", 576}};
+    const char* const judul_baris[] = {"Tanggal  Posting", "Penanggung Jawab", "Jenis Simpanan"};
+    for (int i = 0; i < 3; ++i) {
+        const auto& b = baris[i];
+        ph.label(QString::fromLatin1(b.judul), {72, b.y, 1500, 225}, QString::fromLatin1(judul_baris[i]));
+        ph.label(QString::fromLatin1(b.titik), {1600, b.y, 120, 225}, QStringLiteral(":"));
+        ph.label(QString::fromLatin1(b.isi), {1760, b.y, 4000, 225}, QString::fromLatin1(b.teks));
+    }
+    ph.label("Label22", {7900, 96, 870, 225}, QStringLiteral("Halaman :"));
+    ph.label("Label21", {8770, 96, 375, 225}, QStringLiteral("%p"), Rata::Tengah);
+    ph.label("Label23", {9145, 96, 360, 225}, QStringLiteral("dari"), Rata::Kanan);
+    ph.label("Label25", {9505, 96, 375, 225}, QStringLiteral("%P"), Rata::Tengah);
+    const struct {
+        const char *label, *judul;
+        int x, lebar;
+        Rata rata;
+    } judul[] = {{"Label2", "No. Rekening", 72, 1100, Rata::Kiri},   {"Label3", "Nama", 1240, 2000, Rata::Kiri},
+                 {"Label4", "Saldo Awal", 3300, 1250, Rata::Kanan},  {"Label5", "Saldo Akhir", 4620, 1250, Rata::Kanan},
+                 {"Label6", "Saldo Minimum", 5940, 1250, Rata::Kanan}, {"Label7", "%", 7260, 500, Rata::Tengah},
+                 {"Label8", "Jml Hari", 7830, 600, Rata::Tengah},    {"Label9", "Bonus", 8500, 1390, Rata::Kanan}};
+    for (const auto& j : judul)
+        ph.label(QString::fromLatin1(j.label), {j.x, 1040, j.lebar, 225}, QString::fromLatin1(j.judul), j.rata).bold();
+    ph.garis("Line2", {0, 1290, 9900, 0});
+
+    Bagian& d = l.detail();
+    d.setTinggi(240);
+    d.field("Text1", "kode", {72, 0, 1100, 225});
+    d.field("Text2", "nama", {1240, 0, 2000, 225});
+    d.field("Text3", "tabungan", {3300, 0, 1250, 225}, kFormatUang, Rata::Kanan);
+    d.field("Text4", "Saldo", {4620, 0, 1250, 225}, kFormatUang, Rata::Kanan);
+    d.field("Text5", "batas_kredit", {5940, 0, 1250, 225}, kFormatBulat, Rata::Kanan);
+    d.label("label24", {7260, 0, 500, 225}, {}, Rata::Tengah);
+    d.field("Text6", "jhari", {7830, 0, 600, 225}, {}, Rata::Tengah);
+    d.field("Text7", "bunga2", {8500, 0, 1390, 225}, kFormatUang, Rata::Kanan);
+
+    l.kaki_halaman().setTinggi(25);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.setTinggi(400);
+    rf.garis("Line3", {0, 0, 9900, 0});
+    rf.label("Label26", {3300, 72, 1000, 225}, QStringLiteral("Total  :"));
+    rf.jumlah("Function1", "Saldo", {4620, 72, 1250, 225});
+    rf.jumlah("Function2", "bunga2", {8500, 72, 1390, 225});
+    return l;
+}
+
+void daftar_laporan_posting_bonus() {
+    const QVariantList contoh{
+        QVariantList{"01.0001", "Hendra Wijaya", "Siti Aminah", 5250000.5, 5000000.0, 0.5, 30, 20000.0, 5270000.5},
+        QVariantList{"01.0007", "Hendra Wijaya", "Budi O'Neil", 600000.0, 500000.0, 0.5, 10, 666.6666666666666,
+                     600666.6666666666}};
+    daftar_laporan({QStringLiteral("PostingBonus"), layout_posting_bonus,
+                    [](db::Connection&, const Parameter& p) {
+                        Data d(kKolom);
+                        for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
+                        return d;
+                    },
+                    [](Layout& l, db::Connection&, const Parameter& p) {
+                        pasang(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
+                                   p.value(QStringLiteral("jenis")).toString(), p.value(QStringLiteral("persen")).toString()});
+                    },
+                    {{QStringLiteral("baris"), contoh},
+                     {QStringLiteral("tanggal"), QDate(2024, 3, 21)},
+                     {QStringLiteral("kontak"), QStringLiteral("Hendra Wijaya")},
+                     {QStringLiteral("jenis"), QStringLiteral("Sukarela")},
+                     {QStringLiteral("persen"), QStringLiteral("0.40")}}});
+}
+
+}  // namespace posting

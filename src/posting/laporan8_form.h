@@ -1,0 +1,34 @@
+// `FLaporan8` ("Bonus Kolektibilitas Simpanan"): the person in charge, the
+// kind ("Sukarela" or "Berjangka") and the percentage; "Tampilkan", hidden
+// until the report browser shows it and fills the persons, previews the
+// bonus list and stays for another choice.
+#pragma once
+
+#include "posting/bonus_kolektibilitas.h"
+#include "ui/kelas_widget.h"
+
+#include <QWidget>
+
+namespace posting {
+
+class FLaporan8 : public QWidget {
+public:
+    explicit FLaporan8(QWidget* parent = nullptr);
+
+    QComboBox* Combo1;
+    QRadioButton *Option1, *Option2;
+    QLineEdit* Text1;
+    QPushButton *Command1, *Command2;
+    QProgressBar* P1;
+
+    MasukanBonus masukan() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void tampilkan();
+    bool sibuk_ = false;
+};
+
+}  // namespace posting
