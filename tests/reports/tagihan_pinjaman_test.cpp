@@ -1,0 +1,177 @@
+// The next bill of the loans: hand-worked figures per method, the loans the
+// rules cannot bill, and a run that fails or is refused leaving every loan as
+// it was.
+#include "core/error.h"
+#include "core/setelan.h"
+#include "core/simpan.h"
+#include "loans/angsuran.h"
+#include "reports/tagihan_pinjaman.h"
+#include "support/fixture.h"
+#include "support/rekening.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using loans::Metode;
+
+TEST(TagihanBerikut, HandWorkedBillsPerMethod) {
+    struct Kasus {
+        const char* nama;
+        Metode m;
+        double P, bunga, n, O, I, pm;
+        bool genap;
+        double tbunga, bunga2, angsuran;
+    };
+    const double A = 1000000 * 0.02 / (1 - 1 / std::pow(1.02, 12));  // 94,559.596...
+    const Kasus kasus[] = {
+        {"flat far from the end", Metode::Flat, 1200000, 1.5, 12, 900000, 0, 0, false, 18000, 100000, 118000},
+        {"flat near the end, billed interest", Metode::Flat, 1200000, 1.5, 12, 78000, 18000, 0, false, 18000, 60000,
+         78000},
+        {"flat near the end, nothing billed", Metode::Flat, 1200000, 1.5, 12, 60000, 0, 0, false, 18000, 60000, 78000},
+        {"flat at the pm threshold", Metode::Flat, 1200000, 1.5, 12, 50000, 0, 50000, false, 0, 50000, 50000},
+        {"flat below P x r", Metode::Flat, 1200000, 1.5, 12, 17999, 0, 0, false, 0, 17999, 17999},
+        {"flat exactly P x r", Metode::Flat, 1200000, 1.5, 12, 18000, 0, 0, false, 18000, 18000, 36000},
+        {"flat unrounded interest", Metode::Flat, 1000000, 1.23456, 10, 900000, 0, 0, false,
+         double(float(12345.6)), 100000, double(float(12345.6)) + 100000},
+        {"flat genap", Metode::Flat, 1000000, 1.805, 12, 900000, 0, 0, true, 18050, 1000000 / 12.0, 101400},
+        {"flat ganjil", Metode::Flat, 1000000, 1.805, 12, 900000, 0, 0, false, 18050, 1000000 / 12.0,
+         18050 + 1000000 / 12.0},
+        {"annuity", Metode::Anuitas, 1000000, 2, 12, 1000000, 0, 0, false, 20000, A - 20000, A},
+        {"annuity genap", Metode::Anuitas, 1000000, 2, 12, 1000000, 0, 0, true, 20000, A - 20000, 94600},
+        {"annuity interest on O - I, halves to even", Metode::Anuitas, 1000000, 2, 12, 100125, 100, 0, false, 2000,
+         A - 2000.5, A},
+        {"annuity uncapped near the end", Metode::Anuitas, 1000000, 2, 12, 30000, 0, 0, false, 600, A - 600, A},
+        {"annuity at pm", Metode::Anuitas, 1000000, 2, 12, 30000, 0, 30000, false, 0, A - 600, A},
+        {"effective", Metode::Efektif, 1200000, 2, 12, 600000, 0, 0, false, 12000, 100000, 112000},
+        {"effective near the end", Metode::Efektif, 1200000, 2, 12, 50000, 0, 0, false, 1000, 50000, 51000},
+        {"effective genap", Metode::Efektif, 1200000, 2.01, 12, 600000, 0, 0, true, 12060, 100000, 112100},
+        {"no interest far", Metode::TanpaBunga, 1200000, 0, 12, 300000, 0, 0, false, 0, 100000, 100000},
+        {"no interest near", Metode::TanpaBunga, 1200000, 0, 12, 50000, 0, 0, false, 0, 50000, 50000},
+        {"no interest genap", Metode::TanpaBunga, 1000000, 0, 12, 500000, 0, 0, true, 0, 1000000 / 12.0, 83400},
+    };
+    for (const Kasus& k : kasus) {
+        loans::Pinjaman p;
+        p.metode = k.m;
+        p.batas_kredit = k.P;
+        p.bunga = k.bunga;
+        p.waktu = k.n;
+        p.pinjaman = k.O;
+        p.totalbunga = k.I;
+        const auto t = loans::tagihan_berikut(p, k.pm, k.genap);
+        ASSERT_TRUE(t) << k.nama;
+        EXPECT_NEAR(t->tbunga, k.tbunga, 1e-6) << k.nama;
+        EXPECT_NEAR(t->bunga2, k.bunga2, 1e-6) << k.nama;
+        EXPECT_NEAR(t->angsuran, k.angsuran, 1e-6) << k.nama;
+    }
+}
+
+TEST(TagihanBerikut, NoBillWithoutATermOrAnAnnuityRate) {
+    loans::Pinjaman p;
+    p.batas_kredit = 1000000;
+    p.bunga = 2;
+    p.pinjaman = 500000;
+    for (Metode m : {Metode::Flat, Metode::Efektif, Metode::TanpaBunga, Metode::Anuitas}) {
+        p.metode = m;
+        p.waktu = 0;
+        EXPECT_FALSE(loans::tagihan_berikut(p, 0, false)) << int(m);
+    }
+    p.metode = Metode::Anuitas;
+    p.waktu = 12;
+    p.bunga = 0;
+    EXPECT_FALSE(loans::tagihan_berikut(p, 0, false));
+}
+
+class PerbaruiTagihan : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        masuk("01", "BUDI");
+        core::simpan_setelan(conn(), "pm", 0, {});
+        pinjaman("F-1", "f", "a", 1200000, 1.5, 12, 900000, 0);
+        pinjaman("A-1", "an", "a", 1000000, 2, 12, 1000000, 0);
+        pinjaman("F-0", "f", "a", 1200000, 1.5, 0, 500000, 0);    // no term
+        pinjaman("S-1", "st", "a", 1200000, 0, 12, 50000, 0);
+        pinjaman("R-1", "rc", "a", 1200000, 2, 12, 500000, 0);    // revolving
+        pinjaman("F-T", "f", "ta", 1200000, 1.5, 12, 500000, 0);  // inactive
+        pinjaman("F-L", "f", "a", 1200000, 1.5, 12, 0, 0);        // paid off
+    }
+    void pinjaman(const QString& kode, const QString& metode, const QString& status2, double P, double bunga,
+                  double n, double O, double I) {
+        test::Pinjaman(conn(), kode)
+            .nama("Peminjam " + kode)
+            .status2(status2)
+            .set("keterangan", metode)
+            .set("batas_kredit", P)
+            .set("bunga", bunga)
+            .set("waktu", n)
+            .set("pinjaman", O)
+            .set("totalbunga", I)
+            .set("tbunga", 7)
+            .set("bunga2", 8)
+            .set("angsuran", 9)
+            .simpan();
+    }
+    std::map<QString, std::array<double, 3>> tagihan() {
+        std::map<QString, std::array<double, 3>> out;
+        db::Query q = conn().query("SELECT kode, tbunga, bunga2, angsuran FROM pelanggan");
+        while (q.next())
+            out[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+        return out;
+    }
+};
+
+TEST_F(PerbaruiTagihan, BillsTheActiveInstalmentLoansAndNamesWhatItCannot) {
+    std::vector<std::pair<int, int>> langkah;
+    const reports::HasilTagihan h =
+        reports::perbarui_tagihan(conn(), "genap", [&](int done, int total) { langkah.push_back({done, total}); });
+    EXPECT_EQ(h.diperbarui, 3);
+    EXPECT_EQ(h.dilewati, QStringList{"F-0"});
+    EXPECT_EQ(langkah.back(), (std::pair<int, int>{4, 4}));
+    auto t = tagihan();
+    EXPECT_EQ(t["F-1"], (std::array<double, 3>{18000, 100000, 118000}));
+    EXPECT_EQ(t["A-1"][0], 20000);
+    EXPECT_EQ(t["A-1"][2], 94600);
+    EXPECT_EQ(t["S-1"], (std::array<double, 3>{0, 50000, 50000}));
+    for (const char* tetap : {"F-0", "R-1", "F-T", "F-L"})
+        EXPECT_EQ(t[tetap], (std::array<double, 3>{7, 8, 9})) << tetap;
+    EXPECT_EQ(reports::pesan_tagihan_dilewati(h.dilewati),
+              "Tagihan pinjaman berikut tidak dihitung, jangka waktu atau bunganya kosong / 0 :\nF-0");
+}
+
+TEST_F(PerbaruiTagihan, PmAboveTheBalanceBillsNoInterestAndAMissingPmCountsAsZero) {
+    core::simpan_setelan(conn(), "pm", 950000, {});
+    reports::perbarui_tagihan(conn(), "ganjil");
+    EXPECT_EQ(tagihan()["F-1"], (std::array<double, 3>{0, 100000, 100000}));
+    EXPECT_EQ(tagihan()["A-1"][0], 20000);  // 1,000,000 is above pm
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'pm'");
+    reports::perbarui_tagihan(conn(), "");
+    EXPECT_EQ(tagihan()["F-1"], (std::array<double, 3>{18000, 100000, 118000}));
+}
+
+TEST_F(PerbaruiTagihan, AFailureOrAHeldLockLeavesEveryLoanAsItWas) {
+    const auto sebelum = tagihan();
+    core::ambil_kunci_simpan(conn());
+    try {
+        reports::perbarui_tagihan(conn(), "ganjil");
+        ADD_FAILURE() << "a held lock must refuse";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), core::pesan_kunci_simpan());
+    }
+    EXPECT_EQ(tagihan(), sebelum);
+    core::lepas_kunci_simpan(conn());
+
+    // The third loan by code fails, after two are written.
+    if (test::server_engine())
+        test::tahan(conn(), "pelanggan", "UPDATE");
+    else
+        conn().exec("CREATE TRIGGER tahan BEFORE UPDATE ON pelanggan WHEN NEW.kode = 'S-1' "
+                    "BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
+    EXPECT_ANY_THROW(reports::perbarui_tagihan(conn(), "ganjil"));
+    EXPECT_EQ(tagihan(), sebelum);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+}  // namespace
