@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "reports/tagihan_pinjaman.h"
 #include "ui/prompter.h"
 
 namespace reports {
@@ -112,8 +113,11 @@ const BarisKode kTabel[] = {
      .judul = "Tagihan Simpanan Wajib", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kodepos from pemasok", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e8"},
-    {.kode = "e9", .tanya = Pertanyaan::Biasa, .form = "FLaporan7", .tombol = "Command4",
+    {.kode = "e8", .jenis = Segera, .tanya = Pertanyaan::Biasa, .prosedur = tampil_tagihan_pinjaman,
+     .gagal = " Preview gagal, Kode : Temporary Report "},
+    {.kode = "e9", .jenis = Form, .tanya = Pertanyaan::Biasa, .prosedur = update_tagihan,
+     .gagal = " Preview gagal, Kode : Temporary Report ", .form = "FLaporan7", .tombol = "Command4",
+     .laporan = "Pinjang2",
      .judul = "Tagihan Pinjaman", .tampil = "Combo4",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kontak from pelanggan", "Combo4", "Belum ada data !"}}}},

@@ -19,6 +19,7 @@
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
+#include "reports/tagihan_pinjaman.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
 
@@ -35,6 +36,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
     daftar_laporan_peminjam_jenis();
+    daftar_laporan_tagihan_pinjaman();
     daftar_laporan_arus_kas();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });

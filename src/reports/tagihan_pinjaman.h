@@ -31,3 +31,31 @@ HasilTagihan perbarui_tagihan(db::Connection& conn, const QString& pembulatan,
 QString pesan_tagihan_dilewati(const QStringList& kode);
 
 }  // namespace reports
+
+#include "ledger/report/registry.h"
+
+namespace reports {
+
+// `Pinjang1` ("Detail Tagihan Pinjaman", every loan) and `Pinjang2` ("Daftar
+// Tagihan Pinjaman Per Sektor", the loans of the sector under kPilihan): every
+// loan owing more than 0.1, whatever its method or status, with the bill it
+// holds, by member number, name and code, grouped per member. The title
+// carries " (Pembulatan)" when the rounding answer under kQuestion is 'genap'.
+ledger::report::Layout layout_Pinjang(bool per_sektor);
+ledger::report::Data data_Pinjang(db::Connection& conn, const ledger::report::Parameter& p, bool per_sektor);
+QString judul_tagihan_pinjaman(const QString& pembulatan);
+
+void daftar_laporan_tagihan_pinjaman();
+
+}  // namespace reports
+
+#include "reports/kode_laporan.h"
+
+namespace reports {
+
+// e8 and e9: the bill update with the browser's bar, the loans it skipped named
+// in one message; e8 then builds `Pinjang1` (e9's form builds `Pinjang2`).
+std::optional<ledger::report::Laporan> tampil_tagihan_pinjaman(Konteks& k);
+std::optional<ledger::report::Laporan> update_tagihan(Konteks& k);
+
+}  // namespace reports

@@ -5,8 +5,11 @@
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "loans/angsuran.h"
+#include "reports/laporan7.h"
 #include "reports/tagihan_pinjaman.h"
+#include "ledger/report/registry.h"
 #include "support/fixture.h"
+#include "support/rekaman.h"
 #include "support/rekening.h"
 
 #include <array>
@@ -172,6 +175,64 @@ TEST_F(PerbaruiTagihan, AFailureOrAHeldLockLeavesEveryLoanAsItWas) {
     EXPECT_ANY_THROW(reports::perbarui_tagihan(conn(), "ganjil"));
     EXPECT_EQ(tagihan(), sebelum);
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+}  // namespace
+
+namespace {
+
+class DaftarTagihan : public test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        masuk("01", "BUDI");
+        pinjaman("B-2", "M-01", "Budi", "PASAR", "f", 500000, 25000);
+        pinjaman("B-1", "M-01", "Budi", "PASAR", "an", 800000, 40000);
+        pinjaman("R-1", "M-02", "Ani", "O'Neil", "rc", 300000, 10000);  // revolving: its last bill
+        pinjaman("X-1", "M-03", "Citra", "PASAR", "f", 0.1, 5);        // not above 0.1
+    }
+    void pinjaman(const QString& kode, const QString& kota, const QString& nama, const QString& sektor,
+                  const QString& metode, double O, double angsuran) {
+        test::Pinjaman(conn(), kode)
+            .nama(nama)
+            .status2("a")
+            .set("kota", kota)
+            .set("kontak", sektor)
+            .set("keterangan", metode)
+            .set("pinjaman", O)
+            .set("bunga2", angsuran - 1000)
+            .set("tbunga", 1000)
+            .set("angsuran", angsuran)
+            .simpan();
+    }
+    static QStringList teks(const ledger::report::Rekaman& r, const QString& nama) { return test::teks_semua(r, nama); }
+};
+
+TEST_F(DaftarTagihan, AllLoansAboveATenthGroupedPerMemberWithTotals) {
+    reports::Konteks k{conn(), {}, {}, QStringLiteral("genap")};
+    auto lap = reports::tampil_tagihan_pinjaman(k);
+    ASSERT_TRUE(lap);
+    const ledger::report::Rekaman r = lap->rekam();
+    EXPECT_EQ(r.teks(0, "Label4"), "Tagihan Pinjaman Anggota (Pembulatan)");
+    EXPECT_EQ(teks(r, "Text1"), (QStringList{"B-1", "B-2", "R-1"}));
+    EXPECT_EQ(teks(r, "Text10"), (QStringList{"M-01", "M-02"}));
+    EXPECT_EQ(teks(r, "Function6"), (QStringList{"65.000", "10.000"}));  // the group's instalments
+    EXPECT_EQ(teks(r, "Text8").last(), "10.000");                         // the revolving loan's last bill
+    EXPECT_EQ(teks(r, "Function1"), QStringList{"1.600.000"});
+    EXPECT_EQ(teks(r, "Function2"), QStringList{"75.000"});
+}
+
+TEST_F(DaftarTagihan, OneSectorQuoteIncludedAndTheTitlePerHolder) {
+    for (const char* jawab : {"", "ganjil", "genap"}) {
+        auto lap = ledger::report::buat_laporan("Pinjang2", conn(), {{reports::kPilihan, "O'Neil"},
+                                                                     {reports::kQuestion, jawab}});
+        const ledger::report::Rekaman r = lap.rekam();
+        EXPECT_EQ(teks(r, "Text1"), QStringList{"R-1"});
+        EXPECT_EQ(r.teks(0, "Label19"), "O'Neil");
+        EXPECT_EQ(r.teks(0, "Label4"), QString(jawab) == "genap" ? "Tagihan Pinjaman Anggota (Pembulatan)"
+                                                                 : "Tagihan Pinjaman Anggota")
+            << jawab;
+    }
 }
 
 }  // namespace
