@@ -9,7 +9,11 @@
 #include "reports/tagihan_pinjaman.h"
 #include "ledger/report/registry.h"
 #include "support/fixture.h"
+#include "reports/katalog_form.h"
+#include "reports/laporan7_form.h"
+#include "savings/pratinjau.h"
 #include "support/rekaman.h"
+#include "ui/forms.h"
 #include "support/rekening.h"
 
 #include <array>
@@ -233,6 +237,45 @@ TEST_F(DaftarTagihan, OneSectorQuoteIncludedAndTheTitlePerHolder) {
                                                                  : "Tagihan Pinjaman Anggota")
             << jawab;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DaftarTagihan, TheBrowserAsksUpdatesAndPreviewsOrOpensTheSectorForm) {
+    test::Pinjaman(conn(), "F-9")
+        .nama("Dewi")
+        .status2("a")
+        .set("kota", "M-04")
+        .set("kontak", "PASAR")
+        .set("keterangan", "f")
+        .set("batas_kredit", 1200000)
+        .set("bunga", 1.805)
+        .set("waktu", 12)
+        .set("pinjaman", 900000)
+        .simpan();
+    const auto angsuran = [&] { return conn().scalar("SELECT angsuran FROM pelanggan WHERE kode = 'F-9'").toDouble(); };
+    auto* b = qobject_cast<reports::Laporan*>(ui::forms().open("Laporan"));
+    ASSERT_EQ(b->jalankan("e8"), reports::Laporan::Hasil::Dijalankan);  // Yes: 'genap'
+    ASSERT_EQ(prompter_.shown.size(), 2u);
+    EXPECT_EQ(prompter_.shown[0].text, "Apakah Anda ingin memakai pembulatan angsuran..??");
+    EXPECT_EQ(prompter_.shown[1].text,
+              "Tagihan pinjaman berikut tidak dihitung, jangka waktu atau bunganya kosong / 0 :\nB-1, B-2, X-1");
+    EXPECT_EQ(angsuran(), 121700);  // 21,660 + 100,000 raised to the hundred
+    QStringList judul;
+    test::tutup_pratinjau(&judul);
+    EXPECT_EQ(judul, QStringList{"Detail Tagihan Pinjaman"});
+    EXPECT_TRUE(b->P1->isHidden());
+
+    prompter_.clear();
+    prompter_.defaultAnswer = false;
+    ASSERT_EQ(b->jalankan("e9"), reports::Laporan::Hasil::Dijalankan);
+    EXPECT_DOUBLE_EQ(angsuran(), 121660);
+    auto* f = qobject_cast<reports::FLaporan7*>(ui::forms().existing("FLaporan7"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->question(), "ganjil");
+    ui::forms().closeAll();
 }
 
 }  // namespace
