@@ -8,7 +8,9 @@
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/prompter.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,6 +70,13 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
     for (QDateEdit* p : {DTPicker1, DTPicker2}) p->setDate(hari_ini);
     for (QLineEdit* t : {Text1, Text2}) t->setText(hari_ini.toString(ui::kFormatTanggal));
 
+    Label4 = ui::bernama(new QLabel(QStringLiteral("Nama Bank"), Frame1), QStringLiteral("Label4"));
+    Combo2 = ui::bernama(new QComboBox(Frame1), QStringLiteral("Combo2"));
+    Label6 = ui::bernama(new QLabel(QStringLiteral("Penanggung Jawab"), Frame1), QStringLiteral("Label6"));
+    Label7 = ui::bernama(new QLabel(QStringLiteral("User"), Frame1), QStringLiteral("Label7"));
+    Combo3 = ui::bernama(new QComboBox(Frame1), QStringLiteral("Combo3"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Combo2, Label6, Label7, Combo3}) w->hide();
+
     auto* isian = new QGridLayout;
     isian->addWidget(label1, 0, 0);
     isian->addWidget(Text1, 0, 1);
@@ -75,6 +84,11 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
     isian->addWidget(Label2, 1, 0);
     isian->addWidget(Text2, 1, 1);
     isian->addWidget(DTPicker2, 1, 2);
+    isian->addWidget(Label4, 2, 0);
+    isian->addWidget(Combo2, 2, 1, 1, 2);
+    isian->addWidget(Label6, 3, 0);
+    isian->addWidget(Label7, 3, 0);
+    isian->addWidget(Combo3, 3, 1, 1, 2);
     isian->setColumnStretch(1, 1);
 
     auto* tempat = new QHBoxLayout;
@@ -92,6 +106,12 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
 }
 
 void Flaporan2::tampilkan(const QString& laporan) {
+    // The giro lists would read a table nothing writes, into a print that
+    // does not exist: they say there is nothing to list.
+    if (laporan.isEmpty()) {
+        ui::prompter().message(QStringLiteral("Belum ada data !"), QStringLiteral("Pesan"));
+        return;
+    }
     QDate dari, sampai;
     if (!ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {
             dari = baca_tanggal(Text1);
@@ -104,7 +124,9 @@ void Flaporan2::tampilkan(const QString& laporan) {
                       {QStringLiteral("teks_sampai"), Text2->text()}};
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
-    ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagal1), [&](db::Connection& conn) {
+    ledger::report::jalankan_laporan(QString::fromLatin1(laporan == QLatin1String("DataArusKas")
+                                                             ? ledger::report::kGagal1
+                                                             : ledger::report::kGagal4), [&](db::Connection& conn) {
         const auto it = pembuat().find(laporan);
         std::optional<Laporan> lap =
             it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);
