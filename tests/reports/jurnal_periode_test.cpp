@@ -5,6 +5,7 @@
 #include "ledger/report/registry.h"
 #include "reports/jurnal_periode.h"
 #include "reports/laporan2_form.h"
+#include "reports/saldo.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 #include "savings/pratinjau.h"
@@ -151,6 +152,36 @@ TEST_F(JurnalPeriode, TheFormPreviewsEachReportAndTheGiroCodesSayThereIsNothing)
         prompter_.clear();
         ui::forms().closeAll();
     }
+}
+
+TEST_F(JurnalPeriode, ClosingTheFormStartsTheNextOpeningAfresh) {
+    auto* f = qobject_cast<Flaporan2*>(core::buka_form_mode("Flaporan2", "jurnal", "Label2,Text2,DTPicker2"));
+    ASSERT_NE(f, nullptr);
+    f->Combo3->show();
+    f->Combo3->addItem("Budi");
+    f->Text1->setText("01/01/2024");
+    EXPECT_TRUE(f->Text2->isHidden());
+    f->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = qobject_cast<Flaporan2*>(core::buka_form_mode("Flaporan2", "Bbantu"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Combo3->isHidden());
+    EXPECT_EQ(f->Combo3->count(), 0);
+    EXPECT_FALSE(f->Text2->isHidden());
+    EXPECT_TRUE(f->tombol.at("jurnal")->isHidden());
+    EXPECT_EQ(f->Text1->text(), "10/04/2024");
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Label4, f->Combo2, f->Label6, f->Label7})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+}
+
+TEST(AkhirBulan, TheCalendarDecidesTheLastDay) {
+    const struct {
+        const char *bulan, *tahun;
+        QDate harap;
+    } kasus[] = {{"12", "2024", {2024, 12, 31}}, {"4", "2024", {2024, 4, 30}}, {"2", "2024", {2024, 2, 29}},
+                 {"2", "2023", {2023, 2, 28}}};
+    for (const auto& k : kasus)
+        EXPECT_EQ(akhir_bulan(baca_periode_laporan(k.bulan, k.tahun)), k.harap) << k.bulan << "/" << k.tahun;
 }
 
 }  // namespace
