@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -132,8 +131,8 @@ TEST_F(JurnalPeriode, TheFormPreviewsEachReportAndTheGiroCodesSayThereIsNothing)
         SCOPED_TRACE(k.kode);
         auto* f = qobject_cast<Flaporan2*>(core::buka_form_mode("Flaporan2", k.tombol));
         ASSERT_NE(f, nullptr);
-        f->Text1->setText("1/3/2024");
-        f->Text2->setText("31/03/2024");
+        f->Text1->setDate({2024, 3, 1});
+        f->Text2->setDate({2024, 3, 31});
         f->tombol.at(k.tombol)->click();
         QStringList judul;
         EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
@@ -155,11 +154,11 @@ TEST_F(JurnalPeriode, TheFormPreviewsEachReportAndTheGiroCodesSayThereIsNothing)
 }
 
 TEST_F(JurnalPeriode, ClosingTheFormStartsTheNextOpeningAfresh) {
-    auto* f = qobject_cast<Flaporan2*>(core::buka_form_mode("Flaporan2", "jurnal", "Label2,Text2,DTPicker2"));
+    auto* f = qobject_cast<Flaporan2*>(core::buka_form_mode("Flaporan2", "jurnal", "Label2,Text2"));
     ASSERT_NE(f, nullptr);
     f->Combo3->show();
     f->Combo3->addItem("Budi");
-    f->Text1->setText("01/01/2024");
+    f->Text1->setDate({2024, 1, 1});
     EXPECT_TRUE(f->Text2->isHidden());
     f->Command2->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
