@@ -86,26 +86,32 @@ QHash<QString, ShuAnggota> baca_shu_anggota(db::Connection& conn, const QString&
 
 // Before the lock: every account of the SHU set must have its member (whose
 // SHU it is paid) and a product (whose rate its interest accrues at). The
-// offenders are named, a line each, the first twenty of them.
+// offenders are named, a line each (missing members first), the first twenty.
 void periksa_set_shu(db::Connection& conn, const BentukKolektif& b) {
     const ProdukSimpanan produk = ProdukSimpanan::baca(conn);
+    QStringList hilang;
+    for (const QString& p : produk_set_beku(conn, b.kode_posting))
+        if (!produk.cari(p)) hilang << p;
     QStringList salah;
     int lain = 0;
-    db::Query q = conn.query(
-        QStringLiteral("SELECT pemasok.kode, pemasok.fax, pemasok.produk, "
-                       "(SELECT COUNT(*) FROM anggota WHERE anggota.NoAng = pemasok.fax) %1 ORDER BY pemasok.kode")
-            .arg(sql_set_beku()),
-        {core::sesi().user_id, b.kode_posting});
-    while (q.next()) {
-        QStringList masalah;
-        if (q.value(3).toInt() == 0) masalah << QStringLiteral("anggota %1 tidak ditemukan").arg(q.value(1).toString());
-        if (!produk.cari(q.value(2).toString()))
-            masalah << QStringLiteral("produk %1 tidak ditemukan").arg(q.value(2).toString());
-        if (masalah.isEmpty()) continue;
+    const auto catat = [&](const QString& teks) {
         if (salah.size() < 20)
-            salah << QStringLiteral("Rekening %1 : %2").arg(q.value(0).toString(), masalah.join(QStringLiteral(", ")));
+            salah << teks;
         else
             ++lain;
+    };
+    db::Query q = conn.query(QStringLiteral("SELECT pemasok.kode, pemasok.fax %1 AND NOT EXISTS "
+                                            "(SELECT 1 FROM anggota WHERE anggota.NoAng = pemasok.fax) "
+                                            "ORDER BY pemasok.kode")
+                                 .arg(sql_set_beku()),
+                             {core::sesi().user_id, b.kode_posting});
+    while (q.next())
+        catat(QStringLiteral("Rekening %1 : anggota %2 tidak ditemukan").arg(q.value(0).toString(), q.value(1).toString()));
+    for (const QString& p : hilang) {
+        db::Query r = conn.query(
+            QStringLiteral("SELECT pemasok.kode %1 AND pemasok.produk = ? ORDER BY pemasok.kode").arg(sql_set_beku()),
+            {core::sesi().user_id, b.kode_posting, p});
+        while (r.next()) catat(QStringLiteral("Rekening %1 : produk %2 tidak ditemukan").arg(r.value(0).toString(), p));
     }
     if (salah.isEmpty()) return;
     if (lain > 0) salah << QStringLiteral("... dan %1 rekening lain").arg(lain);
