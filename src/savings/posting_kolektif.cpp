@@ -84,39 +84,27 @@ QHash<QString, ShuAnggota> baca_shu_anggota(db::Connection& conn, const QString&
     return out;
 }
 
-// Before the lock: every account of the SHU set must have its member (whose
-// SHU it is paid) and a product (whose rate its interest accrues at). The
-// offenders are named, a line each (missing members first), the first twenty.
-void periksa_set_shu(db::Connection& conn, const BentukKolektif& b) {
-    const ProdukSimpanan produk = ProdukSimpanan::baca(conn);
-    QStringList hilang;
-    for (const QString& p : produk_set_beku(conn, b.kode_posting))
-        if (!produk.cari(p)) hilang << p;
-    QStringList salah;
-    int lain = 0;
-    const auto catat = [&](const QString& teks) {
-        if (salah.size() < 20)
-            salah << teks;
+// The accounts of the SHU set the run cannot post, a line each (its member
+// or its product missing), the first twenty of them.
+class SalahShu {
+public:
+    void catat(const QString& teks) {
+        if (salah_.size() < 20)
+            salah_ << teks;
         else
-            ++lain;
-    };
-    db::Query q = conn.query(QStringLiteral("SELECT pemasok.kode, pemasok.fax %1 AND NOT EXISTS "
-                                            "(SELECT 1 FROM anggota WHERE anggota.NoAng = pemasok.fax) "
-                                            "ORDER BY pemasok.kode")
-                                 .arg(sql_set_beku()),
-                             {core::sesi().user_id, b.kode_posting});
-    while (q.next())
-        catat(QStringLiteral("Rekening %1 : anggota %2 tidak ditemukan").arg(q.value(0).toString(), q.value(1).toString()));
-    for (const QString& p : hilang) {
-        db::Query r = conn.query(
-            QStringLiteral("SELECT pemasok.kode %1 AND pemasok.produk = ? ORDER BY pemasok.kode").arg(sql_set_beku()),
-            {core::sesi().user_id, b.kode_posting, p});
-        while (r.next()) catat(QStringLiteral("Rekening %1 : produk %2 tidak ditemukan").arg(r.value(0).toString(), p));
+            ++lain_;
     }
-    if (salah.isEmpty()) return;
-    if (lain > 0) salah << QStringLiteral("... dan %1 rekening lain").arg(lain);
-    throw core::UserError(salah.join(QLatin1Char('\n')), QStringLiteral("Pesan"));
-}
+    // Refused before the first write: the lock goes back.
+    void tolak() {
+        if (salah_.isEmpty()) return;
+        if (lain_ > 0) salah_ << QStringLiteral("... dan %1 rekening lain").arg(lain_);
+        throw core::DitolakSebelumTulis(salah_.join(QLatin1Char('\n')), QStringLiteral("Pesan"));
+    }
+
+private:
+    QStringList salah_;
+    int lain_ = 0;
+};
 
 }  // namespace
 
@@ -133,7 +121,6 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                   wajib ? KelompokRun::Wajib : KelompokRun::Sukarela};
     k.ada = [&b](db::Connection& c) {
         if (!ada_rekening_beku(c, b)) throw core::UserError(b.belum_ada, QString());
-        if (b.shu) periksa_set_shu(c, b);
     };
     // The mandatory run's remark and description, cut as the card's column holds them.
     const QString keterangan_wajib = (m.catatan + QLatin1Char(' ') + m.uraian).left(50);
@@ -156,17 +143,22 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             // the member's accounts posted; the others get a line of 0.
             QHash<QString, ShuAnggota> anggota;
             QStringList dibayar;
+            SalahShu salah;
             if (shu) anggota = baca_shu_anggota(conn, b.kode_posting);
             for (size_t i = 0; i < calon.size(); ++i) {
                 produk_calon[i] = run.produk.cari(calon[i].r.produk);
                 layak[i] = masih_layak(b, calon[i], produk_calon[i]);
                 if (!layak[i]) continue;
                 if (shu) {
+                    // The member whose SHU it is, and the product whose rate the interest accrues at.
                     const auto a = anggota.find(calon[i].fax);
-                    if (a == anggota.end())
-                        throw core::DitolakSebelumTulis(
-                            QStringLiteral("Rekening %1 : anggota %2 tidak ditemukan").arg(calon[i].r.kode, calon[i].fax),
-                            QStringLiteral("Pesan"));
+                    QStringList masalah;
+                    if (a == anggota.end()) masalah << QStringLiteral("anggota %1 tidak ditemukan").arg(calon[i].fax);
+                    if (!produk_calon[i]) masalah << QStringLiteral("produk %1 tidak ditemukan").arg(calon[i].r.produk);
+                    if (!masalah.isEmpty()) {
+                        salah.catat(QStringLiteral("Rekening %1 : %2").arg(calon[i].r.kode, masalah.join(QStringLiteral(", "))));
+                        continue;
+                    }
                     calon[i].nilaiproduk = a->ada ? a->jumlah : 0.0;
                     if (a->ada) dibayar << a.key();
                     a->ada = false;
@@ -176,6 +168,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 periksa_jumlah_run(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan,
                                    total_sen);
             }
+            salah.tolak();
             if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);
             produk.removeDuplicates();
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
