@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "db/open.h"
 #include "floor.h"
+#include "kolektif_bench.h"
 #include "ledger/report/excel.h"
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
@@ -59,49 +60,16 @@ void database_contoh(const QString& path) {
     savings::simpan_rekap_kolektif(*conn, wajib(), savings::DaftarKolektif::baca(*conn, wajib()));
 }
 
-void ListBuild(benchmark::State& state) {
-    auto conn = db::open(g_contoh, core::password_database(), db::OpenMode::Existing);
-    for (auto _ : state) {
-        savings::buat_daftar_kolektif(*conn, wajib(), semua());
-        benchmark::DoNotOptimize(savings::DaftarKolektif::baca(*conn, wajib()).size());
-    }
-}
+void ListBuild(benchmark::State& state) { bench_kolektif::daftar(state, g_contoh, wajib(), semua()); }
 BENCHMARK(ListBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PilihSemua(benchmark::State& state) {
-    auto conn = db::open(g_contoh, core::password_database(), db::OpenMode::Existing);
-    savings::DaftarKolektif d = savings::DaftarKolektif::baca(*conn, wajib());
-    bool v = false;
-    for (auto _ : state) {
-        d.pilih_semua(v);
-        v = !v;
-        benchmark::DoNotOptimize(d.total_akhir() + d.total_saldo() + d.total_jumlah());
-    }
-}
+void PilihSemua(benchmark::State& state) { bench_kolektif::pilih_semua(state, g_contoh, wajib()); }
 BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond);
 
-void Recap(benchmark::State& state) {
-    auto conn = db::open(g_contoh, core::password_database(), db::OpenMode::Existing);
-    savings::DaftarKolektif d = savings::DaftarKolektif::baca(*conn, wajib());
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (int i = 0; i < d.size(); ++i) d.centang(i, i % 3 != k % 3);
-        ++k;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(savings::simpan_rekap_kolektif(*conn, wajib(), d).baris());
-    }
-    // Leave every account ticked for the run.
-    d.pilih_semua(true);
-    savings::simpan_rekap_kolektif(*conn, wajib(), d);
-}
+void Recap(benchmark::State& state) { bench_kolektif::rekap(state, g_contoh, wajib()); }
 BENCHMARK(Recap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void Excel(benchmark::State& state) {
-    auto conn = db::open(g_contoh, core::password_database(), db::OpenMode::Existing);
-    const savings::DaftarKolektif d = savings::DaftarKolektif::baca(*conn, wajib());
-    for (auto _ : state) ledger::report::tulis_workbook(g_xlsx, savings::lembar_kolektif(wajib(), d));
-}
+void Excel(benchmark::State& state) { bench_kolektif::excel(state, g_contoh, wajib(), g_xlsx); }
 BENCHMARK(Excel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void salin_contoh() {

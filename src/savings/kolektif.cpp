@@ -98,10 +98,42 @@ const BentukKolektif kWajib{
     QStringLiteral("Text7"),
 };
 
+const BentukKolektif kShu{
+    Kolektif::Shu,
+    QStringLiteral("setoranshu"),
+    QStringLiteral("Setoran SHU Kolektif"),
+    QStringLiteral("Posting Setoran SHU Kolektif"),
+    QString(),
+    QStringLiteral("Pilih Perkiraan Debetnya"),
+    QStringLiteral("Pilih perkiraan debet, sebagai bentuk pengeluaran setoran shu untuk simpanan tersebut (misal shu "
+                   "belum dibagi)"),
+    QStringLiteral("SHU PINJ."),
+    QStringLiteral("shu"),
+    QStringLiteral("pemasok.jenis = 't' AND (anggota.shusim > 0 OR anggota.shupin > 0) AND pemasok.status2 <> 'ta' "
+                   "AND pemasok.status5 = 'n'"),
+    QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
+    false,
+    false,
+    false,
+    false,
+    QString::fromLatin1(kTidakAdaData),
+    QStringLiteral(" Belum ada data !"),
+    QStringLiteral("Cetak Rekap"),
+    QString(),
+    QStringLiteral("Command1"),
+    QStringLiteral("Command4"),
+    QStringLiteral("Text8"),
+    true,
+};
+
 // The balance, the amount and the balance after, per form, as select-list
 // expressions named tabungan, setor and akhir. The mandatory form lists the
 // balance without the principal share and the product's fixed deposit.
 QString kolom_jumlah(const BentukKolektif& b) {
+    // Every account of a member shows the member's whole SHU.
+    if (b.shu)
+        return QStringLiteral("anggota.shusim AS tabungan, anggota.shupin AS setor, "
+                              "COALESCE(anggota.shusim, 0) + COALESCE(anggota.shupin, 0) AS akhir");
     if (b.wajib)
         return QStringLiteral("pemasok.tabungan - pemasok.batas_kredit AS tabungan, produk.bunga AS setor, "
                               "pemasok.tabungan - pemasok.batas_kredit + produk.bunga AS akhir");
@@ -112,9 +144,20 @@ QString kolom_jumlah(const BentukKolektif& b) {
 }
 
 // The mandatory form leaves out an account whose product name has no product.
+// The SHU form lists only the accounts of a member.
 QString gabung_produk(const BentukKolektif& b) {
+    if (b.shu)
+        return QStringLiteral("LEFT JOIN produk ON produk.nama = pemasok.produk "
+                              "JOIN anggota ON anggota.NoAng = pemasok.fax");
     return b.wajib ? QStringLiteral("JOIN produk ON produk.nama = pemasok.produk")
                    : QStringLiteral("LEFT JOIN produk ON produk.nama = pemasok.produk");
+}
+
+// The recap's frozen rows: an SHU account whose member is gone still shows,
+// with empty amounts, so that the run's refusal naming it is no surprise.
+QString gabung_rekap(const BentukKolektif& b) {
+    if (b.shu) return QStringLiteral("LEFT JOIN anggota ON anggota.NoAng = pemasok.fax");
+    return b.wajib ? gabung_produk(b) : QString();
 }
 
 QStringList distinct(db::Connection& conn, const QString& kolom, const char* jenis, bool aktif = false) {
@@ -132,6 +175,7 @@ const BentukKolektif& bentuk_kolektif(Kolektif jenis) {
     switch (jenis) {
     case Kolektif::Setoran: return kSetoran;
     case Kolektif::Penarikan: return kPenarikan;
+    case Kolektif::Shu: return kShu;
     case Kolektif::Wajib: break;
     }
     return kWajib;
@@ -231,13 +275,19 @@ namespace {
 using Kolom = ledger::report::KolomKerja<BarisKolektif>;
 
 std::vector<Kolom> kolom_kolektif(const BentukKolektif& b) {
+    // The three amounts' headings, on the screen and in the workbook.
+    const QString judul[3][2] = {
+        {b.shu ? QStringLiteral("SHU SIMP.") : QStringLiteral("Saldo Awal"),
+         b.shu ? QStringLiteral("SHU Simpanan") : QStringLiteral("Saldo Sebelumnya")},
+        {b.kolom_jumlah, b.shu ? QStringLiteral("SHU Pinjaman") : b.kolom_jumlah},
+        {b.shu ? QStringLiteral("TOTAL SHU") : QStringLiteral("Saldo Stlh Posting"),
+         b.shu ? QStringLiteral("Total SHU") : QStringLiteral("Saldo Setelah Posting")}};
     return {{QStringLiteral("No Rek"), QStringLiteral("Kode"), 15, &BarisKolektif::kode, nullptr, true},
             {QStringLiteral("No Anggota"), QStringLiteral("Nomor Anggota"), 15, &BarisKolektif::fax},
             {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisKolektif::nama, nullptr, true},
-            {QStringLiteral("Saldo Awal"), QStringLiteral("Saldo Sebelumnya"), 26.57, nullptr, &BarisKolektif::saldo},
-            {b.kolom_jumlah, b.kolom_jumlah, 26.57, nullptr, &BarisKolektif::jumlah},
-            {QStringLiteral("Saldo Stlh Posting"), QStringLiteral("Saldo Setelah Posting"), 26.57, nullptr,
-             &BarisKolektif::akhir}};
+            {judul[0][0], judul[0][1], 26.57, nullptr, &BarisKolektif::saldo},
+            {judul[1][0], judul[1][1], 26.57, nullptr, &BarisKolektif::jumlah},
+            {judul[2][0], judul[2][1], 26.57, nullptr, &BarisKolektif::akhir}};
 }
 
 }  // namespace
@@ -295,7 +345,7 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
                     "temp_report.T1 %3 "
                     "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %2 "
                     "AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY pemasok.kode")
-                    .arg(kolom_jumlah(b), b.syarat_rekap, b.wajib ? gabung_produk(b) : QString()),
+                    .arg(kolom_jumlah(b), b.syarat_rekap, gabung_rekap(b)),
                 {core::sesi().user_id, b.kode_posting});
         });
 }
@@ -308,7 +358,8 @@ bool ada_rekening_beku(db::Connection& conn, const BentukKolektif& b) { return l
 
 ledger::report::LembarExcel lembar_kolektif(const BentukKolektif& b, const DaftarKolektif& d) {
     ledger::report::LembarExcel l = d.lembar();
-    l.kolom[4].judul = b.kolom_jumlah;
+    // A list read without its form heads the amount as the deposit form does.
+    if (!b.shu) l.kolom[4].judul = b.kolom_jumlah;
     return l;
 }
 

@@ -26,19 +26,19 @@ class Connection;
 
 namespace savings {
 
-enum class Kolektif { Setoran, Penarikan, Wajib };
+enum class Kolektif { Setoran, Penarikan, Wajib, Shu };
 
 // What the forms do differently.
 struct BentukKolektif {
     Kolektif jenis;
-    QString nama_form;       // SetoranKolektif / PenarikanKolektif / POTab
+    QString nama_form;       // SetoranKolektif / PenarikanKolektif / POTab / setoranshu
     QString caption;         // window caption
     QString judul;           // title label, also the recap's title
     QString penjelasan;      // the explanatory text
     QString frame_perkiraan; // caption of the contra-account frame
     QString penjelasan_perkiraan;
     QString kolom_jumlah;    // heading of the amount column: "Setoran" / "Penarikan"
-    QString kode_posting;    // kind of the run in `posting`: 'skr' / 'pnr'
+    QString kode_posting;    // kind of the run in `posting`: 'skr' / 'pnr' / 'pw' / 'shu'
     QString syarat_tetap;    // fixed conditions of the filter
     QString syarat_rekap;    // where the recap finds a listed account
     bool payroll;            // the "Payroll" box exists
@@ -54,6 +54,10 @@ struct BentukKolektif {
     QString keterangan;      // the remark's design text; empty: no remark box
     // Control names that differ between the forms: the run, the backup, the search box.
     QString nama_posting, nama_backup, nama_cari;
+    // The SHU form: the list's amounts are the member's SHU from savings, from
+    // loans and their sum (joined by member number), and the run pays each
+    // member's SHU once into the first of the member's accounts it posts.
+    bool shu = false;
 };
 
 const BentukKolektif& bentuk_kolektif(Kolektif jenis);

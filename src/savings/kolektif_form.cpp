@@ -47,6 +47,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     auto* penjelasan = new QLabel(bentuk_.penjelasan, this);
     penjelasan->setWordWrap(true);
     utama->addWidget(penjelasan);
+    penjelasan->setVisible(!bentuk_.penjelasan.isEmpty());
 
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
     {
@@ -111,7 +112,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     lblhariini = ui::bernama(new QLabel(tampil(core::hari_ini()), this), QStringLiteral("lblhariini"));
     lblterakhir = ui::bernama(
         new QLabel(core::ada_db() ? tampil(core::tanggal_posting(core::db(), bentuk_.kode_posting)) : QString(), this),
-        bentuk_.wajib ? QStringLiteral("Label7") : QStringLiteral("lblterakhir"));
+        bentuk_.wajib || bentuk_.shu ? QStringLiteral("Label7") : QStringLiteral("lblterakhir"));
     auto* tanggal_run = new QHBoxLayout;
     tanggal_run->addWidget(new QLabel(QStringLiteral("Tanggal Hari Ini"), this));
     tanggal_run->addWidget(lblhariini);
@@ -275,6 +276,7 @@ void FormKolektif::rekap() {
         ledger::report::Data rekap = simpan_rekap_kolektif(core::db(), bentuk_, model_->d);
         // The layout's design captions are the mandatory form's own.
         const JudulPostingsw judul = bentuk_.wajib                         ? JudulPostingsw{}
+                                     : bentuk_.shu                         ? judul_postingsw_shu()
                                      : bentuk_.jenis == Kolektif::Setoran ? judul_postingsw_setoran()
                                                                            : judul_postingsw_penarikan();
         ledger::report::pratinjau(laporan_postingsw(std::move(rekap), judul, core::hari_ini()), this);

@@ -53,6 +53,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("SetoranKolektif"), [] { return new FormKolektif(Kolektif::Setoran); });
     ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
     ui::forms().add(QStringLiteral("POTab"), [] { return new FormKolektif(Kolektif::Wajib); });
+    ui::forms().add(QStringLiteral("setoranshu"), [] { return new FormKolektif(Kolektif::Shu); });
 }
 
 }  // namespace savings

@@ -10,6 +10,8 @@
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
 
+#include <QHash>
+
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct Calon {
     Rekening r;
     QString status3;
     double nilaiproduk = 0;
+    QString fax;  // the member number
 };
 
 // The frozen set as the accounts hold it now, read in one statement under the
@@ -35,13 +38,14 @@ std::vector<Calon> baca_beku(db::Connection& conn, const BentukKolektif& b) {
     // The mandatory deposit is the one this user's list showed and the recap
     // stored: another user's recap since then may have written its own into
     // `nilaiproduk`.
-    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, %3 %2 ORDER BY pemasok.kode")
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.status3, %3, pemasok.fax %2 ORDER BY pemasok.kode")
                                  .arg(kKolomRekening, sql_set_beku(),
                                       b.wajib ? QStringLiteral("COALESCE(temp_report.n2, 0)")
                                               : QStringLiteral("pemasok.nilaiproduk")),
                              {core::sesi().user_id, jenis});
-    // The last two columns follow the account's own.
-    while (q.next()) out.push_back({rekening_dari(q), q.value(11).toString(), q.value(12).toDouble()});
+    // The last three columns follow the account's own.
+    while (q.next())
+        out.push_back({rekening_dari(q), q.value(11).toString(), q.value(12).toDouble(), q.value(13).toString()});
     return out;
 }
 
@@ -51,6 +55,7 @@ bool masih_layak(const BentukKolektif& b, const Calon& c, const ProdukRun* p) {
     const Rekening& r = c.r;
     if (b.wajib) return r.jenis == QLatin1String("w") && sama(r.status2, "a") && sama(r.status5, "n");
     if (r.jenis != QLatin1String("t") || sama(r.status2, "ta") || !sama(r.status5, "n")) return false;
+    if (b.shu) return true;
     if (b.jenis == Kolektif::Setoran) return sama(c.status3, "y");
     return r.tabungan > 0 && p && p->saldo <= 0;
 }
@@ -62,6 +67,45 @@ public:
     explicit TakAdaRekening(const QString& teks) : core::DitolakSebelumTulis(teks, QString()) {}
 };
 
+// The SHU of the members of the frozen set, by member number.
+struct ShuAnggota {
+    double jumlah = 0;  // savings + loans, to the cent
+    bool ada = false;   // not yet credited in this run
+};
+
+QHash<QString, ShuAnggota> baca_shu_anggota(db::Connection& conn, const QString& jenis) {
+    QHash<QString, ShuAnggota> out;
+    db::Query q = conn.query(QStringLiteral("SELECT NoAng, shusim, shupin FROM anggota WHERE NoAng IN "
+                                            "(SELECT pemasok.fax %1)")
+                                 .arg(sql_set_beku()),
+                             {core::sesi().user_id, jenis});
+    while (q.next())
+        out.insert(q.value(0).toString(), {core::bulat_sen(q.value(1).toDouble() + q.value(2).toDouble()), true});
+    return out;
+}
+
+// The accounts of the SHU set the run cannot post, a line each (its member
+// or its product missing), the first twenty of them.
+class SalahShu {
+public:
+    void catat(const QString& teks) {
+        if (salah_.size() < 20)
+            salah_ << teks;
+        else
+            ++lain_;
+    }
+    // Refused before the first write: the lock goes back.
+    void tolak() {
+        if (salah_.isEmpty()) return;
+        if (lain_ > 0) salah_ << QStringLiteral("... dan %1 rekening lain").arg(lain_);
+        throw core::DitolakSebelumTulis(salah_.join(QLatin1Char('\n')), QStringLiteral("Pesan"));
+    }
+
+private:
+    QStringList salah_;
+    int lain_ = 0;
+};
+
 }  // namespace
 
 HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
@@ -69,7 +113,9 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
     if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
         throw core::UserError(kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
     HasilPosting h;
-    const bool setoran = b.jenis == Kolektif::Setoran;
+    const bool shu = b.shu;
+    // The SHU deposit credits the way a collective deposit does.
+    const bool setoran = b.jenis == Kolektif::Setoran || shu;
     const bool wajib = b.wajib;
     KerangkaRun k{b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPosting),
                   wajib ? KelompokRun::Wajib : KelompokRun::Sukarela};
@@ -93,15 +139,36 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             int jumlah_layak = 0;
             qint64 total_sen = 0;
             QStringList produk;
+            // A member's SHU, read under the lock, goes whole into the first of
+            // the member's accounts posted; the others get a line of 0.
+            QHash<QString, ShuAnggota> anggota;
+            QStringList dibayar;
+            SalahShu salah;
+            if (shu) anggota = baca_shu_anggota(conn, b.kode_posting);
             for (size_t i = 0; i < calon.size(); ++i) {
                 produk_calon[i] = run.produk.cari(calon[i].r.produk);
                 layak[i] = masih_layak(b, calon[i], produk_calon[i]);
                 if (!layak[i]) continue;
+                if (shu) {
+                    // The member whose SHU it is, and the product whose rate the interest accrues at.
+                    const auto a = anggota.find(calon[i].fax);
+                    QStringList masalah;
+                    if (a == anggota.end()) masalah << QStringLiteral("anggota %1 tidak ditemukan").arg(calon[i].fax);
+                    if (!produk_calon[i]) masalah << QStringLiteral("produk %1 tidak ditemukan").arg(calon[i].r.produk);
+                    if (!masalah.isEmpty()) {
+                        salah.catat(QStringLiteral("Rekening %1 : %2").arg(calon[i].r.kode, masalah.join(QStringLiteral(", "))));
+                        continue;
+                    }
+                    calon[i].nilaiproduk = a->ada ? a->jumlah : 0.0;
+                    if (a->ada) dibayar << a.key();
+                    a->ada = false;
+                }
                 ++jumlah_layak;
                 produk << calon[i].r.produk;
                 periksa_jumlah_run(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan,
                                    total_sen);
             }
+            salah.tolak();
             if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);
             produk.removeDuplicates();
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
@@ -112,6 +179,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             kartu.tanggal = m.tanggal;
             kartu.no_ref = QStringLiteral("AUTO");
             kartu.keterangan = wajib     ? keterangan_wajib
+                               : shu     ? QStringLiteral("STR-SHU (AUTO)")
                                : setoran ? QStringLiteral("STR-SETORAN (AUTO)")
                                          : QStringLiteral("PNR-PENARIKAN (AUTO)");
             kartu.ket = m.uraian.left(50);
@@ -162,13 +230,19 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 run.maju(i + 1, jumlah_calon);
             }
 
+            // Paid: the members' SHU is cleared with the accounts it went into.
+            for (const QString& noang : dibayar)
+                conn.send(QStringLiteral("UPDATE anggota SET shusim = 0, shupin = 0 WHERE NoAng = ?"), {noang});
+
             const double t = run.total.total();
             std::vector<ledger::BarisJurnal> baris;
             baris.reserve(size_t(run.total.size()) + 1);
             const bool masuk = setoran || wajib;
             baris.push_back({m.perkiraan, m.deskripsi, masuk ? t : 0, masuk ? 0 : t});
             run.total.tambah_baris(baris, masuk ? ledger::Sisi::Kredit : ledger::Sisi::Debet);
-            const QString judul = setoran ? QStringLiteral("POSTING SETORAN : ") : QStringLiteral("POSTING PENARIKAN : ");
+            const QString judul = shu       ? QStringLiteral("POSTING SHU : ")
+                                  : setoran ? QStringLiteral("POSTING SETORAN : ")
+                                            : QStringLiteral("POSTING PENARIKAN : ");
             run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("-"), wajib ? keterangan_wajib : (judul + m.uraian).left(50),
                               t, QStringLiteral("ht"), {}},
                              baris);

@@ -56,6 +56,12 @@ using KemajuanPosting = std::function<void(int selesai, int jumlah)>;
 // after the lock: " Ada kesalahan Proses ..." (a refusal in the system's own
 // words comes back as it is), nothing kept, lock taken.
 //
+// The SHU run refuses before its first write (the lock given back), naming
+// them, accounts whose member or product is missing; under the lock it credits each member's SHU (savings +
+// loans, to the cent) once, into the member's first account of the set in
+// code order (the others get a line of 0), accrues interest as a deposit
+// does, and clears the member's SHU.
+//
 // The mandatory run credits each account the deposit this user's list showed
 // and the recap stored, and changes nothing else on the account; its card lines and
 // journal carry the remark and the selection description.
