@@ -6,6 +6,7 @@
 #include "reports/arus_kas.h"
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
+#include "reports/daftar_register.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/katalog_form.h"
@@ -36,6 +37,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_buku_besar();
     daftar_laporan_peminjam_jenis();
     daftar_laporan_arus_kas();
+    daftar_laporan_register();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });

@@ -91,9 +91,11 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
     };
-    // A code whose report is built has its case here (a7, at once, in neraca_grup_test.cpp).
+    // A code whose report is built has its case here; those built at once
+    // have theirs beside their builders (a7 in neraca_grup_test.cpp, the
+    // register lists in daftar_register_test.cpp).
     for (const BarisKode& b : tabel_kode())
-        if (b.jenis != Jenis::Belum && qstrcmp(b.kode, "a7") != 0)
+        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera)
             EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
