@@ -6,7 +6,7 @@
 #include "reports/laporan2_form.h"
 #include "savings/pratinjau.h"
 
-#include <QLineEdit>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,24 +17,19 @@ using test::fokus;
 using test::ketik;
 using test::nama_fokus;
 
-void ganti(const QString& teks) {
-    QTest::keyClick(fokus(), Qt::Key_A, Qt::ControlModifier);
-    ketik(teks);
-}
-
 using ArusKasDiLayar = test::LayarUtama;
 
 TEST_F(ArusKasDiLayar, TwoDatesTypedAndEnterShowTheStatement) {
     auto* f = qobject_cast<reports::Flaporan2*>(core::buka_form_mode("Flaporan2", "cmdaruskas"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
-    f->Text1->setFocus(Qt::OtherFocusReason);
+    f->Text1->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
 
-    ganti("1/2/2024");
+    ketik("01/02/2024");
     enter();
     ASSERT_EQ(fokus(), f->Text2) << nama_fokus();
-    ganti("31/03/2024");
+    ketik("31/03/2024");
     EXPECT_EQ(f->Text2->text(), "31/03/2024");
     enter();
     ASSERT_EQ(fokus(), f->tombol.at("cmdaruskas")) << nama_fokus();
@@ -42,7 +37,7 @@ TEST_F(ArusKasDiLayar, TwoDatesTypedAndEnterShowTheStatement) {
     QStringList judul;
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
     EXPECT_EQ(judul, QStringList{"Laporan Arus Kas"});
-    EXPECT_EQ(f->Text1->text(), "1/2/2024");
+    EXPECT_EQ(f->Text1->date(), QDate(2024, 2, 1));
 }
 
 }  // namespace

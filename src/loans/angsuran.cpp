@@ -436,6 +436,48 @@ bool penutup_angsuran(const Pinjaman& p, double pokok) {
     return false;
 }
 
+// ---- The next bill ---------------------------------------------------------
+
+std::optional<Tagihan> tagihan_berikut(const Pinjaman& p, double pm, bool genap) {
+    Pinjaman q = p;
+    Tagihan t;
+    std::optional<double> pokok;
+    switch (p.metode) {
+    case Metode::Flat: {
+        const double j = p.batas_kredit * (p.bunga / 100);
+        t.tbunga = (p.pinjaman > pm && p.pinjaman >= j) ? double(float(j)) : 0.0;
+        q.tbunga = t.tbunga;
+        pokok = pokok_posting_sisa(q);
+        break;
+    }
+    case Metode::Efektif:
+        t.tbunga = bunga_posting_menurun(p, pm);
+        q.tbunga = t.tbunga;
+        pokok = pokok_posting_sisa(q);
+        break;
+    case Metode::TanpaBunga:
+        q.tbunga = 0;
+        pokok = pokok_posting_sisa(q);
+        break;
+    case Metode::Anuitas: {
+        t.tbunga = bunga_posting_menurun(p, pm);
+        pokok = pokok_posting_anuitas(p);
+        const auto A = angsuran_anuitas(p.batas_kredit, p.bunga, p.waktu);
+        if (!A) return std::nullopt;
+        t.angsuran = *A;
+        break;
+    }
+    case Metode::RC:
+    case Metode::Lain: throw std::logic_error("tagihan_berikut: not an instalment method");
+    }
+    if (!pokok) return std::nullopt;
+    t.bunga2 = *pokok;
+    if (p.metode != Metode::Anuitas) t.angsuran = t.tbunga + t.bunga2;
+    if (genap) t.angsuran = double(float(core::bulatkan_ratusan(double(float(t.angsuran)))));
+    if (!std::isfinite(t.tbunga) || !std::isfinite(t.bunga2) || !std::isfinite(t.angsuran)) return std::nullopt;
+    return t;
+}
+
 // ---- The revolving interest recap ----------------------------------------
 
 int hari_jasa_rc(const QDate& tanggal, const QDate& hari_ini, bool rcbulat) {

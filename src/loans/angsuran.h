@@ -193,6 +193,22 @@ std::optional<double> pokok_angsuran(const Pinjaman& p);
 // this way.
 bool penutup_angsuran(const Pinjaman& p, double pokok);
 
+// ---- The next bill ---------------------------------------------------------
+// What the loan bill lists print for a flat, annuity, effective or no-interest
+// loan, recomputed from its row before they are shown. It follows the posting
+// rules above, except that a flat loan's interest is P x r unrounded (single
+// precision) and due while the balance `pinjaman` is above `pm` and at least
+// P x r, and the balance is read as it is, whatever `totalbunga` holds.
+// `genap` raises the instalment to whole hundreds (core::bulatkan_ratusan,
+// single precision); the parts stay exact. None when the terms give no finite
+// value (no term; an annuity at rate 0).
+struct Tagihan {
+    double tbunga = 0;    // interest part
+    double bunga2 = 0;    // principal part
+    double angsuran = 0;  // the instalment
+};
+std::optional<Tagihan> tagihan_berikut(const Pinjaman& p, double pm, bool genap);
+
 // ---- The revolving interest recap ----------------------------------------
 // Once a month every revolving loan is charged what the desk accrued (`tbunga`)
 // plus the interest of the days since its last movement (`tanggal`), counted

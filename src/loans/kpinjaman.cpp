@@ -64,7 +64,7 @@ Layout layout_KPinjaman() {
     Bagian& ph = l.kepala_halaman();
     ph.label("Label2", {72, 144, 5000, 225}).bold();
     ph.label("Label4", {72, 400, 3000, 285}, QStringLiteral("Kartu Pinjaman")).bold().font(11);
-    ph.label("Label6", {6912, 144, 700, 225}, QStringLiteral("Halaman :"));
+    ph.label("Label6", {6912, 144, 800, 225}, QStringLiteral("Halaman :"));
     ph.label("Label7", {7632, 144, 280, 225}, QStringLiteral("%p"));
     ph.label("Label8", {7920, 144, 420, 225}, QStringLiteral("dari"));
     ph.label("Label9", {8352, 144, 500, 225}, QStringLiteral("%P"));

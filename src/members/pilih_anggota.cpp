@@ -107,7 +107,7 @@ EntriLaporan entri_SimAnggota() {
 void tambah_halaman(Layout& l, int y) {
     Bagian& b = l.kepala_halaman();
     const int kanan = l.lebar_isi();
-    b.label(QStringLiteral("Label5"), {kanan - 2013, y, 700, 225}, QStringLiteral("Halaman :"));
+    b.label(QStringLiteral("Label5"), {kanan - 2013, y, 800, 225}, QStringLiteral("Halaman :"));
     b.label(QStringLiteral("Label6"), {kanan - 1293, y, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
     b.label(QStringLiteral("Label8"), {kanan - 1005, y, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
     b.label(QStringLiteral("Label10"), {kanan - 573, y, 500, 225}, QStringLiteral("%P"));

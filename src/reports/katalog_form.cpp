@@ -175,6 +175,9 @@ Laporan::Hasil Laporan::jalankan(const QString& kode, std::span<const BarisKode>
         jalankan_segera(*b);
         break;
     case Jenis::Form:
+        // A form's procedure prepares what its reports read; the form opens
+        // only when it went through.
+        if (b->prosedur && !jalankan_segera(*b)) break;
         if (QWidget* w = ui::forms().open(QString::fromLatin1(b->form))) siapkan_form(w, *b, tabel);
         break;
     case Jenis::Pemilih:
@@ -187,8 +190,8 @@ Laporan::Hasil Laporan::jalankan(const QString& kode, std::span<const BarisKode>
     return Hasil::Dijalankan;
 }
 
-void Laporan::jalankan_segera(const BarisKode& b) {
-    ui::jalankan(this, QString::fromUtf8(b.gagal), [&] {
+bool Laporan::jalankan_segera(const BarisKode& b) {
+    const bool jadi = ui::jalankan(this, QString::fromUtf8(b.gagal), [&] {
         Konteks k{core::db(),
                   [this](int done, int total) {
                       P1->setRange(0, std::max(total, 1));
@@ -208,6 +211,7 @@ void Laporan::jalankan_segera(const BarisKode& b) {
     });
     P1->hide();
     Label7->hide();
+    return jadi;
 }
 
 void Laporan::siapkan_form(QWidget* w, const BarisKode& b, std::span<const BarisKode> tabel) {

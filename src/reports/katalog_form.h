@@ -54,7 +54,7 @@ protected:
 
 private:
     void siapkan_form(QWidget* w, const BarisKode& b, std::span<const BarisKode> tabel);
-    void jalankan_segera(const BarisKode& b);
+    bool jalankan_segera(const BarisKode& b);
     int tab_grup(QChar grup) const;
 };
 

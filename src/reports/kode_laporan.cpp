@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "reports/tagihan_pinjaman.h"
 #include "ui/prompter.h"
 
 namespace reports {
@@ -18,8 +19,8 @@ const BarisKode kTabel[] = {
     {.kode = "a1", .jenis = Form, .form = "Flaporan", .tombol = "Command3", .laporan = "DataReport6"},
     {.kode = "a2", .jenis = Form, .form = "Flaporan", .tombol = "Command5", .laporan = "DataReport21"},
     {.kode = "a3"},
-    {.kode = "a4"},
-    {.kode = "a5"},
+    {.kode = "a4", .jenis = Form, .form = "Flaporan2", .tombol = "jurnal", .laporan = "rjurnal"},
+    {.kode = "a5", .jenis = Form, .form = "Flaporan2", .tombol = "Bbantu", .laporan = "rbbantu"},
     {.kode = "a6", .jenis = Form, .form = "Flaporan5", .tombol = "Bbantu", .laporan = "rdbbantu"},
     {.kode = "a7", .jenis = Segera, .prosedur = tampil_neraca_awal, .gagal = ledger::report::kGagal1},
     {.kode = "a8", .jenis = Form, .form = "Flaporan", .tombol = "btnneracasubgrup", .laporan = "grupneraca"},
@@ -27,7 +28,7 @@ const BarisKode kTabel[] = {
     {.kode = "a10"},
     {.kode = "a11", .jenis = Form, .form = "Flaporan5", .tombol = "bbesar", .laporan = "rdbesar"},
     {.kode = "a12"},
-    {.kode = "a13"},
+    {.kode = "a13", .jenis = Form, .form = "Flaporan2", .tombol = "Command9", .laporan = "rjurnal1"},
     {.kode = "a14", .jenis = Form, .form = "Flaporan", .tombol = "Command6", .laporan = "Report_NeracaLajur"},
     {.kode = "a15", .jenis = Form, .form = "Flaporan5", .tombol = "aKas", .laporan = "ArusKas"},
     {.kode = "a16"},
@@ -48,9 +49,9 @@ const BarisKode kTabel[] = {
     {.kode = "g2"},
     {.kode = "g3"},
     {.kode = "g4"},
-    {.kode = "g5"},
-    {.kode = "g6"},
-    {.kode = "g7"},
+    {.kode = "g5", .jenis = Form, .form = "Flaporan2", .tombol = "bgmasuk"},
+    {.kode = "g6", .jenis = Form, .form = "Flaporan2", .tombol = "bgkeluar"},
+    {.kode = "g7", .jenis = Form, .form = "Flaporan2", .tombol = "bgcair"},
     // Savings ("Simpanan").
     {.kode = "c1", .jenis = Segera, .prosedur = tampil_daftar_penabung, .gagal = ledger::report::kGagal4},
     {.kode = "c2", .jenis = Segera, .prosedur = tampil_daftar_berjangka, .gagal = ledger::report::kGagal4},
@@ -114,8 +115,11 @@ const BarisKode kTabel[] = {
      .judul = "Tagihan Simpanan Wajib", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kodepos from pemasok", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e8"},
-    {.kode = "e9", .tanya = Pertanyaan::Biasa, .form = "FLaporan7", .tombol = "Command4",
+    {.kode = "e8", .jenis = Segera, .tanya = Pertanyaan::Biasa, .prosedur = tampil_tagihan_pinjaman,
+     .gagal = " Preview gagal, Kode : Temporary Report "},
+    {.kode = "e9", .jenis = Form, .tanya = Pertanyaan::Biasa, .prosedur = update_tagihan,
+     .gagal = " Preview gagal, Kode : Temporary Report ", .form = "FLaporan7", .tombol = "Command4",
+     .laporan = "Pinjang2",
      .judul = "Tagihan Pinjaman", .tampil = "Combo4",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kontak from pelanggan", "Combo4", "Belum ada data !"}}}},

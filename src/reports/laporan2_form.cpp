@@ -1,20 +1,20 @@
 #include "reports/laporan2_form.h"
 
 #include "core/clock.h"
-#include "core/error.h"
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
 #include "reports/laporan_form.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/prompter.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,16 +24,6 @@ namespace {
 
 using ledger::report::Laporan;
 using ledger::report::Parameter;
-
-// A date box's text as a date: day/month/year, the day and month with or
-// without their leading zero. A text that is no date is refused, naming the box.
-QDate baca_tanggal(const QLineEdit* kotak) {
-    const QDate d = QDate::fromString(kotak->text().trimmed(), QStringLiteral("d/M/yyyy"));
-    if (!d.isValid())
-        throw core::UserError(QStringLiteral("Tanggal tidak valid !"), QStringLiteral("Pesan"), ui::Icon::Warning)
-            .di(kotak->objectName());
-    return d;
-}
 
 // What a report of the form builds from its parameters; nothing to show is
 // nullopt. A report not named here is the registered report of that name.
@@ -51,30 +41,27 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
     Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Kisaran Tanggal"), this), QStringLiteral("Frame1"));
     label1 = ui::bernama(new QLabel(QStringLiteral("Dari"), Frame1), QStringLiteral("label1"));
     Label2 = ui::bernama(new QLabel(QStringLiteral("Sampai"), Frame1), QStringLiteral("Label2"));
-    Text1 = ui::kotak_teks(Frame1, QStringLiteral("Text1"));
-    Text2 = ui::kotak_teks(Frame1, QStringLiteral("Text2"));
-    DTPicker1 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker1"));
-    DTPicker2 = ui::kotak_tanggal(Frame1, QStringLiteral("DTPicker2"));
-    // Enter runs from one date box to the next and on to the button; the
-    // pickers are for the mouse.
-    for (QDateEdit* p : {DTPicker1, DTPicker2}) p->setFocusPolicy(Qt::ClickFocus);
-    const auto ikat = [](QDateEdit* p, QLineEdit* t) {
-        QObject::connect(p, &QDateEdit::dateChanged, t,
-                         [t](const QDate& d) { t->setText(d.toString(ui::kFormatTanggal)); });
-    };
-    ikat(DTPicker1, Text1);
-    ikat(DTPicker2, Text2);
-    const QDate hari_ini = core::hari_ini();
-    for (QDateEdit* p : {DTPicker1, DTPicker2}) p->setDate(hari_ini);
-    for (QLineEdit* t : {Text1, Text2}) t->setText(hari_ini.toString(ui::kFormatTanggal));
+    Text1 = ui::kotak_tanggal(Frame1, QStringLiteral("Text1"));
+    Text2 = ui::kotak_tanggal(Frame1, QStringLiteral("Text2"));
+    for (QDateEdit* t : {Text1, Text2}) t->setDate(core::hari_ini());
+
+    Label4 = ui::bernama(new QLabel(QStringLiteral("Nama Bank"), Frame1), QStringLiteral("Label4"));
+    Combo2 = ui::bernama(new QComboBox(Frame1), QStringLiteral("Combo2"));
+    Label6 = ui::bernama(new QLabel(QStringLiteral("Penanggung Jawab"), Frame1), QStringLiteral("Label6"));
+    Label7 = ui::bernama(new QLabel(QStringLiteral("User"), Frame1), QStringLiteral("Label7"));
+    Combo3 = ui::bernama(new QComboBox(Frame1), QStringLiteral("Combo3"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Combo2, Label6, Label7, Combo3}) w->hide();
 
     auto* isian = new QGridLayout;
     isian->addWidget(label1, 0, 0);
     isian->addWidget(Text1, 0, 1);
-    isian->addWidget(DTPicker1, 0, 2);
     isian->addWidget(Label2, 1, 0);
     isian->addWidget(Text2, 1, 1);
-    isian->addWidget(DTPicker2, 1, 2);
+    isian->addWidget(Label4, 2, 0);
+    isian->addWidget(Combo2, 2, 1);
+    isian->addWidget(Label6, 3, 0);
+    isian->addWidget(Label7, 3, 0);
+    isian->addWidget(Combo3, 3, 1);
     isian->setColumnStretch(1, 1);
 
     auto* tempat = new QHBoxLayout;
@@ -92,19 +79,22 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
 }
 
 void Flaporan2::tampilkan(const QString& laporan) {
-    QDate dari, sampai;
-    if (!ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {
-            dari = baca_tanggal(Text1);
-            sampai = baca_tanggal(Text2);
-        }))
+    // The giro lists would read a table nothing writes, into a print that
+    // does not exist: they say there is nothing to list.
+    if (laporan.isEmpty()) {
+        ui::prompter().message(QStringLiteral("Belum ada data !"), QStringLiteral("Pesan"));
         return;
+    }
+    const QDate dari = Text1->date(), sampai = Text2->date();
     const Parameter p{{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
                       {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
-                      {QStringLiteral("teks_dari"), Text1->text()},
-                      {QStringLiteral("teks_sampai"), Text2->text()}};
+                      {QStringLiteral("teks_dari"), dari.toString(ui::kFormatTanggal)},
+                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)}};
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
-    ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagal1), [&](db::Connection& conn) {
+    ledger::report::jalankan_laporan(QString::fromLatin1(laporan == QLatin1String("DataArusKas")
+                                                             ? ledger::report::kGagal1
+                                                             : ledger::report::kGagal4), [&](db::Connection& conn) {
         const auto it = pembuat().find(laporan);
         std::optional<Laporan> lap =
             it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);

@@ -18,4 +18,17 @@ std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Con
                                         {{QLatin1String(kPilihan), pilihan}, {QLatin1String(kQuestion), question}});
 }
 
+ledger::report::Kolom kolom_laporan7(const char* judul, const char* field, const char* format, int lebar,
+                                     ledger::report::Rata rata, int n, int label_awal) {
+    ledger::report::Kolom k;
+    k.judul = QString::fromLatin1(judul);
+    k.field = QString::fromLatin1(field);
+    k.format = QString::fromLatin1(format);
+    k.lebar = lebar;
+    k.rata = rata;
+    k.nama_judul = QStringLiteral("Label%1").arg(label_awal + n);
+    k.nama_field = QStringLiteral("Text%1").arg(n);
+    return k;
+}
+
 }  // namespace reports

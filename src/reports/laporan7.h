@@ -27,6 +27,11 @@ class Connection;
 
 namespace reports {
 
+// A column of the form's lists: heading LabelN and field TextN, N being
+// `label_awal` + `n` and `n`.
+ledger::report::Kolom kolom_laporan7(const char* judul, const char* field, const char* format, int lebar,
+                                     ledger::report::Rata rata, int n, int label_awal);
+
 inline constexpr const char* kFormLaporan7 = "FLaporan7";
 inline constexpr const char* kPilihan = "pilihan";
 inline constexpr const char* kQuestion = "question";

@@ -9,6 +9,7 @@
 #include "reports/daftar_register.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
+#include "reports/jurnal_periode.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan2_form.h"
 #include "reports/laporan4_form.h"
@@ -20,6 +21,7 @@
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
+#include "reports/tagihan_pinjaman.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
 
@@ -36,8 +38,10 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
     daftar_laporan_peminjam_jenis();
+    daftar_laporan_tagihan_pinjaman();
     daftar_laporan_arus_kas();
     daftar_laporan_register();
+    daftar_laporan_jurnal_periode();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });

@@ -56,15 +56,7 @@ Layout layout_DPeminjamJenis() {
     t.y_judul = y + 48;
     t.jarak = 60;
     const auto kolom = [](const char* judul, const char* field, const char* format, int lebar, Rata rata, int n) {
-        Kolom k;
-        k.judul = QString::fromLatin1(judul);
-        k.field = QString::fromLatin1(field);
-        k.format = QString::fromLatin1(format);
-        k.lebar = lebar;
-        k.rata = rata;
-        k.nama_judul = QStringLiteral("Label%1").arg(10 + n);
-        k.nama_field = QStringLiteral("Text%1").arg(n);
-        return k;
+        return kolom_laporan7(judul, field, format, lebar, rata, n, 10);
     };
     t.kolom = {kolom("Kode", "Kode", "", 1100, Rata::Kiri, 1),
                kolom("Nama", "Nama", "", 2500, Rata::Kiri, 2),

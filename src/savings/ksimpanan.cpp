@@ -54,7 +54,7 @@ Layout layout_KSimpanan() {
     ph.label("Label17", {1656, 720, 5000, 225});
     ph.label("Label12", {72, 1008, 1500, 225}, QStringLiteral("Nama Penabung    :"));
     ph.label("Label13", {1656, 1008, 5000, 225});
-    ph.label("Label6", {6912, 216, 700, 225}, QStringLiteral("Halaman :"));
+    ph.label("Label6", {6912, 216, 800, 225}, QStringLiteral("Halaman :"));
     ph.label("Label7", {7632, 216, 280, 225}, QStringLiteral("%p"));
     ph.label("Label8", {7920, 216, 420, 225}, QStringLiteral("dari"));
     ph.label("Label9", {8352, 216, 500, 225}, QStringLiteral("%P"));

@@ -224,11 +224,11 @@ protected:
                        "'01.0001', 'Siti Aminah', 'ANGSURAN', 1, 0, 491666.5, 4508333.5, 'h')");
         // Two loans in arrears, of no sample member, for the collectibility list.
         conn().execute("INSERT INTO pelanggan (kode, nama, kota, tgl_registrasi, tanggal, batas_kredit, pinjaman, "
-                       "totalbunga, ke, periode, status2, status3) VALUES "
+                       "totalbunga, ke, periode, status2, status3, kontak) VALUES "
                        "('09.0002', 'Rina O''Brien', 'X-0009', '2023-11-20', '2024-01-20', 3000000, 2250000.5, "
-                       "50000.25, 3, 'b', 'a', '02.Kurang Lancar'), "
+                       "50000.25, 3, 'b', 'a', '02.Kurang Lancar', NULL), "
                        "('09.0001', 'Joko Susilo', 'X-0009', '2023-10-02', '2023-12-02', 2000000, 1500000, 0, 2, "
-                       "'b', 'a', '02.Kurang Lancar')");
+                       "'b', 'a', '02.Kurang Lancar', 'PASAR')");
         // For the register lists: a passive saver, a member's mandatory and
         // principal shares, a closed loan, a flat loan in interest arrears
         // with its surplus share, and collateral held and handed back.

@@ -12,7 +12,6 @@
 #include "ui/forms.h"
 
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -194,18 +193,9 @@ TEST_F(ArusKas, TheFormPreviewsTheStatementOfItsDates) {
     EXPECT_FALSE(ok->isHidden());
     EXPECT_EQ(f->Text1->text(), "10/04/2024");
     EXPECT_EQ(f->Text2->text(), "10/04/2024");
-    f->DTPicker1->setDate({2024, 3, 1});
+    f->Text1->setDate({2024, 3, 1});
     EXPECT_EQ(f->Text1->text(), "01/03/2024");
-
-    // A typed date counts; one that is no date is refused and nothing shows.
-    f->Text2->setText("31/3/2024x");
-    ok->click();
-    ASSERT_EQ(prompter_.shown.size(), 1u);
-    EXPECT_EQ(prompter_.lastText(), "Tanggal tidak valid !");
-    EXPECT_EQ(test::tutup_pratinjau(), 0);
-    prompter_.clear();
-
-    f->Text2->setText("31/3/2024");
+    f->Text2->setDate({2024, 3, 31});
     ok->click();
     QStringList judul;
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);

@@ -86,16 +86,20 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a6", "Flaporan5", "Bbantu"},          {"a11", "Flaporan5", "bbesar"},
         {"a15", "Flaporan5", "aKas"},           {"c7", "DPemasok2", "Command7"},
         {"a25", "Flaporan2", "cmdaruskas"},
+        {"a4", "Flaporan2", "jurnal"},          {"a5", "Flaporan2", "Bbantu"},
+        {"a13", "Flaporan2", "Command9"},       {"g5", "Flaporan2", "bgmasuk"},
+        {"g6", "Flaporan2", "bgkeluar"},        {"g7", "Flaporan2", "bgcair"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
     };
     // A code whose report is built has its case here; those built at once
-    // have theirs beside their builders (a7 in neraca_grup_test.cpp, the
-    // register lists in daftar_register_test.cpp).
+    // (and e9, which asks first) have theirs beside their builders: a7 in
+    // neraca_grup_test.cpp, e8 and e9 in tagihan_pinjaman_test.cpp, the
+    // register lists in daftar_register_test.cpp.
     for (const BarisKode& b : tabel_kode())
-        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera)
+        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera && !QByteArray("a7 e8 e9").split(' ').contains(b.kode))
             EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;

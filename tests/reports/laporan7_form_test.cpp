@@ -63,7 +63,7 @@ protected:
         Laporan7::SetUp();
         tabel.assign(tabel_kode().begin(), tabel_kode().end());
         for (BarisKode& b : tabel)
-            if (qstrcmp(b.form, kFormLaporan7) == 0 && b.jenis == Jenis::Belum) {
+            if (qstrcmp(b.form, kFormLaporan7) == 0) {
                 b.jenis = Jenis::Form;
                 b.laporan = "DPeminjamJenis";
             }

@@ -108,7 +108,7 @@ int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& la
     b.label(label_nama, {1656, 144, kanan - 3800, 225});
     b.label(QStringLiteral("lblNamaLaporan"), {72, 432, 1500, 225}, QStringLiteral("Nama Laporan :"));
     b.label(label_laporan, {1656, 432, kanan - 3800, 225}, nama_laporan);
-    b.label(QStringLiteral("lblHalaman"), {kanan - 2013, 144, 700, 225}, QStringLiteral("Halaman :"));
+    b.label(QStringLiteral("lblHalaman"), {kanan - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
     b.label(QStringLiteral("lblHal"), {kanan - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
     b.label(QStringLiteral("lblDari"), {kanan - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
     b.label(QStringLiteral("lblJmlHal"), {kanan - 573, 144, 500, 225}, QStringLiteral("%P"));
