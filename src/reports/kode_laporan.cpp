@@ -1,5 +1,7 @@
 #include "reports/kode_laporan.h"
 
+#include "reports/daftar_register.h"
+
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -41,7 +43,7 @@ const BarisKode kTabel[] = {
     {.kode = "a24"},
     {.kode = "a25", .jenis = Form, .form = "Flaporan2", .tombol = "cmdaruskas", .laporan = "DataArusKas"},
     {.kode = "a26"},
-    {.kode = "a61"},
+    {.kode = "a61", .jenis = Segera, .prosedur = tampil_daftar_perkiraan, .gagal = ledger::report::kGagal4},
     // Cash and bank ("Kas - Bank").
     {.kode = "g1"},
     {.kode = "g2"},
@@ -51,12 +53,12 @@ const BarisKode kTabel[] = {
     {.kode = "g6", .jenis = Form, .form = "Flaporan2", .tombol = "bgkeluar"},
     {.kode = "g7", .jenis = Form, .form = "Flaporan2", .tombol = "bgcair"},
     // Savings ("Simpanan").
-    {.kode = "c1"},
-    {.kode = "c2"},
-    {.kode = "c3"},
+    {.kode = "c1", .jenis = Segera, .prosedur = tampil_daftar_penabung, .gagal = ledger::report::kGagal4},
+    {.kode = "c2", .jenis = Segera, .prosedur = tampil_daftar_berjangka, .gagal = ledger::report::kGagal4},
+    {.kode = "c3", .jenis = Segera, .prosedur = tampil_penabung_pasif, .gagal = ledger::report::kGagal4},
     {.kode = "c4"},
     {.kode = "c5"},
-    {.kode = "c6"},
+    {.kode = "c6", .jenis = Segera, .prosedur = tampil_saldo_pasif, .gagal = ledger::report::kGagal4},
     {.kode = "c7", .jenis = Pemilih, .form = "DPemasok2", .tombol = "Command7"},
     {.kode = "c8"},
     {.kode = "c9"},
@@ -72,22 +74,22 @@ const BarisKode kTabel[] = {
      .teks = {{{"Label1", " Pilih Nama Produk"}}},
      .daftar = {{{"select distinct produk from pemasok", "Combo3", "Belum ada data !"}}}},
     {.kode = "c14"},
-    {.kode = "c41"},
+    {.kode = "c41", .jenis = Segera, .prosedur = tampil_saldo_wajib, .gagal = ledger::report::kGagal4},
     {.kode = "c91"},
     // Loans ("Pinjaman").
-    {.kode = "d1"},
+    {.kode = "d1", .jenis = Segera, .prosedur = tampil_daftar_peminjam, .gagal = ledger::report::kGagal4},
     {.kode = "d2"},
     {.kode = "d3", .jenis = Pemilih, .form = "Dpelanggan2", .tombol = "Command6"},
-    {.kode = "d4"},
-    {.kode = "d5"},
+    {.kode = "d4", .jenis = Segera, .prosedur = tampil_jaminan_aktif, .gagal = ledger::report::kGagal4},
+    {.kode = "d5", .jenis = Segera, .prosedur = tampil_jaminan_tidak_aktif, .gagal = ledger::report::kGagal4},
     {.kode = "d6"},
     {.kode = "d7"},
-    {.kode = "d8"},
+    {.kode = "d8", .jenis = Segera, .prosedur = tampil_tunggakan_bunga_flat, .gagal = ledger::report::kGagal4},
     {.kode = "d9", .jenis = Form, .form = "FLaporan7", .tombol = "Command1", .laporan = "DPeminjamJenis",
      .tampil = "Combo1"},
-    {.kode = "d10"},
+    {.kode = "d10", .jenis = Segera, .prosedur = tampil_shu_pinjaman, .gagal = ledger::report::kGagal4},
     {.kode = "d11"},
-    {.kode = "d12"},
+    {.kode = "d12", .jenis = Segera, .prosedur = tampil_kolektibilitas, .gagal = ledger::report::kGagal4},
     {.kode = "d13", .form = "FLaporan7", .tombol = "Command5",
      .judul = "Saldo Pinjaman Per Avalis", .tampil = "Combo2",
      .teks = {{{"Label1", " Pilih Avalis"}}},
@@ -95,8 +97,8 @@ const BarisKode kTabel[] = {
     {.kode = "d14"},
     {.kode = "d15"},
     {.kode = "d16"},
-    {.kode = "d17"},
-    {.kode = "d18"},
+    {.kode = "d17", .jenis = Segera, .prosedur = tampil_jaminan_masuk, .gagal = ledger::report::kGagal4},
+    {.kode = "d18", .jenis = Segera, .prosedur = tampil_jaminan_keluar, .gagal = ledger::report::kGagal4},
     {.kode = "d19", .form = "FLaporan7", .tombol = "cmdtunggakansektor",
      .judul = "Tunggakan Flat Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},

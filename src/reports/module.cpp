@@ -6,6 +6,7 @@
 #include "reports/arus_kas.h"
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
+#include "reports/daftar_register.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
@@ -39,6 +40,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_peminjam_jenis();
     daftar_laporan_tagihan_pinjaman();
     daftar_laporan_arus_kas();
+    daftar_laporan_register();
     daftar_laporan_jurnal_periode();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });

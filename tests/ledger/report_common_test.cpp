@@ -229,6 +229,20 @@ protected:
                        "50000.25, 3, 'b', 'a', '02.Kurang Lancar', NULL), "
                        "('09.0001', 'Joko Susilo', 'X-0009', '2023-10-02', '2023-12-02', 2000000, 1500000, 0, 2, "
                        "'b', 'a', '02.Kurang Lancar', 'PASAR')");
+        // For the register lists: a passive saver, a member's mandatory and
+        // principal shares, a closed loan, a flat loan in interest arrears
+        // with its surplus share, and collateral held and handed back.
+        conn().execute("INSERT INTO pemasok (kode, nama, jenis, status2, produk, tabungan, batas_kredit, fax) VALUES "
+                       "('08.0001', 'Dewi Lestari', 't', 'pa', 'SIMPEDA', 125000.5, 0, 'X-0008'), "
+                       "('08.0002', 'Dewi Lestari', 'w', 'a', 'WAJIB', 350000, 100000, 'X-0008')");
+        conn().execute("INSERT INTO pelanggan (kode, nama, kota, tgl_registrasi, batas_kredit, bunga, pinjaman, "
+                       "totalbunga, ke, keterangan, status2, shu, fax, email) VALUES "
+                       "('08.0003', 'Dewi Lestari', 'X-0008', '2023-05-10', 4000000, 1.5, 1200000, 180000, 9, 'f', "
+                       "'a', 75250, 'BPKB Motor', 'B 1234 XY / Dewi Lestari'), "
+                       "('08.0004', 'Dewi Lestari', 'X-0008', '2022-01-10', 1000000, 1.5, 0, 0, 12, 'f', 'ta', 0, "
+                       "'Sertifikat', 'SHM 77 / Dewi Lestari')");
+        conn().execute("INSERT INTO jaminan (kode_pinjaman, s_barang, s_keterangan) VALUES "
+                       "('08.0003', 'BELUM DIAMBIL', NULL), ('08.0004', 'TELAH DIAMBIL', 'Diambil sendiri')");
     }
 
     struct Baris {

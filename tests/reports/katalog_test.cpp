@@ -94,11 +94,12 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
     };
-    // A code whose report is built has its case here; a7, e8 and e9 ask or
-    // build at once and have theirs in neraca_grup_test.cpp and
-    // tagihan_pinjaman_test.cpp.
+    // A code whose report is built has its case here; those built at once
+    // (and e9, which asks first) have theirs beside their builders: a7 in
+    // neraca_grup_test.cpp, e8 and e9 in tagihan_pinjaman_test.cpp, the
+    // register lists in daftar_register_test.cpp.
     for (const BarisKode& b : tabel_kode())
-        if (b.jenis != Jenis::Belum && !QByteArray("a7 e8 e9").split(' ').contains(b.kode))
+        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera && !QByteArray("a7 e8 e9").split(' ').contains(b.kode))
             EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;

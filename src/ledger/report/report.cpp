@@ -60,6 +60,13 @@ QString teks_nilai(const QVariant& v, const QString& format) {
         const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : s;
     }
+    // A text column under a number format (a collateral's description)
+    // prints as written unless it reads as a number.
+    if (v.typeId() == QMetaType::QString) {
+        bool angka = false;
+        const double x = v.toString().trimmed().toDouble(&angka);
+        return angka ? core::format_angka(x, format) : v.toString();
+    }
     return core::format_angka(v.toDouble(), format);
 }
 
