@@ -11,7 +11,7 @@
 #include "posting/posting_saldo_minimum.h"
 #include "savings/saldo_minimum.h"
 #include "support/batas.h"
-#include "support/ditolak.h"
+#include "support/tolak.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace posting;
 using ledger::report::Laporan;
-using test::ditolak;
+using test::teks_tolak;
 
 TEST(HariSaldoMinimum, CountsAsTheInterestRecapDoes) {
     const QDate hari(2024, 3, 21);
@@ -113,19 +113,19 @@ TEST_F(SaldoMinimumTest, ResetCopiesActiveVoluntaryBalancesAndAsksInTheSameMonth
 }
 
 TEST_F(SaldoMinimumTest, ResetRefusalsAndAFailureLeaveEveryBaseAsItWas) {
-    EXPECT_EQ(ditolak([&] { posting_saldo_minimum(conn(), QDate(2024, 3, 21)); }), " Belum ada data penabung !");
+    EXPECT_EQ(teks_tolak([&] { posting_saldo_minimum(conn(), QDate(2024, 3, 21)); }), " Belum ada data penabung !");
     rek("005", "t", "pa", 900000, 10);
-    EXPECT_EQ(ditolak([&] { posting_saldo_minimum(conn(), QDate(2024, 3, 21)); }), " Belum ada data penabung !");
+    EXPECT_EQ(teks_tolak([&] { posting_saldo_minimum(conn(), QDate(2024, 3, 21)); }), " Belum ada data penabung !");
     rek("001", "t", "a", 1500000, 10);
     rek("002", "t", "a", 300000, 20);
     for (const QDate& d : {QDate(), QDate(1999, 12, 31)})
-        EXPECT_EQ(ditolak([&] { posting_saldo_minimum(conn(), d); }), test::pesan_tanggal_transaksi());
+        EXPECT_EQ(teks_tolak([&] { posting_saldo_minimum(conn(), d); }), test::pesan_tanggal_transaksi());
 
     core::ambil_kunci_simpan(conn());
-    EXPECT_EQ(ditolak([&] { posting_saldo_minimum(conn(), QDate(2024, 3, 21)); }), core::pesan_kunci_simpan());
+    EXPECT_EQ(teks_tolak([&] { posting_saldo_minimum(conn(), QDate(2024, 3, 21)); }), core::pesan_kunci_simpan());
     core::reset_kunci_simpan(conn());
 
-    EXPECT_EQ(ditolak([&] {
+    EXPECT_EQ(teks_tolak([&] {
                   posting_saldo_minimum(conn(), QDate(2024, 3, 21),
                                         [](int, int) { throw std::runtime_error("disk full"); });
               }),
@@ -178,11 +178,11 @@ TEST_F(SaldoMinimumTest, BonusListCountsEveryAccountsDaysAndListsThePersonsAtSm)
 
 TEST_F(SaldoMinimumTest, BonusListRefusalsWriteNothing) {
     const QString gagal = QString::fromLatin1(ledger::report::kGagalRekap);
-    EXPECT_EQ(ditolak([&] { tampil_bonus_kolektibilitas(conn(), {"Hendra", JenisBonus::Sukarela, "0.40"}); }),
+    EXPECT_EQ(teks_tolak([&] { tampil_bonus_kolektibilitas(conn(), {"Hendra", JenisBonus::Sukarela, "0.40"}); }),
               " Belum ada data penabung !");
     rek("002", "t", "a", 600000, 5000000, "Hendra", "2024-03-11");
     for (const char* persen : {"abc", "", "1,2,3"})
-        EXPECT_EQ(ditolak([&] { tampil_bonus_kolektibilitas(conn(), {"Hendra", JenisBonus::Sukarela, persen}); }), gagal)
+        EXPECT_EQ(teks_tolak([&] { tampil_bonus_kolektibilitas(conn(), {"Hendra", JenisBonus::Sukarela, persen}); }), gagal)
             << persen;
     EXPECT_TRUE(conn().scalar("SELECT jhari FROM pemasok WHERE kode = '002'").isNull());
     EXPECT_THROW(tampil_bonus_kolektibilitas(conn(), {"Hendra", JenisBonus::Sukarela, "1"},

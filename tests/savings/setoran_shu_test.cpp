@@ -13,7 +13,7 @@
 #include "support/anggota.h"
 #include "support/batas.h"
 #include "support/builders.h"
-#include "support/ditolak.h"
+#include "support/tolak.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 
@@ -22,7 +22,7 @@
 namespace {
 
 using namespace savings;
-using test::ditolak;
+using test::teks_tolak;
 
 class SetoranShuTest : public test::DbTest {
 protected:
@@ -149,7 +149,7 @@ TEST_F(SetoranShuTest, ListShowsEachAccountWithItsMembersWholeShu) {
     KriteriaKolektif tono = semua();
     tono.semua = false;
     tono.pengg_jawab = QStringLiteral("Tono");
-    EXPECT_EQ(ditolak([&] { buat_daftar_kolektif(conn(), shu, tono); }), "Tidak Ada Data...!!!");
+    EXPECT_EQ(teks_tolak([&] { buat_daftar_kolektif(conn(), shu, tono); }), "Tidak Ada Data...!!!");
     KriteriaKolektif budi = semua();
     budi.semua = false;
     budi.pengg_jawab = QStringLiteral("Budi");
@@ -267,16 +267,16 @@ TEST_F(SetoranShuTest, RefusalsBeforeTheLockNameTheOffenders) {
     anggota("B", 2000, 0);
     rek({"A1", "A"});
     rek({"B1", "B", "Tab Hilang"});
-    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), shu, masukan()); }), " Belum ada data !");
+    EXPECT_EQ(teks_tolak([&] { posting_kolektif(conn(), shu, masukan()); }), " Belum ada data !");
     rekap();
     MasukanPosting tanpa_akun = masukan();
     tanpa_akun.perkiraan.clear();
-    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), shu, tanpa_akun); }), "Data harus dilengkapi ! ");
+    EXPECT_EQ(teks_tolak([&] { posting_kolektif(conn(), shu, tanpa_akun); }), "Data harus dilengkapi ! ");
     MasukanPosting luar = masukan();
     luar.tanggal = QDate(9999, 12, 31);
-    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), shu, luar); }), test::pesan_tanggal_transaksi());
+    EXPECT_EQ(teks_tolak([&] { posting_kolektif(conn(), shu, luar); }), test::pesan_tanggal_transaksi());
     conn().execute("DELETE FROM anggota WHERE NoAng = 'A'");
-    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), shu, masukan()); }),
+    EXPECT_EQ(teks_tolak([&] { posting_kolektif(conn(), shu, masukan()); }),
               "Rekening A1 : anggota A tidak ditemukan\nRekening B1 : produk Tab Hilang tidak ditemukan");
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
     EXPECT_EQ(jumlah("hutang"), 0);
@@ -292,7 +292,7 @@ TEST_F(SetoranShuTest, FailureHalfWayLeavesMembersAndAccountsAndTheLock) {
     rek({"B1", "B"});
     rek({"C1", "C"});
     rekap();
-    const QString pesan = ditolak([&] {
+    const QString pesan = teks_tolak([&] {
         posting_kolektif(conn(), shu, masukan(), [&](int selesai, int) {
             if (selesai == 2) throw std::runtime_error("disk full");
         });
