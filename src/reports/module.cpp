@@ -7,6 +7,7 @@
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/daftar_register.h"
+#include "reports/hasil_usaha.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
@@ -42,6 +43,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_arus_kas();
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_hasil_usaha();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });

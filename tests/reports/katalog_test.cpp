@@ -93,6 +93,9 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"a3", "Flaporan", "Command4"},         {"a10", "Flaporan", "btnrlsubgrup"},
+        {"a12", "Flaporan4", "brltahunan"},     {"a24", "Flaporan4", "brlharian"},
+        {"a19", "FLaporan9", "Command3"},       {"a22", "FLaporan9", "Command4"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -126,7 +129,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
 
     reports::Laporan* f = buka();
     // Not built yet: nothing happens, as for a code nobody knows.
-    EXPECT_EQ(f->jalankan("a3"), Hasil::Belum);
+    EXPECT_EQ(f->jalankan("e97"), Hasil::Belum);
     EXPECT_EQ(f->jalankan("A1"), Hasil::TidakDikenal);
     EXPECT_EQ(f->jalankan("a1 "), Hasil::TidakDikenal);
     EXPECT_EQ(ui::forms().existing("Flaporan"), nullptr);
