@@ -475,27 +475,32 @@ Kolom kolom_uang(const char* field, const char* nama, int x, const char* nama_ju
             1875, false, Rata::Kanan, QString::fromLatin1(nama_judul), QString::fromLatin1(nama), {}, {}, x};
 }
 
+// Account names start nearer their codes than 2016 twips, so that the
+// longest names of the chart a database comes with print whole before the
+// first amount column.
+constexpr int kXNama = 1584;
+
 }  // namespace
 
 Layout layout_DataReport15() {
     return kerangka(QStringLiteral("Perhitungan Hasil Usaha"),
-                    {kolom_t1(), kolom_teks("t2", "Text2", 720, 1155),
-                     kolom_teks("t3", "Text3", 2016, 3024, "NAMA PERKIRAAN", "Label8"),
+                    {kolom_t1(), kolom_teks("t2", "Text2", 720, 820),
+                     kolom_teks("t3", "Text3", kXNama, 5000 - kXNama, "NAMA PERKIRAAN", "Label8"),
                      kolom_uang("t4", "Text4", 5040, "Label9"), kolom_uang("t5", "Text5", 6912)});
 }
 
 Layout layout_DataReport16() {
     return kerangka(QStringLiteral("Perhitungan Hasil Usaha Komparatif"),
-                    {kolom_t1(), kolom_teks("t2", "Text2", 720, 1155),
-                     kolom_teks("t3", "Text3", 2016, 3024, "NAMA PERKIRAAN", "Label8"),
+                    {kolom_t1(), kolom_teks("t2", "Text2", 720, 820),
+                     kolom_teks("t3", "Text3", kXNama, 5000 - kXNama, "NAMA PERKIRAAN", "Label8"),
                      kolom_uang("t4", "Text4", 5040, "Label9"), kolom_uang("t5", "Text5", 6912, "Label1")});
 }
 
 Layout layout_DataReport17() {
     return kerangka(QStringLiteral("Laporan Perhitungan Hasil Usaha (Grup dan Sub Grup)"),
                     {kolom_t1(), kolom_teks("t6", "Text6", 576, 3750), kolom_teks("t7", "Text7", 864, 3750),
-                     kolom_teks("t2", "Text2", 1008, 1005),
-                     kolom_teks("t3", "Text3", 2016, 3030, "NAMA PERKIRAAN", "Label8"),
+                     kolom_teks("t2", "Text2", 1008, kXNama - 1008 - 40),
+                     kolom_teks("t3", "Text3", kXNama, 5000 - kXNama, "NAMA PERKIRAAN", "Label8"),
                      kolom_uang("t4", "Text4", 5040, "Label9"), kolom_uang("t5", "Text5", 6912)});
 }
 

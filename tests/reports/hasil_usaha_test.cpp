@@ -6,6 +6,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "reports/hasil_usaha.h"
+#include "reports/katalog_form.h"
 #include "reports/laporan4_form.h"
 #include "reports/laporan9_form.h"
 #include "reports/laporan_form.h"
@@ -15,6 +16,8 @@
 #include "ui/forms.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -135,6 +138,17 @@ TEST_F(HasilUsahaTest, MonthlyStatementBySection) {
         "||      SISA HASIL USAHA||1335.75",
     };
     EXPECT_EQ(b, harap);
+
+    // The longest names of the chart that comes with a database, and the
+    // longest caption, read whole.
+    test::Bagan(conn()).detail("04.1205", "PENDAPATAN", 0, "Pendapatan Jasa Penyaluran Kredit Program");
+    conn().execute("UPDATE coa SET kode = 'r', kode2 = 'a', grup3 = 'JASA D''ANGGOTA' WHERE perkiraan = '04.1205'");
+    conn().execute("UPDATE psak SET sak = 'PENDAPATAN LAIN-LAIN' WHERE grup = 'PENDAPATAN'");
+    for (const char* nama : {"DataReport15", "DataReport16", "DataReport17"}) {
+        ledger::report::Laporan lap = ledger::report::buat_laporan(
+            nama, conn(), {{"bulan", " 3"}, {"tahun", "2024"}, {"bulan1", " 2"}, {"tahun1", "2024"}, {"bulan2", " 3"}, {"tahun2", "2024"}});
+        EXPECT_EQ(lap.teks_terpotong(), QStringList()) << nama;
+    }
 }
 
 TEST_F(HasilUsahaTest, PeriodsCountTheirOwnLinesOnly) {
@@ -330,6 +344,27 @@ TEST_F(HasilUsahaTest, FormsPreviewOrFailWithNothingWritten) {
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
     EXPECT_EQ(judul.last(), "Perhitungan Hasil Usaha Komparatif");
     EXPECT_EQ(akun("04.101"), "|04.101|Jasa Pinjaman|900.00|5000.00");
+    ui::forms().closeAll();
+}
+
+TEST_F(HasilUsahaTest, TheBrowserOpensEachVariantWithItsBoxes) {
+    auto* katalog = qobject_cast<reports::Laporan*>(ui::forms().open("Laporan"));
+    ASSERT_NE(katalog, nullptr);
+    katalog->jalankan("a12");
+    auto* f4 = qobject_cast<Flaporan4*>(ui::forms().existing("Flaporan4"));
+    ASSERT_NE(f4, nullptr);
+    EXPECT_TRUE(f4->Text2->isHidden());
+    katalog->jalankan("a24");
+    EXPECT_FALSE(f4->Text2->isHidden());
+    EXPECT_FALSE(f4->Label2->isHidden());
+
+    katalog->jalankan("a22");
+    auto* f9 = qobject_cast<FLaporan9*>(ui::forms().existing("FLaporan9"));
+    ASSERT_NE(f9, nullptr);
+    EXPECT_FALSE(f9->Frame6->isHidden());
+    katalog->jalankan("a19");
+    EXPECT_TRUE(f9->Frame6->isHidden());
+    EXPECT_TRUE(prompter_.shown.empty());
     ui::forms().closeAll();
 }
 
