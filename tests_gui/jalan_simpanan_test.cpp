@@ -1,11 +1,13 @@
-// The deductions on voluntary savings worked with the keyboard alone on a real
-// display: the posting date typed, Enter to the account button, the income
+// The savings runs worked with the keyboard alone on a real display. The
+// deductions: the posting date typed, Enter to the account button, the income
 // account's code typed into the picker and Enter, the amount typed with its
-// decimal comma, Enter on "Rekap potongan" and on "Posting potongan"; what the
+// decimal comma, Enter on "Rekap potongan" and on "Posting potongan". The
+// minimum-balance reset: the date typed and Enter on "Copy saldo". What each
 // run wrote is read back.
 #include "core/clock.h"
 #include "layar.h"
 #include "posting/posting_hutang_by_form.h"
+#include "posting/posting_saldo_minimum_form.h"
 #include "support/rekening.h"
 
 #include <QApplication>
@@ -22,7 +24,7 @@ using test::ketik;
 using test::nama_fokus;
 using test::tekan;
 
-class PotonganDiLayar : public test::LayarUtama {
+class SimpananDiLayar : public test::LayarUtama {
 protected:
     void SetUp() override {
         LayarUtama::SetUp();
@@ -41,7 +43,7 @@ QPrintPreviewDialog* pratinjau_terbuka() {
 }
 
 // 2.500,50 off a balance of 100.000: 97.499,50 left, the income account credited.
-TEST_F(PotonganDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
+TEST_F(SimpananDiLayar, DeductionsAreWorkedWithTheKeyboardAlone) {
     const QString pendapatan =
         conn().scalar("SELECT MIN(perkiraan) FROM coa WHERE tingkat = 'D' AND perkiraan LIKE '04%'").toString();
     const QString simpanan =
@@ -99,6 +101,31 @@ TEST_F(PotonganDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(conn().scalar("SELECT debet FROM djurnal WHERE perkiraan = ?", {simpanan}).toDouble(), 2500.5);
     EXPECT_EQ(conn().scalar("SELECT kredit FROM djurnal WHERE perkiraan = ?", {pendapatan}).toDouble(), 2500.5);
     EXPECT_EQ(conn().scalar("SELECT tanggal FROM posting WHERE kode = 'pp'").toString().left(10), "2024-03-31");
+}
+
+// Every active voluntary balance becomes the next period's minimum base.
+TEST_F(SimpananDiLayar, TheMinimumBalanceResetIsWorkedWithTheKeyboardAlone) {
+    conn().execute("DELETE FROM pemasok WHERE jenis = 't'");
+    test::Penabung(conn(), "S-93").nama("Aktif").jenis("t").status2("a").tabungan(175000.5)
+        .set("batas_kredit", 20000).simpan();
+    test::Penabung(conn(), "S-94").nama("Tutup").jenis("t").status2("t").tabungan(5000)
+        .set("batas_kredit", 0).simpan();
+
+    auto* f = dynamic_cast<posting::PostingHutangSM*>(ui::forms().open("PostingHutangSM"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    f->DTPicker1->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik("31/03/2024");
+    EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 3, 31));
+    tekan(Qt::Key_Return);
+    ASSERT_EQ(fokus(), f->Command1) << "one Enter leaves the date for \"Copy saldo\"; now at " << nama_fokus();
+    tekan(Qt::Key_Return);
+    EXPECT_EQ(prompter_.lastText(), "Proses posting selesai !");
+    EXPECT_EQ(conn().scalar("SELECT batas_kredit FROM pemasok WHERE kode = 'S-93'").toDouble(), 175000.5);
+    EXPECT_EQ(conn().scalar("SELECT batas_kredit FROM pemasok WHERE kode = 'S-94'").toDouble(), 0) << "closed: left";
+    EXPECT_EQ(conn().scalar("SELECT tanggal FROM posting WHERE kode = 'psm'").toString().left(10), "2024-03-31");
 }
 
 }  // namespace
