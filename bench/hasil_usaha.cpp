@@ -190,15 +190,18 @@ size_t floor_build(bare::Database& db, const std::vector<std::pair<std::string, 
     }
     hitung.text(1, "01").row();
     hitung.reset();
+    // The rows handed to the layout as it gets them: the texts as Qt
+    // strings, the amounts as numbers.
     struct Keluar {
-        std::string t1, t2, t3;
+        QString t1, t2, t3;
         double t4, t5;
     };
+    const auto q = [](const std::string& t) { return QString::fromStdString(t); };
     std::vector<Keluar> out;
     baca.text(1, "01");
     while (baca.row()) {
         const std::string t4 = baca.string(3), t5 = baca.string(4);
-        out.push_back({baca.string(0), baca.string(1), baca.string(2), t4.empty() ? 0 : std::stod(t4),
+        out.push_back({q(baca.string(0)), q(baca.string(1)), q(baca.string(2)), t4.empty() ? 0 : std::stod(t4),
                        t5.empty() ? 0 : std::stod(t5)});
     }
     baca.reset();
