@@ -6,6 +6,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "reports/tagihan_pinjaman.h"
+#include "reports/tunggakan.h"
 #include "ui/prompter.h"
 
 namespace reports {
@@ -94,16 +95,25 @@ const BarisKode kTabel[] = {
      .judul = "Saldo Pinjaman Per Avalis", .tampil = "Combo2",
      .teks = {{{"Label1", " Pilih Avalis"}}},
      .daftar = {{{"select distinct nama_sales from pelanggan", "Combo2", "Belum ada data !"}}}},
-    {.kode = "d14"},
-    {.kode = "d15"},
-    {.kode = "d16"},
+    {.kode = "d14", .jenis = Segera, .prosedur = hitung_tunggakan, .gagal = ledger::report::kGagal1},
+    {.kode = "d15", .jenis = Form, .gagal = ledger::report::kGagal2, .form = "Flaporan2", .tombol = "Command11",
+     .laporan = "tungflat", .judul = "Pilih Tanggal Penagihan", .sembunyi = "Label2,Text2",
+     .teks = {{{"label1", "Tanggal"}}}},
+    {.kode = "d16", .jenis = Form, .gagal = ledger::report::kGagal1, .form = "FLaporan10", .tombol = "Command1",
+     .laporan = "tungflat", .judul = "Tunggakan Per Kategori", .nonaktif = "Combo1,Combo2",
+     .daftar = {{{"select distinct nama_sales from pelanggan", "Combo1", "Belum ada data avalis !"},
+                 {"select distinct kontak from pelanggan", "Combo2", "Belum ada data sektor !"}}}},
     {.kode = "d17", .jenis = Segera, .prosedur = tampil_jaminan_masuk, .gagal = ledger::report::kGagal4},
     {.kode = "d18", .jenis = Segera, .prosedur = tampil_jaminan_keluar, .gagal = ledger::report::kGagal4},
-    {.kode = "d19", .form = "FLaporan7", .tombol = "cmdtunggakansektor",
+    {.kode = "d19", .jenis = Form, .gagal = ledger::report::kGagal1, .form = "FLaporan7", .tombol = "cmdtunggakansektor",
+     .laporan = "tungflat",
      .judul = "Tunggakan Flat Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kontak from pelanggan", "Combo5", "Belum ada data !"}}}},
-    {.kode = "d20"},
+    {.kode = "d20", .jenis = Form, .gagal = ledger::report::kGagal2, .form = "Flaporan2", .tombol = "Command12",
+     .laporan = "tungflat", .judul = "Pilih Tanggal Penagihan", .tampil = "Combo3,Label6", .sembunyi = "Label2,Text2",
+     .teks = {{{"label1", "Tanggal"}}},
+     .daftar = {{{"select distinct nama_sales from pelanggan", "Combo3", "Belum ada data !"}}}},
     // Members ("Ke anggota an").
     {.kode = "e1"},
     {.kode = "e2"},

@@ -15,7 +15,9 @@ std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Con
                                                      const QString& pilihan, const QString& question) {
     if (b.jenis != Jenis::Form || !*b.laporan) return std::nullopt;
     return ledger::report::buat_laporan(QString::fromLatin1(b.laporan), conn,
-                                        {{QLatin1String(kPilihan), pilihan}, {QLatin1String(kQuestion), question}});
+                                        {{QLatin1String(kPilihan), pilihan},
+                                         {QLatin1String(kQuestion), question},
+                                         {QStringLiteral("kode"), QString::fromLatin1(b.kode)}});
 }
 
 ledger::report::Kolom kolom_laporan7(const char* judul, const char* field, const char* format, int lebar,

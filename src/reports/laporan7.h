@@ -2,8 +2,9 @@
 // buttons is a row of the report codes (kode_laporan.cpp) naming the form: the
 // row's `tombol` is the button, its `tampil` the combo box the button reads,
 // and its `laporan` the registered report the button previews, which gets the
-// combo box's text as shown under kPilihan and the form's rounding answer
-// ('genap', 'ganjil' or empty) under kQuestion; the row's `gagal`, when it
+// combo box's text as shown under kPilihan, the form's rounding answer
+// ('genap', 'ganjil' or empty) under kQuestion and the row's report code
+// under "kode" (one report may serve several codes); the row's `gagal`, when it
 // has one, is what a failed preview says:
 //
 //   {.kode = "d9", .jenis = Jenis::Form, .form = "FLaporan7", .tombol = "Command1",

@@ -16,6 +16,7 @@
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
 #include "reports/laporan9_form.h"
+#include "reports/laporan10_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "reports/neraca_lajur.h"
@@ -23,6 +24,7 @@
 #include "reports/peminjam_jenis.h"
 #include "reports/tagihan_pinjaman.h"
 #include "reports/tables.h"
+#include "reports/tunggakan.h"
 #include "ui/forms.h"
 
 namespace reports {
@@ -42,12 +44,14 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_arus_kas();
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_tunggakan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
     ui::forms().add(QStringLiteral("Flaporan4"), [] { return new Flaporan4; });
     ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
     ui::forms().add(QStringLiteral("FLaporan9"), [] { return new FLaporan9; });
+    ui::forms().add(QStringLiteral("FLaporan10"), [] { return new FLaporan10; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });

@@ -93,6 +93,8 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
+        {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -105,6 +107,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                 << b.kode;
 
     test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
