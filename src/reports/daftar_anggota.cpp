@@ -96,9 +96,12 @@ Data data_keuangan(db::Connection& conn, const QString& sektor, const Langkah& l
         [&](db::Query& q, int) -> QVariantList {
             // A run that never filled a column leaves it empty: it counts as 0.
             const auto x = [&q](int i) { return q.value(i).toDouble(); };
-            return {q.value(0),      q.value(1), q.value(2), standar(x(3)), standar(x(4)), standar(x(5)), standar(x(6)),
-                    standar(jumlah({x(6), x(5)})), kosong, kosong, jumlah({x(7), x(8), x(9), x(10)}), x(11), x(12),
-                    x(13),           x(14),      x(15),      x(16),         x(17),         x(18),         x(19)};
+            QVariantList b = {q.value(0), q.value(1), q.value(2)};
+            for (int i = 3; i <= 6; ++i) b << standar(x(i));  // totpin, kewajiban, shusim, shupin
+            b << standar(jumlah({x(6), x(5)})) << kosong << kosong;
+            b << jumlah({x(7), x(8), x(9), x(10)});  // the three other deductions and the other savings
+            for (int i = 11; i <= 19; ++i) b << x(i);
+            return b;
         },
         langkah);
 }
