@@ -20,6 +20,7 @@ struct Register {
     bool tanda_tangan = true;
     QString label_tanggal;        // a print-date line under the title; empty: none
     std::function<void(ledger::report::Layout&)> tambahan;  // what one layout adds of its own
+    bool melintang = false;                                 // A4 across, for lists of long names
 };
 // The common page header, the columns' headings between two rules, the
 // detail, and the footer's sums and signature row as `r` asks.
