@@ -1,5 +1,6 @@
 #include "reports/kode_laporan.h"
 
+#include "reports/daftar_anggota.h"
 #include "reports/daftar_register.h"
 
 #include "db/connection.h"
@@ -115,9 +116,9 @@ const BarisKode kTabel[] = {
      .teks = {{{"label1", "Tanggal"}}},
      .daftar = {{{"select distinct nama_sales from pelanggan", "Combo3", "Belum ada data !"}}}},
     // Members ("Ke anggota an").
-    {.kode = "e1"},
+    {.kode = "e1", .jenis = Segera, .prosedur = tampil_daftar_anggota, .gagal = ledger::report::kGagal5},
     {.kode = "e2"},
-    {.kode = "e3"},
+    {.kode = "e3", .jenis = Segera, .prosedur = tampil_shu_jasa_pinjam, .gagal = ledger::report::kGagal5},
     {.kode = "e4", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdPinAng"},
     {.kode = "e5", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdSimAng"},
     {.kode = "e6"},
@@ -156,11 +157,13 @@ const BarisKode kTabel[] = {
      .judul = "Pinjaman Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e18", .form = "FLaporan7", .tombol = "Command14",
+    {.kode = "e18", .jenis = Form, .gagal = ledger::report::kGagal4, .form = "FLaporan7", .tombol = "Command14",
+     .laporan = "Anggota3",
      .judul = "Keuangan Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e19", .form = "FLaporan7", .tombol = "btnshusektor",
+    {.kode = "e19", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "FLaporan7", .tombol = "btnshusektor",
+     .laporan = "BagiSHU",
      .judul = "SHU Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"SELECT DISTINCT sektor FROM anggota ORDER BY sektor", "Combo5", "Belum ada data !"}}}},
@@ -179,7 +182,8 @@ const BarisKode kTabel[] = {
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
     {.kode = "e97"},
     {.kode = "e98"},
-    {.kode = "e99", .form = "FLaporan7", .tombol = "cmdshussektor",
+    {.kode = "e99", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "FLaporan7", .tombol = "cmdshussektor",
+     .laporan = "SHUPinjam",
      .judul = "SHU Simpanan Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kodepos from pemasok", "Combo5", "Belum ada data !"}}}},

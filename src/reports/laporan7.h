@@ -15,9 +15,11 @@
 // name its kind and its report when it comes.
 #pragma once
 
+#include "ledger/report/registry.h"
 #include "ledger/report/report.h"
 #include "reports/kode_laporan.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,9 +42,17 @@ inline constexpr const char* kQuestion = "question";
 // Every row naming the form, built or not, in the table's order.
 std::vector<const BarisKode*> baris_laporan7(std::span<const BarisKode> tabel = tabel_kode());
 
+// A report that writes its scratch rows before it is laid out, moving the
+// form's bar (`langkah(done, total)`) as it goes. A row naming it as its
+// `laporan` gets it in place of the registered report of that name.
+using PembuatLaporan7 = std::function<ledger::report::Laporan(
+    db::Connection&, const ledger::report::Parameter&, const std::function<void(int done, int total)>& langkah)>;
+void daftar_pembuat_laporan7(const QString& laporan, PembuatLaporan7 pembuat);
+
 // The report of an OK button, built from the chosen text and the rounding
 // answer; nothing when the row's report is not built yet.
 std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Connection& conn,
-                                                     const QString& pilihan, const QString& question);
+                                                     const QString& pilihan, const QString& question,
+                                                     const std::function<void(int done, int total)>& langkah = {});
 
 }  // namespace reports

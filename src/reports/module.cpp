@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "reports/anggaran_form.h"
 #include "reports/arus_kas.h"
+#include "reports/daftar_anggota.h"
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/daftar_register.h"
@@ -43,6 +44,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_tagihan_pinjaman();
     daftar_laporan_arus_kas();
     daftar_laporan_register();
+    daftar_laporan_anggota();
     daftar_laporan_jurnal_periode();
     daftar_laporan_tunggakan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
