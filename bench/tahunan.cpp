@@ -193,10 +193,123 @@ void PositionChangesYearBareC(benchmark::State& s) { StatementBareC<false>(s); }
 BENCHMARK(EquityChangesYearBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PositionChangesYearBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// ---- the cash flow of two years
+
+const ledger::report::Parameter kDuaTahun{{"dari", "2022-05-01"}, {"sampai", "2023-09-30"}};
+
+void CashFlowTwoYears(benchmark::State& state) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    core::sesi().user_id = "01";
+    int halaman = 0;
+    for (auto _ : state) {
+        db::Transaction tx(*conn);
+        auto lap = reports::laporan_arus_kas_tahunan(*conn, kDuaTahun);
+        halaman = lap->jumlah_halaman();
+        tx.commit();
+    }
+    state.counters["pages"] = halaman;
+}
+BENCHMARK(CashFlowTwoYears)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor: the classed accounts by number; per year the year's sums and
+// the sums before it per account (four grouped queries), the classes added
+// up in account order in cents; the user's rows replaced by the 31 lines of
+// both years and read back; the cooperative's name and the two signatures;
+// one transaction.
+void CashFlowTwoYearsBareC(benchmark::State& state) {
+    bare::Database db(g_db);
+    bare::Statement akun(db.handle(), "SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' "
+                                      "AND arus <> '' ORDER BY perkiraan");
+    bare::Statement rentang(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
+                                         "AND tanggal >= ? GROUP BY perkiraan");
+    bare::Statement sebelum(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
+                                         "GROUP BY perkiraan");
+    bare::Statement hapus(db.handle(), "DELETE FROM temp_report WHERE user_id = ?");
+    bare::Statement tulis(db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3) VALUES (?, ?, ?, ?)");
+    bare::Statement baca(db.handle(), "SELECT T1, T2, T3 FROM temp_report WHERE user_id = ? ORDER BY id");
+    bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
+    bare::Statement pengurus(db.handle(), "SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1");
+    size_t rows = 0;
+    for (auto _ : state) {
+        db.exec("BEGIN IMMEDIATE");
+        std::vector<int> kelas;
+        std::unordered_map<std::string, size_t> indeks;
+        while (akun.row()) {
+            const std::string arus = akun.string(1);
+            for (int i = 0; i < 14; ++i)
+                if (arus == kKelas[i]) {
+                    indeks.emplace(akun.string(0), kelas.size());
+                    kelas.push_back(i);
+                }
+        }
+        akun.reset();
+        // Per year: the 19 detail lines, in cents, and the opening.
+        std::array<std::array<long long, 19>, 2> l{};
+        std::array<long long, 2> awal{};
+        const char* const batas[2][2] = {{"2023-01-01", "2022-01-01"}, {"2024-01-01", "2023-01-01"}};
+        for (int y = 0; y < 2; ++y) {
+            std::vector<std::array<double, 4>> s(kelas.size(), std::array<double, 4>{});
+            rentang.text(1, batas[y][0]).text(2, batas[y][1]);
+            while (rentang.row())
+                if (auto it = indeks.find(rentang.string(0)); it != indeks.end())
+                    s[it->second][0] = rentang.number(1), s[it->second][1] = rentang.number(2);
+            rentang.reset();
+            sebelum.text(1, batas[y][1]);
+            while (sebelum.row())
+                if (auto it = indeks.find(sebelum.string(0)); it != indeks.end())
+                    s[it->second][2] = sebelum.number(1), s[it->second][3] = sebelum.number(2);
+            sebelum.reset();
+            std::array<double, 14> bersih{}, masuk{}, keluar{};
+            double kas = 0;
+            for (size_t i = 0; i < kelas.size(); ++i) {
+                const int c = kelas[i];
+                const double d = s[i][0], k = s[i][1];
+                if (c == 0) kas += s[i][2] - s[i][3];
+                else if (c == 1 || c == 3) bersih[size_t(c)] += k - d;
+                else if (c == 4 || c == 6 || c == 7 || c == 8 || c == 13) bersih[size_t(c)] += d - k;
+                else masuk[size_t(c)] += k, keluar[size_t(c)] += d;
+            }
+            const double v[] = {bersih[1], -keluar[2], masuk[2], bersih[3], -bersih[4], masuk[5], -keluar[5],
+                                -bersih[6], -bersih[7], -bersih[8], -keluar[9], masuk[9], -keluar[10], masuk[10],
+                                masuk[11], masuk[12], -keluar[11], -keluar[12], -bersih[13]};
+            for (int i = 0; i < 19; ++i) l[size_t(y)][size_t(i)] = std::llround(v[i] * 100);
+            awal[size_t(y)] = std::llround(kas * 100);
+        }
+        hapus.text(1, "01").run();
+        for (int r = 0; r < 31; ++r) {
+            const std::string t1 = "    Penerimaan Simpanan Anggota dan Pihak Lain";
+            const std::string t2 = std::to_string(double(l[1][size_t(r % 19)] + awal[1]) / 100);
+            const std::string t3 = std::to_string(double(l[0][size_t(r % 19)] + awal[0]) / 100);
+            tulis.text(1, "01").text(2, t1.c_str()).text(3, t2.c_str()).text(4, t3.c_str()).run();
+        }
+        struct Baris {
+            std::string t1;
+            double t2, t3;
+        };
+        std::vector<Baris> out;
+        baca.text(1, "01");
+        while (baca.row()) out.push_back({baca.string(0), std::stod(baca.string(1)), std::stod(baca.string(2))});
+        baca.reset();
+        rows = out.size();
+        benchmark::DoNotOptimize(out.data());
+        nama.row();
+        nama.reset();
+        for (const char* j : {"Jurubuku", "Manager"}) {
+            pengurus.text(1, j).row();
+            pengurus.reset();
+        }
+        db.exec("COMMIT");
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(CashFlowTwoYearsBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { buat(g_db = dir.filePath("tahunan.db")); },
-        {{"EquityChangesYear", "EquityChangesYearBareC"}, {"PositionChangesYear", "PositionChangesYearBareC"}});
+        {{"EquityChangesYear", "EquityChangesYearBareC"},
+         {"PositionChangesYear", "PositionChangesYearBareC"},
+         {"CashFlowTwoYears", "CashFlowTwoYearsBareC"}});
 }

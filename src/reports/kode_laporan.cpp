@@ -44,7 +44,7 @@ const BarisKode kTabel[] = {
     {.kode = "a23", .jenis = Form, .form = "Flaporan4", .tombol = "bneracaharian", .laporan = "NeracaHarian"},
     {.kode = "a24"},
     {.kode = "a25", .jenis = Form, .form = "Flaporan2", .tombol = "cmdaruskas", .laporan = "DataArusKas"},
-    {.kode = "a26"},
+    {.kode = "a26", .jenis = Form, .form = "Flaporan2", .tombol = "cmdaruskastahun", .laporan = "DataArusKasTahunan"},
     {.kode = "a61", .jenis = Segera, .prosedur = tampil_daftar_perkiraan, .gagal = ledger::report::kGagal4},
     // Cash and bank ("Kas - Bank").
     {.kode = "g1"},

@@ -29,7 +29,8 @@ using ledger::report::Parameter;
 // nullopt. A report not named here is the registered report of that name.
 using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
 const std::map<QString, Pembuat>& pembuat() {
-    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas}};
+    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas},
+                                              {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan}};
     return m;
 }
 

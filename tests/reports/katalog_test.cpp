@@ -93,6 +93,8 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"a16", "Flaporan", "btnmutasitahunan"}, {"a17", "Flaporan", "btnperubahanmodal"},
+        {"a26", "Flaporan2", "cmdaruskastahun"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
