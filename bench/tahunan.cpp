@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "db/connection.h"
 #include "db/open.h"
+#include "arus_kas_floor.h"
 #include "floor.h"
 #include "lajur_floor.h"
 #include "ledger/report/registry.h"
@@ -218,17 +219,8 @@ BENCHMARK(CashFlowTwoYears)->Unit(benchmark::kMillisecond)->Iterations(5);
 // one transaction.
 void CashFlowTwoYearsBareC(benchmark::State& state) {
     bare::Database db(g_db);
-    bare::Statement akun(db.handle(), "SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' "
-                                      "AND arus <> '' ORDER BY perkiraan");
-    bare::Statement rentang(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
-                                         "AND tanggal >= ? GROUP BY perkiraan");
-    bare::Statement sebelum(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
-                                         "GROUP BY perkiraan");
-    bare::Statement hapus(db.handle(), "DELETE FROM temp_report WHERE user_id = ?");
-    bare::Statement tulis(db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3) VALUES (?, ?, ?, ?)");
-    bare::Statement baca(db.handle(), "SELECT T1, T2, T3 FROM temp_report WHERE user_id = ? ORDER BY id");
-    bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
-    bare::Statement pengurus(db.handle(), "SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1");
+    bare::SqlArusKas sql(db.handle());
+    auto& [akun, rentang, sebelum, hapus, tulis, baca, nama, pengurus] = sql;
     size_t rows = 0;
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
@@ -292,12 +284,7 @@ void CashFlowTwoYearsBareC(benchmark::State& state) {
         baca.reset();
         rows = out.size();
         benchmark::DoNotOptimize(out.data());
-        nama.row();
-        nama.reset();
-        for (const char* j : {"Jurubuku", "Manager"}) {
-            pengurus.text(1, j).row();
-            pengurus.reset();
-        }
+        sql.kepala();
         db.exec("COMMIT");
     }
     state.counters["rows"] = double(rows);
