@@ -5,6 +5,8 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace ledger::report;
@@ -24,6 +26,7 @@ struct Register {
     bool tanda_tangan = true;
     QString label_tanggal;        // a print-date line under the title; empty: none
     std::function<void(Layout&)> tambahan;  // what one layout adds of its own
+    bool melintang = false;                  // A4 across, for lists of long names
 };
 
 Kolom kolom(const char* judul, const char* field, int lebar, const QString& format = {}, bool jumlah = false,
@@ -41,6 +44,7 @@ Kolom kolom(const char* judul, const char* field, int lebar, const QString& form
 
 Layout layout_register(const Register& r) {
     Layout l(r.caption);
+    if (r.melintang) std::swap(l.lebar_kertas, l.tinggi_kertas);
     int y = tambah_kepala_umum(l, r.judul, QStringLiteral("Label2"), QStringLiteral("Label4"));
     Bagian& ph = l.kepala_halaman();
     if (!r.label_tanggal.isEmpty()) {
@@ -163,10 +167,10 @@ void daftar_laporan_register() {
     daftar_laporan(entri({kCoa, QStringLiteral("Daftar Perkiraan"), QStringLiteral("Daftar Perkiraan"),
                           QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup, grup2, grup3 FROM coa ORDER BY perkiraan"),
                           {},
-                          {kolom("Nomer", "perkiraan", 1000), kolom("Deskripsi", "deskripsi", 2600),
-                           kolom("Tingkat", "tingkat", 600), kolom("Kelompok", "grup", 1500),
-                           kolom("Group", "grup2", 1800), kolom("Sub Group", "grup3", 1800)},
-                          {}, false}));
+                          {kolom("Nomer", "perkiraan", 1000), kolom("Deskripsi", "deskripsi", 3400),
+                           kolom("Tingkat", "tingkat", 700), kolom("Kelompok", "grup", 1800),
+                           kolom("Group", "grup2", 3200), kolom("Sub Group", "grup3", 3200)},
+                          {}, false, {}, {}, true}));
     daftar_laporan(entri({kPenabung, QStringLiteral("Daftar Penabung"), QStringLiteral("Daftar Penabung"),
                           QStringLiteral("SELECT kode, nama, alamat, kota, produk FROM pemasok WHERE jenis = ? ORDER BY kode"),
                           {QStringLiteral("t")},
