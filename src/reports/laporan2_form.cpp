@@ -34,6 +34,7 @@ using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
 const std::map<QString, Pembuat>& pembuat() {
     static const std::map<QString, Pembuat> m{
         {QStringLiteral("DataArusKas"), laporan_arus_kas},
+        {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan},
         {QStringLiteral("tungflat"),
          [](db::Connection& conn, const Parameter& p) -> std::optional<Laporan> { return laporan_tunggakan(conn, p); }}};
     return m;

@@ -20,6 +20,7 @@
 #include "reports/laporan10_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
+#include "reports/mutasi_tahunan.h"
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
@@ -37,6 +38,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_laporan(schema);
     daftar_laporan_neraca();
     daftar_laporan_neraca_lajur();
+    daftar_laporan_mutasi_tahunan();
     daftar_laporan_neraca_periode();
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();

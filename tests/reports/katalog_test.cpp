@@ -98,6 +98,8 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
         {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
         {"e99", "FLaporan7", "cmdshussektor"},
+        {"a16", "Flaporan", "btnmutasitahunan"}, {"a17", "Flaporan", "btnperubahanmodal"},
+        {"a26", "Flaporan2", "cmdaruskastahun"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
