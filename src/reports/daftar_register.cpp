@@ -15,20 +15,6 @@ namespace {
 
 const QString kBulat = QString::fromLatin1(kFormatBulat);
 
-// One list: its layout's name and window caption, its title, its query with
-// the constants bound, its columns and what its report footer holds.
-struct Register {
-    QString nama, caption, judul;
-    QString sql;
-    QVariantList param;
-    std::vector<Kolom> kolom;
-    QString label_total;          // before the footer's sums; empty: none
-    bool tanda_tangan = true;
-    QString label_tanggal;        // a print-date line under the title; empty: none
-    std::function<void(Layout&)> tambahan;  // what one layout adds of its own
-    bool melintang = false;                  // A4 across, for lists of long names
-};
-
 Kolom kolom(const char* judul, const char* field, int lebar, const QString& format = {}, bool jumlah = false,
             const char* nama_judul = "") {
     Kolom k;
@@ -41,6 +27,8 @@ Kolom kolom(const char* judul, const char* field, int lebar, const QString& form
     k.nama_judul = *nama_judul ? QString::fromLatin1(nama_judul) : QStringLiteral("hdr") + k.field;
     return k;
 }
+
+}  // namespace
 
 Layout layout_register(const Register& r) {
     Layout l(r.caption);
@@ -73,6 +61,13 @@ Layout layout_register(const Register& r) {
     if (r.tambahan) r.tambahan(l);
     return l;
 }
+
+Kolom kolom_register(const char* judul, const char* field, int lebar, const QString& format, bool jumlah,
+                     const char* nama_judul) {
+    return kolom(judul, field, lebar, format, jumlah, nama_judul);
+}
+
+namespace {
 
 EntriLaporan entri(Register r) {
     auto layout = [r] { return layout_register(r); };

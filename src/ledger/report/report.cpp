@@ -8,6 +8,7 @@
 #include "db/connection.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -59,6 +60,12 @@ QString teks_nilai(const QVariant& v, const QString& format) {
         const QString s = v.toString();
         const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : s;
+    }
+    // The short month name in the locale's words ("05-Mei-23").
+    if (format == QLatin1String("dd-mmm-yy")) {
+        const QString s = v.toString();
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : s;
     }
     // A text column under a number format (a collateral's description)
     // prints as written unless it reads as a number.
