@@ -5,6 +5,7 @@
 #include "ledger/report/report.h"
 #include "reports/laporan7.h"
 #include "ui/entry.h"
+#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
@@ -92,8 +93,14 @@ std::optional<ledger::report::Laporan> FLaporan7::laporan(const QString& nama) {
 }
 
 void FLaporan7::tampilkan(const BarisKode& b) {
+    if (b.tanya_ok != Pertanyaan::Tidak) question_ = tanya_pembulatan(b.tanya_ok);
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
+                                         if (b.isi) {
+                                             ui::JalanBatch jalan(this, P1, 1.0);
+                                             Konteks k{conn, jalan.kemajuan(), {}, question_};
+                                             b.isi(k, pilihan(b));
+                                         }
                                          if (auto lap = buat_laporan7(b, conn, pilihan(b), question_))
                                              ledger::report::pratinjau(std::move(*lap), this);
                                      });

@@ -21,6 +21,7 @@
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
+#include "reports/potongan_rutin.h"
 #include "reports/tagihan_pinjaman.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
@@ -42,6 +43,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_arus_kas();
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_potongan_rutin();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });

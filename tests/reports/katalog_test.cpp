@@ -93,6 +93,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"e21", "FLaporan7", "cmdrutin"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -105,6 +106,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                 << b.kode;
 
     test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    conn().execute("INSERT INTO anggota (NoAng, sektor, status2) VALUES ('A-1', 'GURU', 'a')");  // e21 the sectors
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
