@@ -3,6 +3,7 @@
 // and the slips read back and laid out up to the first page, each beside its
 // floor (the same reads and writes through the bare SQLite API).
 #include "floor.h"
+#include "core/clock.h"
 #include "core/format.h"
 #include "core/helpers.h"
 #include "core/session.h"
@@ -114,28 +115,26 @@ void SlipHitungFloor(benchmark::State& state) {
                 r.sektor = q.string(2) + " / " + q.string(3);
                 r.pekerjaan = q.string(4);
                 for (int k = 0; k < 3; ++k) r.pot[k] = q.number(5 + k);
-                ix.insert(QString::fromStdString(r.no), m.size());
+                ix.insert(QString::fromStdString(r.no).toUpper(), m.size());
                 m.push_back(std::move(r));
             }
         }
         const auto jumlah = [&](const char* sql, auto f) {
             bare::Statement q(d.handle(), sql);
             while (q.row()) {
-                const auto it = ix.constFind(QString::fromStdString(q.string(0)));
+                const auto it = ix.constFind(QString::fromStdString(q.string(0)).toUpper());
                 if (it != ix.constEnd()) f(m[*it], q);
             }
         };
-        jumlah("SELECT a.NoAng, SUM(r.bunga) FROM anggota a JOIN pemasok s ON s.fax = a.NoAng JOIN produk r ON "
-               "s.produk = r.nama WHERE a.status2 = 'a' AND s.jenis = 'w' AND s.status2 = 'a' AND s.status5 = 'n' "
-               "GROUP BY a.NoAng",
-               [](M& r, bare::Statement& q) { r.wajib = q.number(1); });
-        jumlah("SELECT a.NoAng, SUM(s.nilaiproduk) FROM anggota a JOIN pemasok s ON s.fax = a.NoAng WHERE "
-               "a.status2 = 'a' AND (s.status2 = 'a' OR s.status2 = 'pa') AND s.jenis = 't' AND s.status3 = 'y' AND "
-               "s.status5 = 'n' GROUP BY a.NoAng",
-               [](M& r, bare::Statement& q) { r.lain = q.number(1); });
-        jumlah("SELECT a.NoAng, l.kode, l.ke, l.waktu, l.keterangan, l.batas_kredit, l.bunga, l.pinjaman, "
-               "l.totalbunga, l.tanggal, l.tbunga FROM anggota a JOIN pelanggan l ON l.kota = a.NoAng WHERE "
-               "a.status2 = 'a' AND l.status2 = 'a' AND l.pinjaman > 0 ORDER BY l.id",
+        jumlah("SELECT s.fax, SUM(r.bunga) FROM pemasok s JOIN produk r ON s.produk = r.nama WHERE s.jenis = 'w' "
+               "AND s.status2 = 'a' AND s.status5 = 'n' GROUP BY s.fax",
+               [](M& r, bare::Statement& q) { r.wajib += q.number(1); });
+        jumlah("SELECT s.fax, SUM(s.nilaiproduk) FROM pemasok s WHERE s.jenis = 't' AND (s.status2 = 'a' OR "
+               "s.status2 = 'pa') AND s.status3 = 'y' AND s.status5 = 'n' GROUP BY s.fax",
+               [](M& r, bare::Statement& q) { r.lain += q.number(1); });
+        jumlah("SELECT l.kota, l.kode, l.ke, l.waktu, l.keterangan, l.batas_kredit, l.bunga, l.pinjaman, "
+               "l.totalbunga, l.tanggal, l.tbunga FROM pelanggan l WHERE l.status2 = 'a' AND l.pinjaman > 0 "
+               "ORDER BY l.id",
                [&](M& r, bare::Statement& q) {
                    members::PinjamanHitung l;
                    l.ke = q.number(2);

@@ -48,19 +48,17 @@ QString cacah(const QVariant& v) {
     return d == std::trunc(d) && std::fabs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
 }
 
-// The selection every read shares: the active members, of one sector or all.
-QString syarat_anggota(const OpsiPotongan& o) {
-    return o.sektor ? QStringLiteral("a.status2 = 'a' AND a.sektor = ?") : QStringLiteral("a.status2 = 'a'");
-}
-QVariantList param_anggota(const OpsiPotongan& o) { return o.sektor ? QVariantList{*o.sektor} : QVariantList{}; }
+// A member's key as the database compares member numbers: without regard
+// to letter case.
+QString kunci(const QString& NoAng) { return NoAng.toUpper(); }
 
-// Sums per member from one grouped query: (NoAng, amount) rows.
+// The rows of one query, each handed to the member its first column names;
+// rows of members not selected are passed over.
 template <class F>
-void per_anggota(db::Connection& conn, const QString& sql, const OpsiPotongan& o,
-                 const QHash<QString, size_t>& indeks, F f) {
-    db::Query q = conn.query(sql, param_anggota(o));
+void per_anggota(db::Connection& conn, const QString& sql, const QHash<QString, size_t>& indeks, F f) {
+    db::Query q = conn.query(sql);
     while (q.next()) {
-        const auto it = indeks.constFind(q.value(0).toString());
+        const auto it = indeks.constFind(kunci(q.value(0).toString()));
         if (it != indeks.constEnd()) f(*it, q);
     }
 }
@@ -88,15 +86,17 @@ double angsuran_potongan(const members::PinjamanHitung& p, bool per_sektor, cons
 
 int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const LangkahPotongan& langkah) {
     const bool genap = o.pembulatan == QLatin1String("genap");
-    const QString where = syarat_anggota(o);
 
     std::vector<Slip> slip;
     QHash<QString, size_t> indeks;
     {
-        db::Query q = conn.query(QStringLiteral("SELECT a.NoAng, a.nama, a.sektor, a.link, a.pekerjaan, a.potlain, "
-                                                "a.potlain2, a.potlain3 FROM anggota a WHERE %1 ORDER BY a.NoAng")
-                                     .arg(where),
-                                 param_anggota(o));
+        db::Query q = o.sektor ? conn.query(QStringLiteral("SELECT NoAng, nama, sektor, link, pekerjaan, potlain, "
+                                                           "potlain2, potlain3 FROM anggota WHERE status2 = 'a' "
+                                                           "AND sektor = ? ORDER BY NoAng"),
+                                            {*o.sektor})
+                               : conn.query(QStringLiteral("SELECT NoAng, nama, sektor, link, pekerjaan, potlain, "
+                                                           "potlain2, potlain3 FROM anggota WHERE status2 = 'a' "
+                                                           "ORDER BY NoAng"));
         while (q.next()) {
             Slip s;
             s.NoAng = q.value(0).toString();
@@ -105,33 +105,32 @@ int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const Langka
                                 : q.value(2).toString() + QStringLiteral(" / ") + q.value(3).toString();
             s.pekerjaan = q.value(4).toString();
             for (int k = 0; k < 3; ++k) s.pot[k] = q.value(5 + k).toDouble();  // empty counts 0
-            indeks.insert(s.NoAng, slip.size());
+            indeks.insert(kunci(s.NoAng), slip.size());
             slip.push_back(std::move(s));
         }
     }
 
+    // Each read walks its own table by kind and finds the member in memory:
+    // a join walks the members and reads each one's accounts by kind again.
     // The fixed amounts of the products of the active, unblocked mandatory accounts.
     per_anggota(conn,
-                QStringLiteral("SELECT a.NoAng, SUM(r.bunga) FROM anggota a JOIN pemasok s ON s.fax = a.NoAng "
-                               "JOIN produk r ON s.produk = r.nama WHERE %1 AND s.jenis = 'w' AND s.status2 = 'a' "
-                               "AND s.status5 = 'n' GROUP BY a.NoAng")
-                    .arg(where),
-                o, indeks, [&](size_t i, db::Query& q) { slip[i].wajib = q.value(1).toDouble(); });
+                QStringLiteral("SELECT s.fax, SUM(r.bunga) FROM pemasok s JOIN produk r ON s.produk = r.nama "
+                               "WHERE s.jenis = 'w' AND s.status2 = 'a' AND s.status5 = 'n' GROUP BY s.fax"),
+                indeks, [&](size_t i, db::Query& q) { slip[i].wajib += q.value(1).toDouble(); });
     // The routine deposits of the active or passive, unblocked voluntary accounts.
     per_anggota(conn,
-                QStringLiteral("SELECT a.NoAng, SUM(s.nilaiproduk) FROM anggota a JOIN pemasok s ON s.fax = a.NoAng "
-                               "WHERE %1 AND (s.status2 = 'a' OR s.status2 = 'pa') AND s.jenis = 't' "
-                               "AND s.status3 = 'y' AND s.status5 = 'n' GROUP BY a.NoAng")
-                    .arg(where),
-                o, indeks, [&](size_t i, db::Query& q) { slip[i].lain = q.value(1).toDouble(); });
+                QStringLiteral("SELECT s.fax, SUM(s.nilaiproduk) FROM pemasok s WHERE s.jenis = 't' "
+                               "AND (s.status2 = 'a' OR s.status2 = 'pa') AND s.status3 = 'y' AND s.status5 = 'n' "
+                               "GROUP BY s.fax"),
+                indeks, [&](size_t i, db::Query& q) { slip[i].lain += q.value(1).toDouble(); });
     // The active loans still owed, in the order they were opened.
     const QDate hari_ini = core::hari_ini();
     const bool per_sektor = o.sektor.has_value();
     per_anggota(conn,
-                QStringLiteral("SELECT a.NoAng, l.kode, %2 FROM anggota a JOIN pelanggan l ON l.kota = a.NoAng "
-                               "WHERE %1 AND l.status2 = 'a' AND l.pinjaman > 0 ORDER BY l.id")
-                    .arg(where, QLatin1String(members::kKolomPinjamanHitung)),
-                o, indeks, [&](size_t i, db::Query& q) {
+                QStringLiteral("SELECT l.kota, l.kode, %1 FROM pelanggan l WHERE l.status2 = 'a' AND l.pinjaman > 0 "
+                               "ORDER BY l.id")
+                    .arg(QLatin1String(members::kKolomPinjamanHitung)),
+                indeks, [&](size_t i, db::Query& q) {
                     Slip& s = slip[i];
                     const members::PinjamanHitung l = members::baca_pinjaman_hitung(q, 2);
                     double a = angsuran_potongan(l, per_sektor, hari_ini);

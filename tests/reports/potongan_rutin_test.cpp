@@ -87,10 +87,10 @@ protected:
         simpanan("S-4", "A-01", "t", "pa", "n", "", "y", 20000);
         simpanan("S-5", "A-01", "t", "a", "y", "", "y", 30000);
         simpanan("S-6", "A-01", "t", "a", "n", "", "n", 40000);
-        simpanan("S-7", "A-01", "t", "a", "n", "", "y", 15000);
+        simpanan("S-7", "a-01", "t", "a", "n", "", "y", 15000);  // member numbers compare without letter case
         simpanan("S-8", "A-01", "t", "ta", "n", "", "y", 60000);
         pinjaman("L-1", "A-01", "f", 1200000, 1.5, 12, 900000, 3);
-        pinjaman("L-2", "A-01", "mn", 1200000, 2, 12, 600000, 7);
+        pinjaman("L-2", "a-01", "mn", 1200000, 2, 12, 600000, 7);
         pinjaman("L-3", "A-01", "xx", 500000, 2, 10, 100000, 2);
         pinjaman("L-4", "A-01", "f", 1200000, 1.5, 12, 0, 12);            // paid off
         pinjaman("L-5", "A-01", "f", 1200000, 1.5, 12, 500000, 6, "ta");  // closed
