@@ -84,10 +84,8 @@ struct BarisKode {
     const char* nonaktif = "";  // controls disabled
     std::array<Teks, 4> teks{};
     std::array<Daftar, 3> daftar{};
-    // FLaporan7: the question its OK button asks each time it is clicked, and
-    // what the button fills (from the list's text) before its report shows.
+    // FLaporan7: the question its OK button asks each time it is clicked.
     Pertanyaan tanya_ok = Pertanyaan::Tidak;
-    void (*isi)(Konteks& k, const QString& pilihan) = nullptr;
 };
 
 // The 96 codes, by group.

@@ -5,11 +5,11 @@
 #include "ledger/report/report.h"
 #include "reports/laporan7.h"
 #include "ui/entry.h"
-#include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -96,14 +98,18 @@ void FLaporan7::tampilkan(const BarisKode& b) {
     if (b.tanya_ok != Pertanyaan::Tidak) question_ = tanya_pembulatan(b.tanya_ok);
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
-                                         if (b.isi) {
-                                             ui::JalanBatch jalan(this, P1, 1.0);
-                                             Konteks k{conn, jalan.kemajuan(), {}, question_};
-                                             b.isi(k, pilihan(b));
-                                         }
-                                         if (auto lap = buat_laporan7(b, conn, pilihan(b), question_))
-                                             ledger::report::pratinjau(std::move(*lap), this);
+                                         // Lists written row by row move the bar and keep the window painted.
+                                         const auto langkah = [this](int done, int total) {
+                                             P1->setRange(0, std::max(total, 1));
+                                             P1->setValue(done);
+                                             P1->show();
+                                             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                         };
+                                         auto lap = buat_laporan7(b, conn, pilihan(b), question_, langkah);
+                                         P1->hide();
+                                         if (lap) ledger::report::pratinjau(std::move(*lap), this);
                                      });
+    P1->hide();
 }
 
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include "ledger/report/registry.h"
 #include "members/keuangan.h"
 #include "members/tagihan.h"
+#include "reports/laporan7.h"
 
 #include <QHash>
 #include <cmath>
@@ -377,6 +378,17 @@ Layout layout_PotonganRutin() {
 void daftar_laporan_potongan_rutin() {
     daftar_laporan({QString::fromLatin1(kPotonganRutinv2), layout_PotonganRutinv2, data_v2, pasang_v2, {}});
     daftar_laporan({QString::fromLatin1(kPotonganRutin), layout_PotonganRutin, data_ringkas, pasang_ringkas, {}});
+    // e21's OK button: the slips of the sector chosen, with the answer it has just asked.
+    daftar_pembuat_laporan7(QString::fromLatin1(kPotonganRutinv2),
+                            [](db::Connection& conn, const Parameter& p, const std::function<void(int, int)>& langkah) {
+                                isi_potongan_rutin(conn,
+                                                   {p.value(QLatin1String(kPilihan)).toString(),
+                                                    p.value(QLatin1String(kQuestion)).toString()},
+                                                   [&](int i, int n, const QString&) {
+                                                       if (langkah) langkah(i, n);
+                                                   });
+                                return buat_laporan(QString::fromLatin1(kPotonganRutinv2), conn, p);
+                            });
 }
 
 std::optional<Laporan> tampil_potongan_rutin(Konteks& k) {
@@ -388,12 +400,6 @@ std::optional<Laporan> tampil_potongan_rutin(Konteks& k) {
     Laporan lap = buat_laporan(QString::fromLatin1(kPotonganRutinv2), k.conn, {});
     tx.commit();
     return lap;
-}
-
-void isi_potongan_sektor(Konteks& k, const QString& sektor) {
-    isi_potongan_rutin(k.conn, {sektor, k.pembulatan}, [&](int i, int n, const QString&) {
-        if (k.langkah) k.langkah(i, n);
-    });
 }
 
 std::optional<Laporan> tampil_ulang_potongan_rutin(Konteks& k) {

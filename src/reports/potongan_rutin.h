@@ -51,12 +51,12 @@ inline constexpr const char* kUlang = "ulang";
 
 ledger::report::Layout layout_PotonganRutinv2();
 ledger::report::Layout layout_PotonganRutin();
+// Registers both layouts, and e21's OK button on the sector form, which fills
+// the slips of the sector chosen before it shows them.
 void daftar_laporan_potongan_rutin();
 
 // e20: the slips of every active member, computed with the browser's answer.
 std::optional<ledger::report::Laporan> tampil_potongan_rutin(Konteks& k);
-// e21's OK button: the slips of the sector chosen on the sector form.
-void isi_potongan_sektor(Konteks& k, const QString& sektor);
 // e98: the user's rows shown again as slips, whatever report wrote them.
 std::optional<ledger::report::Laporan> tampil_ulang_potongan_rutin(Konteks& k);
 // e97: the summary slip of every active member.
