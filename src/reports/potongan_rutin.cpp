@@ -223,10 +223,10 @@ Data data_ringkas(db::Connection& conn, const Parameter&) {
                   "AS tTotal FROM anggota WHERE status2 = 'a' ORDER BY NoAng"));
 }
 
-// "caption" ":" at x, the colon `titik` twips further.
-void baris_judul(Bagian& d, int& n, int x, int y, int lebar, const QString& judul, int titik, const QString& tanda) {
+// A caption and its colon at x, the colon right after the caption's width.
+void baris_judul(Bagian& d, int& n, int x, int y, int lebar, const QString& judul) {
     d.label(QStringLiteral("Label%1").arg(n++), {x, y, lebar, 225}, judul);
-    d.label(QStringLiteral("Label%1").arg(n++), {x + titik, y, 400, 225}, tanda);
+    d.label(QStringLiteral("Label%1").arg(n++), {x + lebar, y, 400, 225}, QStringLiteral(":"));
 }
 
 // The member's lines at the top of a slip: number and sector, then name (and
@@ -234,14 +234,14 @@ void baris_judul(Bagian& d, int& n, int x, int y, int lebar, const QString& judu
 void kepala_anggota(Bagian& d, int& n, int y, const QString& noang, const QString& sektor, const QString& nama,
                     const QString& pekerjaan, int kanan) {
     const int kolom2 = 5200;
-    baris_judul(d, n, 0, y, 1500, QStringLiteral("Nomor Anggota"), 1500, QStringLiteral(":"));
+    baris_judul(d, n, 0, y, 1500, QStringLiteral("Nomor Anggota"));
     d.field(noang.toLower(), noang, {1650, y, 3400, 225});
-    baris_judul(d, n, kolom2, y, 1000, QStringLiteral("Sektor"), 1000, QStringLiteral(":"));
+    baris_judul(d, n, kolom2, y, 1000, QStringLiteral("Sektor"));
     d.field(sektor.toLower(), sektor, {kolom2 + 1150, y, kanan - kolom2 - 1150, 225});
-    baris_judul(d, n, 0, y + 250, 1500, QStringLiteral("Nama"), 1500, QStringLiteral(":"));
+    baris_judul(d, n, 0, y + 250, 1500, QStringLiteral("Nama"));
     d.field(nama.toLower(), nama, {1650, y + 250, pekerjaan.isEmpty() ? kanan - 1650 : 3400, 225});
     if (pekerjaan.isEmpty()) return;
-    baris_judul(d, n, kolom2, y + 250, 1000, QStringLiteral("Pekerjaan"), 1000, QStringLiteral(":"));
+    baris_judul(d, n, kolom2, y + 250, 1000, QStringLiteral("Pekerjaan"));
     d.field(pekerjaan.toLower(), pekerjaan, {kolom2 + 1150, y + 250, kanan - kolom2 - 1150, 225});
 }
 
