@@ -64,6 +64,7 @@ public:
     }
     void reset() { sqlite3_reset(s_); }
     double number(int c) const { return sqlite3_column_double(s_, c); }
+    bool kosong(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
     long long integer(int c) const { return sqlite3_column_int64(s_, c); }
     std::string string(int c) const {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "reports/potongan_rutin.h"
 #include "reports/tagihan_pinjaman.h"
 #include "reports/tunggakan.h"
 #include "ui/prompter.h"
@@ -172,11 +173,13 @@ const BarisKode kTabel[] = {
      .judul = "SHU Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"SELECT DISTINCT sektor FROM anggota ORDER BY sektor", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e20"},
-    {.kode = "e21", .form = "FLaporan7", .tombol = "cmdrutin",
-     .judul = "Tagihan Rutin Anggota", .tampil = "Combo5",
+    {.kode = "e20", .jenis = Segera, .tanya = Pertanyaan::PerAngsuran, .prosedur = tampil_potongan_rutin,
+     .gagal = ledger::report::kGagal4},
+    {.kode = "e21", .jenis = Form, .gagal = ledger::report::kGagal4, .form = "FLaporan7", .tombol = "cmdrutin",
+     .laporan = kPotonganRutinv2, .judul = "Tagihan Rutin Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
-     .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
+     .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}},
+     .tanya_ok = Pertanyaan::PerAngsuran},
     {.kode = "e22", .tanya = Pertanyaan::TagihanAnggota, .form = "FLaporan7", .tombol = "cmdtagangsubsek",
      .judul = "Tagihan Anggota Per Sektor (Detail Sub Sektor)", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
@@ -185,8 +188,8 @@ const BarisKode kTabel[] = {
      .judul = "Tagihan Anggota Per Sektor (Total Sub Sektor)", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e97"},
-    {.kode = "e98"},
+    {.kode = "e97", .jenis = Segera, .prosedur = tampil_potongan_ringkas, .gagal = ledger::report::kGagal4},
+    {.kode = "e98", .jenis = Segera, .prosedur = tampil_ulang_potongan_rutin, .gagal = ledger::report::kGagal4},
     {.kode = "e99", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "FLaporan7", .tombol = "cmdshussektor",
      .laporan = "SHUPinjam",
      .judul = "SHU Simpanan Per Sektor", .tampil = "Combo5",
@@ -236,6 +239,12 @@ QString tanya_pembulatan(Pertanyaan t) {
                                                "Yes (Y) : Memakai pembulatan angsuran\n"
                                                "No (N) : Tidak memakai pembulatan angsuran"),
                                 QStringLiteral("Konfirmasi Pembulatan Tagihan Anggota"));
+    else if (t == Pertanyaan::PerAngsuran)
+        ya = ui::prompter().ask(
+            QStringLiteral("Apakah Anda ingin memakai pembulatan angsuran..??\n"
+                           "Yes (Y) : Per-Angsuran pinjaman anggota akan dibulatkan angsuran\n"
+                           "No (N) : Per-Angsuran pinjaman anggota tidak akan dibulatkan angsuran"),
+            QStringLiteral("Konfirmasi Pembulatan Angusran"));
     else
         ya = ui::prompter().ask(QStringLiteral("Apakah Anda ingin memakai pembulatan angsuran..??"),
                                 QStringLiteral("Konfirmasi Pembulatan Angusran"));

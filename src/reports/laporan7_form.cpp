@@ -95,6 +95,7 @@ std::optional<ledger::report::Laporan> FLaporan7::laporan(const QString& nama) {
 }
 
 void FLaporan7::tampilkan(const BarisKode& b) {
+    if (b.tanya_ok != Pertanyaan::Tidak) question_ = tanya_pembulatan(b.tanya_ok);
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
                                          // Lists written row by row move the bar and keep the window painted.

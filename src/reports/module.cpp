@@ -25,6 +25,7 @@
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
+#include "reports/potongan_rutin.h"
 #include "reports/tagihan_pinjaman.h"
 #include "reports/tables.h"
 #include "reports/tunggakan.h"
@@ -50,6 +51,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_anggota();
     daftar_laporan_jurnal_periode();
     daftar_laporan_hasil_usaha();
+    daftar_laporan_potongan_rutin();
     daftar_laporan_tunggakan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });

@@ -97,6 +97,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a3", "Flaporan", "Command4"},         {"a10", "Flaporan", "btnrlsubgrup"},
         {"a12", "Flaporan4", "brltahunan"},     {"a24", "Flaporan4", "brlharian"},
         {"a19", "FLaporan9", "Command3"},       {"a22", "FLaporan9", "Command4"},
+        {"e21", "FLaporan7", "cmdrutin"},
         {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
         {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
         {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
@@ -114,7 +115,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    // c12 lists the persons in charge, e99 the savings sectors, e18 and e19 the member sectors.
+    // c12 lists the persons in charge, e99 the savings sectors, e18, e19 and e21 the member sectors.
     test::Penabung(conn(), "S-1").set("kontak", "Budi").set("kodepos", "PASAR").simpan();
     test::Anggota(conn(), "A-1").sektor("GURU").simpan();
     test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
