@@ -140,7 +140,11 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
 
     reports::Laporan* f = buka();
     // Not built yet: nothing happens, as for a code nobody knows.
-    EXPECT_EQ(f->jalankan("e97"), Hasil::Belum);
+    for (const BarisKode& b : reports::tabel_kode())
+        if (b.jenis == Jenis::Belum) {
+            EXPECT_EQ(f->jalankan(QString::fromLatin1(b.kode)), Hasil::Belum) << b.kode;
+            break;
+        }
     EXPECT_EQ(f->jalankan("A1"), Hasil::TidakDikenal);
     EXPECT_EQ(f->jalankan("a1 "), Hasil::TidakDikenal);
     EXPECT_EQ(ui::forms().existing("Flaporan"), nullptr);
