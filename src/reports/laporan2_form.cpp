@@ -89,7 +89,8 @@ void Flaporan2::tampilkan(const QString& laporan) {
     const Parameter p{{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
                       {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
                       {QStringLiteral("teks_dari"), dari.toString(ui::kFormatTanggal)},
-                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)}};
+                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)},
+                      {QStringLiteral("bank"), Combo2->currentText()}};
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
     ledger::report::jalankan_laporan(QString::fromLatin1(laporan == QLatin1String("DataArusKas")

@@ -16,6 +16,7 @@
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
 #include "reports/laporan9_form.h"
+#include "reports/mutasi_kasbank.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
 #include "reports/neraca_lajur.h"
@@ -42,6 +43,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_arus_kas();
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_mutasi_kasbank();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
