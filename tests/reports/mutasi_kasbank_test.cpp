@@ -120,6 +120,11 @@ TEST_F(MutasiKasBank, BankReportsListOneBankByItsName) {
     EXPECT_EQ(teks(masuk, {"Function1"}), QStringList{"Function1=3.000,00"});
     EXPECT_TRUE(teks(masuk, {"Function2"}).isEmpty());  // no voucher total on the bank prints
 
+    // A code the register holds twice (old data) still lists each line once.
+    conn().execute("INSERT INTO bank (kode, nama, no_rek) VALUES ('B1', 'Bank Satu', '999')");
+    EXPECT_EQ(sel(buat("bmasukr", maret("Bank Satu")).data(), {"nomor", "no_rek"}),
+              (QStringList{"BM1 111", "BM2 333"}));
+
     auto keluar = buat("bkeluarr", maret("Bank Satu"));
     EXPECT_EQ(sel(keluar.data(), {"nomor", "debet"}), QStringList{"BK1 500"});
     EXPECT_EQ(keluar.rekam().teks(0, "Label19"), "Bank Satu");
