@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QFile>
 #include <cmath>
+#include <malloc.h>
 
 namespace {
 
@@ -69,6 +70,7 @@ double puncak_mb() {
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("VmHWM:")) kb = line.mid(6).trimmed().split(' ').first().toDouble();
+    malloc_trim(0);  // what the last run freed is no longer counted
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     if (reset.open(QIODevice::WriteOnly)) reset.write("5");
     return kb / 1024;
