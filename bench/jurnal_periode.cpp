@@ -113,7 +113,7 @@ void CetakBareC(benchmark::State& state, Kasus k) {
         std::string("SELECT d.id, d.nomor, substr(d.tanggal, 1, 10), d.perkiraan, d.deskripsi, d.debet, d.kredit, "
                     "h.keterangan, h.no_ref FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
                     "WHERE d.tanggal >= ? AND d.tanggal < ? ORDER BY ") +
-        (bantu ? "d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id"
+        (bantu ? "d.perkiraan || '', d.deskripsi, d.tanggal, d.nomor, d.id"
                : "substr(d.tanggal, 1, 10), d.nomor, h.keterangan, h.no_ref, d.id");
     bare::Statement q(db.handle(), sql.c_str());
     bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");

@@ -232,9 +232,12 @@ Data data_rjurnal(db::Connection& conn, const Parameter& p) {
     return baris_berkepala(conn, p, QStringLiteral("substr(d.tanggal, 1, 10), d.nomor, h.keterangan, h.no_ref, d.id"));
 }
 
-// Accounts by number, each one's lines by date and journal.
+// Accounts by number, each one's lines by date and journal. The account is
+// sorted as an expression: walking the account index in its order would
+// fetch every line of the period out of place, where reading them by date
+// and sorting them is one pass.
 Data data_rbbantu(db::Connection& conn, const Parameter& p) {
-    return baris_berkepala(conn, p, QStringLiteral("d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id"));
+    return baris_berkepala(conn, p, QStringLiteral("d.perkiraan || '', d.deskripsi, d.tanggal, d.nomor, d.id"));
 }
 
 // Every line of the period, with or without its header, by account.
