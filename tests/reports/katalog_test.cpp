@@ -7,6 +7,7 @@
 #include "ledger/report/registry.h"
 #include "reports/katalog_form.h"
 #include "reports/kode_laporan.h"
+#include "support/anggota.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 #include "savings/pratinjau.h"
@@ -95,6 +96,12 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
+        {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
+        {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
+        {"e99", "FLaporan7", "cmdshussektor"},
+        {"a16", "Flaporan", "btnmutasitahunan"}, {"a17", "Flaporan", "btnperubahanmodal"},
+        {"a26", "Flaporan2", "cmdaruskastahun"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -106,7 +113,10 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    // c12 lists the persons in charge, e99 the savings sectors, e18 and e19 the member sectors.
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("kodepos", "PASAR").simpan();
+    test::Anggota(conn(), "A-1").sektor("GURU").simpan();
+    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
     conn().execute("INSERT INTO bank (kode, nama) VALUES ('B1', 'Bank Satu')");  // g3 and g4 list the banks
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
