@@ -7,15 +7,10 @@
 // it (a group's header fields when it changes, each line's fields, the
 // group's two sums in cents) and the cooperative's name and the two
 // signatures read.
-#include "floor.h"
+#include "periode.h"
 #include "core/format.h"
-#include "core/session.h"
-#include "ledger/report/registry.h"
 
-#include <QDate>
-#include <QFile>
 #include <cmath>
-#include <malloc.h>
 
 namespace {
 
@@ -58,55 +53,10 @@ void siapkan(const QString& path) {
         db.exec("COMMIT");
         db.exec("ANALYZE");
     }
-    core::set_db(db::open(path, core::password_database(), db::OpenMode::Existing));
-    core::sesi().user_id = "01";
+    bare::buka_program(path);
 }
 
-// The peak resident memory since the last call, in MB (the kernel's high-water
-// mark, set back to the current size each time).
-double puncak_mb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    double kb = 0;
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:")) kb = line.mid(6).trimmed().split(' ').first().toDouble();
-    malloc_trim(0);  // what the last run freed is no longer counted
-    QFile reset(QStringLiteral("/proc/self/clear_refs"));
-    if (reset.open(QIODevice::WriteOnly)) reset.write("5");
-    return kb / 1024;
-}
-
-struct Kasus {
-    const char* laporan;
-    const char* dari;
-    const char* sampai;
-};
-
-void Cetak(benchmark::State& state, Kasus k) {
-    const ledger::report::Parameter p{{"dari", k.dari}, {"sampai", k.sampai}};
-    int baris = 0, halaman = 0;
-    puncak_mb();
-    for (auto _ : state) {
-        db::Transaction tx(core::db());
-        ledger::report::Laporan lap = ledger::report::buat_laporan(QString::fromLatin1(k.laporan), core::db(), p);
-        halaman = lap.jumlah_halaman();
-        baris = lap.data().baris();
-        tx.commit();
-    }
-    state.counters["rows"] = baris;
-    state.counters["pages"] = halaman;
-    state.counters["peak_MB"] = puncak_mb();
-}
-BENCHMARK_CAPTURE(Cetak, jurnal_tahun, Kasus{"rjurnal", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(Cetak, jurnal_semua, Kasus{"rjurnal", "2020-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(Cetak, bantu_tahun, Kasus{"rbbantu", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(Cetak, bantu_semua, Kasus{"rbbantu", "2020-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void CetakBareC(benchmark::State& state, Kasus k) {
+void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) {
     bare::Database db(g_path);
     const bool bantu = qstrcmp(k.laporan, "rbbantu") == 0;
     const std::string sql =
@@ -118,14 +68,12 @@ void CetakBareC(benchmark::State& state, Kasus k) {
     bare::Statement q(db.handle(), sql.c_str());
     bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
     bare::Statement pengurus(db.handle(), "SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1");
-    const std::string akhir = QDate::fromString(QString::fromLatin1(k.sampai), Qt::ISODate)
-                                  .addDays(1).toString(Qt::ISODate).toStdString();
+    const std::string akhir = bare::hari_sesudah(k.sampai);
     const QString uang = QString::fromLatin1(ledger::report::kFormatUang);
     const auto tanggal = [](const std::string& iso) {
         return QDate::fromString(QString::fromStdString(iso), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
     };
     int baris = 0;
-    puncak_mb();
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
         nama.row();
@@ -189,23 +137,15 @@ void CetakBareC(benchmark::State& state, Kasus k) {
         benchmark::DoNotOptimize(koperasi);
     }
     state.counters["rows"] = baris;
-    state.counters["peak_MB"] = puncak_mb();
 }
-BENCHMARK_CAPTURE(CetakBareC, jurnal_tahun, Kasus{"rjurnal", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(CetakBareC, jurnal_semua, Kasus{"rjurnal", "2020-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(CetakBareC, bantu_tahun, Kasus{"rbbantu", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(CetakBareC, bantu_semua, Kasus{"rbbantu", "2020-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+const bare::KasusPeriode kKasus[] = {{"jurnal_tahun", "rjurnal", "2024-01-01", "2024-12-31"},
+                                     {"jurnal_semua", "rjurnal", "2020-01-01", "2024-12-31"},
+                                     {"bantu_tahun", "rbbantu", "2024-01-01", "2024-12-31"},
+                                     {"bantu_semua", "rbbantu", "2020-01-01", "2024-12-31"}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bare::jalankan(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("jurnal_periode.db")); },
-                          {{"Cetak/jurnal_tahun", "CetakBareC/jurnal_tahun"},
-                           {"Cetak/jurnal_semua", "CetakBareC/jurnal_semua"},
-                           {"Cetak/bantu_tahun", "CetakBareC/bantu_tahun"},
-                           {"Cetak/bantu_semua", "CetakBareC/bantu_semua"}});
+    const auto pasangan = bare::daftar_periode(kKasus, {}, CetakBareC, 3);
+    return bare::jalankan(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("jurnal_periode.db")); }, pasangan);
 }

@@ -6,12 +6,9 @@
 // the bare C API with every text made as the page shows it (the voucher's
 // header fields, each line's account, name and amount, the voucher totals and
 // the report total in cents).
-#include "floor.h"
+#include "periode.h"
 #include "core/format.h"
-#include "core/session.h"
-#include "ledger/report/registry.h"
 
-#include <QDate>
 #include <cmath>
 
 namespace {
@@ -62,50 +59,13 @@ void siapkan(const QString& path) {
         db.exec("COMMIT");
         db.exec("ANALYZE");
     }
-    core::set_db(db::open(path, core::password_database(), db::OpenMode::Existing));
-    core::sesi().user_id = "01";
+    bare::buka_program(path);
 }
-
-struct Kasus {
-    const char* laporan;
-    const char* dari;
-    const char* sampai;
-};
-
-ledger::report::Parameter parameter(const Kasus& k) {
-    const auto tampil = [](const char* iso) {
-        return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
-    };
-    return {{"dari", k.dari}, {"sampai", k.sampai}, {"teks_dari", tampil(k.dari)}, {"teks_sampai", tampil(k.sampai)},
-            {"bank", "Bank Satu"}};
-}
-
-void Cetak(benchmark::State& state, Kasus k) {
-    const ledger::report::Parameter p = parameter(k);
-    int baris = 0, halaman = 0;
-    for (auto _ : state) {
-        db::Transaction tx(core::db());
-        ledger::report::Laporan lap = ledger::report::buat_laporan(QString::fromLatin1(k.laporan), core::db(), p);
-        halaman = lap.jumlah_halaman();
-        baris = lap.data().baris();
-        tx.commit();
-    }
-    state.counters["rows"] = baris;
-    state.counters["pages"] = halaman;
-}
-BENCHMARK_CAPTURE(Cetak, kas_bulan, Kasus{"kmasukr", "2024-03-01", "2024-03-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Cetak, kas_tahun, Kasus{"kmasukr", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Cetak, bank_bulan, Kasus{"bmasukr", "2024-03-01", "2024-03-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(Cetak, bank_tahun, Kasus{"bmasukr", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same rows read by the same query, each voucher's header texts made when
 // its number changes, each line's texts made, the voucher's total made on the
 // cash print, the report's total at the end, the cooperative's name read.
-void CetakBareC(benchmark::State& state, Kasus k) {
+void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) {
     bare::Database db(g_path);
     const bool bank = qstrcmp(k.laporan, "bmasukr") == 0;
     const std::string sql =
@@ -117,8 +77,7 @@ void CetakBareC(benchmark::State& state, Kasus k) {
         "h.tipe = ? AND h.tanggal >= ? AND h.tanggal < ? ORDER BY h.tanggal, h.nomor, h.id, d.id";
     bare::Statement q(db.handle(), sql.c_str());
     bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
-    const std::string akhir = QDate::fromString(QString::fromLatin1(k.sampai), Qt::ISODate)
-                                  .addDays(1).toString(Qt::ISODate).toStdString();
+    const std::string akhir = bare::hari_sesudah(k.sampai);
     const int d0 = bank ? 6 : 4;  // the first line column
     const QString uang = QString::fromLatin1(ledger::report::kFormatUang);
     int baris = 0;
@@ -166,21 +125,14 @@ void CetakBareC(benchmark::State& state, Kasus k) {
     }
     state.counters["rows"] = baris;
 }
-BENCHMARK_CAPTURE(CetakBareC, kas_bulan, Kasus{"kmasukr", "2024-03-01", "2024-03-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(CetakBareC, kas_tahun, Kasus{"kmasukr", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(CetakBareC, bank_bulan, Kasus{"bmasukr", "2024-03-01", "2024-03-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(CetakBareC, bank_tahun, Kasus{"bmasukr", "2024-01-01", "2024-12-31"})
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+const bare::KasusPeriode kKasus[] = {{"kas_bulan", "kmasukr", "2024-03-01", "2024-03-31"},
+                                     {"kas_tahun", "kmasukr", "2024-01-01", "2024-12-31"},
+                                     {"bank_bulan", "bmasukr", "2024-03-01", "2024-03-31"},
+                                     {"bank_tahun", "bmasukr", "2024-01-01", "2024-12-31"}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bare::jalankan(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("mutasi_kasbank.db")); },
-                          {{"Cetak/kas_bulan", "CetakBareC/kas_bulan"},
-                           {"Cetak/kas_tahun", "CetakBareC/kas_tahun"},
-                           {"Cetak/bank_bulan", "CetakBareC/bank_bulan"},
-                           {"Cetak/bank_tahun", "CetakBareC/bank_tahun"}});
+    const auto pasangan = bare::daftar_periode(kKasus, {{"bank", "Bank Satu"}}, CetakBareC, 5);
+    return bare::jalankan(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("mutasi_kasbank.db")); }, pasangan);
 }
