@@ -96,6 +96,9 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"a3", "Flaporan", "Command4"},         {"a10", "Flaporan", "btnrlsubgrup"},
+        {"a12", "Flaporan4", "brltahunan"},     {"a24", "Flaporan4", "brlharian"},
+        {"a19", "FLaporan9", "Command3"},       {"a22", "FLaporan9", "Command4"},
         {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
         {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
         {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
@@ -139,7 +142,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
 
     reports::Laporan* f = buka();
     // Not built yet: nothing happens, as for a code nobody knows.
-    EXPECT_EQ(f->jalankan("a3"), Hasil::Belum);
+    EXPECT_EQ(f->jalankan("e97"), Hasil::Belum);
     EXPECT_EQ(f->jalankan("A1"), Hasil::TidakDikenal);
     EXPECT_EQ(f->jalankan("a1 "), Hasil::TidakDikenal);
     EXPECT_EQ(ui::forms().existing("Flaporan"), nullptr);
