@@ -18,6 +18,7 @@
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
 #include "reports/laporan9_form.h"
+#include "reports/mutasi_kasbank.h"
 #include "reports/laporan10_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
@@ -50,6 +51,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_register();
     daftar_laporan_anggota();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_mutasi_kasbank();
     daftar_laporan_hasil_usaha();
     daftar_laporan_potongan_rutin();
     daftar_laporan_tunggakan();

@@ -90,6 +90,8 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a4", "Flaporan2", "jurnal"},          {"a5", "Flaporan2", "Bbantu"},
         {"a13", "Flaporan2", "Command9"},       {"g5", "Flaporan2", "bgmasuk"},
         {"g6", "Flaporan2", "bgkeluar"},        {"g7", "Flaporan2", "bgcair"},
+        {"g1", "Flaporan2", "cmdkmasuk"},       {"g2", "Flaporan2", "cmdkkeluar"},
+        {"g3", "Flaporan2", "bmasuk"},          {"g4", "Flaporan2", "bkeluar"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
@@ -119,6 +121,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
     test::Penabung(conn(), "S-1").set("kontak", "Budi").set("kodepos", "PASAR").simpan();
     test::Anggota(conn(), "A-1").sektor("GURU").simpan();
     test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
+    conn().execute("INSERT INTO bank (kode, nama) VALUES ('B1', 'Bank Satu')");  // g3 and g4 list the banks
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
