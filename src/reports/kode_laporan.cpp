@@ -1,6 +1,7 @@
 #include "reports/kode_laporan.h"
 
 #include "reports/daftar_register.h"
+#include "reports/keuangan_anggota.h"
 
 #include "db/connection.h"
 #include "ledger/report/common.h"
@@ -106,7 +107,7 @@ const BarisKode kTabel[] = {
     {.kode = "d20"},
     // Members ("Ke anggota an").
     {.kode = "e1"},
-    {.kode = "e2"},
+    {.kode = "e2", .jenis = Segera, .prosedur = tampil_tagihan_anggota, .gagal = ledger::report::kGagal5},
     {.kode = "e3"},
     {.kode = "e4", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdPinAng"},
     {.kode = "e5", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdSimAng"},
@@ -132,17 +133,20 @@ const BarisKode kTabel[] = {
      .judul = "Tagihan Simpanan Wajib", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kodepos from pemasok", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e13", .form = "FLaporan7", .tombol = "Command10",
+    {.kode = "e13", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "FLaporan7", .tombol = "Command10",
+     .laporan = "TagihanAngSektor",
      .judul = "Tagihan Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e14"},
-    {.kode = "e15"},
-    {.kode = "e16", .form = "FLaporan7", .tombol = "Command12",
+    {.kode = "e14", .jenis = Segera, .prosedur = tampil_posisi_simpanan, .gagal = ledger::report::kGagal4},
+    {.kode = "e15", .jenis = Segera, .prosedur = tampil_posisi_pinjaman, .gagal = ledger::report::kGagal4},
+    {.kode = "e16", .jenis = Form, .gagal = ledger::report::kGagal4, .form = "FLaporan7", .tombol = "Command12",
+     .laporan = "LapKeuAngSek",
      .judul = "Simpanan Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e17", .form = "FLaporan7", .tombol = "Command13",
+    {.kode = "e17", .jenis = Form, .gagal = ledger::report::kGagal4, .form = "FLaporan7", .tombol = "Command13",
+     .laporan = "LapKeuAng1Sek",
      .judul = "Pinjaman Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
@@ -159,11 +163,13 @@ const BarisKode kTabel[] = {
      .judul = "Tagihan Rutin Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e22", .tanya = Pertanyaan::TagihanAnggota, .form = "FLaporan7", .tombol = "cmdtagangsubsek",
+    {.kode = "e22", .jenis = Form, .tanya = Pertanyaan::TagihanAnggota, .gagal = ledger::report::kGagal4,
+     .form = "FLaporan7", .tombol = "cmdtagangsubsek", .laporan = "TagihanAngSubSek",
      .judul = "Tagihan Anggota Per Sektor (Detail Sub Sektor)", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e23", .tanya = Pertanyaan::TagihanAnggota, .form = "FLaporan7", .tombol = "cmdtagangsubsektotal",
+    {.kode = "e23", .jenis = Form, .tanya = Pertanyaan::TagihanAnggota, .gagal = ledger::report::kGagal4,
+     .form = "FLaporan7", .tombol = "cmdtagangsubsektotal", .laporan = "TagihanAngSubSekTotal",
      .judul = "Tagihan Anggota Per Sektor (Total Sub Sektor)", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},

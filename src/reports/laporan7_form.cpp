@@ -3,12 +3,14 @@
 #include "core/database.h"
 #include "ledger/report/common.h"
 #include "ledger/report/report.h"
+#include "reports/langkah.h"
 #include "reports/laporan7.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -92,11 +94,20 @@ std::optional<ledger::report::Laporan> FLaporan7::laporan(const QString& nama) {
 }
 
 void FLaporan7::tampilkan(const BarisKode& b) {
+    // A list written row by row moves the bar; the window keeps painting.
+    PasangLangkah langkah([this](int done, int total) {
+        P1->setRange(0, std::max(total, 1));
+        P1->setValue(done);
+        P1->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
-                                         if (auto lap = buat_laporan7(b, conn, pilihan(b), question_))
-                                             ledger::report::pratinjau(std::move(*lap), this);
+                                         auto lap = buat_laporan7(b, conn, pilihan(b), question_);
+                                         P1->hide();
+                                         if (lap) ledger::report::pratinjau(std::move(*lap), this);
                                      });
+    P1->hide();
 }
 
 }  // namespace reports

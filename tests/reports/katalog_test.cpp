@@ -7,6 +7,7 @@
 #include "ledger/report/registry.h"
 #include "reports/katalog_form.h"
 #include "reports/kode_laporan.h"
+#include "support/anggota.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 #include "savings/pratinjau.h"
@@ -93,18 +94,23 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"e13", "FLaporan7", "Command10"},      {"e16", "FLaporan7", "Command12"},
+        {"e17", "FLaporan7", "Command13"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
     // neraca_grup_test.cpp, e8 and e9 in tagihan_pinjaman_test.cpp, the
-    // register lists in daftar_register_test.cpp.
+    // register lists in daftar_register_test.cpp, e22 and e23 in
+    // keuangan_anggota_test.cpp.
     for (const BarisKode& b : tabel_kode())
-        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera && !QByteArray("a7 e8 e9").split(' ').contains(b.kode))
+        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera &&
+            !QByteArray("a7 e8 e9 e22 e23").split(' ').contains(b.kode))
             EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
     test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    test::Anggota(conn(), "A-1").simpan();                          // the member sectors
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
