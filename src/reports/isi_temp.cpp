@@ -58,4 +58,13 @@ ledger::report::Data isi_temp(db::Connection& conn, const IsiTemp& isi) {
     return temp.baca(isi.urut);
 }
 
+std::optional<ledger::report::Laporan> bangun_laporan(Konteks& k, const char* nama,
+                                                      const ledger::report::Parameter& p) {
+    PasangLangkah l(k.langkah);
+    db::Transaction tx(k.conn);
+    ledger::report::Laporan lap = ledger::report::buat_laporan(QString::fromLatin1(nama), k.conn, p);
+    tx.commit();
+    return lap;
+}
+
 }  // namespace reports

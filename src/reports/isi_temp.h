@@ -8,7 +8,8 @@
 // move every 256 rows.
 #pragma once
 
-#include "ledger/report/report.h"
+#include "ledger/report/registry.h"
+#include "reports/kode_laporan.h"
 
 #include <QString>
 #include <QVariantList>
@@ -33,5 +34,10 @@ struct IsiTemp {
 };
 
 ledger::report::Data isi_temp(db::Connection& conn, const IsiTemp& isi);
+
+// A registered report built for the browser in one transaction, the
+// browser's bar following it: a failure leaves nothing written.
+std::optional<ledger::report::Laporan> bangun_laporan(Konteks& k, const char* nama,
+                                                      const ledger::report::Parameter& p = {});
 
 }  // namespace reports

@@ -303,14 +303,6 @@ std::vector<DaftarAnggota> daftar_semua() {
     return d;
 }
 
-std::optional<Laporan> bangun(Konteks& k, const char* nama, const Parameter& p) {
-    PasangLangkah l(k.langkah);
-    db::Transaction tx(k.conn);
-    Laporan lap = buat_laporan(QString::fromLatin1(nama), k.conn, p);
-    tx.commit();
-    return lap;
-}
-
 }  // namespace
 
 void daftar_laporan_keuangan_anggota() {
@@ -326,11 +318,11 @@ void daftar_laporan_keuangan_anggota() {
 }
 
 std::optional<Laporan> tampil_tagihan_anggota(Konteks& k) {
-    return bangun(k, "TagihanAng", {{QLatin1String(kQuestion), k.pembulatan}});
+    return bangun_laporan(k, "TagihanAng", {{QLatin1String(kQuestion), k.pembulatan}});
 }
 
-std::optional<Laporan> tampil_posisi_simpanan(Konteks& k) { return bangun(k, "LapKeuAng", {}); }
+std::optional<Laporan> tampil_posisi_simpanan(Konteks& k) { return bangun_laporan(k, "LapKeuAng", {}); }
 
-std::optional<Laporan> tampil_posisi_pinjaman(Konteks& k) { return bangun(k, "LapKeuAng1", {}); }
+std::optional<Laporan> tampil_posisi_pinjaman(Konteks& k) { return bangun_laporan(k, "LapKeuAng1", {}); }
 
 }  // namespace reports

@@ -84,6 +84,8 @@ struct BarisKode {
     const char* nonaktif = "";  // controls disabled
     std::array<Teks, 4> teks{};
     std::array<Daftar, 3> daftar{};
+    // Form: the form closes once its report is built, before the preview.
+    bool tutup = false;
 };
 
 // The 96 codes, by group.

@@ -22,7 +22,9 @@
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
+#include "reports/saldo_rekening.h"
 #include "reports/tagihan_pinjaman.h"
+#include "reports/tagihan_wajib.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
 
@@ -44,6 +46,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
     daftar_laporan_keuangan_anggota();
+    daftar_laporan_saldo_rekening();
+    daftar_laporan_tagihan_wajib();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });

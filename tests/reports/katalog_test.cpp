@@ -95,7 +95,10 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
         {"e13", "FLaporan7", "Command10"},      {"e16", "FLaporan7", "Command12"},
-        {"e17", "FLaporan7", "Command13"},
+        {"e17", "FLaporan7", "Command13"},      {"c11", "FLaporan7", "Command6"},
+        {"c13", "FLaporan7", "Command9"},       {"d13", "FLaporan7", "Command5"},
+        {"e7", "FLaporan7", "Command3"},        {"e11", "FLaporan7", "Command7"},
+        {"e12", "FLaporan7", "Command8"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -109,7 +112,9 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    // c12 lists the persons in charge, c13 the products, e7 and e12 the savings sectors.
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("produk", "WAJIB").set("kodepos", "GURU").simpan();
+    test::Pinjaman(conn(), "P-1").set("nama_sales", "Dian").set("kontak", "PASAR").simpan();  // d13, e11
     test::Anggota(conn(), "A-1").simpan();                          // the member sectors
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);

@@ -238,9 +238,9 @@ TEST_F(Laporan7, OKPreviewsTheMethodListAndTheFormStaysForAnotherChoice) {
 
     // A code of the form whose report is not built: its button is there,
     // the browser does nothing with it.
-    EXPECT_EQ(b->jalankan("d13"), Hasil::Belum);
-    EXPECT_TRUE(f->tombol.at("Command5")->isHidden());
-    EXPECT_EQ(label6("Command5"), "(not built)");
+    EXPECT_EQ(b->jalankan("e21"), Hasil::Belum);
+    EXPECT_TRUE(f->tombol.at("cmdrutin")->isHidden());
+    EXPECT_EQ(label6("cmdrutin"), "(not built)");
     EXPECT_EQ(tampak(), (QStringList{"Command1", "Combo1"}));
 }
 
