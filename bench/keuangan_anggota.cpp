@@ -5,6 +5,8 @@
 // beside the same reads and writes through the bare C API. "...Halaman"
 // adds the layout of every page, which the preview needs for its page count.
 #include "floor.h"
+
+#include <array>
 #include "core/helpers.h"
 #include "core/session.h"
 #include "ledger/report/registry.h"
@@ -96,8 +98,13 @@ struct Floor {
             tulis.run();
         }
         q.reset();
-        std::vector<std::string> rows;
-        while (baca.row()) rows.push_back(baca.string(0));
+        // Every cell the layout gets: five texts, ten amounts.
+        std::vector<std::pair<std::array<std::string, 5>, std::array<double, 10>>> rows;
+        while (baca.row()) {
+            auto& r = rows.emplace_back();
+            for (int c = 0; c < 5; ++c) r.first[size_t(c)] = baca.string(c);
+            for (int c = 0; c < 10; ++c) r.second[size_t(c)] = baca.number(5 + c);
+        }
         baca.reset();
         db.exec("COMMIT");
         return int(rows.size());
