@@ -6,7 +6,6 @@
 // adds the layout of every page, which the preview needs for its page count.
 #include "floor.h"
 
-#include <array>
 #include "core/helpers.h"
 #include "core/session.h"
 #include "ledger/report/registry.h"
@@ -18,6 +17,9 @@ namespace {
 
 constexpr int kAnggota = 100000;
 QString g_path;
+
+const ledger::report::Parameter kGenap = {{reports::kQuestion, QStringLiteral("genap")},
+                                          {reports::kPilihan, QStringLiteral("SEKTOR 1")}};
 
 void siapkan(const QDir& dir) {
     g_path = dir.filePath("keuangan_anggota.db");
@@ -43,10 +45,17 @@ void siapkan(const QDir& dir) {
     }
     core::set_db(db::open(g_path, core::password_database(), db::OpenMode::Existing));
     core::sesi().user_id = "01";
+    // One untimed build of each, so that the first one timed does not pay for
+    // the file's first reads and the scratch table's first growth.
+    {
+        db::Transaction tx(core::db());
+        ledger::report::buat_laporan("TagihanAng", core::db(), kGenap);
+        ledger::report::buat_laporan("LapKeuAng1", core::db(), kGenap);
+        ledger::report::buat_laporan("TagihanAngSubSekTotal", core::db(), kGenap);
+        tx.commit();
+    }
 }
 
-const ledger::report::Parameter kGenap = {{reports::kQuestion, QStringLiteral("genap")},
-                                          {reports::kPilihan, QStringLiteral("SEKTOR 1")}};
 
 void bangun(benchmark::State& state, const char* nama, int baris, bool halaman) {
     for (auto _ : state) {
@@ -73,52 +82,27 @@ BENCHMARK(LapKeuAng1Halaman)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(TagihanAngSubSekTotal)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(TagihanAngSubSekTotalHalaman)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The floor: delete the user's rows, read the members, write one row each
-// (the three amounts raised where the list raises them), read them back.
-struct Floor {
-    bare::Database db{g_path};
-    bare::Statement hapus{db.handle(), "DELETE FROM temp_report WHERE user_id = '01'"};
-    bare::Statement tulis{db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, "
-                                       "c2, c3, c4, c5) VALUES ('01', ?, ?, ?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-    bare::Statement baca{db.handle(), "SELECT T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, c2, c3, c4, c5 "
-                                      "FROM temp_report WHERE user_id = '01' ORDER BY id"};
-
-    int jalan(bare::Statement& q, unsigned bulat) {
-        db.exec("BEGIN IMMEDIATE");
-        hapus.run();
-        int no = 0;
-        while (q.row()) {
-            const std::string t1 = q.string(0), t2 = q.string(1), t3 = q.string(2);
-            tulis.text(1, t1.c_str()).text(2, t2.c_str()).text(3, t3.c_str()).real(4, ++no);
-            for (int a = 0; a < 9; ++a) {
-                double v = a < kolom - 3 ? q.number(3 + a) : 0.0;
-                if (bulat >> a & 1u) v = core::bulatkan_ratusan(v);
-                tulis.real(5 + a, v);
-            }
-            tulis.run();
-        }
-        q.reset();
-        // Every cell the layout gets: five texts, ten amounts.
-        std::vector<std::pair<std::array<std::string, 5>, std::array<double, 10>>> rows;
-        while (baca.row()) {
-            auto& r = rows.emplace_back();
-            for (int c = 0; c < 5; ++c) r.first[size_t(c)] = baca.string(c);
-            for (int c = 0; c < 10; ++c) r.second[size_t(c)] = baca.number(5 + c);
-        }
-        baca.reset();
-        db.exec("COMMIT");
-        return int(rows.size());
-    }
-    int kolom = 0;
-};
-
-void floor(benchmark::State& state, const char* sql, int kolom, unsigned bulat, int baris, bool sektor) {
-    Floor f;
-    f.kolom = kolom;
-    bare::Statement q(f.db.handle(), sql);
+// The floor: the members read, one scratch row each (the amounts the list
+// raises raised), the rows read back.
+void floor(benchmark::State& state, const char* sql, int kolom, unsigned bulat, int baris, bool sektor,
+           const std::string& sel, int teks, int angka) {
+    bare::Database db(g_path);
+    bare::TempReport temp(db, sel, teks, angka);
+    bare::Statement q(db.handle(), sql);
     for (auto _ : state) {
         if (sektor) q.text(1, "SEKTOR 1");
-        if (f.jalan(q, bulat) != baris) state.SkipWithError("wrong number of rows");
+        temp.mulai();
+        while (q.row()) {
+            const std::string t1 = q.string(0), t2 = q.string(1), t3 = q.string(2);
+            double angka[9];
+            for (int a = 0; a < 9; ++a) {
+                angka[a] = a < kolom - 3 ? q.number(3 + a) : 0.0;
+                if (bulat >> a & 1u) angka[a] = core::bulatkan_ratusan(angka[a]);
+            }
+            temp.tambah(t1.c_str(), t2.c_str(), t3.c_str(), angka);
+        }
+        q.reset();
+        if (temp.selesai() != size_t(baris)) state.SkipWithError("wrong number of rows");
     }
 }
 
@@ -127,21 +111,21 @@ void TagihanAngFloor(benchmark::State& s) {
           "SELECT NoAng, nama, sektor, setwajib, angspinj, angsbrg, kewajiban, COALESCE(potlain, 0) + "
           "COALESCE(potlain2, 0) + COALESCE(potlain3, 0) + COALESCE(simpLain, 0) FROM anggota WHERE status2 = 'a' "
           "ORDER BY NoAng",
-          8, 0b1110, kAktif, false);
+          8, 0b1110, kAktif, false, "T1, T2, T3, n1, n2, n3, n4, n5, c1", 3, 6);
 }
 void LapKeuAng1Floor(benchmark::State& s) {
     floor(s,
           "SELECT NoAng, nama, sektor, pinjaman, PinjBarang, angspinj, angsbrg, setwajib, potlain, "
           "COALESCE(setwajib, 0) + COALESCE(angspinj, 0) + COALESCE(angsbrg, 0) + COALESCE(potlain, 0) "
           "FROM anggota WHERE status2 = 'a' ORDER BY NoAng",
-          10, 0, kAktif, false);
+          10, 0, kAktif, false, "T1, T2, T3, n1, n2, n3, n4, n5, c1, c2, c3", 3, 8);
 }
 void TagihanAngSubSekTotalFloor(benchmark::State& s) {
     floor(s,
           "SELECT link, '', '', SUM(setwajib), SUM(angspinj), SUM(angsbrg), SUM(kewajiban), "
           "COALESCE(SUM(potlain), 0) + COALESCE(SUM(potlain2), 0) + COALESCE(SUM(potlain3), 0) "
           "+ COALESCE(SUM(simpLain), 0) FROM anggota WHERE sektor = ? GROUP BY link ORDER BY link",
-          8, 0b1110, 25, true);
+          8, 0b1110, 25, true, "T1, n2, n3, n4, n5, c1", 1, 5);
 }
 BENCHMARK(TagihanAngFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LapKeuAng1Floor)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,7 +6,6 @@
 // through the bare C API. "...Halaman" adds the layout of every page.
 #include "floor.h"
 
-#include <array>
 #include "core/session.h"
 #include "ledger/report/registry.h"
 
@@ -44,6 +43,15 @@ void siapkan(const QDir& dir) {
     }
     core::set_db(db::open(g_path, core::password_database(), db::OpenMode::Existing));
     core::sesi().user_id = "01";
+    // One untimed build of each, so that the first one timed does not pay for
+    // the file's first reads and the scratch table's first growth.
+    {
+        db::Transaction tx(core::db());
+        ledger::report::buat_laporan("SaldoTabungan", core::db(), {});
+        ledger::report::buat_laporan("SaldoPinjaman", core::db(), {});
+        ledger::report::buat_laporan("simpang1", core::db(), {});
+        tx.commit();
+    }
 }
 
 // Balances other than zero: nine in ten voluntary accounts of four in five.
@@ -75,37 +83,24 @@ BENCHMARK(SaldoPinjamanHalaman)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Simpang1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Simpang1Halaman)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The floor of a balance list: delete the user's rows, read the accounts,
-// write one row each, read them back.
+// The floor of a balance list: the accounts read, one scratch row each, the
+// rows read back.
 void floor_saldo(benchmark::State& state, const char* sql, int angka, int baris) {
     bare::Database db(g_path);
+    std::string sel = "T1, T2, n1";
+    for (int a = 0; a < angka; ++a) sel += ", n" + std::to_string(a + 2);
+    bare::TempReport temp(db, sel, 2, 1 + angka);
     bare::Statement q(db.handle(), sql);
-    bare::Statement hapus(db.handle(), "DELETE FROM temp_report WHERE user_id = '01'");
-    bare::Statement tulis(db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, "
-                                       "c2, c3, c4, c5) VALUES ('01', ?, ?, '', '', '', ?, ?, ?, ?, 0, 0, 0, 0, 0, 0)");
-    bare::Statement baca(db.handle(), "SELECT T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, c2, c3, c4, c5 "
-                                      "FROM temp_report WHERE user_id = '01' ORDER BY id");
     for (auto _ : state) {
-        db.exec("BEGIN IMMEDIATE");
-        hapus.run();
-        int no = 0;
+        temp.mulai();
         while (q.row()) {
             const std::string kode = q.string(0), nama = q.string(1);
-            tulis.text(1, kode.c_str()).text(2, nama.c_str()).real(3, ++no);
-            for (int a = 0; a < 3; ++a) tulis.real(4 + a, a < angka ? q.number(2 + a) : 0.0);
-            tulis.run();
+            double nilai[9] = {};
+            for (int a = 0; a < angka; ++a) nilai[a] = q.number(2 + a);
+            temp.tambah(kode.c_str(), nama.c_str(), "", nilai);
         }
         q.reset();
-        // Every cell the layout gets: five texts, ten amounts.
-        std::vector<std::pair<std::array<std::string, 5>, std::array<double, 10>>> rows;
-        while (baca.row()) {
-            auto& r = rows.emplace_back();
-            for (int c = 0; c < 5; ++c) r.first[size_t(c)] = baca.string(c);
-            for (int c = 0; c < 10; ++c) r.second[size_t(c)] = baca.number(5 + c);
-        }
-        baca.reset();
-        db.exec("COMMIT");
-        if (rows.size() != size_t(baris)) state.SkipWithError("wrong number of rows");
+        if (temp.selesai() != size_t(baris)) state.SkipWithError("wrong number of rows");
     }
 }
 

@@ -55,7 +55,7 @@ ledger::report::Data isi_temp(db::Connection& conn, const IsiTemp& isi) {
         temp.tambah(baris);
         if (total && (no % 256 == 0 || no == total)) langkah_laporan(no, total);
     }
-    return temp.baca(isi.urut);
+    return isi.baca.isEmpty() ? temp.baca(isi.urut) : ledger::report::TempReport(conn, isi.baca).baca(isi.urut);
 }
 
 std::optional<ledger::report::Laporan> bangun_laporan(Konteks& k, const char* nama,

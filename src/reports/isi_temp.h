@@ -29,6 +29,7 @@ struct IsiTemp {
     int angka = 0;
     unsigned bulat = 0;  // the amounts, by position from 0, raised to whole hundreds
     QStringList urut;    // the order read back, before the order written
+    QStringList baca;    // the cells read back, those the layout prints; empty: all
     // Changes a row before it is written: texts T1.., then n1..n5, c1..c5.
     std::function<void(QVariantList& baris, const db::Query& q)> ubah;
 };

@@ -24,6 +24,7 @@ struct Isi {
     bool sektor = false;
     unsigned bulat = 0;  // the amounts raised to hundreds with 'genap'
     QStringList urut;    // the order read back, before the order written
+    QStringList baca;    // the cells the layout prints
 };
 
 bool genap(const Parameter& p) { return p.value(QLatin1String(kQuestion)).toString() == QLatin1String("genap"); }
@@ -35,6 +36,7 @@ Data tulis_baca(db::Connection& conn, const Isi& isi, const Parameter& p) {
     t.angka = isi.angka;
     t.bulat = genap(p) ? isi.bulat : 0;
     t.urut = isi.urut;
+    t.baca = isi.baca;
     return isi_temp(conn, t);
 }
 
@@ -307,6 +309,10 @@ std::vector<DaftarAnggota> daftar_semua() {
 
 void daftar_laporan_keuangan_anggota() {
     for (DaftarAnggota& d : daftar_semua()) {
+        // Only the cells the layout prints come back.
+        d.isi.baca.clear();
+        for (const Kolom& k : d.bentuk.kolom) d.isi.baca << k.field;
+        if (!d.bentuk.grup.isEmpty() && !d.isi.baca.contains(d.bentuk.grup)) d.isi.baca << d.bentuk.grup;
         daftar_laporan({d.nama, [b = d.bentuk] { return layout_daftar(b); },
                         [isi = d.isi](db::Connection& conn, const Parameter& p) { return tulis_baca(conn, isi, p); },
                         [pasang = d.pasang](Layout& l, db::Connection& conn, const Parameter& p) {

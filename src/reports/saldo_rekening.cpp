@@ -148,6 +148,9 @@ void daftar_laporan_saldo_rekening() {
                             if (s.pilih) i.arg << pilihan(p);
                             i.teks = 2;
                             i.angka = s.angka;
+                            // The cells the balance layouts print.
+                            i.baca = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1")};
+                            for (int a = 0; a < s.angka; ++a) i.baca << QStringLiteral("n%1").arg(a + 2);
                             return isi_temp(conn, i);
                         },
                         [avalis](Layout& l, db::Connection& conn, const Parameter& p) {

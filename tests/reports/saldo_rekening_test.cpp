@@ -73,8 +73,10 @@ protected:
     }
     static QVariantList kolom(const Laporan& lap, const char* sel) {
         const auto& d = lap.data();
+        const int c = d.indeks(sel);
+        if (c < 0) return {QStringLiteral("no cell ") + sel};
         QVariantList out;
-        for (int r = 0; r < d.baris(); ++r) out << d.nilai(r, d.indeks(sel));
+        for (int r = 0; r < d.baris(); ++r) out << d.nilai(r, c);
         return out;
     }
 };
