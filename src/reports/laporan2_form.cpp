@@ -3,7 +3,10 @@
 #include "core/clock.h"
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
+#include "reports/kode_laporan.h"
+#include "reports/laporan7.h"
 #include "reports/laporan_form.h"
+#include "reports/tunggakan.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -29,7 +32,11 @@ using ledger::report::Parameter;
 // nullopt. A report not named here is the registered report of that name.
 using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
 const std::map<QString, Pembuat>& pembuat() {
-    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas}};
+    static const std::map<QString, Pembuat> m{
+        {QStringLiteral("DataArusKas"), laporan_arus_kas},
+        {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan},
+        {QStringLiteral("tungflat"),
+         [](db::Connection& conn, const Parameter& p) -> std::optional<Laporan> { return laporan_tunggakan(conn, p); }}};
     return m;
 }
 
@@ -66,7 +73,7 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
 
     auto* tempat = new QHBoxLayout;
     tempat->addStretch();
-    tombol = tombol_laporan(Frame1, tempat, objectName(), [this](const QString& laporan) { tampilkan(laporan); });
+    tombol = tombol_laporan(Frame1, tempat, objectName(), [this](const BarisKode& b) { tampilkan(b); });
     Command2 = ui::tombol(Frame1, QStringLiteral("Command2"), QStringLiteral("Keluar"));
     tempat->addWidget(Command2);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -78,7 +85,8 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
     ui::pasang_enter_tab(this);
 }
 
-void Flaporan2::tampilkan(const QString& laporan) {
+void Flaporan2::tampilkan(const BarisKode& b) {
+    const QString laporan = QString::fromLatin1(b.laporan);
     // The giro lists would read a table nothing writes, into a print that
     // does not exist: they say there is nothing to list.
     if (laporan.isEmpty()) {
@@ -89,12 +97,15 @@ void Flaporan2::tampilkan(const QString& laporan) {
     const Parameter p{{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
                       {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
                       {QStringLiteral("teks_dari"), dari.toString(ui::kFormatTanggal)},
-                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)}};
+                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)},
+                      {QStringLiteral("kode"), QString::fromLatin1(b.kode)},
+                      {QLatin1String(kPilihan), Combo3->currentText()}};
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
-    ledger::report::jalankan_laporan(QString::fromLatin1(laporan == QLatin1String("DataArusKas")
-                                                             ? ledger::report::kGagal1
-                                                             : ledger::report::kGagal4), [&](db::Connection& conn) {
+    const char* gagal = *b.gagal                                   ? b.gagal
+                        : laporan == QLatin1String("DataArusKas") ? ledger::report::kGagal1
+                                                                  : ledger::report::kGagal4;
+    ledger::report::jalankan_laporan(QString::fromLatin1(gagal), [&](db::Connection& conn) {
         const auto it = pembuat().find(laporan);
         std::optional<Laporan> lap =
             it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);

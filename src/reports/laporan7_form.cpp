@@ -3,7 +3,6 @@
 #include "core/database.h"
 #include "ledger/report/common.h"
 #include "ledger/report/report.h"
-#include "reports/langkah.h"
 #include "reports/laporan7.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
@@ -18,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -94,16 +95,16 @@ std::optional<ledger::report::Laporan> FLaporan7::laporan(const QString& nama) {
 }
 
 void FLaporan7::tampilkan(const BarisKode& b) {
-    // A list written row by row moves the bar; the window keeps painting.
-    PasangLangkah langkah([this](int done, int total) {
-        P1->setRange(0, std::max(total, 1));
-        P1->setValue(done);
-        P1->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
-                                         auto lap = buat_laporan7(b, conn, pilihan(b), question_);
+                                         // Lists written row by row move the bar and keep the window painted.
+                                         const auto langkah = [this](int done, int total) {
+                                             P1->setRange(0, std::max(total, 1));
+                                             P1->setValue(done);
+                                             P1->show();
+                                             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                         };
+                                         auto lap = buat_laporan7(b, conn, pilihan(b), question_, langkah);
                                          P1->hide();
                                          if (!lap) return;
                                          QWidget* induk = this;

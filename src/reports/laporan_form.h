@@ -18,11 +18,16 @@ class QPushButton;
 
 namespace reports {
 
+struct BarisKode;
+
 // The hidden "OK" buttons of the report codes that open `form`
 // (kode_laporan.h), stacked at one place of `tempat`; each runs `tampilkan`
 // with its report. By name.
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan);
+// The same, each button running `tampilkan` with its code's row.
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
+                                              const std::function<void(const BarisKode& baris)>& tampilkan);
 
 // The month items " 1" .. " 12" and the years of the last `jumlah_tahun`
 // years, each with a leading blank; today's month (with its blank) and year

@@ -99,6 +99,12 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"c13", "FLaporan7", "Command9"},       {"d13", "FLaporan7", "Command5"},
         {"e7", "FLaporan7", "Command3"},        {"e11", "FLaporan7", "Command7"},
         {"e12", "FLaporan7", "Command8"},
+        {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
+        {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
+        {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
+        {"e99", "FLaporan7", "cmdshussektor"},
+        {"a16", "Flaporan", "btnmutasitahunan"}, {"a17", "Flaporan", "btnperubahanmodal"},
+        {"a26", "Flaporan2", "cmdaruskastahun"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -112,10 +118,12 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    // c12 lists the persons in charge, c13 the products, e7 and e12 the savings sectors.
-    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("produk", "WAJIB").set("kodepos", "GURU").simpan();
-    test::Pinjaman(conn(), "P-1").set("nama_sales", "Dian").set("kontak", "PASAR").simpan();  // d13, e11
-    test::Anggota(conn(), "A-1").simpan();                          // the member sectors
+    // c12 lists the persons in charge, c13 the products, e7, e12 and e99 the
+    // savings sectors, e18 and e19 the member sectors.
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("produk", "WAJIB").set("kodepos", "PASAR").simpan();
+    test::Anggota(conn(), "A-1").sektor("GURU").simpan();
+    // d13, d16, d19, d20, e11
+    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
