@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/session.h"
 #include "ledger/report/registry.h"
+#include "reports/langkah.h"
 #include "reports/laporan7.h"
 
 #include <cmath>
@@ -58,6 +59,8 @@ void siapkan(const QDir& dir) {
 
 
 void bangun(benchmark::State& state, const char* nama, int baris, bool halaman) {
+    // As the browser builds it: its bar follows the rows.
+    reports::PasangLangkah bar([](int, int) {});
     for (auto _ : state) {
         db::Transaction tx(core::db());
         auto lap = ledger::report::buat_laporan(nama, core::db(), kGenap);
@@ -89,9 +92,14 @@ void floor(benchmark::State& state, const char* sql, int kolom, unsigned bulat, 
     bare::Database db(g_path);
     bare::TempReport temp(db, sel, teks, angka);
     bare::Statement q(db.handle(), sql);
+    bare::Statement hitung(db.handle(), ("SELECT COUNT(*) FROM (" + std::string(sql) + ") x").c_str());
     for (auto _ : state) {
         if (sektor) q.text(1, "SEKTOR 1");
         temp.mulai();
+        // The bar's maximum.
+        if (sektor) hitung.text(1, "SEKTOR 1");
+        if (!hitung.row() || hitung.integer(0) != baris) state.SkipWithError("wrong count");
+        hitung.reset();
         while (q.row()) {
             const std::string t1 = q.string(0), t2 = q.string(1), t3 = q.string(2);
             double angka[9];

@@ -8,6 +8,7 @@
 
 #include "core/session.h"
 #include "ledger/report/registry.h"
+#include "reports/langkah.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ constexpr int kPinjaman = kRekening - kRekening / 10;
 constexpr int kWajib = kRekening / 5;
 
 void bangun(benchmark::State& state, const char* nama, int baris, bool halaman, bool transaksi) {
+    // As the browser builds it: its bar follows the rows.
+    reports::PasangLangkah bar([](int, int) {});
     for (auto _ : state) {
         std::optional<db::Transaction> tx;
         if (transaksi) tx.emplace(core::db());
@@ -91,8 +94,12 @@ void floor_saldo(benchmark::State& state, const char* sql, int angka, int baris)
     for (int a = 0; a < angka; ++a) sel += ", n" + std::to_string(a + 2);
     bare::TempReport temp(db, sel, 2, 1 + angka);
     bare::Statement q(db.handle(), sql);
+    bare::Statement hitung(db.handle(), ("SELECT COUNT(*) FROM (" + std::string(sql) + ") x").c_str());
     for (auto _ : state) {
         temp.mulai();
+        // The bar's maximum.
+        if (!hitung.row() || hitung.integer(0) != baris) state.SkipWithError("wrong count");
+        hitung.reset();
         while (q.row()) {
             const std::string kode = q.string(0), nama = q.string(1);
             double nilai[9] = {};
