@@ -8,6 +8,7 @@
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/daftar_register.h"
+#include "reports/hasil_usaha.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
@@ -54,6 +55,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_keuangan_anggota();
     daftar_laporan_saldo_rekening();
     daftar_laporan_tagihan_wajib();
+    daftar_laporan_hasil_usaha();
     daftar_laporan_tunggakan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });

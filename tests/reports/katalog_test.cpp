@@ -99,6 +99,9 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"c13", "FLaporan7", "Command9"},       {"d13", "FLaporan7", "Command5"},
         {"e7", "FLaporan7", "Command3"},        {"e11", "FLaporan7", "Command7"},
         {"e12", "FLaporan7", "Command8"},
+        {"a3", "Flaporan", "Command4"},         {"a10", "Flaporan", "btnrlsubgrup"},
+        {"a12", "Flaporan4", "brltahunan"},     {"a24", "Flaporan4", "brlharian"},
+        {"a19", "FLaporan9", "Command3"},       {"a22", "FLaporan9", "Command4"},
         {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
         {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
         {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
@@ -145,7 +148,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
 
     reports::Laporan* f = buka();
     // Not built yet: nothing happens, as for a code nobody knows.
-    EXPECT_EQ(f->jalankan("a3"), Hasil::Belum);
+    EXPECT_EQ(f->jalankan("e97"), Hasil::Belum);
     EXPECT_EQ(f->jalankan("A1"), Hasil::TidakDikenal);
     EXPECT_EQ(f->jalankan("a1 "), Hasil::TidakDikenal);
     EXPECT_EQ(ui::forms().existing("Flaporan"), nullptr);
