@@ -86,6 +86,8 @@ struct BarisKode {
     std::array<Daftar, 3> daftar{};
     // FLaporan7: the question its OK button asks each time it is clicked.
     Pertanyaan tanya_ok = Pertanyaan::Tidak;
+    // Form: the form closes once its report is built, before the preview.
+    bool tutup = false;
 };
 
 // The 96 codes, by group.

@@ -107,7 +107,13 @@ void FLaporan7::tampilkan(const BarisKode& b) {
                                          };
                                          auto lap = buat_laporan7(b, conn, pilihan(b), question_, langkah);
                                          P1->hide();
-                                         if (lap) ledger::report::pratinjau(std::move(*lap), this);
+                                         if (!lap) return;
+                                         QWidget* induk = this;
+                                         if (b.tutup) {
+                                             induk = window() == this ? nullptr : window();
+                                             close();
+                                         }
+                                         ledger::report::pratinjau(std::move(*lap), induk);
                                      });
     P1->hide();
 }

@@ -13,6 +13,7 @@
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
 #include "reports/katalog_form.h"
+#include "reports/keuangan_anggota.h"
 #include "reports/laporan2_form.h"
 #include "reports/laporan4_form.h"
 #include "reports/laporan5_form.h"
@@ -27,7 +28,9 @@
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
 #include "reports/potongan_rutin.h"
+#include "reports/saldo_rekening.h"
 #include "reports/tagihan_pinjaman.h"
+#include "reports/tagihan_wajib.h"
 #include "reports/tables.h"
 #include "reports/tunggakan.h"
 #include "ui/forms.h"
@@ -52,6 +55,9 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_anggota();
     daftar_laporan_jurnal_periode();
     daftar_laporan_mutasi_kasbank();
+    daftar_laporan_keuangan_anggota();
+    daftar_laporan_saldo_rekening();
+    daftar_laporan_tagihan_wajib();
     daftar_laporan_hasil_usaha();
     daftar_laporan_potongan_rutin();
     daftar_laporan_tunggakan();

@@ -96,6 +96,11 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"e13", "FLaporan7", "Command10"},      {"e16", "FLaporan7", "Command12"},
+        {"e17", "FLaporan7", "Command13"},      {"c11", "FLaporan7", "Command6"},
+        {"c13", "FLaporan7", "Command9"},       {"d13", "FLaporan7", "Command5"},
+        {"e7", "FLaporan7", "Command3"},        {"e11", "FLaporan7", "Command7"},
+        {"e12", "FLaporan7", "Command8"},
         {"a3", "Flaporan", "Command4"},         {"a10", "Flaporan", "btnrlsubgrup"},
         {"a12", "Flaporan4", "brltahunan"},     {"a24", "Flaporan4", "brlharian"},
         {"a19", "FLaporan9", "Command3"},       {"a22", "FLaporan9", "Command4"},
@@ -110,17 +115,21 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
     // neraca_grup_test.cpp, e8 and e9 in tagihan_pinjaman_test.cpp, the
-    // register lists in daftar_register_test.cpp.
+    // register lists in daftar_register_test.cpp, e22 and e23 in
+    // keuangan_anggota_test.cpp.
     for (const BarisKode& b : tabel_kode())
-        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera && !QByteArray("a7 e8 e9").split(' ').contains(b.kode))
+        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera &&
+            !QByteArray("a7 e8 e9 e22 e23").split(' ').contains(b.kode))
             EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    // c12 lists the persons in charge, e99 the savings sectors, e18, e19 and e21 the member sectors.
-    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("kodepos", "PASAR").simpan();
+    // c12 lists the persons in charge, c13 the products, e7, e12 and e99 the
+    // savings sectors, e18, e19 and e21 the member sectors.
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("produk", "WAJIB").set("kodepos", "PASAR").simpan();
     test::Anggota(conn(), "A-1").sektor("GURU").simpan();
-    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
+    // d13, d16, d19, d20, e11
+    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();
     conn().execute("INSERT INTO bank (kode, nama) VALUES ('B1', 'Bank Satu')");  // g3 and g4 list the banks
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
