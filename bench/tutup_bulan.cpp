@@ -55,6 +55,10 @@ void siapkan(const QDir& dir) {
     db::Schema::global().apply(*conn);
     db::Schema::global().populate(*conn, false);
     bangun(*conn, "PostgreSQL");
+    // A server database in use has its planner statistics, which the
+    // autovacuum gathers after the first minutes; a copy made at once would
+    // have none, and the planner would take the tables for empty.
+    conn->exec("ANALYZE");
 }
 
 void tutup(benchmark::State& state, bool server) {

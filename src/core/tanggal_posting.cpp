@@ -4,6 +4,7 @@
 #include "core/setelan.h"
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
+#include "db/statistik.h"
 #include "db/sql.h"
 #include "ui/prompter.h"
 
@@ -76,6 +77,8 @@ OpsiSimpan opsi_posting(const QString& pesan_gagal) {
 void simpan_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal,
                     const std::function<void(Penomoran&)>& isi, const OpsiSimpan& opsi) {
     cek_tanggal_transaksi(conn, tanggal);
+    // Every run reads its recap's rows joined to the accounts.
+    if (conn.transactionDepth() == 0) db::segarkan_statistik(conn, QStringLiteral("temp_report"));
     try {
         simpan_dengan_kunci(
             conn,

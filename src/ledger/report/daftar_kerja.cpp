@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "db/connection.h"
+#include "db/statistik.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(in
     const QString beku = QStringLiteral("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = ?");
     for (int i = 0; i < jumlah; ++i)
         if (const qint64 id = tanda(i)) conn.execute(beku, {id, user});
+    // The recap reads the frozen rows joined to the accounts.
+    db::segarkan_statistik(conn, QStringLiteral("temp_report"));
     Data rekap = baca ? baca() : Data();
     tx.commit();
     return rekap;

@@ -1,0 +1,12 @@
+#include "db/statistik.h"
+
+#include "db/connection.h"
+
+namespace db {
+
+void segarkan_statistik(Connection& conn, const QString& tabel) {
+    if (conn.engine().name() != QLatin1String("postgresql")) return;
+    conn.exec(QStringLiteral("ANALYZE ") + tabel);
+}
+
+}  // namespace db

@@ -1,0 +1,20 @@
+// The server's planner judges a join by each table's statistics, which its
+// autovacuum gathers only some time after a table changed. A batch run writes
+// its work list into the scratch table and joins it to the accounts moments
+// later: with the statistics of another run's rows the planner can walk the
+// accounts once per row, and a run of minutes takes hours. The embedded engine
+// plans by its indexes alone and needs nothing.
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Connection;
+
+// Gathers the statistics of `tabel`, a table of the schema named in code, now on the server; nothing on the
+// embedded engine. Inside a transaction the server holds the table's
+// statistics lock until the commit: call it outside one where it can be.
+void segarkan_statistik(Connection& conn, const QString& tabel);
+
+}  // namespace db
