@@ -2,28 +2,14 @@
 
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "reports/periode.h"
 
-#include <QDate>
 
 namespace reports {
 
 using namespace ledger::report;
 
 namespace {
-
-QDate tanggal(const Parameter& p, const char* k) {
-    return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate);
-}
-
-// The lines of the period as a query's bound values: a date stored with a
-// time of day still belongs to its day, so the end is the next day's start.
-// A period that is no period (a bound missing, or the start after the end)
-// finds nothing.
-QVariantList batas(const Parameter& p) {
-    const QDate awal = tanggal(p, "dari"), akhir = tanggal(p, "sampai");
-    if (!awal.isValid() || !akhir.isValid() || awal > akhir) return {QStringLiteral("1"), QStringLiteral("0")};
-    return {awal.toString(Qt::ISODate), akhir.addDays(1).toString(Qt::ISODate)};
-}
 
 // The page header all three share: name, title, period, pages and, between
 // rules, the column heads (added after by the caller at `y_judul`).
@@ -184,15 +170,10 @@ Layout layout_rjurnal1() {
     return l;
 }
 
-// The period as typed on the form, else the ISO bounds shown as dates.
 void pasang(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
-    const auto teks = [&](const char* ketik, const char* iso) {
-        const QString t = p.value(QString::fromLatin1(ketik)).toString();
-        return !t.isEmpty() ? t : tanggal(p, iso).toString(QStringLiteral("dd/MM/yyyy"));
-    };
-    l.set_teks(QStringLiteral("Label6"), teks("teks_dari", "dari"));
-    l.set_teks(QStringLiteral("Label8"), teks("teks_sampai", "sampai"));
+    l.set_teks(QStringLiteral("Label6"), teks_dari(p));
+    l.set_teks(QStringLiteral("Label8"), teks_sampai(p));
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
 }
 
@@ -209,7 +190,7 @@ Data baris_berkepala(db::Connection& conn, const Parameter& p, const QString& ur
                                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
                                          "WHERE d.tanggal >= ? AND d.tanggal < ? ORDER BY ") +
                               urut,
-                          batas(p));
+                          batas_periode(p));
 }
 
 }  // namespace
@@ -230,7 +211,7 @@ Data data_rjurnal1(db::Connection& conn, const Parameter& p) {
                           QStringLiteral("SELECT substr(tanggal, 1, 10) AS tanggal, perkiraan, deskripsi, debet, kredit, "
                                          "debet - kredit AS mutasi FROM djurnal WHERE tanggal >= ? AND tanggal < ? "
                                          "ORDER BY perkiraan, deskripsi, tanggal"),
-                          batas(p));
+                          batas_periode(p));
 }
 
 void daftar_laporan_jurnal_periode() {

@@ -3,7 +3,10 @@
 #include "core/clock.h"
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
+#include "reports/laporan7.h"
 #include "reports/laporan_form.h"
+#include "reports/periode.h"
+#include "reports/transaksi_user.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -29,7 +32,10 @@ using ledger::report::Parameter;
 // nullopt. A report not named here is the registered report of that name.
 using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
 const std::map<QString, Pembuat>& pembuat() {
-    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas}};
+    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas},
+                                              {QStringLiteral("SETORAN"), laporan_SETORAN},
+                                              {QStringLiteral("rUserT"), laporan_rUserT},
+                                              {QStringLiteral("rUserP"), laporan_rUserP}};
     return m;
 }
 
@@ -85,11 +91,8 @@ void Flaporan2::tampilkan(const QString& laporan) {
         ui::prompter().message(QStringLiteral("Belum ada data !"), QStringLiteral("Pesan"));
         return;
     }
-    const QDate dari = Text1->date(), sampai = Text2->date();
-    const Parameter p{{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
-                      {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
-                      {QStringLiteral("teks_dari"), dari.toString(ui::kFormatTanggal)},
-                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)}};
+    Parameter p = parameter_periode(Text1->date(), Text2->date());
+    p.insert(QLatin1String(kPilihan), Combo3->currentText());
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
     ledger::report::jalankan_laporan(QString::fromLatin1(laporan == QLatin1String("DataArusKas")

@@ -11,6 +11,7 @@
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
 #include "reports/katalog_form.h"
+#include "reports/laporan12_form.h"
 #include "reports/laporan2_form.h"
 #include "reports/laporan4_form.h"
 #include "reports/laporan5_form.h"
@@ -22,6 +23,7 @@
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
 #include "reports/tagihan_pinjaman.h"
+#include "reports/transaksi_user.h"
 #include "reports/tables.h"
 #include "ui/forms.h"
 
@@ -42,12 +44,14 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_arus_kas();
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_transaksi_user();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
     ui::forms().add(QStringLiteral("Flaporan4"), [] { return new Flaporan4; });
     ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
     ui::forms().add(QStringLiteral("FLaporan9"), [] { return new FLaporan9; });
+    ui::forms().add(QStringLiteral("FLaporan12"), [] { return new FLaporan12; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });

@@ -47,7 +47,7 @@ void PanelKriteria::kosongkan() {
 }
 
 void PanelKriteria::lepas_semua() {
-    if (!semua_->isChecked()) return;
+    if (!semua_ || !semua_->isChecked()) return;
     // An exclusive group keeps one option chosen; "Semua" alone is let go.
     if (QButtonGroup* g = semua_->group()) {
         g->setExclusive(false);

@@ -27,7 +27,8 @@ class PanelKriteria : public QObject {
     Q_OBJECT
 public:
     // `semua` is the form's "Semua" option; it may sit in an exclusive group
-    // (a QButtonGroup or its parent's auto-exclusive options) or stand alone.
+    // (a QButtonGroup or its parent's auto-exclusive options) or stand alone;
+    // null on a form whose boxes have no "Semua" beside them.
     PanelKriteria(QRadioButton* semua, QObject* parent);
 
     // A criterion: the box `kotak` bound to the list `daftar` (closed until

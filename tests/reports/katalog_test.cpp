@@ -93,6 +93,9 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"c8", "Flaporan2", "Command4"},        {"c9", "Flaporan2", "Command5"},
+        {"d6", "Flaporan2", "Command6"},        {"c91", "FLaporan12", "Command3"},
+        {"d7", "FLaporan12", "Command1"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -105,6 +108,10 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                 << b.kode;
 
     test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    // c91 and d7 list the transaction codes of their kind and the officers.
+    conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('ST01', 'Setoran Tunai', 'Tab/Dep'), "
+                   "('AG01', 'Angsuran Pinjaman', 'Pinjaman')");
+    conn().execute("INSERT INTO salesman (kodes, namas) VALUES ('AV01', 'Hendra')");
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
