@@ -171,9 +171,7 @@ Layout layout_rjurnal1() {
 }
 
 void pasang(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
-    l.set_teks(QStringLiteral("Label6"), teks_dari(p));
-    l.set_teks(QStringLiteral("Label8"), teks_sampai(p));
+    pasang_periode(l, conn, p);
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
 }
 

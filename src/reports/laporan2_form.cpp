@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
+#include "reports/keaktifan.h"
 #include "reports/laporan7.h"
 #include "reports/laporan_form.h"
 #include "reports/periode.h"
@@ -35,8 +36,18 @@ const std::map<QString, Pembuat>& pembuat() {
     static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas},
                                               {QStringLiteral("SETORAN"), laporan_SETORAN},
                                               {QStringLiteral("rUserT"), laporan_rUserT},
-                                              {QStringLiteral("rUserP"), laporan_rUserP}};
+                                              {QStringLiteral("rUserP"), laporan_rUserP},
+                                              {QStringLiteral("depjatuhtem"), laporan_depjatuhtem}};
     return m;
+}
+
+// What a failed report says; a report not named here says kGagal4.
+const char* teks_gagal(const QString& laporan) {
+    static const std::map<QString, const char*> m{{QStringLiteral("DataArusKas"), ledger::report::kGagal1},
+                                                  {QStringLiteral("depjatuhtem"), ledger::report::kGagal5},
+                                                  {QStringLiteral("simpaktif"), ledger::report::kGagal5}};
+    const auto it = m.find(laporan);
+    return it != m.end() ? it->second : ledger::report::kGagal4;
 }
 
 }  // namespace
@@ -95,9 +106,7 @@ void Flaporan2::tampilkan(const QString& laporan) {
     p.insert(QLatin1String(kPilihan), Combo3->currentText());
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
-    ledger::report::jalankan_laporan(QString::fromLatin1(laporan == QLatin1String("DataArusKas")
-                                                             ? ledger::report::kGagal1
-                                                             : ledger::report::kGagal4), [&](db::Connection& conn) {
+    ledger::report::jalankan_laporan(QString::fromLatin1(teks_gagal(laporan)), [&](db::Connection& conn) {
         const auto it = pembuat().find(laporan);
         std::optional<Laporan> lap =
             it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);

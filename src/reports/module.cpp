@@ -11,6 +11,7 @@
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
 #include "reports/katalog_form.h"
+#include "reports/keaktifan.h"
 #include "reports/laporan12_form.h"
 #include "reports/laporan2_form.h"
 #include "reports/laporan4_form.h"
@@ -45,6 +46,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_register();
     daftar_laporan_jurnal_periode();
     daftar_laporan_transaksi_user();
+    daftar_laporan_keaktifan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });

@@ -100,6 +100,24 @@ void tutup_kepala_periode(Layout& l, int y) {
     l.kepala_halaman().setTinggi(y + 345);
 }
 
+void pasang_periode(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
+    l.set_teks(QStringLiteral("Label6"), teks_dari(p));
+    l.set_teks(QStringLiteral("Label8"), teks_sampai(p));
+}
+
+Kolom kolom_tabel(const char* judul, const char* field, int lebar, Rata rata, const char* format, bool jumlah) {
+    Kolom k;
+    k.judul = QString::fromLatin1(judul);
+    k.field = QString::fromLatin1(field);
+    k.lebar = lebar;
+    k.rata = rata;
+    k.format = QString::fromLatin1(format);
+    k.jumlah = jumlah;
+    if (jumlah) k.nama_garis = QStringLiteral("ln") + k.field;
+    return k;
+}
+
 Laporan laporan_berisi(const QString& nama, db::Connection& conn, const Parameter& p) {
     Laporan lap = buat_laporan(nama, conn, p);
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral("Belum ada data !"), {});

@@ -39,6 +39,16 @@ int kepala_periode(ledger::report::Layout& l, const QString& judul, const char* 
 // Closes the page header under heads at `y`: the rule below them and the height.
 void tutup_kepala_periode(ledger::report::Layout& l, int y);
 
+// `Label2` the cooperative's name, `Label6` and `Label8` the period's texts.
+void pasang_periode(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p);
+
+// A column of a list's table: heading and field at one width and alignment,
+// a format, a sum in the report footer when `jumlah` (with the rule
+// "ln<field>" over it).
+ledger::report::Kolom kolom_tabel(const char* judul, const char* field, int lebar,
+                                  ledger::report::Rata rata = ledger::report::Rata::Kiri, const char* format = "",
+                                  bool jumlah = false);
+
 // The report with its rows; "Belum ada data !" (no title of its own) when
 // the query finds none, so nothing is previewed.
 ledger::report::Laporan laporan_berisi(const QString& nama, db::Connection& conn, const ledger::report::Parameter& p);

@@ -21,18 +21,9 @@ namespace {
 enum class Isi { Teks, Tanggal, Uang, Jumlah };
 
 Kolom kolom(const char* judul, const char* field, int lebar, Isi isi = Isi::Teks) {
-    Kolom k;
-    k.judul = QString::fromLatin1(judul);
-    k.field = QString::fromLatin1(field);
-    k.lebar = lebar;
-    if (isi == Isi::Tanggal) k.format = QString::fromLatin1(kFormatTanggal);
-    if (isi == Isi::Uang || isi == Isi::Jumlah) {
-        k.format = QString::fromLatin1(kFormatBulat);
-        k.rata = Rata::Kanan;
-        k.jumlah = isi == Isi::Jumlah;
-        k.nama_garis = QStringLiteral("ln") + k.field;
-    }
-    return k;
+    if (isi == Isi::Tanggal) return kolom_tabel(judul, field, lebar, Rata::Kiri, kFormatTanggal);
+    if (isi == Isi::Teks) return kolom_tabel(judul, field, lebar);
+    return kolom_tabel(judul, field, lebar, Rata::Kanan, kFormatBulat, isi == Isi::Jumlah);
 }
 
 Layout layout_daftar(const char* caption, const char* judul, const char* kata, std::vector<Kolom> kolom) {
@@ -94,19 +85,14 @@ Layout layout_rUserP2() {
                           kolom("Jasa", "bunga", 1100, Isi::Jumlah)});
 }
 
-void pasang_periode(Layout& l, db::Connection& conn, const Parameter& p, const QString& label17) {
-    pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
-    l.set_teks(QStringLiteral("Label6"), teks_dari(p));
-    l.set_teks(QStringLiteral("Label8"), teks_sampai(p));
-    l.set_teks(QStringLiteral("Label17"), label17);
-}
-
 void pasang_orang(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_periode(l, conn, p, p.value(QLatin1String(kPilihan)).toString());
+    pasang_periode(l, conn, p);
+    l.set_teks(QStringLiteral("Label17"), p.value(QLatin1String(kPilihan)).toString());
 }
 
 void pasang_kriteria(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_periode(l, conn, p, label_kriteria(p));
+    pasang_periode(l, conn, p);
+    l.set_teks(QStringLiteral("Label17"), label_kriteria(p));
 }
 
 // ---- rows

@@ -96,6 +96,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"c8", "Flaporan2", "Command4"},        {"c9", "Flaporan2", "Command5"},
         {"d6", "Flaporan2", "Command6"},        {"c91", "FLaporan12", "Command3"},
         {"d7", "FLaporan12", "Command1"},
+        {"c10", "Flaporan2", "Command10"},      {"c14", "Flaporan2", "Command13"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
