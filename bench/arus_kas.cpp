@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "db/connection.h"
 #include "db/open.h"
+#include "arus_kas_floor.h"
 #include "floor.h"
 #include "reports/arus_kas.h"
 
@@ -54,18 +55,8 @@ BENCHMARK(CashFlowYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 // cooperative's name and the two signatures read, in one transaction.
 void CashFlowYearBareC(benchmark::State& state) {
     bare::Database db(g_db);
-    bare::Statement akun(db.handle(), "SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' "
-                                      "AND arus <> '' ORDER BY perkiraan");
-    const char* jumlah = "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? AND tanggal >= ? "
-                         "GROUP BY perkiraan";
-    bare::Statement rentang(db.handle(), jumlah);
-    bare::Statement sebelum(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
-                                         "GROUP BY perkiraan");
-    bare::Statement hapus(db.handle(), "DELETE FROM temp_report WHERE user_id = ?");
-    bare::Statement tulis(db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3) VALUES (?, ?, ?, ?)");
-    bare::Statement baca(db.handle(), "SELECT T1, T2, T3 FROM temp_report WHERE user_id = ? ORDER BY id");
-    bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
-    bare::Statement pengurus(db.handle(), "SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1");
+    bare::SqlArusKas sql(db.handle());
+    auto& [akun, rentang, sebelum, hapus, tulis, baca, nama, pengurus] = sql;
     struct A {
         int kelas;  // index in kKelas
         double d = 0, k = 0, d0 = 0, k0 = 0;
@@ -147,12 +138,7 @@ void CashFlowYearBareC(benchmark::State& state) {
         baca.reset();
         rows = out.size();
         benchmark::DoNotOptimize(out.data());
-        nama.row();
-        nama.reset();
-        for (const char* j : {"Jurubuku", "Manager"}) {
-            pengurus.text(1, j).row();
-            pengurus.reset();
-        }
+        sql.kepala();
         db.exec("COMMIT");
         benchmark::DoNotOptimize(n);
     }

@@ -28,6 +28,7 @@ void siapkan(const QString& path) {
     g_path = path;
     bare::database_baru(path, false).reset();
     bare::Database db(path);
+    db.exec("PRAGMA cache_size = -400000");  // the whole build in memory until the commit
     db.exec("BEGIN IMMEDIATE");
     {
         bare::Statement akun(db.handle(), "INSERT INTO pemasok (kode, nama, jenis, status2, tabungan, jatuh_tempo) "

@@ -135,16 +135,18 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
                 return std::tie(x->urut, x->g, x->sg, x->kode) < std::tie(y->urut, y->g, y->sg, y->kode);
             });
         }
-        // The rows handed to the layout, as the statement hands them.
+        // The rows handed to the layout, as the statement hands them: the
+        // texts as the Qt strings the layout draws.
         struct Baris {
-            std::string sak, g, nama_g, sg, nama_sg, kode, nama;
+            QString sak, g, nama_g, sg, nama_sg, kode, nama;
             double d, k, saldo;
         };
+        const auto q = [](const std::string& t) { return QString::fromStdString(t); };
         std::vector<Baris> out;
         out.reserve(neraca.size());
         for (const A* a : neraca)
-            out.push_back({a->sak, a->g, a->grup2, a->sg, a->grup3, a->kode, a->nama, double(a->d) / 100,
-                           double(a->k) / 100, double(a->d - a->k) / 100});
+            out.push_back({q(a->sak), q(a->g), q(a->grup2), q(a->sg), q(a->grup3), q(a->kode), q(a->nama),
+                           double(a->d) / 100, double(a->k) / 100, double(a->d - a->k) / 100});
         rows = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -177,25 +179,56 @@ void TrialBalanceCurrentMonth(benchmark::State& state) {
 BENCHMARK(TrialBalanceCurrentMonth)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The running totals of the detail accounts, read and kept as rows sorted by
-// section and number.
+// section and number; the result account looked up and left out with the
+// accounts marked 'd'; the sections kept together where each first stands;
+// the rows handed over with their texts as Qt strings, as the layout gets them.
 void TrialBalanceCurrentMonthBareC(benchmark::State& state) {
     bare::Database db(g_db);
     bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode2, sak, deskripsi, debet1, kredit1 FROM coa "
                                       "WHERE tingkat = 'D' ORDER BY perkiraan");
+    bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
     struct A {
         std::string kode, grup, kode2, sak, nama;
         long long d, k;
     };
+    struct Baris {
+        QString kode2, grup, sak, kode, nama;
+        double d, k, saldo;
+    };
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<A> semua;
-        while (akun.row())
+        std::unordered_map<std::string, size_t> indeks;
+        while (akun.row()) {
+            indeks.emplace(akun.string(0), semua.size());
             semua.push_back({akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4),
                              std::llround(akun.number(5) * 100), std::llround(akun.number(6) * 100)});
+        }
         akun.reset();
-        std::stable_sort(semua.begin(), semua.end(), [](const A& a, const A& b) { return a.kode2 < b.kode2; });
-        rows = semua.size();
-        benchmark::DoNotOptimize(semua.data());
+        rl.row();
+        const size_t r = indeks.at(rl.string(0));
+        rl.reset();
+        std::vector<const A*> pilih;
+        for (size_t i = 0; i < semua.size(); ++i)
+            if (i != r && semua[i].kode2 != "d") pilih.push_back(&semua[i]);
+        std::stable_sort(pilih.begin(), pilih.end(), [](const A* a, const A* b) { return a->kode2 < b->kode2; });
+        std::unordered_map<std::string, size_t> pertama;
+        std::vector<size_t> grup(pilih.size()), posisi(pilih.size());
+        for (size_t i = 0; i < pilih.size(); ++i) {
+            grup[i] = pertama.emplace(pilih[i]->kode2 + '\0' + pilih[i]->grup + '\0' + pilih[i]->sak, i).first->second;
+            posisi[i] = i;
+        }
+        std::stable_sort(posisi.begin(), posisi.end(), [&](size_t a, size_t b) { return grup[a] < grup[b]; });
+        const auto q = [](const std::string& t) { return QString::fromStdString(t); };
+        std::vector<Baris> out;
+        out.reserve(pilih.size());
+        for (size_t i : posisi) {
+            const A& a = *pilih[i];
+            out.push_back({q(a.kode2), q(a.grup), q(a.sak), q(a.kode), q(a.nama), double(a.d) / 100,
+                           double(a.k) / 100, double(a.d - a.k) / 100});
+        }
+        rows = out.size();
+        benchmark::DoNotOptimize(out.data());
     }
     state.counters["rows"] = double(rows);
 }

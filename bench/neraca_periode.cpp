@@ -9,6 +9,7 @@
 #include "core/database.h"
 #include "db/open.h"
 #include "floor.h"
+#include "lajur_floor.h"
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 
@@ -55,17 +56,7 @@ struct Akun {
     long long d = 0, k = 0;
 };
 
-// The program's rule of the result: revenue less cost of goods and expenses.
-int sisi_hasil(const std::string& grup) {
-    if (grup == "PENDAPATAN" || grup == "PENDAPATAN LAIN") return -1;
-    if (grup == "HPP" || grup == "BIAYA" || grup == "BIAYA LAIN" || grup == "PAJAK") return 1;
-    return 0;
-}
-int arah(const std::string& grup) {
-    if (grup == "AKTIVA" || grup == "HPP" || grup == "BIAYA" || grup == "BIAYA LAIN" || grup == "PAJAK") return 1;
-    if (grup == "HUTANG" || grup == "MODAL" || grup == "PENDAPATAN" || grup == "PENDAPATAN LAIN") return -1;
-    return 0;
-}
+using bare::sisi_hasil;
 
 class Bagan {
 public:
@@ -153,30 +144,23 @@ void WorksheetBareC(benchmark::State& state) {
         bagan.jumlah(akhir, indeks, "2024-07-01");
         bagan.jumlah(mutasi, indeks, "2024-07-01", "2024-06-01");
         const long long h = hasil(akhir), hm = hasil(mutasi);
-        struct Baris {
-            long long d3 = 0, k3 = 0, d2, k2, d, k;
-        };
-        std::vector<Baris> lajur(akhir.size());
+        std::vector<bare::BarisLajur> lajur(akhir.size());
         for (size_t i = 0; i < akhir.size(); ++i) {
             const Akun& a = akhir[i];
-            Baris& b = lajur[i];
+            bare::BarisLajur& b = lajur[i];
             b.d = a.d > a.k ? a.d - a.k : 0;
             b.k = a.d > a.k ? 0 : a.k - a.d;
             if (i == rl) b.k = h;
             b.d2 = mutasi[i].d;
             b.k2 = i == rl ? hm : mutasi[i].k;
-            const int s = arah(a.grup);
-            if (!s) continue;
-            const long long s3 = s * (b.d - b.k) - s * (b.d2 - b.k2);
-            b.d3 = s > 0 ? std::max(s3, 0LL) : std::max(-s3, 0LL);
-            b.k3 = s > 0 ? std::max(-s3, 0LL) : std::max(s3, 0LL);
+            b.buka(a.grup);
         }
         std::vector<const Akun*> rows;
         for (size_t i = 0; i < akhir.size(); ++i)
             if (i != rl) rows.push_back(&akhir[i]);
         urut(rows, [](const Akun& a) { return a.kode2 + '\0' + a.grup + '\0' + a.sak; });
         n = serahkan(rows, [&](const Akun& a) {
-            const Baris& b = lajur[size_t(&a - akhir.data())];
+            const bare::BarisLajur& b = lajur[size_t(&a - akhir.data())];
             return std::vector<double>{double(b.d3) / 100, double(b.k3) / 100, double(b.d2) / 100,
                                        double(b.k2) / 100, double(b.d) / 100,  double(b.k) / 100};
         });

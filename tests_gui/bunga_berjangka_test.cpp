@@ -17,10 +17,10 @@
 
 namespace {
 
-using test::fokus;
-using test::ketik;
-using test::nama_fokus;
-using test::tekan;
+using test::buka;
+using test::enter_pada;
+using test::pratinjau_terbuka;
+using test::tanggal_dan_akun;
 
 class BerjangkaDiLayar : public test::LayarUtama {
 protected:
@@ -50,33 +50,12 @@ TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     test::Penabung(conn(), "S-91").nama("Penabung").jenis("t").status2("a").set("status5", "n").produk("TAB LAYAR")
         .tabungan(100000).set("batas_kredit", 100000).simpan();
 
-    auto* f = dynamic_cast<posting::PostingHutangD*>(ui::forms().open("PostingHutangD"));
+    auto* f = buka<posting::PostingHutangD>("PostingHutangD");
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
-    f->activateWindow();
-    f->DTPicker1->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    ketik("31/05/2024");
-    EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 5, 31));
-    tekan(Qt::Key_Return);
-    ASSERT_EQ(fokus(), f->Command3) << "one Enter leaves the date for the account button; now at " << nama_fokus();
-
-    tekan(Qt::Key_Return);
-    QWidget* p = ui::forms().existing("Dperkiraan_sok");
-    ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
-    ketik(biaya);
-    tekan(Qt::Key_Return);
-    EXPECT_EQ(f->txtkode->text(), biaya) << "picked with Enter";
-
-    f->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 5, 31), biaya));
     EXPECT_FALSE(f->Command2->isEnabled()) << "no run before a recap";
-    f->Command1->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    tekan(Qt::Key_Return);
-    QPrintPreviewDialog* d = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* x = qobject_cast<QPrintPreviewDialog*>(w); x && x->isVisible()) d = x;
+    enter_pada(f->Command1);
+    QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \"Rekap Jasa\" previews the recap";
     EXPECT_EQ(conn().scalar("SELECT bunga FROM pemasok WHERE kode = 'D-91'").toDouble(), 50000);
     d->close();
@@ -84,9 +63,7 @@ TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
 
     f->activateWindow();
     ASSERT_TRUE(f->Command2->isEnabled());
-    f->Command2->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    tekan(Qt::Key_Return);
+    enter_pada(f->Command2);
     EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = 'S-91'").toDouble(), 150000);
     EXPECT_EQ(conn().scalar("SELECT kredit FROM hutang WHERE kode_pemasok = 'S-91'").toDouble(), 50000);
     EXPECT_EQ(conn().scalar("SELECT kredit FROM djurnal WHERE perkiraan = ?", {simpanan}).toDouble(), 50000);

@@ -18,16 +18,10 @@
 
 namespace {
 
-using test::fokus;
-using test::ketik;
-using test::nama_fokus;
-using test::tekan;
-
-QPrintPreviewDialog* pratinjau_terbuka() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) return d;
-    return nullptr;
-}
+using test::buka;
+using test::enter_pada;
+using test::pratinjau_terbuka;
+using test::tanggal_dan_akun;
 
 class JasaRcDiLayar : public test::LayarUtama {
 protected:
@@ -58,32 +52,13 @@ TEST_F(JasaRcDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
         conn().scalar("SELECT MIN(perkiraan) FROM coa WHERE tingkat = 'D' AND perkiraan LIKE '04%'").toString();
     ASSERT_FALSE(pendapatan.isEmpty()) << "the sample chart has an income account";
 
-    auto* f = dynamic_cast<loans::FormPostingJasaRC*>(ui::forms().open("PostingPiutangR"));
+    auto* f = buka<loans::FormPostingJasaRC>("PostingPiutangR");
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
-    f->activateWindow();
-    f->DTPicker1->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    ketik("20/03/2024");
-    EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 3, 20));
-    tekan(Qt::Key_Return);
-    ASSERT_EQ(fokus(), f->Command3) << "one Enter leaves the date for the account button; now at " << nama_fokus();
-
-    // The picker opens on Enter; typing its code and Enter picks it.
-    tekan(Qt::Key_Return);
-    QWidget* p = ui::forms().existing("Dperkiraan_sok");
-    ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
-    ketik(pendapatan);
-    tekan(Qt::Key_Return);
-    EXPECT_EQ(f->txtkode->text(), pendapatan) << "picked with Enter";
+    ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 3, 20), pendapatan));
     EXPECT_FALSE(f->txtnama->text().isEmpty());
 
-    f->activateWindow();
     EXPECT_FALSE(f->Command1->isEnabled()) << "no run before a recap";
-    f->Command2->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    tekan(Qt::Key_Return);
+    enter_pada(f->Command2);
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \" Rekap Jasa\" previews the recap";
     EXPECT_EQ(conn().scalar("SELECT bunga2 FROM pelanggan WHERE kode = 'R-91'").toDouble(), 7500);
@@ -92,9 +67,7 @@ TEST_F(JasaRcDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
 
     f->activateWindow();
     ASSERT_TRUE(f->Command1->isEnabled());
-    f->Command1->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    tekan(Qt::Key_Return);
+    enter_pada(f->Command1);
     EXPECT_EQ(conn().scalar("SELECT debet FROM piutang WHERE kode_pelanggan = 'R-91'").toDouble(), 7500);
     EXPECT_EQ(conn().scalar("SELECT pinjaman FROM pelanggan WHERE kode = 'R-91'").toDouble(), 1007500);
     auto q = conn().query("SELECT SUM(debet), SUM(kredit), COUNT(*) FROM djurnal WHERE nomor = "

@@ -8,9 +8,15 @@
 #include "ui/forms.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -29,6 +35,53 @@ inline void tekan(Qt::Key k) {
     QApplication::processEvents();
 }
 inline void enter() { tekan(Qt::Key_Return); }
+
+// Enter on a button reached as Tab reaches it.
+inline void enter_pada(QWidget* w) {
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    enter();
+}
+
+// The print preview on screen, if one is.
+inline QPrintPreviewDialog* pratinjau_terbuka() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+// A registered form opened as the menu opens it, on screen and active.
+template <class F>
+F* buka(const char* nama) {
+    auto* f = dynamic_cast<F*>(ui::forms().open(QString::fromLatin1(nama)));
+    if (f) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        f->activateWindow();
+    }
+    return f;
+}
+
+// The head of a run window by keys: the date typed, one Enter to the account
+// button, Enter opening the account picker, the account's code typed and Enter
+// picking it into `kode`. Call under ASSERT_NO_FATAL_FAILURE.
+inline void tanggal_dan_akun(QWidget* form, QDateEdit* tanggal, QPushButton* tombol, QLineEdit* kode,
+                             const QDate& hari, const QString& akun) {
+    tanggal->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ketik(hari.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(tanggal->date(), hari);
+    enter();
+    ASSERT_EQ(fokus(), tombol) << "one Enter leaves the date for the account button; now at " << nama_fokus();
+    enter();
+    QWidget* p = ui::forms().existing(QStringLiteral("Dperkiraan_sok"));
+    ASSERT_NE(p, nullptr) << "Enter on the account button opens the picker";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
+    ketik(akun);
+    enter();
+    EXPECT_EQ(kode->text(), akun) << "picked with Enter";
+    form->activateWindow();
+    QApplication::processEvents();
+}
 
 class LayarUtama : public SampleTest {
 protected:

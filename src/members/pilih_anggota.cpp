@@ -11,6 +11,11 @@ namespace members {
 
 using namespace ledger::report;
 
+QString tanggal_pendek(const QVariant& iso) {
+    const QDate d = QDate::fromString(iso.toString().left(10), Qt::ISODate);
+    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso.toString();
+}
+
 namespace {
 
 const QString kKolom = QStringLiteral("BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, "
@@ -32,12 +37,6 @@ QString judul(const char* teks, int kosong) {
 
 // A whole count as the report shows it ("0", "12").
 QString angka(const QVariant& v) { return QString::number(v.toDouble(), 'g', 15); }
-
-// "14-Mar-24", month in the program's locale.
-QString tanggal_pendek(const QVariant& iso) {
-    const QDate d = QDate::fromString(iso.toString().left(10), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso.toString();
-}
 
 const QStringList kSelPin = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4"),
                              QStringLiteral("T5"), QStringLiteral("T6"), QStringLiteral("n1"), QStringLiteral("n2"),

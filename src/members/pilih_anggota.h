@@ -46,6 +46,10 @@ ledger::report::Laporan laporan_PinAnggota(db::Connection& conn, const QString& 
 // The member's voluntary and time-deposit accounts of any activity state.
 ledger::report::Laporan laporan_SimAnggota(db::Connection& conn, const QString& NoAng, const QString& nama);
 
+// An ISO date as the member reports print it: "14-Mar-24", the month in the
+// program's locale; a text that is no date as it stands.
+QString tanggal_pendek(const QVariant& iso);
+
 ledger::report::Layout layout_PinAnggota();
 ledger::report::Layout layout_SimAnggota();
 void daftar_laporan_pilih_anggota();

@@ -83,8 +83,13 @@ Layout layout_posting1() {
                  {"Label7", "Saldo Awal", 3170, 1150, Rata::Kanan},     {"Label4", "Saldo Minimum", 4390, 1100, Rata::Kanan},
                  {"Label8", "Suku Jasa", 5560, 560, Rata::Tengah},      {"Label15", "Jml Hari", 6190, 500, Rata::Tengah},
                  {"Label16", "Jasa", 6760, 1000, Rata::Kanan},          {"Label24", "Saldo Akhir", 8740, 1150, Rata::Kanan}};
-    for (const auto& j : judul)
-        ph.label(QString::fromLatin1(j.label), {j.x, 1040, j.lebar, 225}, QString::fromLatin1(j.judul), j.rata).bold();
+    // A heading of two words over a narrow column takes two lines, ending where the others stand.
+    for (const auto& j : judul) {
+        const bool dua_baris = j.lebar < 600;
+        ph.label(QString::fromLatin1(j.label), {j.x, dua_baris ? 810 : 1040, j.lebar, dua_baris ? 455 : 225},
+                 QString::fromLatin1(j.judul), j.rata)
+            .bold();
+    }
     ph.label("Label14", {7830, 1040, 900, 225}, {}, Rata::Kanan).bold();
     ph.garis("Line2", {0, 1290, 9900, 0});
 

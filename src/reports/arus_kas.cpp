@@ -1,5 +1,6 @@
 #include "reports/arus_kas.h"
 
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/coa.h"
 #include "ledger/report/common.h"
@@ -183,15 +184,17 @@ JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDa
 std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
     std::vector<BarisArusKas> out;
     out.reserve(std::size(kBaris));
-    double bagian = 0;  // the detail lines since the last total
-    std::vector<double> jumlah;
-    double kenaikan = 0;
+    // Every line is shown to the cent and the totals add up what is shown.
+    core::JumlahSen bagian;  // the detail lines since the last total
+    std::vector<core::JumlahSen> jumlah;
+    core::JumlahSen kenaikan;
+    const double awal = core::bulat_sen(j.saldo_awal);
     for (const DefBaris& d : kBaris) {
         BarisArusKas b{QString::fromLatin1(d.teks)};
         const auto rincian = [&](double x) {
             b.jenis = BarisArusKas::Rincian;
-            b.nilai = x;
-            bagian += x;
+            b.nilai = core::bulat_sen(x);
+            bagian += b.nilai;
         };
         const auto total = [&](double x) {
             b.jenis = BarisArusKas::Jumlah;
@@ -204,16 +207,21 @@ std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
         case Isi::Masuk: rincian(j[QLatin1String(d.kelas)].masuk); break;
         case Isi::MinKeluar: rincian(minus(j[QLatin1String(d.kelas)].keluar)); break;
         case Isi::Jumlah:
-            total(bagian);
+            total(bagian.rupiah());
             jumlah.push_back(bagian);
-            bagian = 0;
+            bagian = {};
             break;
         case Isi::Kenaikan:
-            kenaikan = jumlah.at(0) + jumlah.at(1) + jumlah.at(2);
-            total(kenaikan);
+            for (const core::JumlahSen& x : jumlah) kenaikan += x.rupiah();
+            total(kenaikan.rupiah());
             break;
-        case Isi::SaldoAwal: total(j.saldo_awal); break;
-        case Isi::SaldoAkhir: total(kenaikan + j.saldo_awal); break;
+        case Isi::SaldoAwal: total(awal); break;
+        case Isi::SaldoAkhir: {
+            core::JumlahSen akhir = kenaikan;
+            akhir += awal;
+            total(akhir.rupiah());
+            break;
+        }
         }
         out.push_back(std::move(b));
     }
@@ -277,10 +285,19 @@ Data data_DataArusKas(db::Connection& conn, const Parameter& p) {
     return baca_arus_kas(conn);
 }
 
-std::optional<Laporan> laporan_arus_kas(db::Connection& conn, const Parameter& p) {
-    Laporan lap = buat_laporan(QStringLiteral("DataArusKas"), conn, p);
+namespace {
+
+// A statement without rows (no classed account) is not shown.
+std::optional<Laporan> bila_ada(const QString& nama, db::Connection& conn, const Parameter& p) {
+    Laporan lap = buat_laporan(nama, conn, p);
     if (lap.data().baris() == 0) return std::nullopt;
     return lap;
+}
+
+}  // namespace
+
+std::optional<Laporan> laporan_arus_kas(db::Connection& conn, const Parameter& p) {
+    return bila_ada(QStringLiteral("DataArusKas"), conn, p);
 }
 
 namespace {
@@ -298,9 +315,55 @@ void pasang_DataArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
 
 }  // namespace
 
+// ---- DataArusKasTahunan
+
+bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_sampai) {
+    TempReport tr(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")});
+    db::Transaction tx(conn);
+    tr.kosongkan();
+    const auto setahun = [&](int y) { return jumlah_arus_kas(conn, QDate(y, 1, 1), QDate(y, 12, 31)); };
+    const JumlahArusKas j3 = setahun(tahun_dari);
+    if (j3.ada_akun) {
+        const std::vector<BarisArusKas> b3 = baris_arus_kas(j3), b2 = baris_arus_kas(setahun(tahun_sampai));
+        for (size_t i = 0; i < b3.size(); ++i) {
+            const bool angka = b3[i].jenis != BarisArusKas::Teks;
+            tr.tambah({b3[i].teks, angka ? teks_angka(b2[i].nilai) : QString(), angka ? teks_angka(b3[i].nilai) : QString()});
+        }
+    }
+    tx.commit();
+    return j3.ada_akun;
+}
+
+Data data_DataArusKasTahunan(db::Connection& conn, const Parameter& p) {
+    if (!tulis_arus_kas_tahunan(conn, tanggal(p, kDari).year(), tanggal(p, kSampai).year()))
+        return Data({"t1", "t2", "t3"});
+    return baca_arus_kas(conn);
+}
+
+std::optional<Laporan> laporan_arus_kas_tahunan(db::Connection& conn, const Parameter& p) {
+    return bila_ada(QStringLiteral("DataArusKasTahunan"), conn, p);
+}
+
+namespace {
+
+void pasang_DataArusKasTahunan(Layout& l, db::Connection& conn, const Parameter& p) {
+    const QString y1 = QString::number(tanggal(p, kDari).year()), y2 = QString::number(tanggal(p, kSampai).year());
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
+    l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
+    l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode Tahun "));
+    l.set_teks(QStringLiteral("Label14"), y1 + QStringLiteral(" dan ") + y2);
+    l.set_teks(QStringLiteral("Label9"), y2);
+    l.set_teks(QStringLiteral("Label1"), y1);
+    pasang_tanda_tangan(l, baca_tanda_tangan(conn));
+}
+
+}  // namespace
+
 void daftar_laporan_arus_kas() {
     daftar_laporan({QStringLiteral("DataArusKas"), layout_DataArusKas, data_DataArusKas, pasang_DataArusKas,
                     {{kDari, QStringLiteral("2024-02-10")}, {kSampai, QStringLiteral("2024-03-31")}}});
+    daftar_laporan({QStringLiteral("DataArusKasTahunan"), layout_DataArusKas, data_DataArusKasTahunan,
+                    pasang_DataArusKasTahunan, {{kDari, QStringLiteral("2023-06-01")}, {kSampai, QStringLiteral("2024-03-31")}}});
 }
 
 }  // namespace reports

@@ -78,6 +78,19 @@ ledger::report::Data data_DataArusKas(db::Connection& conn, const ledger::report
 // class.
 std::optional<ledger::report::Laporan> laporan_arus_kas(db::Connection& conn, const ledger::report::Parameter& p);
 
+// The statement of two whole years side by side (`DataArusKasTahunan`): the
+// year of `sampai` in T2, the year of `dari` in T3, every line of both
+// years in both cells (headings and blank lines empty), into the current
+// user's scratch rows, replacing that user's earlier rows in one
+// transaction; false, and no row written, when no detail account carries a
+// class. Each year runs 1 January to 31 December, its opening cash from the
+// lines before 1 January.
+bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_sampai);
+// Parameters "dari", "sampai" (ISO dates; only their years count).
+ledger::report::Data data_DataArusKasTahunan(db::Connection& conn, const ledger::report::Parameter& p);
+std::optional<ledger::report::Laporan> laporan_arus_kas_tahunan(db::Connection& conn,
+                                                               const ledger::report::Parameter& p);
+
 void daftar_laporan_arus_kas();
 
 }  // namespace reports

@@ -5,6 +5,8 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace ledger::report;
@@ -12,19 +14,6 @@ using namespace ledger::report;
 namespace {
 
 const QString kBulat = QString::fromLatin1(kFormatBulat);
-
-// One list: its layout's name and window caption, its title, its query with
-// the constants bound, its columns and what its report footer holds.
-struct Register {
-    QString nama, caption, judul;
-    QString sql;
-    QVariantList param;
-    std::vector<Kolom> kolom;
-    QString label_total;          // before the footer's sums; empty: none
-    bool tanda_tangan = true;
-    QString label_tanggal;        // a print-date line under the title; empty: none
-    std::function<void(Layout&)> tambahan;  // what one layout adds of its own
-};
 
 Kolom kolom(const char* judul, const char* field, int lebar, const QString& format = {}, bool jumlah = false,
             const char* nama_judul = "") {
@@ -39,8 +28,11 @@ Kolom kolom(const char* judul, const char* field, int lebar, const QString& form
     return k;
 }
 
+}  // namespace
+
 Layout layout_register(const Register& r) {
     Layout l(r.caption);
+    if (r.melintang) std::swap(l.lebar_kertas, l.tinggi_kertas);
     int y = tambah_kepala_umum(l, r.judul, QStringLiteral("Label2"), QStringLiteral("Label4"));
     Bagian& ph = l.kepala_halaman();
     if (!r.label_tanggal.isEmpty()) {
@@ -69,6 +61,13 @@ Layout layout_register(const Register& r) {
     if (r.tambahan) r.tambahan(l);
     return l;
 }
+
+Kolom kolom_register(const char* judul, const char* field, int lebar, const QString& format, bool jumlah,
+                     const char* nama_judul) {
+    return kolom(judul, field, lebar, format, jumlah, nama_judul);
+}
+
+namespace {
 
 EntriLaporan entri(Register r) {
     auto layout = [r] { return layout_register(r); };
@@ -163,10 +162,10 @@ void daftar_laporan_register() {
     daftar_laporan(entri({kCoa, QStringLiteral("Daftar Perkiraan"), QStringLiteral("Daftar Perkiraan"),
                           QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup, grup2, grup3 FROM coa ORDER BY perkiraan"),
                           {},
-                          {kolom("Nomer", "perkiraan", 1000), kolom("Deskripsi", "deskripsi", 2600),
-                           kolom("Tingkat", "tingkat", 600), kolom("Kelompok", "grup", 1500),
-                           kolom("Group", "grup2", 1800), kolom("Sub Group", "grup3", 1800)},
-                          {}, false}));
+                          {kolom("Nomer", "perkiraan", 1000), kolom("Deskripsi", "deskripsi", 3400),
+                           kolom("Tingkat", "tingkat", 700), kolom("Kelompok", "grup", 1800),
+                           kolom("Group", "grup2", 3200), kolom("Sub Group", "grup3", 3200)},
+                          {}, false, {}, {}, true}));
     daftar_laporan(entri({kPenabung, QStringLiteral("Daftar Penabung"), QStringLiteral("Daftar Penabung"),
                           QStringLiteral("SELECT kode, nama, alamat, kota, produk FROM pemasok WHERE jenis = ? ORDER BY kode"),
                           {QStringLiteral("t")},

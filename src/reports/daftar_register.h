@@ -9,6 +9,27 @@ namespace reports {
 
 void daftar_laporan_register();
 
+// One list: its layout's name and window caption, its title, its query with
+// the constants bound, its columns and what its report footer holds.
+struct Register {
+    QString nama, caption, judul;
+    QString sql;
+    QVariantList param;
+    std::vector<ledger::report::Kolom> kolom;
+    QString label_total;          // before the footer's sums; empty: none
+    bool tanda_tangan = true;
+    QString label_tanggal;        // a print-date line under the title; empty: none
+    std::function<void(ledger::report::Layout&)> tambahan;  // what one layout adds of its own
+    bool melintang = false;                                 // A4 across, for lists of long names
+};
+// The common page header, the columns' headings between two rules, the
+// detail, and the footer's sums and signature row as `r` asks.
+ledger::report::Layout layout_register(const Register& r);
+// A column: numbers (a format given) to the right; its heading named `nama_judul`
+// or "hdr" + field.
+ledger::report::Kolom kolom_register(const char* judul, const char* field, int lebar, const QString& format = {},
+                                     bool jumlah = false, const char* nama_judul = "");
+
 // The browser's builders, one per code.
 std::optional<ledger::report::Laporan> tampil_daftar_perkiraan(Konteks& k);     // a61
 std::optional<ledger::report::Laporan> tampil_daftar_penabung(Konteks& k);      // c1

@@ -1,11 +1,13 @@
 #include "reports/kode_laporan.h"
 
+#include "reports/daftar_anggota.h"
 #include "reports/daftar_register.h"
 
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "reports/tagihan_pinjaman.h"
+#include "reports/tunggakan.h"
 #include "ui/prompter.h"
 
 namespace reports {
@@ -31,8 +33,10 @@ const BarisKode kTabel[] = {
     {.kode = "a13", .jenis = Form, .form = "Flaporan2", .tombol = "Command9", .laporan = "rjurnal1"},
     {.kode = "a14", .jenis = Form, .form = "Flaporan", .tombol = "Command6", .laporan = "Report_NeracaLajur"},
     {.kode = "a15", .jenis = Form, .form = "Flaporan5", .tombol = "aKas", .laporan = "ArusKas"},
-    {.kode = "a16"},
-    {.kode = "a17"},
+    {.kode = "a16", .jenis = Form, .form = "Flaporan", .tombol = "btnmutasitahunan", .laporan = "MutasiTahunan",
+     .sembunyi = "Frame2"},
+    {.kode = "a17", .jenis = Form, .form = "Flaporan", .tombol = "btnperubahanmodal", .laporan = "PerubahanModal",
+     .sembunyi = "Frame2"},
     {.kode = "a18", .jenis = Form, .form = "FLaporan9", .tombol = "Command1", .laporan = "NeracaKomparatif",
      .sembunyi = "Frame6"},
     {.kode = "a19"},
@@ -42,7 +46,7 @@ const BarisKode kTabel[] = {
     {.kode = "a23", .jenis = Form, .form = "Flaporan4", .tombol = "bneracaharian", .laporan = "NeracaHarian"},
     {.kode = "a24"},
     {.kode = "a25", .jenis = Form, .form = "Flaporan2", .tombol = "cmdaruskas", .laporan = "DataArusKas"},
-    {.kode = "a26"},
+    {.kode = "a26", .jenis = Form, .form = "Flaporan2", .tombol = "cmdaruskastahun", .laporan = "DataArusKasTahunan"},
     {.kode = "a61", .jenis = Segera, .prosedur = tampil_daftar_perkiraan, .gagal = ledger::report::kGagal4},
     // Cash and bank ("Kas - Bank").
     {.kode = "g1"},
@@ -67,7 +71,8 @@ const BarisKode kTabel[] = {
     {.kode = "c9", .jenis = Form, .form = "Flaporan2", .tombol = "Command5", .laporan = "rUserT",
      .tampil = "Combo3,Label7", .sembunyi = "Label6", .teks = {{{"Frame1", "Pilih Nama User dan Kisaran Tanggal"}}},
      .daftar = {{{"select \"user\" from user1", "Combo3", "Belum ada data !"}}}},
-    {.kode = "c10", .jenis = Form, .form = "Flaporan2", .tombol = "Command10", .laporan = "depjatuhtem"},
+    {.kode = "c10", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "Flaporan2", .tombol = "Command10",
+     .laporan = "depjatuhtem"},
     {.kode = "c11", .form = "FLaporan7", .tombol = "Command6",
      .judul = "Saldo Simpanan Per Penanggung Jawab", .tampil = "Combo3",
      .teks = {{{"Label1", " Tulis Nama Penangung Jawab"}}},
@@ -78,7 +83,8 @@ const BarisKode kTabel[] = {
      .judul = "Saldo Simpanan Per Produk", .tampil = "Combo3",
      .teks = {{{"Label1", " Pilih Nama Produk"}}},
      .daftar = {{{"select distinct produk from pemasok", "Combo3", "Belum ada data !"}}}},
-    {.kode = "c14", .jenis = Form, .form = "Flaporan2", .tombol = "Command13", .laporan = "simpaktif"},
+    {.kode = "c14", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "Flaporan2", .tombol = "Command13",
+     .laporan = "simpaktif"},
     {.kode = "c41", .jenis = Segera, .prosedur = tampil_saldo_wajib, .gagal = ledger::report::kGagal4},
     {.kode = "c91", .jenis = Form, .form = "FLaporan12", .tombol = "Command3", .laporan = "rUserT2",
      .teks = {{{"Check1", "Pilih User"}, {"Check2", "Pilih Kode Sandi"}, {"Check3", "Pilih Avalis"},
@@ -111,20 +117,29 @@ const BarisKode kTabel[] = {
      .judul = "Saldo Pinjaman Per Avalis", .tampil = "Combo2",
      .teks = {{{"Label1", " Pilih Avalis"}}},
      .daftar = {{{"select distinct nama_sales from pelanggan", "Combo2", "Belum ada data !"}}}},
-    {.kode = "d14"},
-    {.kode = "d15"},
-    {.kode = "d16"},
+    {.kode = "d14", .jenis = Segera, .prosedur = hitung_tunggakan, .gagal = ledger::report::kGagal1},
+    {.kode = "d15", .jenis = Form, .gagal = ledger::report::kGagal2, .form = "Flaporan2", .tombol = "Command11",
+     .laporan = "tungflat", .judul = "Pilih Tanggal Penagihan", .sembunyi = "Label2,Text2",
+     .teks = {{{"label1", "Tanggal"}}}},
+    {.kode = "d16", .jenis = Form, .gagal = ledger::report::kGagal1, .form = "FLaporan10", .tombol = "Command1",
+     .laporan = "tungflat", .judul = "Tunggakan Per Kategori", .nonaktif = "Combo1,Combo2",
+     .daftar = {{{"select distinct nama_sales from pelanggan", "Combo1", "Belum ada data avalis !"},
+                 {"select distinct kontak from pelanggan", "Combo2", "Belum ada data sektor !"}}}},
     {.kode = "d17", .jenis = Segera, .prosedur = tampil_jaminan_masuk, .gagal = ledger::report::kGagal4},
     {.kode = "d18", .jenis = Segera, .prosedur = tampil_jaminan_keluar, .gagal = ledger::report::kGagal4},
-    {.kode = "d19", .form = "FLaporan7", .tombol = "cmdtunggakansektor",
+    {.kode = "d19", .jenis = Form, .gagal = ledger::report::kGagal1, .form = "FLaporan7", .tombol = "cmdtunggakansektor",
+     .laporan = "tungflat",
      .judul = "Tunggakan Flat Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kontak from pelanggan", "Combo5", "Belum ada data !"}}}},
-    {.kode = "d20"},
+    {.kode = "d20", .jenis = Form, .gagal = ledger::report::kGagal2, .form = "Flaporan2", .tombol = "Command12",
+     .laporan = "tungflat", .judul = "Pilih Tanggal Penagihan", .tampil = "Combo3,Label6", .sembunyi = "Label2,Text2",
+     .teks = {{{"label1", "Tanggal"}}},
+     .daftar = {{{"select distinct nama_sales from pelanggan", "Combo3", "Belum ada data !"}}}},
     // Members ("Ke anggota an").
-    {.kode = "e1"},
+    {.kode = "e1", .jenis = Segera, .prosedur = tampil_daftar_anggota, .gagal = ledger::report::kGagal5},
     {.kode = "e2"},
-    {.kode = "e3"},
+    {.kode = "e3", .jenis = Segera, .prosedur = tampil_shu_jasa_pinjam, .gagal = ledger::report::kGagal5},
     {.kode = "e4", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdPinAng"},
     {.kode = "e5", .jenis = Pemilih, .form = "Danggota2", .tombol = "CmdSimAng"},
     {.kode = "e6"},
@@ -163,11 +178,13 @@ const BarisKode kTabel[] = {
      .judul = "Pinjaman Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e18", .form = "FLaporan7", .tombol = "Command14",
+    {.kode = "e18", .jenis = Form, .gagal = ledger::report::kGagal4, .form = "FLaporan7", .tombol = "Command14",
+     .laporan = "Anggota3",
      .judul = "Keuangan Anggota", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
-    {.kode = "e19", .form = "FLaporan7", .tombol = "btnshusektor",
+    {.kode = "e19", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "FLaporan7", .tombol = "btnshusektor",
+     .laporan = "BagiSHU",
      .judul = "SHU Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"SELECT DISTINCT sektor FROM anggota ORDER BY sektor", "Combo5", "Belum ada data !"}}}},
@@ -186,7 +203,8 @@ const BarisKode kTabel[] = {
      .daftar = {{{"select distinct sektor from anggota", "Combo5", "Belum ada data !"}}}},
     {.kode = "e97"},
     {.kode = "e98"},
-    {.kode = "e99", .form = "FLaporan7", .tombol = "cmdshussektor",
+    {.kode = "e99", .jenis = Form, .gagal = ledger::report::kGagal5, .form = "FLaporan7", .tombol = "cmdshussektor",
+     .laporan = "SHUPinjam",
      .judul = "SHU Simpanan Per Sektor", .tampil = "Combo5",
      .teks = {{{"Label1", " Pilih Sektor "}}},
      .daftar = {{{"select distinct kodepos from pemasok", "Combo5", "Belum ada data !"}}}},

@@ -4,10 +4,11 @@
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
 #include "reports/keaktifan.h"
+#include "reports/kode_laporan.h"
 #include "reports/laporan7.h"
 #include "reports/laporan_form.h"
-#include "reports/periode.h"
 #include "reports/transaksi_user.h"
+#include "reports/tunggakan.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -33,21 +34,16 @@ using ledger::report::Parameter;
 // nullopt. A report not named here is the registered report of that name.
 using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
 const std::map<QString, Pembuat>& pembuat() {
-    static const std::map<QString, Pembuat> m{{QStringLiteral("DataArusKas"), laporan_arus_kas},
-                                              {QStringLiteral("SETORAN"), laporan_SETORAN},
-                                              {QStringLiteral("rUserT"), laporan_rUserT},
-                                              {QStringLiteral("rUserP"), laporan_rUserP},
-                                              {QStringLiteral("depjatuhtem"), laporan_depjatuhtem}};
+    static const std::map<QString, Pembuat> m{
+        {QStringLiteral("DataArusKas"), laporan_arus_kas},
+        {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan},
+        {QStringLiteral("SETORAN"), laporan_SETORAN},
+        {QStringLiteral("rUserT"), laporan_rUserT},
+        {QStringLiteral("rUserP"), laporan_rUserP},
+        {QStringLiteral("depjatuhtem"), laporan_depjatuhtem},
+        {QStringLiteral("tungflat"),
+         [](db::Connection& conn, const Parameter& p) -> std::optional<Laporan> { return laporan_tunggakan(conn, p); }}};
     return m;
-}
-
-// What a failed report says; a report not named here says kGagal4.
-const char* teks_gagal(const QString& laporan) {
-    static const std::map<QString, const char*> m{{QStringLiteral("DataArusKas"), ledger::report::kGagal1},
-                                                  {QStringLiteral("depjatuhtem"), ledger::report::kGagal5},
-                                                  {QStringLiteral("simpaktif"), ledger::report::kGagal5}};
-    const auto it = m.find(laporan);
-    return it != m.end() ? it->second : ledger::report::kGagal4;
 }
 
 }  // namespace
@@ -83,7 +79,7 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
 
     auto* tempat = new QHBoxLayout;
     tempat->addStretch();
-    tombol = tombol_laporan(Frame1, tempat, objectName(), [this](const QString& laporan) { tampilkan(laporan); });
+    tombol = tombol_laporan(Frame1, tempat, objectName(), [this](const BarisKode& b) { tampilkan(b); });
     Command2 = ui::tombol(Frame1, QStringLiteral("Command2"), QStringLiteral("Keluar"));
     tempat->addWidget(Command2);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -95,18 +91,27 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
     ui::pasang_enter_tab(this);
 }
 
-void Flaporan2::tampilkan(const QString& laporan) {
+void Flaporan2::tampilkan(const BarisKode& b) {
+    const QString laporan = QString::fromLatin1(b.laporan);
     // The giro lists would read a table nothing writes, into a print that
     // does not exist: they say there is nothing to list.
     if (laporan.isEmpty()) {
         ui::prompter().message(QStringLiteral("Belum ada data !"), QStringLiteral("Pesan"));
         return;
     }
-    Parameter p = parameter_periode(Text1->date(), Text2->date());
-    p.insert(QLatin1String(kPilihan), Combo3->currentText());
+    const QDate dari = Text1->date(), sampai = Text2->date();
+    const Parameter p{{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
+                      {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
+                      {QStringLiteral("teks_dari"), dari.toString(ui::kFormatTanggal)},
+                      {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)},
+                      {QStringLiteral("kode"), QString::fromLatin1(b.kode)},
+                      {QLatin1String(kPilihan), Combo3->currentText()}};
     // No second press while the report computes.
     for (auto& [nama, b] : tombol) b->setEnabled(false);
-    ledger::report::jalankan_laporan(QString::fromLatin1(teks_gagal(laporan)), [&](db::Connection& conn) {
+    const char* gagal = *b.gagal                                   ? b.gagal
+                        : laporan == QLatin1String("DataArusKas") ? ledger::report::kGagal1
+                                                                  : ledger::report::kGagal4;
+    ledger::report::jalankan_laporan(QString::fromLatin1(gagal), [&](db::Connection& conn) {
         const auto it = pembuat().find(laporan);
         std::optional<Laporan> lap =
             it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);

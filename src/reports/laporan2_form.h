@@ -15,6 +15,8 @@
 
 namespace reports {
 
+struct BarisKode;
+
 class Flaporan2 : public QWidget {
     Q_OBJECT
 public:
@@ -33,10 +35,10 @@ public:
     QPushButton* Command2;  // Keluar
     std::map<QString, QPushButton*> tombol;  // cmdaruskas, ...
 
-public slots:
-    // Runs the report of an OK button over the two dates as the boxes hold
-    // them; a button without a report (the giro lists) has nothing to show.
-    void tampilkan(const QString& laporan);
+    // Runs the report of an OK button's code over the two dates as the boxes
+    // hold them, with the person list's choice; a button without a report
+    // (the giro lists) has nothing to show.
+    void tampilkan(const BarisKode& b);
 };
 
 }  // namespace reports

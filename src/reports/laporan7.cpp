@@ -2,7 +2,20 @@
 
 #include "ledger/report/registry.h"
 
+#include <map>
+
 namespace reports {
+
+namespace {
+
+std::map<QString, PembuatLaporan7>& pembuat() {
+    static std::map<QString, PembuatLaporan7> m;
+    return m;
+}
+
+}  // namespace
+
+void daftar_pembuat_laporan7(const QString& laporan, PembuatLaporan7 f) { pembuat()[laporan] = std::move(f); }
 
 std::vector<const BarisKode*> baris_laporan7(std::span<const BarisKode> tabel) {
     std::vector<const BarisKode*> out;
@@ -12,10 +25,15 @@ std::vector<const BarisKode*> baris_laporan7(std::span<const BarisKode> tabel) {
 }
 
 std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Connection& conn,
-                                                     const QString& pilihan, const QString& question) {
+                                                     const QString& pilihan, const QString& question,
+                                                     const std::function<void(int, int)>& langkah) {
     if (b.jenis != Jenis::Form || !*b.laporan) return std::nullopt;
-    return ledger::report::buat_laporan(QString::fromLatin1(b.laporan), conn,
-                                        {{QLatin1String(kPilihan), pilihan}, {QLatin1String(kQuestion), question}});
+    const QString nama = QString::fromLatin1(b.laporan);
+    const ledger::report::Parameter p{{QLatin1String(kPilihan), pilihan},
+                                      {QLatin1String(kQuestion), question},
+                                      {QStringLiteral("kode"), QString::fromLatin1(b.kode)}};
+    if (const auto it = pembuat().find(nama); it != pembuat().end()) return it->second(conn, p, langkah);
+    return ledger::report::buat_laporan(nama, conn, p);
 }
 
 ledger::report::Kolom kolom_laporan7(const char* judul, const char* field, const char* format, int lebar,

@@ -9,6 +9,7 @@
 #include "ui/kontrol.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reports {
 
@@ -94,9 +97,18 @@ std::optional<ledger::report::Laporan> FLaporan7::laporan(const QString& nama) {
 void FLaporan7::tampilkan(const BarisKode& b) {
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
-                                         if (auto lap = buat_laporan7(b, conn, pilihan(b), question_))
-                                             ledger::report::pratinjau(std::move(*lap), this);
+                                         // Lists written row by row move the bar and keep the window painted.
+                                         const auto langkah = [this](int done, int total) {
+                                             P1->setRange(0, std::max(total, 1));
+                                             P1->setValue(done);
+                                             P1->show();
+                                             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                         };
+                                         auto lap = buat_laporan7(b, conn, pilihan(b), question_, langkah);
+                                         P1->hide();
+                                         if (lap) ledger::report::pratinjau(std::move(*lap), this);
                                      });
+    P1->hide();
 }
 
 }  // namespace reports

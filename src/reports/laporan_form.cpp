@@ -33,6 +33,13 @@ void isi_bulan_tahun(QComboBox* bulan, QComboBox* tahun, int jumlah_tahun) {
 
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan) {
+    return tombol_laporan(parent, tempat, form, std::function<void(const BarisKode&)>([tampilkan](const BarisKode& b) {
+                              tampilkan(QString::fromLatin1(b.laporan));
+                          }));
+}
+
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
+                                              const std::function<void(const BarisKode& baris)>& tampilkan) {
     std::map<QString, QPushButton*> out;
     // One place for all of them: the one the dispatch raised last lies on top.
     auto* tumpuk = new QGridLayout;
@@ -42,8 +49,7 @@ std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* temp
         b->hide();
         tumpuk->addWidget(b, 0, 0);
         out.emplace(b->objectName(), b);
-        const QString laporan = QString::fromLatin1(t->laporan);
-        QObject::connect(b, &QPushButton::clicked, parent, [tampilkan, laporan] { tampilkan(laporan); });
+        QObject::connect(b, &QPushButton::clicked, parent, [tampilkan, t] { tampilkan(*t); });
     }
     return out;
 }

@@ -19,11 +19,16 @@ class QPushButton;
 
 namespace reports {
 
+struct BarisKode;
+
 // The hidden "OK" buttons of the report codes that open `form`
 // (kode_laporan.h), stacked at one place of `tempat`; each runs `tampilkan`
 // with its report. By name.
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const QString& laporan)>& tampilkan);
+// The same, each button running `tampilkan` with its code's row.
+std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
+                                              const std::function<void(const BarisKode& baris)>& tampilkan);
 
 // The foot of a report form: its OK buttons (tombol_laporan) at one place
 // after a stretch, then "Keluar" (`Command2`), which closes `form`.

@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "reports/anggaran_form.h"
 #include "reports/arus_kas.h"
+#include "reports/daftar_anggota.h"
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/daftar_register.h"
@@ -18,14 +19,17 @@
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
 #include "reports/laporan9_form.h"
+#include "reports/laporan10_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
+#include "reports/mutasi_tahunan.h"
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
 #include "reports/tagihan_pinjaman.h"
 #include "reports/transaksi_user.h"
 #include "reports/tables.h"
+#include "reports/tunggakan.h"
 #include "ui/forms.h"
 
 namespace reports {
@@ -37,6 +41,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_laporan(schema);
     daftar_laporan_neraca();
     daftar_laporan_neraca_lajur();
+    daftar_laporan_mutasi_tahunan();
     daftar_laporan_neraca_periode();
     daftar_laporan_bbantu();
     daftar_laporan_buku_besar();
@@ -44,9 +49,11 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_tagihan_pinjaman();
     daftar_laporan_arus_kas();
     daftar_laporan_register();
+    daftar_laporan_anggota();
     daftar_laporan_jurnal_periode();
     daftar_laporan_transaksi_user();
     daftar_laporan_keaktifan();
+    daftar_laporan_tunggakan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });
     ui::forms().add(QStringLiteral("Flaporan5"), [] { return new Flaporan5; });
@@ -54,6 +61,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
     ui::forms().add(QStringLiteral("FLaporan9"), [] { return new FLaporan9; });
     ui::forms().add(QStringLiteral("FLaporan12"), [] { return new FLaporan12; });
+    ui::forms().add(QStringLiteral("FLaporan10"), [] { return new FLaporan10; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });
     ui::forms().add(QStringLiteral("Anggaran"), [] { return new Anggaran; });

@@ -69,7 +69,8 @@ Layout layout_DataReport6() {
     Bagian& ph = l.kepala_halaman();
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Per"));
     ph.label(QStringLiteral("Label12"), {1700, 720, 1500, 225});
-    ph.label(QStringLiteral("Label14"), {3250, 720, 1000, 225});
+    // Wide enough for the comparative statement's two dates.
+    ph.label(QStringLiteral("Label14"), {3250, 720, 4000, 225});
     ph.label(QStringLiteral("Label1"), {72, y, 1000, 225}, QStringLiteral("Grup")).bold();
     // The group's caption stands on its own line, the accounts under it.
     ph.label(QStringLiteral("Label7"), {300, y + 240, 1300, 225}, QStringLiteral("No Perkiraan")).bold();
@@ -148,9 +149,9 @@ Layout layout_DataReport21() {
     baris_bulan_tahun(l);
     ph.label(QStringLiteral("Label1"), {72, y, 1000, 225}, QStringLiteral("GRUP")).bold();
     ph.label(QStringLiteral("Label8"), {300, y + 240, 3000, 225}, QStringLiteral("PERKIRAAN")).bold();
-    ph.label(QStringLiteral("Label9"), {4000, y, 1900, 225}, QStringLiteral("DEBET"), Rata::Kanan).bold();
-    ph.label(QStringLiteral("Label10"), {5950, y, 1900, 225}, QStringLiteral("KREDIT"), Rata::Kanan).bold();
-    ph.label(QStringLiteral("Label7"), {7900, y, 1900, 225}, QStringLiteral("SALDO"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label9"), {4300, y, 1800, 225}, QStringLiteral("DEBET"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label10"), {6150, y, 1800, 225}, QStringLiteral("KREDIT"), Rata::Kanan).bold();
+    ph.label(QStringLiteral("Label7"), {8000, y, 1800, 225}, QStringLiteral("SALDO"), Rata::Kanan).bold();
 
     const int g = l.grup({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
     Bagian& gh = l.kepala_grup(g);
@@ -159,20 +160,20 @@ Layout layout_DataReport21() {
     l.kaki_grup(g).setTinggi(0);
 
     Bagian& d = l.detail();
-    d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {300, 0, 1000, 225});
-    d.field(QStringLiteral("txtdeskripsi"), QStringLiteral("deskripsi"), {1350, 0, 2600, 225});
-    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {4000, 0, 1900, 225}, kFormatKurung, Rata::Kanan);
-    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {5950, 0, 1900, 225}, kFormatKurung, Rata::Kanan);
-    d.field(QStringLiteral("Text1"), QStringLiteral("saldo3"), {7900, 0, 1900, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {300, 0, 900, 225});
+    d.field(QStringLiteral("txtdeskripsi"), QStringLiteral("deskripsi"), {1250, 0, 3000, 225});
+    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {4300, 0, 1800, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {6150, 0, 1800, 225}, kFormatKurung, Rata::Kanan);
+    d.field(QStringLiteral("Text1"), QStringLiteral("saldo3"), {8000, 0, 1800, 225}, kFormatKurung, Rata::Kanan);
     d.setTinggi(240);
 
     l.kaki_halaman().nama = QStringLiteral("Section3W");
 
     Bagian& rf = l.kaki_laporan();
-    rf.garis(QStringLiteral("Line1"), {4000, 30, 3850, 0});
+    rf.garis(QStringLiteral("Line1"), {4300, 30, 3650, 0});
     rf.label(QStringLiteral("Label3"), {300, 90, 1000, 225}, QStringLiteral("Total :")).bold();
-    rf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {4000, 90, 1900, 225}).bold();
-    rf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {5950, 90, 1900, 225}).bold();
+    rf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {4300, 90, 1800, 225}).bold();
+    rf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {6150, 90, 1800, 225}).bold();
     tambah_tanda_tangan(rf, 600, w);
     rf.setTinggi(1800);
     return l;

@@ -55,13 +55,18 @@ QVariant rp(qint64 sen) { return core::dari_sen(sen); }
 }  // namespace
 
 Data data_lajur(const NeracaLajur& n) {
-    std::vector<const AkunLaporan*> rows;
     const AkunLaporan* rl = &n.akhir.akun_rl();
-    for (const AkunLaporan& a : n.akhir.akun)
-        if (&a != rl) rows.push_back(&a);
-    urut_grup(
-        rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
+    return data_lajur(
+        n, [rl](const AkunLaporan& a) { return &a != rl; },
         [](const AkunLaporan& a) { return a.kode2 + QChar(0) + a.grup + QChar(0) + a.sak; });
+}
+
+Data data_lajur(const NeracaLajur& n, const std::function<bool(const AkunLaporan&)>& tampil,
+                const std::function<QString(const AkunLaporan&)>& kunci) {
+    std::vector<const AkunLaporan*> rows;
+    for (const AkunLaporan& a : n.akhir.akun)
+        if (tampil(a)) rows.push_back(&a);
+    urut_grup(rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; }, kunci);
     Data d({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"),
             QStringLiteral("deskripsi"), QStringLiteral("debet3"), QStringLiteral("kredit3"), QStringLiteral("debet2"),
             QStringLiteral("kredit2"), QStringLiteral("debet"), QStringLiteral("kredit")});
@@ -99,10 +104,15 @@ void jumlah_lajur(Bagian& b, int y, int pertama) {
 }  // namespace
 
 Layout layout_Report_NeracaLajur() {
+    return layout_lajur(QStringLiteral("Laporan Posisi Keuangan Lajur"),
+                        {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
+}
+
+Layout layout_lajur(const QString& judul, const QStringList& grup) {
     Layout l(QStringLiteral("Neraca Lajur"));
     // Six amount columns need the paper's width.
     std::swap(l.lebar_kertas, l.tinggi_kertas);
-    const int y = kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan Lajur"));
+    const int y = kepala_neraca(l, judul);
     Bagian& ph = l.kepala_halaman();
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Per"));
     ph.label(QStringLiteral("Label12"), {1700, 720, 1500, 225});
@@ -119,7 +129,7 @@ Layout layout_Report_NeracaLajur() {
                  i % 2 ? QStringLiteral("Kredit") : QStringLiteral("Debet"), Rata::Kanan)
             .bold();
 
-    const int g = l.grup({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
+    const int g = l.grup(grup);
     Bagian& gh = l.kepala_grup(g);
     gh.field(QStringLiteral("txtgrup"), QStringLiteral("sak"), {72, 30, 6000, 225}).bold();
     gh.setTinggi(285);

@@ -42,8 +42,15 @@ NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Pen
 // The rows of the layout: every detail account but 'rl', by section code and
 // number, each section together.
 ledger::report::Data data_lajur(const NeracaLajur& n);
+// The rows of the accounts `tampil` keeps, by section code and number, the
+// rows of one `kunci` together.
+ledger::report::Data data_lajur(const NeracaLajur& n, const std::function<bool(const AkunLaporan&)>& tampil,
+                                const std::function<QString(const AkunLaporan&)>& kunci);
 
 ledger::report::Layout layout_Report_NeracaLajur();
+// The same layout under another title, its groups broken on `grup` (the
+// last column captions the group).
+ledger::report::Layout layout_lajur(const QString& judul, const QStringList& grup);
 // The month of the parameters "bulan", "tahun" (as the boxes read); in the
 // current month the closing is the running totals.
 ledger::report::Data data_Report_NeracaLajur(db::Connection& conn, const ledger::report::Parameter& p);

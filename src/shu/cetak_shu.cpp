@@ -4,6 +4,8 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 
+#include <stdexcept>
+
 namespace shu {
 
 using namespace ledger::report;
@@ -22,6 +24,11 @@ const QString kSumberSimpanan =
 const QString kSumberAnggota =
     QStringLiteral("SELECT NoAng, nama, sektor, status2, shupin, totalangsur, simWajib, SimPokok, shusim "
                    "FROM anggota WHERE shupin + shusim > 0 ORDER BY NoAng, id");
+const QString kSumberSimpananSektor =
+    QStringLiteral("SELECT kode, fax, nama, shu, tabungan FROM pemasok WHERE shu <> 0 AND kodepos = ? ORDER BY fax, id");
+const QString kSumberAnggotaSektor =
+    QStringLiteral("SELECT NoAng, nama, sektor, status2, shupin, totalangsur, simWajib, SimPokok, shusim "
+                   "FROM anggota WHERE shupin + shusim > 0 AND sektor = ? ORDER BY NoAng, id");
 
 // The page header both layouts share: the cooperative (`Label2`), the
 // report's name (`Label1`) with the page count on its line, the print date.
@@ -99,23 +106,30 @@ const QStringList& kolom_cetak_shu() {
     return k;
 }
 
-int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan) {
+int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan, const QString& sektor) {
+    const bool per_sektor = !sektor.isNull();
+    if (per_sektor && jenis == CetakSHU::Pinjaman) throw std::logic_error("the loans' SHU print takes no sector");
     TempReport t(conn, kolom_cetak_shu());
     t.kosongkan();
     const QString& sumber = jenis == CetakSHU::Pinjaman   ? kSumberPinjaman
-                            : jenis == CetakSHU::Simpanan ? kSumberSimpanan
+                            : jenis == CetakSHU::Simpanan ? (per_sektor ? kSumberSimpananSektor : kSumberSimpanan)
+                            : per_sektor                  ? kSumberAnggotaSektor
                                                           : kSumberAnggota;
+    QVariantList arg;
+    if (per_sektor) arg << sektor;
     const QString ukuran = QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(sumber);
-    const int jumlah = conn.scalar(ukuran).toInt();
+    const int jumlah = conn.scalar(ukuran, arg).toInt();
     const QString kosong;
-    db::Query q = conn.query(sumber);
+    db::Query q = conn.query(sumber, arg);
     int n = 0;
     while (q.next()) {
         ++n;
         if (jenis == CetakSHU::Anggota) {
-            // A missing amount counts as 0.
+            // A missing amount counts as 0. The sector's form is one sector's
+            // and is signed on paper: neither the sector nor the status shows.
             const double shupin = q.value(4).toDouble(), shusim = q.value(8).toDouble();
-            t.tambah({q.value(0), q.value(1), q.value(2), q.value(3), kosong, n, shupin, q.value(5).toDouble(),
+            t.tambah({q.value(0), q.value(1), per_sektor ? QVariant(kosong) : q.value(2),
+                      per_sektor ? QVariant(kosong) : q.value(3), kosong, n, shupin, q.value(5).toDouble(),
                       q.value(6).toDouble() + q.value(7).toDouble(), shusim, shupin + shusim, 0, 0, 0, 0});
         } else {
             t.tambah({q.value(0), q.value(1), q.value(2), kosong, kosong, n, q.value(3).toDouble(), q.value(4).toDouble(),
@@ -126,8 +140,17 @@ int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan
     return n;
 }
 
-Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis) {
-    if (jenis == CetakSHU::Anggota) return buat_laporan(kBagiSHU, conn, {});
+Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis, const QString& sektor) {
+    if (jenis == CetakSHU::Anggota) {
+        Laporan lap = buat_laporan(kBagiSHU, conn, {});
+        if (!sektor.isNull()) {
+            Layout& l = lap.layout();
+            l.set_teks(QStringLiteral("Label1"), QStringLiteral("Form Pembagian SHU Sektor ") + sektor);
+            l.set_tampil(QStringLiteral("Label10"), false);  // "Sektor"
+            l.set_tampil(QStringLiteral("Label23"), false);  // "TTD"
+        }
+        return lap;
+    }
     return buat_laporan(kSHUPinjam, conn,
                         {{QStringLiteral("jenis"), jenis == CetakSHU::Simpanan ? QStringLiteral("simpanan")
                                                                                 : QStringLiteral("pinjaman")}});

@@ -30,12 +30,17 @@ const QStringList& kolom_cetak_shu();
 
 // Deletes the current user's scratch rows and writes one per row of the
 // print's source, in its order, with a running number; the rows written.
-int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan = {});
+// With a sector (not null) the savings are those of that savings sector
+// (`kodepos`) and the members those of that member sector, written without
+// their sector and status; the loans take no sector (std::logic_error).
+int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan = {},
+                  const QString& sektor = QString());
 
 // The print's layout over the current user's rows, with the cooperative's
 // name and, for the savings, the savings captions; a layout built afresh, so
-// one print's captions never stay on the next.
-ledger::report::Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis);
+// one print's captions never stay on the next. With a sector the members'
+// form is titled with it and shows no sector and no signature heading.
+ledger::report::Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis, const QString& sektor = QString());
 
 ledger::report::Layout layout_SHUPinjam();
 ledger::report::Layout layout_BagiSHU();

@@ -28,7 +28,7 @@ class PanelKriteria : public QObject {
 public:
     // `semua` is the form's "Semua" option; it may sit in an exclusive group
     // (a QButtonGroup or its parent's auto-exclusive options) or stand alone;
-    // null on a form whose boxes have no "Semua" beside them.
+    // a form without one passes nullptr.
     PanelKriteria(QRadioButton* semua, QObject* parent);
 
     // A criterion: the box `kotak` bound to the list `daftar` (closed until

@@ -277,6 +277,13 @@ TEST_P(GoldenReport, PagesMatchTheGoldenFile) {
     ASSERT_FALSE(r.halaman.empty());
     EXPECT_GT(lap.data().baris(), 0) << "the sample parameters find no rows";
     test::cocok_golden(e.nama + QStringLiteral(".txt"), r.daftar());
+    // A text wider than its box prints cut off or over its neighbour. The
+    // SHU prints keep a row number in `n1`, where the sample rows, shared with
+    // the lists, hold an amount.
+    QStringList terpotong = lap.teks_terpotong();
+    if (e.nama == QLatin1String("SHUPinjam") || e.nama == QLatin1String("BagiSHU"))
+        terpotong.removeAll(QStringLiteral("Text1: 1249999.5"));
+    EXPECT_EQ(terpotong, QStringList());
 }
 
 std::vector<std::string> nama_terdaftar() {

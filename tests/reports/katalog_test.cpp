@@ -7,6 +7,7 @@
 #include "ledger/report/registry.h"
 #include "reports/katalog_form.h"
 #include "reports/kode_laporan.h"
+#include "support/anggota.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 #include "savings/pratinjau.h"
@@ -97,6 +98,12 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"d6", "Flaporan2", "Command6"},        {"c91", "FLaporan12", "Command3"},
         {"d7", "FLaporan12", "Command1"},
         {"c10", "Flaporan2", "Command10"},      {"c14", "Flaporan2", "Command13"},
+        {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
+        {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
+        {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
+        {"e99", "FLaporan7", "cmdshussektor"},
+        {"a16", "Flaporan", "btnmutasitahunan"}, {"a17", "Flaporan", "btnperubahanmodal"},
+        {"a26", "Flaporan2", "cmdaruskastahun"},
     };
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
@@ -108,7 +115,10 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    test::Penabung(conn(), "S-1").set("kontak", "Budi").simpan();  // c12 lists the persons in charge
+    // c12 lists the persons in charge, e99 the savings sectors, e18 and e19 the member sectors.
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("kodepos", "PASAR").simpan();
+    test::Anggota(conn(), "A-1").sektor("GURU").simpan();
+    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
     // c91 and d7 list the transaction codes of their kind and the officers.
     conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('ST01', 'Setoran Tunai', 'Tab/Dep'), "
                    "('AG01', 'Angsuran Pinjaman', 'Pinjaman')");

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -59,6 +60,12 @@ QString teks_nilai(const QVariant& v, const QString& format) {
         const QString s = v.toString();
         const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : s;
+    }
+    // The short month name in the locale's words ("05-Mei-23").
+    if (format == QLatin1String("dd-mmm-yy")) {
+        const QString s = v.toString();
+        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+        return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : s;
     }
     // A text column under a number format (a collateral's description)
     // prints as written unless it reads as a number.
@@ -250,23 +257,26 @@ const std::vector<Halaman>& Laporan::halaman() {
 namespace {
 
 // The font a text is drawn in: its control's, made smaller (down to four
-// fifths) when one word of it, a number or a date, is wider than its box, as
-// it is in fonts wider than the layout's own; a word cut short would read as
-// another number.
+// fifths) when one word of it, a number or a date, is wider than its box, or
+// when its words wrap to more lines than the box holds, as they do in fonts
+// wider than the layout's own; a word cut short would read as another number,
+// a line pushed out of its box is not printed at all.
 QFont huruf_muat(const QFont& dasar, const Kontrol& k, const Gambaran& g) {
     QFont f = dasar;
     f.setBold(k.tebal);
     if (k.ukuran > 0) f.setPixelSize(qRound(k.ukuran * 20));
+    if (g.kotak.width() <= 0) return f;
     const QStringList kata = g.teks.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto terlebar = [&kata](const QFont& h) {
+    const auto muat = [&](const QFont& h) {
         const QFontMetrics fm(h);
-        int l = 0;
-        for (const QString& k : kata) l = std::max(l, fm.horizontalAdvance(k));
-        return l;
+        for (const QString& k : kata)
+            if (fm.horizontalAdvance(k) > g.kotak.width()) return false;
+        const QRect perlu =
+            fm.boundingRect(QRect(0, 0, g.kotak.width(), 1000000), Qt::AlignLeft | Qt::TextWordWrap, g.teks);
+        return perlu.height() <= std::max(g.kotak.height(), fm.height());
     };
     const int terkecil = f.pixelSize() * 4 / 5;
-    while (g.kotak.width() > 0 && f.pixelSize() > terkecil && terlebar(f) > g.kotak.width())
-        f.setPixelSize(f.pixelSize() - 2);
+    while (f.pixelSize() > terkecil && !muat(f)) f.setPixelSize(f.pixelSize() - 2);
     return f;
 }
 

@@ -1,0 +1,35 @@
+// What the cash-flow floors share: the statements they prepare once and the
+// page header's reads.
+#pragma once
+
+#include "floor.h"
+
+namespace bare {
+
+struct SqlArusKas {
+    explicit SqlArusKas(sqlite3* h)
+        : akun(h, "SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' AND arus <> '' "
+                  "ORDER BY perkiraan"),
+          rentang(h, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? AND tanggal >= ? "
+                     "GROUP BY perkiraan"),
+          sebelum(h, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? GROUP BY perkiraan"),
+          hapus(h, "DELETE FROM temp_report WHERE user_id = ?"),
+          tulis(h, "INSERT INTO temp_report (user_id, T1, T2, T3) VALUES (?, ?, ?, ?)"),
+          baca(h, "SELECT T1, T2, T3 FROM temp_report WHERE user_id = ? ORDER BY id"),
+          nama(h, "SELECT nama FROM perusahaan ORDER BY id LIMIT 1"),
+          pengurus(h, "SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1") {}
+
+    // The cooperative's name and the two signatures.
+    void kepala() {
+        nama.row();
+        nama.reset();
+        for (const char* j : {"Jurubuku", "Manager"}) {
+            pengurus.text(1, j).row();
+            pengurus.reset();
+        }
+    }
+
+    Statement akun, rentang, sebelum, hapus, tulis, baca, nama, pengurus;
+};
+
+}  // namespace bare

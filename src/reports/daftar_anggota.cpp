@@ -1,0 +1,301 @@
+#include "reports/daftar_anggota.h"
+
+#include "core/format.h"
+#include "core/uang.h"
+#include "db/connection.h"
+#include "ledger/report/common.h"
+#include "members/pilih_anggota.h"
+#include "reports/daftar_register.h"
+#include "reports/laporan7.h"
+#include "shu/cetak_shu.h"
+
+namespace reports {
+
+using namespace ledger::report;
+
+namespace {
+
+const QString kDaftarAng = QStringLiteral("DaftarAng");
+const QString kAnggota3 = QStringLiteral("Anggota3");
+const QString kJasaPinjam = QStringLiteral("JasaPinjam");
+
+// The cells every member list writes, in the order its rows give them:
+// T1..T10, n1..n5, c1..c5.
+const QStringList& kolom_anggota() {
+    static const QStringList k = [] {
+        QStringList s;
+        for (const auto& [awal, akhir] : {std::pair{"T", 10}, std::pair{"n", 5}, std::pair{"c", 5}})
+            for (int i = 1; i <= akhir; ++i) s << QString::fromLatin1(awal) + QString::number(i);
+        return s;
+    }();
+    return k;
+}
+
+// The bar moves in steps, so a long list spends its time on the rows.
+void maju(const Langkah& langkah, int n, int total) {
+    if (langkah && (n % 256 == 0 || n == total)) langkah(n, total);
+}
+
+// Writes the user's rows from the source, one `baris(q, n)` per row, and
+// reads them back in the order written.
+Data isi(db::Connection& conn, const QString& sumber, const QVariantList& arg,
+         const std::function<QVariantList(db::Query&, int)>& baris, const Langkah& langkah) {
+    TempReport t(conn, kolom_anggota());
+    t.kosongkan();
+    const int total = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(sumber), arg).toInt();
+    db::Query q = conn.query(sumber, arg);
+    int n = 0;
+    while (q.next()) {
+        ++n;
+        t.tambah(baris(q, n));
+        maju(langkah, n, total);
+    }
+    return t.baca();
+}
+
+const QString kSumberDaftar = QStringLiteral(
+    "SELECT NoAng, nama, tgl_registrasi, sektor, telp FROM anggota WHERE status2 = 'a' ORDER BY NoAng");
+const QString kSumberKeuangan = QStringLiteral(
+    "SELECT NoAng, nama, sektor, totpin, kewajiban, shusim, shupin, potlain, potlain2, potlain3, simpLain, Simpanan, "
+    "simWajib, SimPokok, totsimp, pinjaman, PinjBarang, angsbrg, setwajib, angspinj "
+    "FROM anggota WHERE status2 = 'a' AND sektor = ? ORDER BY NoAng");
+const QString kSumberJasa =
+    QStringLiteral("SELECT NoAng, nama, sektor, shupin FROM anggota WHERE status2 = 'a' ORDER BY NoAng");
+
+Data data_daftar(db::Connection& conn, const Langkah& langkah) {
+    const QString kosong;
+    const Data d = isi(
+        conn, kSumberDaftar, {},
+        [&](db::Query& q, int n) -> QVariantList {
+            return {q.value(0), q.value(1), q.value(3), q.value(4), q.value(2), kosong, kosong, kosong, kosong, kosong,
+                    n, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        },
+        langkah);
+    // The engine prints ISO dates one way only; this list shows "14-Mar-24".
+    Data out(d.kolom());
+    const int t5 = d.indeks(QStringLiteral("T5"));
+    QVariantList b;
+    for (int r = 0; r < d.baris(); ++r) {
+        b.clear();
+        for (int c = 0; c < d.kolom().size(); ++c) b << (c == t5 ? members::tanggal_pendek(d.nilai(r, c)) : d.nilai(r, c));
+        out.tambah(b);
+    }
+    return out;
+}
+
+Data data_keuangan(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+    const auto standar = [](double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); };
+    const auto jumlah = [](std::initializer_list<double> xs) {
+        qint64 s = 0;
+        for (double x : xs) s += core::sen(x);
+        return core::dari_sen(s);
+    };
+    const QString kosong;
+    return isi(
+        conn, kSumberKeuangan, {sektor},
+        [&](db::Query& q, int) -> QVariantList {
+            // A run that never filled a column leaves it empty: it counts as 0.
+            const auto x = [&q](int i) { return q.value(i).toDouble(); };
+            QVariantList b = {q.value(0), q.value(1), q.value(2)};
+            for (int i = 3; i <= 6; ++i) b << standar(x(i));  // totpin, kewajiban, shusim, shupin
+            b << standar(jumlah({x(6), x(5)})) << kosong << kosong;
+            b << jumlah({x(7), x(8), x(9), x(10)});  // the three other deductions and the other savings
+            for (int i = 11; i <= 19; ++i) b << x(i);
+            return b;
+        },
+        langkah);
+}
+
+Data data_jasa(db::Connection& conn, const Langkah& langkah) {
+    const QString kosong;
+    return isi(
+        conn, kSumberJasa, {},
+        [&](db::Query& q, int n) -> QVariantList {
+            return {q.value(0), q.value(1), q.value(2), kosong, kosong, kosong, kosong, kosong, kosong, kosong,
+                    n,          q.value(3).toDouble(), 0, 0, 0, 0, 0, 0, 0, 0};
+        },
+        langkah);
+}
+
+// The registered layout over rows written by `data`, in one transaction.
+Laporan buat_terisi(db::Connection& conn, const QString& nama, const Parameter& p,
+                    const std::function<Data(db::Connection&)>& data) {
+    db::Transaction tx(conn);
+    EntriLaporan e = laporan_terdaftar(nama);
+    Data rows = data(conn);
+    e.data = [&rows](db::Connection&, const Parameter&) { return std::move(rows); };
+    Laporan lap = buat_laporan(e, conn, p);
+    tx.commit();
+    return lap;
+}
+
+// An SHU print of one sector, in one transaction.
+Laporan shu_sektor(db::Connection& conn, shu::CetakSHU jenis, const QString& sektor, const Langkah& langkah) {
+    // A null sector would mean every sector to the print.
+    const QString s = sektor.isNull() ? QStringLiteral("") : sektor;
+    db::Transaction tx(conn);
+    shu::isi_cetak_shu(conn, jenis, langkah, s);
+    Laporan lap = shu::laporan_cetak_shu(conn, jenis, s);
+    tx.commit();
+    return lap;
+}
+
+// The sector as chosen; an empty list gives an empty sector, never "every sector".
+QString pilihan(const Parameter& p) {
+    const QString s = p.value(QLatin1String(kPilihan)).toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+Kolom angka(const char* judul, const char* field, int lebar) {
+    return kolom_register(judul, field, lebar, QString::fromLatin1(kFormatBulat), true);
+}
+
+// One caption, its colon and its value on a line of the slip.
+void baris_slip(Bagian& b, int x, int y, const char* judul, const char* field, const QString& format = {}) {
+    const QString f = QString::fromLatin1(field);
+    b.label(QStringLiteral("lbl") + f, {x, y, 1800, 225}, QString::fromLatin1(judul));
+    b.label(QStringLiteral("lblTitik") + f, {x + 1810, y, 100, 225}, QStringLiteral(":"));
+    b.field(QStringLiteral("txt") + f, f, {x + 1920, y, 1250, 225}, format, format.isEmpty() ? Rata::Kiri : Rata::Kanan);
+}
+
+}  // namespace
+
+// Both lists are the register lists' layout with the print date under the title.
+static Layout layout_daftar(const QString& nama, const QString& judul, std::vector<Kolom> kolom, bool tanda_tangan) {
+    return layout_register({nama, judul, judul, {}, {}, std::move(kolom), {}, tanda_tangan,
+                            QStringLiteral("Cetak Per tanggal :")});
+}
+
+Layout layout_DaftarAng() {
+    return layout_daftar(kDaftarAng, QStringLiteral("Daftar Anggota"),
+                         {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
+                          kolom_register("Nama", "T2", 3000), kolom_register("Sektor", "T3", 1500),
+                          kolom_register("Telp", "T4", 1500), kolom_register("Tgl Masuk", "T5", 1100)},
+                         false);
+}
+
+Layout layout_JasaPinjam() {
+    return layout_daftar(kJasaPinjam, QStringLiteral("SHU Jasa Pinjam"),
+                         {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
+                          kolom_register("Nama", "T2", 2800), kolom_register("Sektor", "T3", 1500),
+                          angka("Angsuran Jasa", "n3", 1500), angka("SHU ", "n2", 1600)},
+                         true);
+}
+
+Layout layout_Anggota3() {
+    Layout l(QStringLiteral("Slip Data Keuangan Anggota"));
+    const int kanan = l.lebar_isi();
+    // The common header with the sector in place of the report's name.
+    const int y = tambah_kepala_umum(l, {}, QStringLiteral("Label2"), QStringLiteral("Label25"));
+    l.set_teks(QStringLiteral("lblNamaLaporan"), QStringLiteral("Sektor :"));
+    Bagian& ph = l.kepala_halaman();
+    ph.garis(QStringLiteral("Line1"), {0, y - 100, kanan, 0});
+    ph.setTinggi(y);
+
+    const QString bulat = QString::fromLatin1(kFormatBulat);
+    Bagian& d = l.detail();
+    // The logo shows when the cooperative has one; its square stays either way.
+    d.gambar(QStringLiteral("Image1"), {0, 0, 1080, 1080}, {}).tampil = false;
+    d.label(QStringLiteral("lblJudul"), {1300, 0, 4200, 285}, QStringLiteral("Slip Data Keuangan Anggota")).bold().font(11);
+    baris_slip(d, 1300, 360, "No.Anggota", "T1");
+    baris_slip(d, 1300, 600, "Nama", "T2");
+    baris_slip(d, 1300, 840, "Sektor", "T3");
+    const int kiri = kanan - 3170;
+    d.label(QStringLiteral("lblTanggal"), {kiri, 0, 1800, 225}, QStringLiteral("Cetak Per tanggal"));
+    d.label(QStringLiteral("lblTitikTanggal"), {kiri + 1810, 0, 100, 225}, QStringLiteral(":"));
+    d.label(QStringLiteral("lblTglCetak"), {kiri + 1920, 0, 1250, 225}, QStringLiteral("%d"), Rata::Kanan);
+    baris_slip(d, kiri, 360, "SHU Simpanan", "T6");
+    baris_slip(d, kiri, 600, "SHU Pinjaman", "T7");
+    baris_slip(d, kiri, 840, "Total SHU", "T8");
+
+    const int y_blok = 1200, x_blok[] = {0, 3330, 6660};
+    d.label(QStringLiteral("lblSimpanan"), {x_blok[0], y_blok, 3100, 225}, QStringLiteral("Data Simpanan :")).bold();
+    d.label(QStringLiteral("lblPinjaman"), {x_blok[1], y_blok, 3100, 225}, QStringLiteral("Data Pinjaman :")).bold();
+    d.label(QStringLiteral("lblKewajiban"), {x_blok[2], y_blok, 3100, 225}, QStringLiteral("Kewajiban Per Periode :"))
+        .bold();
+    const struct {
+        int blok;
+        const char *judul, *field;
+        bool angka;
+    } isi[] = {{0, "Simp Wajib", "n3", true},     {0, "Simp Pokok", "n4", true},
+               {0, "Simpanan Lain", "n2", true},  {0, "Total Simpanan", "n5", true},
+               {1, "Sisa Pinjaman", "c1", true},  {1, "Sisa Pinjaman Barang", "c2", true},
+               {1, "Total Pinjaman", "T4", false}, {2, "Angs Pinj", "c5", true},
+               {2, "Ang Pj Brg", "c3", true},     {2, "Sp Wajib", "c4", true},
+               {2, "Pot Lain", "n1", true},       {2, "Total", "T5", false}};
+    int baris[3] = {0, 0, 0};
+    for (const auto& b : isi) {
+        const int yy = y_blok + 260 * ++baris[b.blok];
+        // The two totals are text already written "#,##0.00": they print as written.
+        baris_slip(d, x_blok[b.blok], yy, b.judul, b.field, b.angka ? bulat : QString());
+        if (!b.angka) l.kontrol(QStringLiteral("txt") + QString::fromLatin1(b.field)).rata = Rata::Kanan;
+    }
+    const int bawah = y_blok + 260 * 6 + 60;
+    d.garis(QStringLiteral("Line2"), {0, bawah, kanan, 0});
+    d.setTinggi(bawah + 120);
+
+    Bagian& rf = l.kaki_laporan();
+    rf.label(QStringLiteral("lblTotal"), {0, 60, 1200, 225}, QStringLiteral("Total  :")).bold();
+    const char* jumlah[] = {"n2", "n3", "n4", "n5"};
+    for (int i = 0; i < 4; ++i)
+        rf.jumlah(QStringLiteral("Function%1").arg(i + 1), QString::fromLatin1(jumlah[i]),
+                  {1300 + 2150 * i, 60, 2000, 225}, bulat)
+            .bold();
+    rf.setTinggi(400);
+    l.kaki_halaman().setTinggi(100);
+    return l;
+}
+
+Laporan laporan_daftar_anggota(db::Connection& conn, const Langkah& langkah) {
+    return buat_terisi(conn, kDaftarAng, {}, [&](db::Connection& c) { return data_daftar(c, langkah); });
+}
+
+Laporan laporan_keuangan_anggota(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+    return buat_terisi(conn, kAnggota3, {{QLatin1String(kPilihan), sektor}},
+                       [&](db::Connection& c) { return data_keuangan(c, sektor, langkah); });
+}
+
+Laporan laporan_shu_jasa_pinjam(db::Connection& conn, const Langkah& langkah) {
+    return buat_terisi(conn, kJasaPinjam, {}, [&](db::Connection& c) { return data_jasa(c, langkah); });
+}
+
+Laporan laporan_shu_simpanan_sektor(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+    return shu_sektor(conn, shu::CetakSHU::Simpanan, sektor, langkah);
+}
+
+Laporan laporan_bagi_shu_sektor(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+    return shu_sektor(conn, shu::CetakSHU::Anggota, sektor, langkah);
+}
+
+void daftar_laporan_anggota() {
+    const auto nama = [](Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); };
+    daftar_laporan({kDaftarAng, layout_DaftarAng,
+                    [](db::Connection& conn, const Parameter&) { return data_daftar(conn, {}); }, nama, {}});
+    daftar_laporan({kJasaPinjam, layout_JasaPinjam,
+                    [](db::Connection& conn, const Parameter&) { return data_jasa(conn, {}); }, nama, {}});
+    daftar_laporan({kAnggota3, layout_Anggota3,
+                    [](db::Connection& conn, const Parameter& p) { return data_keuangan(conn, pilihan(p), {}); },
+                    [](Layout& l, db::Connection& conn, const Parameter& p) {
+                        Kop kop;
+                        kop.nama = QStringLiteral("Label2");
+                        kop.logo = QStringLiteral("Image1");
+                        pasang_kop(l, conn, kop);
+                        l.set_teks(QStringLiteral("Label25"), pilihan(p));
+                    },
+                    {{QLatin1String(kPilihan), QStringLiteral("GURU")}}});
+
+    daftar_pembuat_laporan7(kAnggota3, [](db::Connection& conn, const Parameter& p, const Langkah& langkah) {
+        return laporan_keuangan_anggota(conn, pilihan(p), langkah);
+    });
+    daftar_pembuat_laporan7(QStringLiteral("SHUPinjam"), [](db::Connection& conn, const Parameter& p, const Langkah& langkah) {
+        return laporan_shu_simpanan_sektor(conn, pilihan(p), langkah);
+    });
+    daftar_pembuat_laporan7(QStringLiteral("BagiSHU"), [](db::Connection& conn, const Parameter& p, const Langkah& langkah) {
+        return laporan_bagi_shu_sektor(conn, pilihan(p), langkah);
+    });
+}
+
+std::optional<Laporan> tampil_daftar_anggota(Konteks& k) { return laporan_daftar_anggota(k.conn, k.langkah); }
+std::optional<Laporan> tampil_shu_jasa_pinjam(Konteks& k) { return laporan_shu_jasa_pinjam(k.conn, k.langkah); }
+
+}  // namespace reports

@@ -1,0 +1,428 @@
+#include "support/koperasi.h"
+
+#include "core/setelan.h"
+#include "db/connection.h"
+#include "ledger/jurnal.h"
+#include "loans/jasa_rc.h"
+#include "loans/kartu_pinjaman.h"
+#include "loans/posting_jasa.h"
+#include "loans/proses_jasa.h"
+#include "loans/saring_batch.h"
+#include "posting/bunga_berjangka.h"
+#include "posting/bunga_simpanan.h"
+#include "posting/posting_saldo_minimum.h"
+#include "posting/potongan_simpanan.h"
+#include "reports/neraca.h"
+#include "savings/kolektif.h"
+#include "savings/posting_kolektif.h"
+#include "savings/simpanan.h"
+
+#include <QElapsedTimer>
+#include <map>
+#include <random>
+
+namespace test {
+
+namespace {
+
+struct Akun {
+    const char *kode, *nama, *grup, *kode_laporan;
+};
+// The chart: cash, the receivables of each loan product and of interest, the
+// savings of each product, tax payable, the current result, income, expenses.
+const Akun kBagan[] = {
+    {"01.100", "Kas", "AKTIVA", "n"},
+    {"01.210", "Piutang Pinjaman Flat", "AKTIVA", "n"},
+    {"01.220", "Piutang Pinjaman Anuitas", "AKTIVA", "n"},
+    {"01.230", "Piutang Pinjaman Efektif", "AKTIVA", "n"},
+    {"01.240", "Piutang Rekening Koran", "AKTIVA", "n"},
+    {"01.300", "Piutang Jasa", "AKTIVA", "n"},
+    {"02.110", "Simpanan Sukarela", "HUTANG", "n"},
+    {"02.120", "Tabungan Harian", "HUTANG", "n"},
+    {"02.200", "Simpanan Wajib", "HUTANG", "n"},
+    {"02.300", "Simpanan Berjangka", "HUTANG", "n"},
+    {"02.400", "Hutang Pajak Simpanan", "HUTANG", "n"},
+    {"02.410", "Hutang Pajak Deposito", "HUTANG", "n"},
+    {"03.900", "SHU Tahun Berjalan", "MODAL", "n"},
+    {"04.100", "Pendapatan Jasa Pinjaman", "PENDAPATAN", "r"},
+    {"04.200", "Pendapatan Administrasi", "PENDAPATAN", "r"},
+    {"05.100", "Biaya Jasa Simpanan", "BIAYA", "r"},
+    {"05.200", "Biaya Jasa Simpanan Berjangka", "BIAYA", "r"},
+};
+
+struct ProdukDef {
+    const char *kode, *nama, *jenis, *link;
+    double bunga;
+};
+const ProdukDef kProduk[] = {
+    {"T1", "SIMPANAN SUKARELA", "Tabungan", "02.110", 0.5},
+    {"T2", "TABUNGAN HARIAN", "Tabungan", "02.120", 0.25},
+    {"W1", "SIMPANAN WAJIB", "Wajib", "02.200", 25000},  // a mandatory product's rate is its monthly deposit
+    {"D1", "DEPOSITO 12 BULAN", "Deposito", "02.300", 6},
+    {"LF", "PINJAMAN FLAT", "FLAT", "01.210", 0},
+    {"LA", "PINJAMAN ANUITAS", "ANUITAS", "01.220", 0},
+    {"LE", "PINJAMAN EFEKTIF", "EFEKTIF", "01.230", 0},
+    {"LR", "REKENING KORAN", "RC", "01.240", 0},
+};
+
+struct MetodeDef {
+    const char *kode, *produk, *akun;
+};
+// The loans' methods in turn: flat, annuity, effective, revolving.
+const MetodeDef kMetode[] = {{"f", "PINJAMAN FLAT", "01.210"},
+                             {"an", "PINJAMAN ANUITAS", "01.220"},
+                             {"mn", "PINJAMAN EFEKTIF", "01.230"},
+                             {"rc", "REKENING KORAN", "01.240"}};
+
+QString kode(char awal, int i) { return QStringLiteral("%1-%2").arg(QLatin1Char(awal)).arg(i, 6, 10, QLatin1Char('0')); }
+
+// Sums of one month per ledger account, posted as one journal against cash.
+class JurnalBulan {
+public:
+    explicit JurnalBulan(ledger::Pembukuan& buku) : buku_(buku) {}
+    void tambah(const QString& akun, qint64 sen) { sen_[akun] += sen; }
+    // Money in: cash debited, each account credited; money out the other way.
+    void catat(const QString& nomor, const QDate& tanggal, const QString& keterangan, bool masuk) {
+        std::vector<ledger::BarisJurnal> baris;
+        qint64 total = 0;
+        for (const auto& [akun, sen] : sen_) {
+            if (sen == 0) continue;
+            const double rp = double(sen) / 100;
+            baris.push_back({akun, keterangan, masuk ? 0.0 : rp, masuk ? rp : 0.0});
+            total += sen;
+        }
+        sen_.clear();
+        if (total == 0) return;
+        const double rp = double(total) / 100;
+        baris.insert(baris.begin(), {QStringLiteral("01.100"), QStringLiteral("Kas"), masuk ? rp : 0.0, masuk ? 0.0 : rp});
+        buku_.catat_jurnal({nomor, tanggal, QStringLiteral("-"), keterangan, rp, QStringLiteral("kas"), QString()},
+                           baris);
+    }
+
+private:
+    ledger::Pembukuan& buku_;
+    std::map<QString, qint64> sen_;
+};
+
+}  // namespace
+
+void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
+    std::mt19937 acak(u.benih);
+    const auto antara = [&acak](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(acak); };
+    const QDate awal = QDate(u.akhir.year() - 1, u.akhir.month(), 1).addMonths(1);  // the history's first month
+    db::Transaction tx(conn);
+    for (const char* t : {"coa", "penghubung", "hjurnal", "djurnal", "produk", "pemasok", "pelanggan", "anggota",
+                          "hutang", "piutang"})
+        conn.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    for (const Akun& a : kBagan)
+        conn.execute("INSERT INTO coa (perkiraan, deskripsi, grup, kode, tingkat, debet1, kredit1, saldo1) "
+                     "VALUES (?, ?, ?, ?, 'D', 0, 0, 0)",
+                     {a.kode, a.nama, a.grup, a.kode_laporan});
+    conn.execute("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', '03.900', 'SHU Tahun Berjalan'), "
+                 "('bg', '01.300', 'Piutang Jasa'), ('bkb', '02.110', 'Simpanan Sukarela'), "
+                 "('ag', '02.200', 'Simpanan Wajib')");
+    for (const ProdukDef& p : kProduk)
+        conn.execute("INSERT INTO produk (kode, nama, jenis, bunga, link, saldo) VALUES (?, ?, ?, ?, ?, 0)",
+                     {p.kode, p.nama, p.jenis, p.bunga, p.link});
+    core::simpan_saklar(conn, QStringLiteral("split"), false);
+    core::simpan_saklar(conn, QStringLiteral("bungarata"), false);
+    core::simpan_saklar(conn, QStringLiteral("pajak"), true);
+    core::simpan_saklar(conn, QStringLiteral("pajak2"), true);
+    core::simpan_saklar(conn, QStringLiteral("RCBulat"), false);
+    const struct {
+        const char* kode;
+        double nilai;
+        const char* teks;
+    } setelan[] = {{"sm", 50000, ""},          {"potpajak", 10000, ""},         {"nilpajak", 10, ""},
+                   {"namapajak", 0, "PPh"},    {"noperpajak", 0, "02.400"},     {"naperpajak", 0, "Hutang Pajak Simpanan"},
+                   {"potpajak2", 240000, ""},  {"nilpajak2", 20, ""},           {"namapajak2", 0, "PPh Final"},
+                   {"noperpajak2", 0, "02.410"}, {"naperpajak2", 0, "Hutang Pajak Deposito"}, {"pm", 0, ""}};
+    for (const auto& s : setelan)
+        core::simpan_setelan(conn, QString::fromLatin1(s.kode), s.nilai, QString::fromLatin1(s.teks));
+
+    // Members with their accounts and loans; the history's lines are kept per
+    // month and posted as the month's journals afterwards.
+    const QString daftar = awal.toString(Qt::ISODate);
+    std::vector<savings::Rekening> simpanan;
+    struct Setor {
+        size_t rekening;
+        qint64 sen;
+    };
+    for (int i = 0; i < u.anggota; ++i) {
+        const QString no = kode('A', i), nama = QStringLiteral("Anggota %1").arg(i);
+        const QString sektor = QStringLiteral("SEKTOR %1").arg(i % 20);
+        conn.send(QStringLiteral("INSERT INTO anggota (NoAng, nama, sektor, status2) VALUES (?, ?, ?, 'a')"),
+                  {no, nama, sektor});
+        // A time deposit opened on the close's day of the month a year
+        // before, earning its monthly interest into the member's voluntary
+        // account on the close's day.
+        const auto rekening = [&](char awalan, const char* jenis, const ProdukDef& p, double setor, const QVariant& jatuh) {
+            const bool deposito = awalan == 'D';
+            conn.send(QStringLiteral("INSERT INTO pemasok (kode, nama, fax, kodepos, jenis, produk, tabungan, "
+                                     "batas_kredit, tgl_registrasi, tanggal, tbunga, Status, status2, status5, "
+                                     "status_pot, nilaiproduk, jatuh_tempo, email) VALUES (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, "
+                                     "0, 'b', 'a', 'n', ?, ?, ?, ?)"),
+                      {kode(awalan, i), nama, no, sektor, QString::fromLatin1(jenis), QString::fromLatin1(p.nama),
+                       deposito ? u.akhir.addYears(-1).toString(Qt::ISODate) : daftar, daftar,
+                       i % 3 == 0 ? QStringLiteral("y") : QStringLiteral("n"), setor, jatuh,
+                       deposito ? QVariant(kode('T', i)) : QVariant()});
+            savings::Rekening r;
+            r.kode = kode(awalan, i);
+            r.nama = nama;
+            r.jenis = QString::fromLatin1(jenis);
+            r.produk = QString::fromLatin1(p.nama);
+            r.batas_kredit = 0.0;
+            r.tanggal = awal;
+            r.Status = QStringLiteral("b");
+            r.status2 = QStringLiteral("a");
+            r.status5 = QStringLiteral("n");
+            simpanan.push_back(r);
+        };
+        rekening('T', "t", kProduk[i % 2], 0, {});
+        rekening('W', "w", kProduk[2], 25000, {});
+        if (i % 10 == 0)
+            rekening('D', "d", kProduk[3], 0, QDate(u.akhir.year() + 1, u.akhir.month(), 1).toString(Qt::ISODate));
+    }
+
+    ledger::Pembukuan buku(conn);
+    const auto produk_akun = [](const QString& nama) {
+        for (const ProdukDef& p : kProduk)
+            if (nama == QLatin1String(p.nama)) return QString::fromLatin1(p.link);
+        return QString();
+    };
+    int pn = 0, gl = 0, rn = 0;
+    const auto nomor = [](const char* awalan, int& n) {
+        return QStringLiteral("H%1%2").arg(QLatin1String(awalan)).arg(++n, 8, 10, QLatin1Char('0'));
+    };
+    // A year of deposits: every voluntary and mandatory account each month, a
+    // time deposit once, in its first month; one journal per month.
+    for (int m = 0; m < 12; ++m) {
+        const QDate tgl = awal.addMonths(m).addDays(antara(0, 20));
+        JurnalBulan jurnal(buku);
+        const QString gl_bulan = nomor("GL", gl);
+        for (savings::Rekening& r : simpanan) {
+            double setor = 0;
+            if (r.jenis == QLatin1String("d")) {
+                if (m != 0) continue;
+                setor = 1000000.0 * antara(5, 50);
+            } else if (r.jenis == QLatin1String("w")) {
+                setor = 25000;
+            } else {
+                setor = 1000.0 * antara(10, 500);
+            }
+            r.tabungan += setor;
+            savings::BarisKartu k;
+            k.nomor = nomor("PN", pn);
+            k.tanggal = tgl;
+            k.kredit = setor;
+            k.no_ref = QStringLiteral("-");
+            k.keterangan = QStringLiteral("SETORAN TUNAI");
+            k.nomor_jurnal = gl_bulan;
+            savings::catat_kartu_simpanan(conn, r, k);
+            jurnal.tambah(produk_akun(r.produk), qint64(setor) * 100);
+        }
+        jurnal.catat(gl_bulan, tgl, QStringLiteral("Setoran bulan %1").arg(tgl.toString(QStringLiteral("MM/yyyy"))),
+                     true);
+    }
+    for (savings::Rekening& r : simpanan) {
+        // The voluntary accounts' minimum base: most of the balance; the
+        // mandatory accounts hold no principal share.
+        r.batas_kredit = r.jenis == QLatin1String("t")   ? std::floor(r.tabungan * 0.8)
+                         : r.jenis == QLatin1String("w") ? 0.0
+                                                         : r.tabungan;
+        conn.send(QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = ?, tanggal = ? WHERE kode = ?"),
+                  {r.tabungan, *r.batas_kredit, u.akhir.addMonths(-1).toString(Qt::ISODate), r.kode});
+    }
+
+    // Every second member borrows, the methods in turn, disbursed in the
+    // history's first month and repaid a part each month since.
+    JurnalBulan cair(buku);
+    const QString gl_cair = nomor("GL", gl);
+    for (int i = 0; i < u.anggota; i += 2) {
+        const MetodeDef& m = kMetode[(i / 2) % 4];
+        const bool rc = QLatin1String(m.kode) == QLatin1String("rc");
+        const double plafon = 1000000.0 * antara(2, 40);
+        const int waktu = 12 * antara(1, 3);
+        const int ke = 11;
+        const double pokok = rc ? 0 : std::floor(plafon / waktu);
+        const double sisa = plafon - pokok * ke;
+        const QString k = kode('P', i), nama = QStringLiteral("Anggota %1").arg(i);
+        conn.send(QStringLiteral("INSERT INTO pelanggan (kode, nama, kota, kontak, perkiraan, keterangan, status2, "
+                                 "tgl_registrasi, tanggal, waktu, periode, batas_kredit, bunga, pinjaman, totalbunga, "
+                                 "tbunga, shu, ke, kodes) VALUES (?, ?, ?, ?, ?, ?, 'a', ?, ?, ?, 'b', ?, ?, ?, 0, 0, 0, "
+                                 "?, ?)"),
+                  {k, nama, kode('A', i), QStringLiteral("SEKTOR %1").arg(i % 20), QString::fromLatin1(m.produk),
+                   QString::fromLatin1(m.kode), daftar, u.akhir.addMonths(-1).addDays(-antara(0, 10)).toString(Qt::ISODate),
+                   waktu, plafon, rc ? 1.5 : 1.0 + 0.25 * antara(0, 4), sisa, ke, kode('T', i)});
+        loans::BarisPiutang b;
+        b.kode_pelanggan = k;
+        b.nama_pelanggan = nama;
+        b.no_ref = QStringLiteral("-");
+        b.tanggal = awal;
+        b.keterangan = QStringLiteral("REALISASI PINJAMAN");
+        b.debet = plafon;
+        b.nomor = nomor("RN", rn);
+        b.nomor_jurnal = gl_cair;
+        loans::kirim_kartu_pinjaman(conn, plafon, b);
+        cair.tambah(QString::fromLatin1(m.akun), qint64(plafon) * 100);
+        double saldo = plafon;
+        for (int n = 1; n <= ke && !rc; ++n) {
+            saldo -= pokok;
+            loans::BarisPiutang a = b;
+            a.nomor = nomor("RN", rn);
+            a.tanggal = awal.addMonths(n);
+            a.keterangan = QStringLiteral("ANGSURAN");
+            a.debet = 0;
+            a.kredit = pokok;
+            a.pokok = pokok;
+            a.ke = n;
+            a.nomor_jurnal.clear();
+            loans::kirim_kartu_pinjaman(conn, saldo, a);
+        }
+    }
+    cair.catat(gl_cair, awal, QStringLiteral("Realisasi pinjaman"), false);
+    // The repayments' journal: cash in, each loan product's receivable down.
+    {
+        JurnalBulan angsur(buku);
+        db::Query q = conn.query(QStringLiteral(
+            "SELECT pelanggan.perkiraan, SUM(piutang.kredit) FROM piutang JOIN pelanggan ON pelanggan.kode = "
+            "piutang.kode_pelanggan GROUP BY pelanggan.perkiraan"));
+        while (q.next()) angsur.tambah(produk_akun(q.value(0).toString()), qint64(std::llround(q.value(1).toDouble() * 100)));
+        angsur.catat(nomor("GL", gl), u.akhir.addMonths(-1), QStringLiteral("Angsuran pinjaman"), true);
+    }
+    conn.execute(QStringLiteral("UPDATE hitung SET GL = 0, PN = 0, RN = 0"));
+    tx.commit();
+}
+
+namespace {
+
+// A posting run's journal total, or 0 when it wrote none.
+double jumlah_jurnal(db::Connection& conn, const QString& nomor) {
+    if (nomor.isEmpty()) return 0;
+    return conn.scalar(QStringLiteral("SELECT SUM(debet) FROM djurnal WHERE nomor = ?"), {nomor}).toDouble();
+}
+
+}  // namespace
+
+std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
+                                      const std::function<void(const LangkahTutup&)>& langkah) {
+    std::vector<LangkahTutup> out;
+    const auto jalan = [&](const QString& nama, const std::function<QString()>& kerja) {
+        QElapsedTimer t;
+        t.start();
+        LangkahTutup l;
+        l.nama = nama;
+        l.nomor_jurnal = kerja();
+        l.detik = double(t.nsecsElapsed()) / 1e9;
+        l.jumlah = jumlah_jurnal(conn, l.nomor_jurnal);
+        out.push_back(l);
+        if (langkah) langkah(l);
+    };
+    const QString pendapatan = QStringLiteral("04.100"), nama_pendapatan = QStringLiteral("Pendapatan Jasa Pinjaman");
+
+    for (const loans::MetodeJasa m : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif}) {
+        const loans::BentukJasa& b = loans::bentuk_jasa(m);
+        jalan(QStringLiteral("Jasa pinjaman ") + b.kode_metode, [&] {
+            loans::KriteriaBatch k;
+            k.tanggal = tanggal;
+            loans::hitung_jasa(conn, b, k);
+            loans::buat_daftar_jasa(conn, b, k);
+            loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
+            return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+                .nomor_jurnal;
+        });
+    }
+    jalan(QStringLiteral("Jasa rekening koran"), [&] {
+        const loans::RekapJasaRC r = loans::rekap_jasa_rc(conn);
+        return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+            .nomor_jurnal;
+    });
+    jalan(QStringLiteral("Simpanan wajib"), [&] {
+        const savings::BentukKolektif& b = savings::bentuk_kolektif(savings::Kolektif::Wajib);
+        savings::KriteriaKolektif k;
+        k.tanggal = tanggal;
+        savings::buat_daftar_kolektif(conn, b, k);
+        savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
+        d.pilih_semua(true);
+        savings::simpan_rekap_kolektif(conn, b, d);
+        const auto h = savings::posting_kolektif(conn, b,
+                                         {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"),
+                                          QStringLiteral("Semua"), QStringLiteral("Simp Wajib")});
+        return h.nomor_jurnal;
+    });
+    jalan(QStringLiteral("Jasa simpanan"), [&] {
+        const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, std::nullopt);
+        const posting::SetelanBunga& s = r.setelan;
+        return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
+                                                      QStringLiteral("Biaya Jasa Simpanan"), s.pajak, s.namapajak,
+                                                      s.noperpajak, s.naperpajak})
+            .nomor_jurnal;
+    });
+    jalan(QStringLiteral("Jasa simpanan berjangka"), [&] {
+        posting::hitung_bunga_berjangka(conn);
+        return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
+                                                        QStringLiteral("Biaya Jasa Simpanan Berjangka")})
+            .nomor_jurnal;
+    });
+    jalan(QStringLiteral("Potongan simpanan"), [&] {
+        posting::rekap_potongan_simpanan(conn, 2500, std::nullopt);
+        posting::MasukanPotongan m;
+        m.jumlah = 2500;
+        m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
+        m.perkiraan = QStringLiteral("04.200");
+        m.deskripsi = QStringLiteral("Pendapatan Administrasi");
+        m.tanggal = tanggal;
+        return posting::posting_potongan_simpanan(conn, m).nomor_jurnal;
+    });
+    jalan(QStringLiteral("Saldo minimum"), [&] {
+        posting::posting_saldo_minimum(conn, tanggal);
+        return QString();
+    });
+    const ledger::report::Parameter bulan{{QStringLiteral("bulan"), QString::number(tanggal.month())},
+                                          {QStringLiteral("tahun"), QString::number(tanggal.year())}};
+    jalan(QStringLiteral("Neraca percobaan"), [&] {
+        reports::data_DataReport21(conn, bulan);
+        return QString();
+    });
+    jalan(QStringLiteral("Neraca"), [&] {
+        reports::data_DataReport6(conn, bulan);
+        return QString();
+    });
+    return out;
+}
+
+QStringList periksa_buku(db::Connection& conn) {
+    QStringList salah;
+    const auto daftar = [&](const QString& judul, const QString& sql) {
+        db::Query q = conn.query(sql);
+        while (q.next()) salah << judul + QStringLiteral(" ") + q.value(0).toString();
+    };
+    daftar(QStringLiteral("journal not balanced:"),
+           QStringLiteral("SELECT nomor FROM djurnal GROUP BY nomor HAVING ABS(SUM(debet) - SUM(kredit)) > 0.005"));
+    // The result account's balance also carries every profit-and-loss line.
+    const QString rl = QStringLiteral("(SELECT perkiraan FROM penghubung WHERE kode = 'rl')");
+    daftar(QStringLiteral("running totals differ from the lines:"),
+           QStringLiteral("SELECT coa.perkiraan FROM coa LEFT JOIN (SELECT perkiraan, SUM(debet) AS d, SUM(kredit) AS k "
+                          "FROM djurnal GROUP BY perkiraan) j ON j.perkiraan = coa.perkiraan WHERE coa.tingkat = 'D' "
+                          "AND coa.perkiraan <> %1 AND (ABS(coa.debet1 - COALESCE(j.d, 0)) > 0.005 OR "
+                          "ABS(coa.kredit1 - COALESCE(j.k, 0)) > 0.005)")
+               .arg(rl));
+    daftar(QStringLiteral("the result account differs from its lines and the profit and loss:"),
+           QStringLiteral("SELECT perkiraan FROM coa WHERE perkiraan = %1 AND ABS(saldo1 - (SELECT "
+                          "COALESCE(SUM(djurnal.kredit - djurnal.debet), 0) FROM djurnal JOIN coa c ON c.perkiraan = "
+                          "djurnal.perkiraan AND c.tingkat = 'D' WHERE djurnal.perkiraan = %1 OR c.grup IN "
+                          "('PENDAPATAN', 'HPP', 'BIAYA', 'PENDAPATAN LAIN', 'BIAYA LAIN', 'PAJAK'))) > 0.005")
+               .arg(rl));
+    daftar(QStringLiteral("savings balance differs from its card:"),
+           QStringLiteral("SELECT pemasok.kode FROM pemasok LEFT JOIN (SELECT kode_pemasok, SUM(kredit) - SUM(debet) AS s "
+                          "FROM hutang WHERE Status = 'b' GROUP BY kode_pemasok) h ON h.kode_pemasok = pemasok.kode "
+                          "WHERE ABS(COALESCE(pemasok.tabungan, 0) - COALESCE(h.s, 0)) > 0.005"));
+    daftar(QStringLiteral("loan balance differs from its card:"),
+           QStringLiteral("SELECT pelanggan.kode FROM pelanggan LEFT JOIN (SELECT kode_pelanggan, SUM(debet) - "
+                          "SUM(kredit) AS s FROM piutang WHERE Status = 'b' GROUP BY kode_pelanggan) p ON "
+                          "p.kode_pelanggan = pelanggan.kode WHERE ABS(COALESCE(pelanggan.pinjaman, 0) - "
+                          "COALESCE(p.s, 0)) > 0.005"));
+    return salah;
+}
+
+}  // namespace test

@@ -1,0 +1,53 @@
+// A whole cooperative for the month-end close, of any size and the same every
+// time for one seed: members, savings of every kind, time deposits, loans of
+// every interest method, and a year of history written through the program's
+// own card writers and journal posting; then the close itself, every monthly
+// run in the order a cooperative runs them, and the ledger checks that must
+// hold before and after it. Shared by the close's test and its benchmark.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace test {
+
+struct UkuranKoperasi {
+    int anggota = 1000;
+    unsigned benih = 1;
+    QDate akhir = QDate(2024, 3, 31);  // the month the close closes; the history is the year before it
+};
+
+// Writes the cooperative into an open database that holds the schema and its
+// fixed rows and nothing else, in one transaction.
+void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u);
+
+// One run of the close: its name, the journal it wrote and that journal's
+// debit total (empty when the run found nothing), and its time.
+struct LangkahTutup {
+    QString nama;
+    QString nomor_jurnal;
+    double jumlah = 0;
+    double detik = 0;
+};
+
+// The month's close on `tanggal`, the last day of the month: the loan interest
+// of each method and of the revolving loans, the savings interest, the
+// mandatory savings, the time-deposit interest, the deductions on voluntary
+// savings, the minimum-balance reset, then the trial balance and the balance
+// sheet of the month. `langkah` hears each run as it ends.
+std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
+                                      const std::function<void(const LangkahTutup&)>& langkah = {});
+
+// What the books must always satisfy: every journal balanced, every detail
+// account's running totals equal to its lines, every savings and loan balance
+// equal to its card lines. Each fault found, named; empty when they hold.
+QStringList periksa_buku(db::Connection& conn);
+
+}  // namespace test
