@@ -1,6 +1,6 @@
 // The transaction lists of one user and of a user, a code and an officer over
-// one month, on 1,000,000 savings card lines and 1,000,000 loan card lines
-// over five years (ten users, four codes, twenty officers): the list as its
+// one month, on 1,000,000 savings card lines over five years (ten users, four
+// codes, twenty officers; the loan lines take no part in these reads): the list as its
 // OK button builds it (the user looked up, the query, every page laid out, in
 // the handler's transaction), beside the same reads through the bare C API
 // with each cell's text made as the detail line shows it and the sums.
@@ -41,19 +41,15 @@ void siapkan(const QString& path) {
         }
         bare::Statement akun(db.handle(), "INSERT INTO pemasok (kode, nama, kontak, jenis, status2, tabungan) "
                                           "VALUES (?, ?, ?, 't', 'a', 0)");
-        bare::Statement pinjam(db.handle(), "INSERT INTO pelanggan (kode, nama, nama_sales, status2) VALUES (?, ?, ?, 'a')");
         char kode[16], avalis[16];
         for (int i = 0; i < kRekening; ++i) {
             std::snprintf(kode, sizeof kode, "01.%05d", i);
             std::snprintf(nama, sizeof nama, "Penabung %d", i);
             std::snprintf(avalis, sizeof avalis, "Avalis %d", i % kAvalis);
             akun.text(1, kode).text(2, nama).text(3, avalis).run();
-            pinjam.text(1, kode).text(2, nama).text(3, avalis).run();
         }
         bare::Statement simpan(db.handle(), "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, "
                                             "keterangan, debet, kredit, sisa) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        bare::Statement kartu(db.handle(), "INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, "
-                                           "keterangan, debet, kredit, pokok, bunga) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         const QDate awal(2020, 1, 1);
         const int hari = int(awal.daysTo(QDate(2024, 12, 31))) + 1;
         char nomor[24];
@@ -61,7 +57,7 @@ void siapkan(const QString& path) {
             const QDate t = awal.addDays(int((long long)i * hari / kBaris));
             const std::string tanggal = t.toString(Qt::ISODate).toStdString();
             const std::string mmyy = t.toString(QStringLiteral("MMyy")).toStdString();
-            const int u = i % kUser + 1, r = (i * 7919) % kRekening;
+            const int u = i % kUser + 1, r = int((long long)i * 7919 % kRekening);
             std::snprintf(kode, sizeof kode, "01.%05d", r);
             std::snprintf(nama, sizeof nama, "Penabung %d", r);
             const bool setor = i % 4 != 1;
@@ -69,11 +65,6 @@ void siapkan(const QString& path) {
             simpan.text(1, nomor).text(2, tanggal.c_str()).text(3, kode).text(4, nama).text(5, kKode[i % 4]);
             simpan.real(6, setor ? 0 : 25000 + i % 100).real(7, setor ? 50000 + i % 1000 : 0).real(8, 1000000 + i % 5000);
             simpan.run();
-            std::snprintf(nomor, sizeof nomor, "RN%s%02d%05d", mmyy.c_str(), u, i % 100000);
-            kartu.text(1, nomor).text(2, tanggal.c_str()).text(3, kode).text(4, nama);
-            kartu.text(5, i % 4 ? "Angsuran Pinjaman" : "Pencairan Pinjaman");
-            kartu.real(6, i % 4 ? 0 : 5000000).real(7, i % 4 ? 450000 : 0).real(8, i % 4 ? 400000 : 0).real(9, i % 4 ? 50000 : 0);
-            kartu.run();
         }
     }
     db.exec("COMMIT");
@@ -106,7 +97,7 @@ void rUserT2(benchmark::State& state) {
     ledger::report::Parameter p = periode();
     p.insert(QLatin1String(reports::kUser), QStringLiteral("KASIR3"));
     p.insert(QLatin1String(reports::kKodeSandi), QStringLiteral("Setoran Tunai"));
-    p.insert(QLatin1String(reports::kAvalis), QStringLiteral("Avalis 7"));
+    p.insert(QLatin1String(reports::kAvalis), QStringLiteral("Avalis 8"));
     jalankan(state, "rUserT2", p, g_baris_kriteria);
 }
 BENCHMARK(rUserT2)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -125,7 +116,7 @@ void lantai(benchmark::State& state, const char* sql, bool kriteria, long long b
         if (user.row()) pola = "______" + user.string(0) + "_____";
         user.reset();
         q.text(1, "2024-03-01").text(2, "2024-04-01").text(3, pola.c_str());
-        if (kriteria) q.text(4, "Setoran Tunai").text(5, "Avalis 7");
+        if (kriteria) q.text(4, "Setoran Tunai").text(5, "Avalis 8");
         std::vector<QString> teks;
         long long jumlah = 0, sisa = 0, n = 0;
         while (q.row()) {
