@@ -39,7 +39,7 @@ void siapkan(const QString& path) {
             // Codes out of insertion order, so the sort by code does real work.
             std::snprintf(kode, sizeof kode, "%s.%06d", deposito ? "02" : "01", (i * 7919) % (kAkun + kDeposito));
             std::snprintf(nama, sizeof nama, "Penabung %d", i);
-            std::snprintf(tanggal, sizeof tanggal, "%04d-%02d-%02d", 2023 + i % 3, i % 12 + 1, i % 28 + 1);
+            std::snprintf(tanggal, sizeof tanggal, "%04d-%02d-%02d", 2023 + i % 3, i / 3 % 12 + 1, i % 28 + 1);
             akun.text(1, kode).text(2, nama).text(3, deposito ? "d" : "t").text(4, i % 10 == 3 ? "pa" : "a");
             akun.real(5, i % 20 == 7 ? 0 : 100000.125 + i % 1000).text(6, tanggal).run();
         }
