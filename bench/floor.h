@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <type_traits>
 #include <cstdio>
@@ -64,6 +65,7 @@ public:
     }
     void reset() { sqlite3_reset(s_); }
     double number(int c) const { return sqlite3_column_double(s_, c); }
+    bool kosong(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
     long long integer(int c) const { return sqlite3_column_int64(s_, c); }
     std::string string(int c) const {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
@@ -95,6 +97,51 @@ public:
 
 private:
     sqlite3* h_;
+};
+
+// A report list's scratch rows for user '01': its earlier rows deleted, one
+// row per source row (three texts, the running number, nine amounts; T4 and
+// T5 empty), the cells its layout prints read back (`teks` texts first, then
+// `angka` amounts, in `sel`), in one transaction.
+class TempReport {
+public:
+    TempReport(Database& db, const std::string& sel, int teks, int angka)
+        : db_(db),
+          teks_(teks),
+          angka_(angka),
+          hapus_(db.handle(), "DELETE FROM temp_report WHERE user_id = '01'"),
+          tulis_(db.handle(), "INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, c2, c3, "
+                              "c4, c5) VALUES ('01', ?, ?, ?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          baca_(db.handle(), ("SELECT " + sel + " FROM temp_report WHERE user_id = '01' ORDER BY id").c_str()) {}
+
+    void mulai() {
+        db_.exec("BEGIN IMMEDIATE");
+        hapus_.run();
+        no_ = 0;
+    }
+    void tambah(const char* t1, const char* t2, const char* t3, const double (&angka)[9]) {
+        tulis_.text(1, t1).text(2, t2).text(3, t3).real(4, ++no_);
+        for (int a = 0; a < 9; ++a) tulis_.real(5 + a, angka[a]);
+        tulis_.run();
+    }
+    // The rows read back; the transaction ends.
+    size_t selesai() {
+        std::vector<std::pair<std::array<std::string, 5>, std::array<double, 15>>> rows;
+        while (baca_.row()) {
+            auto& r = rows.emplace_back();
+            for (int c = 0; c < teks_; ++c) r.first[size_t(c)] = baca_.string(c);
+            for (int c = 0; c < angka_; ++c) r.second[size_t(c)] = baca_.number(teks_ + c);
+        }
+        baca_.reset();
+        db_.exec("COMMIT");
+        return rows.size();
+    }
+
+private:
+    Database& db_;
+    int teks_, angka_;
+    Statement hapus_, tulis_, baca_;
+    int no_ = 0;
 };
 
 // The posting's writes: a header, its lines, and the changed running totals of

@@ -71,8 +71,11 @@ void tabel_jurnal(db::Schema& s) {
             {"saldo", Type::Real},
             {"valid", Type::Text, "'Belum'"}},
            // An account's lines by date; the statements' sums per account up
-           // to a day are read from this index alone.
-           {{"djurnal_nomor", {"nomor"}}, {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}}}});
+           // to a day are read from this index alone. The prints of a period
+           // (the daily journal, the recap) find its lines by their date.
+           {{"djurnal_nomor", {"nomor"}},
+            {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}},
+            {"djurnal_tanggal", {"tanggal"}}}});
     // In a consolidation database: which database sent each journal it
     // received, so that a send whose own commit was lost is known again.
     s.add({QStringLiteral("konsolidasi_masuk"),

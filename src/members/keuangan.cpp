@@ -23,6 +23,20 @@ bool lebih(double a, double b) { return sen(a) > sen(b); }
 
 }  // namespace
 
+PinjamanHitung baca_pinjaman_hitung(const db::Query& q, int awal) {
+    PinjamanHitung l;
+    l.pinjaman = q.value(awal).toDouble();
+    l.totalbunga = q.value(awal + 1).toDouble();
+    l.batas_kredit = q.value(awal + 2).toDouble();
+    l.bunga = q.value(awal + 3).toDouble();
+    l.waktu = q.value(awal + 4).toDouble();
+    l.keterangan = q.value(awal + 5).toString();
+    l.ke = q.value(awal + 6).toDouble();
+    l.tanggal = QDate::fromString(q.value(awal + 7).toString().left(10), Qt::ISODate);
+    l.tbunga = q.value(awal + 8).toDouble();
+    return l;
+}
+
 double angsuran_satu_pinjaman(const PinjamanHitung& p, Varian varian, bool bulatkan, const QDate& hari_ini) {
     const bool semua = varian == Varian::SemuaAnggota;
     const double r = p.bunga / 100, n = p.waktu, P = p.pinjaman, BK = p.batas_kredit;
@@ -139,9 +153,8 @@ std::vector<Ringkasan> baca_anggota(db::Connection& conn, const Pilihan& p) {
 void baca_pinjaman(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan>& anggota,
                    const std::unordered_map<qint64, size_t>& indeks) {
     QString sql = QStringLiteral(
-        "SELECT a.id, CASE WHEN l.kode_sales = 'TOKO' THEN 1 ELSE 0 END, l.pinjaman, l.totalbunga, l.batas_kredit, "
-        "l.bunga, l.waktu, l.keterangan, l.ke, l.tanggal, l.tbunga, l.shu, l.totalangsur "
-        "FROM pelanggan l JOIN anggota a ON a.NoAng = l.kota WHERE l.pinjaman > 0");
+        "SELECT a.id, CASE WHEN l.kode_sales = 'TOKO' THEN 1 ELSE 0 END, %1, l.shu, l.totalangsur "
+        "FROM pelanggan l JOIN anggota a ON a.NoAng = l.kota WHERE l.pinjaman > 0").arg(QLatin1String(kKolomPinjamanHitung));
     QVariantList params;
     if (p.satu) {
         sql += QStringLiteral(" AND a.id = ?");
@@ -158,17 +171,8 @@ void baca_pinjaman(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan
         const auto it = indeks.find(q.value(0).toLongLong());
         if (it == indeks.end()) continue;
         Ringkasan& r = anggota[it->second];
-        PinjamanHitung l;
+        PinjamanHitung l = baca_pinjaman_hitung(q, 2);
         l.barang = q.value(1).toInt() == 1;
-        l.pinjaman = q.value(2).toDouble();
-        l.totalbunga = q.value(3).toDouble();
-        l.batas_kredit = q.value(4).toDouble();
-        l.bunga = q.value(5).toDouble();
-        l.waktu = q.value(6).toDouble();
-        l.keterangan = q.value(7).toString();
-        l.ke = q.value(8).toDouble();
-        l.tanggal = QDate::fromString(q.value(9).toString().left(10), Qt::ISODate);
-        l.tbunga = q.value(10).toDouble();
         const double angsuran = angsuran_satu_pinjaman(l, p.varian(), p.bulatkan, p.hari_ini);
         const double pokok = l.pinjaman - l.totalbunga;
         (l.barang ? r.PinjBarang : r.pinjaman) += pokok;

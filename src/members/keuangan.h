@@ -23,6 +23,7 @@
 
 namespace db {
 class Connection;
+class Query;
 }
 
 namespace members {
@@ -45,6 +46,13 @@ struct PinjamanHitung {
     QDate tanggal;      // the loan's last movement
     bool barang = false;  // a goods loan (`kode_sales` 'TOKO')
 };
+
+// The loan columns the rule reads, in the order baca_pinjaman_hitung takes
+// them (the loan table as `l`).
+inline constexpr const char* kKolomPinjamanHitung =
+    "l.pinjaman, l.totalbunga, l.batas_kredit, l.bunga, l.waktu, l.keterangan, l.ke, l.tanggal, l.tbunga";
+// Those columns of the current row, from column `awal` on.
+PinjamanHitung baca_pinjaman_hitung(const db::Query& q, int awal);
 
 // The instalment of one loan per period. `bulatkan` raises it to the next
 // whole hundred (whole-register run only); `hari_ini` is the day revolving

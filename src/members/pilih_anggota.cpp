@@ -44,13 +44,19 @@ const QStringList kSelPin = {QStringLiteral("T1"), QStringLiteral("T2"), QString
                              QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("c5")};
 
 Data data_PinAnggota(db::Connection& conn, const Parameter& p) {
-    const QString NoAng = p.value(QStringLiteral("NoAng")).toString().trimmed();
+    return isi_PinAnggota(conn, PilihPinAnggota::Anggota, p.value(QStringLiteral("NoAng")).toString().trimmed());
+}
+
+}  // namespace
+
+Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& nilai) {
+    static const char* const kSyarat[] = {"kota = ? AND status2 = 'a'", "status2 = 'a'", "kontak = ? AND status2 = 'a'"};
+    const QString sql = QStringLiteral("SELECT kode, nama, tgl_registrasi, kode_sales, ke, waktu, batas_kredit, "
+                                       "pinjaman - totalbunga AS pokok, kota FROM pelanggan WHERE %1 ORDER BY kode")
+                            .arg(QLatin1String(kSyarat[int(pilih)]));
     TempReport temp(conn, kSelPin);
     temp.kosongkan();
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, tgl_registrasi, kode_sales, ke, waktu, batas_kredit, "
-                                       "pinjaman - totalbunga AS pokok, kota FROM pelanggan "
-                                       "WHERE kota = ? AND status2 = 'a' ORDER BY kode"),
-                        {NoAng});
+    auto q = conn.query(sql, pilih == PilihPinAnggota::Semua ? QVariantList{} : QVariantList{nilai});
     int no = 0;
     while (q.next()) {
         const QString ke = angka(q.number(QStringLiteral("ke")) - 1) + QStringLiteral(" / ") +
@@ -71,6 +77,8 @@ Data data_PinAnggota(db::Connection& conn, const Parameter& p) {
     }
     return out;
 }
+
+namespace {
 
 Data data_SimAnggota(db::Connection& conn, const Parameter& p) {
     return Data::dari_sql(conn,

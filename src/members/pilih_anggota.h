@@ -50,6 +50,12 @@ ledger::report::Laporan laporan_SimAnggota(db::Connection& conn, const QString& 
 // program's locale; a text that is no date as it stands.
 QString tanggal_pendek(const QVariant& iso);
 
+// The `PinAnggota` rows of the active loans of one member (`kota`), of every
+// member, or of one loan sector (`kontak`), by loan code, written into the
+// current user's `temp_report` rows and read back as the layout shows them.
+enum class PilihPinAnggota { Anggota, Semua, Sektor };
+ledger::report::Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& nilai = {});
+
 ledger::report::Layout layout_PinAnggota();
 ledger::report::Layout layout_SimAnggota();
 void daftar_laporan_pilih_anggota();

@@ -2,8 +2,8 @@
 
 #include "db/connection.h"
 #include "ledger/report/common.h"
-#include "reports/periode.h"
 
+#include <QDate>
 
 namespace reports {
 
@@ -11,10 +11,21 @@ using namespace ledger::report;
 
 namespace {
 
-// The page header all three share: name, title, period, pages and, between
-// rules, the column heads (added after by the caller at `y_judul`).
-constexpr int kYJudul = 1000;
-void kepala(Layout& l, const QString& judul) {
+QDate tanggal(const Parameter& p, const char* k) {
+    return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate);
+}
+
+}  // namespace
+
+// A date stored with a time of day still belongs to its day, so the end is
+// the next day's start.
+QVariantList batas_periode(const Parameter& p) {
+    const QDate awal = tanggal(p, "dari"), akhir = tanggal(p, "sampai");
+    if (!awal.isValid() || !akhir.isValid() || awal > akhir) return {QStringLiteral("1"), QStringLiteral("0")};
+    return {awal.toString(Qt::ISODate), akhir.addDays(1).toString(Qt::ISODate)};
+}
+
+int kepala_periode(Layout& l, const QString& judul, const QString& label_bank) {
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
     const auto kata = [&](const char* nama, const char* teks, int y) {
@@ -24,18 +35,41 @@ void kepala(Layout& l, const QString& judul) {
     ph.label(QStringLiteral("Label2"), {1656, 144, w - 3800, 225});
     kata("lblNamaLaporan", "Nama Laporan       :", 384);
     ph.label(QStringLiteral("Label3"), {1656, 384, 4000, 225}, judul);
-    kata("lblPeriode", "Periode                  :", 624);
-    ph.label(QStringLiteral("Label6"), {1656, 624, 1100, 225});
-    ph.label(QStringLiteral("Label7"), {2800, 624, 600, 225}, QStringLiteral("Sampai"));
-    ph.label(QStringLiteral("Label8"), {3450, 624, 1100, 225});
-    ph.label(QStringLiteral("lblHalaman"), {w - 2013, 144, 700, 225}, QStringLiteral("Halaman :"));
+    int y = 624;
+    if (!label_bank.isEmpty()) {
+        kata("lblNamaBank", "Nama Bank           :", y);
+        ph.label(label_bank, {1656, y, w - 3800, 225});
+        y += 240;
+    }
+    kata("lblPeriode", "Periode                  :", y);
+    ph.label(QStringLiteral("Label6"), {1656, y, 1100, 225});
+    ph.label(QStringLiteral("Label7"), {2800, y, 600, 225}, QStringLiteral("Sampai"));
+    ph.label(QStringLiteral("Label8"), {3450, y, 1100, 225});
+    ph.label(QStringLiteral("lblHalaman"), {w - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
     ph.label(QStringLiteral("lblHal"), {w - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
     ph.label(QStringLiteral("lblDari"), {w - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
     ph.label(QStringLiteral("lblJmlHal"), {w - 573, 144, 500, 225}, QStringLiteral("%P"));
-    ph.garis(QStringLiteral("lnAtas"), {0, kYJudul - 60, w, 0});
-    ph.garis(QStringLiteral("lnKepala"), {0, kYJudul + 285, w, 0});
-    ph.setTinggi(kYJudul + 345);
+    const int y_judul = y + 376;
+    ph.garis(QStringLiteral("lnAtas"), {0, y_judul - 60, w, 0});
+    ph.garis(QStringLiteral("lnKepala"), {0, y_judul + 285, w, 0});
+    ph.setTinggi(y_judul + 345);
+    return y_judul;
 }
+
+void pasang_periode(Layout& l, db::Connection& conn, const Parameter& p) {
+    pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
+    const auto teks = [&](const char* ketik, const char* iso) {
+        const QString t = p.value(QString::fromLatin1(ketik)).toString();
+        return !t.isEmpty() ? t : tanggal(p, iso).toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    l.set_teks(QStringLiteral("Label6"), teks("teks_dari", "dari"));
+    l.set_teks(QStringLiteral("Label8"), teks("teks_sampai", "sampai"));
+}
+
+namespace {
+
+// Where kepala_periode puts the column heads of a header without a bank line.
+constexpr int kYJudul = 1000;
 
 void judul(Bagian& ph, const char* nama, const char* teks, int x, int lebar, Rata rata) {
     ph.label(QString::fromLatin1(nama), {x, kYJudul, lebar, 225}, QString::fromLatin1(teks), rata).bold();
@@ -49,7 +83,7 @@ Layout layout_rjurnal() {
     Layout l(QStringLiteral("Laporan Jurnal Harian"));
     const int w = l.lebar_isi();
     const int xp = 72, xn = 1500, xd = w - 2 * kLebarUang - 100, xk = w - kLebarUang;
-    kepala(l, QStringLiteral("Laporan Jurnal Harian"));
+    kepala_periode(l, QStringLiteral("Laporan Jurnal Harian"));
     Bagian& ph = l.kepala_halaman();
     judul(ph, "lblPerkiraan", "No. Perkiraan", xp, 1350, Rata::Tengah);
     judul(ph, "lblNamaPerkiraan", "Nama Perkiraan", xn, xd - xn - 100, Rata::Tengah);
@@ -95,7 +129,7 @@ Layout layout_rjurnal() {
 Layout layout_rbbantu() {
     Layout l(QStringLiteral("Buku Bantu Perkiraan"));
     const int w = l.lebar_isi();
-    kepala(l, QStringLiteral("Laporan Buku Bantu"));
+    kepala_periode(l, QStringLiteral("Laporan Buku Bantu"));
     const int xt = 0, xn = 1000, xket = 2500, xr = 5100, xd = w - 2 * 1500 - 60, xk = w - 1500;
     Bagian& ph = l.kepala_halaman();
     judul(ph, "lblTanggal", "Tanggal", xt, 950, Rata::Tengah);
@@ -139,7 +173,7 @@ Layout layout_rbbantu() {
 Layout layout_rjurnal1() {
     Layout l(QStringLiteral("Rekap Jurnal Harian"));
     const int w = l.lebar_isi();
-    kepala(l, QStringLiteral("Laporan Rekap Jurnal"));
+    kepala_periode(l, QStringLiteral("Laporan Rekap Jurnal"));
     const int lb = 1600, xm = w - lb, xk = xm - lb - 60, xd = xk - lb - 60;
     Bagian& ph = l.kepala_halaman();
     judul(ph, "lblNo", "No", 72, 1300, Rata::Kiri);
@@ -198,9 +232,12 @@ Data data_rjurnal(db::Connection& conn, const Parameter& p) {
     return baris_berkepala(conn, p, QStringLiteral("substr(d.tanggal, 1, 10), d.nomor, h.keterangan, h.no_ref, d.id"));
 }
 
-// Accounts by number, each one's lines by date and journal.
+// Accounts by number, each one's lines by date and journal. The account is
+// sorted as an expression: walking the account index in its order would
+// fetch every line of the period out of place, where reading them by date
+// and sorting them is one pass.
 Data data_rbbantu(db::Connection& conn, const Parameter& p) {
-    return baris_berkepala(conn, p, QStringLiteral("d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id"));
+    return baris_berkepala(conn, p, QStringLiteral("d.perkiraan || '', d.deskripsi, d.tanggal, d.nomor, d.id"));
 }
 
 // Every line of the period, with or without its header, by account.

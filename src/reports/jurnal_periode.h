@@ -13,6 +13,19 @@
 
 namespace reports {
 
+// What the prints of a period share. The period's two bounds as a query's
+// bound values (the start, the day after the end); a period that is no
+// period (a bound missing, or the start after the end) finds nothing.
+QVariantList batas_periode(const ledger::report::Parameter& p);
+// The page header: "Nama" and `Label2`, "Nama Laporan" and the title,
+// "Nama Bank" and the label `label_bank` when named, "Periode", `Label6`,
+// "Sampai", `Label8`, the pages, and two rules around the column heads.
+// Returns the height the column heads go at.
+int kepala_periode(ledger::report::Layout& l, const QString& judul, const QString& label_bank = {});
+// The cooperative's name and the period as typed on the form, else the ISO
+// bounds shown as dates.
+void pasang_periode(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p);
+
 ledger::report::Data data_rjurnal(db::Connection& conn, const ledger::report::Parameter& p);
 ledger::report::Data data_rbbantu(db::Connection& conn, const ledger::report::Parameter& p);
 ledger::report::Data data_rjurnal1(db::Connection& conn, const ledger::report::Parameter& p);

@@ -15,7 +15,7 @@ Layout layout_depjatuhtem() {
     Layout l(QStringLiteral("Deposito Jatuh tempo"));
     Tabel t;
     t.jarak = 100;
-    t.y_judul = kepala_periode(l, QStringLiteral("Daftar Berjangka Jatuh Tempo"));
+    t.y_judul = kepala_daftar(l, QStringLiteral("Daftar Berjangka Jatuh Tempo"));
     t.y_jumlah = 90;
     t.kolom = {kolom_tabel("Tanggal", "jatuh_tempo", 1300, Rata::Tengah, kFormatTanggal),
                kolom_tabel("No. Rekening", "kode", 1600, Rata::Tengah), kolom_tabel("Penabung", "nama", 4300),
@@ -25,7 +25,7 @@ Layout layout_depjatuhtem() {
     rf.label(QStringLiteral("lblTotal"), {5200, 90, 1400, 225}, QStringLiteral("Total :"), Rata::Kanan).bold();
     tambah_tabel(l, t);
     l.kontrol(QStringLiteral("lblnama")).rata = Rata::Tengah;  // the head centred over its names
-    tutup_kepala_periode(l, t.y_judul);
+    tutup_kepala_daftar(l, t.y_judul);
     l.detail().setTinggi(240);
     l.kaki_halaman().setTinggi(0);
     rf.setTinggi(400);
@@ -37,14 +37,14 @@ Layout layout_simpaktif() {
     const int w = l.lebar_isi();
     Tabel t;
     t.jarak = 100;
-    t.y_judul = kepala_periode(l, QStringLiteral("Keaktifkan Simpanan Sukarela"), nullptr, true);
+    t.y_judul = kepala_daftar(l, QStringLiteral("Keaktifkan Simpanan Sukarela"), nullptr, true);
     t.kolom = {kolom_tabel("No. Rekening", "t1", 1500), kolom_tabel("Nama Penabung", "t2", 3700),
                kolom_tabel("Tanggal Transaksi Akhir", "t3", 2200, Rata::Tengah, kFormatTanggal),
                kolom_tabel("Saldo Akhir", "n2", 2200, Rata::Kanan, kFormatKurung)};
     tambah_tabel(l, t);
     l.kontrol(QStringLiteral("lblt2")).rata = Rata::Tengah;
     l.kontrol(QStringLiteral("lbln2")).rata = Rata::Tengah;
-    tutup_kepala_periode(l, t.y_judul);
+    tutup_kepala_daftar(l, t.y_judul);
     l.detail().setTinggi(240);
     l.kaki_halaman().garis(QStringLiteral("lnKaki"), {0, 30, w, 0});
     l.kaki_halaman().setTinggi(90);

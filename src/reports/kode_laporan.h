@@ -37,7 +37,7 @@ enum class Jenis {
 };
 
 // The rounding question asked before the code acts.
-enum class Pertanyaan { Tidak, Biasa, TagihanAnggota };
+enum class Pertanyaan { Tidak, Biasa, TagihanAnggota, PerAngsuran };
 
 // A list of a parameter form filled from one query's one column; `kosong`
 // is said (title "Pesan") when the query finds nothing, and the preparation
@@ -84,6 +84,10 @@ struct BarisKode {
     const char* nonaktif = "";  // controls disabled
     std::array<Teks, 4> teks{};
     std::array<Daftar, 3> daftar{};
+    // FLaporan7: the question its OK button asks each time it is clicked.
+    Pertanyaan tanya_ok = Pertanyaan::Tidak;
+    // Form: the form closes once its report is built, before the preview.
+    bool tutup = false;
 };
 
 // The 96 codes, by group.

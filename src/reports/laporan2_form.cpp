@@ -104,6 +104,7 @@ void Flaporan2::tampilkan(const BarisKode& b) {
                       {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
                       {QStringLiteral("teks_dari"), dari.toString(ui::kFormatTanggal)},
                       {QStringLiteral("teks_sampai"), sampai.toString(ui::kFormatTanggal)},
+                      {QStringLiteral("bank"), Combo2->currentText()},
                       {QStringLiteral("kode"), QString::fromLatin1(b.kode)},
                       {QLatin1String(kPilihan), Combo3->currentText()}};
     // No second press while the report computes.

@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "reports/hasil_usaha.h"
+#include "reports/hasil_usaha_form.h"
 #include "reports/laporan_form.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
@@ -71,6 +73,11 @@ Flaporan4::Flaporan4(QWidget* parent) : QWidget(parent) {
 }
 
 void Flaporan4::tampilkan(const QString& laporan) {
+    if (laporan_hasil_usaha(laporan)) {
+        tampil_hasil_usaha(this, P1, laporan,
+                           {{QStringLiteral("tanggal"), Text1->text()}, {QStringLiteral("dari"), Text2->text()}});
+        return;
+    }
     ui::JalanBatch jalan(this, P1);  // every button still while the statement is computed
     P1->show();
     ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {

@@ -1,5 +1,7 @@
 #include "reports/laporan7.h"
 
+#include "reports/langkah.h"
+
 #include "ledger/report/registry.h"
 
 #include <map>
@@ -33,6 +35,8 @@ std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Con
                                       {QLatin1String(kQuestion), question},
                                       {QStringLiteral("kode"), QString::fromLatin1(b.kode)}};
     if (const auto it = pembuat().find(nama); it != pembuat().end()) return it->second(conn, p, langkah);
+    // A registered list that writes its rows through isi_temp moves the same bar.
+    PasangLangkah pasang(langkah);
     return ledger::report::buat_laporan(nama, conn, p);
 }
 

@@ -95,6 +95,7 @@ std::optional<ledger::report::Laporan> FLaporan7::laporan(const QString& nama) {
 }
 
 void FLaporan7::tampilkan(const BarisKode& b) {
+    if (b.tanya_ok != Pertanyaan::Tidak) question_ = tanya_pembulatan(b.tanya_ok);
     ledger::report::jalankan_laporan(*b.gagal ? QString::fromUtf8(b.gagal) : ui::kPesanTakTerduga,
                                      [&](db::Connection& conn) {
                                          // Lists written row by row move the bar and keep the window painted.
@@ -106,7 +107,13 @@ void FLaporan7::tampilkan(const BarisKode& b) {
                                          };
                                          auto lap = buat_laporan7(b, conn, pilihan(b), question_, langkah);
                                          P1->hide();
-                                         if (lap) ledger::report::pratinjau(std::move(*lap), this);
+                                         if (!lap) return;
+                                         QWidget* induk = this;
+                                         if (b.tutup) {
+                                             induk = window() == this ? nullptr : window();
+                                             close();
+                                         }
+                                         ledger::report::pratinjau(std::move(*lap), induk);
                                      });
     P1->hide();
 }

@@ -4,6 +4,8 @@
 #include "core/database.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "reports/hasil_usaha.h"
+#include "reports/hasil_usaha_form.h"
 #include "reports/laporan4_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca_periode.h"
@@ -98,6 +100,16 @@ FLaporan9::FLaporan9(QWidget* parent) : QWidget(parent) {
 }
 
 void FLaporan9::tampilkan(const QString& laporan) {
+    if (laporan_hasil_usaha(laporan)) {
+        tampil_hasil_usaha(this, P1, laporan,
+                           {{QStringLiteral("bulan1"), Combo1->currentText()},
+                            {QStringLiteral("tahun1"), Combo2->currentText()},
+                            {QStringLiteral("bulan2"), Combo3->currentText()},
+                            {QStringLiteral("tahun2"), Combo4->currentText()},
+                            {QStringLiteral("tanggal1"), Text1->text()},
+                            {QStringLiteral("tanggal2"), Text2->text()}});
+        return;
+    }
     ui::JalanBatch jalan(this, P1);  // every button still while the statement is computed
     P1->show();
     ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {

@@ -5,6 +5,8 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "reports/kode_laporan.h"
+#include "reports/hasil_usaha.h"
+#include "reports/hasil_usaha_form.h"
 #include "reports/saldo.h"
 #include "ui/entry.h"
 #include "ui/jalan_batch.h"
@@ -107,6 +109,11 @@ Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
 }
 
 void Flaporan::tampilkan(const QString& laporan) {
+    if (laporan_hasil_usaha(laporan)) {
+        tampil_hasil_usaha(this, P1, laporan,
+                           {{QStringLiteral("bulan"), Combo1->currentText()}, {QStringLiteral("tahun"), Combo2->currentText()}});
+        return;
+    }
     ui::JalanBatch jalan(this, P1);  // every button still while the statement is computed
     P1->show();
     ui::jalankan(this, QString::fromLatin1(ledger::report::kGagal1), [&] {

@@ -8,17 +8,20 @@
 #include "reports/bbantu.h"
 #include "reports/buku_besar.h"
 #include "reports/daftar_register.h"
+#include "reports/hasil_usaha.h"
 #include "reports/bbantu_form.h"
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
 #include "reports/katalog_form.h"
 #include "reports/keaktifan.h"
 #include "reports/laporan12_form.h"
+#include "reports/keuangan_anggota.h"
 #include "reports/laporan2_form.h"
 #include "reports/laporan4_form.h"
 #include "reports/laporan5_form.h"
 #include "reports/laporan7_form.h"
 #include "reports/laporan9_form.h"
+#include "reports/mutasi_kasbank.h"
 #include "reports/laporan10_form.h"
 #include "reports/laporan_form.h"
 #include "reports/neraca.h"
@@ -26,8 +29,11 @@
 #include "reports/neraca_lajur.h"
 #include "reports/neraca_periode.h"
 #include "reports/peminjam_jenis.h"
+#include "reports/potongan_rutin.h"
+#include "reports/saldo_rekening.h"
 #include "reports/tagihan_pinjaman.h"
 #include "reports/transaksi_user.h"
+#include "reports/tagihan_wajib.h"
 #include "reports/tables.h"
 #include "reports/tunggakan.h"
 #include "ui/forms.h"
@@ -53,6 +59,12 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_jurnal_periode();
     daftar_laporan_transaksi_user();
     daftar_laporan_keaktifan();
+    daftar_laporan_mutasi_kasbank();
+    daftar_laporan_keuangan_anggota();
+    daftar_laporan_saldo_rekening();
+    daftar_laporan_tagihan_wajib();
+    daftar_laporan_hasil_usaha();
+    daftar_laporan_potongan_rutin();
     daftar_laporan_tunggakan();
     ui::forms().add(QStringLiteral("Flaporan"), [] { return new Flaporan; });
     ui::forms().add(QStringLiteral("Flaporan2"), [] { return new Flaporan2; });

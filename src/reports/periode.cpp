@@ -25,12 +25,6 @@ QDate tanggal_parameter(const Parameter& p, const char* kunci) {
     return QDate::fromString(p.value(QString::fromLatin1(kunci)).toString().left(10), Qt::ISODate);
 }
 
-QVariantList batas_periode(const Parameter& p) {
-    const QDate awal = tanggal_parameter(p, "dari"), akhir = tanggal_parameter(p, "sampai");
-    if (!awal.isValid() || !akhir.isValid() || awal > akhir) return {QStringLiteral("1"), QStringLiteral("0")};
-    return {awal.toString(Qt::ISODate), akhir.addDays(1).toString(Qt::ISODate)};
-}
-
 namespace {
 
 QString teks_tanggal(const Parameter& p, const char* ketik, const char* iso) {
@@ -56,7 +50,7 @@ QString padded(const char* kata, int blank) {
 QString teks_dari(const Parameter& p) { return teks_tanggal(p, "teks_dari", "dari"); }
 QString teks_sampai(const Parameter& p) { return teks_tanggal(p, "teks_sampai", "sampai"); }
 
-int kepala_periode(Layout& l, const QString& judul, const char* kata, bool satu_label) {
+int kepala_daftar(Layout& l, const QString& judul, const char* kata, bool satu_label) {
     int blank_orang = 0, tambah = 0;
     for (const Kata& k : kKataOrang)
         if (kata && std::strcmp(kata, k.kata) == 0) blank_orang = k.blank;
@@ -95,15 +89,9 @@ int kepala_periode(Layout& l, const QString& judul, const char* kata, bool satu_
     return y;
 }
 
-void tutup_kepala_periode(Layout& l, int y) {
+void tutup_kepala_daftar(Layout& l, int y) {
     l.kepala_halaman().garis(QStringLiteral("lnKepala"), {0, y + 285, l.lebar_isi(), 0});
     l.kepala_halaman().setTinggi(y + 345);
-}
-
-void pasang_periode(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
-    l.set_teks(QStringLiteral("Label6"), teks_dari(p));
-    l.set_teks(QStringLiteral("Label8"), teks_sampai(p));
 }
 
 Kolom kolom_tabel(const char* judul, const char* field, int lebar, Rata rata, const char* format, bool jumlah) {

@@ -1,6 +1,7 @@
-// What the lists of a range of days share (the forms `Flaporan2` and
-// `FLaporan12`): the period as bound values, its texts on the page, the page
-// header with the period, and the list that says there is nothing to show.
+// What the lists of a range of days share besides jurnal_periode.h (the forms
+// `Flaporan2` and `FLaporan12`): the period's texts, the page header with a
+// person line, a table's column, and the list that says there is nothing to
+// show.
 // Parameters "dari" and "sampai" (ISO dates, both days included),
 // "teks_dari" and "teks_sampai" (the period as the form shows it).
 //
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "ledger/report/registry.h"
+#include "reports/jurnal_periode.h"  // batas_periode, pasang_periode
 
 #include <QDate>
 
@@ -20,11 +22,6 @@ ledger::report::Parameter parameter_periode(const QDate& dari, const QDate& samp
 // The date under parameter `kunci` (ISO); invalid when missing.
 QDate tanggal_parameter(const ledger::report::Parameter& p, const char* kunci);
 
-// The first day and the day after the last, as a query's two bound values: a
-// date stored with a time of day still belongs to its day. A period that is
-// no period (a bound missing, or the start after the end) finds nothing.
-QVariantList batas_periode(const ledger::report::Parameter& p);
-
 // The period's texts as typed on the form, else the ISO bounds as dates.
 QString teks_dari(const ledger::report::Parameter& p);
 QString teks_sampai(const ledger::report::Parameter& p);
@@ -34,13 +31,10 @@ QString teks_sampai(const ledger::report::Parameter& p);
 // "Periode" with `Label6`, "Sampai" and `Label8` (or `Label7` alone when
 // `satu_label`), "Halaman :" page "dari" pages. Returns the top of the column
 // heads, between the rules the caller's table goes.
-int kepala_periode(ledger::report::Layout& l, const QString& judul, const char* kata = nullptr,
-                   bool satu_label = false);
+int kepala_daftar(ledger::report::Layout& l, const QString& judul, const char* kata = nullptr,
+                  bool satu_label = false);
 // Closes the page header under heads at `y`: the rule below them and the height.
-void tutup_kepala_periode(ledger::report::Layout& l, int y);
-
-// `Label2` the cooperative's name, `Label6` and `Label8` the period's texts.
-void pasang_periode(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p);
+void tutup_kepala_daftar(ledger::report::Layout& l, int y);
 
 // A column of a list's table: heading and field at one width and alignment,
 // a format, a sum in the report footer when `jumlah` (with the rule

@@ -31,12 +31,12 @@ Layout layout_daftar(const char* caption, const char* judul, const char* kata, s
     Tabel t;
     t.kolom = std::move(kolom);
     t.jarak = 60;
-    t.y_judul = kepala_periode(l, QString::fromLatin1(judul), kata);
+    t.y_judul = kepala_daftar(l, QString::fromLatin1(judul), kata);
     t.y_jumlah = 90;
     Bagian& rf = l.kaki_laporan();
     rf.label(QStringLiteral("lblTotal"), {72, 90, 1200, 225}, QStringLiteral("Total")).bold();
     tambah_tabel(l, t);
-    tutup_kepala_periode(l, t.y_judul);
+    tutup_kepala_daftar(l, t.y_judul);
     l.detail().setTinggi(240);
     l.kaki_halaman().setTinggi(0);
     tambah_tanda_tangan(rf, 480, l.lebar_isi());

@@ -39,6 +39,34 @@ TEST(Terbilang, CapitalsEndWithCurrencyWord) {
     EXPECT_EQ(core::terbilang(1e13, Gaya::Kapital), "Melebihi batas maksimum !RUPIAH");
 }
 
+TEST(Terbilang, CapitalsOfTheDeductionSlip) {
+    const struct {
+        double amount;
+        const char* words;
+    } cases[] = {
+        {1000, "SERIBU RUPIAH"},  // "SE" joins the thousands word only
+        {1001000, "SATU JUTA SERIBU RUPIAH"},
+        {1000000, "SATU JUTA RUPIAH"},
+        {1000000000, "SATU MILYAR RUPIAH"},
+        {101000, "SERATUS SATU RIBU RUPIAH"},
+        {11010, "SEBELAS RIBU SEPULUH RUPIAH"},
+        {115, "SERATUS LIMA BELAS RUPIAH"},
+        {2500000, "DUA JUTA LIMA RATUS RIBU RUPIAH"},
+        {0, "RUPIAH"},
+        {999999999999, "SEMBILAN RATUS SEMBILAN PULUH SEMBILAN MILYAR SEMBILAN RATUS SEMBILAN PULUH SEMBILAN JUTA "
+                       "SEMBILAN RATUS SEMBILAN PULUH SEMBILAN RIBU SEMBILAN RATUS SEMBILAN PULUH SEMBILAN RUPIAH"},
+        {1000000000000, "Melebihi batas maksimum !RUPIAH"},
+        // The sign and the decimals count towards the thirteen characters.
+        {99999999999.5, "Melebihi batas maksimum !RUPIAH"},
+        {-99999999999.0, "SEMBILAN PULUH SEMBILAN MILYAR SEMBILAN RATUS SEMBILAN PULUH SEMBILAN JUTA SEMBILAN RATUS "
+                         "SEMBILAN PULUH SEMBILAN RIBU SEMBILAN RATUS SEMBILAN PULUH SEMBILAN RUPIAH"},
+        {-999999999999.0, "Melebihi batas maksimum !RUPIAH"},
+        {9999999.25, "SEMBILAN JUTA SEMBILAN RATUS SEMBILAN PULUH SEMBILAN RIBU SEMBILAN RATUS SEMBILAN PULUH "
+                     "SEMBILAN RUPIAH"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::terbilang(c.amount, Gaya::Kapital), QString(c.words)) << c.amount;
+}
+
 TEST(BulatkanRatusan, RaisesToNextHundredByTheRoundedWholePart) {
     const struct {
         double in, out;

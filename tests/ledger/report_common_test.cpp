@@ -243,6 +243,11 @@ protected:
                        "'a', 75250, 'BPKB Motor', 'B 1234 XY / Dewi Lestari'), "
                        "('08.0004', 'Dewi Lestari', 'X-0008', '2022-01-10', 1000000, 1.5, 0, 0, 12, 'f', 'ta', 0, "
                        "'Sertifikat', 'SHM 77 / Dewi Lestari')");
+        // For the balance lists: a person in charge, a deposit's balance, an officer.
+        conn().execute("UPDATE pemasok SET kontak = 'Budi' WHERE kode = '08.0001'");
+        conn().execute("UPDATE pemasok SET tabungan = 12000000, batas_kredit = 12000000, waktu = 12 "
+                       "WHERE kode = '02.0002'");
+        conn().execute("UPDATE pelanggan SET nama_sales = 'Budi' WHERE kode = '08.0003'");
         conn().execute("INSERT INTO jaminan (kode_pinjaman, s_barang, s_keterangan) VALUES "
                        "('08.0003', 'BELUM DIAMBIL', NULL), ('08.0004', 'TELAH DIAMBIL', 'Diambil sendiri')");
     }

@@ -8,6 +8,7 @@
 #include "reports/saldo.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/rekaman.h"
 #include "savings/pratinjau.h"
 #include "ui/forms.h"
 
@@ -46,23 +47,9 @@ protected:
         conn().execute("DELETE FROM hjurnal WHERE nomor = 'J3'");
     }
     static Parameter maret() { return {{"dari", "2024-03-01"}, {"sampai", "2024-03-31"}}; }
-    // Each row's named cells joined by blanks.
-    static QStringList baris(const Data& d, const QStringList& kolom) {
-        QStringList out;
-        for (int r = 0; r < d.baris(); ++r) {
-            QStringList sel;
-            for (const QString& k : kolom) sel << d.nilai(r, d.indeks(k)).toString();
-            out << sel.join(' ');
-        }
-        return out;
-    }
-    // The texts of the named controls over every page, in drawing order.
+    static QStringList baris(const Data& d, const QStringList& kolom) { return test::sel_data(d, kolom); }
     static QStringList teks(const ledger::report::Rekaman& r, const QStringList& nama) {
-        QStringList out;
-        for (const auto& h : r.halaman)
-            for (const auto& b : h)
-                if (nama.contains(b.nama)) out << b.nama + '=' + b.teks;
-        return out;
+        return test::teks_bernama(r, nama);
     }
     ledger::report::Rekaman rekam(const char* laporan, const Parameter& p) {
         return ledger::report::buat_laporan(laporan, conn(), p).rekam();

@@ -90,6 +90,8 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"a4", "Flaporan2", "jurnal"},          {"a5", "Flaporan2", "Bbantu"},
         {"a13", "Flaporan2", "Command9"},       {"g5", "Flaporan2", "bgmasuk"},
         {"g6", "Flaporan2", "bgkeluar"},        {"g7", "Flaporan2", "bgcair"},
+        {"g1", "Flaporan2", "cmdkmasuk"},       {"g2", "Flaporan2", "cmdkkeluar"},
+        {"g3", "Flaporan2", "bmasuk"},          {"g4", "Flaporan2", "bkeluar"},
         {"d3", "Dpelanggan2", "Command6"},      {"e4", "Danggota2", "CmdPinAng"},
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
@@ -98,6 +100,15 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"d6", "Flaporan2", "Command6"},        {"c91", "FLaporan12", "Command3"},
         {"d7", "FLaporan12", "Command1"},
         {"c10", "Flaporan2", "Command10"},      {"c14", "Flaporan2", "Command13"},
+        {"e13", "FLaporan7", "Command10"},      {"e16", "FLaporan7", "Command12"},
+        {"e17", "FLaporan7", "Command13"},      {"c11", "FLaporan7", "Command6"},
+        {"c13", "FLaporan7", "Command9"},       {"d13", "FLaporan7", "Command5"},
+        {"e7", "FLaporan7", "Command3"},        {"e11", "FLaporan7", "Command7"},
+        {"e12", "FLaporan7", "Command8"},
+        {"a3", "Flaporan", "Command4"},         {"a10", "Flaporan", "btnrlsubgrup"},
+        {"a12", "Flaporan4", "brltahunan"},     {"a24", "Flaporan4", "brlharian"},
+        {"a19", "FLaporan9", "Command3"},       {"a22", "FLaporan9", "Command4"},
+        {"e21", "FLaporan7", "cmdrutin"},
         {"d15", "Flaporan2", "Command11"},      {"d20", "Flaporan2", "Command12"},
         {"d16", "FLaporan10", "Command1"},      {"d19", "FLaporan7", "cmdtunggakansektor"},
         {"e18", "FLaporan7", "Command14"},      {"e19", "FLaporan7", "btnshusektor"},
@@ -108,17 +119,22 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
     // A code whose report is built has its case here; those built at once
     // (and e9, which asks first) have theirs beside their builders: a7 in
     // neraca_grup_test.cpp, e8 and e9 in tagihan_pinjaman_test.cpp, the
-    // register lists in daftar_register_test.cpp.
+    // register lists in daftar_register_test.cpp, e22 and e23 in
+    // keuangan_anggota_test.cpp.
     for (const BarisKode& b : tabel_kode())
-        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera && !QByteArray("a7 e8 e9").split(' ').contains(b.kode))
+        if (b.jenis != Jenis::Belum && b.jenis != Jenis::Segera &&
+            !QByteArray("a7 e8 e9 e22 e23").split(' ').contains(b.kode))
             EXPECT_TRUE(std::any_of(std::begin(kasus), std::end(kasus),
                                     [&](const Kasus& k) { return qstrcmp(k.kode, b.kode) == 0; }))
                 << b.kode;
 
-    // c12 lists the persons in charge, e99 the savings sectors, e18 and e19 the member sectors.
-    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("kodepos", "PASAR").simpan();
+    // c12 lists the persons in charge, c13 the products, e7, e12 and e99 the
+    // savings sectors, e18, e19 and e21 the member sectors.
+    test::Penabung(conn(), "S-1").set("kontak", "Budi").set("produk", "WAJIB").set("kodepos", "PASAR").simpan();
     test::Anggota(conn(), "A-1").sektor("GURU").simpan();
-    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();  // d16, d19, d20
+    // d13, d16, d19, d20, e11
+    test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();
+    conn().execute("INSERT INTO bank (kode, nama) VALUES ('B1', 'Bank Satu')");  // g3 and g4 list the banks
     // c91 and d7 list the transaction codes of their kind and the officers.
     conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('ST01', 'Setoran Tunai', 'Tab/Dep'), "
                    "('AG01', 'Angsuran Pinjaman', 'Pinjaman')");
@@ -144,7 +160,11 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
 
     reports::Laporan* f = buka();
     // Not built yet: nothing happens, as for a code nobody knows.
-    EXPECT_EQ(f->jalankan("a3"), Hasil::Belum);
+    for (const BarisKode& b : reports::tabel_kode())
+        if (b.jenis == Jenis::Belum) {
+            EXPECT_EQ(f->jalankan(QString::fromLatin1(b.kode)), Hasil::Belum) << b.kode;
+            break;
+        }
     EXPECT_EQ(f->jalankan("A1"), Hasil::TidakDikenal);
     EXPECT_EQ(f->jalankan("a1 "), Hasil::TidakDikenal);
     EXPECT_EQ(ui::forms().existing("Flaporan"), nullptr);

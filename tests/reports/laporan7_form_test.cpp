@@ -236,12 +236,17 @@ TEST_F(Laporan7, OKPreviewsTheMethodListAndTheFormStaysForAnotherChoice) {
     EXPECT_EQ(f->laporan("Command1")->data().baris(), 0);
     EXPECT_EQ(f->Combo1->count(), 5);
 
-    // A code of the form whose report is not built: its button is there,
-    // the browser does nothing with it.
-    EXPECT_EQ(b->jalankan("d13"), Hasil::Belum);
-    EXPECT_TRUE(f->tombol.at("Command5")->isHidden());
-    EXPECT_EQ(label6("Command5"), "(not built)");
-    EXPECT_EQ(tampak(), (QStringList{"Command1", "Combo1"}));
+    // A code of the form whose report is not built, while one is left: its
+    // button is there, the browser does nothing with it.
+    for (const reports::BarisKode* k : reports::baris_form(QStringLiteral("FLaporan7")))
+        if (k->jenis == reports::Jenis::Belum) {
+            SCOPED_TRACE(k->kode);
+            EXPECT_EQ(b->jalankan(QString::fromLatin1(k->kode)), Hasil::Belum);
+            EXPECT_TRUE(f->tombol.at(QString::fromLatin1(k->tombol))->isHidden());
+            EXPECT_EQ(label6(k->tombol), "(not built)");
+            EXPECT_EQ(tampak(), (QStringList{"Command1", "Combo1"}));
+            break;
+        }
 }
 
 }  // namespace

@@ -222,7 +222,11 @@ private:
 
     void token(QString& t, const Halaman& page) {
         t.replace(QLatin1String("%p"), QString::number(H.size()));
-        t.replace(QLatin1String("%d"), core::hari_ini().toString(QStringLiteral("dd/MM/yyyy")));
+        if (t.contains(QLatin1String("%d"))) {
+            // Read once a report: a slip per member prints the date on every slip.
+            if (tanggal_.isNull()) tanggal_ = core::hari_ini().toString(QStringLiteral("dd/MM/yyyy"));
+            t.replace(QLatin1String("%d"), tanggal_);
+        }
         if (t.contains(QLatin1String("%P"))) total_.push_back({int(H.size()) - 1, int(page.isi.size())});
     }
 
@@ -233,6 +237,7 @@ private:
     std::vector<std::vector<int>> grup_;          // column indexes per group level
     std::vector<Jumlah> jumlah_;
     std::vector<std::pair<int, int>> total_;  // labels waiting for the page count
+    QString tanggal_;  // the print date, "%d"
     int y_ = 0, batas_ = 0, row_terakhir_ = -1;
     bool kosong_ = true;
 };
