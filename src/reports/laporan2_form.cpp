@@ -3,9 +3,11 @@
 #include "core/clock.h"
 #include "ledger/report/common.h"
 #include "reports/arus_kas.h"
+#include "reports/keaktifan.h"
 #include "reports/kode_laporan.h"
 #include "reports/laporan7.h"
 #include "reports/laporan_form.h"
+#include "reports/transaksi_user.h"
 #include "reports/tunggakan.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
@@ -35,6 +37,10 @@ const std::map<QString, Pembuat>& pembuat() {
     static const std::map<QString, Pembuat> m{
         {QStringLiteral("DataArusKas"), laporan_arus_kas},
         {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan},
+        {QStringLiteral("SETORAN"), laporan_SETORAN},
+        {QStringLiteral("rUserT"), laporan_rUserT},
+        {QStringLiteral("rUserP"), laporan_rUserP},
+        {QStringLiteral("depjatuhtem"), laporan_depjatuhtem},
         {QStringLiteral("tungflat"),
          [](db::Connection& conn, const Parameter& p) -> std::optional<Laporan> { return laporan_tunggakan(conn, p); }}};
     return m;

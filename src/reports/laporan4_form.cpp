@@ -61,17 +61,14 @@ Flaporan4::Flaporan4(QWidget* parent) : QWidget(parent) {
     isian->addWidget(DTPicker1, 1, 1);
     isian->addWidget(Text1, 1, 2);
 
-    auto* tempat = new QHBoxLayout;
-    tempat->addStretch();
-    tombol = tombol_laporan(this, tempat, objectName(), [this](const QString& laporan) { tampilkan(laporan); });
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
-    tempat->addWidget(Command2);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    BarisOk ok = baris_ok(this, [this](const QString& laporan) { tampilkan(laporan); });
+    tombol = std::move(ok.tombol);
+    Command2 = ok.keluar;
 
     auto* v = new QVBoxLayout(this);
     v->addLayout(isian);
     v->addWidget(P1);
-    v->addLayout(tempat);
+    v->addLayout(ok.tempat);
     ui::pasang_enter_tab(this);
 }
 

@@ -56,6 +56,17 @@ std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* temp
     return out;
 }
 
+BarisOk baris_ok(QWidget* form, const std::function<void(const QString& laporan)>& tampilkan) {
+    BarisOk b;
+    b.tempat = new QHBoxLayout;
+    b.tempat->addStretch();
+    b.tombol = tombol_laporan(form, b.tempat, form->objectName(), tampilkan);
+    b.keluar = ui::tombol(form, QStringLiteral("Command2"), QStringLiteral("Keluar"));
+    b.tempat->addWidget(b.keluar);
+    QObject::connect(b.keluar, &QPushButton::clicked, form, &QWidget::close);
+    return b;
+}
+
 Flaporan::Flaporan(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Flaporan"));
     setWindowTitle(QStringLiteral("Laporan"));

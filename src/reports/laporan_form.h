@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QBoxLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -28,6 +29,15 @@ std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* temp
 // The same, each button running `tampilkan` with its code's row.
 std::map<QString, QPushButton*> tombol_laporan(QWidget* parent, QBoxLayout* tempat, const QString& form,
                                               const std::function<void(const BarisKode& baris)>& tampilkan);
+
+// The foot of a report form: its OK buttons (tombol_laporan) at one place
+// after a stretch, then "Keluar" (`Command2`), which closes `form`.
+struct BarisOk {
+    QHBoxLayout* tempat;
+    std::map<QString, QPushButton*> tombol;
+    QPushButton* keluar;
+};
+BarisOk baris_ok(QWidget* form, const std::function<void(const QString& laporan)>& tampilkan);
 
 // The month items " 1" .. " 12" and the years of the last `jumlah_tahun`
 // years, each with a leading blank; today's month (with its blank) and year

@@ -13,6 +13,8 @@
 #include "reports/dsaldo_form.h"
 #include "reports/jurnal_periode.h"
 #include "reports/katalog_form.h"
+#include "reports/keaktifan.h"
+#include "reports/laporan12_form.h"
 #include "reports/keuangan_anggota.h"
 #include "reports/laporan2_form.h"
 #include "reports/laporan4_form.h"
@@ -30,6 +32,7 @@
 #include "reports/potongan_rutin.h"
 #include "reports/saldo_rekening.h"
 #include "reports/tagihan_pinjaman.h"
+#include "reports/transaksi_user.h"
 #include "reports/tagihan_wajib.h"
 #include "reports/tables.h"
 #include "reports/tunggakan.h"
@@ -54,6 +57,8 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_register();
     daftar_laporan_anggota();
     daftar_laporan_jurnal_periode();
+    daftar_laporan_transaksi_user();
+    daftar_laporan_keaktifan();
     daftar_laporan_mutasi_kasbank();
     daftar_laporan_keuangan_anggota();
     daftar_laporan_saldo_rekening();
@@ -67,6 +72,7 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Flaporan4"), [] { return new Flaporan4; });
     ui::forms().add(QStringLiteral("FLaporan7"), [] { return new FLaporan7; });
     ui::forms().add(QStringLiteral("FLaporan9"), [] { return new FLaporan9; });
+    ui::forms().add(QStringLiteral("FLaporan12"), [] { return new FLaporan12; });
     ui::forms().add(QStringLiteral("FLaporan10"), [] { return new FLaporan10; });
     ui::forms().add(QStringLiteral("Bbantu"), [] { return new Bbantu; });
     ui::forms().add(QStringLiteral("DSaldo"), [] { return new DSaldo; });

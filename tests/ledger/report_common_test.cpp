@@ -217,6 +217,8 @@ protected:
                        "kredit, sisa, Status) VALUES (1, 'PN03240100001', '2024-03-14', '01.0001', 'Siti Aminah', "
                        "'BKT-77', 'SETORAN TUNAI', 0, 1500000, 1500000, 'b'), (2, 'PN03240100002', '2024-03-15', "
                        "'01.0001', 'Siti Aminah', '-', 'PENARIKAN TUNAI', 250000.5, 0, 1249999.5, 'h')");
+        // A voluntary account with a balance and no line, for the activity list.
+        conn().execute("UPDATE pemasok SET tabungan = 80000.255 WHERE kode = '01.0003'");
         // Two loan card lines of a sample loan, the second one reversed.
         conn().execute("INSERT INTO piutang (id, nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, ke, debet, "
                        "kredit, sisa, Status) VALUES (1, 'RN03240100001', '2024-01-05', '01.0001', 'Siti Aminah', "

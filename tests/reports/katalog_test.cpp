@@ -96,6 +96,10 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         {"e5", "Danggota2", "CmdSimAng"},       {"d9", "FLaporan7", "Command1"},
         {"a14", "Flaporan", "Command6"},        {"a23", "Flaporan4", "bneracaharian"},
         {"a18", "FLaporan9", "Command1"},       {"c12", "FLaporan8", "Command1"},
+        {"c8", "Flaporan2", "Command4"},        {"c9", "Flaporan2", "Command5"},
+        {"d6", "Flaporan2", "Command6"},        {"c91", "FLaporan12", "Command3"},
+        {"d7", "FLaporan12", "Command1"},
+        {"c10", "Flaporan2", "Command10"},      {"c14", "Flaporan2", "Command13"},
         {"e13", "FLaporan7", "Command10"},      {"e16", "FLaporan7", "Command12"},
         {"e17", "FLaporan7", "Command13"},      {"c11", "FLaporan7", "Command6"},
         {"c13", "FLaporan7", "Command9"},       {"d13", "FLaporan7", "Command5"},
@@ -131,6 +135,10 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
     // d13, d16, d19, d20, e11
     test::Pinjaman(conn(), "P-1").set("kontak", "PASAR").set("nama_sales", "Budi").simpan();
     conn().execute("INSERT INTO bank (kode, nama) VALUES ('B1', 'Bank Satu')");  // g3 and g4 list the banks
+    // c91 and d7 list the transaction codes of their kind and the officers.
+    conn().execute("INSERT INTO jenistran (kode, keterangan, tipe) VALUES ('ST01', 'Setoran Tunai', 'Tab/Dep'), "
+                   "('AG01', 'Angsuran Pinjaman', 'Pinjaman')");
+    conn().execute("INSERT INTO salesman (kodes, namas) VALUES ('AV01', 'Hendra')");
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.kode);
         reports::Laporan* f = buka();
