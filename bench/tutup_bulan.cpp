@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int kAnggota = 100000;
+// KSP_BENCH_ANGGOTA gives another size, for a quick look.
+const int kAnggota = qEnvironmentVariableIsSet("KSP_BENCH_ANGGOTA") ? qEnvironmentVariableIntValue("KSP_BENCH_ANGGOTA") : 100000;
 const QDate kTutup(2024, 3, 31);
 QString g_awal, g_kerja;
 
