@@ -143,8 +143,12 @@ QString sql_calon(QVariantList& nilai) {
     const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
     nilai = {core::sesi().user_id, kKodePostingBerjangka};
     nilai << sel.nilai;
-    return QStringLiteral("FROM temp_report JOIN pemasok dep ON dep.kode = temp_report.T1 "
-                          "LEFT JOIN pemasok ON pemasok.kode = TRIM(dep.email) "
+    // The deposit and its savings account by the key's own type: compared as
+    // plain text the server cannot use the key's index and, misjudging how
+    // many rows there are, walks every account once per row. The embedded
+    // engine reads the type name as text and compares by the key's collation.
+    return QStringLiteral("FROM temp_report JOIN pemasok dep ON dep.kode = CAST(temp_report.T1 AS citext) "
+                          "LEFT JOIN pemasok ON pemasok.kode = CAST(TRIM(dep.email) AS citext) "
                           "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %1")
         .arg(sel.where);
 }
