@@ -48,7 +48,7 @@ QHash<QString, Produk> baca_produk(db::Connection& conn) {
 }
 
 // The set the window's own recap froze (its run's kind), never another run's.
-const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pelanggan.kode = temp_report.T1 "
+const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pelanggan.kode = CAST(temp_report.T1 AS citext) "
                                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
                                          "COALESCE(temp_report.T15, '') = ?");
 

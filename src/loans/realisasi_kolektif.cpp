@@ -79,7 +79,7 @@ qint64 baris_basi(db::Connection& conn, const db::Seleksi& s) {
     nilai << s.nilai();
     return conn
         .scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ? AND c1 = 0 AND NOT EXISTS "
-                               "(SELECT 1 FROM pelanggan WHERE pelanggan.kode = temp_report.T1 AND %1)")
+                               "(SELECT 1 FROM pelanggan WHERE pelanggan.kode = CAST(temp_report.T1 AS citext) AND %1)")
                     .arg(s.where()),
                 nilai)
         .toLongLong();
@@ -353,7 +353,7 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
         QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.keterangan, "
                        "pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, pelanggan.pinjaman, "
                        "pelanggan.totalbunga, pelanggan.Status FROM temp_report JOIN pelanggan ON pelanggan.kode = "
-                       "temp_report.T1 WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
+                       "CAST(temp_report.T1 AS citext) WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
                        "COALESCE(temp_report.T15, '') = ? ORDER BY pelanggan.kode"),
         {core::sesi().user_id, kJenis});
     while (q.next()) {

@@ -13,8 +13,11 @@
 
 namespace savings {
 
+// The scratch rows' text is joined to the account by the key's own type, so
+// the server can use the key's index (the embedded engine reads the type name
+// as text and compares by the key's collation).
 QString sql_set_beku() {
-    return QStringLiteral("FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+    return QStringLiteral("FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) "
                           "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ?");
 }
 

@@ -342,7 +342,7 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
                 QStringLiteral(
                     "SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan AS tbg, %1, "
                     "pemasok.batas_kredit, pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = "
-                    "temp_report.T1 %3 "
+                    "CAST(temp_report.T1 AS citext) %3 "
                     "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %2 "
                     "AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY pemasok.kode")
                     .arg(kolom_jumlah(b), b.syarat_rekap, gabung_rekap(b)),
