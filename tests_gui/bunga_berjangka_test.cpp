@@ -2,7 +2,6 @@
 // display: the posting date typed, Enter to the account button, the expense
 // account's code typed into the picker and Enter, Enter on "Rekap Jasa" and on
 // "Posting Jasa"; what the run wrote is read back.
-#include "core/clock.h"
 #include "core/setelan.h"
 #include "layar.h"
 #include "posting/posting_hutang_d_form.h"
@@ -22,17 +21,7 @@ using test::enter_pada;
 using test::pratinjau_terbuka;
 using test::tanggal_dan_akun;
 
-class BerjangkaDiLayar : public test::LayarUtama {
-protected:
-    void SetUp() override {
-        LayarUtama::SetUp();
-        core::set_jam(QDateTime(QDate(2024, 5, 31), QTime(9, 0)));
-    }
-    void TearDown() override {
-        core::set_jam({});
-        LayarUtama::TearDown();
-    }
-};
+using BerjangkaDiLayar = test::LayarPada<2024, 5, 31>;
 
 // 10,000,000 at 6 % a year, opened on 31 January: 50,000 on 31 May into S-91.
 TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {

@@ -5,7 +5,6 @@
 // minimum-balance reset: the date typed and Enter on "Copy saldo". The savings
 // interest: the date, the expense account picked, Enter on " Rekap Jasa" and
 // " Posting Jasa". What each run wrote is read back.
-#include "core/clock.h"
 #include "core/setelan.h"
 #include "layar.h"
 #include "posting/posting_hutang_by_form.h"
@@ -31,17 +30,7 @@ using test::pratinjau_terbuka;
 using test::tanggal_dan_akun;
 using test::tekan;
 
-class SimpananDiLayar : public test::LayarUtama {
-protected:
-    void SetUp() override {
-        LayarUtama::SetUp();
-        core::set_jam(QDateTime(QDate(2024, 3, 31), QTime(9, 0)));
-    }
-    void TearDown() override {
-        core::set_jam({});
-        LayarUtama::TearDown();
-    }
-};
+using SimpananDiLayar = test::LayarPada<2024, 3, 31>;
 
 // 2.500,50 off a balance of 100.000: 97.499,50 left, the income account credited.
 TEST_F(SimpananDiLayar, DeductionsAreWorkedWithTheKeyboardAlone) {

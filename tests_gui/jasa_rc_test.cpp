@@ -2,7 +2,6 @@
 // display: the posting date typed, Enter to the account button, the account's
 // code typed into the picker and Enter, Enter on " Rekap Jasa" and on "Posting Jasa"; what the
 // run wrote is read back.
-#include "core/clock.h"
 #include "core/setelan.h"
 #include "layar.h"
 #include "loans/posting_jasa_rc_form.h"
@@ -23,13 +22,7 @@ using test::enter_pada;
 using test::pratinjau_terbuka;
 using test::tanggal_dan_akun;
 
-class JasaRcDiLayar : public test::LayarUtama {
-protected:
-    void SetUp() override {
-        LayarUtama::SetUp();
-        core::set_jam(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
-    }
-};
+using JasaRcDiLayar = test::LayarPada<2024, 3, 20>;
 
 // 1,000,000 at 2 % a month, last moved on 10 March, recapped on 20 March with
 // the 31-day rule on: 9 days of 30 of 20,000 is 6,000, plus 1,500 accrued.

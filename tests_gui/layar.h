@@ -3,6 +3,7 @@
 // do for a user.
 #pragma once
 
+#include "core/clock.h"
 #include "core/shell/mainwindow.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -99,6 +100,20 @@ protected:
         SampleTest::TearDown();
     }
     core::MDIForm1* main = nullptr;
+};
+
+// The same on a fixed day at nine, the clock given back afterwards.
+template <int Tahun, int Bulan, int Hari>
+class LayarPada : public LayarUtama {
+protected:
+    void SetUp() override {
+        LayarUtama::SetUp();
+        core::set_jam(QDateTime(QDate(Tahun, Bulan, Hari), QTime(9, 0)));
+    }
+    void TearDown() override {
+        core::set_jam({});
+        LayarUtama::TearDown();
+    }
 };
 
 }  // namespace test

@@ -2,7 +2,6 @@
 // display: the browser opens the date-range form in its one-date mode, the
 // date is typed, one Enter reaches the OK button (the hidden to-date is
 // skipped) and Enter on it shows the list.
-#include "core/clock.h"
 #include "layar.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan2_form.h"
@@ -20,17 +19,7 @@ using test::fokus;
 using test::ketik;
 using test::nama_fokus;
 
-class TunggakanDiLayar : public test::LayarUtama {
-protected:
-    void SetUp() override {
-        LayarUtama::SetUp();
-        core::set_jam(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
-    }
-    void TearDown() override {
-        core::set_jam({});
-        LayarUtama::TearDown();
-    }
-};
+using TunggakanDiLayar = test::LayarPada<2024, 3, 20>;
 
 TEST_F(TunggakanDiLayar, TheBillingDateIsTypedAndEnterShowsTheList) {
     // A no-interest loan registered on the 10th with 2.500,50 billed and unpaid.
