@@ -272,31 +272,24 @@ void FormPostingJasa::tampilkan() {
     // The computation holds the database in one transaction: the form stays
     // still and cannot close until it ends; the bar moves meanwhile.
     sibuk_ = true;
-    setEnabled(false);
     const KriteriaBatch k = kriteria();
-    const bool ok = ui::jalankan(this, kGagal, [&] {
-        db::Connection& conn = core::db();
-        hitung_jasa(conn, bentuk_, k, [this](int selesai, int jumlah) {
-            if (selesai % 500 != 0 && selesai != jumlah) return;
-            if (!P1->isVisible()) {
-                P1->setRange(0, jumlah);
-                P1->show();
+    bool ok = false;
+    {
+        ui::JalanBatch jalan(this, P1, 1.0);
+        ok = ui::jalankan(this, kGagal, [&] {
+            db::Connection& conn = core::db();
+            hitung_jasa(conn, bentuk_, k, jalan.kemajuan());
+            P1->hide();
+            buat_daftar_jasa(conn, bentuk_, k);
+            model_->isi(DaftarJasa::baca(conn, bentuk_));
+            if (diurutkan_) {
+                const QHeaderView* h = ListView1->horizontalHeader();
+                model_->sort(h->sortIndicatorSection(), h->sortIndicatorOrder());
             }
-            P1->setValue(selesai);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            ui::lebar_sesuai_isi(ListView1);
+            total_jasa();
         });
-        P1->hide();
-        buat_daftar_jasa(conn, bentuk_, k);
-        model_->isi(DaftarJasa::baca(conn, bentuk_));
-        if (diurutkan_) {
-            const QHeaderView* h = ListView1->horizontalHeader();
-            model_->sort(h->sortIndicatorSection(), h->sortIndicatorOrder());
-        }
-        ui::lebar_sesuai_isi(ListView1);
-        total_jasa();
-    });
-    P1->hide();
-    setEnabled(true);
+    }
     sibuk_ = false;
     if (!ok) return;
     cari_.lupa();

@@ -126,6 +126,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     model_->berubah = [this] { hitung_total(); };
     ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
     ListView1->setModel(model_);
+    ListView1->setTabKeyNavigation(false);  // Tab leaves the list; the arrows walk it, Space ticks
     ListView1->setSortingEnabled(true);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-JalanBatch::JalanBatch(QWidget* form, QProgressBar* bar, double skala) : bar_(bar), skala_(skala) {
+JalanBatch::JalanBatch(QWidget* form, QProgressBar* bar, double skala)
+    : bar_(bar), skala_(skala), form_(form), fokus_(form->focusWidget()) {
     // A window of its own (a recap's preview) is not a control of the form,
     // and may be gone by the end of the run.
     for (QWidget* w : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -21,6 +22,10 @@ JalanBatch::~JalanBatch() {
     bar_->hide();
     for (const auto& [w, aktif] : semula_)
         if (w) w->setEnabled(aktif);
+    // A control made still loses the focus and nothing gives it back by itself.
+    if (!form_ || !fokus_ || !fokus_->isEnabled() || !fokus_->isVisible()) return;
+    QWidget* kini = fokus_->window()->focusWidget();
+    if (!kini || (kini != fokus_ && !form_->isAncestorOf(kini))) fokus_->setFocus(Qt::OtherFocusReason);
 }
 
 std::function<void(int, int)> JalanBatch::kemajuan() {

@@ -1,7 +1,8 @@
 // A batch form while its run holds the database (the run's transaction is the
 // one connection every form writes through): every control of the form is
 // still, "Keluar" too, and the progress bar moves; each control gets back the
-// state it had when the run ends, whichever way it ends.
+// state it had when the run ends, whichever way it ends, and the focus goes
+// back where it was, so that the clerk's next key is not lost.
 //
 //   ui::JalanBatch jalan(this, P1);
 //   ok = ui::jalankan(this, gagal, [&] { h = posting(conn, ..., jalan.kemajuan()); });
@@ -36,6 +37,7 @@ private:
     QProgressBar* bar_;
     double skala_;
     std::vector<std::pair<QPointer<QWidget>, bool>> semula_;
+    QPointer<QWidget> form_, fokus_;
 };
 
 }  // namespace ui

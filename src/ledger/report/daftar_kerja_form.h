@@ -78,10 +78,12 @@ public:
 
 // The view of a work list `ListView1`: whole rows, one selected at a time,
 // unsorted until a heading is clicked, then in the order of the model's sort.
+// Tab leaves it for the buttons below (the arrows walk the rows, Space ticks).
 inline QTableView* tabel_kerja(QWidget* parent, QAbstractItemModel* model) {
     auto* v = new QTableView(parent);
     v->setObjectName(QStringLiteral("ListView1"));
     v->setModel(model);
+    v->setTabKeyNavigation(false);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);

@@ -1,0 +1,74 @@
+// Moving through a run window as a clerk does between its fields: Tab and
+// Enter from the focus, each control reached in sight and open to input.
+#pragma once
+
+#include "layar.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace test {
+
+// The window of `form` active again (after a preview or a picker), the focus
+// where the form keeps it.
+inline void aktifkan(QWidget* form) {
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    QApplication::processEvents();
+}
+
+// A registered form opened as the menu opens it and active, so that the
+// focus stands where the form puts it.
+template <class F>
+F* buka_aktif(const char* nama) {
+    F* f = buka<F>(nama);
+    if (f) aktifkan(f);
+    return f;
+}
+
+// Presses `kunci` from the focus until `tujuan` has it (at most `paling`
+// times) and gives the names passed on the way. A control reached that is
+// hidden or disabled fails the test: the clerk would be typing into nothing.
+inline QStringList langkah_ke(QWidget* tujuan, Qt::Key kunci = Qt::Key_Tab, int paling = 30) {
+    QStringList jalan;
+    for (int i = 0; i < paling && fokus() != tujuan; ++i) {
+        tekan(kunci);
+        QWidget* w = fokus();
+        if (!w) {
+            ADD_FAILURE() << "the focus left every control";
+            break;
+        }
+        jalan << w->objectName();
+        EXPECT_TRUE(w->isVisible() && w->isEnabled()) << "the focus on a control out of use: " << nama_fokus();
+    }
+    EXPECT_EQ(fokus(), tujuan) << "never reached " << tujuan->objectName().toStdString() << "; passed "
+                               << jalan.join(QLatin1Char(' ')).toStdString();
+    return jalan;
+}
+
+// The account button of a run window reached with Tab, Enter opening the
+// account picker, the code typed and Enter picking it into `kode`; the window
+// active again. Call under ASSERT_NO_FATAL_FAILURE.
+inline void akun_dengan_enter(QWidget* form, QPushButton* tombol, QLineEdit* kode, const QString& akun) {
+    langkah_ke(tombol);
+    enter();
+    QWidget* p = ui::forms().existing(QStringLiteral("Dperkiraan_sok"));
+    ASSERT_NE(p, nullptr) << "Enter on the account button opens the picker";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
+    ketik(akun);
+    enter();
+    EXPECT_EQ(kode->text(), akun) << "picked with Enter";
+    aktifkan(form);
+}
+
+// The first (or last) detail account of the sample chart under `awal`.
+inline QString akun_sampel(db::Connection& conn, const char* awal, bool terakhir = false) {
+    return conn
+        .scalar(QStringLiteral("SELECT %1(perkiraan) FROM coa WHERE tingkat = 'D' AND perkiraan LIKE ?")
+                    .arg(terakhir ? QStringLiteral("MAX") : QStringLiteral("MIN")),
+                {QString::fromLatin1(awal) + QLatin1Char('%')})
+        .toString();
+}
+
+}  // namespace test
