@@ -1,8 +1,9 @@
 // The time-deposit interest posting worked with the keyboard alone on a real
 // display: the posting date typed, Enter to the account button, the expense
-// account's code typed into the picker and Enter, Enter on "Rekap Jasa" and on
+// account's code typed into the picker and Enter, Tab and Enter on "Rekap Jasa" and on
 // "Posting Jasa"; what the run wrote is read back.
 #include "core/setelan.h"
+#include "langkah.h"
 #include "layar.h"
 #include "posting/posting_hutang_d_form.h"
 #include "support/rekening.h"
@@ -17,7 +18,6 @@
 namespace {
 
 using test::buka;
-using test::enter_pada;
 using test::pratinjau_terbuka;
 using test::tanggal_dan_akun;
 
@@ -43,16 +43,18 @@ TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 5, 31), biaya));
     EXPECT_FALSE(f->Command2->isEnabled()) << "no run before a recap";
-    enter_pada(f->Command1);
+    EXPECT_EQ(test::langkah_ke(f->Command1), QStringList{"Command1"}) << "one Tab from the account to \"Rekap Jasa\"";
+    test::enter();
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \"Rekap Jasa\" previews the recap";
     EXPECT_EQ(conn().scalar("SELECT bunga FROM pemasok WHERE kode = 'D-91'").toDouble(), 50000);
     d->close();
     QApplication::processEvents();
 
-    f->activateWindow();
+    test::aktifkan(f);
     ASSERT_TRUE(f->Command2->isEnabled());
-    enter_pada(f->Command2);
+    EXPECT_EQ(test::langkah_ke(f->Command2), QStringList{"Command2"}) << "the focus back on the recap, one Tab on";
+    test::enter();
     EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = 'S-91'").toDouble(), 150000);
     EXPECT_EQ(conn().scalar("SELECT kredit FROM hutang WHERE kode_pemasok = 'S-91'").toDouble(), 50000);
     EXPECT_EQ(conn().scalar("SELECT kredit FROM djurnal WHERE perkiraan = ?", {simpanan}).toDouble(), 50000);

@@ -3,9 +3,10 @@
 // account's code typed into the picker and Enter, the amount typed with its
 // decimal comma, Enter on "Rekap potongan" and on "Posting potongan". The
 // minimum-balance reset: the date typed and Enter on "Copy saldo". The savings
-// interest: the date, the expense account picked, Enter on " Rekap Jasa" and
+// interest: the date, the expense account picked, Tab and Enter on " Rekap Jasa" and
 // " Posting Jasa". What each run wrote is read back.
 #include "core/setelan.h"
+#include "langkah.h"
 #include "layar.h"
 #include "posting/posting_hutang_by_form.h"
 #include "posting/posting_hutang_form.h"
@@ -99,15 +100,18 @@ TEST_F(SimpananDiLayar, TheSavingsInterestIsWorkedWithTheKeyboardAlone) {
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 3, 31), biaya));
     EXPECT_FALSE(f->Command1->isEnabled()) << "no run before a recap";
-    enter_pada(f->Command2);
+    EXPECT_EQ(test::langkah_ke(f->Command2), (QStringList{"Option1", "Check2", "Command2"}))
+        << "Tab from the account through the product filter to \" Rekap Jasa\"";
+    test::enter();
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \" Rekap Jasa\" previews the recap";
     d->close();
     QApplication::processEvents();
 
-    f->activateWindow();
+    test::aktifkan(f);
     ASSERT_TRUE(f->Command1->isEnabled());
-    enter_pada(f->Command1);
+    EXPECT_EQ(test::langkah_ke(f->Command1), QStringList{"Command1"}) << "the focus back on the recap, one Tab on";
+    test::enter();
     EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = 'S-95'").toDouble(), 1505400);
     auto q = conn().query("SELECT SUM(kredit), SUM(debet) FROM hutang WHERE kode_pemasok = 'S-95'");
     ASSERT_TRUE(q.next());

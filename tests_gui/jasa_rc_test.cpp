@@ -1,8 +1,9 @@
 // The revolving interest posting worked with the keyboard alone on a real
 // display: the posting date typed, Enter to the account button, the account's
-// code typed into the picker and Enter, Enter on " Rekap Jasa" and on "Posting Jasa"; what the
+// code typed into the picker and Enter, Tab and Enter on " Rekap Jasa" and on "Posting Jasa"; what the
 // run wrote is read back.
 #include "core/setelan.h"
+#include "langkah.h"
 #include "layar.h"
 #include "loans/posting_jasa_rc_form.h"
 #include "support/rekening.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using test::buka;
-using test::enter_pada;
 using test::pratinjau_terbuka;
 using test::tanggal_dan_akun;
 
@@ -51,16 +51,18 @@ TEST_F(JasaRcDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     EXPECT_FALSE(f->txtnama->text().isEmpty());
 
     EXPECT_FALSE(f->Command1->isEnabled()) << "no run before a recap";
-    enter_pada(f->Command2);
+    EXPECT_EQ(test::langkah_ke(f->Command2), QStringList{"Command2"}) << "one Tab from the account to \" Rekap Jasa\"";
+    test::enter();
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \" Rekap Jasa\" previews the recap";
     EXPECT_EQ(conn().scalar("SELECT bunga2 FROM pelanggan WHERE kode = 'R-91'").toDouble(), 7500);
     d->close();
     QApplication::processEvents();
 
-    f->activateWindow();
+    test::aktifkan(f);
     ASSERT_TRUE(f->Command1->isEnabled());
-    enter_pada(f->Command1);
+    EXPECT_EQ(test::langkah_ke(f->Command1), QStringList{"Command1"}) << "the focus back on the recap, one Tab on";
+    test::enter();
     EXPECT_EQ(conn().scalar("SELECT debet FROM piutang WHERE kode_pelanggan = 'R-91'").toDouble(), 7500);
     EXPECT_EQ(conn().scalar("SELECT pinjaman FROM pelanggan WHERE kode = 'R-91'").toDouble(), 1007500);
     auto q = conn().query("SELECT SUM(debet), SUM(kredit), COUNT(*) FROM djurnal WHERE nomor = "
