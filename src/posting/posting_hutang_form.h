@@ -7,45 +7,35 @@
 #include "posting/bunga_simpanan.h"
 #include "posting/filter_produk_form.h"
 #include "posting/jendela_jasa_form.h"
-#include "ui/kelas_widget.h"
 
-#include <QWidget>
 #include <optional>
 
 namespace posting {
 
-class PostingHutang : public QWidget {
+class PostingHutang : public JendelaJasa {
 public:
     explicit PostingHutang(QWidget* parent = nullptr);
     ~PostingHutang() override;
 
-    QLineEdit *ttgl, *txtkode, *txtnama, *Text1, *Text2, *Text3;
-    QDateEdit* DTPicker1;
-    QLabel *Label7, *Label10;
+    QLineEdit *Text1, *Text2, *Text3;
+    QLabel* Label10;
     QRadioButton* Option1;
     QCheckBox *Check2, *Check1;
     QComboBox* Combo1;
-    QPushButton *Command3, *Command2, *btnexcel, *Command4, *Command1, *Command5;
-    QProgressBar* P1;
+    QPushButton *Command2, *Command1;  // " Rekap Jasa", " Posting Jasa"
 
     // The last recap that reached its preview.
     const std::optional<RekapBunga>& rekap() const { return rekap_; }
-    QDate tanggal() const;
     // The product the recap takes: none while "Semua" is selected.
     std::optional<QString> produk() const;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void hitung();
     void posting();
 
     FilterProduk filter_;
-    TombolJasa tombol_;
     std::optional<RekapBunga> rekap_;
     std::optional<QDate> reset_;  // the last minimum-balance reset ('psm')
-    bool sibuk_ = false;
 };
 
 }  // namespace posting
