@@ -97,6 +97,20 @@ TEST_F(PinjamanDiLayar, TheFlatInterestIsWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(conn().scalar("SELECT tanggal FROM posting WHERE kode = 'pf'").toString().left(10), "2024-03-20");
 }
 
+// Nothing to list is said, and the focus is back on "Tampilkan" for the
+// clerk's next key rather than on no control at all.
+TEST_F(PinjamanDiLayar, NothingToListIsSaidAndTheFocusStaysOnTheButton) {
+    conn().execute("DELETE FROM pelanggan WHERE keterangan = 'f'");
+    auto* f = buka_aktif<loans::FormPostingJasa>("PostingPiutang");
+    ASSERT_NE(f, nullptr);
+    langkah_ke(f->btntampil);
+    enter();
+    EXPECT_EQ(prompter_.lastText(), " Belum ada data peminjam !");
+    EXPECT_EQ(fokus(), f->btntampil) << nama_fokus();
+    EXPECT_EQ(langkah_ke(f->Command2), (QStringList{"ListView1", "Check1", "Text7", "Command2"}))
+        << "Tab passes through the list";
+}
+
 // Two approved loans of one sector paid out, a third of another sector left:
 // 2.500.000,50 debited to the product's receivable, credited to the account picked.
 TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
