@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
 
@@ -144,6 +145,19 @@ TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
     ASSERT_EQ(f->daftar().size(), 2) << prompter_.lastText().toStdString();
     EXPECT_EQ(f->Text9->text(), "2");
     EXPECT_EQ(f->Text1->text(), "2.500.000,50");
+
+    // A code no row holds is said at once and selects no row; one that is there is shown.
+    langkah_ke(f->Text7);
+    ketik("K-93");
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Tidak ditemukan");
+    EXPECT_FALSE(f->ListView1->selectionModel()->hasSelection());
+    EXPECT_EQ(fokus(), f->Text7) << nama_fokus();
+    f->Text7->selectAll();
+    ketik("K-92");
+    enter();
+    EXPECT_EQ(fokus(), f->ListView1) << nama_fokus();
+    EXPECT_EQ(f->ListView1->currentIndex().row(), 1);
 
     langkah_ke(f->Command2);
     enter();

@@ -204,18 +204,16 @@ void RealisasiKol::cari() {
     if (d.size() == 0) return;
     const QString teks = Text7->text();
     const bool lanjut = cari_posisi_ >= 0 && teks == cari_teks_;
-    int i = d.cari(teks, lanjut ? cari_posisi_ + 1 : 0, Qt::CaseSensitive);
+    const int i = d.cari(teks, lanjut ? cari_posisi_ + 1 : 0, Qt::CaseSensitive);
     if (i < 0) {
+        // A text no row holds is said at once, the selection left alone: a
+        // row shown as if found would be a loan the clerk did not ask for.
         cari_posisi_ = -1;
-        if (lanjut) {
-            ui::prompter().message(QStringLiteral("Tidak ditemukan"), {}, ui::Icon::None);
-            return;
-        }
-        i = d.size() - 1;  // a text no row holds ends on the last row
-    } else {
-        cari_teks_ = teks;
-        cari_posisi_ = i;
+        ui::prompter().message(QStringLiteral("Tidak ditemukan"), {}, ui::Icon::None);
+        return;
     }
+    cari_teks_ = teks;
+    cari_posisi_ = i;
     ListView1->selectRow(i);
     ListView1->scrollTo(model_->index(i, 0));
     ListView1->setFocus();
