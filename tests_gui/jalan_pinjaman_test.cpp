@@ -8,6 +8,7 @@
 #include "core/setelan.h"
 #include "langkah.h"
 #include "layar.h"
+#include "terbaca.h"
 #include "loans/posting_jasa_form.h"
 #include "loans/realisasi_kolektif_form.h"
 #include "savings/pratinjau.h"
@@ -63,6 +64,7 @@ TEST_F(PinjamanDiLayar, TheFlatInterestIsWorkedWithTheKeyboardAlone) {
     ASSERT_EQ(f->daftar().size(), 1) << prompter_.lastText().toStdString();
     EXPECT_EQ(f->Text9->text(), "1");
     EXPECT_EQ(f->Text1->text(), "30.000,00");
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << "read whole with the figures in";
 
     // A code no row holds is said; one that is there is shown.
     langkah_ke(f->Text7);
@@ -113,7 +115,8 @@ TEST_F(PinjamanDiLayar, NothingToListIsSaidAndTheFocusStaysOnTheButton) {
 }
 
 // Two approved loans of one sector paid out, a third of another sector left:
-// 2.500.000,50 debited to the product's receivable, credited to the account picked.
+// 1.250.500.000,50, a total in the thousand millions, read whole on the form,
+// debited to the product's receivable and credited to the account picked.
 TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
     const QString kas = test::akun_sampel(conn(), "01");
     const QString piutang = test::akun_sampel(conn(), "01", true);
@@ -124,7 +127,7 @@ TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
         const char* kode;
         double plafon;
         const char* sektor;
-    } pinjaman[] = {{"K-91", 2000000, "ZZPASAR"}, {"K-92", 500000.5, "ZZPASAR"}, {"K-93", 700000, "ZZTANI"}};
+    } pinjaman[] = {{"K-91", 1250000000, "ZZPASAR"}, {"K-92", 500000.5, "ZZPASAR"}, {"K-93", 700000, "ZZTANI"}};
     for (const auto& p : pinjaman)
         test::Pinjaman(conn(), p.kode).nama(QStringLiteral("Nama %1").arg(p.kode)).perkiraan("KMK LAYAR")
             .status2("a").status("b").pinjaman(0).set("keterangan", "f").set("batas_kredit", p.plafon)
@@ -144,7 +147,8 @@ TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
     enter();
     ASSERT_EQ(f->daftar().size(), 2) << prompter_.lastText().toStdString();
     EXPECT_EQ(f->Text9->text(), "2");
-    EXPECT_EQ(f->Text1->text(), "2.500.000,50");
+    EXPECT_EQ(f->Text1->text(), "1.250.500.000,50");
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << "read whole with the figures in";
 
     // A code no row holds is said at once and selects no row; one that is there is shown.
     langkah_ke(f->Text7);
@@ -170,13 +174,13 @@ TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
     enter();
     EXPECT_EQ(prompter_.lastText(), "Proses posting selesai !");
     EXPECT_EQ(conn().scalar("SELECT SUM(debet) FROM piutang WHERE kode_pelanggan IN ('K-91', 'K-92')").toDouble(),
-              2500000.5);
+              1250500000.5);
     EXPECT_EQ(conn().scalar("SELECT Status FROM pelanggan WHERE kode = 'K-93'").toString(), "b") << "another sector";
     const QString nomor = conn().scalar("SELECT nomor_jurnal FROM piutang WHERE kode_pelanggan = 'K-91'").toString();
     EXPECT_EQ(conn().scalar("SELECT debet FROM djurnal WHERE nomor = ? AND perkiraan = ?", {nomor, piutang}).toDouble(),
-              2500000.5);
+              1250500000.5);
     EXPECT_EQ(conn().scalar("SELECT kredit FROM djurnal WHERE nomor = ? AND perkiraan = ?", {nomor, kas}).toDouble(),
-              2500000.5);
+              1250500000.5);
     EXPECT_EQ(conn().scalar("SELECT SUM(debet) - SUM(kredit) FROM djurnal WHERE nomor = ?", {nomor}).toDouble(), 0);
     EXPECT_EQ(conn().scalar("SELECT tanggal FROM posting WHERE kode = 'real'").toString().left(10), "2024-03-20");
 }

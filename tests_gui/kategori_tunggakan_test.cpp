@@ -4,6 +4,7 @@
 // officer is chosen by typing, Enter moves on to OK and Enter on it shows the list.
 #include "langkah.h"
 #include "layar.h"
+#include "terbaca.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan10_form.h"
 #include "savings/pratinjau.h"
@@ -55,6 +56,7 @@ TEST_F(KategoriDiLayar, TheOfficerIsChosenByKeysAndEnterShowsTheList) {
     ASSERT_EQ(fokus(), f->Combo1) << "a ticked box opens its list; now at " << nama_fokus();
     ketik("ZZA");
     EXPECT_EQ(f->Combo1->currentText(), "ZZAVALIS") << "the list goes to what is typed";
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << "read whole with the figures in";
     EXPECT_EQ(langkah_ke(f->Command1, Qt::Key_Return), (QStringList{"Check2", "Command1"}))
         << "Enter past the closed list to OK";
     enter();

@@ -6,6 +6,7 @@
 // "Posting". What each wrote is read back.
 #include "langkah.h"
 #include "layar.h"
+#include "terbaca.h"
 #include "savings/kolektif_form.h"
 #include "savings/pratinjau.h"
 #include "shu/resetshu_form.h"
@@ -72,6 +73,7 @@ TEST_F(ShuDiLayar, TheDivisionIsWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(f->Text11->text(), "150.000,00");
     ASSERT_EQ(fokus(), f->persentxt) << "Enter moves on from the amount; now at " << nama_fokus();
     EXPECT_EQ(f->shutxt->text(), "1.000.000,00");
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << "read whole with the figures in";
 
     langkah_ke(f->DTPicker1);
     ketik("01/01/2024");
@@ -157,6 +159,7 @@ TEST_F(ShuDiLayar, TheCollectiveDepositIsWorkedWithTheKeyboardAlone) {
     enter();
     ASSERT_EQ(f->daftar().size(), 1) << prompter_.lastText().toStdString();
     EXPECT_EQ(f->Text2->text(), "450.000,50");
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << "read whole with the figures in";
 
     ASSERT_NO_FATAL_FAILURE(test::akun_dengan_enter(f, f->Command3, f->txtkode, debet));
 

@@ -4,6 +4,7 @@
 // Iuran" and on "Posting"; what the run wrote is read back.
 #include "langkah.h"
 #include "layar.h"
+#include "terbaca.h"
 #include "savings/kolektif_form.h"
 #include "savings/pratinjau.h"
 #include "savings/simpanan.h"
@@ -55,6 +56,7 @@ TEST_F(WajibDiLayar, TheMandatoryPostingIsWorkedWithTheKeyboardAlone) {
     ASSERT_EQ(f->daftar().size(), 2) << prompter_.lastText().toStdString();
     EXPECT_EQ(f->lbldipilih->text(), "Di pilih : 2 rekening");
     EXPECT_EQ(f->Text5->text(), "50.001,00");
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << "read whole with the figures in";
 
     // The second row unticked from the keyboard: Space on its box.
     langkah_ke(f->ListView1);
