@@ -114,6 +114,27 @@ TEST_F(PinjamanDiLayar, NothingToListIsSaidAndTheFocusStaysOnTheButton) {
         << "Tab passes through the list";
 }
 
+// The flat form's hidden date repair: a click in the account box, which Tab
+// passes over, and Space show "ISI FIELD TANGGAL"; Enter on it fills an empty
+// last-transaction date with the registration date.
+TEST_F(PinjamanDiLayar, SpaceInTheAccountBoxShowsTheDateRepair) {
+    test::Pinjaman(conn(), "P-93").nama("Nama P-93").status2("a").pinjaman(100000).set("keterangan", "f")
+        .set("tgl_registrasi", "2023-05-06").set("tanggal", QVariant()).simpan();
+    auto* f = buka_aktif<loans::FormPostingJasa>("PostingPiutang");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Command4->isVisible());
+    QTest::mouseClick(f->txtkode, Qt::LeftButton);
+    ASSERT_EQ(fokus(), f->txtkode) << nama_fokus();
+    tekan(Qt::Key_Space);
+    ASSERT_TRUE(f->Command4->isVisible());
+    EXPECT_TRUE(f->txtkode->text().isEmpty()) << "the box keeps its text";
+    langkah_ke(f->Command4);
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Proses selesai !");
+    EXPECT_EQ(conn().scalar("SELECT tanggal FROM pelanggan WHERE kode = 'P-93'").toString().left(10), "2023-05-06");
+    EXPECT_FALSE(f->Command4->isVisible());
+}
+
 // Two approved loans of one sector paid out, a third of another sector left:
 // 1.250.500.000,50, a total in the thousand millions, read whole on the form,
 // debited to the product's receivable and credited to the account picked.

@@ -243,6 +243,9 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     }
     setTabOrder(DTPicker1, Command3);
     ui::pasang_enter_tab(this);
+    // The date repair waits for Space in the account box, which takes no
+    // typing and is passed over by Tab: a click still puts the focus there.
+    if (bentuk_.isi_tanggal) txtkode->setFocusPolicy(Qt::ClickFocus);
 
     ui::jalankan(this, kGagal, [this] {
         db::Connection& conn = core::db();
