@@ -1,10 +1,10 @@
 // The loan runs worked with the keyboard alone on a real display. The monthly
 // flat interest: the posting date typed, the income account picked with
 // Enter, Enter through the filter to "Tampilkan", a code typed into the
-// search, then " Rekap Jasa" and "Posting Jasa". The collective disbursement:
+// search, then "Rekap Jasa" and "Posting Jasa". The collective disbursement:
 // the date, the credit account, a sector ticked with Space and chosen by
-// typing, "Tampilkan", "Cetak Rekap" and "Posting". What each run wrote is
-// read back.
+// typing, "Tampilkan", a search typed, "Cetak Rekap", "Cetak Bukti" and
+// "Posting". What each run wrote is read back.
 #include "core/setelan.h"
 #include "langkah.h"
 #include "layar.h"
@@ -189,6 +189,12 @@ TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
     QStringList judul;
     ASSERT_EQ(test::tutup_pratinjau(&judul), 1) << "Enter on \"Cetak Rekap\" previews the recap";
     EXPECT_EQ(judul, QStringList{"Realisasi Kolektif"});
+    aktifkan(f);
+    EXPECT_EQ(langkah_ke(f->Command3), QStringList{"Command3"}) << "the focus back on the recap, one Tab on";
+    enter();
+    judul.clear();
+    ASSERT_EQ(test::tutup_pratinjau(&judul), 1) << "Enter on \"Cetak Bukti\" previews the receipts";
+    EXPECT_EQ(judul, QStringList{"Bukti Angsuran"});
     aktifkan(f);
     ASSERT_TRUE(f->Command1->isEnabled());
     langkah_ke(f->Command1);
