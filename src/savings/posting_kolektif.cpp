@@ -163,13 +163,13 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     a->ada = false;
                 }
                 ++jumlah_layak;
-                produk << calon[i].r.produk;
+                // A few products over a hundred thousand accounts: each kept once, in the order met.
+                if (!produk.contains(calon[i].r.produk)) produk << calon[i].r.produk;
                 periksa_jumlah_run(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan,
                                    total_sen);
             }
             salah.tolak();
             if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);
-            produk.removeDuplicates();
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
 
             // The card lines carry the journal's number from the start.
