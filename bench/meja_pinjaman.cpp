@@ -1,11 +1,13 @@
 // The loan desk on 100,000 active loans, 1,000,000 loan card lines and
-// 1,000,000 journal lines: opening the desk, a loan loaded by its typed code,
-// and one repayment saved (lock, numbers, loan row, card line, journal and
-// running totals in one transaction); each beside the same reads and writes
-// through the bare engine.
+// 1,000,000 journal lines: opening the desk (built and shown, on the offscreen
+// platform; its floor builds and shows the same window as plain widgets), a
+// loan loaded by its typed code, and one repayment saved (lock, numbers, loan
+// row, card line, journal and running totals in one transaction); each beside
+// the same reads and writes through the bare engine.
 #include "core/clock.h"
 #include "core/session.h"
 #include "floor.h"
+#include "jendela_floor.h"
 #include "loans/bpiutang_form.h"
 #include "loans/pilih_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
@@ -56,9 +58,12 @@ void siapkan(const QString& path) {
 void OpenLoanDesk(benchmark::State& state) {
     for (auto _ : state) {
         auto* f = new loans::bpiutang;
+        f->show();
         benchmark::DoNotOptimize(f->txtnomorp->text());
         delete f;
     }
+    loans::bpiutang f;
+    state.counters["widgets"] = double(f.findChildren<QWidget*>().size());
 }
 BENCHMARK(OpenLoanDesk)->Unit(benchmark::kMillisecond);
 
@@ -88,28 +93,52 @@ BENCHMARK(SaveRepaymentOnLargeCard)->Unit(benchmark::kMillisecond)->Iterations(2
 
 // ---- the floor: the same reads and writes through the bare engine
 
+// The desk's window as plain widgets (jendela_floor.h says what that leaves
+// out) and the reads its opening makes: the date range of the date boxes, the
+// approval switch and limit, the counter, the codes and the first code's account.
 void FloorOpenLoanDesk(benchmark::State& state) {
+    std::unique_ptr<bare::Jendela> jendela;
+    {
+        loans::bpiutang desk;
+        jendela = std::make_unique<bare::Jendela>(&desk);
+    }
     bare::Database db(g_path);
     sqlite3* h = db.handle();
+    bare::Statement rentang(h, "SELECT Nilai, nilai2 FROM tambahan2 WHERE kode = ? ORDER BY id LIMIT 1");
+    bare::Statement saklar(h, "SELECT Status FROM tambahan WHERE aplikasi = 'Password' ORDER BY id LIMIT 1");
+    bare::Statement batas(h, "SELECT Nilai, nilai2 FROM tambahan2 WHERE kode = 'Password' ORDER BY id LIMIT 1");
+    bare::Statement rn(h, "SELECT RN FROM hitung WHERE user_id = '01'");
+    bare::Statement kode(h, "SELECT kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu "
+                            "FROM jenistran WHERE tipe = 'Pinjaman' ORDER BY id");
+    bare::Statement sandi(h, "SELECT kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu "
+                             "FROM jenistran WHERE keterangan = ? ORDER BY id LIMIT 1");
     for (auto _ : state) {
+        QWidget* w = jendela->bangun();
+        w->show();
         double s = 0;
-        for (const char* sql : {"SELECT Status FROM tambahan WHERE aplikasi = 'Password'",
-                                "SELECT Nilai FROM tambahan2 WHERE kode = 'Password'",
-                                "SELECT RN FROM hitung WHERE user_id = '01'"}) {
-            bare::Statement q(h, sql);
-            if (q.row()) s += q.number(0);
+        for (const char* k : {"tgl_transaksi_awal", "tgl_transaksi_akhir"}) {
+            rentang.text(1, k);
+            if (rentang.row()) s += double(rentang.string(1).size());
+            rentang.reset();
         }
-        bare::Statement kode(h, "SELECT kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu "
-                                "FROM jenistran WHERE tipe = 'Pinjaman' ORDER BY id");
+        for (bare::Statement* q : {&saklar, &batas, &rn}) {
+            if (q->row()) s += q->number(0);
+            q->reset();
+        }
+        // The twin's code list holds the codes the desk listed.
         std::string pertama;
         while (kode.row())
             if (pertama.empty()) pertama = kode.string(1);
-        bare::Statement sandi(h, "SELECT perkiraan, deskripsi, angsuran FROM jenistran WHERE keterangan = ? "
-                                 "ORDER BY id LIMIT 1");
+        kode.reset();
         sandi.text(1, pertama.c_str());
-        if (sandi.row()) s += double(sandi.string(0).size());
+        if (sandi.row()) s += double(sandi.string(2).size());
+        sandi.reset();
         benchmark::DoNotOptimize(s);
+        delete w;
     }
+    QWidget* w = jendela->bangun();
+    state.counters["widgets"] = double(w->findChildren<QWidget*>().size());
+    delete w;
 }
 BENCHMARK(FloorOpenLoanDesk)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,11 @@
 // The borrower side on 100,000 active, transacted loans (half of them paid
-// off): the collective deactivation, and opening the loan entry form with its
-// three lists of the occupations, sectors and sub-sectors of active loans.
-// Each stands beside its floor: the same statements through the bare C API.
+// off): the collective deactivation, and opening the loan entry form (built
+// and shown, on the offscreen platform) with its three lists of the
+// occupations, sectors and sub-sectors of active loans. Each stands beside its
+// floor: the same statements through the bare C API, the form's window as
+// plain widgets.
 #include "floor.h"
+#include "jendela_floor.h"
 #include "core/database.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/pemeliharaan_pinjaman.h"
@@ -66,19 +69,32 @@ void OpenIsipelanggan(benchmark::State& state) {
     core::db().execute("UPDATE pelanggan SET status2 = 'a'");
     for (auto _ : state) {
         auto* f = new loans::Isipelanggan;
+        f->show();
         if (f->txtkontak->count() != 50 || f->Combo4->count() != 200) state.SkipWithError("a list is incomplete");
         delete f;
     }
+    loans::Isipelanggan f;
+    state.counters["widgets"] = double(f.findChildren<QWidget*>().size());
 }
 BENCHMARK(OpenIsipelanggan)->Unit(benchmark::kMillisecond);
 
-// The form's reads: the products, the last code, the three lists.
+// The form's window as plain widgets (jendela_floor.h says what that leaves
+// out) and its reads: the two switches, the products, the first product's
+// row, the last code and the three lists.
 void OpenIsipelangganFloor(benchmark::State& state) {
+    std::unique_ptr<bare::Jendela> jendela;
+    {
+        loans::Isipelanggan form;
+        jendela = std::make_unique<bare::Jendela>(&form);
+    }
     bare::Database db(g_path);
     db.exec("UPDATE pelanggan SET status2 = 'a'");
+    bare::Statement saklar(db.handle(), "SELECT Status FROM tambahan WHERE aplikasi = ? ORDER BY id LIMIT 1");
     bare::Statement produk(db.handle(), "SELECT nama FROM produk WHERE jenis IN ('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', "
                                         "'TANPA BUNGA') ORDER BY id");
-    bare::Statement kdpin(db.handle(), "SELECT nilai2 FROM tambahan2 WHERE kode = 'kdPin'");
+    bare::Statement satu(db.handle(), "SELECT nama, jenis, saldo, bunga FROM produk WHERE nama = ? AND jenis IN "
+                                      "('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', 'TANPA BUNGA') ORDER BY id LIMIT 1");
+    bare::Statement kdpin(db.handle(), "SELECT Nilai, nilai2 FROM tambahan2 WHERE kode = 'kdPin' ORDER BY id LIMIT 1");
     const auto daftar = [](const char* kolom) {
         return "WITH RECURSIVE v(x) AS (SELECT MIN(" + std::string(kolom) + ") FROM pelanggan UNION ALL SELECT (SELECT MIN(" +
                kolom + ") FROM pelanggan WHERE " + kolom + " > v.x) FROM v WHERE v.x IS NOT NULL) SELECT x FROM v WHERE " +
@@ -89,13 +105,28 @@ void OpenIsipelangganFloor(benchmark::State& state) {
     bare::Statement kontak(db.handle(), daftar("kontak").c_str());
     bare::Statement deskripsi(db.handle(), daftar("deskripsi").c_str());
     for (auto _ : state) {
+        // The twin's lists hold the values the form listed.
+        QWidget* w = jendela->bangun();
+        w->show();
         std::vector<std::string> rows;
+        for (const char* s : {"EditFlat", "split"}) {
+            saklar.text(1, s);
+            if (saklar.row()) rows.push_back(saklar.string(0));
+            saklar.reset();
+        }
         for (bare::Statement* s : {&produk, &kdpin, &propinsi, &kontak, &deskripsi}) {
             while (s->row()) rows.push_back(s->string(0));
             s->reset();
         }
+        satu.text(1, "Flat");
+        if (satu.row()) rows.push_back(satu.string(1));
+        satu.reset();
         benchmark::DoNotOptimize(rows.data());
+        delete w;
     }
+    QWidget* w = jendela->bangun();
+    state.counters["widgets"] = double(w->findChildren<QWidget*>().size());
+    delete w;
 }
 BENCHMARK(OpenIsipelangganFloor)->Unit(benchmark::kMillisecond);
 

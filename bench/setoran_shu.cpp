@@ -3,8 +3,10 @@
 // recap, the workbook, and the run (a card line, interest and a balance per
 // account, each member's SHU paid once and cleared, one journal). Beside the
 // run, its floor: the same reads of the frozen set and the members, the same
-// card-line inserts, account and member updates in one transaction through
-// the bare C API.
+// card-line inserts, account and member updates and the journal with the
+// chart's running totals in one transaction through the bare C API. It leaves
+// out the run's bookkeeping: the posting date's check, the lock row, the
+// counters and the check of the accounts before the lock.
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
@@ -88,7 +90,9 @@ QString jejak() {
     auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
     return conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
            conn->scalar("SELECT total(tabungan) || ' ' || total(tbunga) FROM pemasok").toString() + " " +
-           conn->scalar("SELECT total(shusim) + total(shupin) FROM anggota").toString();
+           conn->scalar("SELECT total(shusim) + total(shupin) FROM anggota").toString() + " " +
+           conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(kredit) FROM djurnal").toString() + " " +
+           conn->scalar("SELECT total(debet1) || ' ' || total(kredit1) || ' ' || total(saldo1) FROM coa").toString();
 }
 
 void periksa_hasil(benchmark::State& state) {
@@ -132,20 +136,23 @@ void ShuRunBareC(benchmark::State& state) {
             sqlite3* h = db->handle();
             db->exec("BEGIN IMMEDIATE");
             std::vector<Awal> awal;
+            std::map<std::string, std::string> akun;  // a product's account
             {
                 // What the run reads again under the lock: the account with its
                 // product's rate and the flags it checks.
                 bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.fax, pemasok.tabungan, "
                                      "pemasok.tbunga, produk.bunga, COALESCE(pemasok.batas_kredit, 0) = 0, "
-                                     "pemasok.jenis, pemasok.status2, pemasok.status5 "
+                                     "pemasok.jenis, pemasok.status2, pemasok.status5, produk.link "
                                      "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
                                      "LEFT JOIN produk ON produk.nama = pemasok.produk "
                                      "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'shu' "
                                      "ORDER BY pemasok.kode");
                 while (q.row())
-                    if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "n")
+                    if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "n") {
                         awal.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.number(4), q.number(5),
                                         q.number(6), q.number(7) != 0});
+                        akun[q.string(2)] = q.string(11);
+                    }
             }
             std::map<std::string, double> shu;
             {
@@ -181,7 +188,15 @@ void ShuRunBareC(benchmark::State& state) {
                 total[a.produk] += jumlah;
             }
             for (const std::string* n : dibayar) anggota.text(1, n->c_str()).run();
-            benchmark::DoNotOptimize(total.size());
+            // The journal: the SHU account debited, each product's account credited.
+            double semua = 0;
+            for (const auto& [produk, jumlah] : total) semua += jumlah;
+            bare::Buku buku(h);
+            buku.header("GL0324010001", "2024-03-15", "-", "POSTING SHU : SHU", semua, "ht", nullptr);
+            buku.line("GL0324010001", "2024-03-15", "03.500", "SHU", semua, 0);
+            for (const auto& [produk, jumlah] : total)
+                buku.line("GL0324010001", "2024-03-15", akun[produk], produk.c_str(), 0, jumlah);
+            buku.simpan();
             db->exec("COMMIT");
         }
         state.PauseTiming();

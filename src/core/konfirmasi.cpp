@@ -17,6 +17,8 @@ bool perlu_konfirmasi(db::Connection& conn, double total) {
 }
 
 void siapkan_konfirmasi(db::Connection& conn) {
+    // Every desk opening after the first finds both: two reads, not a write lock.
+    if (saklar_ada(conn, kPassword) && setelan(conn, kPassword)) return;
     db::Transaction tx(conn);
     if (!saklar_ada(conn, kPassword)) simpan_saklar(conn, kPassword, false);
     if (!setelan(conn, kPassword)) {

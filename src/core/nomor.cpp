@@ -42,10 +42,16 @@ void naikkan(db::Connection& conn, const QString& user_id, const QString& kolom)
 
 }  // namespace
 
-QString susun_nomor(const QString& prefix, const QDate& tanggal, const QString& user_id, qint64 hitungan) {
+namespace {
+QString lima_angka(qint64 hitungan) {
     QString digits = (QStringLiteral("0000") + QString::number(hitungan + 1)).right(5);
     if (digits == QLatin1String("00000")) digits = QStringLiteral("00001");
-    return prefix + tanggal.toString(QStringLiteral("MMyy")) + user_id + digits;
+    return digits;
+}
+}  // namespace
+
+QString susun_nomor(const QString& prefix, const QDate& tanggal, const QString& user_id, qint64 hitungan) {
+    return prefix + tanggal.toString(QStringLiteral("MMyy")) + user_id + lima_angka(hitungan);
 }
 
 QString buat_nomor(db::Connection& conn, const QString& prefix, const QString& kolom) {
@@ -80,8 +86,10 @@ std::vector<QString> Penomoran::ambil_banyak(const QString& kolom, int n) {
     if (!awal) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id_));
     out.reserve(size_t(n));
     qint64 h = *awal;
+    // A run draws a hundred thousand numbers of one day: the date is written once.
+    const QString depan = kolom + tanggal().toString(QStringLiteral("MMyy")) + user_id_;
     for (int i = 0; i < n; ++i) {
-        out.push_back(susun_nomor(kolom, tanggal(), user_id_, h));
+        out.push_back(depan + lima_angka(h));
         h = berikut(h);
     }
     conn_.send(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(kolom_hitung(kolom)), {h, user_id_});

@@ -90,13 +90,9 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     Frame13->hide();
     flexgridp->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
 
-    // The card side comes with its own frame.
-    kartu = new SisiKartuPinjaman(this);
-    Frame1 = kartu;
-    Frame1->hide();
     Frame7 = new KotakCetakPinjaman(
-        this, [this] { return (Frame1->isVisible() ? kartu->txtkode : txtkodep)->text().trimmed(); },
-        [this] { (Frame1->isVisible() ? kartu->Command5 : Command4)->setFocus(); });
+        this, [this] { return (Frame1 && Frame1->isVisible() ? kartu->txtkode : txtkodep)->text().trimmed(); },
+        [this] { (Frame1 && Frame1->isVisible() ? kartu->Command5 : Command4)->setFocus(); });
 
     cmdsimpanp = ui::tombol(this, "cmdsimpanp", QStringLiteral("Simpan"));
     Command4 = ui::tombol(this, "Command4", QStringLiteral("Transaksi Baru"));
@@ -117,9 +113,9 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     tengah->addWidget(Frame1p, 3);
     tengah->addWidget(Frame13, 2, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
+    susunan_ = layout;
     layout->addLayout(atas);
     layout->addLayout(tengah, 1);
-    layout->addWidget(Frame1, 1);
     layout->addWidget(Frame6);
     layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanp, Command3, Command4, Command12, Command7, Command13, Command4p}));
@@ -145,8 +141,6 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     connect(Command4p, &QPushButton::clicked, this, &QWidget::close);
     connect(Combo1, &QComboBox::activated, this, &bpiutang::pilihMode);
     connect(Command12, &QPushButton::clicked, Frame7, &KotakCetakPinjaman::buka);
-    connect(kartu->Command6, &QPushButton::clicked, Frame7, &KotakCetakPinjaman::buka);
-    connect(kartu->cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(Command7, &QPushButton::clicked, this, &bpiutang::pratinjauJasa);
     connect(Command13, &QPushButton::clicked, this, &bpiutang::bukaDenda);
     connect(flexgridp, &QTableWidget::currentCellChanged, this, &bpiutang::aturTombolX);
@@ -165,8 +159,6 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
         });
 
     ui::jalankan(this, ui::kPesanTakTerduga, [] { siapkan_meja_pinjaman(core::db()); });
-    DTPicker1p->setDate(core::hari_ini());
-    DTPicker2->setDate(core::hari_ini());
     kosongkan_transaksi();
     siapkan_transaksi();
     txtkodep->setFocus();
@@ -251,9 +243,36 @@ void bpiutang::transaksiBaru() {
     txtrefp->setFocus();
 }
 
+// Most openings never turn to the card side, and its frame costs a third of
+// the desk's window. Built here, its controls take the place in the Tab order
+// they had when the desk built them with the rest: after the parts frame,
+// before the print box and the buttons.
+void bpiutang::bangunKartu() {
+    if (kartu) return;
+    // Only controls that take focus have a place Tab can see.
+    QList<QWidget*> sesudah;  // the print box and the buttons, in Tab order
+    for (QWidget* w = Frame7; w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) sesudah << w;
+    kartu = new SisiKartuPinjaman(this);
+    Frame1 = kartu;
+    Frame1->hide();
+    susunan_->insertWidget(2, Frame1, 1);
+    connect(kartu->Command6, &QPushButton::clicked, Frame7, &KotakCetakPinjaman::buka);
+    connect(kartu->cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    QWidget* akhir = nullptr;
+    for (QWidget* w = kartu; w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus) akhir = w;
+    if (!akhir) return;
+    for (QWidget* w : sesudah) {
+        QWidget::setTabOrder(akhir, w);
+        akhir = w;
+    }
+}
+
 void bpiutang::pilihMode(int index) {
     const bool kartu = Combo1->itemText(index) == kKartu;
-    Frame1->setVisible(kartu);
+    if (kartu) bangunKartu();
+    if (Frame1) Frame1->setVisible(kartu);
     Frame1p->setVisible(!kartu);
     Frame5->setVisible(!kartu);
     Frame6->hide();

@@ -16,6 +16,8 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace ui {
 enum class Langkah;
 }
@@ -37,8 +39,9 @@ public:
     QGroupBox* Frame5;  // "Perkiraan"
     QLineEdit *TPerkiraan, *TDeskripsi, *Text9;  // the code's account, its name, its instalment flag
     QGroupBox *Frame1p, *Frame13, *Frame6;
-    QGroupBox* Frame1;  // "Kartu Pinjaman"
-    SisiKartuPinjaman* kartu;  // the same frame, its controls
+    // "Kartu Pinjaman": built when the cashier first turns to the card side.
+    QGroupBox* Frame1 = nullptr;
+    SisiKartuPinjaman* kartu = nullptr;  // the same frame, its controls
     KotakCetakPinjaman* Frame7;  // the card print's start line
     QPushButton *cmdsimpanp, *Command4, *Command3, *Command12, *Command7, *Command13, *Command4p;
 
@@ -83,7 +86,9 @@ private:
     void pilihMode(int index);
     void pilihBayar();
     void aturTombolX();
+    void bangunKartu();
 
+    QVBoxLayout* susunan_ = nullptr;
     Persetujuan persetujuan_;
     qint64 baris_tersimpan_ = 0;
     TeksMejaPinjaman teks_slip_;

@@ -5,7 +5,6 @@
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
 #include "db/connection.h"
-#include "ledger/report/daftar_kerja.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
@@ -32,9 +31,9 @@ struct Calon {
 // lock and kept in memory, since the loop writes the same rows.
 std::vector<Calon> baca_beku(db::Connection& conn, const BentukKolektif& b) {
     const QString& jenis = b.kode_posting;
+    // Not counted first: counting reads the whole set once more, where growing
+    // the vector only moves a few string handles per account.
     std::vector<Calon> out;
-    // Sized first: growing a vector of a hundred thousand accounts moves them all several times.
-    out.reserve(size_t(ledger::report::jumlah_beku(conn, jenis)));
     // The mandatory deposit is the one this user's list showed and the recap
     // stored: another user's recap since then may have written its own into
     // `nilaiproduk`.
@@ -164,13 +163,13 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     a->ada = false;
                 }
                 ++jumlah_layak;
-                produk << calon[i].r.produk;
+                // A few products over a hundred thousand accounts: each kept once, in the order met.
+                if (!produk.contains(calon[i].r.produk)) produk << calon[i].r.produk;
                 periksa_jumlah_run(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan,
                                    total_sen);
             }
             salah.tolak();
             if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);
-            produk.removeDuplicates();
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
 
             // The card lines carry the journal's number from the start.

@@ -254,10 +254,13 @@ void GridIsian::hapusBaris(int baris) {
 
 void GridIsian::kosongkan() {
     tutupKotak();
+    // A cell that never held anything is left alone: writing an empty value
+    // into it is a change the view redraws, and a fresh grid has hundreds.
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < jumlahKolom(); ++c) {
-            item(r, c)->setText(QString());
-            item(r, c)->setData(kNilai, QVariant());
+            QTableWidgetItem* it = item(r, c);
+            if (it->data(Qt::DisplayRole).isValid()) it->setText(QString());
+            if (it->data(kNilai).isValid()) it->setData(kNilai, QVariant());
         }
     jumlah_ = 0;
     tandaiHapus();

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using loans::bpiutang;
@@ -91,6 +93,40 @@ TEST_F(BpiutangKartuTest, APickedLoanShowsItsCardNewestFirstWithTotalsAndCovered
     k->Command16->click();
     QStringList judul;
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
+}
+
+// The card side is built when the cashier first turns to it; Tab still
+// passes through it where it stood: after the parts frame, before the print
+// box and the desk's buttons.
+TEST_F(BpiutangKartuTest, TheCardSideBuiltLateKeepsItsPlaceInTheTabOrder) {
+    bpiutang* f = ui::forms().open_as<bpiutang>("bpiutang");
+    EXPECT_EQ(f->kartu, nullptr) << "built at the first turn to the card";
+    f->Combo1->setCurrentIndex(1);
+    emit f->Combo1->activated(1);
+    ASSERT_NE(f->kartu, nullptr);
+    QList<QWidget*> rantai;
+    for (QWidget* w = f->nextInFocusChain(); w != f; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) rantai << w;
+    int pertama = int(rantai.size()), terakhir = -1;
+    for (QWidget* w : f->kartu->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+            pertama = std::min(pertama, int(rantai.indexOf(w)));
+            terakhir = std::max(terakhir, int(rantai.indexOf(w)));
+        }
+    ASSERT_GE(pertama, 0);
+    EXPECT_LT(rantai.indexOf(f->Command9), pertama);
+    EXPECT_LT(terakhir, rantai.indexOf(f->Frame7->TBaris));
+    EXPECT_LT(rantai.indexOf(f->Frame7->Command10), rantai.indexOf(f->cmdsimpanp));
+    EXPECT_LT(rantai.indexOf(f->cmdsimpanp), rantai.indexOf(f->Command4p));
+
+    // Back and forth: one card side, still in its place.
+    f->Combo1->setCurrentIndex(0);
+    emit f->Combo1->activated(0);
+    f->Combo1->setCurrentIndex(1);
+    emit f->Combo1->activated(1);
+    EXPECT_EQ(f->findChildren<loans::SisiKartuPinjaman*>().size(), 1);
+    f->kartu->Command6->click();
+    EXPECT_TRUE(f->Frame7->isVisibleTo(f)) << "the card's print opens the desk's print box";
 }
 
 TEST_F(BpiutangKartuTest, ALoanWithoutLinesLeavesTheCardAndSetsOnlyThePeriodWord) {

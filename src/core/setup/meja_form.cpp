@@ -7,9 +7,11 @@
 #include "ui/kontrol.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 
 namespace core {
@@ -27,7 +29,14 @@ ui::GridIsian* grid_meja(QWidget* parent, const QString& nama, const QString& ko
 
 QLabel* label_angka(QWidget* parent) {
     auto* l = ui::bernama(new QLabel(parent), QStringLiteral("lblangka"));
-    l->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    // A palette and a font, not a style sheet: the sheet is parsed afresh for
+    // every desk that opens.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     l->hide();
     return l;
 }
