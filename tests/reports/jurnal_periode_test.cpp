@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(JurnalPeriode, GroupsCarryTheirSumsAndTheRecapBracketsACreditMovement) {
                            "txtperkiraan=04.100", "Function6=(100,00)", "txtperkiraan=06.100", "Function6=290,00"}));
     // Every journal balanced: the report's debits equal its credits.
     EXPECT_EQ(teks(rekap, {"Function1", "Function2"}), (QStringList{"Function1=390,00", "Function2=390,00"}));
+}
+
+// The first page of a long period must not wait for every line of it to be
+// sorted: each print reads its rows in order from an index, sorting at most
+// the lines of one journal.
+TEST_F(JurnalPeriode, TheDailyJournalAndTheLedgersReadTheirLinesInOrderFromAnIndex) {
+    if (test::server_engine()) GTEST_SKIP() << "the server reads the whole result before the first row";
+    for (const bool bantu : {false, true}) {
+        SCOPED_TRACE(bantu ? "rbbantu" : "rjurnal");
+        db::Query q = conn().query("EXPLAIN QUERY PLAN " + sql_jurnal_periode(bantu), batas_periode(maret()));
+        QStringList rencana;
+        while (q.next()) rencana << q.text("detail");
+        const QString teks = rencana.join(" | ");
+        EXPECT_FALSE(teks.contains(QRegularExpression("TEMP B-TREE FOR ORDER BY"))) << teks.toStdString();
+        EXPECT_TRUE(teks.contains(bantu ? "djurnal_akun_tanggal" : "djurnal_tanggal_nomor")) << teks.toStdString();
+    }
 }
 
 TEST_F(JurnalPeriode, AReversedOrEmptyPeriodGivesTheHeadingsAndZeroTotals) {
