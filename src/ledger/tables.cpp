@@ -76,11 +76,12 @@ void tabel_jurnal(db::Schema& s) {
            // find its lines by their date, and read them in the order they
            // print, so that their first page needs only its own rows: the
            // daily journal by date and journal, the subsidiary ledgers by
-           // account.
+           // account (from the index alone: in account order the rows lie
+           // all over the table).
            {{"djurnal_nomor", {"nomor"}},
             {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}},
             {"djurnal_tanggal_nomor", {"tanggal", "nomor"}},
-            {"djurnal_akun_tanggal", {"perkiraan", "deskripsi", "tanggal", "nomor"}}}});
+            {"djurnal_akun_tanggal", {"perkiraan", "deskripsi", "tanggal", "nomor", "debet", "kredit"}}}});
     // In a consolidation database: which database sent each journal it
     // received, so that a send whose own commit was lost is known again.
     s.add({QStringLiteral("konsolidasi_masuk"),
