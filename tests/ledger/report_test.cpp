@@ -361,10 +361,15 @@ TEST(Bertahap, APrintOrARecordingWaitsForEveryRow) {
 class BertahapGagal : public test::DbTest {};
 
 // A failure before the first page leaves no window; one after it closes the
-// window. Either way the builder's own failure text, and no half report.
+// window, whether the preview's own reading or a print met it. Either way the
+// builder's own failure text, and no half report.
 TEST_F(BertahapGagal, AFailedReadShowsTheReportsFailureTextAndNoPreview) {
-    for (const int gagal : {100, 900}) {
-        SCOPED_TRACE(gagal);
+    const struct {
+        int gagal;
+        bool cetak;
+    } kasus[] = {{100, false}, {900, false}, {900, true}};
+    for (const auto [gagal, cetak] : kasus) {
+        SCOPED_TRACE(testing::Message() << gagal << (cetak ? " print" : ""));
         auto sumber = std::make_shared<Sumber>(Sumber{baris_grup(3000), 0, gagal});
         std::shared_ptr<Laporan> lap;
         QPointer<QPrintPreviewDialog> d;
@@ -373,6 +378,9 @@ TEST_F(BertahapGagal, AFailedReadShowsTheReportsFailureTextAndNoPreview) {
             d = Laporan::pratinjau(lap);
         });
         EXPECT_EQ(jadi, gagal > 256) << "the first page reads a block of 256 rows";
+        if (cetak) {
+            EXPECT_THROW(lap->halaman(), std::runtime_error);
+        }
         tunggu([&] { return !d || !d->isVisible(); });
         EXPECT_TRUE(!d || !d->isVisible());
         ASSERT_EQ(prompter_.shown.size(), 1u);

@@ -86,7 +86,8 @@ QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* p
         try {
             QElapsedTimer jam;
             jam.start();
-            bool akhir = lap->selesai();
+            // A print may have read the rest, or failed at it, since the last slice.
+            bool akhir = lap->lanjutkan(kBlok);
             while (!akhir && jam.elapsed() < kIrisanMs) akhir = lap->lanjutkan(kBlok);
             const int siap = lap->halaman_siap();
             if (akhir || (siap >= 2 * *digambar && siap <= kGambarUlangSampai)) {

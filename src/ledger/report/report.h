@@ -125,7 +125,8 @@ public:
     // Reads up to `baris` more rows and lays them out; true at the end. A
     // failure stops the reading for good: every later call throws again.
     bool lanjutkan(int baris);
-    bool selesai() const { return !baca_; }
+    // Every row read and laid out.
+    bool selesai() const { return !baca_ && !gagal_; }
     int halaman_siap() const;
 
     // Draws page i on a painter whose unit is a twip (gambar_ke scales for you).
