@@ -7,13 +7,12 @@
 #include "ui/prompter.h"
 
 #include <QElapsedTimer>
-#include <QPrintPreviewWidget>
-#include <QTimer>
-
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <stdexcept>
 
 namespace ledger::report {
