@@ -1,16 +1,21 @@
 // The daily journal (rjurnal) and the subsidiary ledgers (rbbantu) over
 // 1,000,000 journal lines of five years (500,000 two-line journals with their
-// headers, on a 2,000-account chart): each print as its OK button builds it
-// (the query, every page laid out, in the handler's transaction) for one year
-// and for all five, with the peak memory of the run; beside its floor, the
-// same query through the bare C API with every text made as the page shows
-// it (a group's header fields when it changes, each line's fields, the
-// group's two sums in cents) and the cooperative's name and the two
-// signatures read.
+// headers, on a 2,000-account chart), for one year and for all five, with the
+// peak memory of each run. Two pairs per case:
+//   Pertama: the print as its OK button starts it, up to its first page laid
+//     out (the rows read a block at a time, in the handler's transaction);
+//     beside it, the same query through the bare C API reading as many rows
+//     as the program read and making their texts.
+//   Cetak: the same print read and laid out to its last page; beside it, the
+//     same query reading every row with every text made as the page shows it
+//     (a group's header fields when it changes, each line's fields, the
+//     group's two sums in cents).
+// Both floors read the cooperative's name and the two signatures.
 #include "periode.h"
 #include "core/format.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -56,16 +61,24 @@ void siapkan(const QString& path) {
     bare::buka_program(path);
 }
 
-void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) {
+// The rows the program read up to its first page, per case: its floor reads as many.
+std::map<std::string, int> g_baris_pertama;
+
+// The print's query, rows in the order it prints them.
+std::string sql_laporan(bool bantu) {
+    const std::string kolom = "SELECT d.id, d.nomor, substr(d.tanggal, 1, 10), d.perkiraan, d.deskripsi, d.debet, "
+                              "d.kredit, h.keterangan, h.no_ref FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor ";
+    return kolom + (bantu ? "WHERE d.tanggal || '' >= ? AND d.tanggal || '' < ? "
+                            "ORDER BY d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id"
+                          : "WHERE d.tanggal >= ? AND d.tanggal < ? "
+                            "ORDER BY d.tanggal, d.nomor, h.keterangan, h.no_ref, d.id");
+}
+
+// Reads up to `maks` rows (-1: all) of the case's query with their texts.
+void floor_periode(benchmark::State& state, const bare::KasusPeriode& k, int maks) {
     bare::Database db(g_path);
     const bool bantu = qstrcmp(k.laporan, "rbbantu") == 0;
-    const std::string sql =
-        std::string("SELECT d.id, d.nomor, substr(d.tanggal, 1, 10), d.perkiraan, d.deskripsi, d.debet, d.kredit, "
-                    "h.keterangan, h.no_ref FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                    "WHERE d.tanggal >= ? AND d.tanggal < ? ORDER BY ") +
-        (bantu ? "d.perkiraan || '', d.deskripsi, d.tanggal, d.nomor, d.id"
-               : "substr(d.tanggal, 1, 10), d.nomor, h.keterangan, h.no_ref, d.id");
-    bare::Statement q(db.handle(), sql.c_str());
+    bare::Statement q(db.handle(), sql_laporan(bantu).c_str());
     bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
     bare::Statement pengurus(db.handle(), "SELECT nama FROM pengurus WHERE Jabatan = ? ORDER BY id LIMIT 1");
     const std::string akhir = bare::hari_sesudah(k.sampai);
@@ -96,7 +109,7 @@ void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) {
             }
             debet = kredit = 0;
         };
-        while (q.row()) {
+        while ((maks < 0 || baris < maks) && q.row()) {
             // The group: the journal (date, number, description, reference) or the account (number, name).
             const std::string g = bantu ? q.string(3) + '\t' + q.string(4)
                                         : q.string(2) + '\t' + q.string(1) + '\t' + q.string(7) + '\t' + q.string(8);
@@ -130,7 +143,7 @@ void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) {
             kredit += std::llround(c * 100);
             ++baris;
         }
-        tutup();
+        if (maks < 0) tutup();
         q.reset();
         db.exec("COMMIT");
         benchmark::DoNotOptimize(teks.data());
@@ -138,14 +151,46 @@ void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) {
     }
     state.counters["rows"] = baris;
 }
+
+void CetakBareC(benchmark::State& state, const bare::KasusPeriode& k) { floor_periode(state, k, -1); }
+
 const bare::KasusPeriode kKasus[] = {{"jurnal_tahun", "rjurnal", "2024-01-01", "2024-12-31"},
                                      {"jurnal_semua", "rjurnal", "2020-01-01", "2024-12-31"},
                                      {"bantu_tahun", "rbbantu", "2024-01-01", "2024-12-31"},
                                      {"bantu_semua", "rbbantu", "2020-01-01", "2024-12-31"}};
 
+void Pertama(benchmark::State& state, const bare::KasusPeriode& k) {
+    const ledger::report::Parameter p = bare::parameter_periode(k, {});
+    int baris = 0, halaman = 0;
+    bare::puncak_mb();
+    for (auto _ : state) {
+        db::Transaction tx(core::db());
+        ledger::report::Laporan lap = ledger::report::buat_laporan(QString::fromLatin1(k.laporan), core::db(), p);
+        halaman = lap.susun_sampai(1);
+        baris = lap.data().baris();
+        tx.commit();
+    }
+    g_baris_pertama[k.nama] = baris;
+    state.counters["rows"] = baris;
+    state.counters["pages"] = halaman;
+    state.counters["peak_MB"] = bare::puncak_mb();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto pasangan = bare::daftar_periode(kKasus, {}, CetakBareC, 3);
+    auto pasangan = bare::daftar_periode(kKasus, {}, CetakBareC, 3);
+    for (const bare::KasusPeriode& k : kKasus) {
+        const std::string program = std::string("Pertama/") + k.nama, dasar = std::string("PertamaBareC/") + k.nama;
+        benchmark::RegisterBenchmark(program.c_str(), [k](benchmark::State& s) { Pertama(s, k); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+        benchmark::RegisterBenchmark(dasar.c_str(), [k](benchmark::State& s) {
+            bare::puncak_mb();
+            floor_periode(s, k, g_baris_pertama[k.nama]);
+            s.counters["peak_MB"] = bare::puncak_mb();
+        })->Unit(benchmark::kMillisecond)->Iterations(20);
+        pasangan.push_back({program, dasar});
+    }
     return bare::jalankan(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("jurnal_periode.db")); }, pasangan);
 }

@@ -4,6 +4,7 @@
 // an account, so that the chart refuses to delete an account still in use.
 #include "ledger/tables.h"
 
+#include "db/connection.h"
 #include "db/schema.h"
 #include "ledger/coa.h"
 #include "ledger/rujukan.h"
@@ -72,10 +73,15 @@ void tabel_jurnal(db::Schema& s) {
             {"valid", Type::Text, "'Belum'"}},
            // An account's lines by date; the statements' sums per account up
            // to a day are read from this index alone. The prints of a period
-           // (the daily journal, the recap) find its lines by their date.
+           // find its lines by their date, and read them in the order they
+           // print, so that their first page needs only its own rows: the
+           // daily journal by date and journal, the subsidiary ledgers by
+           // account (from the index alone: in account order the rows lie
+           // all over the table).
            {{"djurnal_nomor", {"nomor"}},
             {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}},
-            {"djurnal_tanggal", {"tanggal"}}}});
+            {"djurnal_tanggal_nomor", {"tanggal", "nomor"}},
+            {"djurnal_akun_tanggal", {"perkiraan", "deskripsi", "tanggal", "nomor", "debet", "kredit"}}}});
     // In a consolidation database: which database sent each journal it
     // received, so that a send whose own commit was lost is known again.
     s.add({QStringLiteral("konsolidasi_masuk"),
@@ -85,6 +91,8 @@ void tabel_jurnal(db::Schema& s) {
     // reaches its target without the schema step and takes only one of the
     // program's own version.
     s.upgrade(10, [](db::Connection&) {});
+    // The index by date alone is the start of the one by date and journal.
+    s.upgrade(500, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_tanggal")); });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

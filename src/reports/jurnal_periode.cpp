@@ -211,33 +211,46 @@ void pasang(Layout& l, db::Connection& conn, const Parameter& p) {
 
 }  // namespace
 
+// The lines of the period that have a journal header. The daily journal:
+// journals by date and number, each one's lines in the order written; the
+// index by date and journal gives the order, only the lines of one journal
+// are sorted among themselves (a date stored with a time of day sorts by its
+// time within the day). The subsidiary ledgers: accounts by number, each
+// one's lines by date and journal; the index by account gives that order and
+// the period is picked from it as it goes. There the date is compared as an
+// expression, or the planner would rather find the period's lines by date
+// and sort them all before the first.
+QString sql_jurnal_periode(bool bantu) {
+    return QStringLiteral("SELECT d.id AS id, d.nomor AS nomor, substr(d.tanggal, 1, 10) AS tanggal, "
+                          "d.perkiraan AS perkiraan, d.deskripsi AS deskripsi, d.debet AS debet, "
+                          "d.kredit AS kredit, h.keterangan AS keterangan, h.no_ref AS no_ref "
+                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE ") +
+           (bantu ? QStringLiteral("d.tanggal || '' >= ? AND d.tanggal || '' < ? "
+                                   "ORDER BY d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id")
+                  : QStringLiteral("d.tanggal >= ? AND d.tanggal < ? "
+                                   "ORDER BY d.tanggal, d.nomor, h.keterangan, h.no_ref, d.id"));
+}
+
 namespace {
 
-// The lines of the period that have a journal header, in the order given.
-Data baris_berkepala(db::Connection& conn, const Parameter& p, const QString& urut) {
-    return Data::dari_sql(conn,
-                          QStringLiteral("SELECT d.id AS id, d.nomor AS nomor, substr(d.tanggal, 1, 10) AS tanggal, "
-                                         "d.perkiraan AS perkiraan, d.deskripsi AS deskripsi, d.debet AS debet, "
-                                         "d.kredit AS kredit, h.keterangan AS keterangan, h.no_ref AS no_ref "
-                                         "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                                         "WHERE d.tanggal >= ? AND d.tanggal < ? ORDER BY ") +
-                              urut,
-                          batas_periode(p));
+db::Query baca_rjurnal(db::Connection& conn, const Parameter& p) {
+    return conn.query(sql_jurnal_periode(false), batas_periode(p));
+}
+
+db::Query baca_rbbantu(db::Connection& conn, const Parameter& p) {
+    return conn.query(sql_jurnal_periode(true), batas_periode(p));
 }
 
 }  // namespace
 
-// Journals by date and number, each one's lines in the order written.
 Data data_rjurnal(db::Connection& conn, const Parameter& p) {
-    return baris_berkepala(conn, p, QStringLiteral("substr(d.tanggal, 1, 10), d.nomor, h.keterangan, h.no_ref, d.id"));
+    db::Query q = baca_rjurnal(conn, p);
+    return Data::dari_query(q);
 }
 
-// Accounts by number, each one's lines by date and journal. The account is
-// sorted as an expression: walking the account index in its order would
-// fetch every line of the period out of place, where reading them by date
-// and sorting them is one pass.
 Data data_rbbantu(db::Connection& conn, const Parameter& p) {
-    return baris_berkepala(conn, p, QStringLiteral("d.perkiraan || '', d.deskripsi, d.tanggal, d.nomor, d.id"));
+    db::Query q = baca_rbbantu(conn, p);
+    return Data::dari_query(q);
 }
 
 // Every line of the period, with or without its header, by account.
@@ -254,8 +267,8 @@ void daftar_laporan_jurnal_periode() {
                            {QStringLiteral("sampai"), QStringLiteral("2024-03-31")},
                            {QStringLiteral("teks_dari"), QStringLiteral("01/03/2024")},
                            {QStringLiteral("teks_sampai"), QStringLiteral("31/03/2024")}};
-    daftar_laporan({QStringLiteral("rjurnal"), layout_rjurnal, data_rjurnal, pasang, contoh});
-    daftar_laporan({QStringLiteral("rbbantu"), layout_rbbantu, data_rbbantu, pasang, contoh});
+    daftar_laporan({QStringLiteral("rjurnal"), layout_rjurnal, data_rjurnal, pasang, contoh, baca_rjurnal});
+    daftar_laporan({QStringLiteral("rbbantu"), layout_rbbantu, data_rbbantu, pasang, contoh, baca_rbbantu});
     daftar_laporan({QStringLiteral("rjurnal1"), layout_rjurnal1, data_rjurnal1, pasang, contoh});
 }
 

@@ -2,8 +2,13 @@
 // formats, run-time captions, output to a printer and the preview.
 #include "ledger/report/report.h"
 
+#include "ledger/report/common.h"
+#include "support/fixture.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <map>
@@ -239,6 +244,151 @@ TEST(Output, PreviewIsModelessAndTitledWithTheCaption) {
     d->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
+}
+
+// ---- rows read as the pages are laid out
+
+// A layout that reads every kind of row it can: a group with its header and
+// sums, a page header field from the row that opens the page, a page footer
+// field from the last detail row, "%P" on every page.
+Layout layout_grup() {
+    Layout l = layout_kecil();
+    l.kaki_halaman().field("kakiKode", "kode", {3000, 0, 1000, 225});
+    const int g = l.grup({"grup"});
+    l.kepala_grup(g).field("hGrup", "grup", {0, 0, 1000, 225});
+    l.kepala_grup(g).setTinggi(300);
+    l.kaki_grup(g).jumlah("fGrup", "nilai", {1000, 0, 2000, 225});
+    l.kaki_grup(g).setTinggi(300);
+    return l;
+}
+
+Data baris_grup(int n) {
+    Data d({"kode", "grup", "nilai"});
+    for (int i = 1; i <= n; ++i)
+        d.tambah({QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("G%1").arg(i / 7), i * 0.25});
+    return d;
+}
+
+// The rows of `semua` handed a block at a time and counted; the reading
+// fails once `gagal_setelah` rows have gone.
+struct Sumber {
+    Data semua;
+    int dibaca = 0;
+    int gagal_setelah = -1;
+};
+
+BacaBaris baca_dari(const std::shared_ptr<Sumber>& s) {
+    return [s](Data& d, int maks) {
+        if (d.kolom().isEmpty()) d = Data(s->semua.kolom());
+        int n = 0;
+        for (; n < maks && s->dibaca < s->semua.baris(); ++n, ++s->dibaca) {
+            if (s->dibaca == s->gagal_setelah) throw std::runtime_error("the disk went away");
+            QVariantList r;
+            for (int c = 0; c < s->semua.kolom().size(); ++c) r << s->semua.nilai(s->dibaca, c);
+            d.tambah(r);
+        }
+        return n;
+    };
+}
+
+QPrintPreviewWidget* halaman_pratinjau(QPrintPreviewDialog* d) { return d->findChild<QPrintPreviewWidget*>(); }
+
+// Runs the window's events until `selesai` or ten seconds.
+template <class F>
+void tunggu(F selesai) {
+    QDeadlineTimer batas(10000);
+    while (!selesai() && !batas.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+TEST(Bertahap, ThePreviewShowsTheFirstPageBeforeTheLastRowAndEndsWithTheSamePages) {
+    const int n = 3000;
+    const std::string utuh = Laporan(layout_grup(), baris_grup(n)).rekam().daftar().toStdString();
+    auto sumber = std::make_shared<Sumber>(Sumber{baris_grup(n)});
+    auto lap = std::make_shared<Laporan>(layout_grup(), baca_dari(sumber));
+    QPointer<QPrintPreviewDialog> d = Laporan::pratinjau(lap);
+    ASSERT_TRUE(d);
+    // Shown with a page or so read: the rest is still to come, and the page
+    // count with it.
+    EXPECT_LT(sumber->dibaca, n / 4);
+    EXPECT_FALSE(lap->selesai());
+    EXPECT_GE(lap->halaman_siap(), 1);
+    const int tampil = halaman_pratinjau(d)->pageCount();
+    EXPECT_GE(tampil, 1);
+    EXPECT_LE(tampil, lap->halaman_siap());
+
+    tunggu([&] { return lap->selesai(); });
+    ASSERT_TRUE(lap->selesai());
+    EXPECT_EQ(sumber->dibaca, n);
+    EXPECT_EQ(lap->data().baris(), n);
+    EXPECT_EQ(lap->rekam().daftar().toStdString(), utuh);
+    // The window was drawn again with every page.
+    EXPECT_EQ(halaman_pratinjau(d)->pageCount(), lap->jumlah_halaman());
+    EXPECT_GT(lap->jumlah_halaman(), 10 * tampil);
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+}
+
+TEST(Bertahap, APrintOrARecordingWaitsForEveryRow) {
+    const int n = 1000;
+    const Rekaman utuh = Laporan(layout_grup(), baris_grup(n)).rekam();
+    auto sumber = std::make_shared<Sumber>(Sumber{baris_grup(n)});
+    Laporan lap(layout_grup(), baca_dari(sumber));
+    EXPECT_GE(lap.susun_sampai(2), 2);
+    EXPECT_LT(sumber->dibaca, n);
+    // Laid out once: a caption changed now would show on the later pages only.
+    EXPECT_THROW(lap.layout(), std::logic_error);
+    EXPECT_EQ(lap.rekam().daftar(), utuh.daftar());
+    EXPECT_EQ(utuh.teks(0, "hal"), QStringLiteral("Halaman 1 dari %1").arg(utuh.halaman.size()));
+
+    // The page count of the pages laid out before it was known, in print.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("uji.pdf"));
+    auto sumber2 = std::make_shared<Sumber>(Sumber{baris_grup(n)});
+    Laporan lap2(layout_grup(), baca_dari(sumber2));
+    lap2.siapkan_printer(printer);
+    lap2.susun_sampai(1);
+    lap2.cetak(printer);
+    QFile pdf(dir.filePath("uji.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), qsizetype(utuh.halaman.size()));
+    EXPECT_EQ(sumber2->dibaca, n);
+}
+
+class BertahapGagal : public test::DbTest {};
+
+// A failure before the first page leaves no window; one after it closes the
+// window, whether the preview's own reading or a print met it. Either way the
+// builder's own failure text, and no half report.
+TEST_F(BertahapGagal, AFailedReadShowsTheReportsFailureTextAndNoPreview) {
+    const struct {
+        int gagal;
+        bool cetak;
+    } kasus[] = {{100, false}, {900, false}, {900, true}};
+    for (const auto [gagal, cetak] : kasus) {
+        SCOPED_TRACE(testing::Message() << gagal << (cetak ? " print" : ""));
+        auto sumber = std::make_shared<Sumber>(Sumber{baris_grup(3000), 0, gagal});
+        std::shared_ptr<Laporan> lap;
+        QPointer<QPrintPreviewDialog> d;
+        const bool jadi = jalankan_laporan(QStringLiteral(" Gagal uji "), [&](db::Connection&) {
+            lap = std::make_shared<Laporan>(layout_grup(), baca_dari(sumber));
+            d = Laporan::pratinjau(lap);
+        });
+        EXPECT_EQ(jadi, gagal > 256) << "the first page reads a block of 256 rows";
+        if (cetak) {
+            EXPECT_THROW(lap->halaman(), std::runtime_error);
+        }
+        tunggu([&] { return !d || !d->isVisible(); });
+        EXPECT_TRUE(!d || !d->isVisible());
+        ASSERT_EQ(prompter_.shown.size(), 1u);
+        EXPECT_EQ(prompter_.last().text, " Gagal uji ");
+        EXPECT_THROW(lap->halaman(), std::runtime_error);
+        prompter_.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -12,9 +12,13 @@
 #include "savings/pratinjau.h"
 #include "ui/forms.h"
 
+#include "ledger/report/common.h"
+
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -95,6 +99,65 @@ TEST_F(JurnalPeriode, GroupsCarryTheirSumsAndTheRecapBracketsACreditMovement) {
                            "txtperkiraan=04.100", "Function6=(100,00)", "txtperkiraan=06.100", "Function6=290,00"}));
     // Every journal balanced: the report's debits equal its credits.
     EXPECT_EQ(teks(rekap, {"Function1", "Function2"}), (QStringList{"Function1=390,00", "Function2=390,00"}));
+}
+
+// The first page of a long period must not wait for every line of it to be
+// sorted: each print reads its rows in order from an index, sorting at most
+// the lines of one journal.
+TEST_F(JurnalPeriode, TheDailyJournalAndTheLedgersReadTheirLinesInOrderFromAnIndex) {
+    if (test::server_engine()) GTEST_SKIP() << "the server reads the whole result before the first row";
+    for (const bool bantu : {false, true}) {
+        SCOPED_TRACE(bantu ? "rbbantu" : "rjurnal");
+        db::Query q = conn().query("EXPLAIN QUERY PLAN " + sql_jurnal_periode(bantu), batas_periode(maret()));
+        QStringList rencana;
+        while (q.next()) rencana << q.text("detail");
+        const QString teks = rencana.join(" | ");
+        EXPECT_FALSE(teks.contains(QRegularExpression("TEMP B-TREE FOR ORDER BY"))) << teks.toStdString();
+        EXPECT_TRUE(teks.contains(bantu ? "djurnal_akun_tanggal" : "djurnal_tanggal_nomor")) << teks.toStdString();
+    }
+}
+
+// A long period: the preview shows while the lines are still read, the desk
+// can save meanwhile, and the pages in the end are those of the whole rows.
+TEST_F(JurnalPeriode, ALongPeriodShowsItsFirstPageWhileItsLinesAreStillRead) {
+    {
+        db::Transaction tx(conn());
+        for (int j = 0; j < 400; ++j) {
+            const QString nomor = QStringLiteral("M%1").arg(j, 4, 10, QLatin1Char('0'));
+            const QString tanggal = QDate(2024, 3, 1 + j % 31).toString(Qt::ISODate);
+            conn().execute("INSERT INTO hjurnal (nomor, tanggal, keterangan, no_ref) VALUES (?, ?, 'Setoran', ?)",
+                           {nomor, tanggal, nomor});
+            for (const char* akun : {"01.100", "02.100"})
+                conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit) "
+                               "VALUES (?, ?, ?, 'Akun', ?, ?)",
+                               {nomor, tanggal, akun, akun[1] == '1' ? 5.0 : 0.0, akun[1] == '1' ? 0.0 : 5.0});
+        }
+        tx.commit();
+    }
+    for (const char* nama : {"rjurnal", "rbbantu"}) {
+        SCOPED_TRACE(nama);
+        ledger::report::EntriLaporan sekaligus = ledger::report::laporan_terdaftar(nama);
+        sekaligus.baca = nullptr;
+        const QString utuh = ledger::report::buat_laporan(sekaligus, conn(), maret()).rekam().daftar();
+
+        std::shared_ptr<ledger::report::Laporan> lap;
+        ASSERT_TRUE(ledger::report::jalankan_laporan("gagal", [&](db::Connection& c) {
+            lap = std::make_shared<ledger::report::Laporan>(ledger::report::buat_laporan(nama, c, maret()));
+            ledger::report::Laporan::pratinjau(lap);
+        }));
+        if (!test::server_engine()) {  // the server hands the whole result over at once
+            EXPECT_FALSE(lap->selesai());
+            EXPECT_LT(lap->data().baris(), 800);
+        }
+        test::Jurnal(conn(), "J9", {2024, 5, 2}).debet("01.100", 9).kredit("02.100", 9).catat();
+        for (QDeadlineTimer batas(20000); !lap->selesai() && !batas.hasExpired();)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(lap->rekam().daftar(), utuh);
+        EXPECT_EQ(test::tutup_pratinjau(), 1);
+        conn().execute("DELETE FROM djurnal WHERE nomor = 'J9'");
+        conn().execute("DELETE FROM hjurnal WHERE nomor = 'J9'");
+    }
+    EXPECT_TRUE(prompter_.shown.empty());
 }
 
 TEST_F(JurnalPeriode, AReversedOrEmptyPeriodGivesTheHeadingsAndZeroTotals) {

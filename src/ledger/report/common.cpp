@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
+#include <utility>
 
 namespace ledger::report {
 
@@ -54,7 +55,20 @@ void daftar_temp_report(db::Schema& schema) {
     schema.add(std::move(t));
 }
 
+namespace {
+const QString* g_teks_gagal = nullptr;
+}  // namespace
+
+QString teks_gagal_berjalan() {
+    return g_teks_gagal ? *g_teks_gagal : QString::fromLatin1(kGagal4);
+}
+
 bool jalankan_laporan(const QString& teks_gagal, const std::function<void(db::Connection&)>& kerja) {
+    struct Berjalan {
+        const QString* lalu;
+        explicit Berjalan(const QString& t) : lalu(std::exchange(g_teks_gagal, &t)) {}
+        ~Berjalan() { g_teks_gagal = lalu; }
+    } berjalan(teks_gagal);
     try {
         db::Connection& conn = core::db();
         db::Transaction tx(conn);

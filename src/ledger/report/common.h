@@ -32,6 +32,10 @@ void daftar_temp_report(db::Schema& schema);
 // layout) in one transaction. On any failure nothing it wrote stays, the user
 // sees `teks_gagal` in a plain message box, and the result is false.
 bool jalankan_laporan(const QString& teks_gagal, const std::function<void(db::Connection&)>& kerja);
+// The failure text of the report builder running now (kGagal4 outside one):
+// a preview that goes on reading its rows after the builder returned says it
+// when they fail.
+QString teks_gagal_berjalan();
 
 // The current user's rows of `temp_report`.
 class TempReport {

@@ -3,10 +3,16 @@
 // same for the screen, the printer and the recorder.
 #include "ledger/report/report.h"
 
+#include "ledger/report/common.h"
+#include "ui/prompter.h"
+
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -21,8 +27,8 @@ void Laporan::siapkan_printer(QPrinter& printer) const {
     printer.setDocName(layout_.caption);
 }
 
-void Laporan::cetak(QPrinter& printer) {
-    const int n = jumlah_halaman();
+void Laporan::cetak(QPrinter& printer, bool yang_siap) {
+    const int n = yang_siap ? halaman_siap() : jumlah_halaman();
     QPainter p;
     if (!p.begin(&printer)) throw std::runtime_error("the printer cannot start");
     const double skala = printer.resolution() / 1440.0;
@@ -36,21 +42,68 @@ void Laporan::cetak(QPrinter& printer) {
     p.end();
 }
 
+namespace {
+
+// The reading of the rest goes on between the window's events in slices of
+// this many milliseconds, so the preview answers while it runs.
+constexpr int kIrisanMs = 30;
+constexpr int kBlok = 512;
+// The preview is drawn again each time the whole pages have doubled, up to
+// this many; beyond, once at the end: each drawing draws every page again.
+constexpr int kGambarUlangSampai = 512;
+
+}  // namespace
+
 QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* parent) {
-    lap->halaman();  // a failing layout fails here, before a window shows
+    // A failing layout fails here, before a window shows; a report whose rows
+    // are read as it goes shows its first page before the rest are read.
+    lap->susun_sampai(1);
     auto* d = new QPrintPreviewDialog(parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowModality(Qt::NonModal);
     d->setWindowTitle(lap->layout_.caption);
     lap->siapkan_printer(*d->printer());
-    QObject::connect(d, &QPrintPreviewDialog::paintRequested, d, [lap](QPrinter* printer) {
+    // The window draws its preview on show and when told to below; any other
+    // drawing (a print, a new page set-up) needs every page.
+    auto pratinjau = std::make_shared<bool>(true);
+    QObject::connect(d, &QPrintPreviewDialog::paintRequested, d, [lap, pratinjau](QPrinter* printer) {
         try {
-            lap->cetak(*printer);
+            lap->cetak(*printer, *pratinjau);
         } catch (const std::exception&) {
-            // An unusable printer leaves the preview empty; the dialog says nothing more.
+            // An unusable printer leaves the preview empty; the dialog says
+            // nothing more. Rows that fail to read are said by the reader below.
         }
     });
     d->show();
+    *pratinjau = false;
+    if (lap->selesai()) return d;
+
+    const QString gagal = teks_gagal_berjalan();
+    auto* pembaca = new QTimer(d);
+    auto digambar = std::make_shared<int>(lap->halaman_siap());
+    QObject::connect(pembaca, &QTimer::timeout, d, [d, lap, pratinjau, pembaca, digambar, gagal] {
+        try {
+            QElapsedTimer jam;
+            jam.start();
+            // A print may have read the rest, or failed at it, since the last slice.
+            bool akhir = lap->lanjutkan(kBlok);
+            while (!akhir && jam.elapsed() < kIrisanMs) akhir = lap->lanjutkan(kBlok);
+            const int siap = lap->halaman_siap();
+            if (akhir || (siap >= 2 * *digambar && siap <= kGambarUlangSampai)) {
+                if (akhir) pembaca->stop();
+                *digambar = siap;
+                *pratinjau = true;
+                if (auto* w = d->findChild<QPrintPreviewWidget*>()) w->updatePreview();
+                *pratinjau = false;
+            }
+        } catch (const std::exception&) {
+            // Half a report is no report.
+            pembaca->stop();
+            d->close();
+            ui::prompter().message(gagal);
+        }
+    });
+    pembaca->start(0);
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include "ledger/report/registry.h"
 
+#include "db/connection.h"
+
 #include <stdexcept>
 
 namespace ledger::report {
@@ -34,7 +36,8 @@ const EntriLaporan& laporan_terdaftar(const QString& nama) {
 const std::vector<EntriLaporan>& semua_laporan() { return daftar(); }
 
 Laporan buat_laporan(const EntriLaporan& entri, db::Connection& conn, const Parameter& p) {
-    Laporan lap(entri.layout(), entri.data(conn, p));
+    Laporan lap = entri.baca ? Laporan(entri.layout(), baca_query(entri.baca(conn, p)))
+                             : Laporan(entri.layout(), entri.data(conn, p));
     if (entri.pasang) entri.pasang(lap.layout(), conn, p);
     return lap;
 }

@@ -16,6 +16,7 @@
 
 namespace db {
 class Connection;
+class Query;
 }
 
 namespace ledger::report {
@@ -30,6 +31,11 @@ struct EntriLaporan {
     // Run-time captions (letterhead, header fields, totals); may be empty.
     std::function<void(Layout&, db::Connection&, const Parameter&)> pasang;
     Parameter contoh;
+    // When given, the rows come from this query a block at a time as the pages
+    // are laid out, in place of `data`: a report of many rows shows its first
+    // page without waiting for the rest. Its order must come from an index,
+    // not from sorting every row first.
+    std::function<db::Query(db::Connection&, const Parameter&)> baca;
 };
 
 // Registers a report; a second registration under the same name (letter case

@@ -44,6 +44,31 @@ int Data::indeks(const QString& kolom) const {
     return -1;
 }
 
+int Data::baca(db::Query& q, int maks) {
+    int n = 0;
+    while (n < maks && q.next()) {
+        if (kolom_.isEmpty())
+            for (int c = 0; c < q.columnCount(); ++c) kolom_ << q.columnName(c);
+        for (int c = 0; c < kolom_.size(); ++c) sel_.push_back(q.value(c));
+        ++n;
+    }
+    if (kolom_.isEmpty())  // no row: the column names still bind the fields
+        for (int c = 0; c < q.columnCount(); ++c) kolom_ << q.columnName(c);
+    return n;
+}
+
+void Data::lepas_sebelum(int baris) {
+    if (baris <= awal_ || kolom_.isEmpty()) return;
+    const size_t n = std::min(size_t(baris - awal_), sel_.size() / size_t(kolom_.size()));
+    sel_.erase(sel_.begin(), sel_.begin() + std::ptrdiff_t(n * size_t(kolom_.size())));
+    awal_ += int(n);
+}
+
+BacaBaris baca_query(db::Query q) {
+    auto query = std::make_shared<db::Query>(std::move(q));
+    return [query](Data& d, int maks) { return d.baca(*query, maks); };
+}
+
 void Data::tambah(const QVariantList& baris) {
     if (baris.size() != kolom_.size()) throw std::logic_error("report row has the wrong number of cells");
     for (const QVariant& v : baris) sel_.push_back(v);
@@ -77,13 +102,18 @@ QString teks_nilai(const QVariant& v, const QString& format) {
     return core::format_angka(v.toDouble(), format);
 }
 
+}  // namespace
+
+// Lays out the rows as they come: the pages so far, the open groups and
+// their sums. It reads a row only while it is the last one laid out, or the
+// last detail row (for the page footer), so the rows before can go.
 class Penyusun {
 public:
-    Penyusun(const Layout& l, const Data& d, std::vector<Halaman>& h) : L(l), D(d), H(h) {
-        const auto& bands = L.semua_bagian();
+    Penyusun(const Layout& l, const Data& d, std::vector<Halaman>& h) : L(&l), D(&d), H(&h) {
+        const auto& bands = L->semua_bagian();
         slot_.resize(bands.size());
         kolom_.resize(bands.size());
-        const int rapor = L.jumlah_grup();  // scope of sums over the whole report
+        const int rapor = L->jumlah_grup();  // scope of sums over the whole report
         for (size_t b = 0; b < bands.size(); ++b) {
             const Bagian& band = bands[b];
             for (const Kontrol& k : band.kontrol) {
@@ -98,35 +128,47 @@ public:
                 slot_[b].push_back(slot);
             }
         }
-        for (int g = 0; g < L.jumlah_grup(); ++g) {
+        for (int g = 0; g < L->jumlah_grup(); ++g) {
             std::vector<int> cols;
-            for (const QString& c : L.kolom_grup(g)) cols.push_back(kolom(c));
+            for (const QString& c : L->kolom_grup(g)) cols.push_back(kolom(c));
             grup_.push_back(std::move(cols));
         }
         const Bagian& kaki = bands[3];
-        batas_ = L.tinggi_kertas - L.margin_bawah - (kaki.tampil ? kaki.tinggi : 0);
+        batas_ = L->tinggi_kertas - L->margin_bawah - (kaki.tampil ? kaki.tinggi : 0);
     }
 
-    void jalankan() {
-        const int n = D.baris();
-        const int levels = L.jumlah_grup();
-        buka(n > 0 ? 0 : -1);
-        for (int r = 0; r < n; ++r) {
-            const int mulai = r == 0 ? 0 : berubah(r);
-            if (r > 0)
-                for (int g = levels - 1; g >= mulai; --g) tutup_grup(g, r - 1);
-            for (int g = mulai; g < levels; ++g) tempatkan(indeks(JenisBagian::KepalaGrup, g), r);
-            tempatkan(2, r);
-            for (Jumlah& j : jumlah_) j.nilai += D.nilai(r, j.kolom).toDouble();
-        }
+    // The report moved: the same layout, rows and pages at their new places.
+    void ikat(const Layout& l, const Data& d, std::vector<Halaman>& h) {
+        L = &l;
+        D = &d;
+        H = &h;
+    }
+
+    void mulai(bool ada_baris) { buka(ada_baris ? 0 : -1); }
+
+    void tambah(int r) {
+        const int levels = L->jumlah_grup();
+        const int mulai = r == 0 ? 0 : berubah(r);
+        if (r > 0)
+            for (int g = levels - 1; g >= mulai; --g) tutup_grup(g, r - 1);
+        for (int g = mulai; g < levels; ++g) tempatkan(indeks(JenisBagian::KepalaGrup, g), r);
+        tempatkan(2, r);
+        for (Jumlah& j : jumlah_) j.nilai += D->nilai(r, j.kolom).toDouble();
+        terakhir_ = r;
+    }
+
+    void selesai(int n) {
         if (n > 0)
-            for (int g = levels - 1; g >= 0; --g) tutup_grup(g, n - 1);
+            for (int g = L->jumlah_grup() - 1; g >= 0; --g) tutup_grup(g, n - 1);
         tempatkan(4, n - 1);
         tutup(n - 1);
-        const QString total = QString::number(H.size());
+        const QString total = QString::number(H->size());
         for (const auto& [page, item] : total_)
-            H[size_t(page)].isi[size_t(item)].teks.replace(QLatin1String("%P"), total);
+            (*H)[size_t(page)].isi[size_t(item)].teks.replace(QLatin1String("%P"), total);
     }
+
+    // The first row still read.
+    int baris_perlu() const { return row_terakhir_ >= 0 ? std::min(row_terakhir_, terakhir_) : terakhir_; }
 
 private:
     struct Jumlah {
@@ -136,14 +178,14 @@ private:
     };
 
     int kolom(const QString& nama) const {
-        const int c = D.indeks(nama);
+        const int c = D->indeks(nama);
         if (c < 0)
-            throw std::runtime_error("report " + L.caption.toStdString() + ": no column " + nama.toStdString());
+            throw std::runtime_error("report " + L->caption.toStdString() + ": no column " + nama.toStdString());
         return c;
     }
 
     int indeks(JenisBagian j, int level) const {
-        const auto& bands = L.semua_bagian();
+        const auto& bands = L->semua_bagian();
         for (size_t b = 5; b < bands.size(); ++b)
             if (bands[b].jenis == j && bands[b].level == level) return int(b);
         return -1;
@@ -153,7 +195,7 @@ private:
     int berubah(int r) const {
         for (size_t g = 0; g < grup_.size(); ++g)
             for (int c : grup_[g])
-                if (D.nilai(r, c) != D.nilai(r - 1, c)) return int(g);
+                if (D->nilai(r, c) != D->nilai(r - 1, c)) return int(g);
         return int(grup_.size());
     }
 
@@ -164,15 +206,15 @@ private:
     }
 
     void buka(int row) {
-        H.emplace_back();
-        y_ = L.margin_atas;
-        if (H.size() == 1) pasang(0, row);
+        H->emplace_back();
+        y_ = L->margin_atas;
+        if (H->size() == 1) pasang(0, row);
         pasang(1, row);
         kosong_ = true;
     }
 
     void tutup(int row) {
-        const Bagian& kaki = L.bagian_ke(3);
+        const Bagian& kaki = L->bagian_ke(3);
         if (kaki.tampil) {
             y_ = batas_;
             pasang(3, row);
@@ -180,7 +222,7 @@ private:
     }
 
     void tempatkan(int b, int row) {
-        const Bagian& band = L.bagian_ke(b);
+        const Bagian& band = L->bagian_ke(b);
         if (!band.tampil) return;
         // A band taller than the page still goes on a page of its own.
         if (y_ + band.tinggi > batas_ && !kosong_) {
@@ -194,20 +236,20 @@ private:
 
     // Puts the band's controls at the current height and moves below it.
     void pasang(int b, int row) {
-        const Bagian& band = L.bagian_ke(b);
+        const Bagian& band = L->bagian_ke(b);
         if (!band.tampil) return;
-        Halaman& page = H.back();
+        Halaman& page = H->back();
         for (size_t i = 0; i < band.kontrol.size(); ++i) {
             const Kontrol& k = band.kontrol[i];
             if (!k.tampil) continue;
-            Gambaran g{&k, k.kotak.translated(L.margin_kiri, y_), {}};
+            Gambaran g{&k, k.kotak.translated(L->margin_kiri, y_), {}};
             switch (k.jenis) {
             case Jenis::Label:
                 g.teks = k.teks;
                 if (g.teks.contains(QLatin1Char('%'))) token(g.teks, page);
                 break;
             case Jenis::Field:
-                if (row >= 0) g.teks = teks_nilai(D.nilai(row, kolom_[size_t(b)][i]), k.format);
+                if (row >= 0) g.teks = teks_nilai(D->nilai(row, kolom_[size_t(b)][i]), k.format);
                 break;
             case Jenis::Jumlah:
                 g.teks = core::format_angka(jumlah_[size_t(slot_[size_t(b)][i])].nilai, k.format);
@@ -221,39 +263,115 @@ private:
     }
 
     void token(QString& t, const Halaman& page) {
-        t.replace(QLatin1String("%p"), QString::number(H.size()));
+        t.replace(QLatin1String("%p"), QString::number(H->size()));
         if (t.contains(QLatin1String("%d"))) {
             // Read once a report: a slip per member prints the date on every slip.
             if (tanggal_.isNull()) tanggal_ = core::hari_ini().toString(QStringLiteral("dd/MM/yyyy"));
             t.replace(QLatin1String("%d"), tanggal_);
         }
-        if (t.contains(QLatin1String("%P"))) total_.push_back({int(H.size()) - 1, int(page.isi.size())});
+        if (t.contains(QLatin1String("%P"))) total_.push_back({int(H->size()) - 1, int(page.isi.size())});
     }
 
-    const Layout& L;
-    const Data& D;
-    std::vector<Halaman>& H;
+    const Layout* L;
+    const Data* D;
+    std::vector<Halaman>* H;
     std::vector<std::vector<int>> kolom_, slot_;  // per band, per control
     std::vector<std::vector<int>> grup_;          // column indexes per group level
     std::vector<Jumlah> jumlah_;
     std::vector<std::pair<int, int>> total_;  // labels waiting for the page count
     QString tanggal_;  // the print date, "%d"
-    int y_ = 0, batas_ = 0, row_terakhir_ = -1;
+    int y_ = 0, batas_ = 0, row_terakhir_ = -1, terakhir_ = 0;
     bool kosong_ = true;
 };
+
+namespace {
+
+// Rows a block reads while the first page is laid out: a page holds some
+// dozens, so the first page waits for little more than its own.
+constexpr int kBlokPertama = 256;
 
 }  // namespace
 
 Laporan::Laporan(Layout layout, Data data) : layout_(std::move(layout)), data_(std::move(data)) {}
 
+Laporan::Laporan(Layout layout, BacaBaris baca)
+    : layout_(std::move(layout)), baca_(std::move(baca)), bertahap_(true) {}
+
+Laporan::Laporan(Laporan&&) noexcept = default;
+Laporan& Laporan::operator=(Laporan&&) noexcept = default;
+Laporan::~Laporan() = default;
+
+Layout& Laporan::layout() {
+    if (!bertahap_) halaman_.clear();
+    // Its rows are gone as they are laid out: a change would show on some pages only.
+    else if (penyusun_ || !baca_ || gagal_)
+        throw std::logic_error("report " + layout_.caption.toStdString() + " is laid out already");
+    return layout_;
+}
+
 void Laporan::susun() {
     std::vector<Halaman> h;
-    Penyusun(layout_, data_, h).jalankan();
+    Penyusun p(layout_, data_, h);
+    const int n = data_.baris();
+    p.mulai(n > 0);
+    for (int r = 0; r < n; ++r) p.tambah(r);
+    p.selesai(n);
     halaman_ = std::move(h);
 }
 
+void Laporan::mulai() {
+    halaman_.clear();
+    penyusun_ = std::make_unique<Penyusun>(layout_, data_, halaman_);
+    penyusun_->mulai(data_.baris() > 0);
+}
+
+bool Laporan::lanjutkan(int baris) {
+    if (gagal_) throw std::runtime_error("the report's rows could not be read");
+    if (!baca_) return true;
+    try {
+        const int dari = data_.baris();
+        const int dibaca = baca_(data_, baris);
+        if (!penyusun_) mulai();
+        penyusun_->ikat(layout_, data_, halaman_);
+        const int n = data_.baris();
+        for (int r = dari; r < n; ++r) penyusun_->tambah(r);
+        if (n > 0) data_.lepas_sebelum(penyusun_->baris_perlu());
+        if (dibaca < baris) {
+            penyusun_->selesai(n);
+            penyusun_.reset();
+            baca_ = nullptr;
+        }
+    } catch (...) {
+        // Half a report is no report: what was laid out goes with the rows.
+        gagal_ = true;
+        baca_ = nullptr;
+        penyusun_.reset();
+        halaman_.clear();
+        throw;
+    }
+    return !baca_;
+}
+
+int Laporan::halaman_siap() const {
+    if (gagal_) return 0;
+    if (!baca_) return int(halaman_.size());
+    return std::max(0, int(halaman_.size()) - 1);
+}
+
+int Laporan::susun_sampai(int n) {
+    while (halaman_siap() < n && !lanjutkan(kBlokPertama)) {
+    }
+    return halaman_siap();
+}
+
 const std::vector<Halaman>& Laporan::halaman() {
-    if (halaman_.empty()) susun();
+    if (gagal_) throw std::runtime_error("the report's rows could not be read");
+    if (baca_) {
+        while (!lanjutkan(4096)) {
+        }
+    } else if (halaman_.empty()) {
+        susun();
+    }
     return halaman_;
 }
 
@@ -288,7 +406,9 @@ QFont huruf_muat(const QFont& dasar, const Kontrol& k, const Gambaran& g) {
 }  // namespace
 
 void Laporan::gambar(QPainter& p, int i) {
-    const Halaman& page = halaman()[size_t(i)];
+    const Halaman& page = (i < halaman_siap() ? halaman_ : halaman())[size_t(i)];
+    // Before the last row the page count is not known: it shows blank.
+    const bool tanpa_total = !selesai();
     QFont dasar(layout_.font);
     dasar.setPixelSize(qRound(layout_.ukuran_font * 20));
     p.setFont(dasar);
@@ -314,7 +434,10 @@ void Laporan::gambar(QPainter& p, int i) {
             const QFont f = huruf_muat(dasar, k, g);
             p.setFont(f);
             const int align = k.rata == Rata::Kanan ? Qt::AlignRight : k.rata == Rata::Tengah ? Qt::AlignHCenter : Qt::AlignLeft;
-            p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, g.teks);
+            if (tanpa_total && g.teks.contains(QLatin1String("%P")))
+                p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, QString(g.teks).remove(QLatin1String("%P")));
+            else
+                p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, g.teks);
             p.setFont(dasar);
         }
         }

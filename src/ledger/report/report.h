@@ -1,6 +1,9 @@
-// A report: a layout with its rows. It lays out every page first (so "%P" is
-// known), then draws them: to the print preview, to a printer, or to a
-// recorder that lists every text drawn per page (tests, golden files).
+// A report: a layout with its rows. It lays out the pages, then draws them:
+// to the print preview, to a printer, or to a recorder that lists every text
+// drawn per page (tests, golden files). The rows are all there at the start,
+// or read a block at a time as the pages are laid out: the preview then shows
+// the first page while the rest are read, and what needs every row (the page
+// count, a print) waits for the end.
 //
 //   Laporan lap(buat_layout(), Data::dari_sql(conn, sql, {nomor}));
 //   lap.layout().set_teks("Label26", nomor);
@@ -39,16 +42,31 @@ public:
     static Data dari_query(db::Query& q, size_t baris = 0);
     static Data dari_sql(db::Connection& conn, const QString& sql, const QVariantList& params = {});
 
+    // Up to `maks` more rows of the query; how many it read (fewer: the end).
+    int baca(db::Query& q, int maks);
+
     const QStringList& kolom() const { return kolom_; }
     int indeks(const QString& kolom) const;  // -1 when absent; case-insensitive
-    int baris() const { return kolom_.isEmpty() ? 0 : int(sel_.size() / size_t(kolom_.size())); }
-    const QVariant& nilai(int baris, int kolom) const { return sel_[size_t(baris) * size_t(kolom_.size()) + size_t(kolom)]; }
+    // Every row added, those let go included.
+    int baris() const { return awal_ + (kolom_.isEmpty() ? 0 : int(sel_.size() / size_t(kolom_.size()))); }
+    const QVariant& nilai(int baris, int kolom) const {
+        return sel_[size_t(baris - awal_) * size_t(kolom_.size()) + size_t(kolom)];
+    }
     void tambah(const QVariantList& baris);
+    // Lets the rows before `baris` go; they can no longer be read.
+    void lepas_sebelum(int baris);
 
 private:
     QStringList kolom_;
     std::vector<QVariant> sel_;
+    int awal_ = 0;  // the first row still held
 };
+
+// Reads rows a block at a time: adds up to `maks` rows to the data and says
+// how many it added; fewer than `maks` is the end.
+using BacaBaris = std::function<int(Data&, int maks)>;
+// Reads the query's rows, and lets it go at the end.
+BacaBaris baca_query(db::Query q);
 
 // One thing drawn on a page, in twips on the paper.
 struct Gambaran {
@@ -78,16 +96,38 @@ struct Rekaman {
     QString daftar() const;
 };
 
+class Penyusun;
+
 class Laporan {
 public:
     Laporan(Layout layout, Data data);
+    // The rows read as the pages are laid out; only the rows not laid out yet
+    // are kept (data() counts every row read).
+    Laporan(Layout layout, BacaBaris baca);
+    Laporan(Laporan&&) noexcept;
+    Laporan& operator=(Laporan&&) noexcept;
+    ~Laporan();
 
-    // Changing the layout (run-time captions, the top margin) lays it out again.
-    Layout& layout() { halaman_.clear(); return layout_; }
+    // Changing the layout (run-time captions, the top margin) lays it out
+    // again. A report whose rows are read as it goes is laid out once: its
+    // layout changes before the first page, and after it throws
+    // std::logic_error.
+    Layout& layout();
     const Data& data() const { return data_; }
 
+    // Every page: reads the rows not read yet first.
     const std::vector<Halaman>& halaman();
     int jumlah_halaman() { return int(halaman().size()); }
+
+    // Reads and lays out until `n` pages are whole or the rows end; the pages
+    // whole so far. A page is whole once the next one has begun.
+    int susun_sampai(int n);
+    // Reads up to `baris` more rows and lays them out; true at the end. A
+    // failure stops the reading for good: every later call throws again.
+    bool lanjutkan(int baris);
+    // Every row read and laid out.
+    bool selesai() const { return !baca_ && !gagal_; }
+    int halaman_siap() const;
 
     // Draws page i on a painter whose unit is a twip (gambar_ke scales for you).
     void gambar(QPainter& p, int i);
@@ -96,8 +136,9 @@ public:
     // (a number, a date) or more lines than the box holds. Empty when every
     // text of every page reads whole.
     QStringList teks_terpotong();
-    // All pages to a printer that is already set up (paper from the layout).
-    void cetak(QPrinter& printer);
+    // All pages to a printer that is already set up (paper from the layout);
+    // or only the pages whole so far, the page count left blank.
+    void cetak(QPrinter& printer, bool yang_siap = false);
     void siapkan_printer(QPrinter& printer) const;
     // A modeless preview with zoom, page navigation and printing through the
     // print dialog; the form does not wait for it. The dialog owns the report.
@@ -108,10 +149,15 @@ public:
 
 private:
     void susun();
+    void mulai();
 
     Layout layout_;
     Data data_;
     std::vector<Halaman> halaman_;
+    BacaBaris baca_;  // empty: every row read
+    std::unique_ptr<Penyusun> penyusun_;
+    bool bertahap_ = false;  // rows read as laid out: laid out once
+    bool gagal_ = false;
 };
 
 // Where Laporan::cetak_langsung sends its pages: the default printer, or,
