@@ -298,8 +298,11 @@ public:
     }
     void setFillFactor(const QString& table, int percent) override {
         const QString option = QStringLiteral("fillfactor=%1").arg(percent);
+        // Only the table's owner may change it: a workstation logged in as
+        // another user opens the database as it is.
         const QStringList have = rows("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_catalog.pg_class "
-                                      "WHERE relname = $1 AND relnamespace = current_schema()::regnamespace",
+                                      "WHERE relname = $1 AND relnamespace = current_schema()::regnamespace "
+                                      "AND pg_catalog.pg_has_role(relowner, 'USAGE')",
                                       {table});
         if (have.isEmpty() || have.first().split(QLatin1Char(',')).contains(option)) return;
         exec(QStringLiteral("ALTER TABLE \"%1\" SET (%2)").arg(table, option));
