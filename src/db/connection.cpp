@@ -133,8 +133,11 @@ Query Connection::query(const QString& sql, Params params) {
 int Connection::execute(const QString& sql, const QVariantList& params) { return query(sql, params).exec(); }
 int Connection::execute(const QString& sql, Params params) { return query(sql, params).exec(); }
 
-void Connection::send(const QString& sql, Params params) {
-    Query q = query(sql, params);
+void Connection::send(const QString& sql, Params params) { pipeline(query(sql, params)); }
+
+void Connection::send(const QString& sql, const QVariantList& params) { pipeline(query(sql, params)); }
+
+void Connection::pipeline(Query q) {
     if (depth_ == 0) {
         q.exec();
         return;

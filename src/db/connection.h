@@ -103,6 +103,7 @@ public:
     // trip each; a failure then fails a later statement or the commit, and with
     // it the transaction. Outside one it is execute().
     void send(const QString& sql, Params params);
+    void send(const QString& sql, const QVariantList& params);
     // The first column of the first row, or an invalid QVariant with no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, Params params);
@@ -123,6 +124,7 @@ private:
     friend class Query;
     friend class Transaction;
     Query take(const QString& sql);
+    void pipeline(Query q);
     StatementPool& pool(const QString& sql);
     void giveBack(StatementPool& pool, std::unique_ptr<StatementImpl> st);
     void dropHeld() { held_.clear(); }

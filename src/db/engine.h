@@ -67,6 +67,12 @@ public:
     virtual bool tableExists(const QString& table) = 0;
     virtual QStringList columns(const QString& table) = 0;
     virtual int userVersion() = 0;
+    // The fill of a table's pages (Table::fillFactor); an engine without
+    // such a setting ignores it. Only changed when it differs.
+    virtual void setFillFactor(const QString& table, int percent) {
+        (void)table;
+        (void)percent;
+    }
     virtual void setUserVersion(int version) = 0;
     // The escape character used in LIKE patterns made by like_pattern().
     virtual QString likeEscape() const { return QStringLiteral("\\"); }

@@ -296,6 +296,17 @@ public:
                     "AND table_name = lower($1) ORDER BY ordinal_position",
                     {table});
     }
+    void setFillFactor(const QString& table, int percent) override {
+        const QString option = QStringLiteral("fillfactor=%1").arg(percent);
+        // Only the table's owner may change it: a workstation logged in as
+        // another user opens the database as it is.
+        const QStringList have = rows("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_catalog.pg_class "
+                                      "WHERE relname = $1 AND relnamespace = current_schema()::regnamespace "
+                                      "AND pg_catalog.pg_has_role(relowner, 'USAGE')",
+                                      {table});
+        if (have.isEmpty() || have.first().split(QLatin1Char(',')).contains(option)) return;
+        exec(QStringLiteral("ALTER TABLE \"%1\" SET (%2)").arg(table, option));
+    }
     int userVersion() override {
         if (!tableExists(QString::fromLatin1(kVersionTable))) return 0;
         const QStringList v = rows("SELECT max(version) FROM ksp_schema_version", {});
@@ -316,9 +327,12 @@ public:
 
     // Sends a prepared statement without waiting for its result, in the
     // client library's pipeline mode: a run's rows travel together instead of
-    // one round trip each. The results are read by drain(), before anything
-    // else is asked of the server, and at the latest every kKumpulan
-    // statements, so neither side's buffers fill while the other waits.
+    // one round trip each. Every kKumpulan statements what is queued goes out
+    // and the results already back are taken in without waiting, so the
+    // server works through the rows while the program makes the next ones and
+    // neither side's buffers fill. drain() reads the rest, before anything
+    // else is asked of the server, and at the latest every kBatas statements,
+    // so a failure is not reported long after its statement.
     void queue(const QByteArray& name, const std::vector<const char*>& values, bool insert) {
         if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF && PQenterPipelineMode(c_) != 1)
             throw Error(trimmed_message(PQerrorMessage(c_)));
@@ -332,16 +346,17 @@ public:
         }
         ++pending_;
         pending_insert_ = pending_insert_ || insert;
-        if (pending_ >= kKumpulan) drain();
+        if (++sent_ % kKumpulan == 0) take_ready();
+        if (pending_ >= kBatas || !failed_.isEmpty()) drain();
     }
 
     // Reads the results of the statements sent and leaves pipeline mode;
     // throws the first failure among them.
     void drain() {
         if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF) return;
-        QString fail;
+        QString fail = failed_;
         if (PQpipelineSync(c_) != 1) {
-            fail = trimmed_message(PQerrorMessage(c_));
+            if (fail.isEmpty()) fail = trimmed_message(PQerrorMessage(c_));
         } else {
             // Each statement's results end with a null; the sync's own result
             // ends the lot. More nulls than statements means a lost connection.
@@ -365,6 +380,7 @@ public:
             }
         }
         pending_ = 0;
+        failed_.clear();
         if (fail.isEmpty() && pending_insert_) inserted_ = true;
         pending_insert_ = false;
         PQexitPipelineMode(c_);
@@ -372,6 +388,25 @@ public:
     }
 
 private:
+    // The results already come back, each statement's one result and the null
+    // that ends it; the first failure is kept for drain() to throw.
+    void take_ready() {
+        if (PQflush(c_) != 0 || PQconsumeInput(c_) != 1) {
+            if (failed_.isEmpty()) failed_ = trimmed_message(PQerrorMessage(c_));
+            return;
+        }
+        while (pending_ > 0 && !PQisBusy(c_)) {
+            PGresult* r = PQgetResult(c_);
+            if (!r) break;
+            for (; r; r = PQgetResult(c_)) {
+                if (PQresultStatus(r) == PGRES_FATAL_ERROR && failed_.isEmpty())
+                    failed_ = trimmed_message(PQresultErrorMessage(r));
+                PQclear(r);
+            }
+            --pending_;
+        }
+    }
+
     void dropStale() {
         if (stale_.empty() || PQtransactionStatus(c_) != PQTRANS_IDLE) return;
         QByteArray sql;
@@ -396,8 +431,11 @@ private:
     }
 
     static constexpr int kKumpulan = 256;
+    static constexpr int kBatas = 16384;
     PGconn* c_;
-    int pending_ = 0;
+    int pending_ = 0;  // statements sent whose results are not read yet
+    qint64 sent_ = 0;
+    QString failed_;
     bool pending_insert_ = false;
     int counter_ = 0;
     int changes_ = 0;

@@ -88,6 +88,9 @@ void Schema::apply(Connection& conn) const {
                 if (!have.contains(c.name.toLower()))
                     conn.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name), column_ddl(e, c)));
         }
+        // An existing table keeps its full pages; the pages it adds from now
+        // on, and those a vacuum frees, get the room.
+        if (t.fillFactor != 100) e.setFillFactor(t.name, t.fillFactor);
         create_indexes(conn, t);
     }
     const int current = fresh ? version() : e.userVersion();

@@ -32,6 +32,10 @@ struct Table {
     QString name;
     std::vector<Column> columns;
     std::vector<Index> indexes;
+    // How full new rows make a page, in percent: a table whose rows the batch
+    // runs rewrite one by one leaves room, so that the new version of a row
+    // stays on its page and its indexes need no new entry.
+    int fillFactor = 100;
 
     const Column* column(const QString& name) const;
 };

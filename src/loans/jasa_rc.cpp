@@ -124,7 +124,7 @@ RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, in
             const JasaRC j = jasa_rc_rekap(b.tbunga, b.pinjaman, bunga, b.tanggal, hari, *rcbulat, pm->Nilai);
             b.jhari = j.jhari;
             b.bunga2 = j.bunga2;
-            conn.execute(tulis, {b.jhari, b.bunga2, id});
+            conn.send(tulis, {b.jhari, b.bunga2, id});
             r.set.insert(kunci(b.kode), {b.tanggal, b.tbunga, b.pinjaman, bunga, b.bunga2});
             rekap.push_back(std::move(b));
             if (kemajuan) kemajuan(i + 1, n);

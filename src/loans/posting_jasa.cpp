@@ -137,7 +137,7 @@ int hitung_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& 
     const QString tulis = QStringLiteral("UPDATE pelanggan SET tbunga = ? WHERE id = ?");
     for (int i = 0; i < n; ++i) {
         const Baris& r = baris[size_t(i)];
-        conn.execute(tulis, {bunga_jasa(b.metode, r.pinjaman, r.totalbunga, r.batas_kredit, r.bunga, pm), r.id});
+        conn.send(tulis, {bunga_jasa(b.metode, r.pinjaman, r.totalbunga, r.batas_kredit, r.bunga, pm), r.id});
         if (kemajuan) kemajuan(i + 1, n);
     }
     tx.commit();

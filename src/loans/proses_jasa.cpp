@@ -226,7 +226,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 }
                 QVariantList nilai{pinjaman, c.totalbunga + c.jasa, c.shu + c.jasa * persen_shu / 100};
                 nilai << c.ubah << c.id;
-                conn.execute(tulis_pinjaman, nilai);
+                conn.send(tulis_pinjaman, nilai);
                 total_sen += core::sen(c.jasa);
                 ++h.pinjaman;
                 if (kemajuan) kemajuan(i + 1, n);

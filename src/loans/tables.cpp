@@ -68,7 +68,9 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"pelanggan_kontak", {"kontak"}, false},
             {"pelanggan_deskripsi", {"deskripsi"}, false},
             // The reports' lists of the account officers who hold loans.
-            {"pelanggan_nama_sales", {"nama_sales"}, false}}});
+            {"pelanggan_nama_sales", {"nama_sales"}, false}},
+           // Every monthly run rewrites each loan's balance and interest.
+           50});
 }
 
 void daftar_tabel_piutang(db::Schema& s) {

@@ -329,9 +329,9 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
             if (b.wajib) {
                 // The deposit as the list showed it, not the product's amount now.
                 const QVariant jumlah = r.jumlah.isNull() ? QVariant(0.0) : r.jumlah;
-                conn.execute(tanda, {t, jumlah, r.kode, t, jumlah});
+                conn.send(tanda, {t, jumlah, r.kode, t, jumlah});
             } else {
-                conn.execute(tanda, {t, r.kode, t});
+                conn.send(tanda, {t, r.kode, t});
             }
         },
         [&] {

@@ -65,7 +65,9 @@ void daftar_tabel_pemasok(db::Schema& s) {
             {"pemasok_jenis", {"jenis", "status2"}, false},
             {"pemasok_produk_status", {"produk", "status2"}, false},
             {"pemasok_email", {"email"}, false},
-            {"pemasok_jatuh_tempo", {"jatuh_tempo"}, false}}});
+            {"pemasok_jatuh_tempo", {"jatuh_tempo"}, false}},
+           // Every monthly run rewrites each account's balance, tick or interest.
+           50});
     // The criteria's value lists ask, value by value, whether an active or
     // passive account holds it: the indexes on officer, sub-sector and product
     // carry the status, and replace the ones on the column alone.

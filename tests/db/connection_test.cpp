@@ -262,6 +262,35 @@ TEST_F(ConnectionTest, FailedStatementInsideATransactionCannotBeCommitted) {
     EXPECT_EQ(count(), committed ? 1 : 0);
 }
 
+TEST_F(ConnectionTest, RowsSentWithoutWaitingAreReadBackAndAFailureAmongThemUndoesTheTransaction) {
+    // More rows than the server engine sends in one go, so that its results
+    // come back while the rows are still being sent.
+    const int n = 5000;
+    {
+        db::Transaction tx(*conn);
+        for (int i = 0; i < n; ++i) conn->send("INSERT INTO t (kode, nilai) VALUES (?, ?)", {QString::number(i), double(i)});
+        EXPECT_EQ(conn->scalar("SELECT SUM(nilai) FROM t").toDouble(), double(n - 1) * n / 2);
+        tx.commit();
+    }
+    EXPECT_EQ(count(), n);
+
+    db::Schema s;
+    s.add({"u", {{"kode", db::Type::Key}}, {{"u_kode", {"kode"}, true}}});
+    s.apply(*conn);
+    const auto isi_u = [&](int gagal_di) {
+        db::Transaction tx(*conn);
+        for (int i = 0; i < n; ++i) conn->send("INSERT INTO u (kode) VALUES (?)", {QString::number(i == gagal_di ? 7 : i)});
+        tx.commit();
+    };
+    // A duplicate far into the stream fails a later statement or the commit,
+    // and none of the rows stay.
+    EXPECT_THROW(isi_u(3000), db::Error);
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM u").toInt(), 0);
+    // The connection goes on as before.
+    isi_u(-1);
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM u").toInt(), n);
+}
+
 TEST(ServerSql, PlaceholdersAreNumberedOutsideQuotesAndComments) {
     const struct {
         const char* in;

@@ -44,6 +44,25 @@ TEST_F(ServerDatabaseTest, SchemaAndSeedRowsBuildOnAnEmptyDatabase) {
     EXPECT_THROW(conn->execute("INSERT INTO user1 (\"user\", user_id) VALUES ('Admin', 'zz')"), db::Error);
 }
 
+TEST_F(ServerDatabaseTest, TablesTheRunsRewriteLeaveRoomOnTheirPages) {
+    if (!test::server_engine()) GTEST_SKIP() << "needs KSP_TEST_PG";
+    auto conn = test::buat_database_kosong(file("baru.db"));
+    db::Schema::global().apply(*conn);
+    const auto isi = [&](const QString& tabel) {
+        return conn->scalar("SELECT COALESCE(array_to_string(reloptions, ','), '') FROM pg_catalog.pg_class "
+                            "WHERE relname = ?",
+                            {tabel})
+            .toString();
+    };
+    EXPECT_EQ(isi("pemasok"), "fillfactor=50");
+    EXPECT_EQ(isi("pelanggan"), "fillfactor=50");
+    EXPECT_EQ(isi("hutang"), "") << "a table only added to keeps its pages full";
+    // A database made before the setting gets it when opened.
+    conn->exec("ALTER TABLE pemasok RESET (fillfactor)");
+    db::Schema::global().apply(*conn);
+    EXPECT_EQ(isi("pemasok"), "fillfactor=50");
+}
+
 TEST_F(ServerDatabaseTest, LokasiNamingTheServerOpensIt) {
     if (!test::server_engine()) GTEST_SKIP() << "needs KSP_TEST_PG";
     QString location;

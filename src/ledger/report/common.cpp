@@ -98,7 +98,7 @@ void TempReport::tambah(const QVariantList& nilai) {
     QVariantList params;
     params.reserve(nilai.size() + 1);
     params << core::sesi().user_id << nilai;
-    conn_.execute(insert_, params);
+    conn_.send(insert_, params);
 }
 
 Data TempReport::baca(const QStringList& urut) const {

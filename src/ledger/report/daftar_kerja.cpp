@@ -23,7 +23,7 @@ Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(in
     // The connection keeps the statement prepared across the rows.
     const QString beku = QStringLiteral("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = ?");
     for (int i = 0; i < jumlah; ++i)
-        if (const qint64 id = tanda(i)) conn.execute(beku, {id, user});
+        if (const qint64 id = tanda(i)) conn.send(beku, {id, user});
     // The recap reads the frozen rows joined to the accounts.
     db::segarkan_statistik(conn, QStringLiteral("temp_report"));
     Data rekap = baca ? baca() : Data();
