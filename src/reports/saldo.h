@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace db {
@@ -115,8 +116,11 @@ struct SaldoLaporan {
     void netto_dengan_hasil();
 
 private:
-    QHash<QString, int> indeks_;
-    friend SaldoLaporan baca_akun(db::Connection& conn, bool total);
+    // The accounts by number, made at the first look-up: a statement that
+    // looks up none (the running totals) does not pay for it.
+    const QHash<QString, int>& indeks() const;
+    mutable QHash<QString, int> indeks_;
+    mutable bool berindeks_ = false;
 };
 
 // The detail accounts and the 'rl' account; a missing 'rl' link or account is
@@ -136,5 +140,9 @@ SaldoLaporan total_berjalan(db::Connection& conn);
 void urut_grup(std::vector<const AkunLaporan*>& rows,
                const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,
                const std::function<QString(const AkunLaporan&)>& kunci);
+// The same with the group given by the fields whose equal texts make it.
+void urut_grup(std::vector<const AkunLaporan*>& rows,
+               const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,
+               std::initializer_list<QString AkunLaporan::*> kunci);
 
 }  // namespace reports

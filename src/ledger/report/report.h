@@ -13,6 +13,7 @@
 
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -44,8 +45,19 @@ public:
     int baris() const { return kolom_.isEmpty() ? 0 : int(sel_.size() / size_t(kolom_.size())); }
     const QVariant& nilai(int baris, int kolom) const { return sel_[size_t(baris) * size_t(kolom_.size()) + size_t(kolom)]; }
     void tambah(const QVariantList& baris);
+    void tambah(QVariantList&& baris);
+    // One row from its cells in column order, each made where it is kept: a
+    // statement of thousands of rows copies no cell on the way.
+    template <typename... Sel>
+    void tambah_baris(Sel&&... sel) {
+        if (sizeof...(Sel) != size_t(kolom_.size())) salah_jumlah_sel();
+        (sel_.emplace_back(std::forward<Sel>(sel)), ...);
+    }
+    // Room for `baris` rows, when the caller knows how many come.
+    void cadangkan(size_t baris) { sel_.reserve(baris * size_t(kolom_.size())); }
 
 private:
+    [[noreturn]] static void salah_jumlah_sel();
     QStringList kolom_;
     std::vector<QVariant> sel_;
 };
