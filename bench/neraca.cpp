@@ -71,22 +71,24 @@ void tambah_jumlah(bare::Statement& jumlah, std::vector<A>& semua, const std::un
 // The balance sheet's work on the bare engine: the detail accounts by number,
 // the sums to the month end in one grouped query (or, for the running totals,
 // the accounts' own totals), each account netted, the result by group onto
-// the 'rl' account, the balance-sheet rows kept; with `grup`, the group and
-// sub-group accounts by name and the rows sorted by group, their numbers and
-// the detail number.
-enum class Sumber { Jurnal, JurnalGrup, TotalGrup };
+// the 'rl' account, the balance-sheet rows kept (for the trial balance by
+// group every row but the result account's and those marked 'd'); with
+// `grup`, the group and sub-group accounts by name and the rows sorted by
+// group, their numbers and the detail number.
+enum class Sumber { Jurnal, JurnalGrup, JurnalGrupPercobaan, TotalGrup };
 void neraca_bare(benchmark::State& state, Sumber sumber) {
     const bool grup = sumber != Sumber::Jurnal, jurnal = sumber != Sumber::TotalGrup;
     bare::Database db(g_db);
-    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi, grup2, grup3, debet1, kredit1 "
-                                      "FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
+    const bool percobaan = sumber == Sumber::JurnalGrupPercobaan;
+    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi, grup2, grup3, debet1, kredit1, "
+                                      "kode2 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
     bare::Statement induk(db.handle(), "SELECT perkiraan, deskripsi, tingkat FROM coa WHERE tingkat IN ('G', 'SG') "
                                        "ORDER BY perkiraan");
     bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
     bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
                                         "GROUP BY perkiraan");
     struct A {
-        std::string kode, grup, jenis, sak, nama, grup2, grup3;
+        std::string kode, grup, jenis, sak, nama, grup2, grup3, kode2;
         long long d = 0, k = 0;
         int urut = 0;
         std::string g, sg;
@@ -98,6 +100,7 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
         while (akun.row()) {
             indeks.emplace(akun.string(0), semua.size());
             A a{akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4)};
+            if (percobaan) a.kode2 = akun.string(9);
             if (grup) {
                 a.grup2 = akun.string(5);
                 a.grup3 = akun.string(6);
@@ -123,8 +126,8 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
         }
         if (jurnal) semua[r].k = hasil;
         std::vector<A*> neraca;
-        for (A& a : semua)
-            if (a.jenis == "n") neraca.push_back(&a);
+        for (size_t i = 0; i < semua.size(); ++i)
+            if (percobaan ? i != r && semua[i].kode2 != "d" : semua[i].jenis == "n") neraca.push_back(&semua[i]);
         if (grup) {
             std::unordered_map<std::string, std::string> g, sg;
             while (induk.row()) (induk.string(2) == "G" ? g : sg).emplace(induk.string(1), induk.string(0));
@@ -348,6 +351,9 @@ BENCHMARK(GroupTrialBalance)->Unit(benchmark::kMillisecond)->Iterations(5);
 void GroupBalanceSheetBareC(benchmark::State& state) { neraca_bare(state, Sumber::JurnalGrup); }
 BENCHMARK(GroupBalanceSheetBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void GroupTrialBalanceBareC(benchmark::State& state) { neraca_bare(state, Sumber::JurnalGrupPercobaan); }
+BENCHMARK(GroupTrialBalanceBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void RunningTotalsBalanceSheet(benchmark::State& state) {
     auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
     int rows = 0;
@@ -367,6 +373,6 @@ int main(int argc, char** argv) {
         {{"BalanceSheet", "BalanceSheetBareC"}, {"TrialBalanceCurrentMonth", "TrialBalanceCurrentMonthBareC"},
          {"TrialBalancePastMonth", "TrialBalancePastMonthBareC"},
          {"BudgetComparison", "BudgetComparisonBareC"}, {"GroupBalanceSheet", "GroupBalanceSheetBareC"},
-         {"GroupTrialBalance", "GroupBalanceSheetBareC"},
+         {"GroupTrialBalance", "GroupTrialBalanceBareC"},
          {"RunningTotalsBalanceSheet", "RunningTotalsBalanceSheetBareC"}});
 }

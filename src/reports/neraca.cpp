@@ -282,9 +282,16 @@ Data empat_level(db::Connection& conn, const SaldoLaporan& s, const std::functio
     };
     std::vector<Baris> rows;
     rows.reserve(s.akun.size());
+    // Accounts in number order come group by group: a group's place is looked
+    // up again only when the group changes.
+    const QString* grup_lalu = nullptr;
+    int g = -1;
     for (const AkunLaporan& a : s.akun) {
         if (!ikut(a)) continue;
-        const int g = ledger::indeks_grup(a.grup.trimmed());
+        if (!grup_lalu || a.grup != *grup_lalu) {
+            grup_lalu = &a.grup;
+            g = ledger::indeks_grup(a.grup.trimmed());
+        }
         rows.push_back({g < 0 ? 9 : g, cari_induk(induk.grup, a.grup2), cari_induk(induk.sub, a.grup3), &a});
     }
     // The accounts come in number order as a rule: then the detail numbers
@@ -402,7 +409,7 @@ Layout layout_grupneraca() { return layout_grup(false); }
 Layout layout_grupNeracaP() { return layout_grup(true); }
 
 Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
-    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)));
+    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)), true);
     const AkunLaporan* rl = &s.akun_rl();
     if (!percobaan) return empat_level(conn, s, akun_neraca);
     return empat_level(conn, s, [rl](const AkunLaporan& a) { return &a != rl && a.kode2.trimmed() != QLatin1String("d"); });
@@ -433,7 +440,7 @@ Layout layout_DataReport14() {
 
 Data data_DataReport14(db::Connection& conn) {
     // The running totals as they stand: no date, no journal line, no result.
-    SaldoLaporan s = total_berjalan(conn);
+    SaldoLaporan s = total_berjalan(conn, true);
     s.netto();
     return empat_level(conn, s, akun_neraca);
 }

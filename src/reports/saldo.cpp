@@ -168,10 +168,16 @@ namespace {
 
 // The detail accounts; with `total` their running totals as the gross sides,
 // read in the same pass.
-SaldoLaporan baca_akun(db::Connection& conn, bool total) {
+SaldoLaporan baca_akun(db::Connection& conn, bool total, bool induk) {
     SaldoLaporan s;
-    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, grup2, grup3, debet1, "
-                                       "kredit1 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
+    // The names of the accounts above are read only for the statements that
+    // show them.
+    static const QString kSql = QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, kredit1 "
+                                               "FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
+    static const QString kSqlInduk = QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, "
+                                                    "kredit1, grup2, grup3 FROM coa WHERE tingkat = 'D' "
+                                                    "ORDER BY perkiraan");
+    auto q = conn.query(induk ? kSqlInduk : kSql);
     while (q.next()) {
         AkunLaporan& a = s.akun.emplace_back();
         a.perkiraan = q.text(0);
@@ -180,12 +186,14 @@ SaldoLaporan baca_akun(db::Connection& conn, bool total) {
         a.kode = q.text(3);
         a.kode2 = q.text(4);
         a.sak = q.text(5);
-        a.grup2 = q.text(6);
-        a.grup3 = q.text(7);
         if (total) {
-            a.debet_bruto = core::sen(q.number(8));
-            a.kredit_bruto = core::sen(q.number(9));
+            a.debet_bruto = core::sen(q.number(6));
+            a.kredit_bruto = core::sen(q.number(7));
             s.ada_baris = true;
+        }
+        if (induk) {
+            a.grup2 = q.text(8);
+            a.grup3 = q.text(9);
         }
     }
     const auto rl = ledger::baca_penghubung(conn, QStringLiteral("rl"));
@@ -205,16 +213,16 @@ SaldoLaporan baca_akun(db::Connection& conn, bool total) {
 
 }  // namespace
 
-SaldoLaporan baca_akun_laporan(db::Connection& conn) { return baca_akun(conn, false); }
+SaldoLaporan baca_akun_laporan(db::Connection& conn) { return baca_akun(conn, false, false); }
 
-SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir) {
-    SaldoLaporan s = baca_akun_laporan(conn);
+SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool induk) {
+    SaldoLaporan s = baca_akun(conn, false, induk);
     s.tambah(jumlah_per_akun(conn, {QDate(), akhir}));
     s.netto_dengan_hasil();
     return s;
 }
 
-SaldoLaporan total_berjalan(db::Connection& conn) { return baca_akun(conn, true); }
+SaldoLaporan total_berjalan(db::Connection& conn, bool induk) { return baca_akun(conn, true, induk); }
 
 namespace {
 
