@@ -456,7 +456,7 @@ Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
     QHash<QString, double> anggaran;
     if (const int m = bulan_anggaran(p.value(kBulan).toString())) {
         db::Query q = conn.query(QStringLiteral("SELECT perkiraan, b%1 FROM coa WHERE tingkat = 'D'").arg(m));
-        while (q.next()) anggaran.insert(q.value(0).toString(), q.value(1).toDouble());
+        while (q.next()) anggaran.insert(q.text(0), q.number(1));
     }
 
     // Only accounts with lines up to the month end get an actual and a
