@@ -2,7 +2,8 @@
 // chart: the balance sheet to a month end (sums, netting, the result on the
 // 'rl' account, rows in group order) beside its floor, the same grouped query
 // read and netted through the bare C API; the balance sheet's pages laid out;
-// the current month's trial balance from the running totals beside its floor;
+// the trial balance of the current month from the running totals and of a
+// past month from the journal sums beside their floors;
 // the budget comparison of profit and loss to a month end beside its floor;
 // the balance sheet and the trial balance by group and the running totals'
 // balance sheet, rows in four levels, beside theirs.
@@ -55,25 +56,39 @@ void BalanceSheet(benchmark::State& state) {
 }
 BENCHMARK(BalanceSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The journal sums to the end of June, each added to its account.
+template <typename A>
+void tambah_jumlah(bare::Statement& jumlah, std::vector<A>& semua, const std::unordered_map<std::string, size_t>& indeks) {
+    jumlah.text(1, "2024-07-01");
+    while (jumlah.row()) {
+        A& a = semua[indeks.at(jumlah.string(0))];
+        a.d += std::llround(jumlah.number(1) * 100);
+        a.k += std::llround(jumlah.number(2) * 100);
+    }
+    jumlah.reset();
+}
+
 // The balance sheet's work on the bare engine: the detail accounts by number,
 // the sums to the month end in one grouped query (or, for the running totals,
 // the accounts' own totals), each account netted, the result by group onto
-// the 'rl' account, the balance-sheet rows kept; with `grup`, the group and
-// sub-group accounts by name and the rows sorted by group, their numbers and
-// the detail number.
-enum class Sumber { Jurnal, JurnalGrup, TotalGrup };
+// the 'rl' account, the balance-sheet rows kept (for the trial balance by
+// group every row but the result account's and those marked 'd'); with
+// `grup`, the group and sub-group accounts by name and the rows sorted by
+// group, their numbers and the detail number.
+enum class Sumber { Jurnal, JurnalGrup, JurnalGrupPercobaan, TotalGrup };
 void neraca_bare(benchmark::State& state, Sumber sumber) {
     const bool grup = sumber != Sumber::Jurnal, jurnal = sumber != Sumber::TotalGrup;
     bare::Database db(g_db);
-    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi, grup2, grup3, debet1, kredit1 "
-                                      "FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
+    const bool percobaan = sumber == Sumber::JurnalGrupPercobaan;
+    bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, sak, deskripsi, grup2, grup3, debet1, kredit1, "
+                                      "kode2 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
     bare::Statement induk(db.handle(), "SELECT perkiraan, deskripsi, tingkat FROM coa WHERE tingkat IN ('G', 'SG') "
                                        "ORDER BY perkiraan");
     bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
     bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
                                         "GROUP BY perkiraan");
     struct A {
-        std::string kode, grup, jenis, sak, nama, grup2, grup3;
+        std::string kode, grup, jenis, sak, nama, grup2, grup3, kode2;
         long long d = 0, k = 0;
         int urut = 0;
         std::string g, sg;
@@ -85,6 +100,7 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
         while (akun.row()) {
             indeks.emplace(akun.string(0), semua.size());
             A a{akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4)};
+            if (percobaan) a.kode2 = akun.string(9);
             if (grup) {
                 a.grup2 = akun.string(5);
                 a.grup3 = akun.string(6);
@@ -100,15 +116,7 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
         const size_t r = indeks.at(rl.string(0));
         rl.reset();
         long long hasil = 0;
-        if (jurnal) {
-            jumlah.text(1, "2024-07-01");
-            while (jumlah.row()) {
-                A& a = semua[indeks.at(jumlah.string(0))];
-                a.d += std::llround(jumlah.number(1) * 100);
-                a.k += std::llround(jumlah.number(2) * 100);
-            }
-            jumlah.reset();
-        }
+        if (jurnal) tambah_jumlah(jumlah, semua, indeks);
         for (A& a : semua) {
             if (a.grup == "PENDAPATAN") hasil += a.k - a.d;
             else if (a.grup == "BIAYA") hasil -= a.d - a.k;
@@ -118,8 +126,8 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
         }
         if (jurnal) semua[r].k = hasil;
         std::vector<A*> neraca;
-        for (A& a : semua)
-            if (a.jenis == "n") neraca.push_back(&a);
+        for (size_t i = 0; i < semua.size(); ++i)
+            if (percobaan ? i != r && semua[i].kode2 != "d" : semua[i].jenis == "n") neraca.push_back(&semua[i]);
         if (grup) {
             std::unordered_map<std::string, std::string> g, sg;
             while (induk.row()) (induk.string(2) == "G" ? g : sg).emplace(induk.string(1), induk.string(0));
@@ -169,24 +177,38 @@ void BalanceSheetPages(benchmark::State& state) {
 }
 BENCHMARK(BalanceSheetPages)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void TrialBalanceCurrentMonth(benchmark::State& state) {
+// The trial balance of a month, the current one from the running totals, a
+// past one from the journal sums to its month end. The first showing marks
+// the result account 'd' once for good (one write and its sync); the loop
+// times every showing after it, which reads only.
+void trial_balance(benchmark::State& state, const QDate& hari) {
     auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
-    core::set_jam(QDateTime(QDate(2024, 6, 20), QTime(9, 0)));
+    core::set_jam(QDateTime(hari, QTime(9, 0)));
+    reports::data_DataReport21(*conn, kJuni);
     int rows = 0;
     for (auto _ : state) rows = reports::data_DataReport21(*conn, kJuni).baris();
     state.counters["rows"] = rows;
 }
+
+void TrialBalanceCurrentMonth(benchmark::State& state) { trial_balance(state, QDate(2024, 6, 20)); }
 BENCHMARK(TrialBalanceCurrentMonth)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The running totals of the detail accounts, read and kept as rows sorted by
-// section and number; the result account looked up and left out with the
-// accounts marked 'd'; the sections kept together where each first stands;
-// the rows handed over with their texts as Qt strings, as the layout gets them.
-void TrialBalanceCurrentMonthBareC(benchmark::State& state) {
+void TrialBalancePastMonth(benchmark::State& state) { trial_balance(state, QDate(2024, 12, 20)); }
+BENCHMARK(TrialBalancePastMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The running totals of the detail accounts (or, for a past month, the
+// accounts and their sums to the month end in one grouped query), read and
+// kept as rows sorted by section and number; the result account looked up
+// and left out with the accounts marked 'd'; the sections kept together where
+// each first stands; the rows handed over with their texts as Qt strings, as
+// the layout gets them.
+void trial_balance_bare(benchmark::State& state, bool jurnal) {
     bare::Database db(g_db);
     bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode2, sak, deskripsi, debet1, kredit1 FROM coa "
                                       "WHERE tingkat = 'D' ORDER BY perkiraan");
     bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
+    bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
+                                        "GROUP BY perkiraan");
     struct A {
         std::string kode, grup, kode2, sak, nama;
         long long d, k;
@@ -202,12 +224,14 @@ void TrialBalanceCurrentMonthBareC(benchmark::State& state) {
         while (akun.row()) {
             indeks.emplace(akun.string(0), semua.size());
             semua.push_back({akun.string(0), akun.string(1), akun.string(2), akun.string(3), akun.string(4),
-                             std::llround(akun.number(5) * 100), std::llround(akun.number(6) * 100)});
+                             jurnal ? 0 : std::llround(akun.number(5) * 100),
+                             jurnal ? 0 : std::llround(akun.number(6) * 100)});
         }
         akun.reset();
         rl.row();
         const size_t r = indeks.at(rl.string(0));
         rl.reset();
+        if (jurnal) tambah_jumlah(jumlah, semua, indeks);
         std::vector<const A*> pilih;
         for (size_t i = 0; i < semua.size(); ++i)
             if (i != r && semua[i].kode2 != "d") pilih.push_back(&semua[i]);
@@ -232,7 +256,12 @@ void TrialBalanceCurrentMonthBareC(benchmark::State& state) {
     }
     state.counters["rows"] = double(rows);
 }
+
+void TrialBalanceCurrentMonthBareC(benchmark::State& state) { trial_balance_bare(state, false); }
 BENCHMARK(TrialBalanceCurrentMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void TrialBalancePastMonthBareC(benchmark::State& state) { trial_balance_bare(state, true); }
+BENCHMARK(TrialBalancePastMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BudgetComparison(benchmark::State& state) {
     auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
@@ -322,6 +351,9 @@ BENCHMARK(GroupTrialBalance)->Unit(benchmark::kMillisecond)->Iterations(5);
 void GroupBalanceSheetBareC(benchmark::State& state) { neraca_bare(state, Sumber::JurnalGrup); }
 BENCHMARK(GroupBalanceSheetBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void GroupTrialBalanceBareC(benchmark::State& state) { neraca_bare(state, Sumber::JurnalGrupPercobaan); }
+BENCHMARK(GroupTrialBalanceBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void RunningTotalsBalanceSheet(benchmark::State& state) {
     auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
     int rows = 0;
@@ -339,7 +371,8 @@ int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { buat(g_db = dir.filePath("neraca.db")); },
         {{"BalanceSheet", "BalanceSheetBareC"}, {"TrialBalanceCurrentMonth", "TrialBalanceCurrentMonthBareC"},
+         {"TrialBalancePastMonth", "TrialBalancePastMonthBareC"},
          {"BudgetComparison", "BudgetComparisonBareC"}, {"GroupBalanceSheet", "GroupBalanceSheetBareC"},
-         {"GroupTrialBalance", "GroupBalanceSheetBareC"},
+         {"GroupTrialBalance", "GroupTrialBalanceBareC"},
          {"RunningTotalsBalanceSheet", "RunningTotalsBalanceSheetBareC"}});
 }

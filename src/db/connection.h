@@ -53,9 +53,16 @@ public:
     int column(const QString& name) const;
     QVariant value(int column) const;
     QVariant value(const QString& name) const;
-    QString text(const QString& name) const { return value(name).toString(); }
-    double number(const QString& name) const { return value(name).toDouble(); }
-    qint64 integer(const QString& name) const { return value(name).toLongLong(); }
+    // The conversions of value(), without a variant per cell: a NULL is a null
+    // text and 0.
+    bool isNull(int column) const { return st_->isNull(column); }
+    QString text(int column) const { return st_->text(column); }
+    double number(int column) const { return st_->number(column); }
+    qint64 integer(int column) const { return st_->integer(column); }
+    bool isNull(const QString& name) const { return st_->isNull(column(name)); }
+    QString text(const QString& name) const { return st_->text(column(name)); }
+    double number(const QString& name) const { return st_->number(column(name)); }
+    qint64 integer(const QString& name) const { return st_->integer(column(name)); }
 
 private:
     friend class Connection;

@@ -34,6 +34,14 @@ public:
     virtual int columnCount() const = 0;
     virtual QString columnName(int column) const = 0;
     virtual QVariant column(int column) const = 0;
+    // The column of the current row as column() would give it converted, read
+    // without a variant in between: a statement over thousands of rows reads
+    // each cell this way. An engine reads its own types straight and leaves
+    // the rest to these conversions.
+    virtual bool isNull(int c) const { return column(c).isNull(); }
+    virtual QString text(int c) const { return column(c).toString(); }
+    virtual double number(int c) const { return column(c).toDouble(); }
+    virtual qint64 integer(int c) const { return column(c).toLongLong(); }
     virtual void reset() = 0;
     // Runs a statement that returns no rows and whose count nobody reads. An
     // engine may send it on with the next ones instead of waiting for it; a

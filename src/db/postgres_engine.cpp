@@ -9,6 +9,8 @@
 // update to another workstation's.
 #include "db/postgres_engine.h"
 
+#include "db/teks_kolom.h"
+
 #include <libpq-fe.h>
 
 #include <cmath>
@@ -162,15 +164,48 @@ public:
         return value_of(res_, row_, c);
     }
 
+    bool isNull(int c) const override { return !ada(c) || PQgetisnull(res_, row_, c); }
+
+    QString text(int c) const override {
+        if (!ada(c) || PQgetisnull(res_, row_, c)) return QString();
+        // Numbers and truth values are written as the variant writes them.
+        if (!teks(PQftype(res_, c))) return value_of(res_, row_, c).toString();
+        return teks_.teks(c, PQgetvalue(res_, row_, c), PQgetlength(res_, row_, c));
+    }
+
+    double number(int c) const override {
+        if (!ada(c) || PQgetisnull(res_, row_, c)) return 0;
+        const Oid t = PQftype(res_, c);
+        const QByteArray v = QByteArray::fromRawData(PQgetvalue(res_, row_, c), PQgetlength(res_, row_, c));
+        if (t == 700 || t == 701 || t == 1700) return v.toDouble();
+        if (t == 20 || t == 21 || t == 23 || t == 26) return double(v.toLongLong());
+        return value_of(res_, row_, c).toDouble();
+    }
+
+    qint64 integer(int c) const override {
+        if (!ada(c) || PQgetisnull(res_, row_, c)) return 0;
+        const Oid t = PQftype(res_, c);
+        if (t == 20 || t == 21 || t == 23 || t == 26)
+            return QByteArray::fromRawData(PQgetvalue(res_, row_, c), PQgetlength(res_, row_, c)).toLongLong();
+        return value_of(res_, row_, c).toLongLong();
+    }
+
     void reset() override {
         PQclear(res_);
         res_ = nullptr;
         row_ = -1;
         for (auto& v : values_) v.reset();
+        teks_.lupakan();
     }
 
 private:
     const PGresult* described() const;
+    bool ada(int c) const { return res_ && row_ >= 0 && row_ < PQntuples(res_) && c >= 0 && c < PQnfields(res_); }
+    // Types value_of() hands over as text.
+    static bool teks(Oid t) {
+        return !(t == 16 || t == 20 || t == 21 || t == 23 || t == 26 || t == 700 || t == 701 || t == 1700);
+    }
+    mutable TeksKolom teks_;
 
     PgEngine& e_;
     QByteArray name_;

@@ -2,6 +2,8 @@
 // and bound by index; text is UTF-8; case-insensitive keys use COLLATE NOCASE.
 #include "db/sqlite_engine.h"
 
+#include "db/teks_kolom.h"
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -111,14 +113,43 @@ public:
         case SQLITE_NULL: return QVariant();
         default: {
             const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
-            return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(s_, c)));
+            return QVariant(teks_.teks(c, p, sqlite3_column_bytes(s_, c)));
         }
+        }
+    }
+
+    bool isNull(int c) const override { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
+
+    QString text(int c) const override {
+        const int type = sqlite3_column_type(s_, c);
+        // Numbers are written as the variant writes them, not as SQLite would.
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return column(c).toString();
+        if (type == SQLITE_NULL) return QString();
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+        return teks_.teks(c, p, sqlite3_column_bytes(s_, c));
+    }
+
+    double number(int c) const override {
+        switch (sqlite3_column_type(s_, c)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: return sqlite3_column_double(s_, c);
+        case SQLITE_NULL: return 0;
+        default: return column(c).toDouble();  // text read as the variant reads it
+        }
+    }
+
+    qint64 integer(int c) const override {
+        switch (sqlite3_column_type(s_, c)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(s_, c);
+        case SQLITE_NULL: return 0;
+        default: return column(c).toLongLong();
         }
     }
 
     void reset() override {
         sqlite3_reset(s_);
         sqlite3_clear_bindings(s_);
+        teks_.lupakan();
     }
 
 private:
@@ -127,6 +158,7 @@ private:
     }
     sqlite3* h_;
     sqlite3_stmt* s_;
+    mutable TeksKolom teks_;
 };
 
 class SqliteEngine final : public Engine {

@@ -139,12 +139,12 @@ JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDa
                                        "ORDER BY perkiraan"));
     while (q.next()) {
         j.ada_akun = true;
-        const QString arus = kunci(q.value(1).toString());
+        const QString arus = kunci(q.text(1));
         const Kelas k = cari_kelas(arus);
         const bool kas = arus == QLatin1String("s");
         // An account whose class is none of the table's counts nowhere.
         if (k.indeks < 0 && !kas) continue;
-        indeks.insert(q.value(0).toString().trimmed().toUpper(), akun.size());
+        indeks.insert(q.text(0).trimmed().toUpper(), akun.size());
         akun.push_back({k, kas});
     }
     if (akun.empty()) return j;

@@ -50,14 +50,14 @@ KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QD
     {
         auto q = conn.query(QStringLiteral("SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
                             {perkiraan, iso(awal)});
-        if (q.next()) awal_sen = arah * (core::sen(q.value(0).toDouble()) - core::sen(q.value(1).toDouble()));
+        if (q.next()) awal_sen = arah * (core::sen(q.number(0)) - core::sen(q.number(1)));
     }
 
     core::JumlahSen debet, kredit;
     auto q = conn.query(sql_baris_akun(QStringLiteral("d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit")),
                         parameter_periode(perkiraan, awal, akhir));
     while (q.next()) {
-        QVariantList b{q.value(0), q.value(1).toString().left(10), q.value(2), q.value(3), q.value(4), q.value(5)};
+        QVariantList b{q.value(0), q.text(1).left(10), q.value(2), q.value(3), q.value(4), q.value(5)};
         for (int i : {4, 5})
             if (!b[i].isNull()) b[i] = b[i].toDouble();
         debet += b[4].toDouble();
@@ -80,7 +80,7 @@ DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor) {
     auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
                         {nomor});
     while (q.next()) {
-        QVariantList b{q.value(0), q.value(1), q.value(2).toDouble(), q.value(3).toDouble()};
+        QVariantList b{q.value(0), q.value(1), q.number(2), q.number(3)};
         d.debet = tambah_bulat(d.debet, b[2].toDouble());
         d.kredit = tambah_bulat(d.kredit, b[3].toDouble());
         d.baris.push_back(std::move(b));

@@ -108,7 +108,7 @@ SaldoPeriode saldo_buku_bantu(db::Connection& conn, const QString& perkiraan, co
     const int arah = debet_normal(perkiraan) ? 1 : -1;
     auto q = conn.query(QStringLiteral("SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
                         {perkiraan, awal.toString(Qt::ISODate)});
-    if (q.next()) s.awal = arah * (core::sen(q.value(0).toDouble()) - core::sen(q.value(1).toDouble()));
+    if (q.next()) s.awal = arah * (core::sen(q.number(0)) - core::sen(q.number(1)));
     qint64 mutasi = 0;
     if (akhir.isValid() && awal <= akhir) {
         auto b = conn.query(sql_baris_akun(QStringLiteral("d.debet, d.kredit")), parameter_periode(perkiraan, awal, akhir));
@@ -142,9 +142,8 @@ int isi_arus_kas(db::Connection& conn, const QString& perkiraan, const QDate& aw
         std::vector<Baris> semua;
         QHash<QString, std::vector<int>> lawan;  // journal -> its counter-lines
         while (q.next()) {
-            semua.push_back({QDate::fromString(q.value(0).toString().left(10), Qt::ISODate), q.value(1).toString(),
-                             q.value(2).toString(), q.value(3).toString(), core::sen(q.value(4).toDouble()),
-                             core::sen(q.value(5).toDouble())});
+            semua.push_back({QDate::fromString(q.text(0).left(10), Qt::ISODate), q.text(1), q.text(2), q.text(3),
+                             core::sen(q.number(4)), core::sen(q.number(5))});
             if (semua.back().perkiraan != perkiraan) lawan[semua.back().nomor].push_back(int(semua.size()) - 1);
         }
         for (const Baris& b : semua) {

@@ -55,8 +55,8 @@ Bagan baca_bagan(db::Connection& conn) {
     Bagan b;
     auto q = conn.query(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
     while (q.next()) {
-        b.indeks.insert(kunci(q.value(0).toString()), int(b.akun.size()));
-        b.akun.push_back({q.value(0).toString(), q.value(1).toString()});
+        b.indeks.insert(kunci(q.text(0)), int(b.akun.size()));
+        b.akun.push_back({q.text(0), q.text(1)});
     }
     const auto rl = ledger::baca_penghubung(conn, QStringLiteral("rl"));
     if (!rl || rl->perkiraan.trimmed().isEmpty())
@@ -128,7 +128,7 @@ std::vector<QVariantList> isi_daftar_saldo(db::Connection& conn, int bulan, bool
     auto q = conn.query(sql, params);
     while (q.next()) {
         QVariant saldo = q.value(3);
-        if (!bulan_ini) saldo = core::dari_sen(sb.saldo.value(kunci(q.value(0).toString())));
+        if (!bulan_ini) saldo = core::dari_sen(sb.saldo.value(kunci(q.text(0))));
         const QVariant anggaran = q.value(4);
         QVariant selisih;
         if (!saldo.isNull() && !anggaran.isNull())
@@ -151,7 +151,7 @@ void hitung_ulang_transaksi(db::Connection& conn, const Kemajuan& maju) {
         {
             auto q = conn.query(QStringLiteral("SELECT id, perkiraan, debet, kredit FROM djurnal ORDER BY tanggal, id"));
             while (q.next())
-                baris.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble()});
+                baris.push_back({q.integer(0), q.text(1), q.number(2), q.number(3)});
         }
         QStringList akun;
         for (const Baris& x : baris)
@@ -180,7 +180,7 @@ void hitung_ulang_saldo_akhir(db::Connection& conn, const Kemajuan& maju) {
         const std::vector<JumlahAkun> jumlah = [&] {
             std::vector<JumlahAkun> out;
             auto q = conn.query(QStringLiteral("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal GROUP BY perkiraan"));
-            while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+            while (q.next()) out.push_back({q.text(0), q.number(1), q.number(2)});
             return out;
         }();
         if (jumlah.empty()) throw core::UserError(QStringLiteral("Belum ada data, data masih kosong"));

@@ -47,14 +47,13 @@ std::vector<AkunBagan> baca_bagan(db::Connection& conn) {
     auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, tingkat, kode, kode2, grup2, grup3 FROM coa "
                                        "ORDER BY perkiraan"));
     while (q.next()) {
-        if (!sama(q.value(3).toString(), QStringLiteral("r"))) continue;
-        const QString kode2 = q.value(4).toString().trimmed().toLower();
+        if (!sama(q.text(3), QStringLiteral("r"))) continue;
+        const QString kode2 = q.text(4).trimmed().toLower();
         int bagian = -1;
         for (int i = 0; i < kJumlahBagian; ++i)
             if (kode2 == QLatin1Char(kBagian[i].kode2)) bagian = i;
         if (bagian < 0) continue;
-        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed().toUpper(),
-                       q.value(5).toString(), q.value(6).toString(), bagian});
+        out.push_back({q.text(0), q.text(1), q.text(2).trimmed().toUpper(), q.text(5), q.text(6), bagian});
     }
     return out;
 }
@@ -65,7 +64,7 @@ QString caption(db::Connection& conn, int bagian) {
     auto q = conn.query(QStringLiteral("SELECT sak FROM psak WHERE grup = ? ORDER BY id"),
                         {QString::fromLatin1(kBagian[bagian].psak)});
     if (!q.next()) throw std::runtime_error(std::string("no psak row for ") + kBagian[bagian].psak);
-    return q.value(0).toString();
+    return q.text(0);
 }
 
 // The debit and credit sums of one period by account, cents.

@@ -9,7 +9,7 @@
 #include "core/database.h"
 #include "ledger/coa.h"
 
-#include <tuple>
+#include <algorithm>
 
 namespace reports {
 
@@ -125,11 +125,11 @@ Data data_neraca(const SaldoLaporan& s) {
     // The accounts are in number order already; each section stays where its
     // first account stands.
     urut_grup(
-        rows, [](const AkunLaporan&, const AkunLaporan&) { return false; },
-        [](const AkunLaporan& a) { return a.grup + QChar(0) + a.sak; });
+        rows, [](const AkunLaporan&, const AkunLaporan&) { return false; }, {&AkunLaporan::grup, &AkunLaporan::sak});
     Data d({QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"), QStringLiteral("deskripsi"),
             QStringLiteral("debet"), QStringLiteral("kredit")});
-    for (const AkunLaporan* a : rows) d.tambah({a->grup, a->sak, a->perkiraan, a->deskripsi, rp(a->debet), rp(a->kredit)});
+    d.cadangkan(rows.size());
+    for (const AkunLaporan* a : rows) d.tambah_baris(a->grup, a->sak, a->perkiraan, a->deskripsi, rp(a->debet), rp(a->kredit));
     return d;
 }
 
@@ -199,12 +199,13 @@ Data data_DataReport21(db::Connection& conn, const Parameter& p) {
         if (&a != &rl && a.kode2.trimmed() != QLatin1String("d")) rows.push_back(&a);
     urut_grup(
         rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
-        [](const AkunLaporan& a) { return a.kode2 + QChar(0) + a.grup + QChar(0) + a.sak; });
+        {&AkunLaporan::kode2, &AkunLaporan::grup, &AkunLaporan::sak});
     Data d({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"),
             QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo3")});
+    d.cadangkan(rows.size());
     for (const AkunLaporan* a : rows)
-        d.tambah({a->kode2, a->grup, a->sak, a->perkiraan, a->deskripsi, rp(a->debet), rp(a->kredit),
-                  rp(a->debet - a->kredit)});
+        d.tambah_baris(a->kode2, a->grup, a->sak, a->perkiraan, a->deskripsi, rp(a->debet), rp(a->kredit),
+                       rp(a->debet - a->kredit));
     return d;
 }
 
@@ -227,6 +228,7 @@ const QString kNoSub = QStringLiteral("no_sub");
 
 struct Induk {
     QString perkiraan, deskripsi;
+    int urut = 0;  // the place of `perkiraan` among its level's numbers; 0 for none
 };
 
 // The group ('G') and sub-group ('SG') accounts by their name, as `grup2` and
@@ -236,16 +238,34 @@ struct IndukAkun {
     QHash<QString, Induk> grup, sub;
 };
 
+// Numbers ranked once, so the rows sort on whole numbers: equal numbers share
+// a place, and an empty heading's empty number comes first.
+void beri_urut(QHash<QString, Induk>& h) {
+    std::vector<QString> nomor{QString()};
+    for (const Induk& i : std::as_const(h)) nomor.push_back(i.perkiraan);
+    std::sort(nomor.begin(), nomor.end());
+    for (Induk& i : h) i.urut = int(std::lower_bound(nomor.begin(), nomor.end(), i.perkiraan) - nomor.begin());
+}
+
 IndukAkun baca_induk(db::Connection& conn) {
     IndukAkun out;
     auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, tingkat FROM coa WHERE tingkat IN ('G', 'SG') "
                                        "ORDER BY perkiraan"));
     while (q.next()) {
-        const Induk i{q.value(0).toString(), q.value(1).toString()};
-        QHash<QString, Induk>& h = q.value(2).toString().trimmed() == QLatin1String("G") ? out.grup : out.sub;
-        if (!h.contains(i.deskripsi.trimmed())) h.insert(i.deskripsi.trimmed(), i);
+        const Induk i{q.text(0), q.text(1)};
+        QHash<QString, Induk>& h = q.text(2).trimmed() == QLatin1String("G") ? out.grup : out.sub;
+        const QString nama = i.deskripsi.trimmed();
+        if (!h.contains(nama)) h.insert(nama, i);
     }
+    beri_urut(out.grup);
+    beri_urut(out.sub);
     return out;
+}
+
+const Induk* cari_induk(const QHash<QString, Induk>& h, const QString& nama) {
+    static const Induk kKosong;
+    const auto it = h.constFind(nama.trimmed());
+    return it == h.constEnd() ? &kKosong : &*it;
 }
 
 // The rows of the four levels: section, group account, sub-group account,
@@ -257,24 +277,40 @@ Data empat_level(db::Connection& conn, const SaldoLaporan& s, const std::functio
     const IndukAkun induk = baca_induk(conn);
     struct Baris {
         int grup;
-        Induk g, sg;
+        const Induk *g, *sg;
         const AkunLaporan* a;
     };
     std::vector<Baris> rows;
+    rows.reserve(s.akun.size());
+    // Accounts in number order come group by group: a group's place is looked
+    // up again only when the group changes.
+    const QString* grup_lalu = nullptr;
+    int g = -1;
     for (const AkunLaporan& a : s.akun) {
         if (!ikut(a)) continue;
-        const int g = ledger::indeks_grup(a.grup.trimmed());
-        rows.push_back({g < 0 ? 9 : g, induk.grup.value(a.grup2.trimmed()), induk.sub.value(a.grup3.trimmed()), &a});
+        if (!grup_lalu || a.grup != *grup_lalu) {
+            grup_lalu = &a.grup;
+            g = ledger::indeks_grup(a.grup.trimmed());
+        }
+        rows.push_back({g < 0 ? 9 : g, cari_induk(induk.grup, a.grup2), cari_induk(induk.sub, a.grup3), &a});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Baris& x, const Baris& y) {
-        return std::tie(x.grup, x.g.perkiraan, x.sg.perkiraan, x.a->perkiraan) <
-               std::tie(y.grup, y.g.perkiraan, y.sg.perkiraan, y.a->perkiraan);
+    // The accounts come in number order as a rule: then the detail numbers
+    // need no comparing, the sort keeping their order.
+    const bool urut_nomor = std::is_sorted(s.akun.begin(), s.akun.end(), [](const AkunLaporan& x, const AkunLaporan& y) {
+        return x.perkiraan < y.perkiraan;
+    });
+    std::stable_sort(rows.begin(), rows.end(), [urut_nomor](const Baris& x, const Baris& y) {
+        if (x.grup != y.grup) return x.grup < y.grup;
+        if (x.g->urut != y.g->urut) return x.g->urut < y.g->urut;
+        if (x.sg->urut != y.sg->urut) return x.sg->urut < y.sg->urut;
+        return !urut_nomor && x.a->perkiraan < y.a->perkiraan;
     });
     Data d({kSak, kNoInduk, QStringLiteral("induk"), kNoSub, QStringLiteral("sub"), QStringLiteral("perkiraan"),
             QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo3")});
+    d.cadangkan(rows.size());
     for (const Baris& b : rows)
-        d.tambah({b.a->sak, b.g.perkiraan, b.g.deskripsi, b.sg.perkiraan, b.sg.deskripsi, b.a->perkiraan,
-                  b.a->deskripsi, rp(b.a->debet), rp(b.a->kredit), rp(b.a->debet - b.a->kredit)});
+        d.tambah_baris(b.a->sak, b.g->perkiraan, b.g->deskripsi, b.sg->perkiraan, b.sg->deskripsi, b.a->perkiraan,
+                       b.a->deskripsi, rp(b.a->debet), rp(b.a->kredit), rp(b.a->debet - b.a->kredit));
     return d;
 }
 
@@ -373,7 +409,7 @@ Layout layout_grupneraca() { return layout_grup(false); }
 Layout layout_grupNeracaP() { return layout_grup(true); }
 
 Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
-    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)));
+    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)), true);
     const AkunLaporan* rl = &s.akun_rl();
     if (!percobaan) return empat_level(conn, s, akun_neraca);
     return empat_level(conn, s, [rl](const AkunLaporan& a) { return &a != rl && a.kode2.trimmed() != QLatin1String("d"); });
@@ -404,7 +440,7 @@ Layout layout_DataReport14() {
 
 Data data_DataReport14(db::Connection& conn) {
     // The running totals as they stand: no date, no journal line, no result.
-    SaldoLaporan s = total_berjalan(conn);
+    SaldoLaporan s = total_berjalan(conn, true);
     s.netto();
     return empat_level(conn, s, akun_neraca);
 }
@@ -420,7 +456,7 @@ Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
     QHash<QString, double> anggaran;
     if (const int m = bulan_anggaran(p.value(kBulan).toString())) {
         db::Query q = conn.query(QStringLiteral("SELECT perkiraan, b%1 FROM coa WHERE tingkat = 'D'").arg(m));
-        while (q.next()) anggaran.insert(q.value(0).toString(), q.value(1).toDouble());
+        while (q.next()) anggaran.insert(q.text(0), q.number(1));
     }
 
     // Only accounts with lines up to the month end get an actual and a
@@ -461,12 +497,11 @@ Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
         if (a.kode.trimmed().compare(kode, Qt::CaseInsensitive) == 0) rows.push_back(&a);
     if (neraca)
         urut_grup(
-            rows, [](const AkunLaporan&, const AkunLaporan&) { return false; },
-            [](const AkunLaporan& a) { return a.grup + QChar(0) + a.sak; });
+            rows, [](const AkunLaporan&, const AkunLaporan&) { return false; }, {&AkunLaporan::grup, &AkunLaporan::sak});
     else
         urut_grup(
             rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
-            [](const AkunLaporan& a) { return a.kode2 + QChar(0) + a.grup + QChar(0) + a.sak; });
+            {&AkunLaporan::kode2, &AkunLaporan::grup, &AkunLaporan::sak});
     Data d({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"),
             QStringLiteral("deskripsi"), QStringLiteral("debet"), QStringLiteral("kredit"), QStringLiteral("saldo3")});
     for (const AkunLaporan* a : rows) {

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace reports {
 
@@ -55,7 +56,7 @@ std::vector<JumlahAkun> jumlah_per_akun(db::Connection& conn, const Rentang& r) 
     sql += QStringLiteral(" GROUP BY perkiraan");
     std::vector<JumlahAkun> out;
     auto q = conn.query(sql, params);
-    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    while (q.next()) out.push_back({q.text(0), q.number(1), q.number(2)});
     return out;
 }
 
@@ -75,8 +76,8 @@ std::vector<BarisJurnalLaporan> baris_jurnal(db::Connection& conn, const Rentang
     std::vector<BarisJurnalLaporan> out;
     auto q = conn.query(sql, params);
     while (q.next())
-        out.push_back({QDate::fromString(q.value(0).toString().left(10), Qt::ISODate), q.value(1).toString(),
-                       q.value(2).toString(), q.value(3).toString(), q.value(4).toDouble(), q.value(5).toDouble()});
+        out.push_back({QDate::fromString(q.text(0).left(10), Qt::ISODate), q.text(1), q.text(2), q.text(3),
+                       q.number(4), q.number(5)});
     return out;
 }
 
@@ -97,16 +98,29 @@ qint64 AkunLaporan::saldo_normal(Sisi s) const {
     return arah * (debet_bruto - kredit_bruto);
 }
 
+const QHash<QString, int>& SaldoLaporan::indeks() const {
+    if (!berindeks_) {
+        // Sized once: grown row by row the index rehashes a dozen times.
+        indeks_.clear();
+        indeks_.reserve(qsizetype(akun.size()));
+        for (size_t i = 0; i < akun.size(); ++i) indeks_.insert(kunci_akun(akun[i].perkiraan), int(i));
+        berindeks_ = true;
+    }
+    return indeks_;
+}
+
 const AkunLaporan* SaldoLaporan::cari(const QString& perkiraan) const {
-    const auto it = indeks_.constFind(kunci_akun(perkiraan));
-    return it == indeks_.constEnd() ? nullptr : &akun[size_t(*it)];
+    const QHash<QString, int>& indeks = this->indeks();
+    const auto it = indeks.constFind(kunci_akun(perkiraan));
+    return it == indeks.constEnd() ? nullptr : &akun[size_t(*it)];
 }
 
 void SaldoLaporan::tambah(const std::vector<JumlahAkun>& jumlah) {
     QStringList bukan_detail;
+    const QHash<QString, int>& indeks = this->indeks();
     for (const JumlahAkun& j : jumlah) {
-        const auto it = indeks_.constFind(kunci_akun(j.perkiraan));
-        if (it == indeks_.constEnd()) {
+        const auto it = indeks.constFind(kunci_akun(j.perkiraan));
+        if (it == indeks.constEnd()) {
             bukan_detail << (j.perkiraan.isEmpty() ? QStringLiteral("(kosong)") : j.perkiraan);
             continue;
         }
@@ -150,54 +164,81 @@ void SaldoLaporan::netto_dengan_hasil() {
     if (ada_baris) akun[size_t(rl)].kredit = hasil;
 }
 
+namespace {
+
 // The detail accounts; with `total` their running totals as the gross sides,
 // read in the same pass.
-SaldoLaporan baca_akun(db::Connection& conn, bool total) {
+SaldoLaporan baca_akun(db::Connection& conn, bool total, bool induk) {
     SaldoLaporan s;
-    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, grup2, grup3, debet1, "
-                                       "kredit1 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
+    // The names of the accounts above are read only for the statements that
+    // show them.
+    static const QString kSql = QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, kredit1 "
+                                               "FROM coa WHERE tingkat = 'D' ORDER BY perkiraan");
+    static const QString kSqlInduk = QStringLiteral("SELECT perkiraan, deskripsi, grup, kode, kode2, sak, debet1, "
+                                                    "kredit1, grup2, grup3 FROM coa WHERE tingkat = 'D' "
+                                                    "ORDER BY perkiraan");
+    auto q = conn.query(induk ? kSqlInduk : kSql);
     while (q.next()) {
-        AkunLaporan a;
-        a.perkiraan = q.value(0).toString();
-        a.deskripsi = q.value(1).toString();
-        a.grup = q.value(2).toString();
-        a.kode = q.value(3).toString();
-        a.kode2 = q.value(4).toString();
-        a.sak = q.value(5).toString();
-        a.grup2 = q.value(6).toString();
-        a.grup3 = q.value(7).toString();
+        AkunLaporan& a = s.akun.emplace_back();
+        a.perkiraan = q.text(0);
+        a.deskripsi = q.text(1);
+        a.grup = q.text(2);
+        a.kode = q.text(3);
+        a.kode2 = q.text(4);
+        a.sak = q.text(5);
         if (total) {
-            a.debet_bruto = core::sen(q.value(8).toDouble());
-            a.kredit_bruto = core::sen(q.value(9).toDouble());
+            a.debet_bruto = core::sen(q.number(6));
+            a.kredit_bruto = core::sen(q.number(7));
             s.ada_baris = true;
         }
-        s.akun.push_back(std::move(a));
+        if (induk) {
+            a.grup2 = q.text(8);
+            a.grup3 = q.text(9);
+        }
     }
-    // Sized once: grown row by row the index rehashes a dozen times.
-    s.indeks_.reserve(qsizetype(s.akun.size()));
-    for (size_t i = 0; i < s.akun.size(); ++i) s.indeks_.insert(kunci_akun(s.akun[i].perkiraan), int(i));
     const auto rl = ledger::baca_penghubung(conn, QStringLiteral("rl"));
     if (!rl || rl->perkiraan.trimmed().isEmpty())
         throw core::UserError(QStringLiteral("Perkiraan penghubung SHU tahun berjalan ('rl') belum diisi !"));
-    const auto it = s.indeks_.constFind(kunci_akun(rl->perkiraan));
-    if (it == s.indeks_.constEnd())
+    // Of two accounts that differ only in case or blanks the later holds, as
+    // in the index.
+    const QString kunci = kunci_akun(rl->perkiraan);
+    for (size_t i = s.akun.size(); i-- > 0 && s.rl < 0;)
+        if (kunci_akun(s.akun[i].perkiraan) == kunci) s.rl = int(i);
+    if (s.rl < 0)
         throw core::UserError(QStringLiteral("Perkiraan penghubung SHU tahun berjalan ('rl') %1 tidak ada di daftar "
                                              "perkiraan detail !")
                                   .arg(rl->perkiraan));
-    s.rl = *it;
     return s;
 }
 
-SaldoLaporan baca_akun_laporan(db::Connection& conn) { return baca_akun(conn, false); }
+}  // namespace
 
-SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir) {
-    SaldoLaporan s = baca_akun_laporan(conn);
+SaldoLaporan baca_akun_laporan(db::Connection& conn) { return baca_akun(conn, false, false); }
+
+SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool induk) {
+    SaldoLaporan s = baca_akun(conn, false, induk);
     s.tambah(jumlah_per_akun(conn, {QDate(), akhir}));
     s.netto_dengan_hasil();
     return s;
 }
 
-SaldoLaporan total_berjalan(db::Connection& conn) { return baca_akun(conn, true); }
+SaldoLaporan total_berjalan(db::Connection& conn, bool induk) { return baca_akun(conn, true, induk); }
+
+namespace {
+
+// Each group kept together where its first row stands; `grup[i]` is the
+// position of row i's group's first row.
+void kumpulkan(std::vector<const AkunLaporan*>& rows, const std::vector<size_t>& grup) {
+    std::vector<size_t> posisi(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) posisi[i] = i;
+    std::stable_sort(posisi.begin(), posisi.end(), [&](size_t a, size_t b) { return grup[a] < grup[b]; });
+    std::vector<const AkunLaporan*> out;
+    out.reserve(rows.size());
+    for (size_t i : posisi) out.push_back(rows[i]);
+    rows = std::move(out);
+}
+
+}  // namespace
 
 void urut_grup(std::vector<const AkunLaporan*>& rows,
                const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,
@@ -206,13 +247,34 @@ void urut_grup(std::vector<const AkunLaporan*>& rows,
     std::unordered_map<QString, size_t> pertama;
     std::vector<size_t> grup(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) grup[i] = pertama.emplace(kunci(*rows[i]), i).first->second;
-    std::vector<size_t> posisi(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) posisi[i] = i;
-    std::stable_sort(posisi.begin(), posisi.end(), [&](size_t a, size_t b) { return grup[a] < grup[b]; });
-    std::vector<const AkunLaporan*> out;
-    out.reserve(rows.size());
-    for (size_t i : posisi) out.push_back(rows[i]);
-    rows = std::move(out);
+    kumpulkan(rows, grup);
+}
+
+void urut_grup(std::vector<const AkunLaporan*>& rows,
+               const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,
+               std::initializer_list<QString AkunLaporan::*> kunci) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const AkunLaporan* a, const AkunLaporan* b) { return urut(*a, *b); });
+    const auto sama = [&](size_t a, size_t b) {
+        for (QString AkunLaporan::*f : kunci)
+            if (rows[a]->*f != rows[b]->*f) return false;
+        return true;
+    };
+    const auto hash = [&](size_t i) {
+        size_t h = 0;
+        for (QString AkunLaporan::*f : kunci) h = h * 31 + qHash(rows[i]->*f);
+        return h;
+    };
+    std::unordered_set<size_t, decltype(hash), decltype(sama)> pertama(rows.size(), hash, sama);
+    std::vector<size_t> grup(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // Rows of one group mostly follow each other.
+        if (i > 0 && sama(i, i - 1)) {
+            grup[i] = grup[i - 1];
+            continue;
+        }
+        grup[i] = *pertama.insert(i).first;
+    }
+    kumpulkan(rows, grup);
 }
 
 }  // namespace reports

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace db {
@@ -84,7 +85,7 @@ bool debet_normal(const QString& perkiraan);
 
 struct AkunLaporan {
     QString perkiraan, deskripsi, grup, kode, kode2, sak;
-    QString grup2, grup3;  // the names of the group and sub-group accounts above
+    QString grup2, grup3;  // the names of the group and sub-group accounts above, when asked for
     qint64 debet_bruto = 0, kredit_bruto = 0;  // the summed sides, cents
     qint64 debet = 0, kredit = 0;              // what the statement shows, cents
     // The balance in the account's normal sense from the summed sides.
@@ -115,8 +116,11 @@ struct SaldoLaporan {
     void netto_dengan_hasil();
 
 private:
-    QHash<QString, int> indeks_;
-    friend SaldoLaporan baca_akun(db::Connection& conn, bool total);
+    // The accounts by number, made at the first look-up: a statement that
+    // looks up none (the running totals) does not pay for it.
+    const QHash<QString, int>& indeks() const;
+    mutable QHash<QString, int> indeks_;
+    mutable bool berindeks_ = false;
 };
 
 // The detail accounts and the 'rl' account; a missing 'rl' link or account is
@@ -124,11 +128,12 @@ private:
 SaldoLaporan baca_akun_laporan(db::Connection& conn);
 
 // The balances at the end of `akhir` from the first journal on, netted, with
-// the accumulated result on the 'rl' account.
-SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir);
+// the accumulated result on the 'rl' account. With `induk` the accounts carry
+// `grup2` and `grup3` as well.
+SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool induk = false);
 
 // The running totals `debet1`/`kredit1` as the gross sides.
-SaldoLaporan total_berjalan(db::Connection& conn);
+SaldoLaporan total_berjalan(db::Connection& conn, bool induk = false);
 
 // The rows of a statement in the order its layout groups them: sorted by
 // `urut`, then each group (equal `kunci`) kept together where its first row
@@ -136,5 +141,9 @@ SaldoLaporan total_berjalan(db::Connection& conn);
 void urut_grup(std::vector<const AkunLaporan*>& rows,
                const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,
                const std::function<QString(const AkunLaporan&)>& kunci);
+// The same with the group given by the fields whose equal texts make it.
+void urut_grup(std::vector<const AkunLaporan*>& rows,
+               const std::function<bool(const AkunLaporan&, const AkunLaporan&)>& urut,
+               std::initializer_list<QString AkunLaporan::*> kunci);
 
 }  // namespace reports

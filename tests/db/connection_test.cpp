@@ -5,6 +5,7 @@
 #include "support/fixture.h"
 
 #include <QFile>
+#include <array>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <QSet>
@@ -117,6 +118,44 @@ TEST_F(ConnectionTest, ColumnsAreFoundByNameInAnyOrderAndCaseAndAMissingOneFails
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.text("tambahan"), "baru");
     EXPECT_EQ(s.text("kode"), "a");
+}
+
+// The typed reads of a loop over many rows give what value() gives converted,
+// on either engine: numbers written as text, texts as numbers, NULLs, and a
+// text repeated from the row before (handed over again without being made
+// anew) or changed after it.
+TEST_F(ConnectionTest, TypedReadsGiveWhatTheValueGivesConverted) {
+    db::Schema s;
+    s.add({"u", {{"teks", db::Type::Text}, {"bulat", db::Type::Integer}, {"nilai", db::Type::Real}}, {}});
+    s.apply(*conn);
+    const QVariant kosong;
+    const std::vector<std::array<QVariant, 3>> baris = {
+        {"AKTIVA", 1, 1.5},     {"AKTIVA", 2, 2.0},  {"Ékuitas", kosong, kosong}, {"Ékuitas", -3, 0.1},
+        {"", 0, kosong},        {kosong, 7, -2.25},  {"12.5", 4, 1e15},           {"AKTIVA ", 5, 3.0},
+    };
+    for (const auto& b : baris) conn->execute("INSERT INTO u (teks, bulat, nilai) VALUES (?, ?, ?)", {b[0], b[1], b[2]});
+    for (int run = 0; run < 2; ++run) {  // the second run reuses the statement
+        auto q = conn->query("SELECT teks, bulat, nilai, teks || '-' AS sambung FROM u ORDER BY id");
+        QStringList teks;
+        QString pertama;
+        while (q.next()) {
+            for (int c = 0; c < q.columnCount(); ++c) {
+                const QVariant v = q.value(c);
+                SCOPED_TRACE(QString("row %1 column %2: %3").arg(teks.size()).arg(c).arg(v.toString()).toStdString());
+                EXPECT_EQ(q.isNull(c), !v.isValid());
+                EXPECT_EQ(q.text(c), v.toString());
+                EXPECT_EQ(q.text(c).isNull(), v.toString().isNull());
+                EXPECT_EQ(q.number(c), v.toDouble());
+                EXPECT_EQ(q.integer(c), v.toLongLong());
+            }
+            EXPECT_EQ(q.text("SAMBUNG"), q.value("sambung").toString());
+            EXPECT_EQ(q.number("nilai"), q.value(2).toDouble());
+            if (pertama.isNull()) pertama = q.text(0);
+            teks << q.text(0);
+        }
+        EXPECT_EQ(teks, QStringList({"AKTIVA", "AKTIVA", "Ékuitas", "Ékuitas", "", "", "12.5", "AKTIVA "}));
+        EXPECT_EQ(pertama, "AKTIVA");  // a text handed over stays as it was when the column moves on
+    }
 }
 
 TEST(EmbeddedEngine, FileIsUnreadableWithoutThePassword) {

@@ -68,10 +68,16 @@ BacaBaris baca_query(db::Query q) {
     auto query = std::make_shared<db::Query>(std::move(q));
     return [query](Data& d, int maks) { return d.baca(*query, maks); };
 }
+void Data::salah_jumlah_sel() { throw std::logic_error("report row has the wrong number of cells"); }
 
 void Data::tambah(const QVariantList& baris) {
-    if (baris.size() != kolom_.size()) throw std::logic_error("report row has the wrong number of cells");
+    if (baris.size() != kolom_.size()) salah_jumlah_sel();
     for (const QVariant& v : baris) sel_.push_back(v);
+}
+
+void Data::tambah(QVariantList&& baris) {
+    if (baris.size() != kolom_.size()) salah_jumlah_sel();
+    for (QVariant& v : baris) sel_.push_back(std::move(v));
 }
 
 // ---- layout into pages

@@ -16,6 +16,7 @@
 
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -55,8 +56,19 @@ public:
     void tambah(const QVariantList& baris);
     // Lets the rows before `baris` go; they can no longer be read.
     void lepas_sebelum(int baris);
+    void tambah(QVariantList&& baris);
+    // One row from its cells in column order, each made where it is kept: a
+    // statement of thousands of rows copies no cell on the way.
+    template <typename... Sel>
+    void tambah_baris(Sel&&... sel) {
+        if (sizeof...(Sel) != size_t(kolom_.size())) salah_jumlah_sel();
+        (sel_.emplace_back(std::forward<Sel>(sel)), ...);
+    }
+    // Room for `baris` rows, when the caller knows how many come.
+    void cadangkan(size_t baris) { sel_.reserve(baris * size_t(kolom_.size())); }
 
 private:
+    [[noreturn]] static void salah_jumlah_sel();
     QStringList kolom_;
     std::vector<QVariant> sel_;
     int awal_ = 0;  // the first row still held
