@@ -9,7 +9,12 @@
 #include "core/clock.h"
 #include "core/session.h"
 #include "floor.h"
+#include "pg_floor.h"
+#include "posting/bunga_berjangka.h"
+#include "posting/bunga_simpanan.h"
 #include "support/koperasi.h"
+#include "tutup_bulan_floor.h"
+#include "tutup_bulan_set.h"
 #include "ui/prompter.h"
 
 #include <QElapsedTimer>
@@ -62,9 +67,49 @@ void siapkan(const QDir& dir) {
     conn->exec("ANALYZE");
 }
 
-void tutup(benchmark::State& state, bool server) {
+// What a close leaves, summed table by table: the program's close, its floor
+// and its set statements must leave the same to the cent.
+QString jejak(db::Connection& conn) {
+    const char* const sql[] = {
+        "SELECT COUNT(*), ROUND(CAST(SUM(debet) AS NUMERIC), 2), ROUND(CAST(SUM(kredit) AS NUMERIC), 2), ROUND(CAST(SUM(sisa) AS NUMERIC), 2) FROM hutang",
+        "SELECT COUNT(*), ROUND(CAST(SUM(debet) AS NUMERIC), 2), ROUND(CAST(SUM(kredit) AS NUMERIC), 2), ROUND(CAST(SUM(sisa) AS NUMERIC), 2), ROUND(CAST(SUM(bunga) AS NUMERIC), 2) "
+        "FROM piutang",
+        "SELECT ROUND(CAST(SUM(tabungan) AS NUMERIC), 2), ROUND(CAST(SUM(batas_kredit) AS NUMERIC), 2), ROUND(CAST(SUM(tbunga) AS NUMERIC), 2), ROUND(CAST(SUM(bunga) AS NUMERIC), 2), "
+        "ROUND(CAST(SUM(pajak) AS NUMERIC), 2), SUM(jhari), SUM(nilaiproduk), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), "
+        "MAX(tanggal) FROM pemasok",
+        "SELECT ROUND(CAST(SUM(pinjaman) AS NUMERIC), 2), ROUND(CAST(SUM(totalbunga) AS NUMERIC), 2), ROUND(CAST(SUM(shu) AS NUMERIC), 2), ROUND(CAST(SUM(tbunga) AS NUMERIC), 2), "
+        "SUM(jhari), ROUND(CAST(SUM(bunga2) AS NUMERIC), 2), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), MAX(tanggal) FROM pelanggan",
+        "SELECT COUNT(*), ROUND(CAST(SUM(debet) AS NUMERIC), 2), ROUND(CAST(SUM(kredit) AS NUMERIC), 2), ROUND(CAST(SUM(saldo) AS NUMERIC), 2) FROM djurnal",
+        "SELECT COUNT(*), ROUND(CAST(SUM(jumlah) AS NUMERIC), 2), MAX(nomor) FROM hjurnal",
+        "SELECT ROUND(CAST(SUM(debet1) AS NUMERIC), 2), ROUND(CAST(SUM(kredit1) AS NUMERIC), 2), ROUND(CAST(SUM(saldo1) AS NUMERIC), 2), "
+        "SUM(CASE WHEN kode2 = 'd' THEN 1 ELSE 0 END) FROM coa",
+        "SELECT GL, PN, RN FROM hitung WHERE user_id = '01'",
+        "SELECT COUNT(*), MAX(tanggal) FROM posting",
+        "SELECT COUNT(*), ROUND(CAST(SUM(n1) AS NUMERIC), 2), ROUND(CAST(SUM(n2) AS NUMERIC), 2), ROUND(CAST(SUM(n3) AS NUMERIC), 2), ROUND(CAST(SUM(n4) AS NUMERIC), 2) FROM temp_report"};
+    QStringList out;
+    for (const char* q : sql) {
+        db::Query r = conn.query(QString::fromLatin1(q));
+        QStringList sel;
+        if (r.next())
+            for (int c = 0; c < r.columnCount(); ++c) sel << r.value(c).toString();
+        out << sel.join(QLatin1Char(' '));
+    }
+    return out.join(QStringLiteral(" | "));
+}
+
+enum class Cara { Program, Lantai, Set };
+
+void tutup(benchmark::State& state, bool server, Cara cara) {
+    if (server && qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) {
+        state.SkipWithError("KSP_BENCH_PG names no server database");
+        for (auto _ : state) {
+        }
+        return;
+    }
     ui::ScriptedPrompter prompter;
     bool diperiksa = false;
+    // KSP_BENCH_JEJAK: what each run left, printed after it (slows the close).
+    const bool per_langkah = qEnvironmentVariableIsSet("KSP_BENCH_JEJAK");
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<db::Connection> conn;
@@ -77,17 +122,43 @@ void tutup(benchmark::State& state, bool server) {
             bare::salin_file(g_awal, g_kerja);
             conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
         }
-        state.ResumeTiming();
-        const auto langkah = test::tutup_bulan(*conn, kTutup);
-        state.PauseTiming();
-        for (const test::LangkahTutup& l : langkah) {
-            state.counters[l.nama.toStdString()] = l.detik;
-            if (!l.nama.startsWith(QLatin1String("Neraca")) && l.nama != QLatin1String("Saldo minimum") && l.jumlah <= 0)
-                state.SkipWithError(("nothing posted by " + l.nama).toStdString().c_str());
+        std::vector<std::pair<std::string, double>> langkah;
+        const auto cetak = [&](const std::string& nama) {
+            if (per_langkah) std::printf("  %s: %s\n", nama.c_str(), qPrintable(jejak(*conn)));
+        };
+        if (cara == Cara::Program) {
+            state.ResumeTiming();
+            for (const test::LangkahTutup& l : test::tutup_bulan(*conn, kTutup, [&](const test::LangkahTutup& l) {
+                     cetak(l.nama.toStdString());
+                 })) {
+                langkah.emplace_back(l.nama.toStdString(), l.detik);
+                if (!l.nama.startsWith(QLatin1String("Neraca")) && l.nama != QLatin1String("Saldo minimum") && l.jumlah <= 0)
+                    state.SkipWithError(("nothing posted by " + l.nama).toStdString().c_str());
+            }
+            state.PauseTiming();
+        } else {
+            const posting::SetelanBunga bunga = posting::baca_setelan_bunga(*conn);
+            const posting::SetelanBerjangka berjangka = posting::baca_setelan_berjangka(*conn);
+            std::unique_ptr<bare::Mesin> m;
+            if (server) m = std::make_unique<bare::MesinPg>(url_pg(kKerjaPg).toStdString(), core::password_database().toStdString());
+            else m = std::make_unique<bare::MesinSqlite>(g_kerja);
+            const auto hasil = [&](const bare::LangkahLantai& l) { cetak(l.nama); };
+            state.ResumeTiming();
+            const auto semua = cara == Cara::Lantai ? bare::lantai_tutup_bulan(*m, kTutup, bunga, berjangka, hasil)
+                                                    : bare::set_tutup_bulan(*m, kTutup, bunga, berjangka, hasil);
+            state.PauseTiming();
+            for (const bare::LangkahLantai& l : semua) langkah.emplace_back(l.nama, l.detik);
         }
+        double total = 0;
+        for (const auto& [nama, detik] : langkah) {
+            state.counters[nama] = detik;
+            total += detik;
+        }
+        state.counters["Total"] = total;
         if (!diperiksa) {
             const QStringList salah = test::periksa_buku(*conn);
             if (!salah.isEmpty()) state.SkipWithError(salah.first().toStdString().c_str());
+            bare::periksa_jejak(state, jejak(*conn), server ? "server" : "embedded");
             diperiksa = true;
         }
         conn.reset();
@@ -96,24 +167,29 @@ void tutup(benchmark::State& state, bool server) {
     }
 }
 
-void CloseEmbedded(benchmark::State& state) { tutup(state, false); }
+// Each run's seconds are counters of the same names in the three cases: the
+// program, its floor (the same rows through bare prepared statements) and
+// the set statements.
+void CloseEmbedded(benchmark::State& state) { tutup(state, false, Cara::Program); }
 BENCHMARK(CloseEmbedded)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+void CloseEmbeddedFloor(benchmark::State& state) { tutup(state, false, Cara::Lantai); }
+BENCHMARK(CloseEmbeddedFloor)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+void CloseEmbeddedSet(benchmark::State& state) { tutup(state, false, Cara::Set); }
+BENCHMARK(CloseEmbeddedSet)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
-void CloseServer(benchmark::State& state) {
-    if (qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) {
-        state.SkipWithError("KSP_BENCH_PG names no server database");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    tutup(state, true);
-}
+void CloseServer(benchmark::State& state) { tutup(state, true, Cara::Program); }
 BENCHMARK(CloseServer)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+void CloseServerFloor(benchmark::State& state) { tutup(state, true, Cara::Lantai); }
+BENCHMARK(CloseServerFloor)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+void CloseServerSet(benchmark::State& state) { tutup(state, true, Cara::Set); }
+BENCHMARK(CloseServerSet)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rc = bare::jalankan(argc, argv, siapkan);
+    const int rc = bare::jalankan(argc, argv, siapkan,
+                                  {{"CloseEmbedded", "CloseEmbeddedFloor"}, {"CloseEmbedded", "CloseEmbeddedSet"},
+                                   {"CloseServer", "CloseServerFloor"}, {"CloseServer", "CloseServerSet"}});
     if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) admin_pg()->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
     return rc;
 }
