@@ -41,6 +41,16 @@ void bangun(db::Connection& conn, const char* mesin) {
     QElapsedTimer t;
     t.start();
     test::buat_koperasi(conn, {.anggota = kAnggota, .benih = 1, .akhir = QDate(2024, 3, 31)});
+    // The desks' transaction codes, which the loan desk will not open without.
+    for (const char* sql : {"INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu) "
+                            "VALUES ('ST01', 'Setoran Tunai', '01.100', 'Kas', '+', 'Kas', 'Tab/Dep', 't', 'y')",
+                            "INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu) "
+                            "VALUES ('TR01', 'Penarikan Tunai', '01.100', 'Kas', '-', 'Kas', 'Tab/Dep', 't', 'y')",
+                            "INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu) "
+                            "VALUES ('PC01', 'Pencairan Pinjaman', '01.100', 'Kas', '+', 'Kas', 'Pinjaman', 't', 'y')",
+                            "INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu) "
+                            "VALUES ('AG01', 'Angsuran Pinjaman', '01.100', 'Kas', '-', 'Kas', 'Pinjaman', 'p', 'y')"})
+        conn.execute(QString::fromLatin1(sql));
     std::printf("%s: the cooperative of %d members built in %.1f s\n", mesin, kAnggota, double(t.elapsed()) / 1000);
     std::fflush(stdout);
 }
@@ -150,6 +160,10 @@ void daftar() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The offscreen platform says on every form that it cannot raise a window.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (!m.startsWith(QLatin1String("This plugin does not support"))) std::fprintf(stderr, "%s\n", qPrintable(m));
+    });
     daftar();
     const int rc = bare::jalankan<QApplication>(argc, argv, siapkan);
     if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) admin_pg()->exec("DROP DATABASE IF EXISTS " + kPg + " WITH (FORCE)");

@@ -24,6 +24,7 @@ public:
         const char* nilai[] = {url.c_str(), password.c_str(), nullptr};
         c_ = PQconnectdbParams(kunci, nilai, 1);
         if (PQstatus(c_) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(c_));
+        PQsetNoticeProcessor(c_, [](void*, const char*) {}, nullptr);
         // The program's session: the dates and texts as it writes them.
         PGresult* r = PQexec(c_, "SET client_encoding = 'UTF8'");
         PQclear(r);

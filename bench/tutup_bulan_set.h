@@ -137,11 +137,11 @@ public:
         m_.commit();
         daftar("SELECT id, T1, T2, T3, n1, n2, n3 FROM temp_report WHERE user_id = '01' ORDER BY T1, id", 7);
         m_.mulai();
-        m_.exec("UPDATE pemasok SET status4 = 'y', nilaiproduk = (SELECT t.n2 FROM temp_report t WHERE t.user_id = '01' "
-                "AND t.T1 = pemasok.kode) WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.kode IN (SELECT "
-                "T1 FROM temp_report WHERE user_id = '01') AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y' OR "
-                "pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> (SELECT t.n2 FROM temp_report t WHERE t.user_id = "
-                "'01' AND t.T1 = pemasok.kode))");
+        masuk("SELECT T1 AS kode, n2 AS n FROM temp_report WHERE user_id = '01'");
+        const std::string baru = "(SELECT masuk.n FROM masuk WHERE masuk.kode = pemasok.kode)";
+        m_.exec("UPDATE pemasok SET status4 = 'y', nilaiproduk = " + baru + " WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' "
+                "AND pemasok.kode IN (SELECT kode FROM masuk) AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y' OR "
+                "pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> " + baru + ")");
         m_.exec("UPDATE temp_report SET c1 = 1 WHERE user_id = '01'");
         daftar("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.tabungan - pemasok.batas_kredit, "
                "produk.bunga, pemasok.tabungan - pemasok.batas_kredit + produk.bunga, pemasok.batas_kredit, pemasok.status5 "
@@ -161,12 +161,12 @@ public:
         m_.exec("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, "
                 "Status, cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ +
                 "', kode, nama, 'AUTO', 'Simp Wajib Semua', 0, jumlah, " + sql_.bulat_sen("tabungan + jumlah") +
-                ", 'b', 'b', 'Semua', '" + gl + "' FROM (SELECT pemasok.kode, pemasok.nama, pemasok.tabungan, " + jumlah +
-                " AS jumlah, ROW_NUMBER() OVER (ORDER BY pemasok.kode) - 1 AS k" + set + ") x");
-        m_.exec("UPDATE pemasok SET tabungan = " + sql_.bulat_sen("tabungan + (SELECT " + jumlah + " FROM temp_report "
-                "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' AND temp_report.T1 = "
-                "pemasok.kode)") + " WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND "
-                "pemasok.kode IN (SELECT T1 FROM temp_report WHERE user_id = '01' AND c1 = 1 AND T15 = 'pw')");
+                ", 'b', 'b', 'Semua', '" + gl + "' FROM " +
+                berurut("pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + jumlah + " AS jumlah",
+                        set, "pemasok.kode"));
+        masuk("SELECT pemasok.kode AS kode, " + jumlah + " AS n" + set);
+        m_.exec("UPDATE pemasok SET tabungan = " + sql_.bulat_sen("tabungan + (SELECT masuk.n FROM masuk WHERE masuk.kode = "
+                "pemasok.kode)") + " WHERE pemasok.kode IN (SELECT kode FROM masuk)");
         Buku buku(m_);
         const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(jumlah) + ")" + set + " GROUP BY pemasok.produk");
         long long total = 0;
@@ -251,17 +251,16 @@ public:
                                 "AND temp_report.c1 = 1 AND temp_report.T15 = 'pd' AND " + dep;
         for (const QVariant& v : sel.nilai) nilai_.push_back(v);
         const std::string b = sql_.bulat_sen("temp_report.n3"), p = st.pajak ? sql_.bulat_sen("temp_report.n4") : "0";
-        // The target's own columns in the update are the updated row's (u).
-        const std::string suku = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = UPPER(TRIM(u.produk)) "
-                                 "ORDER BY produk.id LIMIT 1)";
-        const std::string tbunga = "CASE WHEN u.tanggal IS NULL OR u.tanggal = '' THEN 0 WHEN u.tbunga IS NULL THEN NULL "
-                                   "ELSE u.tbunga + " + sql_.hari("u.tanggal", iso_) + " / 30.0 * (" + suku +
-                                   " / 100.0 * u.tabungan) END";
-        const std::string tanggal = "CASE WHEN u.tanggal IS NULL OR u.tanggal = '' OR u.tbunga IS NOT NULL THEN '" + iso_ +
-                                    "' ELSE u.tanggal END";
+        const std::string suku = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
+                                 "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
+        const std::string tbunga = "CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN 0 WHEN pemasok.tbunga IS "
+                                   "NULL THEN NULL ELSE pemasok.tbunga + " + sql_.hari("pemasok.tanggal", iso_) +
+                                   " / 30.0 * (" + suku + " / 100.0 * pemasok.tabungan) END";
+        const std::string tanggal = "CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' OR pemasok.tbunga IS NOT NULL "
+                                    "THEN '" + iso_ + "' ELSE pemasok.tanggal END";
         kredit(set, b, p, "'-'", "'Jasa Simp.Berjangka'", "'auto'", "'" + s(st.namapajak) + " (AUTO)'",
-               "batas_kredit = CASE WHEN u.batas_kredit IS NULL OR u.batas_kredit = 0 THEN (SELECT " + b + set +
-                   " AND pemasok.kode = u.kode ORDER BY dep.kode LIMIT 1) ELSE u.batas_kredit END, tanggal = " + tanggal +
+               "batas_kredit = CASE WHEN batas_kredit IS NULL OR batas_kredit = 0 THEN (SELECT masuk.b FROM masuk WHERE "
+               "masuk.kode = pemasok.kode) ELSE batas_kredit END, tanggal = " + tanggal +
                    ", tbunga = " + tbunga,
                false,
                {"-", "Jasa Simp.Berjangka " + s(hari_.toString(QStringLiteral("dd/MM/yy"))), "05.200",
@@ -284,10 +283,11 @@ public:
         const std::string sisa = sql_.rupiah(sql_.sen("pemasok.tabungan") + " - " + sql_.sen(pot));
         m_.mulai();
         m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
-        m_.exec("INSERT INTO temp_report (user_id, n1, T1, T2, n2, n3, n4) SELECT '01', n, kode, nama, tabungan, pot, sisa "
-                "FROM (SELECT ROW_NUMBER() OVER (ORDER BY pemasok.kode) AS n, pemasok.kode, pemasok.nama, pemasok.tabungan, " +
-                pot + " AS pot, " + sisa + " AS sisa, CASE WHEN " + boleh + " THEN 1 ELSE 0 END AS boleh" + pilih +
-                ") x WHERE boleh = 1 ORDER BY n");
+        const std::string semua = berurut("pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + pot +
+                                              " AS pot, " + sisa + " AS sisa, CASE WHEN " + boleh + " THEN 1 ELSE 0 END AS boleh",
+                                          pilih, "pemasok.kode");
+        m_.exec("INSERT INTO temp_report (user_id, n1, T1, T2, n2, n3, n4) SELECT '01', k + 1, kode, nama, tabungan, pot, "
+                "sisa FROM " + semua + " WHERE boleh = 1 ORDER BY k");
         m_.commit();
         m_.nilai("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'");
         daftar("SELECT n1, T1, T2, n2, n3, n4 FROM temp_report WHERE user_id = '01' ORDER BY id", 6);
@@ -300,9 +300,9 @@ public:
         const long long pn = hitung("PN", n);
         m_.exec("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, "
                 "Status, cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ +
-                "', kode, nama, 'auto', '" + keterangan + "', pot, 0, sisa, 'b', 'b', '', '" + gl + "' FROM (SELECT "
-                "pemasok.kode, pemasok.nama, " + pot + " AS pot, " + sisa + " AS sisa, ROW_NUMBER() OVER (ORDER BY "
-                "pemasok.kode) - 1 AS k" + set + ") x");
+                "', kode, nama, 'auto', '" + keterangan + "', pot, 0, sisa, 'b', 'b', '', '" + gl + "' FROM " +
+                berurut("pemasok.kode AS kode, pemasok.nama AS nama, " + pot + " AS pot, " + sisa + " AS sisa", set,
+                        "pemasok.kode"));
         Buku buku(m_);
         const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(pot) + ")" + set + " GROUP BY pemasok.produk");
         const std::string hari_lalu = "(CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN NULL ELSE " +
@@ -349,6 +349,32 @@ private:
         return n;
     }
 
+    // The rows of `dari` (a FROM clause with its `?`) in the order `urut`, as
+    // a source `x` with their place from 0 in `k`: a window on the server; on
+    // the embedded engine, whose SQL has no windows, a scratch table whose
+    // row ids follow the order the rows were written in.
+    std::string berurut(const std::string& kolom, const std::string& dari, const std::string& urut) {
+        if (m_.server())
+            return "(SELECT " + kolom + ", ROW_NUMBER() OVER (ORDER BY " + urut + ") - 1 AS k" + dari + ") x";
+        m_.exec("DROP TABLE IF EXISTS temp.urut");
+        auto q = m_.siapkan("CREATE TEMP TABLE urut AS SELECT " + kolom + dari + " ORDER BY " + urut);
+        const size_t kali = std::count(dari.begin(), dari.end(), '?');
+        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
+        q->jalan();
+        return "(SELECT rowid - 1 AS k, * FROM temp.urut) x";
+    }
+
+    // A scratch table `masuk` of what the rows of `sql` bring each account
+    // (a column `kode` and the figures), found by its code.
+    void masuk(const std::string& sql) {
+        m_.exec("DROP TABLE IF EXISTS " + std::string(m_.server() ? "" : "temp.") + "masuk");
+        auto q = m_.siapkan("CREATE TEMP TABLE masuk AS " + sql);
+        const size_t kali = std::count(sql.begin(), sql.end(), '?');
+        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
+        q->jalan();
+        m_.exec(std::string("CREATE INDEX ") + (m_.server() ? "" : "temp.") + "masuk_kode ON masuk (kode)");
+    }
+
     // A counter read and raised past `n` numbers; its value before.
     long long hitung(const char* kolom, long long n) {
         const long long c0 = std::llround(m_.nilai(std::string("SELECT ") + kolom + " FROM hitung WHERE user_id = '01'"));
@@ -385,9 +411,9 @@ private:
         m_.exec("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, "
                 "tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) SELECT " +
                 sql_.nomor("RN" + awalan_, rn, "k") + ", kode, '-', nama, jasa, 0, pinjaman + jasa, NULL, '" + iso_ +
-                "', 'b', '" + kartu_teks + "', 'b', 0, jasa, ke, '" + gl + "' FROM (SELECT pelanggan.kode, pelanggan.nama, "
-                "pelanggan.pinjaman, pelanggan.ke, " + jasa + " AS jasa, ROW_NUMBER() OVER (ORDER BY pelanggan.kode) - 1 AS k" +
-                set + ") x");
+                "', 'b', '" + kartu_teks + "', 'b', 0, jasa, ke, '" + gl + "' FROM " +
+                berurut("pelanggan.kode AS kode, pelanggan.nama AS nama, pelanggan.pinjaman AS pinjaman, pelanggan.ke AS ke, " +
+                            jasa + " AS jasa", set, "pelanggan.kode"));
         const double total = m_.nilai("SELECT SUM(" + sql_.sen(jasa) + ")" + set) / 100;
         m_.exec("UPDATE pelanggan SET pinjaman = pinjaman + " + jasa + ", totalbunga = totalbunga + " + jasa +
                 ", shu = shu + " + jasa + " * " + num(shu) + " / 100" + ubah_kolom + " WHERE pelanggan.id IN (SELECT "
@@ -418,20 +444,25 @@ private:
         }
         const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
         const long long pn = hitung("PN", std::llround(n));
-        // Each row's lines before it, in the run's order: its first number.
-        const std::string baris = "SELECT pemasok.kode, pemasok.nama, pemasok.tabungan, " + b + " AS b, " + p + " AS p, "
-                                  "SUM(CASE WHEN " + b + " = 0 THEN 0 WHEN " + p + " <> 0 THEN 2 ELSE 1 END) OVER (ORDER BY " +
-                                  urut + " ROWS UNBOUNDED PRECEDING) - CASE WHEN " + b + " = 0 THEN 0 WHEN " + p +
-                                  " <> 0 THEN 2 ELSE 1 END AS k" + set;
-        const std::string kolom = "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                                  "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) ";
+        // The card lines in the run's order: each row's interest line, then its tax line.
+        const std::string kolom_baris = "pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + b +
+                                        " AS b, " + p + " AS p, " + urut + " AS urut";
+        const std::string garis = " FROM (SELECT " + kolom_baris + ", 0 AS baris" + set + " AND " + b + " <> 0 UNION ALL SELECT " +
+                                  kolom_baris + ", 1 AS baris" + set + " AND " + b + " <> 0 AND " + p + " <> 0) g";
         const std::string setelah_bunga = sql_.sen("tabungan") + " + " + sql_.sen("b");
-        ikat_set(*m_.siapkan(kolom + "SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ + "', kode, nama, " +
-                             ref_b + ", " + ket_b + ", 0, b, " + sql_.rupiah(setelah_bunga) + ", 'b', 'b', '', '" + gl +
-                             "' FROM (" + baris + ") x WHERE b <> 0")).jalan();
-        ikat_set(*m_.siapkan(kolom + "SELECT " + sql_.nomor("PN" + awalan_, pn, "k + 1") + ", '" + iso_ + "', kode, nama, " +
-                             ref_p + ", " + ket_p + ", p, 0, " + sql_.rupiah(setelah_bunga + " - " + sql_.sen("p")) +
-                             ", 'b', 'b', '', '" + gl + "' FROM (" + baris + ") x WHERE b <> 0 AND p <> 0")).jalan();
+        const std::string x = berurut("kode, nama, tabungan, b, p, baris", garis, "urut, baris");
+        auto kartu = m_.siapkan(
+            "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, Status, "
+            "cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ + "', kode, nama, "
+            "CASE WHEN baris = 0 THEN " + ref_b + " ELSE " + ref_p + " END, CASE WHEN baris = 0 THEN " + ket_b + " ELSE " +
+            ket_p + " END, CASE WHEN baris = 0 THEN 0 ELSE p END, CASE WHEN baris = 0 THEN b ELSE 0 END, CASE WHEN baris = 0 "
+            "THEN " + sql_.rupiah(setelah_bunga) + " ELSE " + sql_.rupiah(setelah_bunga + " - " + sql_.sen("p")) +
+            " END, 'b', 'b', '', '" + gl + "' FROM " + x);
+        if (m_.server()) {
+            const size_t kali = std::count(x.begin(), x.end(), '?');
+            for (size_t i = 0; i < kali; ++i) ikat(*kartu, int(i + 1), nilai_[i % nilai_.size()]);
+        }
+        kartu->jalan();
         const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ")" + set +
                                     " AND " + b + " <> 0 GROUP BY pemasok.produk");
         long long bunga = 0, pajak = 0;
@@ -443,16 +474,17 @@ private:
             }
             q->tutup();
         }
-        // The balances: each account once, with the sum of what its rows bring.
-        const std::string masuk = "(SELECT SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ")" + set + " AND pemasok.kode = u.kode)";
-        std::string ubah = "UPDATE pemasok AS u SET tabungan = " + sql_.rupiah(sql_.sen("u.tabungan") + " + " + masuk);
-        if (rekening_sendiri) ubah += ", tanggal = '" + iso_ + "', tbunga = 0";
-        else ubah += ", " + std::string(lain);
-        ubah += " WHERE u.kode IN (SELECT pemasok.kode" + set + ")";
-        // Every `?` of the set, once for each time the statement names it.
+        // The balances: each account once, with the sum of what its rows
+        // bring, gathered first (the first row's interest too, for an empty base).
+        masuk("SELECT pemasok.kode AS kode, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ") AS sen, SUM(" + b + ") AS b" + set +
+              " GROUP BY pemasok.kode");
+        std::string ubah = "UPDATE pemasok SET tabungan = " +
+                           sql_.rupiah(sql_.sen("tabungan") + " + (SELECT masuk.sen FROM masuk WHERE masuk.kode = pemasok.kode)");
+        ubah += rekening_sendiri ? ", tanggal = '" + iso_ + "', tbunga = 0" : ", " + lain;
+        ubah += " WHERE pemasok.kode IN (SELECT kode FROM masuk)";
         auto q = m_.siapkan(ubah);
         const size_t kali = std::count(ubah.begin(), ubah.end(), '?');
-        for (size_t i = 0; i < kali && !nilai_.empty(); ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
+        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
         q->jalan();
         Buku buku(m_);
         buku.header(gl.c_str(), iso_.c_str(), j.no_ref.c_str(), s(qs(j.keterangan).left(50)).c_str(), core::dari_sen(bunga),
