@@ -128,8 +128,12 @@ public:
         bool kutip = false;
         for (char ch : sql) {
             if (ch == '\'') kutip = !kutip;
-            if (ch == '?' && !kutip) teks += "$" + std::to_string(++n);
-            else teks += ch;
+            if (ch == '?' && !kutip) {
+                teks += '$';
+                teks += std::to_string(++n);
+            } else {
+                teks += ch;
+            }
         }
         nilai_.resize(size_t(n));
         ada_.assign(size_t(n), false);

@@ -6,6 +6,11 @@
 // and, when KSP_BENCH_PG names a server database whose user may create
 // databases, on PostgreSQL (the cooperative built once and copied as a
 // template for each close). The books are checked after the first close.
+// Beside the program's close, on each engine, its floor (tutup_bulan_floor.h:
+// the same rows through bare prepared statements, pipelined on the server)
+// and the same close as set statements (tutup_bulan_set.h); the three must
+// leave the same rows to the cent, and the ratios of the program's time to
+// each are printed at the end.
 #include "core/clock.h"
 #include "core/session.h"
 #include "floor.h"

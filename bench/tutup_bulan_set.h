@@ -45,6 +45,8 @@ public:
         return pg_ ? "(CAST('" + sampai + "' AS DATE) - CAST(SUBSTR(" + kolom + ", 1, 10) AS DATE))"
                    : "CAST(julianday('" + sampai + "') - julianday(SUBSTR(" + kolom + ", 1, 10)) AS INTEGER)";
     }
+    // A column the embedded planner is not to search by its index.
+    std::string lepas(const std::string& kolom) const { return pg_ ? kolom : "+" + kolom; }
     // The k-th number (from 0) of a block drawn from counter value `c0`.
     std::string nomor(const std::string& prefix, long long c0, const std::string& k) const {
         const std::string d = "((" + std::to_string(c0 - 1) + " + " + k + ") % 99999 + 2)";
@@ -94,10 +96,16 @@ public:
                 sql_.bulat_sen("tbunga") + ", '" + posting + "', 1 FROM pelanggan" + pilih +
                 " AND tbunga > 0 AND status4 <> 'n' ORDER BY kode");
         m_.commit();
+        // The frozen rows first: with the loans' own filters the embedded
+        // planner would walk the loans and search the scratch rows for each.
+        // The frozen rows lead: were the loans' own columns offered to the
+        // embedded planner, it would walk the loans by their index and search
+        // the scratch rows for each.
         const std::string beku = " FROM temp_report JOIN pelanggan ON pelanggan.kode = CAST(temp_report.T1 AS citext) "
                                  "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND COALESCE(temp_report.T15, '') = '" +
-                                 posting + "' AND pelanggan.status2 = 'a' AND pelanggan.keterangan = '" + kode +
-                                 "' AND pelanggan.pinjaman >= 1 AND " + sql_.sen("pelanggan.tbunga") + " > 0";
+                                 posting + "' AND " + sql_.lepas("pelanggan.status2") + " = 'a' AND " +
+                                 sql_.lepas("pelanggan.keterangan") + " = '" + kode + "' AND " +
+                                 sql_.lepas("pelanggan.pinjaman") + " >= 1 AND " + sql_.sen("pelanggan.tbunga") + " > 0";
         jalan_jasa(posting, "Auto", s(b.awal_jurnal) + "Semua", s(b.keterangan_kartu), beku, "pelanggan.tbunga", "");
     }
 
