@@ -72,28 +72,32 @@ void siapkan(const QDir& dir) {
     conn->exec("ANALYZE");
 }
 
-// What a close leaves, summed table by table: the program's close, its floor
-// and its set statements must leave the same to the cent.
+// What a close leaves, summed table by table in whole cents (amounts summed
+// in another order may differ in the last bit): the program's close, its
+// floor and its set statements must leave the same to the cent.
 QString jejak(db::Connection& conn) {
-    const char* const sql[] = {
-        "SELECT COUNT(*), ROUND(CAST(SUM(debet) AS NUMERIC), 2), ROUND(CAST(SUM(kredit) AS NUMERIC), 2), ROUND(CAST(SUM(sisa) AS NUMERIC), 2) FROM hutang",
-        "SELECT COUNT(*), ROUND(CAST(SUM(debet) AS NUMERIC), 2), ROUND(CAST(SUM(kredit) AS NUMERIC), 2), ROUND(CAST(SUM(sisa) AS NUMERIC), 2), ROUND(CAST(SUM(bunga) AS NUMERIC), 2) "
+    const auto j = [](const char* kolom) {
+        return QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT))").arg(QLatin1String(kolom));
+    };
+    const QString sql[] = {
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + " FROM hutang",
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + ", " + j("bunga") + " "
         "FROM piutang",
-        "SELECT ROUND(CAST(SUM(tabungan) AS NUMERIC), 2), ROUND(CAST(SUM(batas_kredit) AS NUMERIC), 2), ROUND(CAST(SUM(tbunga) AS NUMERIC), 2), ROUND(CAST(SUM(bunga) AS NUMERIC), 2), "
-        "ROUND(CAST(SUM(pajak) AS NUMERIC), 2), SUM(jhari), SUM(nilaiproduk), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), "
+        QStringLiteral("SELECT ") + j("tabungan") + ", " + j("batas_kredit") + ", " + j("tbunga") + ", " + j("bunga") + ", "
+        "" + j("pajak") + ", SUM(jhari), SUM(nilaiproduk), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), "
         "MAX(tanggal) FROM pemasok",
-        "SELECT ROUND(CAST(SUM(pinjaman) AS NUMERIC), 2), ROUND(CAST(SUM(totalbunga) AS NUMERIC), 2), ROUND(CAST(SUM(shu) AS NUMERIC), 2), ROUND(CAST(SUM(tbunga) AS NUMERIC), 2), "
-        "SUM(jhari), ROUND(CAST(SUM(bunga2) AS NUMERIC), 2), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), MAX(tanggal) FROM pelanggan",
-        "SELECT COUNT(*), ROUND(CAST(SUM(debet) AS NUMERIC), 2), ROUND(CAST(SUM(kredit) AS NUMERIC), 2), ROUND(CAST(SUM(saldo) AS NUMERIC), 2) FROM djurnal",
-        "SELECT COUNT(*), ROUND(CAST(SUM(jumlah) AS NUMERIC), 2), MAX(nomor) FROM hjurnal",
-        "SELECT ROUND(CAST(SUM(debet1) AS NUMERIC), 2), ROUND(CAST(SUM(kredit1) AS NUMERIC), 2), ROUND(CAST(SUM(saldo1) AS NUMERIC), 2), "
+        QStringLiteral("SELECT ") + j("pinjaman") + ", " + j("totalbunga") + ", " + j("shu") + ", " + j("tbunga") + ", "
+        "SUM(jhari), " + j("bunga2") + ", SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), MAX(tanggal) FROM pelanggan",
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("saldo") + " FROM djurnal",
+        QStringLiteral("SELECT COUNT(*), ") + j("jumlah") + ", MAX(nomor) FROM hjurnal",
+        QStringLiteral("SELECT ") + j("debet1") + ", " + j("kredit1") + ", " + j("saldo1") + ", "
         "SUM(CASE WHEN kode2 = 'd' THEN 1 ELSE 0 END) FROM coa",
         "SELECT GL, PN, RN FROM hitung WHERE user_id = '01'",
         "SELECT COUNT(*), MAX(tanggal) FROM posting",
-        "SELECT COUNT(*), ROUND(CAST(SUM(n1) AS NUMERIC), 2), ROUND(CAST(SUM(n2) AS NUMERIC), 2), ROUND(CAST(SUM(n3) AS NUMERIC), 2), ROUND(CAST(SUM(n4) AS NUMERIC), 2) FROM temp_report"};
+        QStringLiteral("SELECT COUNT(*), ") + j("n1") + ", " + j("n2") + ", " + j("n3") + ", " + j("n4") + " FROM temp_report"};
     QStringList out;
-    for (const char* q : sql) {
-        db::Query r = conn.query(QString::fromLatin1(q));
+    for (const QString& q : sql) {
+        db::Query r = conn.query(q);
         QStringList sel;
         if (r.next())
             for (int c = 0; c < r.columnCount(); ++c) sel << r.value(c).toString();
@@ -168,6 +172,7 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
         }
         conn.reset();
         if (server) admin_pg()->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
+        if (state.error_occurred()) break;
         state.ResumeTiming();
     }
 }

@@ -81,8 +81,8 @@ private:
 class Kunci {
 public:
     Kunci(Mesin& m, const std::string& kode, const std::string& hari) : m_(m) {
-        // The recap's rows the run joins, counted afresh for the planner.
-        m.exec("ANALYZE temp_report");
+        // The recap's rows the run joins, counted afresh for the server's planner.
+        if (m.server()) m.exec("ANALYZE temp_report");
         m.mulai();
         m.exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'");
         m.siapkan("UPDATE posting SET tanggal = ? WHERE kode = ?")->teks(1, hari).teks(2, kode).jalan();
