@@ -9,7 +9,9 @@
 // totals. The figures come from the program's own rules (the arithmetic is
 // not what is measured). What it leaves out: the one-row reads of settings
 // and of the chart that the runs' checks make before the lock (a few dozen
-// per run), the work list's screen model and the recap's print rows.
+// per run), the work lists' screen models (their rows are read and kept as
+// text), and on the server the new row's id the program asks back after
+// each loan card line, which no later step uses.
 #pragma once
 
 #include "core/uang.h"
