@@ -27,6 +27,8 @@
 #include <type_traits>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -99,6 +101,117 @@ private:
     sqlite3* h_;
 };
 
+// A floor written once for both engines: a prepared statement and the
+// database it runs on (the embedded one here; the server's in pg_floor.h).
+class Perintah {
+public:
+    virtual ~Perintah() = default;
+    // Binds by position, from 1.
+    virtual Perintah& teks(int i, const std::string& v) = 0;
+    virtual Perintah& real(int i, double v) = 0;
+    virtual Perintah& int64(int i, long long v) = 0;
+    virtual Perintah& null(int i) = 0;
+    // The next row of a read (the first call runs it); false at the end, and
+    // the statement is ready to be bound and run again.
+    virtual bool baris() = 0;
+    // Runs a write.
+    virtual void jalan() = 0;
+    virtual double angka(int c) const = 0;
+    virtual long long bulat(int c) const = 0;
+    virtual std::string str(int c) const = 0;
+    virtual bool kosong(int c) const = 0;
+    // A read left before its last row.
+    virtual void tutup() = 0;
+
+    Perintah& opsi(int i, const std::optional<double>& v) { return v ? real(i, *v) : null(i); }
+};
+
+class Mesin {
+public:
+    virtual ~Mesin() = default;
+    virtual std::unique_ptr<Perintah> siapkan(const std::string& sql) = 0;
+    // One statement that returns no rows.
+    virtual void exec(const std::string& sql) = 0;
+    // The write transaction a save takes (the lock at once on the file).
+    virtual void mulai() = 0;
+    virtual void commit() = 0;
+    virtual bool server() const = 0;
+
+    // One value of a one-row read, or `kosong` when it returned no row.
+    double nilai(const std::string& sql, double kosong = 0) {
+        auto q = siapkan(sql);
+        const double v = q->baris() ? q->angka(0) : kosong;
+        q->tutup();
+        return v;
+    }
+};
+
+// ---- the embedded file
+
+class PerintahSqlite : public Perintah {
+public:
+    PerintahSqlite(sqlite3* h, const std::string& sql) : h_(h) {
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(h)) + " in: " + sql);
+    }
+    ~PerintahSqlite() override { sqlite3_finalize(s_); }
+    Perintah& teks(int i, const std::string& v) override {
+        return cek(sqlite3_bind_text(s_, i, v.data(), int(v.size()), SQLITE_TRANSIENT));
+    }
+    Perintah& real(int i, double v) override { return cek(sqlite3_bind_double(s_, i, v)); }
+    Perintah& int64(int i, long long v) override { return cek(sqlite3_bind_int64(s_, i, v)); }
+    Perintah& null(int i) override { return cek(sqlite3_bind_null(s_, i)); }
+    bool baris() override {
+        const int rc = sqlite3_step(s_);
+        if (rc == SQLITE_ROW) return true;
+        sqlite3_reset(s_);
+        if (rc != SQLITE_DONE) gagal();
+        return false;
+    }
+    void jalan() override {
+        while (baris()) {
+        }
+    }
+    double angka(int c) const override { return sqlite3_column_double(s_, c); }
+    long long bulat(int c) const override { return sqlite3_column_int64(s_, c); }
+    std::string str(int c) const override {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+        return p ? std::string(p, size_t(sqlite3_column_bytes(s_, c))) : std::string();
+    }
+    bool kosong(int c) const override { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
+    void tutup() override { sqlite3_reset(s_); }
+
+private:
+    Perintah& cek(int rc) {
+        if (rc != SQLITE_OK) gagal();
+        return *this;
+    }
+    [[noreturn]] void gagal() { throw std::runtime_error(sqlite3_errmsg(h_)); }
+    sqlite3* h_;
+    sqlite3_stmt* s_ = nullptr;
+};
+
+// Over a handle the caller keeps open, or over a file it opens and closes.
+class MesinSqlite : public Mesin {
+public:
+    explicit MesinSqlite(sqlite3* h) : h_(h) {}
+    explicit MesinSqlite(const QString& path) : db_(std::make_unique<Database>(path)), h_(db_->handle()) {}
+    std::unique_ptr<Perintah> siapkan(const std::string& sql) override {
+        return std::make_unique<PerintahSqlite>(h_, sql);
+    }
+    void exec(const std::string& sql) override {
+        if (sqlite3_exec(h_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(h_)) + " in: " + sql);
+    }
+    void mulai() override { exec("BEGIN IMMEDIATE"); }
+    void commit() override { exec("COMMIT"); }
+    bool server() const override { return false; }
+
+private:
+    std::unique_ptr<Database> db_;
+    sqlite3* h_;
+};
+
 // A report list's scratch rows for user '01': its earlier rows deleted, one
 // row per source row (three texts, the running number, nine amounts; T4 and
 // T5 empty), the cells its layout prints read back (`teks` texts first, then
@@ -150,22 +263,16 @@ private:
 // commits.
 class Buku {
 public:
-    explicit Buku(sqlite3* h)
-        : h_(h),
-          header_(h, "INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-          line_(h, "INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, valid) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'Belum')"),
-          baca_(h, "SELECT perkiraan, grup, debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?"),
-          tulis_(h, "UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?") {}
+    explicit Buku(sqlite3* h) : sendiri_(std::make_unique<MesinSqlite>(h)), m_(*sendiri_) { siapkan(); }
+    explicit Buku(Mesin& m) : m_(m) { siapkan(); }
 
     // `kode` and `status` may be null.
     void header(const char* nomor, const char* tanggal, const char* no_ref, const char* keterangan, double jumlah,
                 const char* kode, const char* status) {
-        header_.text(1, nomor).text(2, tanggal).text(3, no_ref).text(4, keterangan).real(5, jumlah);
-        if (kode) header_.text(6, kode); else header_.null(6);
-        if (status) header_.text(7, status); else header_.null(7);
-        header_.run();
+        header_->teks(1, nomor).teks(2, tanggal).teks(3, no_ref).teks(4, keterangan).real(5, jumlah);
+        if (kode) header_->teks(6, kode); else header_->null(6);
+        if (status) header_->teks(7, status); else header_->null(7);
+        header_->jalan();
     }
 
     void line(const char* nomor, const char* tanggal, const std::string& perkiraan, const char* deskripsi,
@@ -181,14 +288,14 @@ public:
             laba->kredit1 = laba->saldo1;
             tandai(*laba);
         }
-        line_.text(1, nomor).text(2, tanggal).text(3, a.kode.c_str()).text(4, deskripsi).real(5, debet).real(6, kredit);
-        if (a.arah) line_.real(7, a.arah * a.saldo1); else line_.null(7);
-        line_.run();
+        line_->teks(1, nomor).teks(2, tanggal).teks(3, a.kode).teks(4, deskripsi).real(5, debet).real(6, kredit);
+        if (a.arah) line_->real(7, a.arah * a.saldo1); else line_->null(7);
+        line_->jalan();
     }
 
     void simpan() {
         for (Akun* a : berubah_) {
-            tulis_.real(1, a->debet1).real(2, a->kredit1).real(3, a->saldo1).text(4, a->kode.c_str()).run();
+            tulis_->real(1, a->debet1).real(2, a->kredit1).real(3, a->saldo1).teks(4, a->kode).jalan();
             a->berubah = false;
         }
         berubah_.clear();
@@ -213,29 +320,30 @@ private:
     Akun& ambil(const std::string& kode) {
         auto it = akun_.find(kode);
         if (it != akun_.end()) return it->second;
-        baca_.text(1, kode.c_str());
-        if (!baca_.row()) throw std::runtime_error("account not in the chart: " + kode);
+        baca_->teks(1, kode);
+        if (!baca_->baris()) throw std::runtime_error("account not in the chart: " + kode);
         Akun a;
-        a.kode = baca_.string(0);
-        const std::string grup = baca_.string(1);
+        a.kode = baca_->str(0);
+        const std::string grup = baca_->str(1);
         static const std::pair<const char*, std::pair<int, bool>> aturan[] = {
             {"AKTIVA", {+1, false}},    {"HUTANG", {-1, false}},         {"MODAL", {-1, false}},
             {"PENDAPATAN", {-1, true}}, {"HPP", {+1, true}},             {"BIAYA", {+1, true}},
             {"PENDAPATAN LAIN", {-1, true}}, {"BIAYA LAIN", {+1, true}}, {"PAJAK", {+1, true}}};
         for (const auto& [nama, arah] : aturan)
             if (grup == nama) std::tie(a.arah, a.laba_rugi) = arah;
-        a.debet1 = baca_.number(2);
-        a.kredit1 = baca_.number(3);
-        a.saldo1 = baca_.number(4);
-        baca_.reset();
+        a.debet1 = baca_->angka(2);
+        a.kredit1 = baca_->angka(3);
+        a.saldo1 = baca_->angka(4);
+        baca_->tutup();
         return akun_.emplace(kode, a).first->second;
     }
 
     const std::string& kode_laba() {
         if (laba_.empty()) {
-            Statement q(h_, "SELECT perkiraan FROM penghubung WHERE kode = 'rl' ORDER BY id LIMIT 1");
-            if (!q.row()) throw std::runtime_error("no result account");
-            laba_ = q.string(0);
+            auto q = m_.siapkan("SELECT perkiraan FROM penghubung WHERE kode = 'rl' ORDER BY id LIMIT 1");
+            if (!q->baris()) throw std::runtime_error("no result account");
+            laba_ = q->str(0);
+            q->tutup();
         }
         return laba_;
     }
@@ -246,8 +354,18 @@ private:
         berubah_.push_back(&a);
     }
 
-    sqlite3* h_;
-    Statement header_, line_, baca_, tulis_;
+    void siapkan() {
+        header_ = m_.siapkan("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah, kode, status) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        line_ = m_.siapkan("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, valid) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'Belum')");
+        baca_ = m_.siapkan("SELECT perkiraan, grup, debet1, kredit1, saldo1 FROM coa WHERE perkiraan = ?");
+        tulis_ = m_.siapkan("UPDATE coa SET debet1 = ?, kredit1 = ?, saldo1 = ? WHERE perkiraan = ?");
+    }
+
+    std::unique_ptr<Mesin> sendiri_;
+    Mesin& m_;
+    std::unique_ptr<Perintah> header_, line_, baca_, tulis_;
     std::unordered_map<std::string, Akun> akun_;
     std::vector<Akun*> berubah_;
     std::string laba_;

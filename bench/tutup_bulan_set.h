@@ -1,0 +1,541 @@
+// The month-end close written as set statements, as a second reference beside
+// the floor (tutup_bulan_floor.h): each run's recap and posting as a few
+// UPDATE ... and INSERT ... SELECT statements over the whole selection in the
+// run's own transactions, the card lines' numbers drawn by a window over the
+// selection, the per-row figures by the rules written in SQL (the engine's
+// own rounding: halves to even where the program rounds to the whole rupiah,
+// whole cents elsewhere); only the journal of a run, a few lines, is written
+// row by row (floor.h's Buku), from the sums the statements leave. The work
+// lists' and recaps' reads a window or a print makes are read as the floor
+// reads them.
+//
+// What set statements cannot express as the program does: a time-deposit
+// target that two deposits credit on one day carries the first credit into
+// the second (one row updated twice in order); the statements credit each
+// target once with the sum of its deposits, which equals the row rule when
+// no target is named twice (as in this cooperative, one deposit a member).
+#pragma once
+
+#include "tutup_bulan_floor.h"
+
+namespace bare {
+
+namespace tutup {
+
+// The few expressions the two engines write differently.
+class Sql {
+public:
+    explicit Sql(bool pg) : pg_(pg) {}
+    // To whole cents, halves away from zero (core::sen).
+    std::string sen(const std::string& x) const {
+        return pg_ ? "ROUND(CAST((" + x + ") * 100 AS NUMERIC))" : "ROUND((" + x + ") * 100)";
+    }
+    std::string rupiah(const std::string& sen) const {
+        return pg_ ? "CAST((" + sen + ") / 100.0 AS DOUBLE PRECISION)" : "((" + sen + ") / 100.0)";
+    }
+    std::string bulat_sen(const std::string& x) const { return rupiah(sen(x)); }
+    // To the whole rupiah, halves to even (core::bulatkan_rupiah), for amounts >= 0.
+    std::string genap(const std::string& x) const {
+        if (pg_) return "ROUND(CAST((" + x + ") AS DOUBLE PRECISION))";
+        const std::string b = "CAST((" + x + ") AS INTEGER)";
+        return "(CASE WHEN (" + x + ") - " + b + " = 0.5 THEN " + b + " + (" + b + " % 2) ELSE ROUND(" + x + ") END)";
+    }
+    // Days from an ISO date column to the ISO date bound as text.
+    std::string hari(const std::string& kolom, const std::string& sampai) const {
+        return pg_ ? "(CAST('" + sampai + "' AS DATE) - CAST(SUBSTR(" + kolom + ", 1, 10) AS DATE))"
+                   : "CAST(julianday('" + sampai + "') - julianday(SUBSTR(" + kolom + ", 1, 10)) AS INTEGER)";
+    }
+    // A column the embedded planner is not to search by its index.
+    std::string lepas(const std::string& kolom) const { return pg_ ? kolom : "+" + kolom; }
+    // The k-th number (from 0) of a block drawn from counter value `c0`.
+    std::string nomor(const std::string& prefix, long long c0, const std::string& k) const {
+        const std::string d = "((" + std::to_string(c0 - 1) + " + " + k + ") % 99999 + 2)";
+        const std::string v = "(CASE WHEN " + d + " = 100000 THEN 1 ELSE " + d + " END)";
+        return pg_ ? "'" + prefix + "' || LPAD(CAST(" + v + " AS TEXT), 5, '0')" : "'" + prefix + "' || printf('%05d', " + v + ")";
+    }
+
+private:
+    bool pg_;
+};
+
+class TutupSet {
+public:
+    TutupSet(Mesin& m, const QDate& hari)
+        : m_(m), sql_(m.server()), hari_(hari), iso_(s(hari.toString(Qt::ISODate))),
+          awalan_(s(hari.toString(QStringLiteral("MMyy"))) + "01") {}
+
+    void jasa(loans::MetodeJasa metode) {
+        const loans::BentukJasa& b = loans::bentuk_jasa(metode);
+        const std::string kode = s(b.kode_metode), posting = s(b.kode_posting);
+        const double pm = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'pm' ORDER BY id LIMIT 1");
+        const std::string pilih = " WHERE keterangan = '" + kode + "' AND status2 = 'a' AND pinjaman >= 1";
+        m_.mulai();
+        const std::string jasa =
+            metode == loans::MetodeJasa::Flat
+                ? "CASE WHEN pinjaman > ? AND pinjaman >= " + sql_.genap("bunga / 100 * batas_kredit") + " THEN " +
+                      sql_.genap("bunga / 100 * batas_kredit") + " ELSE 0 END"
+                : "CASE WHEN pinjaman > ? THEN " + sql_.genap("bunga / 100 * (pinjaman - totalbunga)") + " ELSE 0 END";
+        m_.siapkan("UPDATE pelanggan SET tbunga = " + jasa + pilih)->real(1, pm).jalan();
+        m_.commit();
+        m_.mulai();
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
+        m_.exec("INSERT INTO temp_report (user_id, T1, T2, n1, n2, n3, n4, c1) SELECT '01', kode, nama, batas_kredit, "
+                "bunga, tbunga, id, 0 FROM pelanggan" + pilih + " AND tbunga > 0 ORDER BY kode");
+        m_.commit();
+        daftar("SELECT id, T1, T2, n1, n2, n3, n4 FROM temp_report WHERE user_id = '01' ORDER BY T1, id", 7);
+        m_.mulai();
+        m_.exec("UPDATE temp_report SET c2 = 1 WHERE user_id = '01' AND c1 = 0");
+        m_.exec("UPDATE pelanggan SET status4 = 'y'" + pilih +
+                " AND kode IN (SELECT T1 FROM temp_report WHERE user_id = '01' AND c1 = 0 AND c2 = 1)");
+        m_.exec("UPDATE pelanggan SET status4 = 'n', tbunga = 0" + pilih +
+                " AND kode IN (SELECT T1 FROM temp_report WHERE user_id = '01' AND c1 = 0 AND c2 = 0)");
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01' AND c1 = 1");
+        const std::string suku = m_.server() ? "TO_CHAR(bunga, 'FM999999990.00')" : "printf('%.2f', bunga)";
+        m_.exec("INSERT INTO temp_report (user_id, T1, T2, T3, n1, n2, T15, c1) SELECT '01', kode, nama, " + suku + ", " +
+                (metode == loans::MetodeJasa::Flat ? std::string("batas_kredit") : sql_.bulat_sen("pinjaman")) + ", " +
+                sql_.bulat_sen("tbunga") + ", '" + posting + "', 1 FROM pelanggan" + pilih +
+                " AND tbunga > 0 AND status4 <> 'n' ORDER BY kode");
+        m_.commit();
+        // The frozen rows first: with the loans' own filters the embedded
+        // planner would walk the loans and search the scratch rows for each.
+        // The frozen rows lead: were the loans' own columns offered to the
+        // embedded planner, it would walk the loans by their index and search
+        // the scratch rows for each.
+        const std::string beku = " FROM temp_report JOIN pelanggan ON pelanggan.kode = CAST(temp_report.T1 AS citext) "
+                                 "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND COALESCE(temp_report.T15, '') = '" +
+                                 posting + "' AND " + sql_.lepas("pelanggan.status2") + " = 'a' AND " +
+                                 sql_.lepas("pelanggan.keterangan") + " = '" + kode + "' AND " +
+                                 sql_.lepas("pelanggan.pinjaman") + " >= 1 AND " + sql_.sen("pelanggan.tbunga") + " > 0";
+        jalan_jasa(posting, "Auto", s(b.awal_jurnal) + "Semua", s(b.keterangan_kartu), beku, "pelanggan.tbunga", "");
+    }
+
+    void jasa_rc() {
+        const bool rcbulat = m_.nilai("SELECT CASE WHEN Status = 'y' THEN 1 ELSE 0 END FROM tambahan WHERE aplikasi = "
+                                      "'RCBulat' ORDER BY id LIMIT 1") != 0;
+        const double pm = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'pm' ORDER BY id LIMIT 1");
+        const std::string pilih = " WHERE keterangan = 'rc' AND status2 = 'a' AND pinjaman > 0 AND tanggal IS NOT NULL "
+                                  "AND tanggal <> ''";
+        std::string jhari = sql_.hari("tanggal", iso_);
+        if (rcbulat && hari_.daysInMonth() == 31) jhari = "(CASE WHEN " + jhari + " > 0 THEN " + jhari + " - 1 ELSE 0 END)";
+        const std::string faktor =
+            hari_.month() == 2 ? "(CASE WHEN " + jhari + " IN (28, 29) THEN 1.0 WHEN " + jhari + " >= 30 THEN 1.0 ELSE " +
+                                     jhari + " / 30.0 END)"
+                               : "(CASE WHEN " + jhari + " >= 30 THEN 1.0 ELSE " + jhari + " / 30.0 END)";
+        const double batas = std::nearbyint(pm * 10000) / 10000;
+        m_.mulai();
+        m_.siapkan("UPDATE pelanggan SET jhari = " + jhari + ", bunga2 = CASE WHEN pinjaman > ? THEN tbunga + " +
+                   sql_.genap("pinjaman * (bunga / 100) * " + faktor) + " ELSE 0 END" + pilih)
+            ->real(1, batas)
+            .jalan();
+        daftar("SELECT kode, nama, pinjaman, tanggal, bunga, jhari, tbunga, bunga2 FROM pelanggan" + pilih + " ORDER BY kode", 8);
+        m_.commit();
+        // Nothing moved the loans between the recap and the run here, so every
+        // loan is charged the recap's figure.
+        jalan_jasa("pr", "-", "Jasa Pinjaman", "Jasa Pinjaman", " FROM pelanggan" + pilih, "pelanggan.bunga2",
+                   ", tbunga = 0, tanggal = '" + iso_ + "'");
+    }
+
+    void wajib() {
+        m_.mulai();
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
+        m_.exec("INSERT INTO temp_report (user_id, T1, T2, T3, n1, n2, n3, c1, T15) SELECT '01', pemasok.kode, pemasok.fax, "
+                "pemasok.nama, pemasok.tabungan - pemasok.batas_kredit, produk.bunga, pemasok.tabungan - "
+                "pemasok.batas_kredit + produk.bunga, 0, 'pw' FROM pemasok JOIN produk ON produk.nama = pemasok.produk "
+                "WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' ORDER BY pemasok.kode");
+        m_.commit();
+        daftar("SELECT id, T1, T2, T3, n1, n2, n3 FROM temp_report WHERE user_id = '01' ORDER BY T1, id", 7);
+        m_.mulai();
+        masuk("SELECT T1 AS kode, n2 AS n FROM temp_report WHERE user_id = '01'");
+        const std::string baru = "(SELECT masuk.n FROM masuk WHERE masuk.kode = pemasok.kode)";
+        m_.exec("UPDATE pemasok SET status4 = 'y', nilaiproduk = " + baru + " WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' "
+                "AND pemasok.kode IN (SELECT kode FROM masuk) AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y' OR "
+                "pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> " + baru + ")");
+        m_.exec("UPDATE temp_report SET c1 = 1 WHERE user_id = '01'");
+        daftar("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.tabungan - pemasok.batas_kredit, "
+               "produk.bunga, pemasok.tabungan - pemasok.batas_kredit + produk.bunga, pemasok.batas_kredit, pemasok.status5 "
+               "FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) JOIN produk ON produk.nama = "
+               "pemasok.produk WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' AND "
+               "pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY "
+               "pemasok.kode", 9);
+        m_.commit();
+        Kunci kunci(m_, "pw", iso_);
+        const std::string set = " FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) WHERE "
+                                "temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' AND "
+                                "pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n'";
+        const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + set));
+        const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
+        const long long pn = hitung("PN", n);
+        const std::string jumlah = sql_.bulat_sen("COALESCE(temp_report.n2, 0)");
+        m_.exec("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, "
+                "Status, cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ +
+                "', kode, nama, 'AUTO', 'Simp Wajib Semua', 0, jumlah, " + sql_.bulat_sen("tabungan + jumlah") +
+                ", 'b', 'b', 'Semua', '" + gl + "' FROM " +
+                berurut("pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + jumlah + " AS jumlah",
+                        set, "pemasok.kode"));
+        masuk("SELECT pemasok.kode AS kode, " + jumlah + " AS n" + set);
+        m_.exec("UPDATE pemasok SET tabungan = " + sql_.bulat_sen("tabungan + (SELECT masuk.n FROM masuk WHERE masuk.kode = "
+                "pemasok.kode)") + " WHERE pemasok.kode IN (SELECT kode FROM masuk)");
+        Buku buku(m_);
+        const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(jumlah) + ")" + set + " GROUP BY pemasok.produk");
+        long long total = 0;
+        for (const auto& p : per.baris()) total += p.sen;
+        buku.header(gl.c_str(), iso_.c_str(), "-", "Simp Wajib Semua", core::dari_sen(total), "ht", nullptr);
+        buku.line(gl.c_str(), iso_.c_str(), "01.100", "Kas", core::dari_sen(total), 0);
+        for (const auto& p : per.baris()) buku.line(gl.c_str(), iso_.c_str(), p.akun, p.nama.c_str(), 0, core::dari_sen(p.sen));
+        kunci.selesai(buku);
+    }
+
+    void bunga_simpanan(const posting::SetelanBunga& st) {
+        if (st.rata) throw std::runtime_error("the average-balance rule is not written as set statements");
+        const std::string produk = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
+                                   "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
+        const QDate awal(hari_.year(), hari_.month(), 1);
+        const std::string bulan_ini = "(jhari IS NULL OR jhari <> 30) AND SUBSTR(tgl_registrasi, 1, 7) = '" +
+                                      s(awal.toString(QStringLiteral("yyyy-MM"))) + "'";
+        const std::string jhari = "(CASE WHEN " + bulan_ini + " THEN " + sql_.hari("tgl_registrasi", iso_) + " ELSE 30 END)";
+        const std::string cukup = "batas_kredit IS NOT NULL AND batas_kredit >= " + num(st.sm);
+        const std::string bunga = "(CASE WHEN " + cukup + " THEN " +
+                                  sql_.genap("CASE WHEN " + jhari + " = 30 THEN COALESCE(" + produk + ", 0) * batas_kredit / "
+                                             "100.0 ELSE COALESCE(" + produk + ", 0) * batas_kredit * " + jhari + " / 3000.0 END") +
+                                  " ELSE 0 END)";
+        const std::string pajak = st.pajak ? "(CASE WHEN " + bunga + " > " + num(st.potpajak) + " THEN " + bunga + " * " +
+                                                 num(st.nilpajak) + " / 100.0 ELSE 0 END)"
+                                           : std::string("0");
+        const std::string pilih = " WHERE jenis = 't' AND status2 = 'a' AND status5 = 'n'";
+        m_.mulai();
+        m_.exec("UPDATE pemasok SET jhari = " + jhari + ", bunga = " + bunga + ", pajak = " + pajak + pilih);
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01' AND c1 = 1");
+        // The figures as just stored, to the cent; the text of the rate as the print shows it.
+        const std::string suku = "CAST(" + produk + " AS TEXT)";
+        m_.exec("INSERT INTO temp_report (user_id, T1, T2, T15, n1, n2, n3, n4, n5, n6, n7, T4, c1) SELECT '01', kode, nama, "
+                "'pt', tabungan, batas_kredit, " + produk + ", jhari, " + sql_.bulat_sen("bunga") + ", " +
+                sql_.bulat_sen("pajak") + ", " + sql_.rupiah(sql_.sen("tabungan") + " + " + sql_.sen("bunga") + " - " +
+                sql_.sen("pajak")) + ", " + suku + ", 1 FROM pemasok" + pilih + " AND " + produk + " IS NOT NULL AND " +
+                cukup + " ORDER BY kode");
+        daftar("SELECT T1, T2, n1, n2, T4, n4, n5, n6, n7, n3 FROM temp_report WHERE user_id = '01' AND c1 = 1 "
+               "AND T15 = 'pt' ORDER BY id", 10);
+        m_.commit();
+        Kunci kunci(m_, "pt", iso_);
+        const std::string set = " FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) WHERE "
+                                "temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pt' AND "
+                                "pemasok.jenis = 't' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND "
+                                "pemasok.batas_kredit >= " + num(st.sm);
+        const std::string b = sql_.bulat_sen("temp_report.n5"), p = st.pajak ? sql_.bulat_sen("temp_report.n6") : "0";
+        kredit(set, b, p, "'auto'", "'JASA (AUTO)'", "'auto'", "'" + s(st.namapajak) + " (AUTO)'", "", true,
+               {"auto", "POSTING Jasa Simpanan " + s(QLocale().toString(hari_, QStringLiteral("MMM/yy"))), "05.100",
+                "Biaya Jasa Simpanan", st.pajak, s(st.noperpajak), s(st.naperpajak)},
+               kunci);
+    }
+
+    void bunga_berjangka(const posting::SetelanBerjangka& st) {
+        const posting::SeleksiDeposan sel = posting::deposan_berbunga_hari_ini();
+        const std::string produk = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
+                                   "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
+        const std::string bunga = sql_.genap(produk + " * batas_kredit / 1200.0");
+        const std::string pajak = st.pajak ? "(CASE WHEN " + bunga + " > " + num(st.potpajak) + " THEN " + bunga + " * " +
+                                                 num(st.nilpajak) + " / 100.0 ELSE 0 END)"
+                                           : std::string("0");
+        const std::string where = s(sel.where);
+        m_.mulai();
+        ikat_semua(*m_.siapkan("UPDATE pemasok SET bunga = " + bunga + ", pajak = " + pajak + " WHERE " + where), sel.nilai)
+            .jalan();
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01' AND c1 = 1");
+        const std::string tgl = m_.server() ? "TO_CHAR(CAST(SUBSTR(tgl_registrasi, 1, 10) AS DATE), 'DD-Mon-YY')"
+                                            : "tgl_registrasi";
+        ikat_semua(*m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, T15, T3, n1, n2, n3, T4, n4, c1) SELECT '01', "
+                               "kode, nama, 'pd', " + tgl + ", batas_kredit, " + produk + ", bunga, email, pajak, 1 FROM "
+                               "pemasok WHERE " + where + " ORDER BY kode"),
+                   sel.nilai)
+            .jalan();
+        daftar("SELECT T1, T2, T3, n1, n2, n3, T4, n4 FROM temp_report WHERE user_id = '01' AND c1 = 1 AND T15 = 'pd' "
+               "ORDER BY id", 8);
+        m_.commit();
+        Kunci kunci(m_, "pd", iso_);
+        // Each target once, with what its deposits bring; its interest accrued
+        // since its last movement first.
+        const std::string dep = s(QString(sel.where).replace(QStringLiteral("pemasok."), QStringLiteral("dep.")));
+        const std::string set = " FROM temp_report JOIN pemasok dep ON dep.kode = CAST(temp_report.T1 AS citext) JOIN "
+                                "pemasok ON pemasok.kode = CAST(TRIM(dep.email) AS citext) WHERE temp_report.user_id = '01' "
+                                "AND temp_report.c1 = 1 AND temp_report.T15 = 'pd' AND " + dep;
+        for (const QVariant& v : sel.nilai) nilai_.push_back(v);
+        const std::string b = sql_.bulat_sen("temp_report.n3"), p = st.pajak ? sql_.bulat_sen("temp_report.n4") : "0";
+        const std::string suku = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
+                                 "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
+        const std::string tbunga = "CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN 0 WHEN pemasok.tbunga IS "
+                                   "NULL THEN NULL ELSE pemasok.tbunga + " + sql_.hari("pemasok.tanggal", iso_) +
+                                   " / 30.0 * (" + suku + " / 100.0 * pemasok.tabungan) END";
+        const std::string tanggal = "CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' OR pemasok.tbunga IS NOT NULL "
+                                    "THEN '" + iso_ + "' ELSE pemasok.tanggal END";
+        kredit(set, b, p, "'-'", "'Jasa Simp.Berjangka'", "'auto'", "'" + s(st.namapajak) + " (AUTO)'",
+               "batas_kredit = CASE WHEN batas_kredit IS NULL OR batas_kredit = 0 THEN (SELECT masuk.b FROM masuk WHERE "
+               "masuk.kode = pemasok.kode) ELSE batas_kredit END, tanggal = " + tanggal +
+                   ", tbunga = " + tbunga,
+               false,
+               {"-", "Jasa Simp.Berjangka " + s(hari_.toString(QStringLiteral("dd/MM/yy"))), "05.200",
+                "Biaya Jasa Simpanan Berjangka", st.pajak, s(st.noperpajak), s(st.naperpajak)},
+               kunci);
+        nilai_.clear();
+    }
+
+    void potongan(double jumlah, const std::string& keterangan, const std::string& akun, const std::string& nama) {
+        const std::string pilih = " FROM pemasok WHERE pemasok.jenis = 't' AND pemasok.tabungan > 0 AND pemasok.status2 = "
+                                  "'a' AND pemasok.status5 = 'n' AND pemasok.status_pot = 'y'";
+        const std::string minimum = "COALESCE((SELECT produk.saldo FROM produk WHERE UPPER(TRIM(produk.nama)) = "
+                                    "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1), 0)";
+        const std::string suku = "COALESCE((SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
+                                 "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1), 0)";
+        const std::string j = num(jumlah);
+        const std::string boleh = "NOT (" + minimum + " > 0 AND " + sql_.sen("pemasok.tabungan") + " - " + sql_.sen(j) +
+                                  " < " + sql_.sen(minimum) + ")";
+        const std::string pot = "(CASE WHEN pemasok.tabungan > " + j + " THEN " + j + " ELSE pemasok.tabungan END)";
+        const std::string sisa = sql_.rupiah(sql_.sen("pemasok.tabungan") + " - " + sql_.sen(pot));
+        m_.mulai();
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
+        const std::string semua = berurut("pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + pot +
+                                              " AS pot, " + sisa + " AS sisa, CASE WHEN " + boleh + " THEN 1 ELSE 0 END AS boleh",
+                                          pilih, "pemasok.kode");
+        m_.exec("INSERT INTO temp_report (user_id, n1, T1, T2, n2, n3, n4) SELECT '01', k + 1, kode, nama, tabungan, pot, "
+                "sisa FROM " + semua + " WHERE boleh = 1 ORDER BY k");
+        m_.commit();
+        m_.nilai("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'");
+        daftar("SELECT n1, T1, T2, n2, n3, n4 FROM temp_report WHERE user_id = '01' ORDER BY id", 6);
+        m_.nilai("SELECT 1" + pilih + " ORDER BY pemasok.kode");
+        daftar("SELECT DISTINCT pemasok.produk" + pilih, 1);
+        Kunci kunci(m_, "pp", iso_);
+        const std::string set = pilih + " AND " + boleh;
+        const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + set));
+        const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
+        const long long pn = hitung("PN", n);
+        m_.exec("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, "
+                "Status, cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ +
+                "', kode, nama, 'auto', '" + keterangan + "', pot, 0, sisa, 'b', 'b', '', '" + gl + "' FROM " +
+                berurut("pemasok.kode AS kode, pemasok.nama AS nama, " + pot + " AS pot, " + sisa + " AS sisa", set,
+                        "pemasok.kode"));
+        Buku buku(m_);
+        const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(pot) + ")" + set + " GROUP BY pemasok.produk");
+        const std::string hari_lalu = "(CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN NULL ELSE " +
+                                      sql_.hari("pemasok.tanggal", iso_) + " END)";
+        m_.exec("UPDATE pemasok SET tbunga = CASE WHEN " + hari_lalu + " IS NULL THEN 0 ELSE tbunga + tabungan * (" + suku +
+                " / 100) * (" + hari_lalu + " / 30.0) END, tanggal = '" + iso_ + "', tabungan = " + sisa +
+                set.substr(std::string(" FROM pemasok").size()));
+        long long total = 0;
+        for (const auto& p : per.baris()) total += p.sen;
+        const std::string ket = keterangan + " " + s(QLocale().toString(hari_, QStringLiteral("MMM/yy")));
+        buku.header(gl.c_str(), iso_.c_str(), "auto", ket.c_str(), core::dari_sen(total), "ht", nullptr);
+        for (const auto& p : per.baris()) buku.line(gl.c_str(), iso_.c_str(), p.akun, p.nama.c_str(), core::dari_sen(p.sen), 0);
+        buku.line(gl.c_str(), iso_.c_str(), akun, nama.c_str(), 0, core::dari_sen(total));
+        kunci.selesai(buku);
+    }
+
+private:
+    struct JurnalSet {
+        std::string no_ref, keterangan, akun, nama;
+        bool pajak;
+        std::string akun_pajak, nama_pajak;
+    };
+
+    static std::string num(double v) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%.17g", v);
+        return b;
+    }
+
+    Perintah& ikat_semua(Perintah& p, const QVariantList& nilai) {
+        for (int i = 0; i < nilai.size(); ++i) ikat(p, i + 1, nilai[i]);
+        return p;
+    }
+
+    size_t daftar(const std::string& sql, int kolom) {
+        auto q = m_.siapkan(sql);
+        for (int i = 0; i < int(nilai_.size()) && sql.find('?') != std::string::npos; ++i) ikat(*q, i + 1, nilai_[size_t(i)]);
+        std::vector<std::string> sel;
+        size_t n = 0;
+        while (q->baris()) {
+            for (int c = 0; c < kolom; ++c) sel.push_back(q->str(c));
+            ++n;
+        }
+        return n;
+    }
+
+    // The rows of `dari` (a FROM clause with its `?`) in the order `urut`, as
+    // a source `x` with their place from 0 in `k`: a window on the server; on
+    // the embedded engine, whose SQL has no windows, a scratch table whose
+    // row ids follow the order the rows were written in.
+    std::string berurut(const std::string& kolom, const std::string& dari, const std::string& urut) {
+        if (m_.server())
+            return "(SELECT " + kolom + ", ROW_NUMBER() OVER (ORDER BY " + urut + ") - 1 AS k" + dari + ") x";
+        m_.exec("DROP TABLE IF EXISTS temp.urut");
+        auto q = m_.siapkan("CREATE TEMP TABLE urut AS SELECT " + kolom + dari + " ORDER BY " + urut);
+        const size_t kali = std::count(dari.begin(), dari.end(), '?');
+        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
+        q->jalan();
+        return "(SELECT rowid - 1 AS k, * FROM temp.urut) x";
+    }
+
+    // A scratch table `masuk` of what the rows of `sql` bring each account
+    // (a column `kode` and the figures), found by its code.
+    void masuk(const std::string& sql) {
+        m_.exec("DROP TABLE IF EXISTS " + std::string(m_.server() ? "" : "temp.") + "masuk");
+        auto q = m_.siapkan("CREATE TEMP TABLE masuk AS " + sql);
+        const size_t kali = std::count(sql.begin(), sql.end(), '?');
+        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
+        q->jalan();
+        m_.exec(std::string("CREATE INDEX ") + (m_.server() ? "" : "temp.") + "masuk_kode ON masuk (kode)");
+    }
+
+    // A counter read and raised past `n` numbers; its value before.
+    long long hitung(const char* kolom, long long n) {
+        const long long c0 = std::llround(m_.nilai(std::string("SELECT ") + kolom + " FROM hitung WHERE user_id = '01'"));
+        if (n > 0)
+            m_.siapkan(std::string("UPDATE hitung SET ") + kolom + " = ? WHERE user_id = '01'")
+                ->int64(1, (c0 - 1 + n) % 99999 + 1)
+                .jalan();
+        return c0;
+    }
+
+    // The run's totals per savings product, as journal lines per ledger account.
+    PerAkun per_produk(const std::string& sql) {
+        const auto produk = baca_produk(m_);
+        PerAkun per;
+        auto q = m_.siapkan(sql);
+        for (int i = 0; i < int(nilai_.size()); ++i) ikat(*q, i + 1, nilai_[size_t(i)]);
+        std::vector<std::pair<std::string, long long>> baris;
+        while (q->baris()) baris.emplace_back(q->str(0), std::llround(q->angka(1)));
+        for (const auto& [nama, sen] : baris) {
+            const Produk* p = cari(produk, nama);
+            per.tambah(p->link, p->deskripsi, sen);
+        }
+        return per;
+    }
+
+    void jalan_jasa(const std::string& posting, const char* no_ref, const std::string& keterangan,
+                    const std::string& kartu_teks, const std::string& set, const std::string& jasa,
+                    const std::string& ubah_kolom) {
+        Kunci kunci(m_, posting, iso_);
+        const double shu = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'shu' ORDER BY id LIMIT 1");
+        const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + set));
+        const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
+        const long long rn = hitung("RN", n);
+        m_.exec("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, "
+                "tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) SELECT " +
+                sql_.nomor("RN" + awalan_, rn, "k") + ", kode, '-', nama, jasa, 0, pinjaman + jasa, NULL, '" + iso_ +
+                "', 'b', '" + kartu_teks + "', 'b', 0, jasa, ke, '" + gl + "' FROM " +
+                berurut("pelanggan.kode AS kode, pelanggan.nama AS nama, pelanggan.pinjaman AS pinjaman, pelanggan.ke AS ke, " +
+                            jasa + " AS jasa", set, "pelanggan.kode"));
+        const double total = m_.nilai("SELECT SUM(" + sql_.sen(jasa) + ")" + set) / 100;
+        m_.exec("UPDATE pelanggan SET pinjaman = pinjaman + " + jasa + ", totalbunga = totalbunga + " + jasa +
+                ", shu = shu + " + jasa + " * " + num(shu) + " / 100" + ubah_kolom + " WHERE pelanggan.id IN (SELECT "
+                "pelanggan.id" + set + ")");
+        Buku buku(m_);
+        buku.header(gl.c_str(), iso_.c_str(), no_ref, s(qs(keterangan).left(50)).c_str(), total, "pt", nullptr);
+        buku.line(gl.c_str(), iso_.c_str(), "01.300", "Piutang Jasa", total, 0);
+        buku.line(gl.c_str(), iso_.c_str(), "04.100", "Pendapatan Jasa Pinjaman", 0, total);
+        kunci.selesai(buku);
+    }
+
+    // Interest `b` and tax `p` (expressions over the set's rows) credited into
+    // the accounts the set names, an interest line and a tax line each, then
+    // the accounts' balances (and `lain`, more columns); the journal.
+    void kredit(const std::string& set, const std::string& b, const std::string& p, const std::string& ref_b,
+                const std::string& ket_b, const std::string& ref_p, const std::string& ket_p, const std::string& lain,
+                bool rekening_sendiri, const JurnalSet& j, Kunci& kunci) {
+        const std::string urut = rekening_sendiri ? "pemasok.kode" : "dep.kode";
+        const auto ikat_set = [&](Perintah& q) -> Perintah& {
+            for (int i = 0; i < int(nilai_.size()); ++i) ikat(q, i + 1, nilai_[size_t(i)]);
+            return q;
+        };
+        double n = 0;
+        {
+            auto q = m_.siapkan("SELECT SUM(CASE WHEN " + b + " = 0 THEN 0 WHEN " + p + " <> 0 THEN 2 ELSE 1 END)" + set);
+            if (ikat_set(*q).baris()) n = q->angka(0);
+            q->tutup();
+        }
+        const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
+        const long long pn = hitung("PN", std::llround(n));
+        // The card lines in the run's order: each row's interest line, then its tax line.
+        const std::string kolom_baris = "pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + b +
+                                        " AS b, " + p + " AS p, " + urut + " AS urut";
+        const std::string garis = " FROM (SELECT " + kolom_baris + ", 0 AS baris" + set + " AND " + b + " <> 0 UNION ALL SELECT " +
+                                  kolom_baris + ", 1 AS baris" + set + " AND " + b + " <> 0 AND " + p + " <> 0) g";
+        const std::string setelah_bunga = sql_.sen("tabungan") + " + " + sql_.sen("b");
+        const std::string x = berurut("kode, nama, tabungan, b, p, baris", garis, "urut, baris");
+        auto kartu = m_.siapkan(
+            "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, Status, "
+            "cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ + "', kode, nama, "
+            "CASE WHEN baris = 0 THEN " + ref_b + " ELSE " + ref_p + " END, CASE WHEN baris = 0 THEN " + ket_b + " ELSE " +
+            ket_p + " END, CASE WHEN baris = 0 THEN 0 ELSE p END, CASE WHEN baris = 0 THEN b ELSE 0 END, CASE WHEN baris = 0 "
+            "THEN " + sql_.rupiah(setelah_bunga) + " ELSE " + sql_.rupiah(setelah_bunga + " - " + sql_.sen("p")) +
+            " END, 'b', 'b', '', '" + gl + "' FROM " + x);
+        if (m_.server()) {
+            const size_t kali = std::count(x.begin(), x.end(), '?');
+            for (size_t i = 0; i < kali; ++i) ikat(*kartu, int(i + 1), nilai_[i % nilai_.size()]);
+        }
+        kartu->jalan();
+        const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ")" + set +
+                                    " AND " + b + " <> 0 GROUP BY pemasok.produk");
+        long long bunga = 0, pajak = 0;
+        {
+            auto q = m_.siapkan("SELECT SUM(" + sql_.sen(b) + "), SUM(" + sql_.sen(p) + ")" + set);
+            if (ikat_set(*q).baris()) {
+                bunga = std::llround(q->angka(0));
+                pajak = std::llround(q->angka(1));
+            }
+            q->tutup();
+        }
+        // The balances: each account once, with the sum of what its rows
+        // bring, gathered first (the first row's interest too, for an empty base).
+        masuk("SELECT pemasok.kode AS kode, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ") AS sen, SUM(" + b + ") AS b" + set +
+              " GROUP BY pemasok.kode");
+        std::string ubah = "UPDATE pemasok SET tabungan = " +
+                           sql_.rupiah(sql_.sen("tabungan") + " + (SELECT masuk.sen FROM masuk WHERE masuk.kode = pemasok.kode)");
+        ubah += rekening_sendiri ? ", tanggal = '" + iso_ + "', tbunga = 0" : ", " + lain;
+        ubah += " WHERE pemasok.kode IN (SELECT kode FROM masuk)";
+        auto q = m_.siapkan(ubah);
+        const size_t kali = std::count(ubah.begin(), ubah.end(), '?');
+        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
+        q->jalan();
+        Buku buku(m_);
+        buku.header(gl.c_str(), iso_.c_str(), j.no_ref.c_str(), s(qs(j.keterangan).left(50)).c_str(), core::dari_sen(bunga),
+                    "ht", nullptr);
+        buku.line(gl.c_str(), iso_.c_str(), j.akun, j.nama.c_str(), core::dari_sen(bunga), 0);
+        for (const auto& x : per.baris()) buku.line(gl.c_str(), iso_.c_str(), x.akun, x.nama.c_str(), 0, core::dari_sen(x.sen));
+        if (j.pajak) buku.line(gl.c_str(), iso_.c_str(), j.akun_pajak, j.nama_pajak.c_str(), 0, core::dari_sen(pajak));
+        kunci.selesai(buku);
+    }
+
+    Mesin& m_;
+    Sql sql_;
+    QDate hari_;
+    std::string iso_, awalan_;
+    QVariantList nilai_;  // the values of the `?` of the run's set
+};
+
+}  // namespace tutup
+
+inline std::vector<LangkahLantai> set_tutup_bulan(Mesin& m, const QDate& hari, const posting::SetelanBunga& bunga,
+                                                  const posting::SetelanBerjangka& berjangka,
+                                                  const std::function<void(const LangkahLantai&)>& setelah = {}) {
+    tutup::TutupSet t(m, hari);
+    tutup::Tutup lantai(m, hari);  // the reset and the statements are one statement or reads already
+    std::vector<LangkahLantai> out;
+    const auto jalan = [&](const std::string& nama, const std::function<void()>& kerja) {
+        QElapsedTimer w;
+        w.start();
+        kerja();
+        out.push_back({nama, double(w.nsecsElapsed()) / 1e9});
+        if (setelah) setelah(out.back());
+    };
+    for (const loans::MetodeJasa me : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif})
+        jalan("Jasa pinjaman " + tutup::s(loans::bentuk_jasa(me).kode_metode), [&] { t.jasa(me); });
+    jalan("Jasa rekening koran", [&] { t.jasa_rc(); });
+    jalan("Simpanan wajib", [&] { t.wajib(); });
+    jalan("Jasa simpanan", [&] { t.bunga_simpanan(bunga); });
+    jalan("Jasa simpanan berjangka", [&] { t.bunga_berjangka(berjangka); });
+    jalan("Potongan simpanan", [&] { t.potongan(2500, "ADM-Biaya Administrasi", "04.200", "Pendapatan Administrasi"); });
+    jalan("Saldo minimum", [&] { lantai.saldo_minimum(); });
+    jalan("Neraca percobaan", [&] { lantai.neraca_percobaan(); });
+    jalan("Neraca", [&] { lantai.neraca(); });
+    return out;
+}
+
+}  // namespace bare
