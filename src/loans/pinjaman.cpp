@@ -8,6 +8,7 @@
 #include "core/uang.h"
 #include "db/connection.h"
 #include "db/engine.h"
+#include "db/nilai_kolom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,16 +128,8 @@ bool jumlah_terkunci(Metode m, bool edit_flat) {
 }
 
 PilihanPinjaman pilihan_pinjaman(db::Connection& conn) {
-    // A hundred thousand loans carry a few dozen values: walking the column's
-    // index from value to value and asking once per value whether an active loan
-    // holds it reads a few hundred index entries instead of every loan.
     const auto daftar = [&](const char* kolom) {
-        return kolom_teks(conn.query(
-            QStringLiteral("WITH RECURSIVE v(x) AS (SELECT MIN(%1) FROM pelanggan UNION ALL "
-                           "SELECT (SELECT MIN(%1) FROM pelanggan WHERE %1 > v.x) FROM v WHERE v.x IS NOT NULL) "
-                           "SELECT x FROM v WHERE x IS NOT NULL AND EXISTS "
-                           "(SELECT 1 FROM pelanggan p WHERE p.%1 = v.x AND p.status2 = 'a') ORDER BY x")
-                .arg(QLatin1String(kolom))));
+        return db::nilai_kolom(conn, {QStringLiteral("pelanggan"), QLatin1String(kolom), {}, QStringLiteral("status2 = 'a'"), true});
     };
     return {daftar("propinsi"), daftar("kontak"), daftar("deskripsi")};
 }

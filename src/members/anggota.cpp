@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/nilai_kolom.h"
 
 namespace members {
 
@@ -152,11 +153,9 @@ QStringList pilihan_anggota(db::Connection& conn, KolomPilihan kolom) {
     const QString nama = kolom == KolomPilihan::sektor ? QStringLiteral("sektor")
                          : kolom == KolomPilihan::link ? QStringLiteral("link")
                                                        : QStringLiteral("pekerjaan");
-    auto q = conn.query(QStringLiteral("SELECT DISTINCT %1 FROM anggota WHERE status2 = 'a' AND %1 <> '' ORDER BY %1")
-                            .arg(nama));
-    QStringList out;
-    while (q.next()) out << q.value(0).toString();
-    return out;
+    // The indexes lead with the status, then the column: the walk steps through
+    // the active members' values alone.
+    return db::nilai_kolom(conn, {QStringLiteral("anggota"), nama, QStringLiteral("status2 = 'a'"), {}, true});
 }
 
 QString nomor_terakhir(db::Connection& conn) {

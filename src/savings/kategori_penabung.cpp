@@ -2,6 +2,7 @@
 
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/nilai_kolom.h"
 #include "savings/simpanan.h"
 
 #include <stdexcept>
@@ -27,21 +28,9 @@ QStringList nilai_kategori(db::Connection& conn, const QString& kolom) {
                      QStringLiteral("kontak")}
              .contains(kolom))
         throw std::logic_error("no category list on " + kolom.toStdString());
-    // Two hundred thousand accounts carry a few dozen values: walking the
-    // column's index from value to value and asking once per value whether an
-    // active or passive account holds it reads a few hundred index entries
-    // instead of every account. The walk yields the values in the column's own
-    // order (without regard to case), which an ORDER BY on the walked value
-    // would not keep.
-    auto q = conn.query(QStringLiteral("WITH RECURSIVE v(x) AS (SELECT MIN(%1) FROM pemasok UNION ALL "
-                                       "SELECT (SELECT MIN(%1) FROM pemasok WHERE %1 > v.x) FROM v WHERE v.x IS NOT NULL) "
-                                       "SELECT x FROM v WHERE x IS NOT NULL AND EXISTS (SELECT 1 FROM pemasok p "
-                                       "WHERE p.%1 = v.x AND (p.status2 = ? OR p.status2 = ?))")
-                            .arg(kolom),
-                        {QStringLiteral("a"), QStringLiteral("pa")});
-    QStringList out;
-    while (q.next()) out << q.value(0).toString();
-    return out;
+    // Active or passive accounts, each value in the column's own order (letter
+    // case aside).
+    return db::nilai_kolom(conn, {QStringLiteral("pemasok"), kolom, {}, QStringLiteral("status2 = 'a' OR status2 = 'pa'")});
 }
 
 KodeJenis kode_jenis(const QString& entri) {

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/nilai_kolom.h"
 #include "ledger/penghubung.h"
 #include "savings/pemasok.h"
 
@@ -235,13 +236,11 @@ QStringList produk_jenis(db::Connection& conn, JenisPenabung jenis) {
 }
 
 QStringList pilihan_sektor(db::Connection& conn) {
-    return kolom_teks(conn.query(
-        QStringLiteral("SELECT DISTINCT kodepos FROM pemasok WHERE status2 = 'a' ORDER BY kodepos")));
+    return db::nilai_kolom(conn, {QStringLiteral("pemasok"), QStringLiteral("kodepos"), {}, QStringLiteral("status2 = 'a'"), true});
 }
 
 QStringList pilihan_subsektor(db::Connection& conn) {
-    return kolom_teks(conn.query(
-        QStringLiteral("SELECT DISTINCT deskripsi FROM pemasok WHERE status2 = 'a' ORDER BY deskripsi")));
+    return db::nilai_kolom(conn, {QStringLiteral("pemasok"), QStringLiteral("deskripsi"), {}, QStringLiteral("status2 = 'a'"), true});
 }
 
 QString nomor_terakhir_simpanan(db::Connection& conn) {
