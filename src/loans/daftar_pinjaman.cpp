@@ -3,13 +3,12 @@
 #include "core/format.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/nilai_kolom.h"
 #include "loans/angsuran.h"
 #include "loans/produkp.h"
 #include "ui/tanggal.h"
 
 #include <cmath>
-#include <map>
-#include <set>
 
 namespace loans {
 
@@ -139,21 +138,14 @@ QString nama_metode(const QString& keterangan) {
 PilihanKategori pilihan_kategori(db::Connection& conn) {
     PilihanKategori p;
     for (const savings::Produk& pr : daftar_produk_pinjaman(conn)) p.produk << pr.nama;
-    // One pass over the active loans fills the three lists. Sector and
-    // sub-sector compare without regard to case, as their columns do: the
-    // first spelling met stands for the others.
-    std::map<QString, QString> sektor, sub;
-    std::set<QString> avalis;
-    auto q = conn.query(QStringLiteral("SELECT kontak, deskripsi, nama_sales FROM pelanggan WHERE status2 = ?"),
-                        {QStringLiteral("a")});
-    while (q.next()) {
-        if (const QVariant v = q.value(0); !v.isNull()) sektor.emplace(v.toString().toLower(), v.toString());
-        if (const QVariant v = q.value(1); !v.isNull()) sub.emplace(v.toString().toLower(), v.toString());
-        if (const QVariant v = q.value(2); !v.isNull()) avalis.insert(v.toString());
-    }
-    for (const auto& [kunci, teks] : sektor) p.sektor << teks;
-    for (const auto& [kunci, teks] : sub) p.sub_sektor << teks;
-    for (const QString& teks : avalis) p.avalis << teks;
+    // Sector and sub-sector compare without regard to case, as their columns
+    // do: one spelling stands for the others.
+    const auto daftar = [&](const char* kolom) {
+        return db::nilai_kolom(conn, {QStringLiteral("pelanggan"), QLatin1String(kolom), {}, QStringLiteral("status2 = 'a'")});
+    };
+    p.sektor = daftar("kontak");
+    p.sub_sektor = daftar("deskripsi");
+    p.avalis = daftar("nama_sales");
     return p;
 }
 
