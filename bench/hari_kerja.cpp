@@ -68,7 +68,10 @@ void siapkan(const QDir& dir) {
     db::Schema::global().apply(*conn);
     db::Schema::global().populate(*conn, false);
     bangun(*conn, "PostgreSQL");
-    conn->exec("ANALYZE");
+    // A working database has been through the server's autovacuum: its
+    // visibility map lets a count read the index alone. A database written a
+    // moment ago has not, and every count would visit each row's page.
+    conn->exec("VACUUM (ANALYZE)");
 }
 
 void pakai(bool server) {

@@ -167,6 +167,7 @@ public:
     ~SqliteEngine() override { sqlite3_close_v2(h_); }
 
     QString name() const override { return QStringLiteral("sqlite"); }
+    QString unindexed(const QString& column) const override { return QStringLiteral("lower(%1)").arg(column); }
 
     std::unique_ptr<StatementImpl> prepare(const QString& sql) override {
         sqlite3_stmt* s = nullptr;
