@@ -5,16 +5,16 @@
 namespace db {
 
 QStringList nilai_kolom(Connection& conn, const NilaiKolom& n) {
-    QStringList syarat;
-    if (!n.langkah.isEmpty()) syarat << QStringLiteral("(%1)").arg(n.langkah);
-    if (n.tanpa_kosong) syarat << QStringLiteral("%1 > ''").arg(n.kolom);
-    const QString awal = syarat.isEmpty() ? QString() : QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
-    syarat << QStringLiteral("%1 > v.x").arg(n.kolom);
-    const QString lanjut = QStringLiteral(" WHERE ") + syarat.join(QStringLiteral(" AND "));
+    // The empty text sorts first: leaving it out is a matter of where the walk
+    // starts. Each step repeats only the walk's own condition.
+    const QString langkah = n.langkah.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(n.langkah);
+    const QString awal = n.tanpa_kosong ? QStringLiteral(" WHERE %1%2 > ''").arg(langkah, n.kolom)
+                         : n.langkah.isEmpty() ? QString()
+                                               : QStringLiteral(" WHERE (%1)").arg(n.langkah);
     QString sql = QStringLiteral("WITH RECURSIVE v(x) AS (SELECT MIN(%1) FROM %2%3 UNION ALL "
-                                 "SELECT (SELECT MIN(%1) FROM %2%4) FROM v WHERE v.x IS NOT NULL) "
+                                 "SELECT (SELECT MIN(%1) FROM %2 WHERE %4%1 > v.x) FROM v WHERE v.x IS NOT NULL) "
                                  "SELECT x FROM v WHERE x IS NOT NULL")
-                      .arg(n.kolom, n.tabel, awal, lanjut);
+                      .arg(n.kolom, n.tabel, awal, langkah);
     if (!n.ada.isEmpty())
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 p WHERE p.%2 = v.x AND (%3))").arg(n.tabel, n.kolom, n.ada);
     auto q = conn.query(sql);
