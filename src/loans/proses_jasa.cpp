@@ -216,7 +216,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 k.debet = c.jasa;
                 k.bunga = c.jasa;
                 k.ke = c.ke;
-                catat_kartu_pinjaman(conn, pinjaman, k);
+                kirim_kartu_pinjaman(conn, pinjaman, k);
                 if (r.rekening) {
                     sisi.bagian = r.bagian;
                     catat_split_simpanan(conn, pn[size_t(h.split)], *r.rekening, sisi);

@@ -209,7 +209,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 k.pokok = x.pokok;
                 k.bunga = x.jasa;
                 k.ke = int(p.ke);
-                loans::catat_kartu_pinjaman(conn, sisa, k);
+                loans::kirim_kartu_pinjaman(conn, sisa, k);
                 conn.send(tulis_pinjaman,
                           {sisa, p.totalbunga - x.jasa, tanggal, p.ke + 1, p.bungaterbayar + x.jasa, p.id});
                 if (kemajuan) kemajuan(i + 1, n);
