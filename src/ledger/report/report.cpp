@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
+#include <limits>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -19,17 +20,11 @@ namespace ledger::report {
 
 Data Data::dari_query(db::Query& q, size_t baris) {
     Data d;
-    bool first = true;
-    while (q.next()) {
-        if (first) {
-            for (int c = 0; c < q.columnCount(); ++c) d.kolom_ << q.columnName(c);
-            d.sel_.reserve(baris * size_t(d.kolom_.size()));
-            first = false;
-        }
-        for (int c = 0; c < d.kolom_.size(); ++c) d.sel_.push_back(q.value(c));
+    // The column names come with the first row: room for the rest after it.
+    if (d.baca(q, 1) == 1) {
+        d.sel_.reserve(baris * size_t(d.kolom_.size()));
+        d.baca(q, std::numeric_limits<int>::max());
     }
-    if (first)  // no row: the column names still bind the fields
-        for (int c = 0; c < q.columnCount(); ++c) d.kolom_ << q.columnName(c);
     return d;
 }
 
