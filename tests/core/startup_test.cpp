@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include "support/folder.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(StartupTest, OpensTheDatabaseNamedInLokasi) {
 // The build leaves a "Lokasi.txt" beside the program, so the first start opens
 // the sample without saying a location is missing.
 TEST_F(StartupTest, TheBuiltProgramFolderNamesTheSample) {
-    const QDir build(KSP_BUILD_DIR);
+    const QDir build(test::folder_build());
     QFile f(build.filePath("Lokasi.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QFileInfo(core::field_lokasi(f.readLine(4096))).canonicalFilePath(),

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/folder.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(Rekey, TheFileOpensWithTheNewPasswordOnly) {
 TEST(Rekey, MakedbTakesTheNewPasswordFromTheIniBesideIt) {
     QTemporaryDir dir;
     const QString program = dir.filePath("ksp_makedb");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KSP_BUILD_DIR "/ksp_makedb"), program));
+    ASSERT_TRUE(QFile::copy(test::folder_build() + QStringLiteral("/ksp_makedb"), program));
     const QString file = dir.filePath("data.db");
     const auto jalankan = [&](const QStringList& args, const QByteArray& input = {}) {
         QProcess p;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/folder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(EmbeddedSettings, FreshFileAndSampleDatabaseRunWithTheBatchSettings) {
     }
     {
         SCOPED_TRACE("sample database");
-        auto sample = db::open(KSP_BUILD_DIR "/ksp.db", core::password_database(), db::OpenMode::Existing);
+        auto sample = db::open(test::folder_build() + QStringLiteral("/ksp.db"), core::password_database(), db::OpenMode::Existing);
         periksa_setelan(*sample, 4096);
     }
 }
@@ -42,7 +43,7 @@ TEST(EmbeddedSettings, FileMadeBeforeOpensKeepsItsDataAndTakesNewRows) {
     QTemporaryDir dir;
     core::set_folder_program(dir.path());
     const QString path = dir.filePath("sebelum.db");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KSP_TEST_DATA "/../db/data/sebelum.db"), path));
+    ASSERT_TRUE(QFile::copy(test::folder_data() + QStringLiteral("/../db/data/sebelum.db"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     {
         auto conn = db::open(path, core::password_database(), db::OpenMode::Existing);

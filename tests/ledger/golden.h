@@ -9,10 +9,12 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "support/folder.h"
+
 namespace test {
 
 inline void cocok_golden(const QString& nama, const QString& aktual) {
-    const QString path = QStringLiteral(KSP_TEST_DATA "/") + nama;
+    const QString path = test::folder_data() + QLatin1Char('/') + nama;
     if (qEnvironmentVariableIsSet("KSP_UPDATE_GOLDEN")) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
@@ -25,7 +27,7 @@ inline void cocok_golden(const QString& nama, const QString& aktual) {
     const QString harap = QString::fromUtf8(in.readAll());
     if (harap == aktual) return;
 
-    const QString dir = QStringLiteral(KSP_BUILD_DIR "/golden");
+    const QString dir = test::folder_build() + QStringLiteral("/golden");
     QDir().mkpath(dir);
     QFile out(dir + QLatin1Char('/') + nama);
     if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(aktual.toUtf8());

@@ -9,6 +9,7 @@
 
 #include <QDirIterator>
 #include <tuple>
+#include "support/folder.h"
 
 namespace {
 
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Registry, GoldenReport, ::testing::ValuesIn(nama_terdaf
 
 // A golden file whose report is gone (or was renamed) would never be compared again.
 TEST(GoldenFiles, EachBelongsToARegisteredReport) {
-    QDirIterator it(QStringLiteral(KSP_TEST_DATA), {QStringLiteral("*.txt")}, QDir::Files);
+    QDirIterator it(test::folder_data(), {QStringLiteral("*.txt")}, QDir::Files);
     int n = 0;
     while (it.hasNext()) {
         const QString nama = QFileInfo(it.next()).completeBaseName();
