@@ -58,7 +58,12 @@ QString terbilang(double amount, Gaya g) {
     QString out;
     for (int place = 1; place <= 4; ++place) {
         const QString group = digits.mid((place - 1) * 3, 3);
-        if (group.toInt() > 0) out += terbilang_ratusan(group, place, g) + word(kUnits[place - 1], g);
+        if (group.toInt() == 0) continue;
+        const QString kata = terbilang_ratusan(group, place, g);
+        QString satuan = word(kUnits[place - 1], g);
+        // "Se" and the unit are one word: in mixed case "Seribu".
+        if (g == Gaya::Campuran && !kata.endsWith(QLatin1Char(' '))) satuan = satuan.toLower();
+        out += kata + satuan;
     }
     return out + suffix;
 }

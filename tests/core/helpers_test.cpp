@@ -16,14 +16,14 @@ TEST(Terbilang, MixedCaseWords) {
         {19, "Sembilan Belas "},
         {100, "Seratus "},
         {111, "Seratus Sebelas "},
-        {1000, "SeRibu "},  // "Se" joins the thousands word as it stands
-        {1001, "SeRibu Satu "},
+        {1000, "Seribu "},  // "Se" and "Ribu " make one word
+        {1001, "Seribu Satu "},
         {21000, "Dua Puluh Satu Ribu "},
         {101000, "Seratus Satu Ribu "},
         {1000000, "Satu Juta "},
         {2500000, "Dua Juta Lima Ratus Ribu "},
-        {1250.5, "SeRibu Dua Ratus Lima Puluh Satu "},  // halves away from zero
-        {1000001000, "Satu Milyar SeRibu "},
+        {1250.5, "Seribu Dua Ratus Lima Puluh Satu "},  // halves away from zero
+        {1000001000, "Satu Milyar Seribu "},
         {999999999999, "Sembilan Ratus Sembilan Puluh Sembilan Milyar Sembilan Ratus Sembilan Puluh Sembilan Juta "
                        "Sembilan Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan "},
         {1000000000000, "Melebihi batas maksimum !"},   // thirteen digits

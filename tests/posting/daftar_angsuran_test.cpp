@@ -39,11 +39,11 @@ TEST(DibulatkanAngsuran, RoundsUpToHundredsAndSpellsWholeRupiah) {
         const char* kata;
     } kata[] = {
         {1250000, "# Satu Juta Dua Ratus Lima Puluh Ribu Rupiah #"},
-        {1000, "# SeRibu Rupiah #"},  // core::terbilang joins "Se" to the group word
+        {1000, "# Seribu Rupiah #"},  // "Se" and "Ribu " make one word
         {10000, "# Sepuluh Ribu Rupiah #"},
         {111, "# Seratus Sebelas Rupiah #"},
         {0, "# Rupiah #"},
-        {1199.60, "# SeRibu Dua Ratus Rupiah #"},
+        {1199.60, "# Seribu Dua Ratus Rupiah #"},
         // Eleven digits and a fraction: a decimal text of 14 characters, still words.
         {99999999999.40, "# Sembilan Puluh Sembilan Milyar Sembilan Ratus Sembilan Puluh Sembilan Juta Sembilan "
                          "Ratus Sembilan Puluh Sembilan Ribu Sembilan Ratus Sembilan Puluh Sembilan Rupiah #"},
