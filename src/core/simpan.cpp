@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/session.h"
+#include "core/tanggal_posting.h"
 #include "db/connection.h"
 #include "db/schema.h"
 
@@ -109,8 +110,10 @@ void simpan_dengan_kunci(db::Connection& conn, const std::function<void(Penomora
         tx.commit();
     } catch (const std::exception& e) {
         // Rolled back by now. A run that must be looked at keeps the lock,
-        // written on its own after the rollback.
-        if (dikunci && opsi.kunci_tetap_bila_gagal) tahan_kunci(conn);
+        // written on its own after the rollback. A refusal before the first
+        // write leaves nothing to look at: the lock is not written at all, so
+        // no kill or lost connection can leave it taken.
+        if (dikunci && opsi.kunci_tetap_bila_gagal && !dynamic_cast<const DitolakSebelumTulis*>(&e)) tahan_kunci(conn);
         gagal(e, opsi);
     }
 }

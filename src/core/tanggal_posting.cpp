@@ -79,19 +79,13 @@ void simpan_posting(db::Connection& conn, const IzinPosting& izin, const QDate& 
     cek_tanggal_transaksi(conn, tanggal);
     // Every run reads its recap's rows joined to the accounts.
     if (conn.transactionDepth() == 0) db::segarkan_statistik(conn, QStringLiteral("temp_report"));
-    try {
-        simpan_dengan_kunci(
-            conn,
-            [&](Penomoran& nomor) {
-                catat_tanggal_posting(conn, izin, tanggal);
-                isi(nomor);
-            },
-            opsi);
-    } catch (const DitolakSebelumTulis&) {
-        // Refused before anything was written: the lock we hold goes back.
-        if (opsi.kunci_tetap_bila_gagal) lepas_kunci_simpan(conn);
-        throw;
-    }
+    simpan_dengan_kunci(
+        conn,
+        [&](Penomoran& nomor) {
+            catat_tanggal_posting(conn, izin, tanggal);
+            isi(nomor);
+        },
+        opsi);
 }
 
 }  // namespace core

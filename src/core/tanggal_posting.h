@@ -78,8 +78,9 @@ QDate tanggal_dicatat(const QString& kode, const QDate& tanggal);
 void catat_tanggal_posting(db::Connection& conn, const IzinPosting& izin, const QDate& tanggal);
 
 // A refusal a run raises under the lock before its first write (nothing to
-// post, an account its journal may not name): nothing needs looking at, so
-// simpan_posting gives the lock back.
+// post, an account its journal may not name): the rollback leaves nothing to
+// look at, so simpan_dengan_kunci never keeps the lock for it (the lock is not
+// written at all, whatever OpsiSimpan says).
 class DitolakSebelumTulis : public UserError {
 public:
     using UserError::UserError;

@@ -142,6 +142,53 @@ TEST_F(PostingTest, TheRecheckUnderTheLockStopsASecondRunOfTheMonth) {
     EXPECT_EQ(tanggal("pa"), QDate(2024, 3, 16));
 }
 
+TEST_F(PostingTest, ARefusalBeforeTheFirstWriteNeverWritesTheLock) {
+    // Another workstation posts this month first, while the lock can still be freed.
+    set_tanggal("pa", QDate(2024, 2, 10));
+    const auto izin_kita = core::cek_tanggal_posting(conn(), "pa");
+    {
+        auto lain = test::buka_lagi(conn());
+        const auto izin_lain = core::cek_tanggal_posting(*lain, "pa");
+        core::simpan_posting(*lain, *izin_lain, QDate(2024, 3, 15), [](core::Penomoran&) {}, core::opsi_posting("gagal"));
+    }
+    // From here on, freeing the lock fails as a lost connection would: a
+    // refusal that committed the lock as taken and freed it in a second
+    // statement would leave it taken for everybody.
+    if (test::server_engine()) {
+        conn().exec("CREATE FUNCTION tahan_lepas() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'putus'; END $$ "
+                    "LANGUAGE plpgsql");
+        conn().exec("CREATE TRIGGER tahan_lepas BEFORE UPDATE ON status FOR EACH ROW WHEN (NEW.status = 'y') "
+                    "EXECUTE FUNCTION tahan_lepas()");
+    } else {
+        conn().exec("CREATE TRIGGER tahan_lepas BEFORE UPDATE ON status WHEN NEW.Status = 'y' "
+                    "BEGIN SELECT RAISE(ABORT, 'putus'); END");
+    }
+    const auto izin = core::cek_tanggal_posting(conn(), "pf");
+    const std::optional<QDate> pf = tanggal("pf");
+    const struct {
+        const char* nama;
+        core::IzinPosting izin;
+        std::function<void(core::Penomoran&)> isi;
+        QString pesan;
+    } kasus[] = {
+        {"nothing to post", *izin, [](core::Penomoran&) { throw core::DitolakSebelumTulis("Belum ada data !"); },
+         "Belum ada data !"},
+        {"posted meanwhile elsewhere", *izin_kita, [](core::Penomoran&) { ADD_FAILURE() << "ran"; },
+         "Posting untuk bulan ini sudah dilakukan."},
+    };
+    for (const auto& k : kasus) {
+        try {
+            core::simpan_posting(conn(), k.izin, QDate(2024, 3, 15), k.isi, core::opsi_posting(" Ada kesalahan Proses ..."));
+            ADD_FAILURE() << k.nama;
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), k.pesan) << k.nama;
+        }
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn())) << k.nama;
+    }
+    EXPECT_EQ(tanggal("pf"), pf) << "a refused run records no date";
+    EXPECT_EQ(tanggal("pa"), QDate(2024, 3, 15));
+}
+
 TEST_F(PostingTest, EditPostingShowsAddsAndSavesTheFourteenDates) {
     set_tanggal("pf", QDate(2024, 2, 29));
     set_tanggal("pd", QDate(2024, 3, 14));
