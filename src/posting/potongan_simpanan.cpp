@@ -208,7 +208,10 @@ HasilPotongan posting_potongan_simpanan(db::Connection& conn, const MasukanPoton
                 const savings::ProdukRun* p = run.produk.cari(r.produk);
                 // The interest accrued so far is earned on the balance before the deduction.
                 savings::hitung_tbunga(r, m.tanggal, p ? p->bunga : 0);
-                r.tabungan = sisa(r.tabungan, c.potongan);
+                // A withdrawal like the desk's: the minimum-balance base comes
+                // down with the balance, so no later interest is paid on money
+                // that left.
+                savings::tarik(r, c.potongan, false);
                 savings::simpan_rekening(conn, r);
                 kartu.nomor = run.pn();
                 kartu.debet = c.potongan;

@@ -195,6 +195,30 @@ TEST_F(PotonganSimpananTest, RunPostsCardLinesBalancesAccrualAndOneJournal) {
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
 }
 
+TEST_F(PotonganSimpananTest, TheMinimumBalanceBaseComesDownWithTheBalance) {
+    // The base the minimum-balance interest is paid on, as the desk leaves it.
+    const struct {
+        const char* kode;
+        QVariant sebelum;
+        QVariant sesudah;  // balance after: 001 0, 002 50,000, 004 15,000, 005 20,000
+    } kasus[] = {
+        {"001", 6000.0, 0.0},        // the whole 6,000 taken: nothing left to earn on
+        {"002", 20000.0, 20000.0},   // below the new balance: stays
+        {"004", 25000.0, 15000.0},   // above it: down to the new balance
+        {"005", QVariant(), QVariant()},  // never set: stays empty
+    };
+    for (const auto& k : kasus)
+        conn().execute("UPDATE pemasok SET batas_kredit = ? WHERE kode = ?",
+                       {k.sebelum.isNull() ? QVariant(QMetaType::fromType<double>()) : k.sebelum, k.kode});
+    posting_potongan_simpanan(conn(), masukan());
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kode);
+        const savings::Rekening r = akun(k.kode);
+        EXPECT_EQ(r.batas_kredit.has_value(), !k.sesudah.isNull());
+        if (r.batas_kredit && !k.sesudah.isNull()) EXPECT_EQ(*r.batas_kredit, k.sesudah.toDouble());
+    }
+}
+
 TEST_F(PotonganSimpananTest, OneProductCarriesItsNameAndALongRemarkIsCut) {
     MasukanPotongan m = masukan(QStringLiteral("Tab A"));
     m.keterangan = QString(60, QLatin1Char('r'));
