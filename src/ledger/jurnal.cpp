@@ -106,9 +106,11 @@ public:
         tandai(a);
         if (laba) {
             // The result account moves in the credit-normal sense and carries the
-            // running result in its credit total.
+            // result on its credit side beside its own lines: `kredit1` its own
+            // credits plus the result, `debet1` its own debits, so that
+            // `kredit1` - `debet1` is `saldo1`, as the balance recompute leaves it.
             laba->saldo1 += kredit - debet;
-            laba->kredit1 = laba->saldo1;
+            laba->kredit1 += kredit - debet;
             tandai(*laba);
         }
         if (a.arah == 0) return std::nullopt;

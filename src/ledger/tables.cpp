@@ -93,6 +93,15 @@ void tabel_jurnal(db::Schema& s) {
     s.upgrade(10, [](db::Connection&) {});
     // The index by date alone is the start of the one by date and journal.
     s.upgrade(500, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_tanggal")); });
+    // The result account's credit total was once set to its running balance at
+    // each profit-and-loss line, dropping its own debits from the statements
+    // of the current period. Its debits and balance were always kept right:
+    // the credit total is what they leave, its own credits plus the result.
+    s.upgrade(501, [](db::Connection& conn) {
+        conn.execute(QStringLiteral("UPDATE coa SET kredit1 = saldo1 + debet1 WHERE tingkat = 'D' AND grup IN "
+                                    "('MODAL', 'HUTANG', 'PENDAPATAN', 'PENDAPATAN LAIN') AND perkiraan IN "
+                                    "(SELECT perkiraan FROM penghubung WHERE kode = 'rl')"));
+    });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

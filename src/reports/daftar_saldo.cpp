@@ -70,7 +70,9 @@ Bagan baca_bagan(db::Connection& conn) {
 
 // Writes every detail account's totals: the balance in the normal sense of
 // its group rounded to the cent, the profit (income less expenses by number,
-// each account's net rounded to the cent) added to the surplus account.
+// each account's net rounded to the cent) added to the surplus account's
+// credit total and balance beside its own lines, the rule the journal posting
+// keeps (ledger::Pembukuan), so that a recompute changes no statement.
 void tulis_akun(db::Connection& conn, const Bagan& b) {
     qint64 laba = 0;
     for (const AkunHitung& a : b.akun) {

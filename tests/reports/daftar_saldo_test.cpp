@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/simpan.h"
 #include "db/connection.h"
+#include "ledger/report/registry.h"
 #include "reports/daftar_saldo.h"
 #include "support/builders.h"
 #include "support/fixture.h"
@@ -103,6 +104,36 @@ TEST_F(SaldoTest, RecomputeGivesTheBalancesThePostingsKept) {
     rusak();
     hitung_ulang_saldo_akhir(conn());
     for (const auto& [k, t] : test::total_semua(conn())) EXPECT_DOUBLE_EQ(t.saldo1, dijaga[k]) << k.toStdString();
+}
+
+TEST_F(SaldoTest, ARecomputeChangesNoStatementOfTheCurrentPeriod) {
+    // Today is 15 March 2024. The surplus account is debited (a share put
+    // into savings) before the year's income and expenses are posted.
+    jurnal("J1", {2024, 1, 15}, "03.900", "02.100", 100000);
+    jurnal("J2", {2024, 2, 10}, "01.100", "04.100", 295009);
+    jurnal("J3", {2024, 3, 1}, "06.100", "01.100", 9);
+    // Its own debit 100,000; its credit the result 295,009 - 9 = 295,000;
+    // its balance 195,000.
+    const test::TotalAkun rl = test::total_akun(conn(), "03.900");
+    EXPECT_EQ(rl.debet1, 100000);
+    EXPECT_EQ(rl.kredit1, 295000);
+    EXPECT_EQ(rl.saldo1, 195000);
+
+    // The statements that read the running totals.
+    const ledger::report::Parameter maret{{"bulan", " 3"}, {"tahun", "2024"}};
+    const std::pair<const char*, ledger::report::Parameter> laporan[] = {
+        {"DataReport14", {}}, {"DataReport21", maret}, {"PerubahanModal", maret}, {"MutasiTahunan", maret}};
+    const auto semua = [&] {
+        QStringList out;
+        for (const auto& [nama, p] : laporan) out << ledger::report::buat_laporan(nama, conn(), p).rekam().daftar();
+        return out;
+    };
+    const QStringList sebelum = semua();
+    EXPECT_TRUE(sebelum.join("\n").contains("195.000,00")) << "the surplus account's net credit is shown";
+    hitung_ulang_transaksi(conn());
+    EXPECT_EQ(semua(), sebelum) << "per transaction";
+    hitung_ulang_saldo_akhir(conn());
+    EXPECT_EQ(semua(), sebelum) << "final balances";
 }
 
 TEST_F(SaldoTest, FinalBalancesRoundTheNetOnly) {

@@ -116,15 +116,16 @@ TEST_F(MutasiTahunan, PositionOfTheCurrentYearWithAnotherMonthRunsOnTheJournal) 
 
 // With today's month in the box the closing is the running totals: 2025's 9
 // counts, and no surplus is put on the result account: its closing is its
-// own running totals netted (debit 100,000 against the posting's running
-// result 295,009 - 100,000 in its credit total).
+// own running totals netted (its own debit 100,000 against its credit total,
+// the running result of all years 295,009); the opening is what is left
+// once the year's movement is taken off: 195,009 - (120,000 - 100,000).
 TEST_F(MutasiTahunan, CurrentYearWithTodaysMonthClosesOnTheRunningTotals) {
     const auto p = baris(tahunan(Tahunan::Posisi, 3, 2024));
     EXPECT_EQ(p.at("01.100"), "1035009.00/0.00/150000.00/380000.00/805009.00/0.00");
     EXPECT_EQ(p.at("04.100"), "0.00/300009.00/0.00/150000.00/0.00/450009.00");
     EXPECT_EQ(p.at("01.300"), "0.00/60000.00/100000.00/0.00/40000.00/0.00");
     const auto m = baris(tahunan(Tahunan::Modal, 3, 2024));
-    EXPECT_EQ(m.at("03.900"), "0.00/75009.00/100000.00/120000.00/0.00/95009.00");
+    EXPECT_EQ(m.at("03.900"), "0.00/175009.00/100000.00/120000.00/0.00/195009.00");
     EXPECT_EQ(m.at("03.100"), "0.00/1000000.00/0.00/100000.00/0.00/1100000.00");
 }
 
