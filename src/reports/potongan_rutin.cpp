@@ -36,6 +36,7 @@ constexpr int kSlot = 10;
 struct Slip {
     QString NoAng, nama, sektor, pekerjaan;
     double wajib = 0, lain = 0, pot[3] = {0, 0, 0};
+    core::JumlahSen total_pot;  // the three other deductions
     QString judul[kSlot];
     double angsuran[kSlot] = {};
     int jumlah_pinjaman = 0;
@@ -111,22 +112,47 @@ int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const Langka
         }
     }
 
+    const int n = int(slip.size());
+    const int setiap = std::max(1, n / 200);  // a few hundred repaints, not one per member
+    // Each pass names what it gathers and the member it is at, by the
+    // member's place in the list; every `setiap`-th step is shown.
+    const auto lapor = [&](const char* apa) {
+        return [&, teks = QString::fromLatin1(apa), k = 0](size_t i) mutable {
+            if (langkah && (++k % setiap == 0 || int(i) + 1 == n)) langkah(int(i) + 1, n, teks + slip[i].NoAng);
+        };
+    };
+
     // Each read walks its own table by kind and finds the member in memory:
     // a join walks the members and reads each one's accounts by kind again.
     // The fixed amounts of the products of the active, unblocked mandatory accounts.
+    auto wajib = lapor("Simp. Wajib Anggota : ");
     per_anggota(conn,
                 QStringLiteral("SELECT s.fax, SUM(r.bunga) FROM pemasok s JOIN produk r ON s.produk = r.nama "
                                "WHERE s.jenis = 'w' AND s.status2 = 'a' AND s.status5 = 'n' GROUP BY s.fax"),
-                indeks, [&](size_t i, db::Query& q) { slip[i].wajib += q.value(1).toDouble(); });
+                indeks, [&](size_t i, db::Query& q) {
+                    slip[i].wajib += q.value(1).toDouble();
+                    wajib(i);
+                });
     // The routine deposits of the active or passive, unblocked voluntary accounts.
+    auto lain = lapor("Simp. Lain Anggota : ");
     per_anggota(conn,
                 QStringLiteral("SELECT s.fax, SUM(s.nilaiproduk) FROM pemasok s WHERE s.jenis = 't' "
                                "AND (s.status2 = 'a' OR s.status2 = 'pa') AND s.status3 = 'y' AND s.status5 = 'n' "
                                "GROUP BY s.fax"),
-                indeks, [&](size_t i, db::Query& q) { slip[i].lain += q.value(1).toDouble(); });
+                indeks, [&](size_t i, db::Query& q) {
+                    slip[i].lain += q.value(1).toDouble();
+                    lain(i);
+                });
+    // The three other deductions the member row carries.
+    auto pot = lapor("Potongan Lain Anggota : ");
+    for (size_t i = 0; i < slip.size(); ++i) {
+        for (double p : slip[i].pot) slip[i].total_pot += p;
+        pot(i);
+    }
     // The active loans still owed, in the order they were opened.
     const QDate hari_ini = core::hari_ini();
     const bool per_sektor = o.sektor.has_value();
+    auto pinjaman = lapor("Pinjaman Anggota : ");
     per_anggota(conn,
                 QStringLiteral("SELECT l.kota, l.kode, %1 FROM pelanggan l WHERE l.status2 = 'a' AND l.pinjaman > 0 "
                                "ORDER BY l.id")
@@ -145,20 +171,19 @@ int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const Langka
                     }
                     ++s.jumlah_pinjaman;
                     s.total_pinjaman += a;
+                    pinjaman(i);
                 });
 
     TempReport t(conn, kolom_slip());
     t.kosongkan();
-    const int n = int(slip.size());
-    const int setiap = std::max(1, n / 200);  // a few hundred repaints, not one per member
+    auto tambah = lapor("Add : ");
     QVariantList baris;
     for (int r = 0; r < n; ++r) {
         const Slip& s = slip[size_t(r)];
         core::JumlahSen jumlah;
         jumlah += s.wajib;
         jumlah += s.lain;
-        for (double p : s.pot) jumlah += p;
-        double total = core::dari_sen(jumlah.sen() + s.total_pinjaman.sen());
+        double total = core::dari_sen(jumlah.sen() + s.total_pot.sen() + s.total_pinjaman.sen());
         if (genap) total = core::bulatkan_ratusan(total);
 
         baris.clear();
@@ -169,7 +194,7 @@ int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const Langka
         for (int k = 0; k < kSlot; ++k) baris << (k < s.jumlah_pinjaman ? QVariant(s.angsuran[k]) : QVariant());
         baris << total;
         t.tambah(baris);
-        if (langkah && ((r + 1) % setiap == 0 || r + 1 == n)) langkah(r + 1, n, s.NoAng);
+        tambah(size_t(r));
     }
     return n;
 }
@@ -393,8 +418,8 @@ void daftar_laporan_potongan_rutin() {
 
 std::optional<Laporan> tampil_potongan_rutin(Konteks& k) {
     db::Transaction tx(k.conn);
-    isi_potongan_rutin(k.conn, {std::nullopt, k.pembulatan}, [&](int i, int n, const QString& NoAng) {
-        if (k.label) k.label(QStringLiteral("Add : ") + NoAng);
+    isi_potongan_rutin(k.conn, {std::nullopt, k.pembulatan}, [&](int i, int n, const QString& teks) {
+        if (k.label) k.label(teks);
         if (k.langkah) k.langkah(i, n);
     });
     Laporan lap = buat_laporan(QString::fromLatin1(kPotonganRutinv2), k.conn, {});

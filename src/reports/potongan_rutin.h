@@ -37,8 +37,11 @@ struct OpsiPotongan {
     QString pembulatan;             // 'genap' raises each instalment, then the total
 };
 
-// After each member written: its position, the number of members, its number.
-using LangkahPotongan = std::function<void(int done, int total, const QString& NoAng)>;
+// As each pass moves on: the member's position, the number of members, and
+// what is being gathered for which member ("Simp. Wajib Anggota : ",
+// "Simp. Lain Anggota : ", "Potongan Lain Anggota : ", "Pinjaman Anggota : ",
+// then "Add : " as the slips are written, each followed by the member number).
+using LangkahPotongan = std::function<void(int done, int total, const QString& teks)>;
 
 // Replaces the current user's `temp_report` rows with one slip per active
 // member (of the sector), by member number; the number of slips.

@@ -171,6 +171,31 @@ TEST_F(PotonganRutin, SlipsOfAllMembersCountWhatThePayrollDeducts) {
     EXPECT_EQ(m["t5"], "# SERATUS SEPULUH RIBU RUPIAH #");
 }
 
+TEST_F(PotonganRutin, ProgressNamesWhatIsGatheredForWhichMember) {
+    QStringList teks;
+    int terakhir = 0, dari = 0;
+    isi_potongan_rutin(conn(), {std::nullopt, "ganjil"}, [&](int i, int n, const QString& t) {
+        teks << t;
+        terakhir = i;
+        dari = n;
+    });
+    EXPECT_EQ(terakhir, 3);
+    EXPECT_EQ(dari, 3);
+    // The passes in turn, each member by its number.
+    QStringList urutan;
+    for (const QString& t : teks) {
+        const QString judul = t.left(t.indexOf(" : ") + 3);
+        if (urutan.isEmpty() || urutan.last() != judul) urutan << judul;
+    }
+    EXPECT_EQ(urutan, (QStringList{"Simp. Wajib Anggota : ", "Simp. Lain Anggota : ", "Potongan Lain Anggota : ",
+                                   "Pinjaman Anggota : ", "Add : "}));
+    EXPECT_EQ(teks.filter("Simp. Wajib"), QStringList{"Simp. Wajib Anggota : A-01"});
+    EXPECT_EQ(teks.filter("Potongan Lain"), (QStringList{"Potongan Lain Anggota : A-01", "Potongan Lain Anggota : A-02",
+                                                          "Potongan Lain Anggota : A-03"}));
+    EXPECT_EQ(teks.filter("Pinjaman Anggota : A-03").size(), 11);  // one step a loan
+    EXPECT_EQ(teks.filter("Add : "), (QStringList{"Add : A-01", "Add : A-02", "Add : A-03"}));
+}
+
 TEST_F(PotonganRutin, GenapRaisesEachInstalmentThenTheTotal) {
     const struct {
         const char* pembulatan;
