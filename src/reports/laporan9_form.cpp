@@ -126,8 +126,8 @@ void FLaporan9::tampilkan(const QString& laporan) {
         ledger::report::Laporan lap = komparatif ? buat_neraca_komparatif(conn, p)
                                                  : ledger::report::buat_laporan(laporan, conn, p);
         if (komparatif) {
-            label1_ = label_akhir_bulan_komparatif(Combo1->currentText(), label1_);
-            label2_ = label_akhir_bulan_komparatif(Combo3->currentText(), label2_);
+            label1_ = label_akhir_bulan_komparatif(Combo1->currentText(), Combo2->currentText().trimmed().toInt(), label1_);
+            label2_ = label_akhir_bulan_komparatif(Combo3->currentText(), Combo4->currentText().trimmed().toInt(), label2_);
         }
         ledger::report::pratinjau(std::move(lap), this);
     });

@@ -96,8 +96,8 @@ PeriodeKomparatif baca_komparatif(const Parameter& p) {
 
 void pasang_komparatif(Layout& l, db::Connection& conn, const Parameter& p, const NeracaKomparatif& n) {
     const PeriodeKomparatif k = baca_komparatif(p);
-    const QString d1 = label_akhir_bulan_komparatif(k.bulan1, p.value(QStringLiteral("label1")).toString());
-    const QString d2 = label_akhir_bulan_komparatif(k.bulan2, p.value(QStringLiteral("label2")).toString());
+    const QString d1 = label_akhir_bulan_komparatif(k.bulan1, k.akhir1.year(), p.value(QStringLiteral("label1")).toString());
+    const QString d2 = label_akhir_bulan_komparatif(k.bulan2, k.akhir2.year(), p.value(QStringLiteral("label2")).toString());
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Posisi Keuangan Komparatif"));
     l.set_teks(QStringLiteral("Label12"), QStringLiteral("Per"));
@@ -124,14 +124,9 @@ Data data_NeracaKomparatif(db::Connection& conn, const Parameter& p) {
     return data_neraca(hitung_komparatif(conn, p).akun);
 }
 
-QString label_akhir_bulan_komparatif(const QString& bulan_teks, const QString& sebelumnya) {
-    // February's caption reads the 28th in every year, while its figures run
-    // to the month's true end.
-    static const char* const kCaption[] = {"31-Jan", "28-Feb", "31-Mar", "30-Apr", "31-Mei", "30-Jun",
-                                           "31-Jul", "31-Ags", "30-Sep", "31-Okt", "30-Nov", "31-Des"};
-    for (int m = 1; m <= 12; ++m)
-        if (bulan_teks == QLatin1Char(' ') + QString::number(m)) return QString::fromLatin1(kCaption[m - 1]);
-    return sebelumnya;
+QString label_akhir_bulan_komparatif(const QString& bulan_teks, int tahun, const QString& sebelumnya) {
+    const int m = bulan_tajuk(bulan_teks);
+    return m ? tajuk_akhir_bulan(akhir_bulan({m, tahun}), QLatin1Char('-')) : sebelumnya;
 }
 
 Laporan buat_neraca_komparatif(db::Connection& conn, const Parameter& p) {

@@ -35,9 +35,9 @@ NeracaKomparatif hitung_neraca_komparatif(db::Connection& conn, const QDate& akh
 ledger::report::Data data_NeracaKomparatif(db::Connection& conn, const ledger::report::Parameter& p);
 
 // The month-end caption of the comparative header by the month text as it
-// stands (" 1" .. " 12", "28-Feb" in every year); any other text keeps
-// `sebelumnya`.
-QString label_akhir_bulan_komparatif(const QString& bulan_teks, const QString& sebelumnya);
+// stands (" 1" .. " 12"), the real last day of that month of `tahun` ("29-Feb"
+// in a leap year); any other text keeps `sebelumnya`.
+QString label_akhir_bulan_komparatif(const QString& bulan_teks, int tahun, const QString& sebelumnya);
 
 // The comparative report computed once: its rows, its captions and its two
 // totals.

@@ -32,18 +32,24 @@ bool periode_berjalan(const Periode& p, const QDate& hari_ini) {
     return p.bulan == hari_ini.month() && p.tahun == hari_ini.year();
 }
 
+QString tajuk_akhir_bulan(const QDate& akhir, QChar pemisah) {
+    // The statements' own month names ("Ags", not the locale's).
+    static const char* const kBulan[] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                         "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+    return QString::number(akhir.day()) + pemisah + QString::fromLatin1(kBulan[akhir.month() - 1]);
+}
+
+int bulan_tajuk(const QString& bulan_teks) {
+    for (int m = 1; m <= 12; ++m)
+        if (bulan_teks == QLatin1Char(' ') + QString::number(m)) return m;
+    return 0;
+}
+
 QString label_akhir_bulan(const QString& bulan_teks, const Periode& p, const QDate& hari_ini,
                           const QString& sebelumnya) {
     if (periode_berjalan(p, hari_ini)) return QLocale().toString(hari_ini, QStringLiteral("dd/MMM")) + QLatin1Char('-');
-    static const char* const kCaption[] = {"31 Jan", "28 Feb", "31 Mar", "30 Apr", "31 Mei", "30 Jun",
-                                           "31 Jul", "31 Ags", "30 Sep", "31 Okt", "30 Nov", "31 Des"};
-    for (int m = 1; m <= 12; ++m) {
-        if (bulan_teks != QLatin1Char(' ') + QString::number(m)) continue;
-        // The table's February reads the 28th; a leap year's data run to the 29th.
-        if (m == 2 && QDate::isLeapYear(p.tahun)) return QStringLiteral("29 Feb");
-        return QString::fromLatin1(kCaption[m - 1]);
-    }
-    return sebelumnya;
+    const int m = bulan_tajuk(bulan_teks);
+    return m ? tajuk_akhir_bulan(akhir_bulan({m, p.tahun}), QLatin1Char(' ')) : sebelumnya;
 }
 
 std::vector<JumlahAkun> jumlah_per_akun(db::Connection& conn, const Rentang& r) {

@@ -40,10 +40,15 @@ Periode baca_periode_laporan(const QString& bulan, const QString& tahun);
 QDate akhir_bulan(const Periode& p);
 // The month and year of today's date by the program's clock.
 bool periode_berjalan(const Periode& p, const QDate& hari_ini);
+// The month-end caption of every statement: the month's real last day and
+// its short name, joined by `pemisah` ("31 Jan", "29-Feb" in a leap year).
+QString tajuk_akhir_bulan(const QDate& akhir, QChar pemisah);
+// The month a caption is chosen by: the month text as it stands (" 1" ..
+// " 12", the leading blank included); 0 for any other text.
+int bulan_tajuk(const QString& bulan_teks);
 // The period caption: in the current period today as "DD/MMM" and "-";
-// otherwise the month end by the month text as it stands (" 1" .. " 12", the
-// leading blank included), "29 Feb" for February of a leap year; a text that
-// matches no month keeps `sebelumnya`.
+// otherwise the month end by the month text ("29 Feb" for February of a leap
+// year); a text that matches no month keeps `sebelumnya`.
 QString label_akhir_bulan(const QString& bulan_teks, const Periode& p, const QDate& hari_ini,
                           const QString& sebelumnya);
 

@@ -212,7 +212,7 @@ TEST_F(Periode, ComparativePageCarriesBothPeriodsAndTheirTotals) {
     const auto r = lap.rekam();
     EXPECT_EQ(r.teks(0, "Label6"), "Laporan Posisi Keuangan Komparatif");
     EXPECT_EQ(r.teks(0, "Label12"), "Per");
-    EXPECT_EQ(r.teks(0, "Label14"), "28-Feb- 2024 dan 31-Des- 2023");  // February reads the 28th
+    EXPECT_EQ(r.teks(0, "Label14"), "29-Feb- 2024 dan 31-Des- 2023");  // a leap year's February ends on the 29th
     EXPECT_EQ(r.teks(0, "Label9"), " 2/ 2024");
     EXPECT_EQ(r.teks(0, "Label10"), " 12/ 2023");
     EXPECT_EQ(r.teks(0, "Label3"), "Total Pasiva");
@@ -227,8 +227,13 @@ TEST_F(Periode, ComparativePageCarriesBothPeriodsAndTheirTotals) {
               r.daftar());
 
     // A month typed without its blank keeps the caption shown before.
-    EXPECT_EQ(label_akhir_bulan_komparatif("2", "31-Jan"), "31-Jan");
-    EXPECT_EQ(label_akhir_bulan_komparatif(" 9", ""), "30-Sep");
+    EXPECT_EQ(label_akhir_bulan_komparatif("2", 2024, "31-Jan"), "31-Jan");
+    EXPECT_EQ(label_akhir_bulan_komparatif(" 9", 2024, ""), "30-Sep");
+    // One rule with the month-end balance sheet: the month's real last day.
+    for (const auto& [tahun, harap] : {std::pair{2023, "28"}, {2024, "29"}, {2100, "28"}, {2000, "29"}}) {
+        EXPECT_EQ(label_akhir_bulan_komparatif(" 2", tahun, ""), QString(harap) + "-Feb") << tahun;
+        EXPECT_EQ(label_akhir_bulan(" 2", {2, tahun}, {2024, 3, 15}, ""), QString(harap) + " Feb") << tahun;
+    }
     const auto b = buat_neraca_komparatif(conn(), {{"bulan1", "1"}, {"tahun1", "2024"}, {"bulan2", " 1"},
                                                    {"tahun2", "2024"}, {"label1", "31-Okt"}})
                        .rekam();
