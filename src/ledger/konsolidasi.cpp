@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/error.h"
+#include "core/session.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
@@ -214,6 +215,41 @@ QString cek_link(db::Connection& sumber, db::Connection& tujuan, const Periode& 
     return QStringLiteral("Proses selesai. Anda bisa melanjutkan proses konsolidasi ! ");
 }
 
+namespace {
+
+bool diterima(db::Connection& tujuan, const QString& nomor, const QString& asal) {
+    return tujuan.scalar(QStringLiteral("SELECT COUNT(*) FROM konsolidasi_masuk WHERE nomor = ? AND sumber = ?"),
+                         {nomor, asal})
+               .toLongLong() > 0;
+}
+
+// Sends of month `p` this database recorded as under way ('kirim') that the
+// target holds from it: their journal landed, the record of it here was lost.
+// They are recorded as complete now, and the number of one comes back (empty:
+// none). One the target lacks stays under way: another workstation's send may
+// still be writing it. Sends of other months wait for their own month to be
+// sent again, so that a lost one is never taken for done unseen.
+QString cocokkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const QString& asal, const Periode& p) {
+    QStringList jalan;
+    auto q = sumber.query(QStringLiteral("SELECT nomor FROM konsolidasi_keluar WHERE status = 'kirim' AND bulan = ? "
+                                         "AND tahun = ?"),
+                          {p.bulan, p.tahun});
+    while (q.next()) jalan << q.value(0).toString();
+    QString tiba;
+    for (const QString& nomor : jalan) {
+        if (!diterima(tujuan, nomor, asal)) continue;
+        sumber.execute(QStringLiteral("UPDATE konsolidasi_keluar SET status = 'selesai' WHERE nomor = ?"), {nomor});
+        tiba = nomor;
+    }
+    return tiba;
+}
+
+QVariant hitung_gl(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT GL FROM hitung WHERE user_id = ?"), {core::sesi().user_id});
+}
+
+}  // namespace
+
 QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k) {
     if (k.keterangan.trimmed().isEmpty() || !k.tanggal.isValid())
         throw core::UserError(QStringLiteral("Keterangan dan tanggal harus diisi!"));
@@ -221,56 +257,95 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
     // Refusals come before the lock, so that they leave nothing taken.
     siapkan_kiriman(sumber, tujuan, k.periode);
     const QString asal = kode_sumber(sumber);
-    QString nomor;
-    bool terkirim = false, jejak = false;
+    const QString gagal = QStringLiteral("Proses konsolidasi gagal, tidak ada yang dikirim !");
+    const auto sudah_ada = [](const QString& nomor) {
+        return core::UserError(QStringLiteral("Jurnal %1 dari database ini sudah ada di database tujuan (kiriman yang "
+                                              "lalu, yang belum tercatat di database ini). Sekarang sudah dicatat, "
+                                              "tidak ada yang dikirim.")
+                                   .arg(nomor));
+    };
+
+    // First, in this database's own transaction under the lock: what earlier
+    // sends left under way is settled against the target, the number drawn
+    // and the send recorded as under way. That record is committed before the
+    // target sees anything, so a send whose last step here is lost is known
+    // again however many numbers are drawn in between.
+    QString nomor, tertinggal;
+    QVariant gl_sebelum, gl_sesudah;
+    std::vector<BarisKirim> kiriman;
     core::OpsiSimpan opsi;
-    opsi.pesan_gagal = QStringLiteral("Proses konsolidasi gagal, tidak ada yang dikirim !");
-    const auto kirim = [&](core::Penomoran& penomoran) {
-        const std::vector<BarisKirim> kiriman = siapkan_kiriman(sumber, tujuan, k.periode);
-        std::vector<BarisJurnal> baris;
-        baris.reserve(kiriman.size());
-        for (const BarisKirim& b : kiriman) baris.push_back({b.perkiraan, b.deskripsi, b.debet, b.kredit});
-        db::Transaction tx(tujuan);
-        // Numbers the target already holds are passed over: its own journals
-        // and other units' sends may carry any number of this counter. One
-        // that this database sent itself is a send whose commit here was lost:
-        // the counter goes past it and nothing is sent again.
-        for (int kali = 0;; ++kali) {
-            if (kali == 100000) throw core::UserError(QStringLiteral("Nomor jurnal GL di database tujuan sudah habis !"));
-            nomor = penomoran.ambil(QStringLiteral("GL"));
-            const QVariant dari =
-                tujuan.scalar(QStringLiteral("SELECT sumber FROM konsolidasi_masuk WHERE nomor = ? AND sumber = ?"),
-                              {nomor, asal});
-            if (dari.isValid() && !dari.isNull()) {
-                jejak = true;
-                return;
+    opsi.pesan_gagal = gagal;
+    core::simpan_dengan_kunci(
+        sumber,
+        [&](core::Penomoran& penomoran) {
+            tertinggal = cocokkan_kiriman(sumber, tujuan, asal, k.periode);
+            if (!tertinggal.isEmpty()) return;
+            kiriman = siapkan_kiriman(sumber, tujuan, k.periode);
+            gl_sebelum = hitung_gl(sumber);
+            // Numbers the target already holds are passed over: its own
+            // journals and other units' sends may carry any number of this
+            // counter. One this database sent itself before sends were
+            // recorded here is such a send whose commit here was lost.
+            for (int kali = 0;; ++kali) {
+                if (kali == 100000) throw core::UserError(QStringLiteral("Nomor jurnal GL di database tujuan sudah habis !"));
+                nomor = penomoran.ambil(QStringLiteral("GL"));
+                if (diterima(tujuan, nomor, asal)) {
+                    tertinggal = nomor;
+                    return;
+                }
+                if (!nomor_terpakai(tujuan, nomor)) break;
             }
-            if (!nomor_terpakai(tujuan, nomor)) break;
-        }
+            gl_sesudah = hitung_gl(sumber);
+            sumber.execute(QStringLiteral("INSERT INTO konsolidasi_keluar (nomor, tujuan, bulan, tahun, status) "
+                                          "VALUES (?, ?, ?, ?, 'kirim')"),
+                           {nomor, tampil_lokasi(tujuan.location()), k.periode.bulan, k.periode.tahun});
+        },
+        opsi);
+    if (!tertinggal.isEmpty()) throw sudah_ada(tertinggal);
+
+    std::vector<BarisJurnal> baris;
+    baris.reserve(kiriman.size());
+    for (const BarisKirim& b : kiriman) baris.push_back({b.perkiraan, b.deskripsi, b.debet, b.kredit});
+    bool masuk = false;
+    try {
+        // Then the target, in one transaction: the journal and who sent it.
+        db::Transaction tx(tujuan);
         Pembukuan(tujuan).catat_jurnal(
             {nomor, k.tanggal, QStringLiteral("Konsolidasi"), k.keterangan, 0, {}, QStringLiteral("ko")}, baris);
         tujuan.execute(QStringLiteral("INSERT INTO konsolidasi_masuk (nomor, sumber, lokasi) VALUES (?, ?, ?)"),
                        {nomor, asal, sumber.location()});
         tx.commit();
-        terkirim = true;
-    };
-    try {
-        core::simpan_dengan_kunci(sumber, kirim, opsi);
-    } catch (const core::UserError&) {
-        // The target commits first; should this database then fail to commit,
-        // the journal stands in the target, and the next send finds it there.
-        if (terkirim)
+        masuk = true;
+        // Last, here: the send is complete. Until then the next send looks for it in the target.
+        db::Transaction selesai(sumber);
+        sumber.execute(QStringLiteral("UPDATE konsolidasi_keluar SET status = 'selesai' WHERE nomor = ?"), {nomor});
+        selesai.commit();
+    } catch (const std::exception& e) {
+        if (masuk)
             throw core::UserError(QStringLiteral("Jurnal %1 sudah masuk ke database tujuan, tetapi database ini gagal "
-                                                 "mencatat nomornya. Jalankan Konsolidasi sekali lagi: jurnal itu "
-                                                 "tidak dikirim ulang, hanya nomornya yang dibetulkan.")
+                                                 "mencatatnya. Jalankan Konsolidasi bulan itu sekali lagi ke database "
+                                                 "tujuan yang sama: jurnal itu tidak dikirim ulang, hanya dicatat di "
+                                                 "database ini.")
                                       .arg(nomor));
-        throw;
+        // The target rolled back. When it says so, the send is taken back
+        // here with its number (unless another save drew since); when it
+        // cannot be asked, the record stays under way for the next send.
+        try {
+            if (!diterima(tujuan, nomor, asal)) {
+                db::Transaction batal(sumber);
+                sumber.execute(QStringLiteral("DELETE FROM konsolidasi_keluar WHERE nomor = ? AND status = 'kirim'"),
+                               {nomor});
+                sumber.execute(QStringLiteral("UPDATE hitung SET GL = ? WHERE user_id = ? AND GL = ?"),
+                               {gl_sebelum, core::sesi().user_id, gl_sesudah});
+                batal.commit();
+            }
+        } catch (const std::exception& lagi) {
+            qWarning("consolidation send %s left under way: %s", qPrintable(nomor), lagi.what());
+        }
+        if (dynamic_cast<const core::UserError*>(&e)) throw;
+        qWarning("consolidation failed: %s", e.what());
+        throw core::UserError(gagal);
     }
-    if (jejak)
-        throw core::UserError(QStringLiteral("Jurnal %1 dari database ini sudah ada di database tujuan (kiriman yang "
-                                             "lalu). Nomor jurnal database ini sudah dibetulkan, tidak ada yang "
-                                             "dikirim.")
-                                  .arg(nomor));
     return nomor;
 }
 

@@ -81,15 +81,21 @@ struct Kiriman {
     Periode periode;
 };
 
-// "Konsolidasi": under the source's save lock and in its transaction, the GL
-// number drawn from the source's counter; inside it a transaction on the
-// target posts the header (`no_ref` "Konsolidasi", `status` 'ko') and its
-// lines, records in `konsolidasi_masuk` that this database sent it, and
-// commits as the last step. A failure before that commit leaves both
-// databases as they were and the lock free. A number the target already holds
-// is never written: another is drawn; when the target holds it from this
-// database (a send whose commit here was lost), the counter is raised past it,
-// nothing is sent and a UserError says so. Returns the journal number.
+// "Konsolidasi", in three steps. First, in the source's transaction under its
+// save lock: sends recorded as under way that the target's
+// `konsolidasi_masuk` holds from this database are recorded as complete (when
+// one of them is of this month, nothing is sent and a UserError says so); the
+// GL number is drawn from the source's counter, never one the target already
+// holds, and the send is recorded as under way (`konsolidasi_keluar`: number,
+// target, month). Then one transaction on the target posts the header
+// (`no_ref` "Konsolidasi", `status` 'ko') and its lines and records in
+// `konsolidasi_masuk` that this database sent it. Last, the source records
+// the send as complete. A failure before the target commits leaves both
+// databases as they were (the number given back unless another save drew
+// since) and the lock free; a failure after it leaves the send under way, and
+// the next send of that month to the target records it instead of sending it
+// twice. Two completed sends of one month are two journals. Returns the
+// journal number.
 QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k);
 
 }  // namespace ledger

@@ -87,6 +87,16 @@ void tabel_jurnal(db::Schema& s) {
     s.add({QStringLiteral("konsolidasi_masuk"),
            {{"nomor", Type::Key}, {"sumber", Type::Text}, {"lokasi", Type::Text}},
            {{"konsolidasi_masuk_nomor", {"nomor"}}}});
+    // In a database that sends its months to another: each send, recorded as
+    // under way ('kirim') before the target commits and as complete
+    // ('selesai') after, so that a send whose last step was lost is known.
+    s.add({QStringLiteral("konsolidasi_keluar"),
+           {{"nomor", Type::Key},
+            {"tujuan", Type::Text},
+            {"bulan", Type::Integer},
+            {"tahun", Type::Integer},
+            {"status", Type::Key}},
+           {{"konsolidasi_keluar_nomor", {"nomor"}}, {"konsolidasi_keluar_status", {"status"}}}});
     // Marks the databases that carry `konsolidasi_masuk`: a consolidation
     // reaches its target without the schema step and takes only one of the
     // program's own version.

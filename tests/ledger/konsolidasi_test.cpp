@@ -1,6 +1,7 @@
 // Consolidation on two databases: the month's movement, the lines that reach
 // the target against figures worked by hand, the refusals that write nothing,
-// and a failure before the target's commit.
+// a failure before the target's commit, and one after it.
+#include "cashbank/voucher.h"
 #include "core/simpan.h"
 #include "ledger/konsolidasi.h"
 #include "support/builders.h"
@@ -145,46 +146,60 @@ TEST_F(KonsolidasiTest, AFailureBeforeTheTargetCommitsLeavesBothDatabasesAsTheyW
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
 }
 
-TEST_F(KonsolidasiTest, ASendWhoseSourceCommitIsLostIsNeverCountedTwice) {
-    // The source fails after the target has committed: at the release of its
-    // save lock, the last step before its own commit.
-    if (test::server_engine()) {
-        conn().exec("CREATE FUNCTION tahan_lepas() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ "
-                    "LANGUAGE plpgsql");
-        conn().exec("CREATE TRIGGER tahan_lepas BEFORE UPDATE ON status FOR EACH ROW WHEN (NEW.status = 'y') "
-                    "EXECUTE FUNCTION tahan_lepas()");
-    } else {
-        conn().exec("CREATE TRIGGER tahan_lepas BEFORE UPDATE ON status WHEN NEW.Status = 'y' "
-                    "BEGIN SELECT RAISE(ABORT, 'ditahan'); END");
-    }
-    try {
-        kirim_konsolidasi(conn(), *tujuan_, kiriman());
-        ADD_FAILURE() << "the source's commit was to fail";
-    } catch (const core::UserError& e) {
-        EXPECT_TRUE(e.text().startsWith("Jurnal GL03240100001 sudah masuk ke database tujuan")) << e.text().toStdString();
-    }
-    conn().exec(test::server_engine() ? "DROP TRIGGER tahan_lepas ON status" : "DROP TRIGGER tahan_lepas");
-    EXPECT_EQ(gl(), 0) << "the source rolled back its counter";
-    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+TEST_F(KonsolidasiTest, ASendWhoseLastStepHereIsLostIsNeverSentTwice) {
+    // A send fails between the target's commit and this database's last
+    // commit, the one that records the send as complete.
+    const auto putus_setelah_tujuan = [&](const Kiriman& k, const char* nomor) {
+        test::tahan(conn(), "konsolidasi_keluar", "UPDATE");
+        try {
+            kirim_konsolidasi(conn(), *tujuan_, k);
+            ADD_FAILURE() << "the last step here was to fail";
+        } catch (const core::UserError& e) {
+            EXPECT_TRUE(e.text().startsWith(QString("Jurnal %1 sudah masuk ke database tujuan").arg(nomor)))
+                << e.text().toStdString();
+        }
+        conn().exec(test::server_engine() ? "DROP TRIGGER tahan ON konsolidasi_keluar" : "DROP TRIGGER tahan");
+        if (test::server_engine()) conn().exec("DROP FUNCTION tahan()");
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    };
+    putus_setelah_tujuan(kiriman(), "GL03240100001");
     EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
 
-    // The next send finds its own trace: it raises the counter and sends nothing.
+    // The same user saves a voucher before sending again: it draws the next number.
+    cashbank::Voucher v;
+    v.jenis = cashbank::JenisVoucher::KasMasuk;
+    v.tanggal = QDate(2024, 1, 15);
+    v.keterangan = "Biaya administrasi";
+    v.baris = {{"04.1201", "Pendapatan Administrasi Pinjaman", 1000}};
+    EXPECT_EQ(cashbank::simpan_voucher(conn(), v).nomor_jurnal, "GL03240100002");
+
+    // The month is not sent again: the send is found in the target and recorded.
     try {
         kirim_konsolidasi(conn(), *tujuan_, kiriman());
-        ADD_FAILURE() << "sent the month again under the same number";
+        ADD_FAILURE() << "sent the month twice";
     } catch (const core::UserError& e) {
         EXPECT_TRUE(e.text().startsWith("Jurnal GL03240100001 dari database ini sudah ada di database tujuan"))
             << e.text().toStdString();
     }
-    EXPECT_EQ(gl(), 1);
+    EXPECT_EQ(gl(), 2) << "no number drawn";
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
     EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
     EXPECT_EQ(rows(*tujuan_, "djurnal"), 4);
     EXPECT_EQ(test::total_akun(*tujuan_, "01.1101").saldo1, 300000);
 
-    // A deliberate second send is a second journal, as before.
-    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100002");
+    // A deliberate second send is a second journal.
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100003");
     EXPECT_EQ(rows(*tujuan_, "hjurnal"), 2);
+
+    // A lost send of February does not stop March, nor is it taken for done:
+    // sending February again finds it.
+    putus_setelah_tujuan({QDate(2024, 2, 29), "Unit Simpan Pinjam Februari 2024", {2, 2024}}, "GL03240100004");
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100005");
+    EXPECT_THROW(kirim_konsolidasi(conn(), *tujuan_, {QDate(2024, 2, 29), "Februari lagi", {2, 2024}}),
+                 core::UserError);
+    EXPECT_EQ(test::ringkas(*tujuan_, "GL03240100004"), QStringList({"01.1101 7000/0", "04.1201 0/7000"}));
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 4);
+    EXPECT_EQ(test::total_akun(*tujuan_, "04.1201").saldo1, 3 * 500000 + 7000);
 }
 
 TEST_F(KonsolidasiTest, ANumberTheTargetAlreadyHoldsIsPassedOver) {
