@@ -114,7 +114,7 @@ Rencana rencanakan(db::Connection& conn, qint64 id) {
         }
         r.dibagi = split_meja(r.split, s->perkiraan, core::bulat_sen(r.P), r.I);
         // Posted to the cent, so that the journal balances to the cent.
-        if (r.dibagi) r.bagian = core::bulat_sen(bagian_split(r.I, r.split.splitJasa));
+        if (r.dibagi) r.bagian = bagian_split_sen(r.I, r.split.splitJasa);
     }
     r.mundur = p->tanggal.isValid() && p->tanggal.daysTo(r.t.tanggal) < 0;
     const qint64 sisa = core::sen(p->sisa_pokok());

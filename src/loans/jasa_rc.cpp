@@ -178,7 +178,7 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
     a.sql_kodes = QStringLiteral("SELECT kodes ") + kPilihRC;
     a.nilai_kodes = nilai_rc();
     a.ubah_kolom = QStringLiteral("tbunga = 0, tanggal = ?, jhari = ?, bunga2 = ?");
-    a.tagihan = [&](db::Connection& c) {
+    a.tagihan = [&](db::Connection& c, QStringList&) {
         // The loans as they stand under the lock: one the recap saw as it is
         // now is charged the recap's figure; one the desk has touched since,
         // or one the recap never saw, is worked out again by the recap's rule.

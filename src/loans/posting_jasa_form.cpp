@@ -332,6 +332,7 @@ bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command
     if (!ok) return false;
     if (!h.dijalankan) return true;
     ui::prompter().message(QStringLiteral("Proses posting selesai !"), {}, ui::Icon::None);
+    if (!h.dilewati.isEmpty()) ui::prompter().message(pesan_jasa_tidak_diposting(h.dilewati), QStringLiteral("Pesan"));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "loans/proses_jasa.h"
 
+#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/nomor.h"
 #include "core/session.h"
@@ -54,28 +55,49 @@ const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pel
 
 bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
 
+// An amount the program cannot hold to the cent is refused, never posted.
+void cek_batas(double jumlah, const QString& nama) {
+    if (!core::jumlah_dalam_batas(jumlah)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama));
+}
+QString nama_batas(const TagihanJasa& c) { return QStringLiteral("Jasa pinjaman ") + c.kode; }
+
 // The frozen set as the loans hold it now, read in one statement under the
-// lock and kept in memory, since the loop writes the same rows. What the
-// recap asked of a loan is asked again: it may have been paid off, closed, or
-// its interest taken by another posting since.
-std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b) {
+// lock and kept in memory, since the loop writes the same rows. A loan is
+// charged only when it is still what the recap showed and the user approved:
+// still an active loan of the method owing at least 1, with the interest and
+// the amount of the recap's row. One paid off, closed, moved, deleted, whose
+// interest another "Tampilkan" rewrote or another posting took since, is left
+// out and named in `dilewati`, in the set's order.
+std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QStringList& dilewati) {
+    const QStringList kunci = ledger::report::kunci_beku(conn, b.kode_posting);
     std::vector<TagihanJasa> out;
-    out.reserve(size_t(ledger::report::jumlah_beku(conn, b.kode_posting)));
+    out.reserve(size_t(kunci.size()));
+    QSet<QString> dibaca;
+    dibaca.reserve(kunci.size());
+    const bool flat = b.metode == MetodeJasa::Flat;
     db::Query q = conn.query(QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.status2, "
                                             "pelanggan.keterangan, pelanggan.perkiraan, pelanggan.kodes, "
                                             "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, pelanggan.shu, "
-                                            "pelanggan.ke %1 ORDER BY pelanggan.kode")
+                                            "pelanggan.ke, pelanggan.batas_kredit, temp_report.T1, temp_report.n1, "
+                                            "temp_report.n2 %1 ORDER BY pelanggan.kode")
                                  .arg(kDariBeku),
                              {core::sesi().user_id, b.kode_posting});
     while (q.next()) {
         TagihanJasa c;
+        c.kode = q.value(1).toString();
         c.pinjaman = q.value(7).toDouble();
         c.jasa = q.value(9).toDouble();
         if (!sama(q.value(3).toString(), QStringLiteral("a")) || !sama(q.value(4).toString(), b.kode_metode) ||
-            c.pinjaman < 1 || core::sen(c.jasa) <= 0)
+            c.pinjaman < 1)
             continue;
+        // Beyond what the program holds to the cent: refused by name, never compared.
+        cek_batas(c.jasa, nama_batas(c));
+        const double tampil = q.value(flat ? 12 : 7).toDouble();  // the recap's amount column
+        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.value(15).toDouble()) ||
+            core::sen(tampil) != core::sen(q.value(14).toDouble()))
+            continue;
+        dibaca.insert(q.value(13).toString());
         c.id = q.value(0).toLongLong();
-        c.kode = q.value(1).toString();
         c.nama = q.value(2).toString();
         c.perkiraan = q.value(5).toString();
         c.kodes = q.value(6).toString().trimmed();
@@ -84,6 +106,8 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b) {
         c.ke = q.value(11).toInt();
         out.push_back(std::move(c));
     }
+    for (const QString& k : kunci)
+        if (!dibaca.contains(k)) dilewati << k;
     return out;
 }
 
@@ -109,6 +133,12 @@ public:
 
 }  // namespace
 
+QString pesan_jasa_tidak_diposting(const QStringList& kode) {
+    return QStringLiteral("Jasa pinjaman berikut tidak diposting, pinjamannya berubah atau tidak aktif lagi "
+                          "sejak rekap ditampilkan :\n") +
+           kode.join(QStringLiteral(", "));
+}
+
 HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJasa& m, const KemajuanJasa& kemajuan) {
     AturanJasa a;
     a.kode_posting = b.kode_posting;
@@ -119,7 +149,7 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
         if (!ledger::report::ada_beku(c, b.kode_posting))
             throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
     };
-    a.tagihan = [&b](db::Connection& c) { return baca_beku(c, b); };
+    a.tagihan = [&b](db::Connection& c, QStringList& dilewati) { return baca_beku(c, b, dilewati); };
     a.sql_kodes = QStringLiteral("SELECT pelanggan.kodes ") + kDariBeku;
     a.nilai_kodes = {core::sesi().user_id, b.kode_posting};
     return jalankan_jasa(conn, a, m, kemajuan);
@@ -146,15 +176,27 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             const QHash<QString, Produk> produk = baca_produk(conn);
             const bool split = core::saklar(conn, QStringLiteral("split"));
             const double persen_shu = core::nilai(conn, QStringLiteral("shu"));
-            const std::vector<TagihanJasa> calon = a.tagihan(conn);
-            if (calon.empty()) throw TakAdaPinjaman();
+            const std::vector<TagihanJasa> calon = a.tagihan(conn, h.dilewati);
+            if (calon.empty()) {
+                if (h.dilewati.isEmpty()) throw TakAdaPinjaman();
+                throw core::DitolakSebelumTulis(pesan_jasa_tidak_diposting(h.dilewati), QStringLiteral("Pesan"));
+            }
+            // Every amount within what the program holds to the cent, the
+            // total too, before the first write.
+            qint64 total_sen = 0;
+            for (const TagihanJasa& c : calon) {
+                cek_batas(c.jasa, nama_batas(c));
+                total_sen += core::sen(c.jasa);
+                if (total_sen > core::kSenTerbesar)
+                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
+            }
             QHash<QString, savings::Rekening> rekening;
             if (split) rekening = baca_rekening_split(conn, a);
 
             // Who shares is known before anything is written: the numbers are
             // drawn as blocks, the accounts checked.
             struct Rencana {
-                double bagian = 0;  // the share, unrounded; 0: none
+                double bagian = 0;  // the share to the cent; 0: none
                 savings::Rekening* rekening = nullptr;
                 QString akun;  // the savings product's ledger account
             };
@@ -171,7 +213,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 if (c.kodes.isEmpty() || rek == rekening.end()) continue;
                 const auto ps = produk.constFind(kunci_nama(rek->produk));
                 if (ps == produk.constEnd() || ps->link.isEmpty()) continue;
-                r.bagian = bagian_split(c.jasa, p->bunga);
+                r.bagian = bagian_split_sen(c.jasa, p->bunga);
                 r.rekening = &*rek;
                 r.akun = ps->link;
                 if (!nama_akun.contains(r.akun)) {
@@ -205,29 +247,28 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                     .arg(a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom);
 
             ledger::TotalPerKunci per_akun;
-            qint64 total_sen = 0;
             for (int i = 0; i < n; ++i) {
                 const TagihanJasa& c = calon[size_t(i)];
                 const Rencana& r = rencana[size_t(i)];
-                const double pinjaman = c.pinjaman + c.jasa;
+                // The card and the loan carry the figure the journal sums.
+                const double jasa = core::bulat_sen(c.jasa);
+                const double pinjaman = c.pinjaman + jasa;
                 k.nomor = rn[size_t(i)];
                 k.kode_pelanggan = c.kode;
                 k.nama_pelanggan = c.nama;
-                k.debet = c.jasa;
-                k.bunga = c.jasa;
+                k.debet = jasa;
+                k.bunga = jasa;
                 k.ke = c.ke;
                 kirim_kartu_pinjaman(conn, pinjaman, k);
                 if (r.rekening) {
                     sisi.bagian = r.bagian;
                     catat_split_simpanan(conn, pn[size_t(h.split)], *r.rekening, sisi);
                     per_akun.tambah(r.akun, core::sen(r.bagian));
-                    h.total_split += r.bagian;
                     ++h.split;
                 }
-                QVariantList nilai{pinjaman, c.totalbunga + c.jasa, c.shu + c.jasa * persen_shu / 100};
+                QVariantList nilai{pinjaman, c.totalbunga + jasa, c.shu + jasa * persen_shu / 100};
                 nilai << c.ubah << c.id;
                 conn.send(tulis_pinjaman, nilai);
-                total_sen += core::sen(c.jasa);
                 ++h.pinjaman;
                 if (kemajuan) kemajuan(i + 1, n);
             }
@@ -247,6 +288,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                                QStringLiteral("pt"), {}},
                               baris);
             h.total = total;
+            h.total_split = core::dari_sen(per_akun.total_sen());
             h.nomor_jurnal = gl;
         },
         opsi);

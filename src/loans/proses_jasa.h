@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <vector>
@@ -39,11 +40,15 @@ struct HasilJasa {
     int pinjaman = 0;         // loans charged
     int split = 0;            // of them, with a share into savings
     double total = 0;         // the interest charged
-    double total_split = 0;   // the shares, unrounded
+    double total_split = 0;   // the shares, each to the cent
     QString nomor_jurnal;
+    QStringList dilewati;     // codes of the frozen loans left out, in the set's order
 };
 
 inline constexpr const char* kGagalPostingJasa = " Ada kesalahan Proses ...";
+
+// The message naming the loans the run left out.
+QString pesan_jasa_tidak_diposting(const QStringList& kode);
 
 // After each loan of the set, with the loans done and the loans to do.
 using KemajuanJasa = std::function<void(int selesai, int jumlah)>;
@@ -54,13 +59,17 @@ using KemajuanJasa = std::function<void(int selesai, int jumlah)>;
 // closes), " Belum ada data peminjam !" when the recap froze no loan, and the
 // accounts of 'bg', 'rl' and the income account, each of which must be a
 // detail account of the chart (the refusal names it). Under the lock every
-// loan of the set is read again and charged its current interest; a loan no
-// longer active, of another method, owing below 1 or without interest is left
-// out, and when none is left the run is refused with " Belum ada data peminjam
-// !" and the lock given back, as for a savings product account that the
-// journal may not name. A loan's share goes to savings when the split is on,
-// its product's rate is above 0 and its savings account and that account's
-// product with a ledger account exist.
+// loan of the set is read again and charged only as the recap showed it: a
+// loan no longer active, of another method, owing below 1, or whose interest
+// or amount differs from its recap row (another "Tampilkan", a posting or a
+// desk transaction since) is left out and named in `dilewati`; when none is
+// left the run is refused naming them, and the lock given back, as for a
+// savings product account that the journal may not name, and for an interest
+// or a total beyond the amount ceiling ("Jasa pinjaman <kode>", "Total
+// posting"). A loan's share goes to savings when the split is on, its
+// product's rate is above 0 and its savings account and that account's
+// product with a ledger account exist; every share is posted to the cent, so
+// the savings cards of a ledger account add up to its journal lines.
 HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJasa& m,
                        const KemajuanJasa& kemajuan = {});
 
@@ -83,8 +92,9 @@ struct AturanJasa {
     QString keterangan_jurnal;  // the journal header's text (cut to 50)
     // Before the lock, with nothing written: throws when there is nothing to post.
     std::function<void(db::Connection&)> ada;
-    // Under the lock: the loans to charge, in the run's order.
-    std::function<std::vector<TagihanJasa>(db::Connection&)> tagihan;
+    // Under the lock: the loans to charge, in the run's order; the codes of
+    // those it leaves out go to the second argument.
+    std::function<std::vector<TagihanJasa>(db::Connection&, QStringList&)> tagihan;
     // The savings accounts the loans may share into: a subquery of `pemasok.kode`.
     QString sql_kodes;
     QVariantList nilai_kodes;

@@ -2,12 +2,15 @@
 
 #include "core/error.h"
 #include "core/nomor.h"
+#include "core/uang.h"
 #include "loans/pilih_pinjaman.h"
 #include "savings/simpanan.h"
 
 namespace loans {
 
 double bagian_split(double bunga, double persen) { return bunga * persen / 100; }
+
+double bagian_split_sen(double bunga, double persen) { return core::bulat_sen(bagian_split(bunga, persen)); }
 
 bool split_meja(const SplitPinjaman& s, const QString& perkiraan_lawan, double pokok, double bunga) {
     const QString akun = perkiraan_lawan.trimmed();
@@ -25,9 +28,10 @@ QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const
 }
 
 void catat_split_simpanan(db::Connection& conn, const QString& nomor_pn, savings::Rekening& r, const SisiSplit& sisi) {
-    const double gerak = sisi.tambah ? sisi.bagian : -sisi.bagian;
-    r.tabungan += gerak;
-    r.batas_kredit = r.batas_kredit.value_or(0) + gerak;
+    const qint64 bagian = core::sen(sisi.bagian);
+    const qint64 gerak = sisi.tambah ? bagian : -bagian;
+    r.tabungan = core::dari_sen(core::sen(r.tabungan) + gerak);
+    r.batas_kredit = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) + gerak);
     r.tanggal = sisi.tanggal;
     savings::simpan_rekening(conn, r);
 
@@ -38,7 +42,7 @@ void catat_split_simpanan(db::Connection& conn, const QString& nomor_pn, savings
     b.keterangan = QStringLiteral("SPLIT PENDAPATAN");
     b.ket = QStringLiteral("SPLIT");
     b.nomor_jurnal = sisi.nomor_jurnal;
-    (sisi.tambah ? b.kredit : b.debet) = sisi.bagian;
+    (sisi.tambah ? b.kredit : b.debet) = core::dari_sen(bagian);
     savings::catat_kartu_simpanan(conn, r, b);
 }
 

@@ -5,7 +5,7 @@
 // side inside its own save, right after the share's journal line:
 //
 //   if (loans::split_meja(s, sandi.perkiraan, pokok, bunga)) {
-//       const double bagian = loans::bagian_split(bunga, s.splitJasa);
+//       const double bagian = loans::bagian_split_sen(bunga, s.splitJasa);
 //       loans::catat_split_simpanan(conn, nomor, s, {.bagian = ..., .tambah = true, ...});
 //   }
 #pragma once
@@ -29,6 +29,10 @@ struct SplitPinjaman;
 
 // The share of `bunga` at `persen` percent, unrounded.
 double bagian_split(double bunga, double persen);
+// The share as it is posted: to the cent, halves away from zero. The savings
+// card, the account's balance and the journal line all carry this one figure,
+// so the savings cards of a ledger account add up to its journal lines.
+double bagian_split_sen(double bunga, double persen);
 
 // Whether the desk splits a transaction's interest: the values carry a share
 // (the switch was on and the product has one), the counter-account is an
@@ -48,8 +52,10 @@ struct SisiSplit {
 // Writes the share into the savings account `s.splitRekening`: a PN number
 // drawn, a card line "SPLIT PENDAPATAN" (`ket` "SPLIT") on the credit side
 // (tambah) or the debit side, `tabungan` and `batas_kredit` moved by the share
-// (empty counting as 0; no balance check, so a share taken back may leave the
-// account below zero), `tanggal` the transaction's. Returns the PN number.
+// in whole cents (empty counting as 0; no balance check, so a share taken back
+// may leave the account below zero), `tanggal` the transaction's. The share
+// is written to the cent: pass the figure the journal line carries
+// (bagian_split_sen). Returns the PN number.
 // Throws core::UserError(pesan_gagal) when the account is gone.
 QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const SplitPinjaman& s, const SisiSplit& sisi,
                              const QString& pesan_gagal);

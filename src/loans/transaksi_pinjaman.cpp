@@ -57,6 +57,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Perse
     Rencana r;
     const auto b = baca_pinjaman_tersimpan(conn, t.kode);
     if (!b) throw core::UserError(masih_ada(), {});
+    if (!b->aktif()) throw core::UserError(pesan_pinjaman_tidak_aktif(b->kode), kPesan).di(QStringLiteral("txtkodep"));
     r.pinjaman = *b;
     const auto s = core::sandi_dari_keterangan(conn, t.sandi.trimmed());
     if (!s || s->tipe.trimmed().compare(QLatin1String(core::kTipePinjaman), Qt::CaseInsensitive) != 0 ||
@@ -73,7 +74,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Perse
     r.split = split_meja(t.split, s->perkiraan, t.pokok, t.bunga);
     if (r.split) {
         // Posted to the cent, so that the journal balances to the cent.
-        r.bagian = core::bulat_sen(bagian_split(t.bunga, t.split.splitJasa));
+        r.bagian = bagian_split_sen(t.bunga, t.split.splitJasa);
         if (!savings::baca_rekening(conn, t.split.splitRekening)) throw core::UserError(pesan_gagal_pinjaman(), kPesan);
     }
     r.no_ref = t.no_ref.trimmed().left(12);
@@ -128,9 +129,11 @@ bool PinjamanTersimpan::belum_transaksi() const {
     return Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
 }
 
+bool PinjamanTersimpan::aktif() const { return status2.trimmed().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0; }
+
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
-                                       "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke "
+                                       "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke, status2 "
                                        "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
                         {kode.trimmed()});
     if (!q.next()) return std::nullopt;
@@ -150,6 +153,7 @@ std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, c
     b.bungapenuh = q.value(12).toDouble();
     b.bungaterbayar = angka(q.value(13));
     b.ke = q.value(14).toDouble();
+    b.status2 = q.value(15).toString();
     return b;
 }
 
@@ -217,6 +221,10 @@ QString pesan_tanggal_mundur_pinjaman() {
 }
 
 QString pesan_pokok_minus() { return QStringLiteral("Transaksi ini menghasilkan sisa pokok minus, ingin dilanjutkan ?"); }
+
+QString pesan_pinjaman_tidak_aktif(const QString& kode) {
+    return QStringLiteral("Pinjaman %1 sudah tidak aktif, transaksi tidak dapat disimpan !").arg(kode.trimmed());
+}
 
 HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const TransaksiPinjaman& t, const Persetujuan& p,
                                               const PertanyaanSimpan& tanya) {

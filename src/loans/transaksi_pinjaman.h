@@ -70,7 +70,7 @@ std::optional<AkunPiutang> akun_piutang(db::Connection& conn, const QString& pro
 // The loan row as the desk's save and the reversal read and write it; empty
 // numbers stay empty.
 struct PinjamanTersimpan {
-    QString kode, nama, keterangan, perkiraan, Status;
+    QString kode, nama, keterangan, perkiraan, Status, status2;
     QDate tanggal;
     std::optional<double> batas_kredit, pinjaman, totalbunga, bungaterbayar;
     double bunga = 0, waktu = 0, tbunga = 0, bungapenuh = 0, ke = 0;
@@ -78,6 +78,7 @@ struct PinjamanTersimpan {
     Metode metode() const;
     double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
     bool belum_transaksi() const;  // `Status` 'b': no transaction yet
+    bool aktif() const;            // `status2` 'a': the desk takes it
 };
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
 // Writes the columns a save moves.
@@ -99,11 +100,15 @@ struct PertanyaanSimpan {
 QString pesan_gagal_pinjaman();
 QString pesan_tanggal_mundur_pinjaman();
 QString pesan_pokok_minus();
+// A loan deactivated or closed since the desk loaded it.
+QString pesan_pinjaman_tidak_aktif(const QString& kode);
 
 // Saves the transaction: the fields, the date and amounts in range and the
 // approval are checked and the two questions asked before the lock (a loan
 // without any transaction yet may not go below 0); then in one transaction
-// under the save lock the loan is read again and moved, the card line (RN)
+// under the save lock the loan is read again (one no longer active, which
+// another workstation deactivated or closed since the desk loaded it, is
+// refused by name) and moved, the card line (RN)
 // written through the card service, the journal ('pt') posted with one
 // ledger::Pembukuan, and a split's savings side written. A refusal or
 // failure writes nothing and uses no number.

@@ -236,6 +236,23 @@ TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
 }
 
+// The revolving run shares as the others do: a loan dated today is charged
+// its accrual alone, 7.501, of which 12,5 % is 937,625: 937,63 on the savings
+// card, the balance and the journal, 6.563,37 income.
+TEST_F(JasaRcTest, AShareOnAFractionOfACentIsPostedToTheCentEverywhere) {
+    conn().execute("UPDATE produk SET bunga = 12.5 WHERE nama = 'RC USAHA'");
+    pin("R-01", 1000000, 7501, "2024-03-20");
+    const HasilJasa h = posting_jasa_rc(conn(), rekap_jasa_rc(conn()).set, masukan());
+    EXPECT_EQ(h.total, 7501);
+    EXPECT_EQ(h.total_split, 937.63);
+    EXPECT_EQ(kolom("hutang", "kredit", "S-01", "kode_pemasok").toDouble(), 937.63);
+    EXPECT_EQ(kolom("hutang", "sisa", "S-01", "kode_pemasok").toDouble(), 100937.63);
+    EXPECT_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100937.63);
+    EXPECT_EQ(kolom("pemasok", "batas_kredit", "S-01").toDouble(), 100937.63);
+    EXPECT_EQ(test::total_akun(conn(), "02.110"), (test::TotalAkun{0, 937.63, 937.63}));
+    EXPECT_EQ(test::total_akun(conn(), "04.100"), (test::TotalAkun{0, 6563.37, 6563.37}));
+}
+
 // Recap on the 20th; on the same day the desk takes 200,000 of R-01 and
 // accrues its 10 days (6,666.67 -> 6,667 on top of 1,500); R-06 comes after
 // the recap. Run on the 25th: both worked out again, nothing of the accrual lost.

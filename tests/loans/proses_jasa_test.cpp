@@ -6,6 +6,7 @@
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
@@ -159,7 +160,7 @@ TEST_F(ProsesJasaTest, AnnuityRunChargesSplitsAndBalancesToTheCent) {
     EXPECT_EQ(h.pinjaman, 3);
     EXPECT_EQ(h.split, 2);
     EXPECT_EQ(h.total, 27350);
-    EXPECT_DOUBLE_EQ(h.total_split, 558.75);
+    EXPECT_DOUBLE_EQ(h.total_split, 558.76);
     EXPECT_EQ(h.nomor_jurnal, "GL04240100008");
 
     // Card lines, in code order, numbered as one block.
@@ -209,15 +210,15 @@ TEST_F(ProsesJasaTest, AnnuityRunChargesSplitsAndBalancesToTheCent) {
         EXPECT_DOUBLE_EQ(b.value(3).toDouble(), p.tbunga) << p.kode;
     }
 
-    // The shares, unrounded, on the savings cards and balances.
+    // The shares to the cent, as the journal has them, on the savings cards and balances.
     auto s = conn().query("SELECT nomor, kode_pemasok, kredit, debet, sisa, keterangan, ket, no_ref, tanggal, "
                           "nomor_jurnal FROM hutang ORDER BY id");
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.value(0).toString(), "PN04240100042");
     EXPECT_EQ(s.value(1).toString(), "S-01");
-    EXPECT_DOUBLE_EQ(s.value(2).toDouble(), 308.625);
+    EXPECT_EQ(s.value(2).toDouble(), 308.63);
     EXPECT_EQ(s.value(3).toDouble(), 0);
-    EXPECT_DOUBLE_EQ(s.value(4).toDouble(), 100308.625);
+    EXPECT_EQ(s.value(4).toDouble(), 100308.63);
     EXPECT_EQ(s.value(5).toString(), "SPLIT PENDAPATAN");
     EXPECT_EQ(s.value(6).toString(), "SPLIT");
     EXPECT_EQ(s.value(7).toString(), "-");
@@ -226,11 +227,11 @@ TEST_F(ProsesJasaTest, AnnuityRunChargesSplitsAndBalancesToTheCent) {
     ASSERT_TRUE(s.next());
     EXPECT_EQ(s.value(0).toString(), "PN04240100043");
     EXPECT_EQ(s.value(1).toString(), "S-02");
-    EXPECT_DOUBLE_EQ(s.value(4).toDouble(), 250.125);
+    EXPECT_EQ(s.value(4).toDouble(), 250.13);
     EXPECT_FALSE(s.next());
-    EXPECT_DOUBLE_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100308.625);
-    EXPECT_DOUBLE_EQ(kolom("pemasok", "batas_kredit", "S-01").toDouble(), 100308.625);
-    EXPECT_DOUBLE_EQ(kolom("pemasok", "batas_kredit", "S-02").toDouble(), 250.125);
+    EXPECT_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100308.63);
+    EXPECT_EQ(kolom("pemasok", "batas_kredit", "S-01").toDouble(), 100308.63);
+    EXPECT_EQ(kolom("pemasok", "batas_kredit", "S-02").toDouble(), 250.13);
     EXPECT_EQ(kolom("pemasok", "tanggal", "S-02").toString(), "2024-03-15");
 
     // One journal: receivable, income, then the savings account.
@@ -301,8 +302,9 @@ TEST_F(ProsesJasaTest, EachFormItsTextsAndIncomeInEitherIncomeGroup) {
 }
 
 // Loans changed after the recap: paid off, their interest taken by an
-// instalment posting, closed, moved to another method; and loans whose share
-// has nowhere to go keep their whole interest in the income line.
+// instalment posting, closed, moved to another method, their interest
+// rewritten: left out and named; and loans whose share has nowhere to go keep
+// their whole interest in the income line.
 TEST_F(ProsesJasaTest, LoansChangedSinceTheRecapAreLeftOutAndSharesWithoutAnAccountStayIncome) {
     pin({"P-01", "an", 100000, 0.0, 0.0, 1000, "KMK", "S-01"});
     pin({"P-02", "an", 100000, 0.0, 0.0, 1000, "KMK", "S-01"});
@@ -316,20 +318,137 @@ TEST_F(ProsesJasaTest, LoansChangedSinceTheRecapAreLeftOutAndSharesWithoutAnAcco
     conn().execute("UPDATE pelanggan SET tbunga = 0 WHERE kode = 'P-02'");
     conn().execute("UPDATE pelanggan SET status2 = 'l' WHERE kode = 'P-03'");
     conn().execute("UPDATE pelanggan SET keterangan = 'mn' WHERE kode = 'P-04'");
-    conn().execute("UPDATE pelanggan SET tbunga = 9000 WHERE kode = 'P-07'");  // charged as it is now
+    conn().execute("UPDATE pelanggan SET tbunga = 9000 WHERE kode = 'P-07'");
 
     const HasilJasa h = posting_jasa(conn(), bentuk_jasa(MetodeJasa::Anuitas), masukan());
-    EXPECT_EQ(h.pinjaman, 3);
-    EXPECT_EQ(h.split, 1);
-    EXPECT_EQ(jumlah("piutang"), 3);
-    for (const char* kode : {"P-01", "P-02", "P-03", "P-04"})
+    EXPECT_EQ(h.pinjaman, 2);
+    EXPECT_EQ(h.split, 0);
+    EXPECT_EQ(h.dilewati, (QStringList{"P-01", "P-02", "P-03", "P-04", "P-07"}));
+    EXPECT_EQ(jumlah("piutang"), 2);
+    for (const char* kode : {"P-01", "P-02", "P-03", "P-04", "P-07"})
         EXPECT_TRUE(kolom("piutang", "id", kode, "kode_pelanggan").isNull()) << kode;
-    EXPECT_EQ(kolom("piutang", "debet", "P-07", "kode_pelanggan").toDouble(), 9000);
-    // 9.000 x 2,5% = 225 to savings; 2.000 + 4.000 + 8.775 income.
-    EXPECT_EQ(test::total_akun(conn(), "02.110").saldo1, 225);
-    EXPECT_EQ(test::total_akun(conn(), "04.100").saldo1, 14775);
+    EXPECT_EQ(kolom("pelanggan", "pinjaman", "P-07").toDouble(), 100000);
+    // 2.000 + 4.000 income, nothing to savings.
+    EXPECT_EQ(test::total_akun(conn(), "02.110").saldo1, 0);
+    EXPECT_EQ(test::total_akun(conn(), "04.100").saldo1, 6000);
     EXPECT_EQ(kolom("pemasok", "tabungan", "S-03").toDouble(), 500);
-    EXPECT_EQ(hitung(), (QVariantList{8, 23, 42}));
+    EXPECT_EQ(hitung(), (QVariantList{8, 22, 41}));
+}
+
+// Shares that land on fractions of a cent (12,5 % of whole rupiah is an
+// eighth) are posted to the cent, halves away from zero, on the savings card,
+// the account's balance and the journal alike: the cards of the accounts
+// whose products book on 02.110 add up to its journal line.
+//   S-01 from 100.000: P-01 15.003 -> 1.875,375 -> 1.875,38; P-03 1.001 -> 125,13; P-05 5 -> 0,63
+//   S-02 from empty:   P-02 15.003 -> 1.875,38;  P-04 3 -> 0,38;  P-06 7 -> 0,88
+// 3.877,78 of 31.022 to savings, 27.144,22 income.
+TEST_F(ProsesJasaTest, SharesOnFractionsOfACentAreTheSameCentsOnCardsBalancesAndTheLedger) {
+    conn().execute("UPDATE produk SET bunga = 12.5 WHERE nama = 'KMK'");
+    const struct {
+        const char* kode;
+        double jasa;
+        const char* kodes;
+        double bagian, sisa;
+    } kasus[] = {{"P-01", 15003, "S-01", 1875.38, 101875.38}, {"P-02", 15003, "S-02", 1875.38, 1875.38},
+                 {"P-03", 1001, "S-01", 125.13, 102000.51},   {"P-04", 3, "S-02", 0.38, 1875.76},
+                 {"P-05", 5, "S-01", 0.63, 102001.14},        {"P-06", 7, "S-02", 0.88, 1876.64}};
+    for (const auto& k : kasus) pin({k.kode, "an", 12000001, 0.0, 0.0, k.jasa, "KMK", k.kodes});
+    rekap(MetodeJasa::Anuitas);
+    const HasilJasa h = posting_jasa(conn(), bentuk_jasa(MetodeJasa::Anuitas), masukan());
+    EXPECT_EQ(h.split, 6);
+    EXPECT_EQ(h.total, 31022);
+    EXPECT_EQ(h.total_split, 3877.78);
+
+    auto s = conn().query("SELECT kode_pemasok, kredit, sisa FROM hutang ORDER BY id");
+    for (const auto& k : kasus) {
+        ASSERT_TRUE(s.next());
+        EXPECT_EQ(s.value(0).toString(), k.kodes);
+        EXPECT_EQ(s.value(1).toDouble(), k.bagian) << k.kode;
+        EXPECT_EQ(s.value(2).toDouble(), k.sisa) << k.kode;
+    }
+    for (const char* kolom_saldo : {"tabungan", "batas_kredit"}) {
+        EXPECT_EQ(kolom("pemasok", kolom_saldo, "S-01").toDouble(), 102001.14) << kolom_saldo;
+        EXPECT_EQ(kolom("pemasok", kolom_saldo, "S-02").toDouble(), 1876.64) << kolom_saldo;
+    }
+    const qint64 kartu =
+        core::sen(conn().scalar("SELECT SUM(COALESCE(hutang.kredit, 0) - COALESCE(hutang.debet, 0)) FROM hutang "
+                                "JOIN pemasok ON pemasok.kode = hutang.kode_pemasok "
+                                "JOIN produk ON produk.nama = pemasok.produk WHERE produk.link = '02.110'")
+                      .toDouble());
+    const qint64 jurnal = core::sen(conn().scalar("SELECT SUM(COALESCE(kredit, 0) - COALESCE(debet, 0)) FROM djurnal "
+                                                  "WHERE perkiraan = '02.110'")
+                                        .toDouble());
+    EXPECT_EQ(kartu, 387778);
+    EXPECT_EQ(jurnal, kartu);
+    EXPECT_EQ(test::total_akun(conn(), "02.110"), (test::TotalAkun{0, 3877.78, 3877.78}));
+    EXPECT_EQ(test::total_akun(conn(), "04.100"), (test::TotalAkun{0, 27144.22, 27144.22}));
+    EXPECT_EQ(test::total_akun(conn(), "01.130"), (test::TotalAkun{31022, 0, 32022}));
+}
+
+// Another workstation's "Tampilkan" after the recap, with P-02's rate raised,
+// rewrites its interest; P-03 took a payment at the desk since. Neither is any
+// longer the loan the recap showed: both are left out and named, and P-01 is
+// charged as the recap showed it.
+//   P-01 100.000 x 1,5 % = 1.500; P-02 200.000 x 1,5 % = 3.000, then x 2 % = 4.000;
+//   P-03 300.000 x 1,5 % = 4.500 with 300.000 outstanding on the recap, 290.000 at the run.
+TEST_F(ProsesJasaTest, LoansATampilkanOrTheDeskChangedAfterTheRecapAreLeftOutByName) {
+    core::simpan_setelan(conn(), "pm", 0, {});
+    core::simpan_saklar(conn(), "split", false);
+    pin({"P-01", "an", 100000, 0.0, 0.0, 0, "KMK", "S-01"});
+    pin({"P-02", "an", 200000, 0.0, 0.0, 0, "KMK", "S-01"});
+    pin({"P-03", "an", 300000, 0.0, 0.0, 0, "KMK", "S-01"});
+    const BentukJasa& b = bentuk_jasa(MetodeJasa::Anuitas);
+    hitung_jasa(conn(), b, semua());
+    const RekapJasa r = rekap(MetodeJasa::Anuitas);
+    ASSERT_EQ(r.baris.baris(), 3);
+    EXPECT_EQ(r.baris.nilai(1, 4).toDouble(), 3000);
+
+    conn().execute("UPDATE pelanggan SET bunga = 2 WHERE kode = 'P-02'");
+    hitung_jasa(conn(), b, semua());
+    ASSERT_EQ(kolom("pelanggan", "tbunga", "P-02").toDouble(), 4000);
+    conn().execute("UPDATE pelanggan SET pinjaman = 290000 WHERE kode = 'P-03'");
+
+    const HasilJasa h = posting_jasa(conn(), b, masukan());
+    EXPECT_EQ(h.pinjaman, 1);
+    EXPECT_EQ(h.total, 1500);
+    EXPECT_EQ(h.dilewati, (QStringList{"P-02", "P-03"}));
+    EXPECT_EQ(pesan_jasa_tidak_diposting(h.dilewati),
+              "Jasa pinjaman berikut tidak diposting, pinjamannya berubah atau tidak aktif lagi sejak rekap "
+              "ditampilkan :\nP-02, P-03");
+    EXPECT_EQ(jumlah("piutang"), 1);
+    EXPECT_EQ(kolom("piutang", "debet", "P-01", "kode_pelanggan").toDouble(), 1500);
+    EXPECT_EQ(kolom("pelanggan", "pinjaman", "P-01").toDouble(), 101500);
+    const struct {
+        const char* kode;
+        double pinjaman, tbunga;
+    } lewat[] = {{"P-02", 200000, 4000}, {"P-03", 290000, 4500}};
+    for (const auto& l : lewat) {
+        EXPECT_EQ(kolom("pelanggan", "pinjaman", l.kode).toDouble(), l.pinjaman) << l.kode;
+        EXPECT_EQ(kolom("pelanggan", "totalbunga", l.kode).toDouble(), 0) << l.kode;
+        EXPECT_EQ(kolom("pelanggan", "tbunga", l.kode).toDouble(), l.tbunga) << l.kode;
+    }
+    EXPECT_EQ(test::total_akun(conn(), "01.130").saldo1, 1000 + 1500);
+    EXPECT_EQ(hitung(), (QVariantList{8, 21, 41}));
+}
+
+// One loan's interest above the amount ceiling, or a total above it: refused
+// by name before the first write, the lock given back, no number used.
+TEST_F(ProsesJasaTest, AnInterestOrATotalAboveTheCeilingIsRefusedWritingNothing) {
+    const BentukJasa& b = bentuk_jasa(MetodeJasa::Anuitas);
+    const struct {
+        double jasa1, jasa2;
+        const char* pesan;
+    } kasus[] = {{1e14, 1000, "Jasa pinjaman P-01 terlalu besar, paling banyak 90.071.992.547.409,92 !"},
+                 {5e13, 5e13, "Total posting terlalu besar, paling banyak 90.071.992.547.409,92 !"}};
+    for (const auto& k : kasus) {
+        conn().execute("DELETE FROM pelanggan");
+        pin({"P-01", "an", 100000, 0.0, 0.0, k.jasa1, "KMK", "S-01"});
+        pin({"P-02", "an", 100000, 0.0, 0.0, k.jasa2, "KMK", "S-01"});
+        rekap(MetodeJasa::Anuitas);
+        EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), k.pesan);
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+        tanpa_jejak();
+    }
 }
 
 TEST_F(ProsesJasaTest, RefusalsBeforeTheLockWriteNothing) {
@@ -367,7 +486,7 @@ TEST_F(ProsesJasaTest, RefusalsBeforeTheLockWriteNothing) {
     conn().execute("UPDATE penghubung SET perkiraan = '03.900' WHERE kode = 'rl'");
     // Under the lock: every loan of the set paid off since.
     conn().execute("UPDATE pelanggan SET pinjaman = 0");
-    EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), " Belum ada data peminjam !");
+    EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), pesan_jasa_tidak_diposting({"P-01"}));
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
     tanpa_jejak();
 
@@ -532,11 +651,12 @@ namespace {
 
 TEST_F(ProsesJasaTest, FormRecapLocksTheListAndOpensTheRunWhichSaysDone) {
     pin({"P-01", "an", 100000, 0.0, 0.0, 0, "KMK", "S-01"});
+    pin({"P-02", "an", 100000, 0.0, 0.0, 0, "KMK", "S-01"});
     QPointer<FormPostingJasa> f = dynamic_cast<FormPostingJasa*>(ui::forms().open("PostingPiutangA"));
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->Command2->isEnabled());
     f->btntampil->click();
-    ASSERT_EQ(f->daftar().size(), 1);
+    ASSERT_EQ(f->daftar().size(), 2);
     f->Command2->click();
     QStringList judul;
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
@@ -552,8 +672,12 @@ TEST_F(ProsesJasaTest, FormRecapLocksTheListAndOpensTheRunWhichSaysDone) {
     EXPECT_TRUE(f->Command1->isEnabled());
     f->txtkode->setText("04.100");
     f->txtnama->setText("Pendapatan Jasa");
+    // P-02's interest rewritten since the recap: posted without it, and named after the done.
+    conn().execute("UPDATE pelanggan SET tbunga = 1 WHERE kode = 'P-02'");
     f->Command1->click();
-    EXPECT_EQ(prompter_.lastText(), "Proses posting selesai !");
+    ASSERT_GE(prompter_.shown.size(), 2u);
+    EXPECT_EQ(prompter_.shown[prompter_.shown.size() - 2].text, "Proses posting selesai !");
+    EXPECT_EQ(prompter_.lastText(), pesan_jasa_tidak_diposting({"P-02"}));
     EXPECT_FALSE(f->Command1->isEnabled());
     EXPECT_EQ(jumlah("piutang"), 1);
     EXPECT_TRUE(f->isVisible());

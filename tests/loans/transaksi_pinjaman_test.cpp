@@ -344,4 +344,35 @@ TEST_F(TransaksiPinjamanTest, TheReceivableAccountIsTheProductsLinkElseTheMethod
     EXPECT_EQ(akun("Pinjaman Khusus", Metode::Flat), "01.1201 Piutang Pinjaman Anggota") << "a link outside the chart";
 }
 
+// A loan another workstation deactivated ('ta') or closed since the desk
+// loaded it is refused by name, also when that happens while the desk asks
+// its question, after the first look: nothing written, no number used.
+TEST_F(TransaksiPinjamanTest, ALoanNoLongerActiveIsRefusedByNameUnderTheLock) {
+    pinjaman("P-01", {{"tanggal", "2024-03-20"}});  // back-dated: the desk asks
+    const TransaksiPinjaman t = transaksi("P-01", "ANGSURAN", 100, 0);
+    for (const char* status2 : {"ta", "l"}) {
+        const QString pesan = loans::pesan_pinjaman_tidak_aktif("P-01");
+        EXPECT_EQ(pesan, "Pinjaman P-01 sudah tidak aktif, transaksi tidak dapat disimpan !");
+        conn().execute("UPDATE pelanggan SET status2 = ? WHERE kode = 'P-01'", {status2});
+        EXPECT_EQ(ditolak(t), pesan) << status2;
+        conn().execute("UPDATE pelanggan SET status2 = 'a' WHERE kode = 'P-01'");
+        // Deactivated while the desk asks whether to go on.
+        auto lain_menutup = [&] {
+            conn().execute("UPDATE pelanggan SET status2 = ? WHERE kode = 'P-01'", {status2});
+            return true;
+        };
+        QString teks;
+        try {
+            loans::simpan_transaksi_pinjaman(conn(), t, {}, {lain_menutup, {}});
+        } catch (const core::UserError& e) {
+            teks = e.text();
+            EXPECT_EQ(e.kolom(), "txtkodep");
+        }
+        EXPECT_EQ(teks, pesan) << status2 << " under the lock";
+        tidak_ada_yang_ditulis("P-01");
+        conn().execute("UPDATE pelanggan SET status2 = 'a' WHERE kode = 'P-01'");
+    }
+    EXPECT_TRUE(simpan(t).disimpan);
+}
+
 }  // namespace
