@@ -294,14 +294,15 @@ TEST_F(Periode, FiscalPeriodFormKeepsItsCaptions) {
     f->Combo3->setCurrentText(" 1");
     f->tombol.at("Command1")->click();
     EXPECT_EQ(test::tutup_pratinjau(), 1);
-    EXPECT_EQ(f->label1(), "28-Feb");
+    // February of 2024, a leap year: the caption names its real last day.
+    EXPECT_EQ(f->label1(), "29-Feb");
     EXPECT_EQ(f->label2(), "31-Jan");
 
     f->Combo2->setCurrentText("dua ribu");
     f->tombol.at("Command1")->click();
     EXPECT_EQ(test::tutup_pratinjau(), 0);
     ASSERT_EQ(prompter_.shown.size(), 1u);
-    EXPECT_EQ(f->label1(), "28-Feb");
+    EXPECT_EQ(f->label1(), "29-Feb");
     EXPECT_TRUE(f->tombol.at("Command1")->isEnabled());
     ui::forms().closeAll();
 }
