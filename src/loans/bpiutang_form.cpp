@@ -11,7 +11,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
-#include "core/setup/meja_form.h"
+#include "core/meja/meja_form.h"
 #include "core/uang.h"
 #include "loans/bpiutang_kartu_form.h"
 #include "loans/denda_form.h"
@@ -44,7 +44,6 @@ namespace {
 
 using ui::bernama;
 
-const QString kTransaksi = QStringLiteral("Transaksi");
 const QString kKartu = QStringLiteral("Kartu Pinjaman");
 const QString kPesan = QStringLiteral("Pesan");
 QString standar(double x) { return core::format_angka(x); }
@@ -61,21 +60,15 @@ void tampil(QWidget* w, const std::optional<bool>& ya) {
 
 QString pesan_tanpa_sandi_pinjaman() { return QStringLiteral("Kode Sandi Untuk Pinjaman Belum Ada. Harus Diisi Dulu !"); }
 
-bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("bpiutang"));
-    setWindowTitle(QStringLiteral("Pinjaman"));
-
-    Label1 = bernama(new QLabel(QStringLiteral("Modul :"), this), "Label1");
-    Combo1 = bernama(new QComboBox(this), "Combo1");
-    Combo1->addItems({kTransaksi, kKartu});
-    Frame5 = bernama(new QGroupBox(QStringLiteral("Perkiraan"), this), "Frame5");
-    TPerkiraan = ui::kotak_baca(Frame5, "TPerkiraan");
-    TDeskripsi = ui::kotak_baca(Frame5, "TDeskripsi");
+bpiutang::bpiutang(QWidget* parent)
+    : MejaTransaksi({QStringLiteral("bpiutang"), QStringLiteral("Pinjaman"), kKartu, QStringLiteral("TPerkiraan"),
+                     QStringLiteral("TDeskripsi"), QStringLiteral("RN"), core::Konfirmasi::Meja::Pinjaman,
+                     pesan_kesalahan()},
+                    parent) {
+    TPerkiraan = perkiraan_meja;
+    TDeskripsi = deskripsi_meja;
     Text9 = ui::kotak_baca(Frame5, "Text9");
     Text9->hide();
-    auto* perkiraan = new QHBoxLayout(Frame5);
-    perkiraan->addWidget(TPerkiraan);
-    perkiraan->addWidget(TDeskripsi, 1);
 
     auto* sisi = new SisiTransaksiPinjaman(this);
     Frame1p = sisi;
@@ -88,7 +81,6 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     static_cast<KontrolBagian&>(*this) = *bagian;
     Frame6->hide();
     Frame13->hide();
-    flexgridp->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
 
     Frame7 = new KotakCetakPinjaman(
         this, [this] { return (Frame1 && Frame1->isVisible() ? kartu->txtkode : txtkodep)->text().trimmed(); },
@@ -105,16 +97,12 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     Command13->hide();
     ui::warna_tombol_meja({cmdsimpanp, Command3, Command4, Command4p, Command9, Command12, Command8});
 
-    auto* atas = new QHBoxLayout;
-    atas->addWidget(Label1);
-    atas->addWidget(Combo1);
-    atas->addWidget(Frame5, 1);
     auto* tengah = new QHBoxLayout;
     tengah->addWidget(Frame1p, 3);
     tengah->addWidget(Frame13, 2, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     susunan_ = layout;
-    layout->addLayout(atas);
+    layout->addLayout(baris_atas());
     layout->addLayout(tengah, 1);
     layout->addWidget(Frame6);
     layout->addWidget(Frame7);
@@ -122,13 +110,14 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtkodep, tketp, ABunga, APokok}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{tketp, ABunga, APokok, txttotalp}) w->installEventFilter(this);
+    pasang_meja({flexgridp, lblangka, txtnomorp, txtkodep, txtnamap, txtrefp, txttotalp, tketp, Command1p, cmdsimpanp,
+                 Command3, Command4});
+    for (QWidget* w : std::initializer_list<QWidget*>{ABunga, APokok, txttotalp}) w->installEventFilter(this);
 
     connect(DTPicker1p, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5P->setText(ui::tanggal_tampil(d)); });
     connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text3->setText(ui::tanggal_tampil(d)); });
     connect(txtkodep, &QLineEdit::returnPressed, this, &bpiutang::enterKode);
     connect(Command1p, &QPushButton::clicked, this, &bpiutang::pilihPeminjam);
-    connect(tketp, &QComboBox::activated, this, [this] { pilihSandi(); });
     connect(optkasp, &QRadioButton::clicked, this, &bpiutang::pilihBayar);
     connect(optbankp, &QRadioButton::clicked, this, &bpiutang::pilihBayar);
     connect(Command1, &QPushButton::clicked, this, &bpiutang::pilihBayar);
@@ -136,21 +125,11 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     connect(cmdsimpanp, &QPushButton::clicked, this, &bpiutang::bukaBagian);
     connect(Command8, &QPushButton::clicked, this, &bpiutang::simpan);
     connect(Command9, &QPushButton::clicked, this, &bpiutang::batalBagian);
-    connect(Command4, &QPushButton::clicked, this, &bpiutang::transaksiBaru);
-    connect(Command3, &QPushButton::clicked, this, &bpiutang::cetakValidasi);
     connect(Command4p, &QPushButton::clicked, this, &QWidget::close);
-    connect(Combo1, &QComboBox::activated, this, &bpiutang::pilihMode);
     connect(Command12, &QPushButton::clicked, Frame7, &KotakCetakPinjaman::buka);
     connect(Command7, &QPushButton::clicked, this, &bpiutang::pratinjauJasa);
     connect(Command13, &QPushButton::clicked, this, &bpiutang::bukaDenda);
     connect(flexgridp, &QTableWidget::currentCellChanged, this, &bpiutang::aturTombolX);
-    core::pasang_pratinjau(flexgridp, lblangka, [this](double total) { tampilTotal(total); });
-    connect(flexgridp, &ui::GridIsian::barisSelesai, this, [this] {
-        tampilTotal(total_baris());
-        tketp->setEnabled(false);
-        aturTombolX();
-        if (cmdsimpanp->isEnabled()) cmdsimpanp->setFocus();
-    });
     for (QLineEdit* e : {ABunga, APokok})
         connect(e, &QLineEdit::textEdited, this, [this](const QString& teks) {
             Command8->setEnabled(false);
@@ -163,10 +142,6 @@ bpiutang::bpiutang(QWidget* parent) : QWidget(parent) {
     siapkan_transaksi();
     txtkodep->setFocus();
 }
-
-double bpiutang::total_baris(int kecuali) const { return core::total_meja(flexgridp, kecuali); }
-
-void bpiutang::tampilTotal(double total) { txttotalp->setText(standar(total)); }
 
 TransaksiPinjaman bpiutang::transaksi() const {
     TransaksiPinjaman t;
@@ -203,44 +178,23 @@ void bpiutang::siapkan_transaksi() {
 }
 
 void bpiutang::kosongkan_transaksi() {
-    flexgridp->kosongkan();
-    flexgridp->izinkanBarisBaru(true);
-    flexgridp->kunciKolom(kKet, false);
-    flexgridp->kunciKolom(kJumlah, false);
+    kosongkan_meja();
     optkasp->setChecked(true);
     Frame12->hide();
     Text3->setText(ui::tanggal_tampil(DTPicker2->date()));
-    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
-        txtnomorp->setText(core::buat_nomor(core::db(), QStringLiteral("RN"), QStringLiteral("RN")));
-    });
     static_cast<InfoPinjaman*>(Frame13)->kosongkan();
-    txtkodep->clear();
-    txtnamap->clear();
     produkAnggota.clear();
     split = {};
-    txtrefp->setText(QStringLiteral("-"));
-    txttotalp->setText(QStringLiteral("0"));
     ABunga->setText(QStringLiteral("0"));
     APokok->setText(QStringLiteral("0"));
     Frame6->hide();
-    lblangka->hide();
     Command7->hide();
-    cmdsimpanp->setEnabled(true);
-    Command3->setEnabled(false);
     tombolp->setEnabled(false);
-    persetujuan_ = {};
-    baris_tersimpan_ = 0;
-    ++transaksi_ke_;
 }
 
-void bpiutang::transaksiBaru() {
-    kosongkan_transaksi();
-    Command1p->setEnabled(true);
-    flexgridp->aturTeks(0, kKet, tketp->currentText().trimmed());
+void bpiutang::transaksi_baru() {
     Command13->hide();
     Frame13->hide();
-    tketp->setEnabled(true);
-    txtrefp->setFocus();
 }
 
 // Most openings never turn to the card side, and its frame costs a third of
@@ -293,23 +247,7 @@ void bpiutang::pilihMode(int index) {
 }
 
 void bpiutang::pilihSandi() {
-    const QString nama = tketp->currentText().trimmed();
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        const auto s = core::sandi_dari_keterangan(core::db(), nama);
-        TPerkiraan->setText(s ? s->perkiraan : QString());
-        TDeskripsi->setText(s ? s->deskripsi : QString());
-        Text9->setText(s ? s->angsuran : QString());
-    });
-    // The pending line's text follows the code until the cashier types another.
-    const int baris = flexgridp->barisMasuk();
-    if (baris >= flexgridp->jumlahBaris()) flexgridp->aturTeks(baris, kKet, nama);
-    persetujuan_ = {};
-}
-
-void bpiutang::bukaBaris() {
-    flexgridp->setFocus();
-    flexgridp->mulaiIsi(flexgridp->barisMasuk(), kJumlah);
-    if (QLineEdit* k = flexgridp->kotakAktif()) k->selectAll();
+    pilih_sandi([this](const std::optional<core::KodeSandi>& s) { Text9->setText(s ? s->angsuran : QString()); });
 }
 
 void bpiutang::enterKode() {
@@ -365,36 +303,19 @@ void bpiutang::isiPinjaman(const MuatTransaksi& m) {
     tketp->setFocus();
 }
 
-ui::Langkah bpiutang::periksa(int baris, int kolom, QString& teks) {
-    if (kolom != kJumlah) return ui::Langkah::Lanjut;
-    const std::optional<double> nilai = core::baca_angka(teks.trimmed());
-    if (!nilai || core::sen(*nilai) <= 0) {
-        ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), kPesan);
-        return ui::Langkah::Tetap;
-    }
+core::PeriksaMeja bpiutang::periksa_jumlah_meja(double jumlah) {
     TransaksiPinjaman t = transaksi();
-    // Judged on what the save would post: the lines taken and this one.
-    t.jumlah = core::dari_sen(core::sen(total_baris(baris)) + core::sen(*nilai));
+    t.jumlah = jumlah;
     HasilPeriksa hasil = HasilPeriksa::Boleh;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hasil = periksa_jumlah(core::db(), t, persetujuan_); })) {
-        if (QLineEdit* k = flexgridp->kotakAktif()) k->selectAll();
-        return ui::Langkah::Tetap;
-    }
-    if (hasil == HasilPeriksa::PerluKonfirmasi) {
-        mintaPersetujuan(baris, teks, t);
-        return ui::Langkah::Tetap;
-    }
-    teks = standar(core::bulat_sen(*nilai));
-    return ui::Langkah::Lanjut;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hasil = periksa_jumlah(core::db(), t, persetujuan_); }))
+        return core::PeriksaMeja::Tolak;
+    return hasil == HasilPeriksa::PerluKonfirmasi ? core::PeriksaMeja::PerluKonfirmasi : core::PeriksaMeja::Boleh;
 }
 
-void bpiutang::mintaPersetujuan(int baris, const QString& teks, const TransaksiPinjaman& t) {
-    QPointer<bpiutang> self(this);
-    const int ke = transaksi_ke_;
-    const Persetujuan diminta = Persetujuan::untuk(t);
-    core::minta_persetujuan_baris(
-        core::Konfirmasi::Meja::Pinjaman, flexgridp, baris, kJumlah, teks, [self, ke] { return self && self->transaksi_ke_ == ke; },
-        [self, diminta] { self->persetujuan_ = diminta; });
+std::function<void()> bpiutang::persetujuan_untuk(double jumlah) {
+    TransaksiPinjaman t = transaksi();
+    t.jumlah = jumlah;
+    return [this, diminta = Persetujuan::untuk(t)] { persetujuan_ = diminta; };
 }
 
 void bpiutang::aturTombolX() {
@@ -480,39 +401,19 @@ void bpiutang::simpan() {
     const int akhir = flexgridp->jumlahBaris() - 1;
     teks_slip_ = {Text5P->text(), akhir >= 0 ? flexgridp->teks(akhir, kKet).trimmed() : QString(), txttotalp->text(),
                   APokok->text(), ABunga->text()};
-    // Stored: nothing may offer to save it again.
-    ++transaksi_ke_;
-    persetujuan_ = {};
+    simpan_selesai(h.nomor);
     baris_tersimpan_ = h.id_kartu;
-    txtnomorp->setText(h.nomor);
-    cmdsimpanp->setEnabled(false);
-    Command1p->setEnabled(false);
     tombolp->setEnabled(false);
-    flexgridp->izinkanBarisBaru(false);
-    flexgridp->kunciKolom(kKet, true);
-    flexgridp->kunciKolom(kJumlah, true);
     Frame6->hide();
     ABunga->setText(QStringLiteral("0"));
     APokok->setText(QStringLiteral("0"));
-    Command3->setEnabled(true);
-    bool slip = false;
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
-    if (slip) {
-        // Stored already: a slip that fails says the preview failed, never
-        // that the save did, which would invite the cashier to save it twice.
-        if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
-                               QStringLiteral("Konfirmasi"), ui::Icon::Question))
-            cetak_slip_pinjaman(baris_tersimpan_, teks_slip_, QString::fromLatin1(ledger::report::kGagal1));
-    } else {
-        ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
-    }
-    Command3->setFocus();
+    // Stored already: a slip that fails says the preview failed, never that
+    // the save did, which would invite the cashier to save it twice.
+    tawarkan_slip(
+        [this] { cetak_slip_pinjaman(baris_tersimpan_, teks_slip_, QString::fromLatin1(ledger::report::kGagal1)); });
 }
 
-void bpiutang::cetakValidasi() {
-    cetak_validasi_pinjaman(baris_tersimpan_, core::kKartuPinjaman);
-    Command4->setFocus();
-}
+void bpiutang::cetak_validasi() { cetak_validasi_pinjaman(baris_tersimpan_, core::kKartuPinjaman); }
 
 void bpiutang::pratinjauJasa() {
     // Worked out in memory: the posting charges what its own recap finds.
@@ -544,19 +445,9 @@ void bpiutang::bukaDenda() {
 }
 
 bool bpiutang::eventFilter(QObject* obj, QEvent* ev) {
-    if (ev->type() != QEvent::KeyPress) return QWidget::eventFilter(obj, ev);
+    if (ev->type() != QEvent::KeyPress) return MejaTransaksi::eventFilter(obj, ev);
     const int key = static_cast<QKeyEvent*>(ev)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (obj == tketp && enter) {
-        try {
-            pilihSandi();
-            bukaBaris();
-        } catch (const std::exception&) {
-            ui::prompter().message(pesan_kesalahan(), {});
-            transaksiBaru();
-        }
-        return true;
-    }
     if ((obj == ABunga || obj == APokok) && enter) {
         enterBagian(obj == APokok);
         return true;
@@ -565,7 +456,7 @@ bool bpiutang::eventFilter(QObject* obj, QEvent* ev) {
         Command13->show();
         return true;
     }
-    return QWidget::eventFilter(obj, ev);
+    return MejaTransaksi::eventFilter(obj, ev);
 }
 
 }  // namespace loans

@@ -9,34 +9,27 @@
 // bpiutang_sisi_form.h; the card side ("Kartu Pinjaman") is its own frame.
 #pragma once
 
+#include "core/meja/meja_transaksi_form.h"
 #include "loans/bpiutang_sisi_form.h"
 #include "loans/pilih_pinjaman.h"
 #include "loans/slip_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
-
-#include <QWidget>
-
-class QVBoxLayout;
-
-namespace ui {
-enum class Langkah;
-}
 
 namespace loans {
 
 class SisiKartuPinjaman;
 class KotakCetakPinjaman;
 
-class bpiutang : public QWidget, public KontrolTransaksiPinjaman, public KontrolInfoPinjaman, public KontrolBagian {
+class bpiutang : public core::MejaTransaksi,
+                 public KontrolTransaksiPinjaman,
+                 public KontrolInfoPinjaman,
+                 public KontrolBagian {
     Q_OBJECT
 public:
     explicit bpiutang(QWidget* parent = nullptr);
 
     enum Kolom { kNo = 0, kKet = 1, kJumlah = 2 };
 
-    QLabel* Label1;  // "Modul :"
-    QComboBox* Combo1;
-    QGroupBox* Frame5;  // "Perkiraan"
     QLineEdit *TPerkiraan, *TDeskripsi, *Text9;  // the code's account, its name, its instalment flag
     QGroupBox *Frame1p, *Frame13, *Frame6;
     // "Kartu Pinjaman": built when the cashier first turns to the card side.
@@ -52,23 +45,19 @@ public:
     // The transaction as it stands: the lines taken with Enter and the parts.
     TransaksiPinjaman transaksi() const;
     bool disetujui() const { return persetujuan_.mencakup(transaksi()); }
-    // The card line the last save wrote.
-    qint64 barisTersimpan() const { return baris_tersimpan_; }
     // What the slip of that line shows of the desk, as it stood at the save.
     const TeksMejaPinjaman& teksSlip() const { return teks_slip_; }
 
 public slots:
     void siapkan_transaksi();
-    void kosongkan_transaksi();
-    void transaksiBaru();
-    void pilihSandi();
+    void kosongkan_transaksi() override;
+    void pilihSandi() override;
     void enterKode();
     void pilihPeminjam();
     void hapusBaris();
     void bukaBagian();
     void batalBagian();
     void simpan();
-    void cetakValidasi();
     void pratinjauJasa();
     void bukaDenda();
 
@@ -77,22 +66,21 @@ protected:
 
 private:
     void isiPinjaman(const MuatTransaksi& m);
-    ui::Langkah periksa(int baris, int kolom, QString& teks);
-    void mintaPersetujuan(int baris, const QString& teks, const TransaksiPinjaman& t);
+    core::PeriksaMeja periksa_jumlah_meja(double jumlah) override;
+    std::function<void()> persetujuan_untuk(double jumlah) override;
+    void lupakan_persetujuan() override { persetujuan_ = {}; }
+    void cetak_validasi() override;
+    void transaksi_baru() override;
+    void baris_diambil() override { aturTombolX(); }
     void enterBagian(bool pokok);
-    void bukaBaris();
-    double total_baris(int kecuali = -1) const;
-    void tampilTotal(double total);
-    void pilihMode(int index);
+    void pilihMode(int index) override;
     void pilihBayar();
     void aturTombolX();
     void bangunKartu();
 
     QVBoxLayout* susunan_ = nullptr;
     Persetujuan persetujuan_;
-    qint64 baris_tersimpan_ = 0;
     TeksMejaPinjaman teks_slip_;
-    int transaksi_ke_ = 0;  // changes with every new transaction: a late approval or pick belongs to none
 };
 
 // "Kode Sandi Untuk Pinjaman Belum Ada. Harus Diisi Dulu !": the desk opens

@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "core/session.h"
-#include "core/setup/meja_form.h"
+#include "core/meja/meja_form.h"
 #include "ledger/report/registry.h"
 #include "loans/dpelanggan2_form.h"
 #include "loans/kartu_pinjaman_meja.h"

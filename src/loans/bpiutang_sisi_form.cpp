@@ -1,6 +1,6 @@
 #include "loans/bpiutang_sisi_form.h"
 
-#include "core/setup/meja_form.h"
+#include "core/meja/meja_form.h"
 #include "core/tanggal_transaksi.h"
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"

@@ -176,19 +176,6 @@ DaftarJasa DaftarJasa::baca(db::Connection& conn, const BentukJasa& bentuk) {
     return d;
 }
 
-int CariJasa::cari(const DaftarJasa& d, const QString& teks) {
-    const bool lanjut = posisi_ >= 0 && teks == teks_;
-    if (lanjut && posisi_ == d.size() - 1) return posisi_;
-    const int i = d.cari(teks, lanjut ? posisi_ + 1 : 0, Qt::CaseSensitive);
-    if (i < 0) {
-        lupa();
-        return -1;
-    }
-    teks_ = teks;
-    posisi_ = i;
-    return i;
-}
-
 ledger::report::LembarExcel lembar_jasa(const DaftarJasa& d) {
     ledger::report::LembarExcel l = d.lembar();
     // The total row carries the interest alone.

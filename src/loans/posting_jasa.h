@@ -98,19 +98,9 @@ public:
     double total_jasa() const { return total(4); }
 };
 
-// The list's search, case-sensitive in code or name: the same text again goes
-// on after the last hit; a new text starts from the top. -1 when the rows run
-// out (the caller says "Tidak ditemukan"), and the next search starts from the
-// top. The same text after a hit on the last row finds that row again.
-class CariJasa {
-public:
-    int cari(const DaftarJasa& d, const QString& teks);
-    void lupa() { teks_.clear(), posisi_ = -1; }
-
-private:
-    QString teks_;
-    int posisi_ = -1;
-};
+// The list's search, case-sensitive in code or name; the same text after a
+// hit on the last row finds that row again.
+inline constexpr ledger::report::AturanCari kCariJasa{Qt::CaseSensitive, true};
 
 // The ticked rows as a workbook: "No. Pinjaman", "Nama", "Sisa Pinjaman",
 // "Suku Jasa", "Jasa"; codes and names as text, amounts as numbers; under the

@@ -132,7 +132,8 @@ void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting) {
     if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
 }
 
-FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(parent), bentuk_(bentuk_jasa(metode)) {
+FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent)
+    : JendelaKerja(parent), bentuk_(bentuk_jasa(metode)) {
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
@@ -184,12 +185,9 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
         chkTagihan->setChecked(false);
     });
 
-    model_ = new ledger::report::ModelKerja<DaftarJasa>(DaftarJasa(bentuk_), this);
-    model_->berubah = [this] { total_jasa(); };
     // Unsorted until a heading is clicked; then every later fill keeps that order.
-    ListView1 = ledger::report::tabel_kerja(this, model_);
+    pasang_daftar(DaftarJasa(bentuk_));
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { diurutkan_ = true; });
-    ui::lebar_sesuai_isi(ListView1);
 
     utama->addWidget(Frame4);
     utama->addWidget(ListView1, 1);
@@ -215,19 +213,13 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
     Text2->hide();
     label_progres = label(this, QStringLiteral("Label5"), bentuk_.label_progres);
     label_progres->hide();
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
     utama->addWidget(Text2);
     utama->addWidget(label_progres);
-    utama->addWidget(P1);
+    utama->addWidget(pasang_bar());
 
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
-    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-        model_->pilih_semua(on);
-        total_jasa();
-    });
-    Text7->setProperty("enterAction", true);
-    connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
+    pasang_pilih_semua(Check1);
+    pasang_cari(Text7, kCariJasa);
     connect(Command5, &QPushButton::clicked, this, [this] {
         core::buka_optimasi2(core::ModeSalin::Backup);
         Command5->setEnabled(false);
@@ -262,8 +254,6 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent) : QWidget(p
 
 FormPostingJasa::~FormPostingJasa() = default;
 
-const DaftarJasa& FormPostingJasa::daftar() const { return model_->d; }
-
 QDate FormPostingJasa::tanggal() const { return DTPicker1->date(); }
 
 KriteriaBatch FormPostingJasa::kriteria() const {
@@ -271,15 +261,12 @@ KriteriaBatch FormPostingJasa::kriteria() const {
 }
 
 void FormPostingJasa::tampilkan() {
-    if (sibuk_) return;
     // The computation holds the database in one transaction: the form stays
     // still and cannot close until it ends; the bar moves meanwhile.
-    sibuk_ = true;
     const KriteriaBatch k = kriteria();
-    bool ok = false;
-    {
-        ui::JalanBatch jalan(this, P1, 1.0);
-        ok = ui::jalankan(this, kGagal, [&] {
+    const bool ok = langkah(
+        kGagal,
+        [&](ui::JalanBatch& jalan) {
             db::Connection& conn = core::db();
             hitung_jasa(conn, bentuk_, k, jalan.kemajuan());
             P1->hide();
@@ -290,17 +277,16 @@ void FormPostingJasa::tampilkan() {
                 model_->sort(h->sortIndicatorSection(), h->sortIndicatorOrder());
             }
             ui::lebar_sesuai_isi(ListView1);
-            total_jasa();
-        });
-    }
-    sibuk_ = false;
+            tampil_total();
+        },
+        1.0);
     if (!ok) return;
-    cari_.lupa();
+    lupa_cari();
     Text7->clear();
 }
 
 void FormPostingJasa::rekap() {
-    if (sibuk_) return;
+    if (sibuk()) return;
     const KriteriaBatch k = kriteria();
     ui::jalankan(this, QString::fromLatin1(ledger::report::kGagalRekap), [&] {
         RekapJasa r = rekap_jasa(core::db(), bentuk_, k, model_->d);
@@ -308,8 +294,7 @@ void FormPostingJasa::rekap() {
         if (r.baris.baris() > 0)
             ledger::report::pratinjau(laporan_postingf(std::move(r.baris), bentuk_, r.uraian, core::hari_ini()), this);
         // The list and the filter stay as the recap took them until the form closes.
-        for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame4, Check1}) w->setEnabled(false);
-        for (QPushButton* b : {Command1, Command5, cmdExcel}) b->setEnabled(true);
+        bekukan(true, Frame4, {Command1, Command5, cmdExcel});
     });
 }
 
@@ -337,33 +322,21 @@ bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command
 }
 
 void FormPostingJasa::posting() {
-    if (sibuk_) return;
     const MasukanJasa m{tanggal(), txtkode->text(), txtnama->text(), Text2->text()};
-    sibuk_ = true;
-    const bool tutup = jalankan_posting_jasa(this, P1, Command1, Command3, m, [&](const KemajuanJasa& k) {
-        return posting_jasa(core::db(), bentuk_, m, k);
+    bool tutup = false;
+    tahan([&] {
+        tutup = jalankan_posting_jasa(this, P1, Command1, Command3, m, [&](const KemajuanJasa& k) {
+            return posting_jasa(core::db(), bentuk_, m, k);
+        });
+        return true;
     });
-    sibuk_ = false;
     if (tutup) close();
 }
 
-void FormPostingJasa::total_jasa() {
+void FormPostingJasa::tampil_total() {
     const DaftarJasa& d = model_->d;
     Text9->setText(QString::number(d.dipilih()));
     Text1->setText(core::format_angka(d.total_jasa()));
-}
-
-void FormPostingJasa::cari() {
-    const DaftarJasa& d = model_->d;
-    if (d.size() == 0) return;
-    const int i = cari_.cari(d, Text7->text());
-    if (i < 0) {
-        ui::prompter().message(QStringLiteral("Tidak ditemukan"), {});
-        return;
-    }
-    ListView1->selectRow(i);
-    ListView1->scrollTo(model_->index(i, 0));
-    ListView1->setFocus();
 }
 
 void FormPostingJasa::isi_tanggal() {
@@ -378,14 +351,6 @@ bool FormPostingJasa::eventFilter(QObject* o, QEvent* e) {
     if (o == txtkode && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
         Command4->show();
     return QWidget::eventFilter(o, e);
-}
-
-void FormPostingJasa::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
 }
 
 }  // namespace loans

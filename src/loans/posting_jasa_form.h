@@ -7,10 +7,9 @@
 // filter; "Posting Jasa", the run; "Excel" and "Backup" after the recap.
 #pragma once
 
+#include "ledger/report/jendela_kerja_form.h"
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -23,10 +22,6 @@ class QRadioButton;
 class QTableView;
 class QVBoxLayout;
 
-namespace ledger::report {
-template <class D>
-class ModelKerja;
-}
 namespace ui {
 class PanelKriteria;
 }
@@ -64,7 +59,7 @@ void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
 bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command1, QPushButton* Command3,
                            const MasukanJasa& m, const std::function<HasilJasa(const KemajuanJasa&)>& run);
 
-class FormPostingJasa : public QWidget {
+class FormPostingJasa : public ledger::report::JendelaKerja<DaftarJasa> {
 public:
     explicit FormPostingJasa(MetodeJasa metode, QWidget* parent = nullptr);
     ~FormPostingJasa() override;
@@ -77,33 +72,24 @@ public:
     QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chperiode, *chkTagihan, *Check1;
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5;
     QPushButton *btntampil, *Command3, *cmdExcel, *Command2, *Command1, *Command5, *Command6, *Command4;
-    QTableView* ListView1;
-    QProgressBar* P1;
 
-    const DaftarJasa& daftar() const;
     // The posting date the run takes (`ttgl` shows it).
     QDate tanggal() const;
     KriteriaBatch kriteria() const;
 
 protected:
-    // The window stays while "Tampilkan" holds the database.
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void tampilkan();
-    void total_jasa();
-    void cari();
+    void tampil_total() override;
     void isi_tanggal();
     void rekap();
     void posting();
 
     const BentukJasa& bentuk_;
     ui::PanelKriteria* panel_;
-    ledger::report::ModelKerja<DaftarJasa>* model_;
-    CariJasa cari_;
     bool diurutkan_ = false;
-    bool sibuk_ = false;
 };
 
 }  // namespace loans

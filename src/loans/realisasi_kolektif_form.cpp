@@ -45,7 +45,7 @@ QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}) {
 
 }  // namespace
 
-RealisasiKol::RealisasiKol(QWidget* parent) : QWidget(parent) {
+RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     setObjectName(QStringLiteral("RealisasiKol"));
     setWindowTitle(QString::fromLatin1(kCaptionRealisasi));
     auto* utama = new QVBoxLayout(this);
@@ -97,11 +97,7 @@ RealisasiKol::RealisasiKol(QWidget* parent) : QWidget(parent) {
     });
     utama->addWidget(Frame4);
 
-    model_ = new ledger::report::ModelKerja<DaftarRealisasi>(DaftarRealisasi(), this);
-    model_->berubah = [this] { total_realisasi(); };
-    ListView1 = ledger::report::tabel_kerja(this, model_);
-    ui::lebar_sesuai_isi(ListView1);
-    utama->addWidget(ListView1, 1);
+    utama->addWidget(pasang_daftar(DaftarRealisasi()), 1);
 
     const BawahJasa bawah = pasang_bawah_jasa(this, utama, QStringLiteral("Peminjam"));
     Check1 = bawah.Check1;
@@ -119,18 +115,14 @@ RealisasiKol::RealisasiKol(QWidget* parent) : QWidget(parent) {
     utama->addLayout(ui::baris_tombol({Command2, Command3, cmdExcel, Command4, Command1, Command5}));
     Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
     Text4->hide();
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
     utama->addWidget(Text4);
-    utama->addWidget(P1);
+    utama->addWidget(pasang_bar());
 
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
-    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-        model_->pilih_semua(on);
-        total_realisasi();
-    });
-    Text7->setProperty("enterAction", true);
-    connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
+    pasang_pilih_semua(Check1);
+    // A text no row holds is said at once, the selection left alone: a row
+    // shown as if found would be a loan the clerk did not ask for.
+    pasang_cari(Text7, {Qt::CaseSensitive});
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(Command3, &QPushButton::clicked, this, [this] { bukti(); });
     connect(cmdExcel, &QPushButton::clicked, this,
@@ -152,32 +144,18 @@ RealisasiKol::RealisasiKol(QWidget* parent) : QWidget(parent) {
         Combo3->addItems(p.pekerjaan);
     });
     Option1->setChecked(true);
-    total_realisasi();
+    tampil_total();
 }
 
 RealisasiKol::~RealisasiKol() = default;
-
-const DaftarRealisasi& RealisasiKol::daftar() const { return model_->d; }
 
 KriteriaRealisasi RealisasiKol::kriteria() const {
     return {panel_->nilai(Check2), panel_->nilai(Check3), panel_->nilai(Check4)};
 }
 
-bool RealisasiKol::langkah(const QString& gagal, const std::function<void()>& f) {
-    if (sibuk_) return false;
-    sibuk_ = true;
-    bool ok = false;
-    {
-        ui::JalanBatch jalan(this, P1);
-        ok = ui::jalankan(this, gagal, f);
-    }
-    sibuk_ = false;
-    return ok;
-}
-
 void RealisasiKol::tampilkan() {
     const KriteriaRealisasi k = kriteria();
-    const bool ok = langkah(kGagal, [&] {
+    const bool ok = langkah(kGagal, [&](ui::JalanBatch&) {
         db::Connection& conn = core::db();
         const HasilTampil h = tampilkan_realisasi(conn, k, model_->d);
         Text4->setText(h.uraian);
@@ -185,56 +163,34 @@ void RealisasiKol::tampilkan() {
         model_->isi(DaftarRealisasi::baca(conn));
         Check1->setChecked(true);
         ui::lebar_sesuai_isi(ListView1);
-        total_realisasi();
+        tampil_total();
     });
     if (!ok) return;
-    cari_teks_.clear();
-    cari_posisi_ = -1;
+    lupa_cari();
     Text7->clear();
 }
 
-void RealisasiKol::total_realisasi() {
+void RealisasiKol::tampil_total() {
     const DaftarRealisasi& d = model_->d;
     Text9->setText(QString::number(d.dipilih()));
     Text1->setText(core::format_angka(d.total_realisasi()));
 }
 
-void RealisasiKol::cari() {
-    const DaftarRealisasi& d = model_->d;
-    if (d.size() == 0) return;
-    const QString teks = Text7->text();
-    const bool lanjut = cari_posisi_ >= 0 && teks == cari_teks_;
-    const int i = d.cari(teks, lanjut ? cari_posisi_ + 1 : 0, Qt::CaseSensitive);
-    if (i < 0) {
-        // A text no row holds is said at once, the selection left alone: a
-        // row shown as if found would be a loan the clerk did not ask for.
-        cari_posisi_ = -1;
-        ui::prompter().message(QStringLiteral("Tidak ditemukan"), {}, ui::Icon::None);
-        return;
-    }
-    cari_teks_ = teks;
-    cari_posisi_ = i;
-    ListView1->selectRow(i);
-    ListView1->scrollTo(model_->index(i, 0));
-    ListView1->setFocus();
-}
-
 void RealisasiKol::rekap() {
     const KriteriaRealisasi k = kriteria();
-    const bool ok = langkah(QString::fromLatin1(ledger::report::kGagalRekap), [&] {
+    const bool ok = langkah(QString::fromLatin1(ledger::report::kGagalRekap), [&](ui::JalanBatch&) {
         PilihRealisasi r = rekap_realisasi(core::db(), k, model_->d);
         Text4->setText(r.uraian);
         ledger::report::pratinjau(laporan_realkol(std::move(r.baris), r.uraian, core::hari_ini()), this);
     });
     if (!ok) return;
     // The list and the filter stay as the recap took them until the form closes.
-    for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame4, Check1}) w->setEnabled(false);
-    for (QPushButton* b : {Command1, Command4, cmdExcel}) b->setEnabled(true);
+    bekukan(true, Frame4, {Command1, Command4, cmdExcel});
 }
 
 void RealisasiKol::bukti() {
     const KriteriaRealisasi k = kriteria();
-    langkah(kGagal, [&] {
+    langkah(kGagal, [&](ui::JalanBatch&) {
         db::Connection& conn = core::db();
         PilihRealisasi r = bukti_realisasi(conn, k, model_->d);
         Text4->setText(r.uraian);
@@ -247,22 +203,15 @@ void RealisasiKol::bukti() {
 }
 
 void RealisasiKol::posting() {
-    if (sibuk_) return;
     const MasukanJasa m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
-    sibuk_ = true;
-    const bool tutup = jalankan_posting_jasa(this, P1, Command1, Command6, m, [&](const KemajuanJasa& kemajuan) {
-        return posting_realisasi(core::db(), m, kemajuan);
+    bool tutup = false;
+    tahan([&] {
+        tutup = jalankan_posting_jasa(this, P1, Command1, Command6, m, [&](const KemajuanJasa& kemajuan) {
+            return posting_realisasi(core::db(), m, kemajuan);
+        });
+        return true;
     });
-    sibuk_ = false;
     if (tutup) close();
-}
-
-void RealisasiKol::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
 }
 
 }  // namespace loans

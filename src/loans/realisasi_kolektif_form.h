@@ -6,9 +6,8 @@
 // "Posting" after the recap.
 #pragma once
 
+#include "ledger/report/jendela_kerja_form.h"
 #include "loans/realisasi_kolektif.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -20,17 +19,13 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
-namespace ledger::report {
-template <class D>
-class ModelKerja;
-}
 namespace ui {
 class PanelKriteria;
 }
 
 namespace loans {
 
-class RealisasiKol : public QWidget {
+class RealisasiKol : public ledger::report::JendelaKerja<DaftarRealisasi> {
 public:
     explicit RealisasiKol(QWidget* parent = nullptr);
     ~RealisasiKol() override;
@@ -43,31 +38,17 @@ public:
     QCheckBox *Check1, *Check2, *Check3, *Check4;
     QComboBox *Combo1, *Combo2, *Combo3;
     QPushButton *btntampil, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *cmdExcel;
-    QTableView* ListView1;
-    QProgressBar* P1;
 
-    const DaftarRealisasi& daftar() const;
     KriteriaRealisasi kriteria() const;
-
-protected:
-    // The window stays while a step holds the database.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void tampilkan();
-    void total_realisasi();
-    void cari();
+    void tampil_total() override;
     void rekap();
     void bukti();
     void posting();
-    // Runs a step with the form still.
-    bool langkah(const QString& gagal, const std::function<void()>& f);
 
     ui::PanelKriteria* panel_;
-    ledger::report::ModelKerja<DaftarRealisasi>* model_;
-    QString cari_teks_;
-    int cari_posisi_ = -1;
-    bool sibuk_ = false;
 };
 
 }  // namespace loans

@@ -73,7 +73,7 @@ void baris_akun(QGridLayout* g, int baris, QLabel* label, QLineEdit* kode, QLine
 }  // namespace
 
 FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
-    : QWidget(parent), bentuk_(bentuk_angsuran(metode)) {
+    : JendelaKerja(parent), bentuk_(bentuk_angsuran(metode)) {
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
@@ -149,15 +149,13 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     });
     utama->addWidget(Frame4);
 
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
+    pasang_bar();
     P1->setMaximumHeight(8);
     P1->setTextVisible(false);
-    P1->hide();
     utama->addWidget(P1);
 
-    model_ = new ledger::report::ModelKerja<DaftarAngsuran>(DaftarAngsuran(bentuk_), this);
-    ListView1 = ledger::report::tabel_kerja(this, model_);
     // The annuity list's last column, with neither heading nor cells, takes what is left and no more.
+    pasang_daftar(DaftarAngsuran(bentuk_));
     ListView1->horizontalHeader()->setMinimumSectionSize(24);
     ListView1->horizontalHeader()->setDefaultSectionSize(24);
     ui::lebar_sesuai_isi(ListView1);
@@ -189,11 +187,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     total->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{Label10, Text1, Text2, Text3, Text5}) total->addWidget(w);
     utama->addLayout(total);
-    model_->berubah = [this] { tampil_total(); };
-    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-        model_->pilih_semua(on);
-        tampil_total();
-    });
+    pasang_pilih_semua(Check1);
 
     // The two accounts side by side, so that the list keeps its height.
     Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Perkiraan bentuk pembayaran"), this), QStringLiteral("Frame2"));
@@ -243,8 +237,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     Label17 = label(this, QStringLiteral("Label17"), QStringLiteral("Pencarian Data"));
     Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
     Text7->setMaximumWidth(200);
-    Text7->setProperty("enterAction", true);
-    connect(Text7, &QLineEdit::returnPressed, this, [this] { cari(); });
+    pasang_cari(Text7, kCariAngsuran);
     auto* tombol = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{ctk_bukti, Command2, Command4, Command1, btnexcel, Command5})
         tombol->addWidget(w);
@@ -294,8 +287,6 @@ loans::KriteriaBatch FormAngsuran::kriteria() const {
     return loans::kriteria_batch(*panel_, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
 }
 
-const DaftarAngsuran& FormAngsuran::daftar() const { return model_->d; }
-
 void FormAngsuran::set_tahap(Tahap t) {
     tahap_ = t;
     const KontrolTahap k = kontrol_tahap(t);
@@ -310,16 +301,8 @@ void FormAngsuran::set_tahap(Tahap t) {
     Command4->setEnabled(k.backup);
 }
 
-void FormAngsuran::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-}
-
 void FormAngsuran::tampilkan() {
-    if (sibuk_) return;
+    if (sibuk()) return;
     const bool bulat = ui::prompter().ask(bentuk_.tanya_bulat, QStringLiteral("Konfirmasi Pembulatan Angusran"),
                                           ui::Icon::Question);
     PilihanAngsuran& pilihan = pilihan_angsuran(bentuk_.metode);
@@ -331,9 +314,8 @@ void FormAngsuran::tampilkan() {
     pilihan.pembulatan = bulat ? QStringLiteral("genap") : QStringLiteral("ganjil");
 
     const loans::KriteriaBatch k = kriteria();
-    sibuk_ = true;
     std::optional<TampilAngsuran> t;
-    {
+    tahan([&] {
         // The computation and the fill hold the database in one transaction:
         // the window stays still meanwhile, the bar moves.
         ui::JalanBatch jalan(this, P1, 1.0);
@@ -342,8 +324,8 @@ void FormAngsuran::tampilkan() {
             t = tampilkan_angsuran(core::db(), bentuk_, k, pilihan.acuan_bunga, jalan.kemajuan());
         });
         Frame4->setEnabled(kontrol_tahap(tahap_).kriteria);
-    }
-    sibuk_ = false;
+        return true;
+    });
     if (t && !t->hitung.dilewati.isEmpty())
         ui::prompter().message(pesan_dilewati(t->hitung.dilewati), QStringLiteral("Pesan"));
     if (t && t->daftar.size() == 0) {
@@ -355,7 +337,7 @@ void FormAngsuran::tampilkan() {
         set_tahap(Tahap::Didaftar);
         tampil_total();
     }
-    cari_.lupa();
+    lupa_cari();
     Text7->clear();
     Command6->setEnabled(bulat && kontrol_tahap(tahap_).pemilih);
     if (!bulat) Text6->setText(QStringLiteral("0"));
@@ -371,18 +353,6 @@ void FormAngsuran::tampil_total() {
     Text9->setText(t.dipilih);
 }
 
-void FormAngsuran::cari() {
-    const HasilCariAngsuran h = cari_.cari(model_->d, Text7->text());
-    if (h.tidak_ditemukan) {
-        ui::prompter().message(QStringLiteral("Tidak ditemukan"), {});
-        return;
-    }
-    if (h.baris < 0) return;
-    ListView1->selectRow(h.baris);
-    ListView1->scrollTo(model_->index(h.baris, 0));
-    ListView1->setFocus();
-}
-
 SetAngsuran FormAngsuran::pilih_angsuran() {
     SetAngsuran s = posting::pilih_angsuran(core::db(), bentuk_, model_->d, dibuat_, kriteria());
     Text4->setText(s.uraian);
@@ -390,13 +360,12 @@ SetAngsuran FormAngsuran::pilih_angsuran() {
 }
 
 void FormAngsuran::posting() {
-    if (sibuk_) return;
+    if (sibuk()) return;
     const MasukanAngsuran m{tanggal(),         txtkode->text(),  txtnama->text(),
                             txtkode1->text(),  txtnama1->text(), pilihan_angsuran(bentuk_.metode).pembulatan};
-    sibuk_ = true;
     std::optional<HasilPostingAngsuran> h;
     std::optional<core::UserError> tolak;
-    {
+    tahan([&] {
         // The run holds the database: every control is still, the bar moves.
         ui::JalanBatch jalan(this, P1);
         ui::jalankan(this, kGagal, [&] {
@@ -407,8 +376,8 @@ void FormAngsuran::posting() {
             }
         });
         if (h && h->dijalankan) jalan.penuh();
-    }
-    sibuk_ = false;
+        return true;
+    });
     if (tolak) {
         tolak->tampilkan();
         ui::fokus_kolom(this, *tolak);
@@ -424,47 +393,38 @@ void FormAngsuran::posting() {
 }
 
 void FormAngsuran::rekap() {
-    if (sibuk_) return;
     const QString pembulatan = pilihan_angsuran(bentuk_.metode).pembulatan;
-    sibuk_ = true;
-    bool ok = false;
-    {
+    const bool ok = tahan([&] {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ok = ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagalRekap), [&](db::Connection& conn) {
+        return ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagalRekap), [&](db::Connection& conn) {
             const SetAngsuran s = pilih_angsuran();
             if (auto lap = rekap_angsuran(conn, bentuk_, s, pembulatan, core::hari_ini(), jalan.kemajuan()))
                 ledger::report::pratinjau(std::move(*lap), this);
         });
-    }
-    sibuk_ = false;
+    });
     // Also with nothing ticked: the posting stage opens, the ticks stay as recapped.
     if (ok) set_tahap(Tahap::Direkap);
 }
 
 void FormAngsuran::bukti() {
-    if (sibuk_) return;
     const QString pembulatan = pilihan_angsuran(bentuk_.metode).pembulatan;
-    sibuk_ = true;
-    {
+    tahan([&] {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagal4), [&](db::Connection& conn) {
+        return ledger::report::jalankan_laporan(QString::fromLatin1(ledger::report::kGagal4), [&](db::Connection& conn) {
             const SetAngsuran s = pilih_angsuran();
             ledger::report::pratinjau(bukti_angsuran(conn, bentuk_, s, logo_, pembulatan, jalan.kemajuan()), this);
         });
-    }
-    sibuk_ = false;
+    });
 }
 
 void FormAngsuran::ekspor_angsuran() {
-    if (sibuk_) return;
-    sibuk_ = true;
     ledger::report::LembarExcel l;
-    {
+    const bool ok = tahan([&] {
         ui::JalanBatch jalan(this, P1, 1.0);
         l = lembar_angsuran(model_->d, total_ekspor(bentuk_, model_->d), jalan.kemajuan());
-    }
-    sibuk_ = false;
-    ledger::report::buka_excel(l);
+        return true;
+    });
+    if (ok) ledger::report::buka_excel(l);
 }
 
 void FormAngsuran::pilih_akun(bool selisih) {

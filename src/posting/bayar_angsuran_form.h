@@ -10,21 +10,16 @@
 #include "posting/bayar_angsuran.h"
 #include "posting/daftar_angsuran.h"
 
+#include "ledger/report/jendela_kerja_form.h"
 #include "ui/kelas_widget.h"
 
-#include <QWidget>
-
-namespace ledger::report {
-template <class D>
-class ModelKerja;
-}
 namespace ui {
 class PanelKriteria;
 }
 
 namespace posting {
 
-class FormAngsuran : public QWidget {
+class FormAngsuran : public ledger::report::JendelaKerja<DaftarAngsuran> {
 public:
     explicit FormAngsuran(MetodeAngsuran metode, QWidget* parent = nullptr);
     ~FormAngsuran() override;
@@ -39,8 +34,6 @@ public:
     QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chperiode, *chkTagihan, *Check1;
     QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5;
     QPushButton *btntampil, *Command3, *Command6, *ctk_bukti, *Command2, *Command4, *Command1, *btnexcel, *Command5;
-    QProgressBar* P1;
-    QTableView* ListView1;
 
     const BentukAngsuran& bentuk() const { return bentuk_; }
     // The posting date, as picked (`ttgl` shows it).
@@ -49,7 +42,6 @@ public:
     loans::KriteriaBatch kriteria() const;
     // The logo switch read at the opening, for the receipts.
     bool logo() const { return logo_; }
-    const DaftarAngsuran& daftar() const;
 
     Tahap tahap() const { return tahap_; }
     // Moves the window to a state: its controls follow the state table.
@@ -60,16 +52,12 @@ public:
     // criteria now shown.
     SetAngsuran pilih_angsuran();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void pilih_akun(bool selisih);
     // "Tampilkan": its questions, the instalments computed into the loan
     // rows and the payment list filled with them.
     void tampilkan();
-    void tampil_total();
-    void cari();
+    void tampil_total() override;
     // "Posting": the run over the posting set; the window closes after it.
     void posting();
     // "Cetak Rekap", "Bukti Angsuran" and "Excel" (rekap_angsuran.h).
@@ -79,12 +67,9 @@ private:
 
     const BentukAngsuran& bentuk_;
     ui::PanelKriteria* panel_;
-    ledger::report::ModelKerja<DaftarAngsuran>* model_;
     Tahap tahap_ = Tahap::Dibuka;
     bool logo_ = false;
-    bool sibuk_ = false;  // a run holds the database
     std::optional<loans::KriteriaBatch> dibuat_;  // what the list shown was built for
-    CariAngsuran cari_;
 };
 
 }  // namespace posting

@@ -117,26 +117,6 @@ TotalAngsuran total_angsuran(const DaftarAngsuran& d, const QString& pembulatan)
     return t;
 }
 
-HasilCariAngsuran CariAngsuran::cari(const DaftarAngsuran& d, const QString& teks) {
-    if (d.size() == 0) return {};
-    if (posisi_ >= 0 && teks == teks_) {
-        if (posisi_ == d.size() - 1) return {posisi_};
-        const int i = d.cari(teks, posisi_ + 1, Qt::CaseSensitive);
-        if (i < 0) {
-            posisi_ = -1;
-            return {-1, true};
-        }
-        posisi_ = i;
-        return {i};
-    }
-    posisi_ = -1;
-    const int i = d.cari(teks, 0, Qt::CaseSensitive);
-    if (i < 0) return {d.size() - 1};
-    teks_ = teks;
-    posisi_ = i;
-    return {i};
-}
-
 bool kriteria_sama(const loans::KriteriaBatch& a, const loans::KriteriaBatch& b) {
     return a.produk == b.produk && a.sektor == b.sektor && a.sub_sektor == b.sub_sektor && a.avalis == b.avalis &&
            a.pekerjaan == b.pekerjaan && a.payroll == b.payroll && (!a.payroll || a.tanggal == b.tanggal);

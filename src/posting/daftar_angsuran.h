@@ -61,24 +61,10 @@ struct TotalAngsuran {
 };
 TotalAngsuran total_angsuran(const DaftarAngsuran& d, const QString& pembulatan);
 
-// The search box: case-sensitive in code or name. A new text searches from
-// the top and, finding nothing, selects the last row; the same text goes on
-// after the last hit, and running off the end says "Tidak ditemukan" without
-// touching the selection and starts from the top next time. After a hit on
-// the last row the same text selects it again.
-struct HasilCariAngsuran {
-    int baris = -1;  // the row to select; -1: leave the selection
-    bool tidak_ditemukan = false;
-};
-class CariAngsuran {
-public:
-    HasilCariAngsuran cari(const DaftarAngsuran& d, const QString& teks);
-    void lupa() { teks_.clear(), posisi_ = -1; }
-
-private:
-    QString teks_;
-    int posisi_ = -1;
-};
+// The search box: case-sensitive in code or name. A new text that no row
+// holds selects the last row; after a hit on the last row the same text
+// selects it again.
+inline constexpr ledger::report::AturanCari kCariAngsuran{Qt::CaseSensitive, true, true};
 
 // Whether a list built for `dibuat` still stands for `sekarang`: the same
 // criteria, and the same posting date while "Payroll" is ticked.

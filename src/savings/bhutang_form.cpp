@@ -9,7 +9,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/setup/konfirmasi_form.h"
-#include "core/setup/meja_form.h"
+#include "core/meja/meja_form.h"
 #include "core/uang.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
@@ -43,30 +43,21 @@ namespace {
 
 using ui::bernama;
 
-const QString kTransaksi = QStringLiteral("Transaksi");
 const QString kKartu = QStringLiteral("Kartu simpanan");
-QString standar(double x) { return core::format_angka(x); }
 
 }  // namespace
 
-bhutang::bhutang(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("bhutang"));
-    setWindowTitle(QStringLiteral("Simpanan"));
-
-    Label1 = bernama(new QLabel(QStringLiteral("Modul :"), this), "Label1");
-    Combo1 = bernama(new QComboBox(this), "Combo1");
-    Combo1->addItems({kTransaksi, kKartu});
-    Frame5 = bernama(new QGroupBox(QStringLiteral("Perkiraan"), this), "Frame5");
-    Tperkiraan = kotak_terkunci(ui::kotak_teks(Frame5, "Tperkiraan"));
-    Tdeskripsi = kotak_terkunci(ui::kotak_teks(Frame5, "Tdeskripsi"));
-    auto* perkiraan = new QHBoxLayout(Frame5);
-    perkiraan->addWidget(Tperkiraan);
-    perkiraan->addWidget(Tdeskripsi, 1);
+bhutang::bhutang(QWidget* parent)
+    : MejaTransaksi({QStringLiteral("bhutang"), QStringLiteral("Simpanan"), kKartu, QStringLiteral("Tperkiraan"),
+                     QStringLiteral("Tdeskripsi"), QStringLiteral("PN"), core::Konfirmasi::Meja::Simpanan,
+                     QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses ")},
+                    parent) {
+    Tperkiraan = perkiraan_meja;
+    Tdeskripsi = deskripsi_meja;
 
     auto* sisi = new SisiTransaksi(this);
     Frame1h = sisi;
     static_cast<KontrolTransaksi&>(*this) = *sisi;
-    flexgridh->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
 
     cmdsimpanh = ui::tombol(this, "cmdsimpanh", QStringLiteral("Simpan"), QStringLiteral(" Simpan Transaksi tabungan diatas "));
     Command3 = ui::tombol(this, "Command3", QStringLiteral("Cetak Validasi"));
@@ -92,12 +83,8 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     cetak->addStretch();
     Frame7->hide();
 
-    auto* atas = new QHBoxLayout;
-    atas->addWidget(Label1);
-    atas->addWidget(Combo1);
-    atas->addWidget(Frame5, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(atas);
+    layout->addLayout(baris_atas());
     layout->addWidget(Frame1h, 1);
     layout->addWidget(Frame1, 1);
     layout->addWidget(Frame7);
@@ -105,19 +92,16 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtkodeh, T1, tketh, TBaris}) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
-    tketh->installEventFilter(this);
+    pasang_meja({flexgridh, lblangka, txtnomorh, txtkodeh, txtnamah, txtrefh, txttotalh, tketh, Command1h, cmdsimpanh,
+                 Command3, Command4});
 
     connect(DTPicker1h, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5h->setText(ui::tanggal_tampil(d)); });
     connect(txtkodeh, &QLineEdit::returnPressed, this, &bhutang::enterKode);
     connect(T1, &QLineEdit::returnPressed, this, &bhutang::enterTujuan);
-    connect(tketh, &QComboBox::activated, this, [this] { pilihSandi(); });
     connect(cmdsimpanh, &QPushButton::clicked, this, &bhutang::simpan);
     connect(Command1h, &QPushButton::clicked, this, &bhutang::pilihPenabung);
     connect(Command7, &QPushButton::clicked, this, &bhutang::pilihTujuan);
-    connect(Command3, &QPushButton::clicked, this, &bhutang::cetakValidasi);
-    connect(Command4, &QPushButton::clicked, this, &bhutang::transaksiBaru);
     connect(cmdkeluarh, &QPushButton::clicked, this, &QWidget::close);
-    connect(Combo1, &QComboBox::activated, this, &bhutang::pilihMode);
     connect(Command8, &QPushButton::clicked, this, [this] {
         if (!txtkodeh->text().trimmed().isEmpty()) bukaCetak();
     });
@@ -126,12 +110,6 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     connect(TBaris, &QLineEdit::returnPressed, Command11, qOverload<>(&QWidget::setFocus));
     connect(Command11, &QPushButton::clicked, this, &bhutang::cetakKartu);
     connect(Command10, &QPushButton::clicked, this, &bhutang::batalCetak);
-    core::pasang_pratinjau(flexgridh, lblangka, [this](double total) { tampilTotal(total); });
-    connect(flexgridh, &ui::GridIsian::barisSelesai, this, [this] {
-        tampilTotal(total_baris());
-        tketh->setEnabled(false);
-        if (cmdsimpanh->isEnabled()) cmdsimpanh->setFocus();
-    });
 
     // A database that cannot be read leaves the desk open and empty, with the
     // failure said.
@@ -142,10 +120,6 @@ bhutang::bhutang(QWidget* parent) : QWidget(parent) {
     txtkodeh->setFocus();
     resize(sizeHint().expandedTo(QSize(720, 600)));
 }
-
-double bhutang::total_baris(int kecuali) const { return core::total_meja(flexgridh, kecuali); }
-
-void bhutang::tampilTotal(double total) { txttotalh->setText(standar(total)); }
 
 TransaksiSimpanan bhutang::transaksi() const {
     TransaksiSimpanan t;
@@ -178,36 +152,12 @@ void bhutang::siapkan_transaksi() {
 }
 
 void bhutang::kosongkan_transaksi() {
-    flexgridh->kosongkan();
-    flexgridh->izinkanBarisBaru(true);
-    flexgridh->kunciKolom(kKet, false);
-    flexgridh->kunciKolom(kJumlah, false);
-    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
-        txtnomorh->setText(core::buat_nomor(core::db(), QStringLiteral("PN"), QStringLiteral("PN")));
-    });
-    txtkodeh->clear();
-    txtnamah->clear();
+    kosongkan_meja();
     Text4->clear();
     produkAnggota.clear();
-    txtrefh->setText(QStringLiteral("-"));
-    txttotalh->setText(QStringLiteral("0"));
-    lblangka->hide();
     Frame8->hide();
     Command8->setEnabled(false);
-    cmdsimpanh->setEnabled(true);
-    Command3->setEnabled(false);
-    persetujuan_ = {};
-    baris_tersimpan_ = 0;
-    ++transaksi_ke_;
     txtkodeh->setFocus();
-}
-
-void bhutang::transaksiBaru() {
-    kosongkan_transaksi();
-    flexgridh->aturTeks(0, kKet, tketh->currentText().trimmed());
-    Command1h->setEnabled(true);
-    tketh->setEnabled(true);
-    txtrefh->setFocus();
 }
 
 void bhutang::pilihMode(int index) {
@@ -229,33 +179,12 @@ void bhutang::pilihMode(int index) {
 bool bhutang::modeKartu() const { return !Frame1->isHidden(); }
 
 void bhutang::pilihSandi() {
-    const QString nama = tketh->currentText().trimmed();
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        const auto s = core::sandi_dari_keterangan(core::db(), nama);
-        Tperkiraan->setText(s ? s->perkiraan : QString());
-        Tdeskripsi->setText(s ? s->deskripsi : QString());
-    });
-    // The pending line's description follows the code until the user types another.
-    const int baris = flexgridh->barisMasuk();
-    if (baris >= flexgridh->jumlahBaris()) flexgridh->aturTeks(baris, kKet, nama);
-    persetujuan_ = {};
-    if (pindah_buku(nama)) {
+    if (pindah_buku(pilih_sandi())) {
         Frame6->show();
         Command7->setFocus();
     } else {
         Frame6->hide();
     }
-}
-
-void bhutang::enterSandi() {
-    pilihSandi();
-    bukaBaris();
-}
-
-void bhutang::bukaBaris() {
-    flexgridh->setFocus();
-    flexgridh->mulaiIsi(flexgridh->barisMasuk(), kJumlah);
-    if (QLineEdit* k = flexgridh->kotakAktif()) k->selectAll();
 }
 
 void bhutang::enterKode() {
@@ -280,7 +209,7 @@ void bhutang::isiRekening(const Rekening& r) {
     txtkodeh->setText(r.kode);
     txtnamah->setText(r.nama);
     produkAnggota = r.produk;
-    Text4->setText(standar(r.tabungan));
+    Text4->setText(core::format_angka(r.tabungan));
     Command8->setEnabled(true);
     Frame8->setVisible(r.jenis == QLatin1String("w"));
     persetujuan_ = {};
@@ -321,16 +250,9 @@ void bhutang::enterTujuan() {
     tketh->setFocus();
 }
 
-ui::Langkah bhutang::periksa(int baris, int kolom, QString& teks) {
-    if (kolom != kJumlah) return ui::Langkah::Lanjut;
-    const std::optional<double> nilai = core::baca_angka(teks.trimmed());
-    if (!nilai || core::sen(*nilai) <= 0) {
-        ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), QStringLiteral("Pesan"));
-        return ui::Langkah::Tetap;
-    }
+core::PeriksaMeja bhutang::periksa_jumlah_meja(double jumlah) {
     TransaksiSimpanan t = transaksi();
-    // Judged on what the save would post: the other lines and this one.
-    t.jumlah = core::dari_sen(core::sen(total_baris(baris)) + core::sen(*nilai));
+    t.jumlah = jumlah;
     if (!persetujuan_.mencakup(t)) persetujuan_ = {};
     HasilPeriksa hasil = HasilPeriksa::Boleh;
     bool ditolak = false;
@@ -346,25 +268,17 @@ ui::Langkah bhutang::periksa(int baris, int kolom, QString& teks) {
     }
     if (ditolak) {
         cmdsimpanh->setEnabled(false);
-        if (QLineEdit* k = flexgridh->kotakAktif()) k->selectAll();
-        return ui::Langkah::Tetap;
+        return core::PeriksaMeja::Tolak;
     }
-    if (hasil == HasilPeriksa::PerluKonfirmasi) {
-        mintaPersetujuan(baris, teks, t);
-        return ui::Langkah::Tetap;
-    }
+    if (hasil == HasilPeriksa::PerluKonfirmasi) return core::PeriksaMeja::PerluKonfirmasi;
     cmdsimpanh->setEnabled(true);
-    teks = standar(core::bulat_sen(*nilai));
-    return ui::Langkah::Lanjut;
+    return core::PeriksaMeja::Boleh;
 }
 
-void bhutang::mintaPersetujuan(int baris, const QString& teks, const TransaksiSimpanan& t) {
-    QPointer<bhutang> self(this);
-    const int ke = transaksi_ke_;
-    const Persetujuan diminta = Persetujuan::untuk(t);
-    core::minta_persetujuan_baris(
-        core::Konfirmasi::Meja::Simpanan, flexgridh, baris, kJumlah, teks, [self, ke] { return self && self->transaksi_ke_ == ke; },
-        [self, diminta] { self->persetujuan_ = diminta; });
+std::function<void()> bhutang::persetujuan_untuk(double jumlah) {
+    TransaksiSimpanan t = transaksi();
+    t.jumlah = jumlah;
+    return [this, diminta = Persetujuan::untuk(t)] { persetujuan_ = diminta; };
 }
 
 void bhutang::simpan() {
@@ -376,36 +290,15 @@ void bhutang::simpan() {
         });
     });
     if (!ok || !h.disimpan) return;
-    // Stored: nothing may offer to save it again.
-    ++transaksi_ke_;
-    persetujuan_ = {};
-    txtnomorh->setText(h.nomor);
-    cmdsimpanh->setEnabled(false);
-    Command1h->setEnabled(false);
-    flexgridh->izinkanBarisBaru(false);
-    flexgridh->kunciKolom(kKet, true);
-    flexgridh->kunciKolom(kJumlah, true);
-    Command3->setEnabled(true);
+    simpan_selesai(h.nomor);
     // Stored already: whatever fails from here on fails only the prints.
     baris_tersimpan_ = 0;
     ui::jalankan(this, ui::kPesanTakTerduga,
                  [&] { baris_tersimpan_ = baris_kartu_tersimpan(core::db(), h.nomor, t.kode); });
-    bool slip = false;
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { slip = core::saklar(core::db(), QStringLiteral("slip")); });
-    if (slip) {
-        if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
-                               QStringLiteral("Konfirmasi"), ui::Icon::Question))
-            cetak_slip_simpanan(baris_tersimpan_, {t.ket, {}});
-    } else {
-        ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
-    }
-    Command3->setFocus();
+    tawarkan_slip([&] { cetak_slip_simpanan(baris_tersimpan_, {t.ket, {}}); });
 }
 
-void bhutang::cetakValidasi() {
-    cetak_validasi_simpanan(baris_tersimpan_);
-    Command4->setFocus();
-}
+void bhutang::cetak_validasi() { cetak_validasi_simpanan(baris_tersimpan_); }
 
 void bhutang::bersihkanKartu() { kartu_->bersihkan(); }
 
@@ -446,22 +339,6 @@ void bhutang::cetakKartu() {
 void bhutang::batalCetak() {
     Frame7->hide();
     (modeKartu() ? Command5 : Command4)->setFocus();
-}
-
-bool bhutang::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == tketh && ev->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(ev)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            try {
-                enterSandi();
-            } catch (const std::exception&) {
-                ui::prompter().message(QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "), {});
-                transaksiBaru();
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 }  // namespace savings

@@ -16,30 +16,22 @@
 // the approval and the print frame.
 #pragma once
 
+#include "core/meja/meja_transaksi_form.h"
 #include "savings/bhutang_sisi_form.h"
 #include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
 
-#include <QWidget>
-
-namespace ui {
-enum class Langkah;
-}
-
 namespace savings {
 
 // The controls of the two sides come with KontrolTransaksi and KontrolKartu.
-class bhutang : public QWidget, public KontrolTransaksi, public KontrolKartu {
+class bhutang : public core::MejaTransaksi, public KontrolTransaksi, public KontrolKartu {
     Q_OBJECT
 public:
     explicit bhutang(QWidget* parent = nullptr);
 
     enum Kolom { kNo = 0, kKet = 1, kJumlah = 2 };
 
-    QLabel* Label1;  // "Modul :"
-    QComboBox* Combo1;
-    QGroupBox* Frame5;  // "Perkiraan"
-    QLineEdit *Tperkiraan, *Tdeskripsi;
+    QLineEdit *Tperkiraan, *Tdeskripsi;  // in "Perkiraan"
     QGroupBox* Frame1h;  // "Transaksi Simpanan"
     QGroupBox* Frame1;   // "Kartu Simpanan"
     QPushButton *cmdsimpanh, *Command3, *Command4, *Command8, *cmdkeluarh;
@@ -59,16 +51,13 @@ public:
 
 public slots:
     void siapkan_transaksi();
-    void kosongkan_transaksi();
-    void transaksiBaru();
-    void pilihSandi();
-    void enterSandi();
+    void kosongkan_transaksi() override;
+    void pilihSandi() override;
     void enterKode();
     void enterTujuan();
     void simpan();
     void pilihPenabung();
     void pilihTujuan();
-    void cetakValidasi();
 
     void bersihkanKartu();
     void pilihKartu();
@@ -79,23 +68,17 @@ public slots:
     void cetakKartu();
     void batalCetak();
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
 private:
     void isiRekening(const Rekening& r);
-    ui::Langkah periksa(int baris, int kolom, QString& teks);
-    void mintaPersetujuan(int baris, const QString& teks, const TransaksiSimpanan& t);
-    void bukaBaris();
-    double total_baris(int kecuali = -1) const;
-    void tampilTotal(double total);
-    void pilihMode(int index);
+    core::PeriksaMeja periksa_jumlah_meja(double jumlah) override;
+    std::function<void()> persetujuan_untuk(double jumlah) override;
+    void lupakan_persetujuan() override { persetujuan_ = {}; }
+    void cetak_validasi() override;
+    void pilihMode(int index) override;
     bool modeKartu() const;
 
     SisiKartu* kartu_;
     Persetujuan persetujuan_;
-    qint64 baris_tersimpan_ = 0;  // the card line the last save wrote (a transfer: its source line)
-    int transaksi_ke_ = 0;  // changes with every new transaction: a late approval belongs to none
 };
 
 }  // namespace savings

@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "core/format.h"
-#include "core/setup/meja_form.h"
+#include "core/meja/meja_form.h"
 #include "core/tanggal_transaksi.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"

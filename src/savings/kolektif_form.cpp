@@ -39,7 +39,8 @@
 
 namespace savings {
 
-FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), bentuk_(bentuk_kolektif(jenis)) {
+FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
+    : JendelaKerja(parent), bentuk_(bentuk_kolektif(jenis)) {
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
@@ -122,16 +123,9 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     tanggal_run->addStretch();
     utama->addLayout(tanggal_run);
 
-    model_ = new ledger::report::ModelKerja<DaftarKolektif>(DaftarKolektif(bentuk_), this);
-    model_->berubah = [this] { hitung_total(); };
-    ListView1 = ui::bernama(new QTableView(this), QStringLiteral("ListView1"));
-    ListView1->setModel(model_);
-    ListView1->setTabKeyNavigation(false);  // Tab leaves the list; the arrows walk it, Space ticks
-    ListView1->setSortingEnabled(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->horizontalHeader()->setSortIndicatorShown(true);
-    ui::lebar_sesuai_isi(ListView1);
+    pasang_daftar(DaftarKolektif(bentuk_));
+    // Its heading shows the sort of the check box column the view starts with.
+    ListView1->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     utama->addWidget(ListView1, 1);
 
     lbldipilih = new QLabel(this);
@@ -182,20 +176,14 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
     Command4 = posting_4 ? tombol_posting : tombol_backup;
     Command1 = posting_4 ? tombol_backup : tombol_posting;
     utama->addLayout(ui::baris_tombol({Command2, tombol_backup, btnexcel, tombol_posting, Command5}));
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
-    utama->addWidget(P1);
+    utama->addWidget(pasang_bar());
     for (QPushButton* b : {tombol_backup, btnexcel, tombol_posting}) b->setEnabled(false);
 
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
-    connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-        model_->pilih_semua(on);
-        hitung_total();
-    });
-    connect(kotak_cari, &QLineEdit::returnPressed, this, [this] { cari(); });
+    pasang_pilih_semua(Check1);
     // Enter moves on from the date to "Tampilkan" and presses it; the search
     // box keeps Enter for its search.
-    kotak_cari->setProperty("enterAction", true);
+    pasang_cari(kotak_cari, {Qt::CaseInsensitive});
     // The top row in the order it reads: the date, then "Tampilkan".
     setTabOrder(DTPicker1, ttgl);
     setTabOrder(ttgl, Text4);
@@ -222,12 +210,10 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent) : QWidget(parent), b
         Combo5->addItems(p.sub_sektor);
         Combo3->addItems(p.pengg_jawab);
     });
-    hitung_total();
+    tampil_total();
 }
 
 FormKolektif::~FormKolektif() = default;
-
-const DaftarKolektif& FormKolektif::daftar() const { return model_->d; }
 
 KriteriaKolektif FormKolektif::kriteria() const {
     KriteriaKolektif k;
@@ -248,16 +234,15 @@ void FormKolektif::tampilkan() {
         model_->isi(DaftarKolektif::baca(core::db(), bentuk_));
         ui::lebar_sesuai_isi(ListView1);
         Check1->setChecked(true);
-        hitung_total();
+        tampil_total();
         kunci(false);
         const QString pesan = pesan_daftar(bentuk_, h);
         if (!pesan.isEmpty()) ui::prompter().message(pesan, {}, ui::Icon::Information);
-        cari_teks_.clear();
-        cari_posisi_ = -1;
+        lupa_cari();
     });
 }
 
-void FormKolektif::hitung_total() {
+void FormKolektif::tampil_total() {
     const DaftarKolektif& d = model_->d;
     lbldipilih->setText(QStringLiteral("Di pilih : %1 rekening").arg(d.dipilih()));
     Text6->setText(core::format_angka(d.total_saldo()));
@@ -266,9 +251,8 @@ void FormKolektif::hitung_total() {
 }
 
 void FormKolektif::kunci(bool terkunci) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ListView1, Frame3, Check1}) w->setEnabled(!terkunci);
+    bekukan(terkunci, Frame3, {tombol_backup, btnexcel, tombol_posting});
     if (bentuk_.tampil_dikunci) btntampil->setEnabled(!terkunci);
-    for (QPushButton* b : {tombol_backup, btnexcel, tombol_posting}) b->setEnabled(terkunci);
 }
 
 void FormKolektif::rekap() {
@@ -287,45 +271,14 @@ void FormKolektif::rekap() {
 
 void FormKolektif::excel() { ledger::report::buka_excel(lembar_kolektif(bentuk_, model_->d)); }
 
-void FormKolektif::cari() {
-    const DaftarKolektif& d = model_->d;
-    if (d.size() == 0) return;
-    const QString teks = kotak_cari->text();
-    const int mulai = (teks == cari_teks_ && cari_posisi_ >= 0) ? cari_posisi_ + 1 : 0;
-    const int i = d.cari(teks, mulai);
-    if (i < 0) {
-        cari_posisi_ = -1;
-        ui::prompter().message(QStringLiteral("Tidak ditemukan"));
-        return;
-    }
-    cari_teks_ = teks;
-    cari_posisi_ = i;
-    ListView1->selectRow(i);
-    ListView1->scrollTo(model_->index(i, 0));
-    ListView1->setFocus();
-}
-
-void FormKolektif::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-}
-
 void FormKolektif::posting() {
-    if (sibuk_) return;
+    if (sibuk()) return;
     MasukanPosting m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text(), Text1->text()};
-    sibuk_ = true;
     HasilPosting h;
-    bool ok = false;
-    {
-        ui::JalanBatch jalan(this, P1);
-        ok = ui::jalankan(this, QString::fromLatin1(kGagalPosting),
-                          [&] { h = posting_kolektif(core::db(), bentuk_, m, jalan.kemajuan()); });
-        if (ok && h.dijalankan) jalan.penuh();
-    }
-    sibuk_ = false;
+    const bool ok = langkah(QString::fromLatin1(kGagalPosting), [&](ui::JalanBatch& jalan) {
+        h = posting_kolektif(core::db(), bentuk_, m, jalan.kemajuan());
+        if (h.dijalankan) jalan.penuh();
+    });
     // An empty contra account is refused with the focus on its picker.
     if (!ok) return;
     if (h.dijalankan) ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));

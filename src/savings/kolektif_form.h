@@ -4,23 +4,17 @@
 // "Backup", "Excel" and the run, "Posting".
 #pragma once
 
+#include "ledger/report/jendela_kerja_form.h"
 #include "savings/kolektif.h"
 #include "ui/kelas_widget.h"
-
-#include <QWidget>
 
 namespace ui {
 class PanelKriteria;
 }
 
-namespace ledger::report {
-template <class D>
-class ModelKerja;
-}
-
 namespace savings {
 
-class FormKolektif : public QWidget {
+class FormKolektif : public ledger::report::JendelaKerja<DaftarKolektif> {
 public:
     explicit FormKolektif(Kolektif jenis, QWidget* parent = nullptr);
     ~FormKolektif() override;
@@ -36,32 +30,19 @@ public:
     QPushButton *tombol_posting, *tombol_backup;  // Command1 and Command4, the other way round on the mandatory form
     QLabel* lbldipilih;
     QLabel *lblhariini, *lblterakhir;  // today and the last run of this kind, "dd-MMM-yyyy"
-    QProgressBar* P1;
-    QTableView* ListView1;
     QWidget* Frame3;
-
-    const DaftarKolektif& daftar() const;
-
-protected:
-    // A run in progress holds the database; the window stays until it ends.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     KriteriaKolektif kriteria() const;
     void tampilkan();
     void rekap();
     void excel();
-    void cari();
-    void hitung_total();
+    void tampil_total() override;
     void kunci(bool terkunci);
     void posting();
 
     const BentukKolektif& bentuk_;
     ui::PanelKriteria* kriteria_;
-    ledger::report::ModelKerja<DaftarKolektif>* model_;
-    QString cari_teks_;
-    int cari_posisi_ = -1;
-    bool sibuk_ = false;
 };
 
 }  // namespace savings

@@ -91,6 +91,57 @@ TEST_F(DaftarKerjaTest, SortsAmountsByValueTextsWithoutCaseAndFindsByTheSearched
     EXPECT_EQ(d.cari("900", 0), -1) << "amounts are not searched";
 }
 
+// The search box pressed again and again, under each of its options: what
+// each press selects and whether it says "Tidak ditemukan".
+TEST(CariKerja, SearchNextUnderEachOption) {
+    DaftarKerja<BarisUji> d(kKolom);
+    for (const char* k : {"A1", "B2", "A3", "B4"}) {
+        BarisUji b;
+        b.kode = QString::fromLatin1(k);
+        b.nama = QStringLiteral("Nama");
+        d.tambah(b);
+    }
+    const AturanCari polos{}, tanpa_huruf{Qt::CaseInsensitive}, tetap{Qt::CaseSensitive, true},
+        ke_akhir{Qt::CaseSensitive, false, true};
+    struct Tekan {
+        const char* teks;
+        int baris;
+        bool tidak = false;
+    };
+    const struct {
+        const char* kasus;
+        AturanCari aturan;
+        std::vector<Tekan> tekan;
+    } kasus[] = {
+        {"the same text goes on, runs off the end, then starts over",
+         polos, {{"B", 1}, {"B", 3}, {"B", -1, true}, {"B", 1}}},
+        {"a new text starts from the top", polos, {{"B", 1}, {"A", 0}, {"A", 2}}},
+        {"letters as typed", polos, {{"b", -1, true}, {"nama", -1, true}}},
+        {"letters in any case", tanpa_huruf, {{"b", 1}, {"b", 3}, {"NAMA", 0}}},
+        {"the last row found again", tetap, {{"B", 1}, {"B", 3}, {"B", 3}, {"A", 0}}},
+        {"a new text found nowhere: the last row, silently", ke_akhir,
+         {{"Z", 3}, {"Z", 3}, {"B", 1}, {"B", 3}, {"B", -1, true}}},
+    };
+    for (const auto& k : kasus) {
+        CariKerja c(k.aturan);
+        int n = 0;
+        for (const Tekan& t : k.tekan) {
+            const HasilCari h = c.cari(d, QString::fromLatin1(t.teks));
+            ++n;
+            EXPECT_EQ(h.baris, t.baris) << k.kasus << ", press " << n;
+            EXPECT_EQ(h.tidak_ditemukan, t.tidak) << k.kasus << ", press " << n;
+        }
+    }
+
+    CariKerja c(tetap);
+    EXPECT_EQ(c.cari(d, "B").baris, 1);
+    c.lupa();
+    EXPECT_EQ(c.cari(d, "B").baris, 1) << "forgotten: the same text starts from the top";
+    const HasilCari kosong = c.cari(DaftarKerja<BarisUji>(kKolom), QStringLiteral("B"));
+    EXPECT_EQ(kosong.baris, -1) << "an empty list selects nothing";
+    EXPECT_FALSE(kosong.tidak_ditemukan) << "and says nothing";
+}
+
 TEST_F(DaftarKerjaTest, RecapWritesTicksBackAndFreezesTheTickedRowsOfThisUserOnly) {
     masuk("02");
     daftar({{"009", "Lain", 1, 1}});

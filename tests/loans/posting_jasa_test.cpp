@@ -252,14 +252,14 @@ TEST_F(PostingJasaTest, SearchIsCaseSensitiveAndGoesOnFromTheLastHit) {
     hitung_jasa(conn(), anuitas, semua());
     buat_daftar_jasa(conn(), anuitas, semua());
     const DaftarJasa d = DaftarJasa::baca(conn(), anuitas);
-    CariJasa c;
-    EXPECT_EQ(c.cari(d, "siti"), -1) << "letters compared as typed";
-    EXPECT_EQ(c.cari(d, "SITI"), 1);
-    EXPECT_EQ(c.cari(d, "SITI"), 4) << "the same text goes on";
-    EXPECT_EQ(c.cari(d, "SITI"), 4) << "after a hit on the last row it stays there";
-    EXPECT_EQ(c.cari(d, "A3"), 2) << "a new text starts from the top";
-    EXPECT_EQ(c.cari(d, "A3"), -1) << "the rows run out";
-    EXPECT_EQ(c.cari(d, "A3"), 2) << "and the next search starts from the top";
+    ledger::report::CariKerja c(kCariJasa);
+    EXPECT_EQ(c.cari(d, "siti").baris, -1) << "letters compared as typed";
+    EXPECT_EQ(c.cari(d, "SITI").baris, 1);
+    EXPECT_EQ(c.cari(d, "SITI").baris, 4) << "the same text goes on";
+    EXPECT_EQ(c.cari(d, "SITI").baris, 4) << "after a hit on the last row it stays there";
+    EXPECT_EQ(c.cari(d, "A3").baris, 2) << "a new text starts from the top";
+    EXPECT_EQ(c.cari(d, "A3").baris, -1) << "the rows run out";
+    EXPECT_EQ(c.cari(d, "A3").baris, 2) << "and the next search starts from the top";
 }
 
 TEST_F(PostingJasaTest, WorkbookReadBackHoldsTheTickedRowsAndTheirTotal) {

@@ -118,10 +118,10 @@ TEST(CariAngsuran, PartSequences) {
         {&d, {{"X", 1, false}, {"AM", 0, false}, {"AM", 1, false}}},  // a new text starts at the top; names too
     };
     for (const auto& k : kasus) {
-        CariAngsuran c;
+        ledger::report::CariKerja c(kCariAngsuran);
         int n = 0;
         for (const Langkah& l : k.langkah) {
-            const HasilCariAngsuran h = c.cari(*k.d, QString::fromUtf8(l.teks));
+            const ledger::report::HasilCari h = c.cari(*k.d, QString::fromUtf8(l.teks));
             EXPECT_EQ(h.baris, l.baris) << l.teks << " press " << ++n;
             EXPECT_EQ(h.tidak_ditemukan, l.tidak) << l.teks << " press " << n;
         }

@@ -15,6 +15,21 @@ void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<
     while (q.next()) baris(q);
 }
 
+HasilCari CariKerja::langkah(int jumlah, const QString& teks, const std::function<int(int)>& cari_dari) {
+    if (jumlah == 0) return {};
+    const bool lanjut = posisi_ >= 0 && teks == teks_;
+    if (lanjut && aturan_.tetap_di_akhir && posisi_ == jumlah - 1) return {posisi_};
+    const int i = cari_dari(lanjut ? posisi_ + 1 : 0);
+    if (i < 0) {
+        posisi_ = -1;
+        if (!lanjut && aturan_.baru_ke_akhir) return {jumlah - 1};
+        return {-1, true};
+    }
+    teks_ = teks;
+    posisi_ = i;
+    return {i};
+}
+
 Data rekap_kerja(db::Connection& conn, int jumlah, const std::function<qint64(int)>& tanda,
                  const std::function<Data()>& baca) {
     const QString user = core::sesi().user_id;

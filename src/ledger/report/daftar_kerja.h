@@ -113,6 +113,41 @@ bool ada_beku(db::Connection& conn, const QString& jenis);
 // How many rows it has.
 qint64 jumlah_beku(db::Connection& conn, const QString& jenis);
 
+// The search box under a work list, pressed again and again: the same text
+// goes on after the last hit, a new text starts from the top, and a miss
+// starts the next search from the top. The few ways the windows differ are
+// its options.
+struct AturanCari {
+    Qt::CaseSensitivity huruf = Qt::CaseSensitive;
+    // The same text after a hit on the last row finds that row again, rather
+    // than running off the end.
+    bool tetap_di_akhir = false;
+    // A new text that no row holds selects the last row and says nothing.
+    bool baru_ke_akhir = false;
+};
+struct HasilCari {
+    int baris = -1;  // the row to select; -1: leave the selection
+    bool tidak_ditemukan = false;  // say "Tidak ditemukan"
+};
+class CariKerja {
+public:
+    explicit CariKerja(AturanCari aturan = {}) : aturan_(aturan) {}
+    // D: anything with `size()` and `cari(teks, mulai, cs)`, as DaftarKerja.
+    template <class D>
+    HasilCari cari(const D& d, const QString& teks) {
+        return langkah(d.size(), teks, [&](int mulai) { return d.cari(teks, mulai, aturan_.huruf); });
+    }
+    // After the list is filled again.
+    void lupa() { teks_.clear(), posisi_ = -1; }
+
+private:
+    HasilCari langkah(int jumlah, const QString& teks, const std::function<int(int)>& cari_dari);
+
+    AturanCari aturan_;
+    QString teks_;
+    int posisi_ = -1;
+};
+
 template <class B>
 class DaftarKerja {
 public:

@@ -1,4 +1,4 @@
-#include "core/setup/meja_form.h"
+#include "core/meja/meja_form.h"
 
 #include "core/format.h"
 #include "core/uang.h"
