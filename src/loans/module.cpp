@@ -41,7 +41,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_jaminan(schema);
     // The desk cannot prepare itself without a code of its type, however it is
     // opened (the menu says so before it gets here; an icon or label does not).
-    ui::forms().add(QStringLiteral("bpiutang"), []() -> QWidget* {
+    ui::forms().add(QStringLiteral("bpiutang"), []() -> bpiutang* {
         bool ada = false;
         if (!ui::jalankan(nullptr, ui::kPesanTakTerduga,
                           [&] { ada = core::ada_kode_sandi(core::db(), QString::fromLatin1(core::kTipePinjaman)); }))
