@@ -13,7 +13,10 @@
 #include "loans/dpinjaman_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/jaminan_form.h"
+#include "ledger/kompres.h"
+#include "loans/kartu_pinjaman.h"
 #include "loans/kartu_pinjaman_meja.h"
+#include "members/anggota.h"
 #include "loans/kartu_pinjaman_ulang.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
@@ -81,6 +84,13 @@ void daftar_modul(db::Schema& schema) {
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
         hitung_ulang_kartu_pinjaman_daftar(conn, kode);
     });
+    ledger::set_samakan_kartu(ledger::JenisKartu::Pinjaman,
+                              [](db::Connection& conn, const QString& kode, double, const QString& tanggal) {
+                                  samakan_tanggal_pinjaman(conn, kode, tanggal);
+                              });
+    ledger::set_langkah_rekap(ledger::Rekap::Pinjaman,
+                              [](db::Connection& conn, const QDate& batas, bool) { return rekap_kartu_pinjaman(conn, batas); });
+    members::daftar_salin_anggota(salin_anggota_ke_pinjaman);
 }
 
 }  // namespace loans
