@@ -193,7 +193,7 @@ QFrame* MDIForm1::garis(int n, char abcd) const {
 
 void MDIForm1::bacaCaption() {
     try {
-        if (const std::optional<DataPerusahaan> p = baca_perusahaan(db())) setWindowTitle(p->nama);
+        if (const std::optional<QString> nama = nama_perusahaan(db())) setWindowTitle(*nama);
     } catch (const std::exception&) {
         // A database without the identity row keeps the design caption.
     }
