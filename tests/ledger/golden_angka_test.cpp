@@ -155,6 +155,22 @@ const KasusAngka kLaporanKeuangan[] = {
 INSTANTIATE_TEST_SUITE_P(LaporanKeuangan, AngkaGolden, ::testing::ValuesIn(kLaporanKeuangan),
                          [](const ::testing::TestParamInfo<KasusAngka>& i) { return std::string(i.param.laporan); });
 
+// The arrears lists over the golden loans. The flat loan 08.0003 owes a
+// month's interest of 4,000,000 x 1.5 % = 60,000 and is behind by 180,000;
+// the sample flat loan owes nothing and is left out. By class, the principal
+// still owed is the balance less its interest: 1,200,000 - 180,000 =
+// 1,020,000 unclassed; 2,250,000.50 - 50,000.25 + 1,500,000 - 0 =
+// 3,700,000.25 doubtful; the sample loans, all current, owe none.
+const KasusAngka kTunggakan[] = {
+    {"TunggakanFlat", {{"JBunga", "60.000"}, {"sumtotalbunga", "180.000"}}},
+    {"kolektibilitas1",
+     {baris("sumKelas", "1.020.000,00", "txtKelas", ""), baris("sumKelas", "0,00", "txtKelas", "01.Lancar"),
+      baris("sumKelas", "3.700.000,25", "txtKelas", "02.Kurang Lancar"), {"sumTotal", "4.720.000,25"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tunggakan, AngkaGolden, ::testing::ValuesIn(kTunggakan),
+                         [](const ::testing::TestParamInfo<KasusAngka>& i) { return std::string(i.param.laporan); });
+
 // The update mode names each file it rewrites with the lines it dropped and added.
 TEST(GoldenUpdate, CountsTheLinesChanged) {
     const struct {
