@@ -132,6 +132,30 @@ TEST_F(PapanDaftar, TabLeavesEveryListCtrlTabWalksItAndEveryButtonAnswersItsOwnL
     EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
 }
 
+// Every box that picks has the one picker button: no bare "q" or "...", and
+// each arrow as wide as the kit makes it.
+TEST_F(PapanDaftar, EveryPickerButtonIsTheKitsOne) {
+    QStringList salah;
+    int panah = 0;
+    for (const QString& n : forms_dan_pemilih()) {
+        QWidget* f = ui::forms().open(n);
+        if (!f) continue;
+        for (QPushButton* b : f->findChildren<QPushButton*>()) {
+            const QString teks = ui::teks_tombol(b).trimmed();
+            if (teks == QLatin1String("q") || teks == QLatin1String("..."))
+                salah << n + QStringLiteral(": ") + b->objectName() + QStringLiteral(" \"") + teks + QLatin1Char('"');
+            if (teks != QString(QChar(0x25BC))) continue;
+            ++panah;
+            if (b->maximumWidth() != b->sizeHint().height())
+                salah << n + QStringLiteral(": ") + b->objectName() + QStringLiteral(" is an arrow of another size");
+        }
+        prompter_.clear();
+        tutup_semua();
+    }
+    EXPECT_GT(panah, 10) << "the picker buttons were found";
+    EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
+}
+
 // Escape from the first control of every window closes it, through its
 // "Keluar" where it has one.
 TEST_F(PapanDaftar, EscapeLeavesEveryWindow) {
