@@ -294,11 +294,16 @@ void fokus_sesudah_pilih(QWidget* picker) {
     if (const qsizetype ik = tempat(kini); ik > ia) return;
     // The box that opened the picker (Enter in it empty) is left to be typed.
     if (kini == asal && !qobject_cast<QAbstractButton*>(asal)) return;
-    for (size_t i = size_t(ia) + 1; i < urut.size(); ++i)
-        if (tempat_tab(urut[i])) {
-            urut[i]->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    QWidget* ke = nullptr;
+    for (size_t i = size_t(ia) + 1; i < urut.size() && !ke; ++i)
+        if (tempat_tab(urut[i])) ke = urut[i];
+    if (!ke) return;
+    ke->setFocus(Qt::TabFocusReason);
+    // The document area may bring its window forward once the picker's frame
+    // has gone, with the focus where it last was: on the button that opened it.
+    QTimer::singleShot(0, ke, [asal = QPointer<QWidget>(asal), ke] {
+        if (asal && asal->window()->focusWidget() == asal) ke->setFocus(Qt::TabFocusReason);
+    });
 }
 
 }  // namespace ui
