@@ -315,7 +315,11 @@ void HariKerja::isi_baru(const QStringList& jalan, const char* nama_daftar, cons
     QWidget* daftar = ui::forms().existing(QString::fromLatin1(nama_daftar));
     ASSERT_NE(daftar, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(daftar->window()));
-    ASSERT_NO_FATAL_FAILURE(alt(daftar->findChild<QPushButton*>("Command1")));  // "Isi baru"
+    QPushButton* baru = nullptr;
+    for (QPushButton* b : daftar->findChildren<QPushButton*>())
+        if (b->isVisible() && test::teks_polos(b->text()) == QLatin1String("Isi baru")) baru = b;
+    ASSERT_NE(baru, nullptr) << nama_daftar << " shows no \"Isi baru\"";
+    ASSERT_NO_FATAL_FAILURE(alt(baru));
     F* f = terbuka<F>(nama_form);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(fokus(), f->*pertama) << "the form opens on its first field; now at " << nama_fokus();
