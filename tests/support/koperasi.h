@@ -1,9 +1,10 @@
 // A whole cooperative for the month-end close, of any size and the same every
 // time for one seed: members, savings of every kind, time deposits, loans of
 // every interest method, and a year of history written through the program's
-// own card writers and journal posting; then the close itself, every monthly
-// run in the order a cooperative runs them, and the ledger checks that must
-// hold before and after it. Shared by the close's test and its benchmark.
+// own card writers and journal posting (a journal per desk transaction); then
+// the close itself, every monthly run in the order a cooperative runs them,
+// and the ledger checks that must hold before and after it. Shared by the
+// close's test and its benchmark.
 #pragma once
 
 #include <QDate>
@@ -22,6 +23,12 @@ struct UkuranKoperasi {
     int anggota = 1000;
     unsigned benih = 1;
     QDate akhir = QDate(2024, 3, 31);  // the month the close closes; the history is the year before it
+    // Each desk transaction of the history (a deposit, a disbursement, an
+    // instalment) posts its own journal of cash against its account, as the
+    // desks do: millions of journal lines for a large cooperative. Off, each
+    // month's deposits, the disbursements and the instalments post one
+    // summary journal each (a few dozen lines, a quick build).
+    bool jurnal_per_transaksi = true;
 };
 
 // Writes the cooperative into an open database that holds the schema and its
