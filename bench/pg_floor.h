@@ -1,7 +1,7 @@
 // The floor's engine interface (floor.h) on a PostgreSQL server through
-// libpq: every write is pipelined (sent without waiting, the results gathered
-// a block at a time) so a run pays no round trip per row, and every read is
-// one round trip with all its rows. `?` placeholders become $1, $2, ...
+// libpq: every write is pipelined (sent without waiting, the results taken as
+// they come back) so a run pays no round trip per row and the server never
+// idles between blocks, and every read is one round trip with all its rows. `?` placeholders become $1, $2, ...
 #pragma once
 
 #include "floor.h"
@@ -56,9 +56,15 @@ public:
     bool server() const override { return true; }
 
     PGconn* conn() { return c_; }
-    // One more result waits; a block is gathered before the buffers grow.
+    // One more statement sent. The pipe never stops for it: the results that
+    // have come back are taken every few hundred statements without waiting
+    // (so neither side's buffers fill), and only a very long run of writes
+    // with no read among them is synced and drained, as the program's
+    // connection does.
     void kirim() {
-        if (++menunggu_ >= 1000) tunggu();
+        ++menunggu_;
+        if (++dikirim_ % kKumpulan == 0) ambil_yang_siap();
+        if (menunggu_ >= kBatas) tunggu();
     }
     // Every result sent so far gathered; the first failure thrown.
     void tunggu() {
@@ -113,7 +119,27 @@ public:
     [[noreturn]] void gagal() { throw std::runtime_error(PQerrorMessage(c_)); }
 
 private:
+    // The results already back, each statement's one result and the null
+    // that ends it; a failure is thrown at once (the run is over anyway).
+    void ambil_yang_siap() {
+        if (PQflush(c_) != 0 || PQconsumeInput(c_) != 1) gagal();
+        while (menunggu_ > 0 && !PQisBusy(c_)) {
+            PGresult* r = PQgetResult(c_);
+            if (!r) break;
+            std::string salah;
+            for (; r; r = PQgetResult(c_)) {
+                if (PQresultStatus(r) == PGRES_FATAL_ERROR && salah.empty()) salah = PQresultErrorMessage(r);
+                PQclear(r);
+            }
+            --menunggu_;
+            if (!salah.empty()) throw std::runtime_error(salah);
+        }
+    }
+
+    static constexpr int kKumpulan = 256;
+    static constexpr int kBatas = 16384;
     PGconn* c_ = nullptr;
+    long long dikirim_ = 0;
     int menunggu_ = 0;
     int nomor_ = 0;
     friend class PerintahPg;
