@@ -145,7 +145,7 @@ private:
     friend class PerintahPg;
 };
 
-class PerintahPg : public Perintah {
+class PerintahPg final : public Perintah {
 public:
     PerintahPg(MesinPg& m, const std::string& sql) : m_(m), nama_("f" + std::to_string(++m.nomor_)) {
         // `?` in the order written become $1, $2, ...
@@ -167,7 +167,8 @@ public:
         m.kirim();
     }
     ~PerintahPg() override { PQclear(r_); }
-    Perintah& teks(int i, const std::string& v) override { return simpan(i, v); }
+    Perintah& teks(int i, std::string_view v) override { return simpan(i, std::string(v)); }
+    Perintah& salin(int i, std::string v) override { return simpan(i, std::move(v)); }
     Perintah& real(int i, double v) override {
         char b[32];
         const auto r = std::to_chars(b, b + sizeof b, v);
@@ -190,8 +191,8 @@ public:
     void jalan() override { m_.tulis(nama_, int(nilai_.size()), param()); }
     double angka(int c) const override { return kosong(c) ? 0 : std::strtod(PQgetvalue(r_, baris_, c), nullptr); }
     long long bulat(int c) const override { return kosong(c) ? 0 : std::strtoll(PQgetvalue(r_, baris_, c), nullptr, 10); }
-    std::string str(int c) const override {
-        return std::string(PQgetvalue(r_, baris_, c), size_t(PQgetlength(r_, baris_, c)));
+    std::string_view sv(int c) const override {
+        return std::string_view(PQgetvalue(r_, baris_, c), size_t(PQgetlength(r_, baris_, c)));
     }
     bool kosong(int c) const override { return PQgetisnull(r_, baris_, c); }
     void tutup() override {

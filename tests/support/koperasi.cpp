@@ -10,9 +10,12 @@
 #include "loans/saring_batch.h"
 #include "posting/bunga_berjangka.h"
 #include "posting/bunga_simpanan.h"
+#include "posting/daftar_angsuran.h"
+#include "posting/posting_angsuran.h"
 #include "posting/posting_saldo_minimum.h"
 #include "posting/potongan_simpanan.h"
 #include "reports/neraca.h"
+#include "ledger/report/registry.h"
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
 #include "savings/simpanan.h"
@@ -324,88 +327,148 @@ double jumlah_jurnal(db::Connection& conn, const QString& nomor) {
 std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
                                       const std::function<void(const LangkahTutup&)>& langkah) {
     std::vector<LangkahTutup> out;
-    const auto jalan = [&](const QString& nama, const std::function<QString()>& kerja) {
+    double rekap_dalam = 0;  // the list's seconds of a step that times its own
+    // A run in two parts, each timed: its list and recap as the window builds
+    // them, then the posting, which gives the journal's number.
+    const auto jalan = [&](const QString& nama, const std::function<void()>& rekap,
+                           const std::function<QString()>& kerja, bool posting = true) {
         QElapsedTimer t;
         t.start();
         LangkahTutup l;
         l.nama = nama;
+        l.posting = posting;
+        rekap_dalam = 0;
+        if (rekap) {
+            rekap();
+            l.detik_rekap = double(t.nsecsElapsed()) / 1e9;
+        }
         l.nomor_jurnal = kerja();
+        if (!rekap) l.detik_rekap = rekap_dalam;
         l.detik = double(t.nsecsElapsed()) / 1e9;
         l.jumlah = jumlah_jurnal(conn, l.nomor_jurnal);
         out.push_back(l);
         if (langkah) langkah(l);
     };
     const QString pendapatan = QStringLiteral("04.100"), nama_pendapatan = QStringLiteral("Pendapatan Jasa Pinjaman");
+    const QString kas = QStringLiteral("01.100"), nama_kas = QStringLiteral("Kas");
 
     for (const loans::MetodeJasa m : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif}) {
         const loans::BentukJasa& b = loans::bentuk_jasa(m);
-        jalan(QStringLiteral("Jasa pinjaman ") + b.kode_metode, [&] {
-            loans::KriteriaBatch k;
-            k.tanggal = tanggal;
-            loans::hitung_jasa(conn, b, k);
-            loans::buat_daftar_jasa(conn, b, k);
-            loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
-            return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+        loans::KriteriaBatch k;
+        k.tanggal = tanggal;
+        jalan(
+            QStringLiteral("Jasa pinjaman ") + b.kode_metode,
+            [&] {
+                loans::hitung_jasa(conn, b, k);
+                loans::buat_daftar_jasa(conn, b, k);
+                loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
+            },
+            [&] {
+                return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+                    .nomor_jurnal;
+            });
+    }
+    {
+        loans::RekapJasaRC r;
+        jalan(
+            QStringLiteral("Jasa rekening koran"), [&] { r = loans::rekap_jasa_rc(conn); },
+            [&] {
+                return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+                    .nomor_jurnal;
+            });
+    }
+    // The members pay the month's instalments, the interest just billed with them.
+    for (const char* m : {"f", "an", "mn"}) {
+        const QString kode = QString::fromLatin1(m);
+        jalan(QStringLiteral("Angsuran ") + kode, {}, [&] { return angsuran_bulan(conn, tanggal, kode, &rekap_dalam); });
+    }
+    const auto kolektif = [&](const QString& nama, savings::Kolektif jenis, const QString& catatan) {
+        const savings::BentukKolektif& b = savings::bentuk_kolektif(jenis);
+        jalan(
+            nama,
+            [&] {
+                savings::KriteriaKolektif k;
+                k.tanggal = tanggal;
+                savings::buat_daftar_kolektif(conn, b, k);
+                savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
+                d.pilih_semua(true);
+                savings::simpan_rekap_kolektif(conn, b, d);
+            },
+            [&] {
+                return savings::posting_kolektif(conn, b, {tanggal, kas, nama_kas, QStringLiteral("Semua"), catatan})
+                    .nomor_jurnal;
+            });
+    };
+    kolektif(QStringLiteral("Setoran kolektif"), savings::Kolektif::Setoran, QString());
+    kolektif(QStringLiteral("Simpanan wajib"), savings::Kolektif::Wajib, QStringLiteral("Simp Wajib"));
+    {
+        posting::RekapBunga r;
+        jalan(
+            QStringLiteral("Jasa simpanan"), [&] { r = posting::hitung_bunga_simpanan(conn, std::nullopt); },
+            [&] {
+                const posting::SetelanBunga& s = r.setelan;
+                return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
+                                                              QStringLiteral("Biaya Jasa Simpanan"), s.pajak, s.namapajak,
+                                                              s.noperpajak, s.naperpajak})
+                    .nomor_jurnal;
+            });
+    }
+    jalan(
+        QStringLiteral("Jasa simpanan berjangka"), [&] { posting::hitung_bunga_berjangka(conn); },
+        [&] {
+            return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
+                                                            QStringLiteral("Biaya Jasa Simpanan Berjangka")})
                 .nomor_jurnal;
         });
-    }
-    jalan(QStringLiteral("Jasa rekening koran"), [&] {
-        const loans::RekapJasaRC r = loans::rekap_jasa_rc(conn);
-        return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
-            .nomor_jurnal;
-    });
-    jalan(QStringLiteral("Simpanan wajib"), [&] {
-        const savings::BentukKolektif& b = savings::bentuk_kolektif(savings::Kolektif::Wajib);
-        savings::KriteriaKolektif k;
-        k.tanggal = tanggal;
-        savings::buat_daftar_kolektif(conn, b, k);
-        savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
-        d.pilih_semua(true);
-        savings::simpan_rekap_kolektif(conn, b, d);
-        const auto h = savings::posting_kolektif(conn, b,
-                                         {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"),
-                                          QStringLiteral("Semua"), QStringLiteral("Simp Wajib")});
-        return h.nomor_jurnal;
-    });
-    jalan(QStringLiteral("Jasa simpanan"), [&] {
-        const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, std::nullopt);
-        const posting::SetelanBunga& s = r.setelan;
-        return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
-                                                      QStringLiteral("Biaya Jasa Simpanan"), s.pajak, s.namapajak,
-                                                      s.noperpajak, s.naperpajak})
-            .nomor_jurnal;
-    });
-    jalan(QStringLiteral("Jasa simpanan berjangka"), [&] {
-        posting::hitung_bunga_berjangka(conn);
-        return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
-                                                        QStringLiteral("Biaya Jasa Simpanan Berjangka")})
-            .nomor_jurnal;
-    });
-    jalan(QStringLiteral("Potongan simpanan"), [&] {
-        posting::rekap_potongan_simpanan(conn, 2500, std::nullopt);
-        posting::MasukanPotongan m;
-        m.jumlah = 2500;
-        m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
-        m.perkiraan = QStringLiteral("04.200");
-        m.deskripsi = QStringLiteral("Pendapatan Administrasi");
-        m.tanggal = tanggal;
-        return posting::posting_potongan_simpanan(conn, m).nomor_jurnal;
-    });
-    jalan(QStringLiteral("Saldo minimum"), [&] {
-        posting::posting_saldo_minimum(conn, tanggal);
-        return QString();
-    });
+    jalan(
+        QStringLiteral("Potongan simpanan"), [&] { posting::rekap_potongan_simpanan(conn, 2500, std::nullopt); },
+        [&] {
+            posting::MasukanPotongan m;
+            m.jumlah = 2500;
+            m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
+            m.perkiraan = QStringLiteral("04.200");
+            m.deskripsi = QStringLiteral("Pendapatan Administrasi");
+            m.tanggal = tanggal;
+            return posting::posting_potongan_simpanan(conn, m).nomor_jurnal;
+        });
+    jalan(
+        QStringLiteral("Saldo minimum"), {},
+        [&] {
+            posting::posting_saldo_minimum(conn, tanggal);
+            return QString();
+        },
+        false);
     const ledger::report::Parameter bulan{{QStringLiteral("bulan"), QString::number(tanggal.month())},
                                           {QStringLiteral("tahun"), QString::number(tanggal.year())}};
-    jalan(QStringLiteral("Neraca percobaan"), [&] {
-        reports::data_DataReport21(conn, bulan);
-        return QString();
-    });
-    jalan(QStringLiteral("Neraca"), [&] {
-        reports::data_DataReport6(conn, bulan);
-        return QString();
-    });
+    const auto laporan = [&](const QString& nama, const std::function<void()>& buat) {
+        jalan(nama, {}, [&] {
+            buat();
+            return QString();
+        }, false);
+    };
+    laporan(QStringLiteral("Neraca percobaan"), [&] { reports::data_DataReport21(conn, bulan); });
+    laporan(QStringLiteral("Hasil usaha"),
+            [&] { ledger::report::laporan_terdaftar(QStringLiteral("DataReport15")).data(conn, bulan); });
+    laporan(QStringLiteral("Neraca"), [&] { reports::data_DataReport6(conn, bulan); });
     return out;
+}
+
+QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode, double* detik_rekap) {
+    const posting::MetodeAngsuran m = kode_metode == QLatin1String("an")   ? posting::MetodeAngsuran::Anuitas
+                                      : kode_metode == QLatin1String("mn") ? posting::MetodeAngsuran::Efektif
+                                                                           : posting::MetodeAngsuran::Flat;
+    const posting::BentukAngsuran& b = posting::bentuk_angsuran(m);
+    loans::KriteriaBatch k;
+    k.tanggal = tanggal;
+    QElapsedTimer t;
+    t.start();
+    const posting::TampilAngsuran daftar = posting::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+    if (detik_rekap) *detik_rekap = double(t.nsecsElapsed()) / 1e9;
+    return posting::posting_angsuran(conn, b,
+                                     {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"), QStringLiteral("04.200"),
+                                      QStringLiteral("Pendapatan Administrasi"), QStringLiteral("genap")},
+                                     [&] { return posting::pilih_angsuran(conn, b, daftar.daftar, k, k); })
+        .nomor_jurnal;
 }
 
 QStringList periksa_buku(db::Connection& conn) {

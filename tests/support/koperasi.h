@@ -36,21 +36,35 @@ struct UkuranKoperasi {
 void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u);
 
 // One run of the close: its name, the journal it wrote and that journal's
-// debit total (empty when the run found nothing), and its time.
+// debit total (empty when the run found nothing), and its time; of that time,
+// what its list and recap took before the posting (0 for a step that has none).
+// `posting` is false for the steps that post no journal (the minimum-balance
+// reset and the statements).
 struct LangkahTutup {
     QString nama;
     QString nomor_jurnal;
     double jumlah = 0;
     double detik = 0;
+    double detik_rekap = 0;
+    bool posting = true;
 };
 
-// The month's close on `tanggal`, the last day of the month: the loan interest
-// of each method and of the revolving loans, the savings interest, the
-// mandatory savings, the time-deposit interest, the deductions on voluntary
-// savings, the minimum-balance reset, then the trial balance and the balance
-// sheet of the month. `langkah` hears each run as it ends.
+// The month's close on `tanggal`, the last day of the month, in the order a
+// bookkeeper runs it: the loan interest of each method and of the revolving
+// loans, the instalments of each method paid, the collective deposits, the
+// mandatory savings, the savings interest, the time-deposit interest, the
+// deductions on voluntary savings, the minimum-balance reset, then the trial
+// balance, the profit and loss and the balance sheet of the month. `langkah`
+// hears each run as it ends.
 std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
                                       const std::function<void(const LangkahTutup&)>& langkah = {});
+
+// One method's instalments of the close ('f', 'an' or 'mn'): the payment list
+// as the window builds it, every loan ticked, then the run over it, the
+// members paying the rounded instalments into cash. The run's journal number;
+// `detik_rekap`, when given, gets the list's seconds.
+QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode,
+                       double* detik_rekap = nullptr);
 
 // What the books must always satisfy: every journal balanced, every detail
 // account's running totals equal to its lines, every savings and loan balance
