@@ -93,9 +93,9 @@ void siapkan(const QDir& dir) {
     if (qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) return;
     auto admin = admin_pg();
     std::printf("PostgreSQL: fsync=%s synchronous_commit=%s full_page_writes=%s\n",
-                qPrintable(admin->scalar(QStringLiteral("SHOW fsync")).toString()),
-                qPrintable(admin->scalar(QStringLiteral("SHOW synchronous_commit")).toString()),
-                qPrintable(admin->scalar(QStringLiteral("SHOW full_page_writes")).toString()));
+                qPrintable(admin->scalar(QStringLiteral("SELECT current_setting('fsync')")).toString()),
+                qPrintable(admin->scalar(QStringLiteral("SELECT current_setting('synchronous_commit')")).toString()),
+                qPrintable(admin->scalar(QStringLiteral("SELECT current_setting('full_page_writes')")).toString()));
     admin->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
     admin->exec("CREATE DATABASE " + kSumberPg);
     auto conn = db::open(url_pg(kSumberPg), core::password_database(), db::OpenMode::Existing);
