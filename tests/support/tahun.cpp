@@ -488,9 +488,16 @@ QStringList periksa_kartu(db::Connection& conn) {
     buku(QStringLiteral("savings cards differ from their ledger account (cards, ledger)"),
          QStringLiteral("COALESCE(pemasok.tabungan, 0)"), QStringLiteral("pemasok"), QStringLiteral("produk"),
          QStringLiteral("kredit - debet"));
-    buku(QStringLiteral("loan cards differ from their ledger account (cards, ledger)"),
-         QStringLiteral("COALESCE(pelanggan.pinjaman, 0)"), QStringLiteral("pelanggan"), QStringLiteral("perkiraan"),
-         QStringLiteral("debet - kredit"));
+    // A loan's balance holds the interest billed and not yet paid
+    // (`totalbunga`), which the interest receivable ('bg') carries; the
+    // product's account carries the principal.
+    buku(QStringLiteral("loan cards' principal differs from their ledger account (cards, ledger)"),
+         QStringLiteral("COALESCE(pelanggan.pinjaman, 0) - COALESCE(pelanggan.totalbunga, 0)"), QStringLiteral("pelanggan"),
+         QStringLiteral("perkiraan"), QStringLiteral("debet - kredit"));
+    daftar_salah(conn, salah, QStringLiteral("interest billed on the loan cards differs from the interest receivable (cards, ledger)"),
+                 QStringLiteral("SELECT perkiraan, k, j FROM (SELECT p.perkiraan, (SELECT COALESCE(SUM(totalbunga), 0) FROM "
+                                "pelanggan) AS k, (SELECT COALESCE(SUM(debet - kredit), 0) FROM djurnal WHERE djurnal.perkiraan "
+                                "= p.perkiraan) AS j FROM penghubung p WHERE p.kode = 'bg') x WHERE ABS(k - j) > 0.005"));
     return salah;
 }
 
