@@ -193,6 +193,10 @@ protected:
             QTest::mouseClick(b, Qt::LeftButton);
         } else {
             QTest::keyClick(fokus(), kunci_huruf(h), Qt::AltModifier);
+            // A letter presses its button as a click is seen: down, then
+            // released a moment later, when its work starts.
+            QPointer<QAbstractButton> tombol(b);
+            QTest::qWaitFor([&] { return !tombol || !tombol->isDown(); });
         }
         QApplication::processEvents();
     }
