@@ -602,7 +602,11 @@ QString jejak_buku(db::Connection& conn) {
         db::Query r = conn.query(q);
         QStringList sel;
         if (r.next())
-            for (int c = 0; c < r.columnCount(); ++c) sel << r.value(c).toString();
+            for (int c = 0; c < r.columnCount(); ++c) {
+                // A server sums floating columns in any order: compared to the cent.
+                const QVariant v = r.value(c);
+                sel << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+            }
         out << sel.join(QLatin1Char(' '));
     }
     return out.join(QStringLiteral(" | "));
