@@ -31,6 +31,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -106,8 +107,12 @@ private:
 class Perintah {
 public:
     virtual ~Perintah() = default;
-    // Binds by position, from 1.
-    virtual Perintah& teks(int i, const std::string& v) = 0;
+    // Binds by position, from 1. A text is bound where it lies, not copied:
+    // it must stay until the statement has run (a cell of another
+    // statement's current row, a string the caller keeps); `salin` binds a
+    // copy the statement keeps.
+    virtual Perintah& teks(int i, std::string_view v) = 0;
+    virtual Perintah& salin(int i, std::string v) = 0;
     virtual Perintah& real(int i, double v) = 0;
     virtual Perintah& int64(int i, long long v) = 0;
     virtual Perintah& null(int i) = 0;
@@ -118,7 +123,9 @@ public:
     virtual void jalan() = 0;
     virtual double angka(int c) const = 0;
     virtual long long bulat(int c) const = 0;
-    virtual std::string str(int c) const = 0;
+    // A text cell where the engine holds it, until the next row.
+    virtual std::string_view sv(int c) const = 0;
+    std::string str(int c) const { return std::string(sv(c)); }
     virtual bool kosong(int c) const = 0;
     // A read left before its last row.
     virtual void tutup() = 0;
@@ -148,15 +155,20 @@ public:
 
 // ---- the embedded file
 
-class PerintahSqlite : public Perintah {
+class PerintahSqlite final : public Perintah {
 public:
     PerintahSqlite(sqlite3* h, const std::string& sql) : h_(h) {
         if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s_, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string(sqlite3_errmsg(h)) + " in: " + sql);
+        salinan_.resize(size_t(sqlite3_bind_parameter_count(s_)) + 1);
     }
     ~PerintahSqlite() override { sqlite3_finalize(s_); }
-    Perintah& teks(int i, const std::string& v) override {
-        return cek(sqlite3_bind_text(s_, i, v.data(), int(v.size()), SQLITE_TRANSIENT));
+    Perintah& teks(int i, std::string_view v) override {
+        return cek(sqlite3_bind_text(s_, i, v.data(), int(v.size()), SQLITE_STATIC));
+    }
+    Perintah& salin(int i, std::string v) override {
+        salinan_[size_t(i)] = std::move(v);
+        return teks(i, salinan_[size_t(i)]);
     }
     Perintah& real(int i, double v) override { return cek(sqlite3_bind_double(s_, i, v)); }
     Perintah& int64(int i, long long v) override { return cek(sqlite3_bind_int64(s_, i, v)); }
@@ -174,9 +186,9 @@ public:
     }
     double angka(int c) const override { return sqlite3_column_double(s_, c); }
     long long bulat(int c) const override { return sqlite3_column_int64(s_, c); }
-    std::string str(int c) const override {
+    std::string_view sv(int c) const override {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
-        return p ? std::string(p, size_t(sqlite3_column_bytes(s_, c))) : std::string();
+        return p ? std::string_view(p, size_t(sqlite3_column_bytes(s_, c))) : std::string_view();
     }
     bool kosong(int c) const override { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
     void tutup() override { sqlite3_reset(s_); }
@@ -189,6 +201,7 @@ private:
     [[noreturn]] void gagal() { throw std::runtime_error(sqlite3_errmsg(h_)); }
     sqlite3* h_;
     sqlite3_stmt* s_ = nullptr;
+    std::vector<std::string> salinan_;
 };
 
 // Over a handle the caller keeps open, or over a file it opens and closes.

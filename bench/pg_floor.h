@@ -1,7 +1,7 @@
 // The floor's engine interface (floor.h) on a PostgreSQL server through
-// libpq: every write is pipelined (sent without waiting, the results gathered
-// a block at a time) so a run pays no round trip per row, and every read is
-// one round trip with all its rows. `?` placeholders become $1, $2, ...
+// libpq: every write is pipelined (sent without waiting, the results taken as
+// they come back) so a run pays no round trip per row and the server never
+// idles between blocks, and every read is one round trip with all its rows. `?` placeholders become $1, $2, ...
 #pragma once
 
 #include "floor.h"
@@ -56,9 +56,15 @@ public:
     bool server() const override { return true; }
 
     PGconn* conn() { return c_; }
-    // One more result waits; a block is gathered before the buffers grow.
+    // One more statement sent. The pipe never stops for it: the results that
+    // have come back are taken every few hundred statements without waiting
+    // (so neither side's buffers fill), and only a very long run of writes
+    // with no read among them is synced and drained, as the program's
+    // connection does.
     void kirim() {
-        if (++menunggu_ >= 1000) tunggu();
+        ++menunggu_;
+        if (++dikirim_ % kKumpulan == 0) ambil_yang_siap();
+        if (menunggu_ >= kBatas) tunggu();
     }
     // Every result sent so far gathered; the first failure thrown.
     void tunggu() {
@@ -113,13 +119,33 @@ public:
     [[noreturn]] void gagal() { throw std::runtime_error(PQerrorMessage(c_)); }
 
 private:
+    // The results already back, each statement's one result and the null
+    // that ends it; a failure is thrown at once (the run is over anyway).
+    void ambil_yang_siap() {
+        if (PQflush(c_) != 0 || PQconsumeInput(c_) != 1) gagal();
+        while (menunggu_ > 0 && !PQisBusy(c_)) {
+            PGresult* r = PQgetResult(c_);
+            if (!r) break;
+            std::string salah;
+            for (; r; r = PQgetResult(c_)) {
+                if (PQresultStatus(r) == PGRES_FATAL_ERROR && salah.empty()) salah = PQresultErrorMessage(r);
+                PQclear(r);
+            }
+            --menunggu_;
+            if (!salah.empty()) throw std::runtime_error(salah);
+        }
+    }
+
+    static constexpr int kKumpulan = 256;
+    static constexpr int kBatas = 16384;
     PGconn* c_ = nullptr;
+    long long dikirim_ = 0;
     int menunggu_ = 0;
     int nomor_ = 0;
     friend class PerintahPg;
 };
 
-class PerintahPg : public Perintah {
+class PerintahPg final : public Perintah {
 public:
     PerintahPg(MesinPg& m, const std::string& sql) : m_(m), nama_("f" + std::to_string(++m.nomor_)) {
         // `?` in the order written become $1, $2, ...
@@ -141,7 +167,8 @@ public:
         m.kirim();
     }
     ~PerintahPg() override { PQclear(r_); }
-    Perintah& teks(int i, const std::string& v) override { return simpan(i, v); }
+    Perintah& teks(int i, std::string_view v) override { return simpan(i, std::string(v)); }
+    Perintah& salin(int i, std::string v) override { return simpan(i, std::move(v)); }
     Perintah& real(int i, double v) override {
         char b[32];
         const auto r = std::to_chars(b, b + sizeof b, v);
@@ -164,8 +191,8 @@ public:
     void jalan() override { m_.tulis(nama_, int(nilai_.size()), param()); }
     double angka(int c) const override { return kosong(c) ? 0 : std::strtod(PQgetvalue(r_, baris_, c), nullptr); }
     long long bulat(int c) const override { return kosong(c) ? 0 : std::strtoll(PQgetvalue(r_, baris_, c), nullptr, 10); }
-    std::string str(int c) const override {
-        return std::string(PQgetvalue(r_, baris_, c), size_t(PQgetlength(r_, baris_, c)));
+    std::string_view sv(int c) const override {
+        return std::string_view(PQgetvalue(r_, baris_, c), size_t(PQgetlength(r_, baris_, c)));
     }
     bool kosong(int c) const override { return PQgetisnull(r_, baris_, c); }
     void tutup() override {

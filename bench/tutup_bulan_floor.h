@@ -1,17 +1,23 @@
 // The floor of the month-end close over the cooperative of
 // tests/support/koperasi.h, on either engine (floor.h, pg_floor.h): every run
 // in the close's order doing what the program's run does, in the same
-// transactions, through bare prepared statements: the recap's reads, figures
-// and writes back (the accrued interest, days and tax on each row), the work
-// list and the frozen set in the user's scratch rows, then the run under the
-// save lock: the posting date, the counters, the frozen set read again, a card
-// line and the account or loan row per row, the journal with its running
-// totals. The figures come from the program's own rules (the arithmetic is
-// not what is measured). What it leaves out: the one-row reads of settings
-// and of the chart that the runs' checks make before the lock (a few dozen
-// per run), the work lists' screen models (their rows are read and kept as
-// text), and on the server the new row's id the program asks back after
-// each loan card line, which no later step uses.
+// transactions, through bare prepared statements: the list and recap's reads,
+// figures and writes back (the accrued interest, days and tax on each row),
+// the work list and the frozen set in the user's scratch rows, then the run
+// under the save lock: the posting date, the counters, the frozen set read
+// again, a card line and the account or loan row per row, the journal with
+// its running totals; the statements' sums and scratch rows. The figures come
+// from the program's own rules (the arithmetic is not what is measured).
+//
+// It is written as the bare engine is used: texts bound where they lie (a
+// cell of the row being read, a string kept for the run), cells read in
+// place, the products read once and each account's product name matched once
+// per distinct name, dates compared as day numbers read from their text, no
+// Qt value per row in a loop. What it leaves out: the one-row reads of
+// settings and of the chart that the runs' checks make before the lock (a few
+// dozen per run), the work lists' screen models (their rows are read and kept
+// as text). The instalment runs have no floor yet: the program's own run
+// stands in for them so the books stay the same, and the table marks them.
 #pragma once
 
 #include "core/uang.h"
@@ -23,17 +29,25 @@
 #include "posting/potongan_simpanan.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
+#include "support/koperasi.h"
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QVariant>
 
+#include <QLocale>
+
+#include <array>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace bare {
@@ -41,13 +55,49 @@ namespace bare {
 struct LangkahLantai {
     std::string nama;
     double detik = 0;
+    double detik_rekap = 0;  // of which the list and recap
+    bool program = false;    // no floor: the program's own run stood in
 };
 
 namespace tutup {
 
 inline std::string s(const QString& q) { return q.toStdString(); }
 inline QString qs(const std::string& t) { return QString::fromStdString(t); }
-inline QDate tanggal(const std::string& t) { return QDate::fromString(qs(t).left(10), Qt::ISODate); }
+
+// An ISO date's day number (QDate's Julian day), read from the text as it is
+// stored, without a date object; kTanpaTanggal for a text that is no date.
+constexpr long long kTanpaTanggal = std::numeric_limits<long long>::min();
+inline long long hari_ke(std::string_view t) {
+    if (t.size() < 10 || t[4] != '-' || t[7] != '-') return kTanpaTanggal;
+    int v[3] = {0, 0, 0};
+    const int awal[3] = {0, 5, 8}, panjang[3] = {4, 2, 2};
+    for (int k = 0; k < 3; ++k)
+        for (int i = awal[k]; i < awal[k] + panjang[k]; ++i) {
+            if (t[size_t(i)] < '0' || t[size_t(i)] > '9') return kTanpaTanggal;
+            v[k] = v[k] * 10 + (t[size_t(i)] - '0');
+        }
+    const int y = v[0], m = v[1], d = v[2];
+    static constexpr int kHari[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool kabisat = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (m < 1 || m > 12 || d < 1 || d > kHari[m - 1] + (m == 2 && kabisat)) return kTanpaTanggal;
+    const int a = (14 - m) / 12;
+    const long long yy = y + 4800 - a, mm = m + 12 * a - 3;
+    return d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
+}
+// The same as a date, for the program's rules that take one.
+inline QDate tanggal(std::string_view t) {
+    const long long j = hari_ke(t);
+    return j == kTanpaTanggal ? QDate() : QDate::fromJulianDay(j);
+}
+// A code or a name as the program compares them (trimmed, upper case), for
+// the plain ASCII texts the cooperative keeps.
+inline std::string kunci_teks(std::string_view t) {
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+    std::string out(t);
+    for (char& c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
 
 // The numbers a run draws: prefix, month and year, user, five digits.
 class Nomor {
@@ -104,22 +154,41 @@ private:
     Mesin& m_;
 };
 
-// A savings product by name: its rate, its locked minimum, its ledger account.
+// A savings product by name: its rate (and its text as the recap prints it),
+// its locked minimum, its ledger account.
 struct Produk {
-    std::string jenis, link, deskripsi;
+    std::string jenis, link, deskripsi, suku;
     double bunga = 0, saldo = 0;
 };
-inline std::map<std::string, Produk> baca_produk(Mesin& m) {
-    std::map<std::string, Produk> out;
+// The products read once; an account's product name is matched to them once
+// per distinct name as stored, each later account of that name by one look-up.
+class DaftarProduk {
+public:
+    const Produk* cari(std::string_view nama) const {
+        const auto c = cache_.find(std::string(nama));
+        if (c != cache_.end()) return c->second;
+        const auto it = produk_.find(kunci_teks(nama));
+        const Produk* p = it == produk_.end() ? nullptr : &it->second;
+        cache_.emplace(std::string(nama), p);
+        return p;
+    }
+    void tambah(std::string_view nama, Produk p) { produk_.emplace(kunci_teks(nama), std::move(p)); }
+
+private:
+    std::map<std::string, Produk> produk_;
+    mutable std::unordered_map<std::string, const Produk*> cache_;
+};
+inline DaftarProduk baca_produk(Mesin& m) {
+    DaftarProduk out;
     auto p = m.siapkan("SELECT produk.nama, produk.jenis, produk.bunga, produk.saldo, produk.link, coa.deskripsi "
                        "FROM produk LEFT JOIN coa ON coa.perkiraan = produk.link ORDER BY produk.id");
-    while (p->baris()) out.emplace(s(qs(p->str(0)).trimmed().toUpper()), Produk{p->str(1), p->str(4), p->str(5), p->angka(2), p->angka(3)});
+    while (p->baris())
+        out.tambah(p->sv(0), Produk{p->str(1), p->str(4), p->str(5),
+                                    s(QString::number(p->angka(2), 'g', QLocale::FloatingPointShortest)), p->angka(2),
+                                    p->angka(3)});
     return out;
 }
-inline const Produk* cari(const std::map<std::string, Produk>& p, const std::string& nama) {
-    const auto it = p.find(s(qs(nama).trimmed().toUpper()));
-    return it == p.end() ? nullptr : &it->second;
-}
+inline const Produk* cari(const DaftarProduk& p, std::string_view nama) { return p.cari(nama); }
 
 // A run's journal lines per ledger account, in the order first met.
 class PerAkun {
@@ -147,7 +216,7 @@ inline void ikat(Perintah& p, int i, const QVariant& v) {
     if (v.isNull()) p.null(i);
     else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         p.real(i, v.toDouble());
-    else p.teks(i, s(v.toString()));
+    else p.salin(i, s(v.toString()));
 }
 
 // The savings card line every savings run writes.
@@ -171,9 +240,29 @@ inline Rekening rekening(const Perintah& p) {
     return r;
 }
 
-class Tutup {
+// Where a run's list and recap end and its posting begins, as the program's
+// close splits its time: the seconds since the run's start at the mark.
+class Berjam {
 public:
-    Tutup(Mesin& m, const QDate& hari) : m_(m), hari_(hari), iso_(s(hari.toString(Qt::ISODate))) {}
+    void mulai_jam() {
+        jam_.start();
+        rekap_ = 0;
+    }
+    double detik() const { return double(jam_.nsecsElapsed()) / 1e9; }
+    double rekap() const { return rekap_; }
+
+protected:
+    void tanda_rekap() { rekap_ = detik(); }
+
+private:
+    QElapsedTimer jam_;
+    double rekap_ = 0;
+};
+
+class Tutup : public Berjam {
+public:
+    Tutup(Mesin& m, const QDate& hari)
+        : m_(m), hari_(hari), hari_jd_(hari.toJulianDay()), iso_(s(hari.toString(Qt::ISODate))) {}
 
     // ---- the loans' monthly interest of one method
     void jasa(loans::MetodeJasa metode) {
@@ -207,7 +296,7 @@ public:
             auto tambah = m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, n1, n2, n3, n4, c1) "
                                      "VALUES ('01', ?, ?, ?, ?, ?, ?, 0)");
             while (q->baris())
-                tambah->teks(1, q->str(0)).teks(2, q->str(1)).real(3, q->angka(2)).real(4, q->angka(3))
+                tambah->teks(1, q->sv(0)).teks(2, q->sv(1)).real(3, q->angka(2)).real(4, q->angka(3))
                     .real(5, q->angka(4)).real(6, q->angka(5)).jalan();
             m_.commit();
             daftar("SELECT id, T1, T2, n1, n2, n3, n4 FROM temp_report WHERE user_id = '01' ORDER BY T1, id", 7);
@@ -232,7 +321,7 @@ public:
             char suku[32];
             while (q->baris()) {
                 std::snprintf(suku, sizeof suku, "%.2f", q->angka(2));
-                tambah->teks(1, q->str(0)).teks(2, q->str(1)).teks(3, suku);
+                tambah->teks(1, q->sv(0)).teks(2, q->sv(1)).teks(3, suku);
                 tambah->real(4, metode == loans::MetodeJasa::Flat ? q->angka(3) : core::bulat_sen(q->angka(4)));
                 tambah->real(5, core::bulat_sen(q->angka(5))).teks(6, posting).jalan();
             }
@@ -244,7 +333,7 @@ public:
             std::string kode, nama;
             double pinjaman, totalbunga, jasa, shu;
             long long ke;
-            std::vector<QVariant> ubah;
+            double jhari;  // the revolving loans' days, written back with the run
         };
         std::vector<Tagihan> calon;
         const auto baca = [&] {
@@ -257,7 +346,7 @@ public:
             while (q->baris()) {
                 const double jasa = q->angka(7);
                 if (q->str(3) != "a" || q->str(4) != kode || q->angka(5) < 1 || core::sen(jasa) <= 0) continue;
-                calon.push_back({q->bulat(0), q->str(1), q->str(2), q->angka(5), q->angka(6), jasa, q->angka(8), q->bulat(9), {}});
+                calon.push_back({q->bulat(0), q->str(1), q->str(2), q->angka(5), q->angka(6), jasa, q->angka(8), q->bulat(9), 0});
             }
         };
         jalan_jasa(posting, "Auto", s(b.awal_jurnal) + "Semua", s(b.keterangan_kartu), baca, calon, "");
@@ -274,7 +363,7 @@ public:
             QDate tanggal;
             double tbunga, pinjaman, bunga, bunga2;
         };
-        QHash<QString, Jejak> set;
+        std::unordered_map<std::string, Jejak> set;
         {
             m_.mulai();
             auto q = m_.siapkan("SELECT id, kode, nama, pinjaman, tanggal, bunga, tbunga" + dari);
@@ -288,11 +377,11 @@ public:
             };
             std::vector<B> baris;
             while (q->baris())
-                baris.push_back({q->bulat(0), q->str(1), q->angka(3), tanggal(q->str(4)), q->angka(5), q->angka(6)});
+                baris.push_back({q->bulat(0), q->str(1), q->angka(3), tanggal(q->sv(4)), q->angka(5), q->angka(6)});
             for (const B& r : baris) {
                 const loans::JasaRC j = loans::jasa_rc_rekap(r.tbunga, r.pinjaman, r.bunga, r.tanggal, hari_, rcbulat, pm);
                 tulis->real(1, j.jhari).real(2, j.bunga2).int64(3, r.id).jalan();
-                set.insert(qs(r.kode).toUpper(), {r.tanggal, r.tbunga, r.pinjaman, r.bunga, j.bunga2});
+                set.emplace(kunci_teks(r.kode), Jejak{r.tanggal, r.tbunga, r.pinjaman, r.bunga, j.bunga2});
             }
             m_.commit();
         }
@@ -301,47 +390,56 @@ public:
             std::string kode, nama;
             double pinjaman, totalbunga, jasa, shu;
             long long ke;
-            std::vector<QVariant> ubah;
+            double jhari;  // the revolving loans' days, written back with the run
         };
         std::vector<Tagihan> calon;
         const auto baca = [&] {
             auto q = m_.siapkan("SELECT id, kode, nama, pinjaman, totalbunga, shu, ke, tanggal, tbunga, bunga, jhari, bunga2" +
                                 dari);
             while (q->baris()) {
-                Tagihan t{q->bulat(0), q->str(1), q->str(2), q->angka(3), q->angka(4), q->angka(11), q->angka(5), q->bulat(6), {}};
-                const Jejak kini{tanggal(q->str(7)), q->angka(8), t.pinjaman, q->angka(9), q->angka(11)};
+                Tagihan t{q->bulat(0), q->str(1), q->str(2), q->angka(3), q->angka(4), q->angka(11), q->angka(5), q->bulat(6), 0};
+                const Jejak kini{tanggal(q->sv(7)), q->angka(8), t.pinjaman, q->angka(9), q->angka(11)};
                 double jhari = q->angka(10);
-                const auto j = set.constFind(qs(t.kode).toUpper());
-                const bool sama = j != set.constEnd() && j->tanggal == kini.tanggal && core::sen(j->tbunga) == core::sen(kini.tbunga) &&
-                                  core::sen(j->pinjaman) == core::sen(kini.pinjaman) && j->bunga == kini.bunga &&
-                                  core::sen(j->bunga2) == core::sen(kini.bunga2);
+                const auto j = set.find(kunci_teks(t.kode));
+                const bool sama = j != set.end() && j->second.tanggal == kini.tanggal && core::sen(j->second.tbunga) == core::sen(kini.tbunga) &&
+                                  core::sen(j->second.pinjaman) == core::sen(kini.pinjaman) &&
+                                  j->second.bunga == kini.bunga && core::sen(j->second.bunga2) == core::sen(kini.bunga2);
                 if (!sama) {
                     const loans::JasaRC r = loans::jasa_rc_rekap(kini.tbunga, kini.pinjaman, kini.bunga, kini.tanggal, hari_, rcbulat, pm);
                     jhari = r.jhari;
                     t.jasa = r.bunga2;
                 }
-                t.ubah = {QVariant(qs(iso_)), jhari, t.jasa};
+                t.jhari = jhari;
                 calon.push_back(std::move(t));
             }
         };
         jalan_jasa("pr", "-", "Jasa Pinjaman", "Jasa Pinjaman", baca, calon, ", tbunga = 0, tanggal = ?, jhari = ?, bunga2 = ?");
     }
 
-    // ---- the mandatory savings: the list, every account ticked, the run
-    void wajib() {
+    // ---- a collective run (the routine deposits into voluntary accounts, or
+    // the mandatory savings): the list, every account ticked, the run
+    void kolektif(bool wajib) {
+        const std::string jenis = wajib ? "pw" : "skr";
+        const std::string syarat = wajib ? "pemasok.jenis = 'w' AND pemasok.status2 = 'a'"
+                                         : "pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
+                                           "pemasok.status5 = 'n'";
+        const std::string jumlah = wajib ? "pemasok.tabungan - pemasok.batas_kredit, produk.bunga, pemasok.tabungan - "
+                                           "pemasok.batas_kredit + produk.bunga"
+                                         : "pemasok.tabungan, pemasok.nilaiproduk, pemasok.tabungan + pemasok.nilaiproduk";
+        const std::string produk_join = wajib ? " JOIN produk ON produk.nama = pemasok.produk"
+                                              : " LEFT JOIN produk ON produk.nama = pemasok.produk";
         {
-            auto q = m_.siapkan("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan - pemasok.batas_kredit, "
-                                "produk.bunga, pemasok.tabungan - pemasok.batas_kredit + produk.bunga, pemasok.status5 "
-                                "FROM pemasok JOIN produk ON produk.nama = pemasok.produk WHERE pemasok.jenis = 'w' AND "
-                                "pemasok.status2 = 'a' ORDER BY pemasok.kode");
+            auto q = m_.siapkan("SELECT pemasok.kode, pemasok.fax, pemasok.nama, " + jumlah + ", pemasok.status5, "
+                                "produk.saldo, produk.id FROM pemasok" + produk_join + " WHERE " + syarat +
+                                " ORDER BY pemasok.kode");
             m_.mulai();
             m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
             auto tambah = m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, T3, n1, n2, n3, c1, T15) "
-                                     "VALUES ('01', ?, ?, ?, ?, ?, ?, 0, 'pw')");
+                                     "VALUES ('01', ?, ?, ?, ?, ?, ?, 0, ?)");
             while (q->baris()) {
-                if (q->str(6) != "n") continue;
-                tambah->teks(1, q->str(0)).teks(2, q->str(1)).teks(3, q->str(2)).real(4, q->angka(3)).real(5, q->angka(4))
-                    .real(6, q->angka(5)).jalan();
+                if (q->sv(6) != "n") continue;
+                tambah->teks(1, q->sv(0)).teks(2, q->sv(1)).teks(3, q->sv(2)).real(4, q->angka(3)).real(5, q->angka(4))
+                    .real(6, q->angka(5)).teks(7, jenis).jalan();
             }
             m_.commit();
         }
@@ -358,24 +456,27 @@ public:
         {
             m_.mulai();
             m_.exec("UPDATE temp_report SET c1 = 0 WHERE user_id = '01'");
-            auto ubah = m_.siapkan("UPDATE pemasok SET status4 = 'y', nilaiproduk = ? WHERE pemasok.kode = ? AND "
-                                   "pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND (pemasok.status4 IS NULL OR "
-                                   "pemasok.status4 <> 'y' OR pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> ?)");
+            auto ubah = m_.siapkan(wajib ? "UPDATE pemasok SET status4 = 'y', nilaiproduk = ? WHERE pemasok.kode = ? AND " +
+                                               syarat + " AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y' OR "
+                                               "pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> ?)"
+                                         : "UPDATE pemasok SET status4 = 'y' WHERE pemasok.kode = ? AND " + syarat +
+                                               " AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y')");
             auto centang = m_.siapkan("UPDATE temp_report SET c1 = 1 WHERE id = ? AND user_id = '01'");
             for (const Daftar& r : d) {
-                ubah->real(1, r.setor).teks(2, r.kode).real(3, r.setor).jalan();
+                if (wajib) ubah->real(1, r.setor).teks(2, r.kode).real(3, r.setor).jalan();
+                else ubah->teks(1, r.kode).jalan();
                 centang->int64(1, r.id).jalan();
             }
             // The recap's rows as its print reads them.
-            daftar("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.tabungan - "
-                   "pemasok.batas_kredit, produk.bunga, pemasok.tabungan - pemasok.batas_kredit + produk.bunga, "
-                   "pemasok.batas_kredit, pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = "
-                   "CAST(temp_report.T1 AS citext) JOIN produk ON produk.nama = pemasok.produk WHERE temp_report.user_id "
-                   "= '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' AND pemasok.jenis = 'w' AND pemasok.status2 "
-                   "= 'a' AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY pemasok.kode", 9);
+            daftar("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, " + jumlah + ", pemasok.batas_kredit, "
+                   "pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext)" +
+                   (wajib ? produk_join : std::string()) + " WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND "
+                   "temp_report.T15 = '" + jenis + "' AND " + syarat + " AND pemasok.status5 = 'n' AND pemasok.status4 = "
+                   "'y' ORDER BY pemasok.kode", 9);
             m_.commit();
         }
-        Kunci kunci(m_, "pw", iso_);
+        tanda_rekap();
+        Kunci kunci(m_, jenis, iso_);
         const auto produk = baca_produk(m_);
         struct Calon {
             Rekening r;
@@ -383,36 +484,52 @@ public:
         };
         std::vector<Calon> calon;
         {
-            auto q = m_.siapkan(std::string("SELECT ") + kKolom + ", pemasok.status3, COALESCE(temp_report.n2, 0), "
-                                "pemasok.fax FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) "
-                                "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' "
-                                "ORDER BY pemasok.kode");
+            auto q = m_.siapkan(std::string("SELECT ") + kKolom + ", pemasok.status3, " +
+                                (wajib ? "COALESCE(temp_report.n2, 0)" : "pemasok.nilaiproduk") +
+                                ", pemasok.fax FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS "
+                                "citext) WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = '" +
+                                jenis + "' ORDER BY pemasok.kode");
             while (q->baris()) {
                 Rekening r = rekening(*q);
-                if (r.jenis != "w" || q->str(9) != "a" || q->str(10) != "n") continue;
-                calon.push_back({std::move(r), core::bulat_sen(q->angka(12))});
+                const bool layak = wajib ? r.jenis == "w" && q->sv(9) == "a" && q->sv(10) == "n"
+                                         : r.jenis == "t" && q->sv(9) != "ta" && q->sv(10) == "n" && q->sv(11) == "y";
+                if (layak) calon.push_back({std::move(r), core::bulat_sen(q->angka(12))});
             }
         }
         Nomor nomor(m_, hari_);
         const std::string gl = nomor.ambil("GL", 1)[0];
         const std::vector<std::string> pn = nomor.ambil("PN", int(calon.size()));
-        auto tabungan = m_.siapkan("UPDATE pemasok SET tabungan = ? WHERE kode = ?");
+        auto tabungan = m_.siapkan(wajib ? "UPDATE pemasok SET tabungan = ? WHERE kode = ?"
+                                         : "UPDATE pemasok SET Status = 'p', tabungan = ?, batas_kredit = ?, tanggal = ?, "
+                                           "tbunga = ? WHERE kode = ?");
         auto kartu = kartu_simpanan(m_);
+        const std::string teks = wajib ? "Simp Wajib Semua" : "STR-SETORAN (AUTO)";
         PerAkun per;
         long long total = 0;
         for (size_t i = 0; i < calon.size(); ++i) {
             Calon& c = calon[i];
-            c.r.tabungan = core::bulat_sen(c.r.tabungan + c.jumlah);
-            tabungan->real(1, c.r.tabungan).teks(2, c.r.kode).jalan();
-            kartu->teks(1, pn[i]).teks(2, iso_).teks(3, c.r.kode).teks(4, c.r.nama).teks(5, "AUTO")
-                .teks(6, "Simp Wajib Semua").real(7, 0).real(8, c.jumlah).real(9, c.r.tabungan).teks(10, "Semua")
-                .teks(11, gl).jalan();
-            const Produk* p = cari(produk, c.r.produk);
+            Rekening& r = c.r;
+            const Produk* p = cari(produk, r.produk);
+            if (wajib) {
+                r.tabungan = core::bulat_sen(r.tabungan + c.jumlah);
+                tabungan->real(1, r.tabungan).teks(2, r.kode).jalan();
+            } else {
+                // The interest accrued since the last movement, then the deposit.
+                const long long tgl = hari_ke(r.tanggal);
+                if (tgl == kTanpaTanggal) r.tbunga = 0;
+                else r.tbunga += r.tabungan * ((p ? p->bunga : 0) / 100) * (double(hari_jd_ - tgl) / 30);
+                if (!r.batas || *r.batas == 0) r.batas = c.jumlah;
+                r.tabungan = core::dari_sen(core::sen(r.tabungan) + core::sen(c.jumlah));
+                tabungan->real(1, r.tabungan).opsi(2, r.batas).teks(3, iso_).real(4, r.tbunga).teks(5, r.kode).jalan();
+            }
+            kartu->teks(1, pn[i]).teks(2, iso_).teks(3, r.kode).teks(4, r.nama).teks(5, "AUTO").teks(6, teks).real(7, 0)
+                .real(8, c.jumlah).real(9, r.tabungan).teks(10, "Semua").teks(11, gl).jalan();
             per.tambah(p->link, p->deskripsi, core::sen(c.jumlah));
             total += core::sen(c.jumlah);
         }
         Buku buku(m_);
-        buku.header(gl.c_str(), iso_.c_str(), "-", "Simp Wajib Semua", core::dari_sen(total), "ht", nullptr);
+        buku.header(gl.c_str(), iso_.c_str(), "-", wajib ? "Simp Wajib Semua" : "POSTING SETORAN : Semua",
+                    core::dari_sen(total), "ht", nullptr);
         buku.line(gl.c_str(), iso_.c_str(), "01.100", "Kas", core::dari_sen(total), 0);
         for (const auto& b : per.baris()) buku.line(gl.c_str(), iso_.c_str(), b.akun, b.nama.c_str(), 0, core::dari_sen(b.sen));
         kunci.selesai(buku);
@@ -435,8 +552,8 @@ public:
                 if (!q->kosong(5)) b.a.batas_kredit = q->angka(5);
                 b.a.tabungan = q->angka(4);
                 b.a.tbunga = q->angka(6);
-                b.a.tanggal = tanggal(q->str(7));
-                b.a.tgl_registrasi = tanggal(q->str(8));
+                b.a.tanggal = tanggal(q->sv(7));
+                b.a.tgl_registrasi = tanggal(q->sv(8));
                 if (!q->kosong(9)) b.a.jhari = int(q->angka(9));
                 baris.push_back(std::move(b));
             }
@@ -457,12 +574,12 @@ public:
                 tulis->real(2, h.bunga).real(3, h.pajak).int64(4, b.id).jalan();
                 if (p && b.a.batas_kredit && *b.a.batas_kredit >= st.sm) {
                     const double bunga = core::bulat_sen(h.bunga), pajak = core::bulat_sen(h.pajak);
-                    set.push_back({b.kode, b.nama, s(QString::number(p->bunga, 'g', QLocale::FloatingPointShortest)),
+                    set.push_back({b.kode, b.nama, p->suku,
                                    b.a.tabungan, st.rata ? b.a.tbunga : *b.a.batas_kredit, p->bunga, bunga, pajak,
                                    core::dari_sen(core::sen(b.a.tabungan) + core::sen(bunga) - core::sen(pajak)), h.jhari});
                 }
             }
-            std::sort(set.begin(), set.end(), [](const Set& a, const Set& b) { return qs(a.kode) < qs(b.kode); });
+            std::sort(set.begin(), set.end(), [](const Set& a, const Set& b) { return a.kode < b.kode; });
             m_.exec("DELETE FROM temp_report WHERE user_id = '01' AND c1 = 1");
             auto tambah = m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, T15, n1, n2, n3, n4, n5, n6, n7, T4, c1) "
                                      "VALUES ('01', ?, ?, 'pt', ?, ?, ?, ?, ?, ?, ?, ?, 1)");
@@ -475,6 +592,7 @@ public:
                    "AND T15 = 'pt' ORDER BY id", 10);
             m_.commit();
         }
+        tanda_rekap();
         Kunci kunci(m_, "pt", iso_);
         struct Calon {
             Rekening r;
@@ -542,6 +660,7 @@ public:
         const std::string dari = " FROM temp_report JOIN pemasok dep ON dep.kode = CAST(temp_report.T1 AS citext) LEFT JOIN "
                                  "pemasok ON pemasok.kode = CAST(TRIM(dep.email) AS citext) WHERE temp_report.user_id = "
                                  "'01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pd' AND " + s(QString(sel.where).replace(QStringLiteral("pemasok."), QStringLiteral("dep.")));
+        tanda_rekap();
         {
             // Before the lock: every target there and open.
             auto q = m_.siapkan("SELECT pemasok.produk, MAX(CASE WHEN (pemasok.id IS NULL OR pemasok.status5 IS NULL OR "
@@ -584,13 +703,13 @@ public:
                         if (it == tujuan.end()) it = tujuan.emplace(c.r.kode, std::make_pair(c.r, c.tbunga_kosong)).first;
                         Rekening& r = it->second.first;
                         bool& kosong = it->second.second;
-                        const QDate tgl = tanggal(r.tanggal);
-                        if (!tgl.isValid()) {
+                        const long long tgl = hari_ke(r.tanggal);
+                        if (tgl == kTanpaTanggal) {
                             r.tanggal = iso_;
                             r.tbunga = 0;
                             kosong = false;
                         } else if (!kosong) {
-                            r.tbunga += double(tgl.daysTo(hari_)) / 30.0 * (cari(produk, r.produk)->bunga / 100.0 * r.tabungan);
+                            r.tbunga += double(hari_jd_ - tgl) / 30.0 * (cari(produk, r.produk)->bunga / 100.0 * r.tabungan);
                             r.tanggal = iso_;
                         }
                         if (!r.batas || *r.batas == 0) r.batas = c.bunga;
@@ -612,17 +731,18 @@ public:
             int i = 0;
             while (q->baris()) {
                 ++i;
-                const Produk* p = cari(produk, q->str(3));
+                const Produk* p = cari(produk, q->sv(3));
                 const double saldo = q->angka(2);
                 const std::optional<double> pot = posting::hitung_potongan(jumlah, saldo, p ? p->saldo : 0);
                 if (!pot) continue;
-                tambah->real(1, i).teks(2, q->str(0)).teks(3, q->str(1)).real(4, saldo).real(5, *pot)
+                tambah->real(1, i).teks(2, q->sv(0)).teks(3, q->sv(1)).real(4, saldo).real(5, *pot)
                     .real(6, core::dari_sen(core::sen(saldo) - core::sen(*pot))).jalan();
             }
             m_.commit();
             m_.nilai("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'");
             daftar("SELECT n1, T1, T2, n2, n3, n4 FROM temp_report WHERE user_id = '01' ORDER BY id", 6);
         }
+        tanda_rekap();
         // Before the lock: anything to deduct, and the products met.
         m_.nilai("SELECT 1" + pilih + " ORDER BY pemasok.kode");
         daftar("SELECT DISTINCT pemasok.produk" + pilih, 1);
@@ -653,9 +773,9 @@ public:
             Calon& c = calon[i];
             Rekening& r = c.r;
             const Produk* p = cari(produk, r.produk);
-            const QDate tgl = tanggal(r.tanggal);
-            if (!tgl.isValid()) r.tbunga = 0;
-            else r.tbunga += r.tabungan * ((p ? p->bunga : 0) / 100) * (double(tgl.daysTo(hari_)) / 30);
+            const long long tgl = hari_ke(r.tanggal);
+            if (tgl == kTanpaTanggal) r.tbunga = 0;
+            else r.tbunga += r.tabungan * ((p ? p->bunga : 0) / 100) * (double(hari_jd_ - tgl) / 30);
             r.tanggal = iso_;
             r.tabungan = core::dari_sen(core::sen(r.tabungan) - core::sen(c.potongan));
             ubah->teks(1, r.status).real(2, r.tabungan).opsi(3, r.batas).teks(4, iso_).real(5, r.tbunga).teks(6, r.kode).jalan();
@@ -679,6 +799,87 @@ public:
         m_.exec("UPDATE pemasok SET batas_kredit = tabungan WHERE jenis = 't' AND status2 = 'a'");
         m_.exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
         m_.commit();
+    }
+
+    // ---- the month's profit and loss: the income and expense accounts by
+    // section, each account's sum over the month, the statement's lines written
+    // into the user's scratch rows and read back, with the letterhead's name and
+    // the two signatures
+    size_t hasil_usaha() {
+        static const char* const kKode2[] = {"a", "b", "c", "e", "f", "g"};
+        static const char* const kPsak[] = {"PENDAPATAN", "HPP", "BIAYA", "PENDAPATAN LAIN", "BIAYA LAIN", "PAJAK"};
+        const QDate awal(hari_.year(), hari_.month(), 1);
+        m_.mulai();
+        std::unordered_map<std::string, std::pair<long long, long long>> jumlah;
+        {
+            auto q = m_.siapkan("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? AND tanggal >= ? "
+                                "GROUP BY perkiraan");
+            q->salin(1, s(awal.addMonths(1).toString(Qt::ISODate))).salin(2, s(awal.toString(Qt::ISODate)));
+            while (q->baris()) jumlah[q->str(0)] = {std::llround(q->angka(1) * 100), std::llround(q->angka(2) * 100)};
+        }
+        struct AkunRL {
+            std::string kode, nama;
+            long long nilai;
+        };
+        std::array<std::vector<AkunRL>, 6> bagian;
+        {
+            auto q = m_.siapkan("SELECT perkiraan, deskripsi, tingkat, kode, kode2, grup2, grup3 FROM coa ORDER BY perkiraan");
+            while (q->baris()) {
+                if (kunci_teks(q->sv(3)) != "R") continue;
+                const std::string k2 = kunci_teks(q->sv(4));
+                for (int i = 0; i < 6; ++i)
+                    if (k2 == kunci_teks(kKode2[i])) {
+                        AkunRL a{q->str(0), q->str(1), 0};
+                        if (const auto it = jumlah.find(a.kode); it != jumlah.end())
+                            a.nilai = (i == 0 || i == 3) ? it->second.second - it->second.first
+                                                         : it->second.first - it->second.second;
+                        bagian[size_t(i)].push_back(std::move(a));
+                    }
+            }
+        }
+        std::array<std::string, 6> sak;
+        std::array<long long, 6> total{};
+        {
+            auto psak = m_.siapkan("SELECT sak FROM psak WHERE grup = ? ORDER BY id");
+            for (int i = 0; i < 6; ++i) {
+                if (bagian[size_t(i)].empty()) continue;
+                psak->teks(1, kPsak[i]);
+                if (!psak->baris()) throw std::runtime_error("no psak row");
+                sak[size_t(i)] = psak->str(0);
+                psak->tutup();
+                for (const AkunRL& a : bagian[size_t(i)]) total[size_t(i)] += a.nilai;
+            }
+        }
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
+        auto tulis = m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5) VALUES ('01', ?, ?, ?, ?, ?)");
+        const auto angka = [](long long sen) { return std::to_string(double(sen) / 100); };
+        const auto baris = [&](const std::string& t1, const std::string& t2, const std::string& t3, const std::string& t4,
+                               const std::string& t5) {
+            tulis->teks(1, t1).teks(2, t2).teks(3, t3).teks(4, t4).teks(5, t5).jalan();
+        };
+        const auto ringkas = [&](const std::string& teks, long long v) {
+            baris("", "", "", "", "");
+            baris("", "", teks, "", angka(v));
+        };
+        const long long bruto = total[0] - total[1] - total[2];
+        const long long sebelum = bruto + total[3] - total[4];
+        const long long shu = sebelum - total[5];
+        for (int i = 0; i < 6; ++i) {
+            if (!bagian[size_t(i)].empty()) {
+                baris(sak[size_t(i)], "", "", "", "");
+                for (const AkunRL& a : bagian[size_t(i)]) baris("", a.kode, a.nama, angka(a.nilai), "");
+                baris("", "", "      TOTAL " + sak[size_t(i)], "", angka(total[size_t(i)]));
+            }
+            if (i == 2) ringkas("      SISA HASIL USAHA BRUTO", bruto);
+            if (i == 4) ringkas("      SHU SEBELUM PAJAK", sebelum);
+            if (i == 5) ringkas("      SISA HASIL USAHA", shu);
+        }
+        const size_t n = daftar("SELECT T1, T2, T3, T4, T5 FROM temp_report WHERE user_id = '01' ORDER BY id", 5);
+        daftar("SELECT (SELECT nama FROM perusahaan ORDER BY id LIMIT 1), (SELECT nama FROM pengurus WHERE Jabatan = "
+               "'Jurubuku' ORDER BY id LIMIT 1), (SELECT nama FROM pengurus WHERE Jabatan = 'Manager' ORDER BY id LIMIT 1)",
+               3);
+        m_.commit();
+        return n;
     }
 
     // ---- the month's trial balance (the running totals) and balance sheet (the lines' sums)
@@ -705,7 +906,7 @@ public:
         }
         const std::string rl = rl_akun();
         auto q = m_.siapkan("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? GROUP BY perkiraan");
-        q->teks(1, s(QDate(hari_.year(), hari_.month(), 1).addMonths(1).toString(Qt::ISODate)));
+        q->salin(1, s(QDate(hari_.year(), hari_.month(), 1).addMonths(1).toString(Qt::ISODate)));
         while (q->baris()) {
             const auto it = indeks.find(q->str(0));
             if (it == indeks.end()) continue;
@@ -769,6 +970,7 @@ private:
     template <class T, class Baca>
     void jalan_jasa(const std::string& posting, const char* no_ref, const std::string& keterangan, const std::string& kartu_teks,
                     Baca baca, std::vector<T>& calon, const std::string& ubah_kolom) {
+        tanda_rekap();
         Kunci kunci(m_, posting, iso_);
         const double shu = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'shu' ORDER BY id LIMIT 1");
         baca();
@@ -786,9 +988,8 @@ private:
             kartu->teks(1, rn[i]).teks(2, c.kode).teks(3, c.nama).real(4, c.jasa).real(5, baru).teks(6, iso_)
                 .teks(7, kartu_teks).real(8, c.jasa).int64(9, c.ke).teks(10, gl).jalan();
             pinjaman->real(1, baru).real(2, c.totalbunga + c.jasa).real(3, c.shu + c.jasa * shu / 100);
-            int k = 4;
-            for (const QVariant& v : c.ubah) ikat(*pinjaman, k++, v);
-            pinjaman->int64(k, c.id).jalan();
+            if (!ubah_kolom.empty()) pinjaman->teks(4, iso_).real(5, c.jhari).real(6, c.jasa);
+            pinjaman->int64(ubah_kolom.empty() ? 4 : 7, c.id).jalan();
             total += core::sen(c.jasa);
         }
         Buku buku(m_);
@@ -848,35 +1049,59 @@ private:
 
     Mesin& m_;
     QDate hari_;
+    long long hari_jd_;
     std::string iso_;
 };
 
 }  // namespace tutup
 
-// The whole close on `m`, each run timed; `setelah` hears each as it ends.
-inline std::vector<LangkahLantai> lantai_tutup_bulan(Mesin& m, const QDate& hari, const posting::SetelanBunga& bunga,
-                                                     const posting::SetelanBerjangka& berjangka,
-                                                     const std::function<void(const LangkahLantai&)>& setelah = {}) {
-    tutup::Tutup t(m, hari);
+// The whole close in the program's order through `t` (the floor's Tutup or
+// the set statements' TutupSet), each run timed with its list and recap
+// apart; the minimum-balance reset and the statements through `lantai`.
+// The instalment runs have no floor yet: the program's own run stands in
+// for them (on `program`, a connection of its own to the same database), so
+// the books match, and its step is marked as the program's.
+template <class T>
+std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, db::Connection& program, const QDate& hari,
+                                          const posting::SetelanBunga& bunga, const posting::SetelanBerjangka& berjangka,
+                                          const std::function<void(const LangkahLantai&)>& setelah) {
     std::vector<LangkahLantai> out;
-    const auto jalan = [&](const std::string& nama, const std::function<void()>& kerja) {
-        QElapsedTimer w;
-        w.start();
+    const auto jalan = [&](const std::string& nama, tutup::Berjam& jam, const std::function<void()>& kerja) {
+        jam.mulai_jam();
         kerja();
-        out.push_back({nama, double(w.nsecsElapsed()) / 1e9});
+        out.push_back({nama, jam.detik(), jam.rekap(), false});
         if (setelah) setelah(out.back());
     };
     for (const loans::MetodeJasa me : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif})
-        jalan("Jasa pinjaman " + tutup::s(loans::bentuk_jasa(me).kode_metode), [&] { t.jasa(me); });
-    jalan("Jasa rekening koran", [&] { t.jasa_rc(); });
-    jalan("Simpanan wajib", [&] { t.wajib(); });
-    jalan("Jasa simpanan", [&] { t.bunga_simpanan(bunga); });
-    jalan("Jasa simpanan berjangka", [&] { t.bunga_berjangka(berjangka); });
-    jalan("Potongan simpanan", [&] { t.potongan(2500, "ADM-Biaya Administrasi", "04.200", "Pendapatan Administrasi"); });
-    jalan("Saldo minimum", [&] { t.saldo_minimum(); });
-    jalan("Neraca percobaan", [&] { t.neraca_percobaan(); });
-    jalan("Neraca", [&] { t.neraca(); });
+        jalan("Jasa pinjaman " + tutup::s(loans::bentuk_jasa(me).kode_metode), t, [&] { t.jasa(me); });
+    jalan("Jasa rekening koran", t, [&] { t.jasa_rc(); });
+    for (const char* kode : {"f", "an", "mn"}) {
+        QElapsedTimer w;
+        w.start();
+        double rekap = 0;
+        test::angsuran_bulan(program, hari, QString::fromLatin1(kode), &rekap);
+        out.push_back({std::string("Angsuran ") + kode, double(w.nsecsElapsed()) / 1e9, rekap, true});
+        if (setelah) setelah(out.back());
+    }
+    jalan("Setoran kolektif", t, [&] { t.kolektif(false); });
+    jalan("Simpanan wajib", t, [&] { t.kolektif(true); });
+    jalan("Jasa simpanan", t, [&] { t.bunga_simpanan(bunga); });
+    jalan("Jasa simpanan berjangka", t, [&] { t.bunga_berjangka(berjangka); });
+    jalan("Potongan simpanan", t, [&] { t.potongan(2500, "ADM-Biaya Administrasi", "04.200", "Pendapatan Administrasi"); });
+    jalan("Saldo minimum", lantai, [&] { lantai.saldo_minimum(); });
+    jalan("Neraca percobaan", lantai, [&] { lantai.neraca_percobaan(); });
+    jalan("Hasil usaha", lantai, [&] { lantai.hasil_usaha(); });
+    jalan("Neraca", lantai, [&] { lantai.neraca(); });
     return out;
+}
+
+// The floor's whole close on `m`; `setelah` hears each run as it ends.
+inline std::vector<LangkahLantai> lantai_tutup_bulan(Mesin& m, db::Connection& program, const QDate& hari,
+                                                     const posting::SetelanBunga& bunga,
+                                                     const posting::SetelanBerjangka& berjangka,
+                                                     const std::function<void(const LangkahLantai&)>& setelah = {}) {
+    tutup::Tutup t(m, hari);
+    return jalankan_tutup(t, t, program, hari, bunga, berjangka, setelah);
 }
 
 }  // namespace bare

@@ -1,13 +1,21 @@
 // The month-end close written as set statements, as a second reference beside
-// the floor (tutup_bulan_floor.h): each run's recap and posting as a few
-// UPDATE ... and INSERT ... SELECT statements over the whole selection in the
-// run's own transactions, the card lines' numbers drawn by a window over the
-// selection, the per-row figures by the rules written in SQL (the engine's
-// own rounding: halves to even where the program rounds to the whole rupiah,
-// whole cents elsewhere); only the journal of a run, a few lines, is written
-// row by row (floor.h's Buku), from the sums the statements leave. The work
-// lists' and recaps' reads a window or a print makes are read as the floor
-// reads them.
+// the floor (tutup_bulan_floor.h), the way a database engineer writes a batch
+// run: the products joined once (an indexed scratch table of them by the name
+// accounts use), each run's recap and posting as the fewest statements over
+// the whole selection in the run's own transactions: INSERT ... SELECT for
+// the scratch rows and the card lines (their numbers drawn by a window over
+// the selection), one UPDATE ... FROM per table for the figures and the
+// balances, each row's figures computed once, by the rules written in SQL
+// (the engine's own rounding: halves to even where the program rounds to the
+// whole rupiah, whole cents elsewhere), and one journal of a few lines
+// (floor.h's Buku) from the sums the statements leave. The work lists' and
+// recaps' reads a window or a print makes are read as the floor reads them:
+// the program shows them, so the reference does not skip them.
+//
+// The embedded engine's SQL (SQLite 3.15) has neither UPDATE ... FROM nor
+// windows: there the figures go into a scratch table indexed by the row's id
+// and each column is read from it, and a selection's order comes from a
+// scratch table's row ids.
 //
 // What set statements cannot express as the program does: a time-deposit
 // target that two deposits credit on one day carries the first credit into
@@ -58,7 +66,7 @@ private:
     bool pg_;
 };
 
-class TutupSet {
+class TutupSet : public Berjam {
 public:
     TutupSet(Mesin& m, const QDate& hari)
         : m_(m), sql_(m.server()), hari_(hari), iso_(s(hari.toString(Qt::ISODate))),
@@ -135,51 +143,80 @@ public:
                    ", tbunga = 0, tanggal = '" + iso_ + "'");
     }
 
-    void wajib() {
+    // A collective run: the routine deposits into voluntary accounts, or the
+    // mandatory savings.
+    void kolektif(bool wajib) {
+        const std::string jenis = wajib ? "pw" : "skr";
+        const std::string syarat = wajib ? "pemasok.jenis = 'w' AND pemasok.status2 = 'a'"
+                                         : "pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
+                                           "pemasok.status5 = 'n'";
+        const std::string setor = wajib ? "produk.bunga" : "pemasok.nilaiproduk";
+        const std::string jumlah_daftar = wajib ? "pemasok.tabungan - pemasok.batas_kredit, produk.bunga, pemasok.tabungan - "
+                                                  "pemasok.batas_kredit + produk.bunga"
+                                                : "pemasok.tabungan, pemasok.nilaiproduk, pemasok.tabungan + "
+                                                  "pemasok.nilaiproduk";
+        const std::string produk_join = wajib ? " JOIN produk ON produk.nama = pemasok.produk" : "";
         m_.mulai();
         m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
         m_.exec("INSERT INTO temp_report (user_id, T1, T2, T3, n1, n2, n3, c1, T15) SELECT '01', pemasok.kode, pemasok.fax, "
-                "pemasok.nama, pemasok.tabungan - pemasok.batas_kredit, produk.bunga, pemasok.tabungan - "
-                "pemasok.batas_kredit + produk.bunga, 0, 'pw' FROM pemasok JOIN produk ON produk.nama = pemasok.produk "
-                "WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' ORDER BY pemasok.kode");
+                "pemasok.nama, " + jumlah_daftar + ", 0, '" + jenis + "' FROM pemasok" + produk_join + " WHERE " + syarat +
+                " AND pemasok.status5 = 'n' ORDER BY pemasok.kode");
         m_.commit();
         daftar("SELECT id, T1, T2, T3, n1, n2, n3 FROM temp_report WHERE user_id = '01' ORDER BY T1, id", 7);
         m_.mulai();
-        masuk("SELECT T1 AS kode, n2 AS n FROM temp_report WHERE user_id = '01'");
-        const std::string baru = "(SELECT masuk.n FROM masuk WHERE masuk.kode = pemasok.kode)";
-        m_.exec("UPDATE pemasok SET status4 = 'y', nilaiproduk = " + baru + " WHERE pemasok.jenis = 'w' AND pemasok.status2 = 'a' "
-                "AND pemasok.kode IN (SELECT kode FROM masuk) AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y' OR "
-                "pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> " + baru + ")");
+        // The ticks (and the listed deposits) written where they differ, in one statement.
+        const std::string daftar_ini = "SELECT pemasok.id AS id, 'y' AS status4" +
+                                       std::string(wajib ? ", temp_report.n2 AS nilaiproduk" : "") +
+                                       " FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) "
+                                       "WHERE temp_report.user_id = '01' AND " + syarat +
+                                       " AND (pemasok.status4 IS NULL OR pemasok.status4 <> 'y'" +
+                                       (wajib ? " OR pemasok.nilaiproduk IS NULL OR pemasok.nilaiproduk <> temp_report.n2"
+                                              : "") + ")";
+        ubah_dari(wajib ? std::vector<std::string>{"status4", "nilaiproduk"} : std::vector<std::string>{"status4"},
+                  daftar_ini);
         m_.exec("UPDATE temp_report SET c1 = 1 WHERE user_id = '01'");
-        daftar("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, pemasok.tabungan - pemasok.batas_kredit, "
-               "produk.bunga, pemasok.tabungan - pemasok.batas_kredit + produk.bunga, pemasok.batas_kredit, pemasok.status5 "
-               "FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) JOIN produk ON produk.nama = "
-               "pemasok.produk WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' AND "
-               "pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY "
-               "pemasok.kode", 9);
+        daftar("SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan, " + jumlah_daftar + ", pemasok.batas_kredit, "
+               "pemasok.status5 FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext)" + produk_join +
+               " WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = '" + jenis + "' AND " + syarat +
+               " AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY pemasok.kode", 9);
         m_.commit();
-        Kunci kunci(m_, "pw", iso_);
-        const std::string set = " FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) WHERE "
-                                "temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' AND "
-                                "pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n'";
+        tanda_rekap();
+        Kunci kunci(m_, jenis, iso_);
+        siapkan_produk();
+        const std::string set = " FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext)" +
+                                std::string(kProduk) + " WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND "
+                                "temp_report.T15 = '" + jenis + "' AND " +
+                                (wajib ? "pemasok.jenis = 'w' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n'" : syarat);
         const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + set));
         const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
         const long long pn = hitung("PN", n);
-        const std::string jumlah = sql_.bulat_sen("COALESCE(temp_report.n2, 0)");
+        const std::string jumlah = sql_.bulat_sen(wajib ? "COALESCE(temp_report.n2, 0)" : "pemasok.nilaiproduk");
+        const std::string baru = wajib ? sql_.bulat_sen("pemasok.tabungan + " + jumlah)
+                                       : sql_.rupiah(sql_.sen("pemasok.tabungan") + " + " + sql_.sen(jumlah));
         m_.exec("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, "
                 "Status, cetak, ket, nomor_jurnal) SELECT " + sql_.nomor("PN" + awalan_, pn, "k") + ", '" + iso_ +
-                "', kode, nama, 'AUTO', 'Simp Wajib Semua', 0, jumlah, " + sql_.bulat_sen("tabungan + jumlah") +
-                ", 'b', 'b', 'Semua', '" + gl + "' FROM " +
-                berurut("pemasok.kode AS kode, pemasok.nama AS nama, pemasok.tabungan AS tabungan, " + jumlah + " AS jumlah",
-                        set, "pemasok.kode"));
-        masuk("SELECT pemasok.kode AS kode, " + jumlah + " AS n" + set);
-        m_.exec("UPDATE pemasok SET tabungan = " + sql_.bulat_sen("tabungan + (SELECT masuk.n FROM masuk WHERE masuk.kode = "
-                "pemasok.kode)") + " WHERE pemasok.kode IN (SELECT kode FROM masuk)");
-        Buku buku(m_);
+                "', kode, nama, 'AUTO', '" + (wajib ? "Simp Wajib Semua" : "STR-SETORAN (AUTO)") + "', 0, jumlah, baru, "
+                "'b', 'b', 'Semua', '" + gl + "' FROM " +
+                berurut("pemasok.kode AS kode, pemasok.nama AS nama, " + jumlah + " AS jumlah, " + baru + " AS baru", set,
+                        "pemasok.kode"));
         const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(jumlah) + ")" + set + " GROUP BY pemasok.produk");
+        if (wajib) {
+            ubah_dari({"tabungan"}, "SELECT pemasok.id AS id, " + baru + " AS tabungan" + set);
+        } else {
+            // The interest accrued since the last movement, then the deposit.
+            const std::string hari_lalu = sql_.hari("pemasok.tanggal", iso_);
+            ubah_dari({"Status", "tabungan", "batas_kredit", "tanggal", "tbunga"},
+                      "SELECT pemasok.id AS id, 'p' AS Status, " + baru + " AS tabungan, CASE WHEN pemasok.batas_kredit IS "
+                      "NULL OR pemasok.batas_kredit = 0 THEN " + jumlah + " ELSE pemasok.batas_kredit END AS batas_kredit, '" +
+                      iso_ + "' AS tanggal, CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN 0 ELSE "
+                      "pemasok.tbunga + pemasok.tabungan * (COALESCE(prod.bunga, 0) / 100) * (" + hari_lalu +
+                      " / 30.0) END AS tbunga" + set);
+        }
+        Buku buku(m_);
         long long total = 0;
         for (const auto& p : per.baris()) total += p.sen;
-        buku.header(gl.c_str(), iso_.c_str(), "-", "Simp Wajib Semua", core::dari_sen(total), "ht", nullptr);
+        buku.header(gl.c_str(), iso_.c_str(), "-", wajib ? "Simp Wajib Semua" : "POSTING SETORAN : Semua",
+                    core::dari_sen(total), "ht", nullptr);
         buku.line(gl.c_str(), iso_.c_str(), "01.100", "Kas", core::dari_sen(total), 0);
         for (const auto& p : per.baris()) buku.line(gl.c_str(), iso_.c_str(), p.akun, p.nama.c_str(), 0, core::dari_sen(p.sen));
         kunci.selesai(buku);
@@ -187,41 +224,48 @@ public:
 
     void bunga_simpanan(const posting::SetelanBunga& st) {
         if (st.rata) throw std::runtime_error("the average-balance rule is not written as set statements");
-        const std::string produk = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
-                                   "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
+        siapkan_produk();
         const QDate awal(hari_.year(), hari_.month(), 1);
-        const std::string bulan_ini = "(jhari IS NULL OR jhari <> 30) AND SUBSTR(tgl_registrasi, 1, 7) = '" +
-                                      s(awal.toString(QStringLiteral("yyyy-MM"))) + "'";
-        const std::string jhari = "(CASE WHEN " + bulan_ini + " THEN " + sql_.hari("tgl_registrasi", iso_) + " ELSE 30 END)";
-        const std::string cukup = "batas_kredit IS NOT NULL AND batas_kredit >= " + num(st.sm);
-        const std::string bunga = "(CASE WHEN " + cukup + " THEN " +
-                                  sql_.genap("CASE WHEN " + jhari + " = 30 THEN COALESCE(" + produk + ", 0) * batas_kredit / "
-                                             "100.0 ELSE COALESCE(" + produk + ", 0) * batas_kredit * " + jhari + " / 3000.0 END") +
-                                  " ELSE 0 END)";
-        const std::string pajak = st.pajak ? "(CASE WHEN " + bunga + " > " + num(st.potpajak) + " THEN " + bunga + " * " +
-                                                 num(st.nilpajak) + " / 100.0 ELSE 0 END)"
+        const std::string bulan_ini = "(pemasok.jhari IS NULL OR pemasok.jhari <> 30) AND SUBSTR(pemasok.tgl_registrasi, 1, "
+                                      "7) = '" + s(awal.toString(QStringLiteral("yyyy-MM"))) + "'";
+        const std::string cukup = "pemasok.batas_kredit IS NOT NULL AND pemasok.batas_kredit >= " + num(st.sm);
+        const std::string pilih = " WHERE pemasok.jenis = 't' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n'";
+        // Each account's days, interest and tax computed once, from its
+        // product's rate joined once.
+        const std::string hari_bunga =
+            "SELECT pemasok.id AS id, pemasok.batas_kredit AS batas_kredit, COALESCE(prod.bunga, 0) AS suku, CASE WHEN " +
+            bulan_ini + " THEN " + sql_.hari("pemasok.tgl_registrasi", iso_) + " ELSE 30 END AS jhari FROM pemasok" +
+            kProduk + pilih;
+        const std::string bunga =
+            "SELECT id, jhari, CASE WHEN batas_kredit IS NOT NULL AND batas_kredit >= " + num(st.sm) + " THEN " +
+            sql_.genap("CASE WHEN jhari = 30 THEN suku * batas_kredit / 100.0 ELSE suku * batas_kredit * jhari / 3000.0 END") +
+            " ELSE 0 END AS bunga FROM (" + hari_bunga + ") a";
+        const std::string pajak = st.pajak ? "CASE WHEN bunga > " + num(st.potpajak) + " THEN bunga * " + num(st.nilpajak) +
+                                                 " / 100.0 ELSE 0 END"
                                            : std::string("0");
-        const std::string pilih = " WHERE jenis = 't' AND status2 = 'a' AND status5 = 'n'";
         m_.mulai();
-        m_.exec("UPDATE pemasok SET jhari = " + jhari + ", bunga = " + bunga + ", pajak = " + pajak + pilih);
+        ubah_dari({"jhari", "bunga", "pajak"}, "SELECT id, jhari, bunga, " + pajak + " AS pajak FROM (" + bunga + ") b");
         m_.exec("DELETE FROM temp_report WHERE user_id = '01' AND c1 = 1");
         // The figures as just stored, to the cent; the text of the rate as the print shows it.
-        const std::string suku = "CAST(" + produk + " AS TEXT)";
-        m_.exec("INSERT INTO temp_report (user_id, T1, T2, T15, n1, n2, n3, n4, n5, n6, n7, T4, c1) SELECT '01', kode, nama, "
-                "'pt', tabungan, batas_kredit, " + produk + ", jhari, " + sql_.bulat_sen("bunga") + ", " +
-                sql_.bulat_sen("pajak") + ", " + sql_.rupiah(sql_.sen("tabungan") + " + " + sql_.sen("bunga") + " - " +
-                sql_.sen("pajak")) + ", " + suku + ", 1 FROM pemasok" + pilih + " AND " + produk + " IS NOT NULL AND " +
-                cukup + " ORDER BY kode");
+        m_.exec("INSERT INTO temp_report (user_id, T1, T2, T15, n1, n2, n3, n4, n5, n6, n7, T4, c1) SELECT '01', "
+                "pemasok.kode, pemasok.nama, 'pt', pemasok.tabungan, pemasok.batas_kredit, prod.bunga, pemasok.jhari, " +
+                sql_.bulat_sen("pemasok.bunga") + ", " + sql_.bulat_sen("pemasok.pajak") + ", " +
+                sql_.rupiah(sql_.sen("pemasok.tabungan") + " + " + sql_.sen("pemasok.bunga") + " - " +
+                            sql_.sen("pemasok.pajak")) +
+                ", CAST(prod.bunga AS TEXT), 1 FROM pemasok JOIN prod ON prod.kunci = UPPER(TRIM(pemasok.produk))" + pilih +
+                " AND prod.bunga IS NOT NULL AND " + cukup + " ORDER BY pemasok.kode");
         daftar("SELECT T1, T2, n1, n2, T4, n4, n5, n6, n7, n3 FROM temp_report WHERE user_id = '01' AND c1 = 1 "
                "AND T15 = 'pt' ORDER BY id", 10);
         m_.commit();
+        tanda_rekap();
         Kunci kunci(m_, "pt", iso_);
         const std::string set = " FROM temp_report JOIN pemasok ON pemasok.kode = CAST(temp_report.T1 AS citext) WHERE "
                                 "temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pt' AND "
                                 "pemasok.jenis = 't' AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND "
                                 "pemasok.batas_kredit >= " + num(st.sm);
         const std::string b = sql_.bulat_sen("temp_report.n5"), p = st.pajak ? sql_.bulat_sen("temp_report.n6") : "0";
-        kredit(set, b, p, "'auto'", "'JASA (AUTO)'", "'auto'", "'" + s(st.namapajak) + " (AUTO)'", "", true,
+        kredit(set, b, p, "'auto'", "'JASA (AUTO)'", "'auto'", "'" + s(st.namapajak) + " (AUTO)'",
+               {{"tanggal", "'" + iso_ + "'"}, {"tbunga", "0"}}, true,
                {"auto", "POSTING Jasa Simpanan " + s(QLocale().toString(hari_, QStringLiteral("MMM/yy"))), "05.100",
                 "Biaya Jasa Simpanan", st.pajak, s(st.noperpajak), s(st.naperpajak)},
                kunci);
@@ -229,27 +273,28 @@ public:
 
     void bunga_berjangka(const posting::SetelanBerjangka& st) {
         const posting::SeleksiDeposan sel = posting::deposan_berbunga_hari_ini();
-        const std::string produk = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
-                                   "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
-        const std::string bunga = sql_.genap(produk + " * batas_kredit / 1200.0");
-        const std::string pajak = st.pajak ? "(CASE WHEN " + bunga + " > " + num(st.potpajak) + " THEN " + bunga + " * " +
-                                                 num(st.nilpajak) + " / 100.0 ELSE 0 END)"
-                                           : std::string("0");
+        siapkan_produk();
         const std::string where = s(sel.where);
+        const std::string bunga = "SELECT pemasok.id AS id, " + sql_.genap("prod.bunga * pemasok.batas_kredit / 1200.0") +
+                                  " AS bunga FROM pemasok" + kProduk + " WHERE " + where;
+        const std::string pajak = st.pajak ? "CASE WHEN bunga > " + num(st.potpajak) + " THEN bunga * " + num(st.nilpajak) +
+                                                 " / 100.0 ELSE 0 END"
+                                           : std::string("0");
         m_.mulai();
-        ikat_semua(*m_.siapkan("UPDATE pemasok SET bunga = " + bunga + ", pajak = " + pajak + " WHERE " + where), sel.nilai)
-            .jalan();
+        ubah_dari({"bunga", "pajak"}, "SELECT id, bunga, " + pajak + " AS pajak FROM (" + bunga + ") a", sel.nilai);
         m_.exec("DELETE FROM temp_report WHERE user_id = '01' AND c1 = 1");
-        const std::string tgl = m_.server() ? "TO_CHAR(CAST(SUBSTR(tgl_registrasi, 1, 10) AS DATE), 'DD-Mon-YY')"
-                                            : "tgl_registrasi";
+        const std::string tgl = m_.server() ? "TO_CHAR(CAST(SUBSTR(pemasok.tgl_registrasi, 1, 10) AS DATE), 'DD-Mon-YY')"
+                                            : "pemasok.tgl_registrasi";
         ikat_semua(*m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, T15, T3, n1, n2, n3, T4, n4, c1) SELECT '01', "
-                               "kode, nama, 'pd', " + tgl + ", batas_kredit, " + produk + ", bunga, email, pajak, 1 FROM "
-                               "pemasok WHERE " + where + " ORDER BY kode"),
+                               "pemasok.kode, pemasok.nama, 'pd', " + tgl + ", pemasok.batas_kredit, prod.bunga, "
+                               "pemasok.bunga, pemasok.email, pemasok.pajak, 1 FROM pemasok" + kProduk + " WHERE " + where +
+                               " ORDER BY pemasok.kode"),
                    sel.nilai)
             .jalan();
         daftar("SELECT T1, T2, T3, n1, n2, n3, T4, n4 FROM temp_report WHERE user_id = '01' AND c1 = 1 AND T15 = 'pd' "
                "ORDER BY id", 8);
         m_.commit();
+        tanda_rekap();
         Kunci kunci(m_, "pd", iso_);
         // Each target once, with what its deposits bring; its interest accrued
         // since its last movement first.
@@ -259,17 +304,16 @@ public:
                                 "AND temp_report.c1 = 1 AND temp_report.T15 = 'pd' AND " + dep;
         for (const QVariant& v : sel.nilai) nilai_.push_back(v);
         const std::string b = sql_.bulat_sen("temp_report.n3"), p = st.pajak ? sql_.bulat_sen("temp_report.n4") : "0";
-        const std::string suku = "(SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
-                                 "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1)";
         const std::string tbunga = "CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN 0 WHEN pemasok.tbunga IS "
                                    "NULL THEN NULL ELSE pemasok.tbunga + " + sql_.hari("pemasok.tanggal", iso_) +
-                                   " / 30.0 * (" + suku + " / 100.0 * pemasok.tabungan) END";
+                                   " / 30.0 * (prod.bunga / 100.0 * pemasok.tabungan) END";
         const std::string tanggal = "CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' OR pemasok.tbunga IS NOT NULL "
                                     "THEN '" + iso_ + "' ELSE pemasok.tanggal END";
         kredit(set, b, p, "'-'", "'Jasa Simp.Berjangka'", "'auto'", "'" + s(st.namapajak) + " (AUTO)'",
-               "batas_kredit = CASE WHEN batas_kredit IS NULL OR batas_kredit = 0 THEN (SELECT masuk.b FROM masuk WHERE "
-               "masuk.kode = pemasok.kode) ELSE batas_kredit END, tanggal = " + tanggal +
-                   ", tbunga = " + tbunga,
+               {{"batas_kredit", "CASE WHEN pemasok.batas_kredit IS NULL OR pemasok.batas_kredit = 0 THEN m.b ELSE "
+                                 "pemasok.batas_kredit END"},
+                {"tanggal", tanggal},
+                {"tbunga", tbunga}},
                false,
                {"-", "Jasa Simp.Berjangka " + s(hari_.toString(QStringLiteral("dd/MM/yy"))), "05.200",
                 "Biaya Jasa Simpanan Berjangka", st.pajak, s(st.noperpajak), s(st.naperpajak)},
@@ -278,12 +322,11 @@ public:
     }
 
     void potongan(double jumlah, const std::string& keterangan, const std::string& akun, const std::string& nama) {
-        const std::string pilih = " FROM pemasok WHERE pemasok.jenis = 't' AND pemasok.tabungan > 0 AND pemasok.status2 = "
-                                  "'a' AND pemasok.status5 = 'n' AND pemasok.status_pot = 'y'";
-        const std::string minimum = "COALESCE((SELECT produk.saldo FROM produk WHERE UPPER(TRIM(produk.nama)) = "
-                                    "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1), 0)";
-        const std::string suku = "COALESCE((SELECT produk.bunga FROM produk WHERE UPPER(TRIM(produk.nama)) = "
-                                 "UPPER(TRIM(pemasok.produk)) ORDER BY produk.id LIMIT 1), 0)";
+        siapkan_produk();
+        const std::string pilih = " FROM pemasok" + std::string(kProduk) + " WHERE pemasok.jenis = 't' AND pemasok.tabungan > "
+                                  "0 AND pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND pemasok.status_pot = 'y'";
+        const std::string minimum = "COALESCE(prod.saldo, 0)";
+        const std::string suku = "COALESCE(prod.bunga, 0)";
         const std::string j = num(jumlah);
         const std::string boleh = "NOT (" + minimum + " > 0 AND " + sql_.sen("pemasok.tabungan") + " - " + sql_.sen(j) +
                                   " < " + sql_.sen(minimum) + ")";
@@ -299,6 +342,7 @@ public:
         m_.commit();
         m_.nilai("SELECT COUNT(*) FROM temp_report WHERE user_id = '01'");
         daftar("SELECT n1, T1, T2, n2, n3, n4 FROM temp_report WHERE user_id = '01' ORDER BY id", 6);
+        tanda_rekap();
         m_.nilai("SELECT 1" + pilih + " ORDER BY pemasok.kode");
         daftar("SELECT DISTINCT pemasok.produk" + pilih, 1);
         Kunci kunci(m_, "pp", iso_);
@@ -315,9 +359,10 @@ public:
         const auto per = per_produk("SELECT pemasok.produk, SUM(" + sql_.sen(pot) + ")" + set + " GROUP BY pemasok.produk");
         const std::string hari_lalu = "(CASE WHEN pemasok.tanggal IS NULL OR pemasok.tanggal = '' THEN NULL ELSE " +
                                       sql_.hari("pemasok.tanggal", iso_) + " END)";
-        m_.exec("UPDATE pemasok SET tbunga = CASE WHEN " + hari_lalu + " IS NULL THEN 0 ELSE tbunga + tabungan * (" + suku +
-                " / 100) * (" + hari_lalu + " / 30.0) END, tanggal = '" + iso_ + "', tabungan = " + sisa +
-                set.substr(std::string(" FROM pemasok").size()));
+        ubah_dari({"tbunga", "tanggal", "tabungan"},
+                  "SELECT pemasok.id AS id, CASE WHEN " + hari_lalu + " IS NULL THEN 0 ELSE pemasok.tbunga + pemasok.tabungan * (" +
+                      suku + " / 100) * (" + hari_lalu + " / 30.0) END AS tbunga, '" + iso_ + "' AS tanggal, " + sisa +
+                      " AS tabungan" + set);
         long long total = 0;
         for (const auto& p : per.baris()) total += p.sen;
         const std::string ket = keterangan + " " + s(QLocale().toString(hari_, QStringLiteral("MMM/yy")));
@@ -372,15 +417,45 @@ private:
         return "(SELECT rowid - 1 AS k, * FROM temp.urut) x";
     }
 
-    // A scratch table `masuk` of what the rows of `sql` bring each account
-    // (a column `kode` and the figures), found by its code.
-    void masuk(const std::string& sql) {
-        m_.exec("DROP TABLE IF EXISTS " + std::string(m_.server() ? "" : "temp.") + "masuk");
-        auto q = m_.siapkan("CREATE TEMP TABLE masuk AS " + sql);
-        const size_t kali = std::count(sql.begin(), sql.end(), '?');
-        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
-        q->jalan();
-        m_.exec(std::string("CREATE INDEX ") + (m_.server() ? "" : "temp.") + "masuk_kode ON masuk (kode)");
+    // The products once, by the name as an account names them (trimmed, upper
+    // case; the first product of a name), in an indexed scratch table `prod`
+    // that every statement of the close joins (kProduk).
+    static constexpr const char* kProduk = " LEFT JOIN prod ON prod.kunci = UPPER(TRIM(pemasok.produk))";
+    void siapkan_produk() {
+        if (produk_siap_) return;
+        const std::string temp = m_.server() ? "" : "temp.";
+        m_.exec("DROP TABLE IF EXISTS " + temp + "prod");
+        m_.exec("CREATE TEMP TABLE prod AS SELECT UPPER(TRIM(nama)) AS kunci, bunga, saldo FROM produk WHERE id IN "
+                "(SELECT MIN(id) FROM produk GROUP BY UPPER(TRIM(nama)))");
+        m_.exec("CREATE UNIQUE INDEX " + temp + "prod_kunci ON prod (kunci)");
+        if (m_.server()) m_.exec("ANALYZE prod");
+        produk_siap_ = true;
+    }
+
+    // Columns of `pemasok` set from `sumber`, a SELECT of the row's `id` and
+    // the new values under the columns' names, each computed once per row
+    // (its `?` bound from `nilai`, in turn). On the server one UPDATE ...
+    // FROM; the embedded engine's SQL has no UPDATE ... FROM, so the values go
+    // into a scratch table indexed by id and each column is read from it.
+    void ubah_dari(const std::vector<std::string>& kolom, const std::string& sumber, const QVariantList& nilai = {}) {
+        const auto jalan = [&](const std::string& sql) {
+            auto q = m_.siapkan(sql);
+            const size_t kali = std::count(sql.begin(), sql.end(), '?');
+            for (size_t i = 0; i < kali && !nilai.isEmpty(); ++i) ikat(*q, int(i + 1), nilai[int(i % size_t(nilai.size()))]);
+            q->jalan();
+        };
+        std::string set;
+        if (m_.server()) {
+            for (const std::string& k : kolom) set += (set.empty() ? "" : ", ") + k + " = x." + k;
+            jalan("UPDATE pemasok SET " + set + " FROM (" + sumber + ") x WHERE x.id = pemasok.id");
+            return;
+        }
+        m_.exec("DROP TABLE IF EXISTS temp.ubah");
+        jalan("CREATE TEMP TABLE ubah AS " + sumber);
+        m_.exec("CREATE UNIQUE INDEX temp.ubah_id ON ubah (id)");
+        for (const std::string& k : kolom)
+            set += (set.empty() ? "" : ", ") + k + " = (SELECT ubah." + k + " FROM ubah WHERE ubah.id = pemasok.id)";
+        m_.exec("UPDATE pemasok SET " + set + " WHERE pemasok.id IN (SELECT id FROM ubah)");
     }
 
     // A counter read and raised past `n` numbers; its value before.
@@ -411,6 +486,7 @@ private:
     void jalan_jasa(const std::string& posting, const char* no_ref, const std::string& keterangan,
                     const std::string& kartu_teks, const std::string& set, const std::string& jasa,
                     const std::string& ubah_kolom) {
+        tanda_rekap();
         Kunci kunci(m_, posting, iso_);
         const double shu = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'shu' ORDER BY id LIMIT 1");
         const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + set));
@@ -437,8 +513,9 @@ private:
     // the accounts the set names, an interest line and a tax line each, then
     // the accounts' balances (and `lain`, more columns); the journal.
     void kredit(const std::string& set, const std::string& b, const std::string& p, const std::string& ref_b,
-                const std::string& ket_b, const std::string& ref_p, const std::string& ket_p, const std::string& lain,
-                bool rekening_sendiri, const JurnalSet& j, Kunci& kunci) {
+                const std::string& ket_b, const std::string& ref_p, const std::string& ket_p,
+                const std::vector<std::pair<std::string, std::string>>& lain, bool rekening_sendiri, const JurnalSet& j,
+                Kunci& kunci) {
         const std::string urut = rekening_sendiri ? "pemasok.kode" : "dep.kode";
         const auto ikat_set = [&](Perintah& q) -> Perintah& {
             for (int i = 0; i < int(nilai_.size()); ++i) ikat(q, i + 1, nilai_[size_t(i)]);
@@ -482,18 +559,18 @@ private:
             }
             q->tutup();
         }
-        // The balances: each account once, with the sum of what its rows
-        // bring, gathered first (the first row's interest too, for an empty base).
-        masuk("SELECT pemasok.kode AS kode, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ") AS sen, SUM(" + b + ") AS b" + set +
-              " GROUP BY pemasok.kode");
-        std::string ubah = "UPDATE pemasok SET tabungan = " +
-                           sql_.rupiah(sql_.sen("tabungan") + " + (SELECT masuk.sen FROM masuk WHERE masuk.kode = pemasok.kode)");
-        ubah += rekening_sendiri ? ", tanggal = '" + iso_ + "', tbunga = 0" : ", " + lain;
-        ubah += " WHERE pemasok.kode IN (SELECT kode FROM masuk)";
-        auto q = m_.siapkan(ubah);
-        const size_t kali = std::count(ubah.begin(), ubah.end(), '?');
-        for (size_t i = 0; i < kali; ++i) ikat(*q, int(i + 1), nilai_[i % nilai_.size()]);
-        q->jalan();
+        // The balances: each account once, with the sum of what its rows bring
+        // (`m.sen`; `m.b` the interest, for an empty base), and the columns of
+        // `lain` from the account as it stood and its product's rate.
+        std::vector<std::string> kolom{"tabungan"};
+        std::string sumber = "SELECT pemasok.id AS id, " + sql_.rupiah(sql_.sen("pemasok.tabungan") + " + m.sen") + " AS tabungan";
+        for (const auto& [k, nilai] : lain) {
+            kolom.push_back(k);
+            sumber += ", " + nilai + " AS " + k;
+        }
+        sumber += " FROM (SELECT pemasok.kode AS kode, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ") AS sen, SUM(" + b +
+                  ") AS b" + set + " GROUP BY pemasok.kode) m JOIN pemasok ON pemasok.kode = m.kode" + kProduk;
+        ubah_dari(kolom, sumber, nilai_);
         Buku buku(m_);
         buku.header(gl.c_str(), iso_.c_str(), j.no_ref.c_str(), s(qs(j.keterangan).left(50)).c_str(), core::dari_sen(bunga),
                     "ht", nullptr);
@@ -508,34 +585,18 @@ private:
     QDate hari_;
     std::string iso_, awalan_;
     QVariantList nilai_;  // the values of the `?` of the run's set
+    bool produk_siap_ = false;
 };
 
 }  // namespace tutup
 
-inline std::vector<LangkahLantai> set_tutup_bulan(Mesin& m, const QDate& hari, const posting::SetelanBunga& bunga,
+inline std::vector<LangkahLantai> set_tutup_bulan(Mesin& m, db::Connection& program, const QDate& hari,
+                                                  const posting::SetelanBunga& bunga,
                                                   const posting::SetelanBerjangka& berjangka,
                                                   const std::function<void(const LangkahLantai&)>& setelah = {}) {
     tutup::TutupSet t(m, hari);
     tutup::Tutup lantai(m, hari);  // the reset and the statements are one statement or reads already
-    std::vector<LangkahLantai> out;
-    const auto jalan = [&](const std::string& nama, const std::function<void()>& kerja) {
-        QElapsedTimer w;
-        w.start();
-        kerja();
-        out.push_back({nama, double(w.nsecsElapsed()) / 1e9});
-        if (setelah) setelah(out.back());
-    };
-    for (const loans::MetodeJasa me : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif})
-        jalan("Jasa pinjaman " + tutup::s(loans::bentuk_jasa(me).kode_metode), [&] { t.jasa(me); });
-    jalan("Jasa rekening koran", [&] { t.jasa_rc(); });
-    jalan("Simpanan wajib", [&] { t.wajib(); });
-    jalan("Jasa simpanan", [&] { t.bunga_simpanan(bunga); });
-    jalan("Jasa simpanan berjangka", [&] { t.bunga_berjangka(berjangka); });
-    jalan("Potongan simpanan", [&] { t.potongan(2500, "ADM-Biaya Administrasi", "04.200", "Pendapatan Administrasi"); });
-    jalan("Saldo minimum", [&] { lantai.saldo_minimum(); });
-    jalan("Neraca percobaan", [&] { lantai.neraca_percobaan(); });
-    jalan("Neraca", [&] { lantai.neraca(); });
-    return out;
+    return jalankan_tutup(t, lantai, program, hari, bunga, berjangka, setelah);
 }
 
 }  // namespace bare

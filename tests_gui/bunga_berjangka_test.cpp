@@ -43,7 +43,8 @@ TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 5, 31), biaya));
     EXPECT_FALSE(f->Command2->isEnabled()) << "no run before a recap";
-    EXPECT_EQ(test::langkah_ke(f->Command1), QStringList{"Command1"}) << "one Tab from the account to \"Rekap Jasa\"";
+    EXPECT_EQ(test::fokus(), f->Command1) << "the pick moves on to \"Rekap Jasa\", after the account button; now at "
+                                    << test::nama_fokus();
     test::enter();
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \"Rekap Jasa\" previews the recap";

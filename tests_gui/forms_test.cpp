@@ -3,7 +3,6 @@
 // sight, no caption or column heading cut short), its first field takes a line
 // typed key by key, and closing it leaves no empty frame behind.
 #include "core/database.h"
-#include "core/menumap.h"
 #include "members/isianggota_form.h"
 #include "layar.h"
 #include "terbaca.h"
@@ -30,30 +29,14 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
-#include <set>
 
 namespace {
 
 using test::di_dalam_gulir;
 using test::ketik;
 using test::letak_kontrol;
+using test::forms_menu;
 using test::tak_terbaca;
-
-// The forms that a menu entry, a toolbar icon or a side button opens, and the
-// forms opened from inside those (an entry from its list, the collateral from
-// the loan entry): the same window system sizes them.
-QStringList forms_menu() {
-    std::set<QString> nama;
-    for (const core::EntriMenu& e : core::entri_menu())
-        if (e.aksi == core::Aksi::Form) nama.insert(QString::fromLatin1(e.form));
-    for (const core::EntriTombol& t : core::ikon_toolbar()) nama.insert(QString::fromLatin1(t.form));
-    for (const core::EntriTombol& t : core::tombol_samping()) nama.insert(QString::fromLatin1(t.form));
-    for (const core::HakForm& h : core::hak_form_dalam()) nama.insert(QString::fromLatin1(h.form));
-    QStringList out;
-    for (const QString& n : nama)
-        if (!n.isEmpty() && ui::forms().has(n)) out << n;
-    return out;
-}
 
 // The first field a line can be typed into, in the order Tab goes.
 QLineEdit* field_pertama(QWidget* form) {

@@ -100,8 +100,9 @@ TEST_F(SimpananDiLayar, TheSavingsInterestIsWorkedWithTheKeyboardAlone) {
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 3, 31), biaya));
     EXPECT_FALSE(f->Command1->isEnabled()) << "no run before a recap";
-    EXPECT_EQ(test::langkah_ke(f->Command2), (QStringList{"Option1", "Check2", "Command2"}))
-        << "Tab from the account through the product filter to \" Rekap Jasa\"";
+    EXPECT_EQ(fokus(), f->Option1) << "the pick moves on from the account button; now at " << nama_fokus();
+    EXPECT_EQ(test::langkah_ke(f->Command2), (QStringList{"Check2", "Command2"}))
+        << "Tab through the product filter to \" Rekap Jasa\"";
     test::enter();
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \" Rekap Jasa\" previews the recap";

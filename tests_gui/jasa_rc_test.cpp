@@ -51,7 +51,8 @@ TEST_F(JasaRcDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     EXPECT_FALSE(f->txtnama->text().isEmpty());
 
     EXPECT_FALSE(f->Command1->isEnabled()) << "no run before a recap";
-    EXPECT_EQ(test::langkah_ke(f->Command2), QStringList{"Command2"}) << "one Tab from the account to \" Rekap Jasa\"";
+    EXPECT_EQ(test::fokus(), f->Command2) << "the pick moves on to \" Rekap Jasa\", after the account button; now at "
+                                    << test::nama_fokus();
     test::enter();
     QPrintPreviewDialog* d = pratinjau_terbuka();
     ASSERT_NE(d, nullptr) << "Enter on \" Rekap Jasa\" previews the recap";

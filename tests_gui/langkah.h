@@ -5,8 +5,10 @@
 #include "layar.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <map>
 
 namespace test {
 
@@ -60,6 +62,36 @@ inline void akun_dengan_enter(QWidget* form, QPushButton* tombol, QLineEdit* kod
     enter();
     EXPECT_EQ(kode->text(), akun) << "picked with Enter";
     aktifkan(form);
+}
+
+// Walks a form from the focused field to `simpan` as a clerk does: on each
+// field it lands on it types the text given for it (by object name) and
+// presses Enter; an address box takes Enter as a new line, so Tab leaves it,
+// and Tab passes over a button the clerk does not want. Returns the fields
+// typed into, in the order they were reached.
+inline QStringList isi_sampai(QWidget* simpan, const std::map<QString, QString>& isi) {
+    QStringList diisi;
+    for (int langkah = 0; langkah < 80 && fokus() && fokus() != simpan; ++langkah) {
+        QWidget* w = fokus();
+        const auto it = isi.find(w->objectName());
+        if (it != isi.end() && !diisi.contains(w->objectName())) {
+            diisi << w->objectName();
+            ketik(it->second);
+        }
+        if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w))
+            tekan(Qt::Key_Tab);
+        else
+            enter();
+    }
+    return diisi;
+}
+
+// The names of the fields `isi` fills, sorted.
+inline QStringList nama_nama(const std::map<QString, QString>& isi) {
+    QStringList out;
+    for (const auto& [k, v] : isi) out << k;
+    out.sort();
+    return out;
 }
 
 // The first (or last) detail account of the sample chart under `awal`.

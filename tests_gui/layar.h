@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/menumap.h"
 #include "core/shell/mainwindow.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -15,7 +16,10 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,12 @@ inline void tekan(Qt::Key k) {
 }
 inline void enter() { tekan(Qt::Key_Return); }
 
+// The key of a letter or digit, as Alt and a menu take it.
+inline Qt::Key kunci_huruf(QChar c) {
+    const char h = c.toUpper().toLatin1();
+    return h >= '0' && h <= '9' ? Qt::Key(Qt::Key_0 + (h - '0')) : Qt::Key(Qt::Key_A + (h - 'A'));
+}
+
 // Enter on a button reached as Tab reaches it.
 inline void enter_pada(QWidget* w) {
     w->setFocus(Qt::TabFocusReason);
@@ -49,6 +59,22 @@ inline QPrintPreviewDialog* pratinjau_terbuka() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) return d;
     return nullptr;
+}
+
+// The forms that a menu entry, a toolbar icon or a side button opens, and the
+// forms opened from inside those (an entry from its list, the collateral from
+// the loan entry).
+inline QStringList forms_menu() {
+    std::set<QString> nama;
+    for (const core::EntriMenu& e : core::entri_menu())
+        if (e.aksi == core::Aksi::Form) nama.insert(QString::fromLatin1(e.form));
+    for (const core::EntriTombol& t : core::ikon_toolbar()) nama.insert(QString::fromLatin1(t.form));
+    for (const core::EntriTombol& t : core::tombol_samping()) nama.insert(QString::fromLatin1(t.form));
+    for (const core::HakForm& h : core::hak_form_dalam()) nama.insert(QString::fromLatin1(h.form));
+    QStringList out;
+    for (const QString& n : nama)
+        if (!n.isEmpty() && ui::forms().has(n)) out << n;
+    return out;
 }
 
 // A registered form opened as the menu opens it, on screen and active.

@@ -4,6 +4,7 @@
 // saved is read back from the database.
 #include "core/clock.h"
 #include "core/setelan.h"
+#include "langkah.h"
 #include "layar.h"
 #include "loans/bpiutang_form.h"
 #include "loans/isipelanggan_form.h"
@@ -37,40 +38,13 @@ namespace {
 
 using test::enter;
 using test::fokus;
+using test::isi_sampai;
+using test::nama_nama;
 using test::ketik;
 using test::nama_fokus;
 using test::tekan;
 
 
-
-// Walks a form from the focused field to `simpan` as a clerk does: on each
-// field it lands on it types the text given for it (by object name) and
-// presses Enter; an address box takes Enter as a new line, so Tab leaves it,
-// and Tab passes over a button the clerk does not want. Returns the fields
-// typed into, in the order they were reached.
-QStringList jalan(QWidget* simpan, const std::map<QString, QString>& isi) {
-    QStringList diisi;
-    for (int langkah = 0; langkah < 80 && fokus() && fokus() != simpan; ++langkah) {
-        QWidget* w = fokus();
-        const auto it = isi.find(w->objectName());
-        if (it != isi.end() && !diisi.contains(w->objectName())) {
-            diisi << w->objectName();
-            ketik(it->second);
-        }
-        if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w))
-            tekan(Qt::Key_Tab);
-        else
-            enter();
-    }
-    return diisi;
-}
-
-QStringList nama_nama(const std::map<QString, QString>& isi) {
-    QStringList out;
-    for (const auto& [k, v] : isi) out << k;
-    out.sort();
-    return out;
-}
 
 class PapanKetik : public test::LayarUtama {
 protected:
@@ -167,7 +141,7 @@ TEST_F(PapanKetik, AMemberTypedWithEnterOnlyIsSavedAsTyped) {
         {"Text4", "3273015609810001"}, {"Text14", "Bandung"}, {"DTPicker5", "16/09/1981"},
         {"Text5", "Jl. Melati 4"},  {"Text6", "Surakarta"},   {"Text3", "2.500.000"},
         {"Text12", "150.000,50"}};
-    const QStringList diisi = jalan(f->Command1, isi);
+    const QStringList diisi = isi_sampai(f->Command1, isi);
     QStringList urut = diisi;
     urut.sort();
     EXPECT_EQ(urut, nama_nama(isi)) << "reached in turn: " << diisi.join(", ").toStdString();
@@ -190,7 +164,7 @@ TEST_F(PapanKetik, ASaverTypedWithEnterOnlyIsSavedAsTyped) {
     const std::map<QString, QString> isi = {{"txtkode", "T-77"},        {"txtnama", "Rina Kusuma"},
                                             {"DTPicker1", "02/03/2024"}, {"txtketerangan", "3372014501800009"},
                                             {"txtalamat", "Jl. Mawar 7"}, {"txtkota", "Surakarta"}};
-    const QStringList diisi = jalan(f->cmdsimpan, isi);
+    const QStringList diisi = isi_sampai(f->cmdsimpan, isi);
     QStringList urut = diisi;
     urut.sort();
     EXPECT_EQ(urut, nama_nama(isi)) << "reached in turn: " << diisi.join(", ").toStdString();

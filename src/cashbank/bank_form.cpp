@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QFormLayout>
@@ -168,7 +169,7 @@ Isibank::Isibank(QWidget* parent) : QWidget(parent) {
     auto field = [frame](const char* name) { return bernama(new QLineEdit(frame), name); };
     kode = field("kode");
     nama = field("nama");
-    Command1 = bernama(new QPushButton(QStringLiteral("..."), frame), "Command1");
+    Command1 = ui::tombol_pilih(frame, QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Pilih No. Perkiraan"));
     penabung = field("penabung");
     no_rek = field("no_rek");
@@ -434,6 +435,7 @@ void Dbank::pilih() {
     callback_ = nullptr;
     close();
     if (cb) cb(b);
+    ui::fokus_sesudah_pilih(this);
 }
 
 bool Dbank::eventFilter(QObject* obj, QEvent* ev) {

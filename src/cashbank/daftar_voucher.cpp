@@ -134,4 +134,11 @@ HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, 
     return hasil;
 }
 
+int rekap_voucher_kas(db::Connection& conn, const QDate& batas) {
+    const QString tgl = batas.toString(Qt::ISODate);
+    conn.execute(QStringLiteral("DELETE FROM dkasbank WHERE nomor IN (SELECT nomor FROM hkasbank WHERE tanggal <= ?)"),
+                 {tgl});
+    return conn.execute(QStringLiteral("DELETE FROM hkasbank WHERE tanggal <= ?"), {tgl});
+}
+
 }  // namespace cashbank

@@ -88,4 +88,9 @@ QString nomor_balik(db::Connection& conn, const VoucherTerpilih& v);
 // or kTidakBisaDibalik for a voucher that is gone).
 HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QDate& tanggal);
 
+// The roll-up's step on the cash vouchers (ledger::rekap_kasbank, set from the
+// module): those dated up to `batas` go with their lines; bank vouchers stay.
+// Returns the vouchers deleted.
+int rekap_voucher_kas(db::Connection& conn, const QDate& batas);
+
 }  // namespace cashbank

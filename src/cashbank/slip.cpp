@@ -47,30 +47,10 @@ QString nama_pengurus(db::Connection& conn, const QString& jabatan) {
     return v.isValid() ? QStringLiteral("( ") + v.toString() + QStringLiteral(" )") : QString();
 }
 
-Kop kop_slip() {
-    Kop k;
-    k.logo = QStringLiteral("Image1");
-    k.nama = QStringLiteral("Label2");
-    k.badan_hukum = QStringLiteral("Label6");
-    k.alamat = QStringLiteral("Label3");
-    k.label_telepon = QStringLiteral("Label36");
-    k.telepon = QStringLiteral("Label4");
-    return k;
-}
-
 void kepala_slip(Layout& l, const QString& judul, bool bank) {
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
-    tambah_kop(ph, kop_slip());
-    ph.label("Label9", {w - 3100, 0, 1200, 225}, "No.Transaksi");
-    ph.label("Label11", {w - 1900, 0, 100, 225}, ":");
-    ph.label("Label15", {w - 1750, 0, 1750, 225});
-    ph.label("Label10", {w - 3100, 285, 1200, 225}, "Tanggal");
-    ph.label("Label12", {w - 1900, 285, 100, 225}, ":");
-    ph.label("Label16", {w - 1750, 285, 1750, 225});
-    ph.label("Label23", {w - 3100, 570, 1200, 225}, "No Reff");
-    ph.label("Label24", {w - 1900, 570, 100, 225}, ":");
-    ph.label("Label25", {w - 1750, 570, 1750, 225});
+    tambah_kepala_slip(ph, w);
     ph.label("Label1", {0, 1100, w, 330}, judul, Rata::Tengah).bold().font(12);
     int y = 1550;
     ph.label("Label7", {0, y, 1500, 225}, "Jenis Transaksi");
@@ -117,6 +97,31 @@ void kepala_slip(Layout& l, const QString& judul, bool bank) {
 }
 
 }  // namespace
+
+Kop kop_slip() {
+    Kop k;
+    k.logo = QStringLiteral("Image1");
+    k.nama = QStringLiteral("Label2");
+    k.badan_hukum = QStringLiteral("Label6");
+    k.alamat = QStringLiteral("Label3");
+    k.label_telepon = QStringLiteral("Label36");
+    k.telepon = QStringLiteral("Label4");
+    return k;
+}
+
+void tambah_kepala_slip(Bagian& ph, int w) {
+    tambah_kop(ph, kop_slip());
+    const char* const baris[][4] = {{"Label9", "Label11", "Label15", "No.Transaksi"},
+                                    {"Label10", "Label12", "Label16", "Tanggal"},
+                                    {"Label23", "Label24", "Label25", "No Reff"}};
+    for (int i = 0; i < 3; ++i) {
+        const int y = i * 285;
+        ph.label(QString::fromLatin1(baris[i][0]), {w - 3100, y, 1200, 225}, QString::fromLatin1(baris[i][3]));
+        ph.label(QString::fromLatin1(baris[i][1]), {w - 1900, y, 100, 225}, QStringLiteral(":"));
+        ph.label(QString::fromLatin1(baris[i][2]), {w - 1750, y, 1750, 225});
+    }
+}
+
 
 Layout layout_SlipTransKas() {
     Layout l(QStringLiteral("Bukti Transaksi Kas"));

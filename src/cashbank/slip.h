@@ -12,8 +12,18 @@
 namespace db {
 class Connection;
 }
+namespace ledger::report {
+struct Kop;
+}
 
 namespace cashbank {
+
+// The names of a desk slip's letterhead controls, the same on the cash, bank,
+// savings and loan slips, so one `pasang_kop` fills each of them.
+ledger::report::Kop kop_slip();
+// A slip's page header top: the letterhead and, at its right, the
+// transaction's number, date and reference (Label15, Label16, Label25).
+void tambah_kepala_slip(ledger::report::Bagian& ph, int lebar);
 
 // What the desk shows of the voucher beside the stored rows: the reference
 // and description as typed (the stored ones may be cut) and the bank's code

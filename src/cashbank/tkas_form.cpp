@@ -17,6 +17,7 @@
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -102,8 +103,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
         kodeb = baca_saja("txtkodeb");
         namab = baca_saja("txtnamab");
         rekb = baca_saja("txtrekb");
-        pilih_bank = bernama(new QPushButton(QStringLiteral("..."), this), "Command3b");
-        pilih_bank->setToolTip(QStringLiteral(" Tombol untuk memilih nama Bank "));
+        pilih_bank = ui::tombol_pilih(this, QStringLiteral("Command3b"), QStringLiteral(" Tombol untuk memilih nama Bank "));
         auto* bankRow = new QHBoxLayout;
         bankRow->addWidget(kodeb);
         bankRow->addWidget(namab, 1);

@@ -32,7 +32,10 @@ std::vector<JenisUsaha> isi_data(db::Connection& conn);
 // Replaces the chart of accounts and the linking accounts of `conn` by the
 // type's rows of the templates (each only when the type has rows for it), all
 // totals and budgets zero, in one transaction.
+// The ledger fills its chart from the templates: it sets how from its module.
 void isi_coa_template(db::Connection& conn, const QString& kode);
+using IsiTemplate = std::function<void(db::Connection&, const QString& kode)>;
+void set_isi_coa_template(IsiTemplate fn);
 
 // Makes the new database `target` of type `kode`: the template is copied to a
 // temporary file in the target's folder, opened by that path, filled, and

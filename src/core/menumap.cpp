@@ -10,7 +10,8 @@ namespace {
 
 using A = Aksi;
 
-// Order is the order of the menu; a submenu comes before its entries.
+// Order is the order of the menu; a submenu comes before its entries. No two
+// entries of one menu share a letter: Alt and the letters reach each one.
 const EntriMenu kMenu[] = {
     {"mfile", "&File Data", "", 1, A::Submenu},
     {"m", "Membuat &Database Baru", "mfile", 2, A::Form, "databasebaru"},
@@ -53,7 +54,7 @@ const EntriMenu kMenu[] = {
     {"mpoa", "&Anuitas", "mpo1", 50, A::Form, "POAnui"},
     {"POe", "&Efektif", "mpo1", 51, A::Form, "POEfek"},
     {"mPOst", "&Tanpa Jasa", "mpo1", 0, A::Form, "POST"},
-    {"MnRea", "Realisasi Kolektif", "m3", 52, A::Form, "RealisasiKol"},
+    {"MnRea", "&Realisasi Kolektif", "m3", 52, A::Form, "RealisasiKol"},
 
     {"m5", "Transaksi &Simpanan", "moper", 20, A::Submenu},
     {"m51", "&Transaksi Simpanan", "m5", 21, A::Form, "bhutang", "Tab/Dep"},
@@ -64,8 +65,8 @@ const EntriMenu kMenu[] = {
     {"mpos4h", "Posting Poton&gan Simpanan", "m5", 53, A::Form, "PostingHutangBy"},
     {"msw", "Posting &Simpanan Wajib", "m5", 54, A::Form, "POTab"},
     {"MnSM", "Posting Saldo &Minimum", "m5", 55, A::Form, "PostingHutangSM"},
-    {"MnSKol", "Posting Se&toran Kolektif", "m5", 56, A::Form, "SetoranKolektif"},
-    {"ppkol", "Posting &Penarikan Kolektif", "m5", 68, A::Form, "PenarikanKolektif"},
+    {"MnSKol", "Posting Setoran &Kolektif", "m5", 56, A::Form, "SetoranKolektif"},
+    {"ppkol", "Posting Pe&narikan Kolektif", "m5", 68, A::Form, "PenarikanKolektif"},
     {"psk", "Posting S&HU Kolektif", "m5", 0, A::Form, "setoranshu"},
     {"", "", "m5", 0, A::Pemisah},
     {"m52", "Simp &Berjangka Jatuh Tempo", "m5", 24, A::Form, "DJT"},
@@ -78,7 +79,7 @@ const EntriMenu kMenu[] = {
 
     {"m8", "&Setup", "", 28, A::Submenu},
     {"mta", "&Setup Properties", "m8", 57, A::Form, "Tambahan"},
-    {"MNSpasi", "&Setup K&artu", "m8", 58, A::Submenu},
+    {"MNSpasi", "Setup K&artu", "m8", 58, A::Submenu},
     {"MNSpasi1", "Kartu &Simpanan", "MNSpasi", 0, A::Form, "KonfigurasiSpasi"},
     {"MNSpasi2", "Kartu &Pinjaman", "MNSpasi", 0, A::Form, "KonfigurasiSpasi2"},
     {"m888", "Setup Pr&oduk Simpanan", "m8", 29, A::Form, "DPRODUK"},
@@ -102,7 +103,7 @@ const EntriMenu kMenu[] = {
     {"mnrs", "Cek &Regional Setting", "mll", 0, A::Regional},
     {"mnvr", "Info &Versi", "mll", 0, A::InfoVersi},
 
-    {"m85", "Daftar &Laporan", "", 5, A::Form, "Laporan"},
+    {"m85", "&Daftar Laporan", "", 5, A::Form, "Laporan"},
     {"mCal", "&Calculator", "", 0, A::Kalkulator},
     {"mkel", "&Keluar", "", 0, A::Keluar},
 };

@@ -21,6 +21,12 @@ std::optional<DataPerusahaan> baca_perusahaan(db::Connection& conn) {
                           q.text("telepon"), q.text("fax"),  q.text("email")};
 }
 
+std::optional<QString> nama_perusahaan(db::Connection& conn) {
+    const QVariant nama = conn.scalar(QStringLiteral("SELECT nama FROM perusahaan ORDER BY id LIMIT 1"));
+    if (!nama.isValid()) return std::nullopt;
+    return nama.toString();
+}
+
 void simpan_perusahaan(db::Connection& conn, const DataPerusahaan& d) {
     for (const QString* s : {&d.kode, &d.nama, &d.alamat, &d.telepon, &d.fax})
         if (s->isEmpty()) throw UserError(QString::fromLatin1(kTidakLengkap));

@@ -209,4 +209,27 @@ void update_sak(db::Connection& conn, const QStringList& captions) {
 }
 
 
+void isi_coa_dari_template(db::Connection& conn, const QString& kode) {
+    const QVariantList k{kode};
+    if (conn.scalar(QStringLiteral("SELECT count(*) FROM coa_template WHERE kodecoa = ?"), k).toInt() > 0) {
+        conn.execute(QStringLiteral("DELETE FROM coa"));
+        // Every running total, scratch column and budget starts at zero; the
+        // columns not copied stay as the table's defaults give them.
+        conn.execute(QStringLiteral(
+                         "INSERT INTO coa (perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, "
+                         "link, sak, arus, debet, kredit, saldo1, saldo2, saldo3, debet1, kredit1, debet2, kredit2, "
+                         "debet3, kredit3, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12) "
+                         "SELECT perkiraan, deskripsi, tingkat, grup, grup2, grup3, saldo, kode, kode2, tahun, link, sak, "
+                         "arus, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+                         "FROM coa_template WHERE kodecoa = ? ORDER BY perkiraan"),
+                     k);
+    }
+    if (conn.scalar(QStringLiteral("SELECT count(*) FROM penghubung_template WHERE kodecoa = ?"), k).toInt() > 0) {
+        conn.execute(QStringLiteral("DELETE FROM penghubung"));
+        conn.execute(QStringLiteral("INSERT INTO penghubung (kode, perkiraan, deskripsi) SELECT kode, perkiraan, "
+                                    "deskripsi FROM penghubung_template WHERE kodecoa = ? ORDER BY kode"),
+                     k);
+    }
+}
+
 }  // namespace ledger

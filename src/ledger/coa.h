@@ -101,4 +101,9 @@ QStringList caption_grup(db::Connection& conn);
 // six are required (kBelumDiisi).
 void update_sak(db::Connection& conn, const QStringList& captions);
 
+// The chart of accounts and the linking accounts replaced by the type's rows
+// of the templates, each only when the type has rows for it, every total and
+// budget zero; inside the caller's transaction (core::isi_coa_template).
+void isi_coa_dari_template(db::Connection& conn, const QString& kode);
+
 }  // namespace ledger

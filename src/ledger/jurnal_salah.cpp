@@ -30,7 +30,14 @@ HitungUlangKartu& hitung_ulang(JenisKartu j) {
     return fn[j == JenisKartu::Simpanan ? 0 : 1];
 }
 
+SamakanKartu& samakan_akun(JenisKartu j) {
+    static SamakanKartu fn[2];
+    return fn[j == JenisKartu::Simpanan ? 0 : 1];
+}
+
 }  // namespace
+
+void set_samakan_kartu(JenisKartu jenis, SamakanKartu fn) { samakan_akun(jenis) = std::move(fn); }
 
 void set_hitung_ulang_kartu(JenisKartu jenis, HitungUlangKartu fn) { hitung_ulang(jenis) = std::move(fn); }
 const HitungUlangKartu& hitung_ulang_kartu(JenisKartu jenis) { return hitung_ulang(jenis); }
@@ -161,14 +168,10 @@ HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
                                        QStringLiteral("n2"), QStringLiteral("n3")});
         temp.kosongkan();
         for (const KartuTidakBalance& k : h.kartu) temp.tambah({k.kode, k.nama, k.saldo_kartu, k.saldo_akun, k.selisih});
-        if (!samakan) return;
-        const QString sql = simpanan ? QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = ? WHERE kode = ?")
-                                     : QStringLiteral("UPDATE pelanggan SET tanggal = ? WHERE kode = ?");
-        for (const Akun& a : akun) {
-            if (!a.ada_baris) continue;
-            if (simpanan) conn.execute(sql, {core::dari_sen(a.saldo), core::dari_sen(a.saldo), a.kode});
-            else conn.execute(sql, {a.tanggal, a.kode});
-        }
+        const SamakanKartu& samakan_ke = samakan_akun(jenis);
+        if (!samakan || !samakan_ke) return;
+        for (const Akun& a : akun)
+            if (a.ada_baris) samakan_ke(conn, a.kode, core::dari_sen(a.saldo), a.tanggal);
     };
     if (samakan) {
         core::simpan_dengan_kunci(conn, [&](core::Penomoran&) { tulis(); });

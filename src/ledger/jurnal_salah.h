@@ -63,6 +63,11 @@ void set_hitung_ulang_kartu(JenisKartu jenis, HitungUlangKartu fn);
 // Nothing when no subsystem set one.
 const HitungUlangKartu& hitung_ulang_kartu(JenisKartu jenis);
 
+// How the check's `samakan` sets one account from its lines (the summed
+// balance, the last line's date); set by the subsystem that owns the account.
+using SamakanKartu = std::function<void(db::Connection&, const QString& kode, double saldo, const QString& tanggal)>;
+void set_samakan_kartu(JenisKartu jenis, SamakanKartu fn);
+
 HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
                         const std::function<void(int selesai, int jumlah)>& maju = {});
 

@@ -106,65 +106,35 @@ QString teks_saldo_per(const QDate& batas) {
            QLocale(QLocale::Indonesian, QLocale::Indonesia).toString(batas, QStringLiteral("dd MMM yy"));
 }
 
+namespace {
+
+LangkahRekap& langkah(Rekap r) {
+    static LangkahRekap fn[3];
+    return fn[int(r)];
+}
+
+int jalankan_rekap(db::Connection& conn, Rekap r, const QDate& batas, bool belum_cetak) {
+    core::cek_tanggal_transaksi(conn, batas);
+    int n = 0;
+    core::simpan_dengan_kunci(
+        conn,
+        [&](core::Penomoran&) {
+            if (const LangkahRekap& fn = langkah(r)) n = fn(conn, batas, belum_cetak);
+        },
+        opsi());
+    return n;
+}
+
+}  // namespace
+
+void set_langkah_rekap(Rekap r, LangkahRekap fn) { langkah(r) = std::move(fn); }
+
 int rekap_simpanan(db::Connection& conn, const QDate& batas, bool belum_cetak) {
-    core::cek_tanggal_transaksi(conn, batas);
-    const QString tgl = batas.toString(Qt::ISODate);
-    const QString diambil = belum_cetak ? QStringLiteral("tanggal <= ?") : QStringLiteral("tanggal <= ? AND cetak = 's'");
-    // Each account's last line taken; it stays taken after it is rewritten.
-    const QString terakhir = QStringLiteral("SELECT MAX(id) FROM hutang WHERE %1 GROUP BY kode_pemasok").arg(diambil);
-    int n = 0;
-    core::simpan_dengan_kunci(
-        conn,
-        [&](core::Penomoran&) {
-            n = conn.execute(QStringLiteral("UPDATE hutang SET tanggal = ?, keterangan = ?, debet = 0, "
-                                            "kredit = COALESCE(sisa, 0) WHERE id IN (%1)")
-                                 .arg(terakhir),
-                             {tgl, teks_saldo_per(batas), tgl});
-            conn.execute(QStringLiteral("DELETE FROM hutang WHERE %1 AND id NOT IN (%2)").arg(diambil, terakhir),
-                         {tgl, tgl});
-            conn.execute(QStringLiteral("DELETE FROM dtrhutang"));
-        },
-        opsi());
-    return n;
+    return jalankan_rekap(conn, Rekap::Simpanan, batas, belum_cetak);
 }
 
-int rekap_pinjaman(db::Connection& conn, const QDate& batas) {
-    core::cek_tanggal_transaksi(conn, batas);
-    int n = 0;
-    core::simpan_dengan_kunci(
-        conn,
-        [&](core::Penomoran&) {
-            db::Query q = conn.query(
-                QStringLiteral("SELECT p.kode, g.debet, g.kredit FROM pelanggan p JOIN (SELECT kode_pelanggan, "
-                               "SUM(debet) AS debet, SUM(kredit) AS kredit FROM piutang WHERE tanggal <= ? "
-                               "GROUP BY kode_pelanggan) g ON g.kode_pelanggan = p.kode "
-                               "WHERE p.Status = 'p' AND p.pinjaman = 0"),
-                {batas.toString(Qt::ISODate)});
-            QStringList lunas;
-            while (q.next())
-                if (core::sen(q.value(1).toDouble()) == core::sen(q.value(2).toDouble())) lunas << q.value(0).toString();
-            const QString hapus = QStringLiteral("DELETE FROM piutang WHERE kode_pelanggan = ?");
-            for (const QString& kode : lunas) conn.execute(hapus, {kode});
-            n = int(lunas.size());
-        },
-        opsi());
-    return n;
-}
+int rekap_pinjaman(db::Connection& conn, const QDate& batas) { return jalankan_rekap(conn, Rekap::Pinjaman, batas, false); }
 
-int rekap_kasbank(db::Connection& conn, const QDate& batas) {
-    core::cek_tanggal_transaksi(conn, batas);
-    const QString tgl = batas.toString(Qt::ISODate);
-    int n = 0;
-    core::simpan_dengan_kunci(
-        conn,
-        [&](core::Penomoran&) {
-            conn.execute(QStringLiteral("DELETE FROM dkasbank WHERE nomor IN (SELECT nomor FROM hkasbank WHERE "
-                                        "tanggal <= ?)"),
-                         {tgl});
-            n = conn.execute(QStringLiteral("DELETE FROM hkasbank WHERE tanggal <= ?"), {tgl});
-        },
-        opsi());
-    return n;
-}
+int rekap_kasbank(db::Connection& conn, const QDate& batas) { return jalankan_rekap(conn, Rekap::KasBank, batas, false); }
 
 }  // namespace ledger

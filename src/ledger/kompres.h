@@ -7,12 +7,14 @@
 //
 // The steps work on whole sets (one grouped pass, then bulk deletes), never
 // row by row: a cooperative that rolls up runs them over years of rows.
-// The tables belong to the ledger, savings, loans and cash-bank subsystems;
-// these steps name them in plain SQL.
+// The journals are the ledger's own; the cards and vouchers belong to the
+// savings, loans and cash-bank subsystems, which set the step on their rows
+// (set_langkah_rekap) from their modules: this file names none of their tables.
 #pragma once
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace db {
 class Connection;
@@ -40,6 +42,12 @@ struct HasilRekapJurnal {
 // after the cut-off keep their numbers and dates; their empty or 'Valid'
 // marks become "Belum". The chart's totals stay as they are.
 HasilRekapJurnal rekap_jurnal(db::Connection& conn, const QDate& batas);
+
+// A roll-up's step on a subsystem's rows, run inside the step's transaction
+// under the save lock after the cut-off is checked; returns what it counts.
+enum class Rekap { Simpanan, Pinjaman, KasBank };
+using LangkahRekap = std::function<int(db::Connection&, const QDate& batas, bool belum_cetak)>;
+void set_langkah_rekap(Rekap r, LangkahRekap fn);
 
 // "Rekap Simpanan": per savings account, of its card lines dated up to the
 // cut-off (only those printed to the passbook unless `belum_cetak`), the

@@ -1,6 +1,8 @@
 #include "ledger/module.h"
 
+#include "core/databasebaru.h"
 #include "core/pilih_akun.h"
+#include "ledger/coa.h"
 #include "ledger/hapus_jurnal_form.h"
 #include "ledger/hjurnal_form.h"
 #include "ledger/hubung_form.h"
@@ -36,6 +38,8 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("Konsolidasi"), [] { return new Konsolidasi; });
     ui::forms().add(QStringLiteral("JurnalSalah"), [] { return new JurnalSalah; });
 
+    // A new database's chart comes from the core's templates.
+    core::set_isi_coa_template(isi_coa_dari_template);
     // The core's settings and code forms pick accounts with the ledger's picker.
     core::set_pemilih_akun([](core::TerimaAkun terima) {
         Dperkiraan_sok::buka([terima](const Akun& a) { terima({a.perkiraan, a.deskripsi}); });

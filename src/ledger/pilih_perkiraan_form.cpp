@@ -4,6 +4,7 @@
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
 
@@ -142,6 +143,7 @@ void Dperkiraan_sok::pilih() {
     callback_ = nullptr;
     close();
     if (cb) cb(a);
+    ui::fokus_sesudah_pilih(this);
 }
 
 bool Dperkiraan_sok::eventFilter(QObject* obj, QEvent* ev) {

@@ -10,6 +10,7 @@
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -107,7 +108,7 @@ SisiKartuPinjaman::SisiKartuPinjaman(QWidget* parent) : QGroupBox(QStringLiteral
     setObjectName(QStringLiteral("Frame1"));
     txtkode = ui::kotak_teks(this, "txtkode");
     txtnama = ui::kotak_baca(this, "txtnama");
-    Command2 = ui::tombol(this, "Command2", QStringLiteral("q"));
+    Command2 = ui::tombol_pilih(this, "Command2");
     model = new ModelKartuPinjaman(this);
     flexgrid = ui::grid_daftar(this, model, QStringLiteral("flexgrid"));
     ui::lebar_kolom_twips(flexgrid, {1300, 1300, 2500, 500, 1500, 1500, 1500, 1500, 1500});

@@ -4,6 +4,7 @@
 #include "core/tanggal_transaksi.h"
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -46,7 +47,7 @@ SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStrin
     txtrefp = ui::kotak_teks(this, "txtrefp", 12);
     txtkodep = ui::kotak_teks(this, "txtkodep");
     txtnamap = ui::kotak_baca(this, "txtnamap");
-    Command1p = ui::tombol(this, "Command1p", QStringLiteral("q"));
+    Command1p = ui::tombol_pilih(this, "Command1p");
     tketp = bernama(new QComboBox(this), "tketp");
 
     Frame9 = bernama(new QGroupBox(QStringLiteral("Metode Bayar"), this), "Frame9");
@@ -58,7 +59,7 @@ SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStrin
     bayar->addWidget(optbankp);
     Frame12 = bernama(new QGroupBox(QStringLiteral("Nama Bank"), this), "Frame12");
     Text6 = ui::kotak_baca(Frame12, "Text6");
-    Command1 = ui::tombol(Frame12, "Command1", QStringLiteral("..."));
+    Command1 = ui::tombol_pilih(Frame12, "Command1");
     auto* bank = new QHBoxLayout(Frame12);
     bank->addWidget(Text6, 1);
     bank->addWidget(Command1);

@@ -3,6 +3,7 @@
 #include "loans/isipelanggan_form.h"
 
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/kontrol_bernama.h"
 
 #include <QCheckBox>
@@ -91,7 +92,7 @@ FramePinjaman::FramePinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Data P
     Combo3 = combo_pilih(this, QStringLiteral("Combo3"), {QStringLiteral("BULANAN"), QStringLiteral("MINGGUAN")});
     lblrekening = ui::bernama(new QLabel(QStringLiteral("Rekening Simp."), this), QStringLiteral("lblrekening"));
     Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
-    cmdrekening = ui::tombol(this, QStringLiteral("cmdrekening"), QStringLiteral("..."));
+    cmdrekening = ui::tombol_pilih(this, QStringLiteral("cmdrekening"));
     txtjasa = ui::bernama(new QLineEdit(this), QStringLiteral("txtjasa"));
     txtjasa->hide();
     auto* opsi = new QWidget(this);
@@ -127,7 +128,7 @@ FrameAvalis::FrameAvalis(QWidget* parent) : QGroupBox(QStringLiteral("Data Avali
     kodes = ui::kotak_baca(this, QStringLiteral("kodes"));
     namas = ui::kotak_baca(this, QStringLiteral("namas"));
     // The arrow the old symbol font drew on this button.
-    cmdsales = ui::tombol(this, QStringLiteral("cmdsales"), QString(QChar(0x25BC)));
+    cmdsales = ui::tombol_pilih(this, QStringLiteral("cmdsales"));
     auto* ga = new QGridLayout(this);
     ga->addWidget(new QLabel(QStringLiteral("Kode"), this), 0, 0);
     ga->addWidget(kodes, 0, 1);

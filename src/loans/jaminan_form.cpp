@@ -8,6 +8,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ Jaminan::Jaminan(QWidget* parent) : QWidget(parent) {
     gd->addWidget(new QLabel(QStringLiteral("Keterangan lainnya"), data), 11, 0);
     gd->addWidget(Text[9], 11, 1, 1, 2);
     // The arrow the old symbol font drew on the picker button.
-    cmdgambar = ui::tombol(data, QStringLiteral("cmdgambar"), QString(QChar(0x25BC)));
+    cmdgambar = ui::tombol_pilih(data, QStringLiteral("cmdgambar"));
     gd->addWidget(new QLabel(QStringLiteral("File gambar"), data), 12, 0);
     gd->addWidget(Text[10], 12, 1);
     gd->addWidget(cmdgambar, 12, 2);

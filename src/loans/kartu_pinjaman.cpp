@@ -1,6 +1,8 @@
 #include "loans/kartu_pinjaman.h"
 
 #include "core/nomor.h"
+#include "core/uang.h"
+#include "members/anggota.h"
 #include "db/connection.h"
 
 namespace loans {
@@ -83,6 +85,31 @@ std::vector<BarisPiutang> baris_belum_cetak_pinjaman(db::Connection& conn, const
 BarisPiutang baris_piutang(db::Connection& conn, qint64 id) {
     auto b = baca(conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE id = ?").arg(kKolom), {id}));
     return b.empty() ? BarisPiutang{} : b.front();
+}
+
+int rekap_kartu_pinjaman(db::Connection& conn, const QDate& batas) {
+    db::Query q = conn.query(
+        QStringLiteral("SELECT p.kode, g.debet, g.kredit FROM pelanggan p JOIN (SELECT kode_pelanggan, "
+                       "SUM(debet) AS debet, SUM(kredit) AS kredit FROM piutang WHERE tanggal <= ? "
+                       "GROUP BY kode_pelanggan) g ON g.kode_pelanggan = p.kode "
+                       "WHERE p.Status = 'p' AND p.pinjaman = 0"),
+        {batas.toString(Qt::ISODate)});
+    QStringList lunas;
+    while (q.next())
+        if (core::sen(q.value(1).toDouble()) == core::sen(q.value(2).toDouble())) lunas << q.value(0).toString();
+    const QString hapus = QStringLiteral("DELETE FROM piutang WHERE kode_pelanggan = ?");
+    for (const QString& kode : lunas) conn.execute(hapus, {kode});
+    return int(lunas.size());
+}
+
+void samakan_tanggal_pinjaman(db::Connection& conn, const QString& kode, const QString& tanggal) {
+    conn.execute(QStringLiteral("UPDATE pelanggan SET tanggal = ? WHERE kode = ?"), {tanggal, kode});
+}
+
+void salin_anggota_ke_pinjaman(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor) {
+    conn.execute(QStringLiteral("UPDATE pelanggan SET nama = ?, propinsi = ?, kodepos = ?, kontak = ?, "
+                                "deskripsi = ?, telepon = ?, alamat = ? WHERE kota = ?"),
+                 {a.nama, a.pekerjaan, a.NoID, a.sektor, a.link, a.telp, a.alamat, nomor});
 }
 
 }  // namespace loans

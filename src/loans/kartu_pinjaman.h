@@ -22,6 +22,9 @@ class Penomoran;
 namespace db {
 class Connection;
 }
+namespace members {
+struct IsianAnggota;
+}
 
 namespace loans {
 
@@ -54,5 +57,14 @@ std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& ko
 std::vector<BarisPiutang> baris_belum_cetak_pinjaman(db::Connection& conn, const QString& kode);
 // One line by its id; an empty line (id 0) when there is none.
 BarisPiutang baris_piutang(db::Connection& conn, qint64 id);
+
+// The steps the ledger and the member register run on the loans and their
+// cards (set from the module): the roll-up's clearing of paid-off cards up to
+// `batas` (ledger::rekap_pinjaman), a loan's date set from its card's last
+// line (the card check), and a member's changed data copied into each of the
+// member's loans.
+int rekap_kartu_pinjaman(db::Connection& conn, const QDate& batas);
+void samakan_tanggal_pinjaman(db::Connection& conn, const QString& kode, const QString& tanggal);
+void salin_anggota_ke_pinjaman(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor);
 
 }  // namespace loans

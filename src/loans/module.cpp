@@ -13,7 +13,10 @@
 #include "loans/dpinjaman_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/jaminan_form.h"
+#include "ledger/kompres.h"
+#include "loans/kartu_pinjaman.h"
 #include "loans/kartu_pinjaman_meja.h"
+#include "members/anggota.h"
 #include "loans/kartu_pinjaman_ulang.h"
 #include "loans/kpinjaman.h"
 #include "loans/laporan_pinjaman.h"
@@ -41,7 +44,7 @@ void daftar_modul(db::Schema& schema) {
     daftar_tabel_jaminan(schema);
     // The desk cannot prepare itself without a code of its type, however it is
     // opened (the menu says so before it gets here; an icon or label does not).
-    ui::forms().add(QStringLiteral("bpiutang"), []() -> QWidget* {
+    ui::forms().add(QStringLiteral("bpiutang"), []() -> bpiutang* {
         bool ada = false;
         if (!ui::jalankan(nullptr, ui::kPesanTakTerduga,
                           [&] { ada = core::ada_kode_sandi(core::db(), QString::fromLatin1(core::kTipePinjaman)); }))
@@ -81,6 +84,13 @@ void daftar_modul(db::Schema& schema) {
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Pinjaman, [](db::Connection& conn, const QStringList& kode) {
         hitung_ulang_kartu_pinjaman_daftar(conn, kode);
     });
+    ledger::set_samakan_kartu(ledger::JenisKartu::Pinjaman,
+                              [](db::Connection& conn, const QString& kode, double, const QString& tanggal) {
+                                  samakan_tanggal_pinjaman(conn, kode, tanggal);
+                              });
+    ledger::set_langkah_rekap(ledger::Rekap::Pinjaman,
+                              [](db::Connection& conn, const QDate& batas, bool) { return rekap_kartu_pinjaman(conn, batas); });
+    members::daftar_salin_anggota(salin_anggota_ke_pinjaman);
 }
 
 }  // namespace loans

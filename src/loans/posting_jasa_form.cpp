@@ -15,6 +15,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
@@ -87,7 +88,7 @@ KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& 
     k.Label1 = label(k.Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
     k.txtkode = ui::kotak_baca(k.Frame2, QStringLiteral("txtkode"));
     k.txtnama = ui::kotak_baca(k.Frame2, QStringLiteral("txtnama"));
-    k.Command3 = ui::tombol(k.Frame2, QStringLiteral("Command3"), QStringLiteral("q"));
+    k.Command3 = ui::tombol_pilih(k.Frame2, QStringLiteral("Command3"));
     akun->addWidget(k.Label1);
     akun->addWidget(k.txtkode);
     akun->addWidget(k.txtnama, 1);

@@ -29,14 +29,6 @@ void pasang_judul(Layout& l, MetodeJasa m, const QString& uraian, const QDate& t
     l.set_teks(QStringLiteral("Label11"), uraian);
 }
 
-// The registered entry prints the rows its caller hands over ("baris": one
-// list per row in the order t1, t2, t3, n1, n2), as each recap has its own.
-Data data_parameter(db::Connection&, const Parameter& p) {
-    Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("n1"), QStringLiteral("n2")});
-    for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-    return d;
-}
-
 MetodeJasa metode_parameter(const Parameter& p) {
     const QString kode = p.value(QStringLiteral("metode")).toString();
     for (MetodeJasa m : {MetodeJasa::Flat, MetodeJasa::Anuitas, MetodeJasa::Efektif})
@@ -57,32 +49,38 @@ Layout layout_postingf() {
     ph.label("Label9", {1080, 96, 1440, 225}, QStringLiteral("Tanggal   :"));
     ph.label("Label10", {2592, 96, 1590, 225}, QStringLiteral("Pengelompokan :"));
     ph.label("Label11", {4248, 96, 1584, 225}, QStringLiteral("Tanggal   :"));
-    ph.label("Label22", {6120, 96, 870, 240}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {6840, 96, 450, 240}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {7128, 96, 435, 240}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label21", {7560, 96, 450, 240}, QStringLiteral("%P"), Rata::Tengah);
-    ph.label("Label1", {144, 408, 1155, 285}, QStringLiteral("No. Pinjaman")).font(9).bold();
-    ph.label("Label2", {1800, 432, 1005, 285}, QStringLiteral("Nama")).font(9).bold();
-    ph.label("Label3", {4536, 408, 1365, 285}, QStringLiteral("Sisa Pinjaman"), Rata::Kanan).font(9).bold();
-    ph.label("Label5", {6048, 408, 585, 435}, QStringLiteral("Suku Jasa"), Rata::Tengah).bold();
-    ph.label("Label7", {6696, 408, 1305, 285}, QStringLiteral("Jasa"), Rata::Kanan).font(9).bold();
-    ph.garis("Line2", {72, 816, 7992, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(240);
-    d.field("Text1", "t1", {144, 0, 1584, 230});
-    d.field("Text2", "t2", {1800, 0, 2664, 240});
-    d.field("Text4", "n1", {4536, 0, 1380, 240}, kFormatUang, Rata::Kanan);
-    d.field("Text5", "t3", {6048, 0, 435, 240}, {}, Rata::Kanan);
-    d.field("Text7", "n2", {6696, 0, 1305, 240}, kFormatUang, Rata::Kanan);
-
+    tambah_halaman(ph, {{6120, 6840, 7128, 7560}, {870, 450, 435, 450}, 96, 240});
+    l.detail().setTinggi(240);
     l.kaki_halaman().setTinggi(127);
-
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2205);
     rf.garis("Line3", {0, 0, 8064, 0});
     rf.label("Label8", {5760, 72, 570, 285}, QStringLiteral("Total  :"));
-    rf.jumlah("Function1", "n2", {6480, 72, 1509, 285});
+
+    const QString uang = QString::fromLatin1(kFormatUang);
+    Tabel t;
+    t.y_judul = 408;
+    t.tinggi = 240;
+    t.tinggi_judul = t.tinggi_jumlah = 285;
+    t.y_jumlah = 72;
+    t.kolom = {{.judul = QStringLiteral("No. Pinjaman"), .field = QStringLiteral("t1"), .lebar = 1584,
+                .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 144,
+                .di_judul = {.lebar = 1155}, .tinggi = 230, .ukuran_judul = 9},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("t2"), .lebar = 2664,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text2"), .x = 1800,
+                .di_judul = {.y = 432, .lebar = 1005}, .ukuran_judul = 9},
+               {.judul = QStringLiteral("Sisa Pinjaman"), .field = QStringLiteral("n1"), .format = uang, .lebar = 1380,
+                .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label3"), .nama_field = QStringLiteral("Text4"),
+                .x = 4536, .di_judul = {.lebar = 1365}, .ukuran_judul = 9},
+               {.judul = QStringLiteral("Suku Jasa"), .field = QStringLiteral("t3"), .lebar = 435, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label5"), .nama_field = QStringLiteral("Text5"), .x = 6048,
+                .di_judul = {.lebar = 585, .tinggi = 435}, .rata_judul = Rata::Tengah},
+               {.judul = QStringLiteral("Jasa"), .field = QStringLiteral("n2"), .format = uang, .lebar = 1305,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("Text7"), .nama_jumlah = QStringLiteral("Function1"), .x = 6696,
+                .di_jumlah = {.x = 6480, .lebar = 1509}, .ukuran_judul = 9}};
+    tambah_tabel(l, t);
+    ph.garis("Line2", {72, 816, 7992, 0});
     tambah_tanda_tangan(rf, {{144, 2880, 5688}, {2310, 2295, 2310}, {2310, 2295, 2295}, 1056, 1920, 285, ttd_rekap()});
     return l;
 }
@@ -96,7 +94,10 @@ Laporan laporan_postingf(Data rekap, const BentukJasa& b, const QString& uraian,
 void daftar_laporan_postingf() {
     QVariantList contoh{QVariantList{"P-0007", "Siti Aminah", "1,50", 12500000.0, 187500.0},
                         QVariantList{"P-0012", "Budi O'Neil", "2,25", 3000000.5, 67500.0}};
-    daftar_laporan({QStringLiteral("POSTINGF"), layout_postingf, data_parameter,
+    // The rows its caller hands over ("baris"), as each recap has its own.
+    daftar_laporan({QStringLiteral("POSTINGF"), layout_postingf,
+                    data_baris({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"), QStringLiteral("n1"),
+                                QStringLiteral("n2")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
                         pasang_judul(l, metode_parameter(p), p.value(QStringLiteral("uraian")).toString(),
                                      p.value(QStringLiteral("tanggal")).toDate());

@@ -40,43 +40,54 @@ Layout layout_postingr() {
     ph.label("Label14", {1080, 96, 1800, 225}, QStringLiteral("Tanggal   :"));
     ph.label("Label10", {3096, 96, 1935, 285}, QStringLiteral("Tgl. Posting Terakhir :"));
     ph.label("Label11", {5112, 96, 1440, 285}, QStringLiteral("Label11"));
-    ph.label("Label22", {7056, 96, 795, 240}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {7776, 96, 375, 240}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {8064, 96, 360, 240}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label21", {8496, 96, 375, 240}, QStringLiteral("%P"), Rata::Tengah);
+    tambah_halaman(ph, {{7056, 7776, 8064, 8496}, {795, 375, 360, 375}, 96, 240});
     ph.garis("Line1", {0, 432, 9000, 0});
-    ph.label("Label1", {0, 528, 1155, 285}, QStringLiteral("No. Rekening")).bold();
-    ph.label("Label2", {1296, 528, 1005, 285}, QStringLiteral("Nama")).bold();
-    ph.label("Label3", {2592, 528, 1215, 285}, QStringLiteral("Saldo Akhir"), Rata::Kanan).bold();
-    ph.label("Label4", {3888, 528, 945, 435}, QStringLiteral("Tgl. Bayar Terakhir"), Rata::Tengah).bold();
-    ph.label("Label5", {4896, 528, 285, 435}, QStringLiteral("%"), Rata::Tengah).bold();
-    ph.label("Label6", {5256, 528, 360, 435}, QStringLiteral("Jml Hari"), Rata::Tengah).bold();
-    ph.label("Label9", {5760, 528, 645, 435}, QStringLiteral("Jasa Seblm"), Rata::Kanan).bold();
-    ph.label("Label7", {6552, 528, 1005, 285}, QStringLiteral("Total Jasa"), Rata::Kanan).bold();
-    ph.label("Label15", {7632, 528, 1290, 285}, QStringLiteral("Saldo + Jasa"), Rata::Kanan).bold();
-    ph.garis("Line2", {0, 1008, 9000, 0});
-
-    const QString bulat = QString::fromLatin1(kFormatBulat);
-    Bagian& d = l.detail();
-    d.setTinggi(237);
-    d.field("Text1", "kode", {0, 0, 1215, 230});
-    d.field("Text2", "nama", {1296, 0, 1224, 230});
-    d.field("Text3", "pinjaman", {2592, 0, 1224, 230}, bulat, Rata::Kanan);
-    d.field("Text4", "tanggal", {3888, 0, 945, 230}, {}, Rata::Tengah);
-    d.field("Text5", "bunga", {4896, 0, 285, 230}, {}, Rata::Kanan);
-    d.field("Text6", "jhari", {5256, 0, 360, 230}, {}, Rata::Kanan);
-    d.field("Text7", "tbunga", {5760, 0, 720, 230}, bulat, Rata::Kanan);
-    d.field("Text8", "bunga2", {6552, 0, 1008, 230}, bulat, Rata::Kanan);
-    d.field("Text9", "saldo", {7632, 0, 1293, 230}, bulat, Rata::Kanan);
-
+    l.detail().setTinggi(237);
     l.kaki_halaman().setTinggi(105);
-
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2205);
     rf.garis("Line3", {0, 0, 9000, 0});
     rf.label("Label8", {5544, 72, 570, 285}, QStringLiteral("Total  :"));
-    rf.jumlah("Function1", "bunga2", {6264, 72, 1293, 285}, bulat, Rata::Kanan);
-    rf.jumlah("Function2", "saldo", {7632, 72, 1293, 285}, bulat, Rata::Kanan);
+
+    const QString bulat = QString::fromLatin1(kFormatBulat);
+    // Headings of two words over narrow columns take two lines.
+    const Tempat dua_baris{.tinggi = 435};
+    Tabel t;
+    t.y_judul = 528;
+    t.tinggi = 230;
+    t.tinggi_judul = t.tinggi_jumlah = 285;
+    t.y_jumlah = 72;
+    t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1215,
+                .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 0,
+                .di_judul = {.lebar = 1155}},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 1224,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text2"), .x = 1296,
+                .di_judul = {.lebar = 1005}},
+               {.judul = QStringLiteral("Saldo Akhir"), .field = QStringLiteral("pinjaman"), .format = bulat,
+                .lebar = 1224, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label3"),
+                .nama_field = QStringLiteral("Text3"), .x = 2592, .di_judul = {.lebar = 1215}},
+               {.judul = QStringLiteral("Tgl. Bayar Terakhir"), .field = QStringLiteral("tanggal"), .lebar = 945,
+                .rata = Rata::Tengah, .nama_judul = QStringLiteral("Label4"), .nama_field = QStringLiteral("Text4"),
+                .x = 3888, .di_judul = dua_baris},
+               {.judul = QStringLiteral("%"), .field = QStringLiteral("bunga"), .lebar = 285, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label5"), .nama_field = QStringLiteral("Text5"), .x = 4896,
+                .di_judul = dua_baris, .rata_judul = Rata::Tengah},
+               {.judul = QStringLiteral("Jml Hari"), .field = QStringLiteral("jhari"), .lebar = 360, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label6"), .nama_field = QStringLiteral("Text6"), .x = 5256,
+                .di_judul = dua_baris, .rata_judul = Rata::Tengah},
+               {.judul = QStringLiteral("Jasa Seblm"), .field = QStringLiteral("tbunga"), .format = bulat, .lebar = 720,
+                .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label9"), .nama_field = QStringLiteral("Text7"),
+                .x = 5760, .di_judul = {.lebar = 645, .tinggi = 435}},
+               {.judul = QStringLiteral("Total Jasa"), .field = QStringLiteral("bunga2"), .format = bulat, .lebar = 1008,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("Text8"), .nama_jumlah = QStringLiteral("Function1"), .x = 6552,
+                .di_judul = {.lebar = 1005}, .di_jumlah = {.x = 6264, .lebar = 1293}},
+               {.judul = QStringLiteral("Saldo + Jasa"), .field = QStringLiteral("saldo"), .format = bulat, .lebar = 1293,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label15"),
+                .nama_field = QStringLiteral("Text9"), .nama_jumlah = QStringLiteral("Function2"), .x = 7632,
+                .di_judul = {.lebar = 1290}}};
+    tambah_tabel(l, t);
+    ph.garis("Line2", {0, 1008, 9000, 0});
     tambah_tanda_tangan(rf, {{360, 3384, 6408}, {2295, 2310, 2310}, {2310, 2295, 2295}, 1056, 1920, 285, ttd_rekap()});
     return l;
 }
@@ -90,11 +101,7 @@ Laporan laporan_postingr(Data baris, const QDate& tanggal, const std::optional<Q
 void daftar_laporan_postingr() {
     // The rows its caller hands over ("baris": one list per row, in the
     // columns' order); with "terakhir" the last posting date shows.
-    const auto data = [](db::Connection&, const Parameter& p) {
-        Data d = data_postingr();
-        for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-        return d;
-    };
+    const auto data = data_baris(data_postingr().kolom());
     const auto pasang = [](Layout& l, db::Connection&, const Parameter& p) {
         const QVariant terakhir = p.value(QStringLiteral("terakhir"));
         pasang_tanggal(l, p.value(QStringLiteral("tanggal")).toDate(),

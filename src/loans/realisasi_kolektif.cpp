@@ -255,13 +255,6 @@ void pasang_realkol(Layout& l, const QString& uraian, const QDate& tanggal) {
     l.set_teks(QStringLiteral("Label14"), uraian);
 }
 
-Data data_realkol(db::Connection&, const Parameter& p) {
-    Data d({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("waktu"), QStringLiteral("bunga"),
-            QStringLiteral("batas_kredit")});
-    for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-    return d;
-}
-
 }  // namespace
 
 Layout layout_RealKol() {
@@ -274,32 +267,38 @@ Layout layout_RealKol() {
     ph.label("Label9", {1080, 0, 1800, 225}, QStringLiteral("Tanggal   :"));
     ph.label("Label13", {2952, 0, 1665, 240}, QStringLiteral("Pengelompokan :"));
     ph.label("Label14", {4536, 0, 1590, 240}, QStringLiteral("Label14"));
-    ph.label("Label22", {6048, 0, 795, 240}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {6768, 0, 375, 240}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {7056, 0, 360, 240}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label21", {7488, 0, 375, 240}, QStringLiteral("%P"), Rata::Tengah);
-    ph.label("Label1", {144, 336, 1155, 285}, QStringLiteral("No. Pinjaman"));
-    ph.label("Label2", {1368, 336, 1005, 285}, QStringLiteral("Nama"));
-    ph.label("Label10", {3384, 288, 510, 435}, QStringLiteral("Jngk Waktu"), Rata::Tengah);
-    ph.label("Label5", {3960, 288, 510, 435}, QStringLiteral("Suku Jasa"), Rata::Tengah);
-    ph.label("Label3", {6480, 432, 1290, 285}, QStringLiteral("Realisasi"), Rata::Kanan);
-    ph.garis("Line1", {144, 720, 8064, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(225);
-    d.field("Text1", "kode", {144, 0, 1140, 225});
-    d.field("Text2", "nama", {1368, 0, 1575, 225});
-    d.field("Text3", "waktu", {3456, 0, 360, 225}, {}, Rata::Kanan);
-    d.field("Text5", "bunga", {3960, 0, 435, 225}, {}, Rata::Kanan);
-    d.field("Text4", "batas_kredit", {6480, 0, 1305, 225}, kFormatUang, Rata::Kanan);
-
+    tambah_halaman(ph, {{6048, 6768, 7056, 7488}, {795, 375, 360, 375}, 0, 240});
+    l.detail().setTinggi(225);
     l.kaki_halaman().setTinggi(120);
-
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2301);
     rf.garis("Line2", {144, 0, 8070, 0});
     rf.label("Label8", {4824, 72, 570, 285}, QStringLiteral("Total  :"));
-    rf.jumlah("Function1", "batas_kredit", {6192, 0, 1590, 285});
+
+    Tabel t;
+    t.y_judul = 336;
+    t.tinggi_judul = t.tinggi_jumlah = 285;
+    t.y_jumlah = 0;
+    t.judul_tebal = false;
+    t.kolom = {{.judul = QStringLiteral("No. Pinjaman"), .field = QStringLiteral("kode"), .lebar = 1140,
+                .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 144,
+                .di_judul = {.lebar = 1155}},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 1575,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text2"), .x = 1368,
+                .di_judul = {.lebar = 1005}},
+               {.judul = QStringLiteral("Jngk Waktu"), .field = QStringLiteral("waktu"), .lebar = 360,
+                .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label10"), .nama_field = QStringLiteral("Text3"),
+                .x = 3456, .di_judul = {.x = 3384, .y = 288, .lebar = 510, .tinggi = 435}, .rata_judul = Rata::Tengah},
+               {.judul = QStringLiteral("Suku Jasa"), .field = QStringLiteral("bunga"), .lebar = 435, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label5"), .nama_field = QStringLiteral("Text5"), .x = 3960,
+                .di_judul = {.y = 288, .lebar = 510, .tinggi = 435}, .rata_judul = Rata::Tengah},
+               {.judul = QStringLiteral("Realisasi"), .field = QStringLiteral("batas_kredit"),
+                .format = QString::fromLatin1(kFormatUang), .lebar = 1305, .jumlah = true, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label3"), .nama_field = QStringLiteral("Text4"),
+                .nama_jumlah = QStringLiteral("Function1"), .x = 6480, .di_judul = {.y = 432, .lebar = 1290},
+                .di_jumlah = {.x = 6192, .lebar = 1590}}};
+    tambah_tabel(l, t);
+    ph.garis("Line1", {144, 720, 8064, 0});
     tambah_tanda_tangan(rf, {{144, 2880, 5616}, {2295, 2310, 2310}, {2310, 2295, 2295}, 864, 1728, 285, ttd_rekap()});
     return l;
 }
@@ -313,7 +312,9 @@ Laporan laporan_realkol(Data baris, const QString& uraian, const QDate& tanggal)
 void daftar_laporan_realkol() {
     QVariantList contoh{QVariantList{"P-0007", "Siti Aminah", 10.0, 1.5, 5000000.0},
                         QVariantList{"P-0012", "Budi O'Neil", 24.0, 2.25, 12500000.5}};
-    daftar_laporan({QStringLiteral("RealKol"), layout_RealKol, data_realkol,
+    daftar_laporan({QStringLiteral("RealKol"), layout_RealKol,
+                    data_baris({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("waktu"),
+                                QStringLiteral("bunga"), QStringLiteral("batas_kredit")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
                         pasang_realkol(l, p.value(QStringLiteral("uraian")).toString(),
                                        p.value(QStringLiteral("tanggal")).toDate());

@@ -1,5 +1,6 @@
 #include "loans/slip_pinjaman.h"
 
+#include "cashbank/slip.h"
 #include "core/database.h"
 #include "core/format.h"
 #include "core/helpers.h"
@@ -45,13 +46,9 @@ BarisPiutang baca_baris(db::Connection& conn, const Parameter& p) {
     return b;
 }
 
-// logo, name, "Badan Hukum", address, phone and fax, their caption
-const Kop kKop{QStringLiteral("Image1"), QStringLiteral("Label2"), QStringLiteral("Label6"),
-               QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label36")};
-
 // The desk passes what it shows; the reprint formats the stored line.
 void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_kop(l, conn, kKop);
+    pasang_kop(l, conn, cashbank::kop_slip());
     const BarisPiutang b = baca_baris(conn, p);
     const double jumlah = b.debet + b.kredit;  // one of them is 0
     const bool meja = p.value(QStringLiteral("meja")).toBool();

@@ -40,7 +40,14 @@ bool lengkap(const IsianAnggota& a) {
     return true;
 }
 
+std::vector<SalinAnggota>& penyalin() {
+    static std::vector<SalinAnggota> semua;
+    return semua;
+}
+
 }  // namespace
+
+void daftar_salin_anggota(SalinAnggota salin) { penyalin().push_back(std::move(salin)); }
 
 QString pesan_nomor_terpakai() { return QStringLiteral("Nomor tersebut sudah dipakai,\n     Cari Nomor yang lain! "); }
 
@@ -104,12 +111,7 @@ void ubah_anggota(db::Connection& conn, const IsianAnggota& a, bool teruskan) {
                                         "sex = ?, potlain2 = ?, potlain3 = ? WHERE NoAng = ?"),
                          p);
         if (n > 0 && teruskan) {
-            conn.execute(QStringLiteral("UPDATE pemasok SET nama = ?, keterangan = ?, alamat = ?, kota = ?, propinsi = ?, "
-                                        "kodepos = ?, deskripsi = ?, telepon = ? WHERE fax = ?"),
-                         {a.nama, a.NoID, a.alamat, a.kota, a.propinsi, a.sektor, a.link, a.telp, nomor});
-            conn.execute(QStringLiteral("UPDATE pelanggan SET nama = ?, propinsi = ?, kodepos = ?, kontak = ?, "
-                                        "deskripsi = ?, telepon = ?, alamat = ? WHERE kota = ?"),
-                         {a.nama, a.pekerjaan, a.NoID, a.sektor, a.link, a.telp, a.alamat, nomor});
+            for (const SalinAnggota& salin : penyalin()) salin(conn, a, nomor);
         }
         if (n > 0) tx.commit();
     } catch (const db::Error& e) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,12 @@ void tambah_anggota(db::Connection& conn, const IsianAnggota& a);
 // transaction. "Proses update data tidak berhasil!" when the member is not
 // stored, an amount is no number or the database fails; nothing is written then.
 void ubah_anggota(db::Connection& conn, const IsianAnggota& a, bool teruskan);
+// How a member's name, identity and address reach the accounts of a
+// subsystem above (savings, loans): each registers its copy from its module,
+// and `ubah_anggota` runs them, in the order registered, inside its
+// transaction. `nomor` is the member's number as the accounts hold it.
+using SalinAnggota = std::function<void(db::Connection&, const IsianAnggota& a, const QString& nomor)>;
+void daftar_salin_anggota(SalinAnggota salin);
 
 // The stored member in the form's terms: amounts in the "standard" format,
 // the history columns as stored. Nothing when the number is not stored.

@@ -8,6 +8,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QGroupBox>
@@ -162,6 +163,7 @@ void Danggota2::pilih() {
     callback_ = nullptr;
     close();
     if (cb) cb(a);
+    ui::fokus_sesudah_pilih(this);
 }
 
 }  // namespace members

@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
@@ -165,6 +166,7 @@ void Dsales::pilih() {
     // A pick only hides the register; it keeps its list for the next caller.
     hide();
     if (cb) cb(s);
+    ui::fokus_sesudah_pilih(this);
 }
 
 void Dsales::lanjutkanSetup() {

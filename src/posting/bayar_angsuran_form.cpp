@@ -17,6 +17,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/kontrol_bernama.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
@@ -62,7 +63,6 @@ QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
 void baris_akun(QGridLayout* g, int baris, QLabel* label, QLineEdit* kode, QLineEdit* nama, QPushButton* pilih) {
     kode->setMaximumWidth(120);
     nama->setMinimumWidth(240);  // an account's description reads whole
-    pilih->setMaximumWidth(36);
     g->addWidget(label, baris, 0);
     g->addWidget(kode, baris, 1);
     g->addWidget(nama, baris, 2);
@@ -199,7 +199,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     Label1 = label(Frame2, QStringLiteral("Label1"), QStringLiteral("Perkiraan"));
     txtkode = ui::kotak_baca(Frame2, QStringLiteral("txtkode"));
     txtnama = ui::kotak_baca(Frame2, QStringLiteral("txtnama"));
-    Command3 = ui::tombol(Frame2, QStringLiteral("Command3"), QString(QChar(0x25BC)));
+    Command3 = ui::tombol_pilih(Frame2, QStringLiteral("Command3"));
     f2->addWidget(Label16, 0, 0, 1, 4);
     baris_akun(f2, 1, Label1, txtkode, txtnama, Command3);
 
@@ -214,7 +214,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     Label12 = label(Frame3, QStringLiteral("Label12"), QStringLiteral("Perkiraan"));
     txtkode1 = ui::kotak_baca(Frame3, QStringLiteral("txtkode1"));
     txtnama1 = ui::kotak_baca(Frame3, QStringLiteral("txtnama1"));
-    Command6 = ui::tombol(Frame3, QStringLiteral("Command6"), QString(QChar(0x25BC)));
+    Command6 = ui::tombol_pilih(Frame3, QStringLiteral("Command6"));
     // The difference above its account, so that the account's name keeps its room.
     f3->addWidget(Label15, 0, 0, 1, 4);
     f3->addWidget(Label11, 1, 0);

@@ -124,41 +124,43 @@ Layout layout_posting_bonus() {
         ph.label(QString::fromLatin1(b.titik), {1600, b.y, 120, 225}, QStringLiteral(":"));
         ph.label(QString::fromLatin1(b.isi), {1760, b.y, 4000, 225}, QString::fromLatin1(b.teks));
     }
-    ph.label("Label22", {7900, 96, 870, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label21", {8770, 96, 375, 225}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {9145, 96, 360, 225}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label25", {9505, 96, 375, 225}, QStringLiteral("%P"), Rata::Tengah);
-    const struct {
-        const char *label, *judul;
-        int x, lebar;
-        Rata rata;
-    } judul[] = {{"Label2", "No. Rekening", 72, 1100, Rata::Kiri},   {"Label3", "Nama", 1240, 2000, Rata::Kiri},
-                 {"Label4", "Saldo Awal", 3300, 1250, Rata::Kanan},  {"Label5", "Saldo Akhir", 4620, 1250, Rata::Kanan},
-                 {"Label6", "Saldo Minimum", 5940, 1250, Rata::Kanan}, {"Label7", "%", 7260, 500, Rata::Tengah},
-                 {"Label8", "Jml Hari", 7830, 600, Rata::Tengah},    {"Label9", "Bonus", 8500, 1390, Rata::Kanan}};
-    for (const auto& j : judul)
-        ph.label(QString::fromLatin1(j.label), {j.x, 1040, j.lebar, 225}, QString::fromLatin1(j.judul), j.rata).bold();
-    ph.garis("Line2", {0, 1290, 9900, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(240);
-    d.field("Text1", "kode", {72, 0, 1100, 225});
-    d.field("Text2", "nama", {1240, 0, 2000, 225});
-    d.field("Text3", "tabungan", {3300, 0, 1250, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text4", "Saldo", {4620, 0, 1250, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text5", "batas_kredit", {5940, 0, 1250, 225}, kFormatBulat, Rata::Kanan);
-    d.label("label24", {7260, 0, 500, 225}, {}, Rata::Tengah);
-    d.field("Text6", "jhari", {7830, 0, 600, 225}, {}, Rata::Tengah);
-    d.field("Text7", "bunga2", {8500, 0, 1390, 225}, kFormatUang, Rata::Kanan);
-
+    tambah_halaman(ph, {{7900, 8770, 9145, 9505}, {870, 375, 360, 375}, 96, 225, Rata::Kanan,
+                        {"Label22", "Label21", "Label23", "Label25"}});
+    l.detail().setTinggi(240);
     l.kaki_halaman().setTinggi(25);
-
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(400);
     rf.garis("Line3", {0, 0, 9900, 0});
     rf.label("Label26", {3300, 72, 1000, 225}, QStringLiteral("Total  :"));
-    rf.jumlah("Function1", "Saldo", {4620, 72, 1250, 225});
-    rf.jumlah("Function2", "bunga2", {8500, 72, 1390, 225});
+
+    const QString uang = QString::fromLatin1(kFormatUang);
+    Tabel t;
+    t.y_judul = 1040;
+    t.y_jumlah = 72;
+    t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1100,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text1"), .x = 72},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 2000,
+                .nama_judul = QStringLiteral("Label3"), .nama_field = QStringLiteral("Text2"), .x = 1240},
+               {.judul = QStringLiteral("Saldo Awal"), .field = QStringLiteral("tabungan"), .format = uang,
+                .lebar = 1250, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label4"),
+                .nama_field = QStringLiteral("Text3"), .x = 3300},
+               {.judul = QStringLiteral("Saldo Akhir"), .field = QStringLiteral("Saldo"), .format = uang, .lebar = 1250,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label5"),
+                .nama_field = QStringLiteral("Text4"), .nama_jumlah = QStringLiteral("Function1"), .x = 4620},
+               {.judul = QStringLiteral("Saldo Minimum"), .field = QStringLiteral("batas_kredit"),
+                .format = QString::fromLatin1(kFormatBulat), .lebar = 1250, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label6"), .nama_field = QStringLiteral("Text5"), .x = 5940},
+               // The rate the clerk typed, the same on every row.
+               {.judul = QStringLiteral("%"), .lebar = 500, .rata = Rata::Tengah, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("label24"), .x = 7260, .label = QString()},
+               {.judul = QStringLiteral("Jml Hari"), .field = QStringLiteral("jhari"), .lebar = 600,
+                .rata = Rata::Tengah, .nama_judul = QStringLiteral("Label8"), .nama_field = QStringLiteral("Text6"),
+                .x = 7830},
+               {.judul = QStringLiteral("Bonus"), .field = QStringLiteral("bunga2"), .format = uang, .lebar = 1390,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label9"),
+                .nama_field = QStringLiteral("Text7"), .nama_jumlah = QStringLiteral("Function2"), .x = 8500}};
+    tambah_tabel(l, t);
+    ph.garis("Line2", {0, 1290, 9900, 0});
     return l;
 }
 
@@ -168,11 +170,7 @@ void daftar_laporan_posting_bonus() {
         QVariantList{"01.0007", "Hendra Wijaya", "Budi O'Neil", 600000.0, 500000.0, 0.5, 10, 666.6666666666666,
                      600666.6666666666}};
     daftar_laporan({QStringLiteral("PostingBonus"), layout_posting_bonus,
-                    [](db::Connection&, const Parameter& p) {
-                        Data d(kKolom);
-                        for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-                        return d;
-                    },
+                    data_baris(kKolom),
                     [](Layout& l, db::Connection&, const Parameter& p) {
                         pasang(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
                                    p.value(QStringLiteral("jenis")).toString(), p.value(QStringLiteral("persen")).toString()});

@@ -327,13 +327,9 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 run.maju(i + 1, n);
             }
             const savings::AkunSimpanan pajak{s.noperpajak, s.naperpajak};
-            kj.catat_jurnal(QStringLiteral("-"),
-                            QStringLiteral("Jasa Simp.Berjangka ") + hari_ini.toString(QStringLiteral("dd/MM/yy")),
-                            {m.perkiraan, m.deskripsi}, s.pajak ? &pajak : nullptr);
-            h.kartu = kj.kartu();
-            h.bunga = kj.bunga();
-            h.pajak = kj.pajak();
-            h.nomor_jurnal = run.gl();
+            kj.tutup(h, QStringLiteral("-"),
+                     QStringLiteral("Jasa Simp.Berjangka ") + hari_ini.toString(QStringLiteral("dd/MM/yy")),
+                     {m.perkiraan, m.deskripsi}, s.pajak ? &pajak : nullptr);
         },
         kemajuan);
     return h;
@@ -362,8 +358,7 @@ ledger::report::LembarExcel lembar_bunga_berjangka(const RekapBerjangka& r) {
         bunga += d.nilai(i, 5).toDouble();
         pajak += tax;
     }
-    l.bawah.push_back(
-        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), bunga.rupiah(), pajak.rupiah()});
+    l.bawah.push_back(baris_total_jasa(8, 6, bunga, pajak));
     return l;
 }
 

@@ -12,6 +12,7 @@
 
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
+#include "posting/hasil_jasa.h"
 
 #include <QDate>
 #include <QString>
@@ -77,12 +78,9 @@ struct MasukanBerjangka {
     QString perkiraan, deskripsi;  // the interest expense account
 };
 
-struct HasilPostingBerjangka {
-    bool dijalankan = false;  // false: a second run on the day was declined
-    int deposito = 0;         // deposits paid
-    int kartu = 0;            // card lines written
-    double bunga = 0, pajak = 0;
-    QString nomor_jurnal;
+// `dijalankan` false: a second run on the day was declined.
+struct HasilPostingBerjangka : HasilJasa {
+    int deposito = 0;  // deposits paid
 };
 
 // The run. Before the lock, with nothing written: "Data harus dilengkapi ! "

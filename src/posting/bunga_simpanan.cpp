@@ -236,14 +236,9 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
                 run.maju(i + 1, n);
             }
             const savings::AkunSimpanan pajak{m.akun_pajak, m.nama_akun_pajak};
-            kj.catat_jurnal(QStringLiteral("auto"),
-                            QStringLiteral("POSTING Jasa Simpanan ") +
-                                QLocale().toString(core::hari_ini(), QStringLiteral("MMM/yy")),
-                            {m.perkiraan, m.deskripsi}, m.pajak ? &pajak : nullptr);
-            h.kartu = kj.kartu();
-            h.bunga = kj.bunga();
-            h.pajak = kj.pajak();
-            h.nomor_jurnal = run.gl();
+            kj.tutup(h, QStringLiteral("auto"),
+                     QStringLiteral("POSTING Jasa Simpanan ") + QLocale().toString(core::hari_ini(), QStringLiteral("MMM/yy")),
+                     {m.perkiraan, m.deskripsi}, m.pajak ? &pajak : nullptr);
         },
         kemajuan);
     return h;
@@ -276,8 +271,7 @@ ledger::report::LembarExcel lembar_bunga_simpanan(const RekapBunga& r) {
         pajak += b[7].toDouble();
         l.baris.push_back(std::move(b));
     }
-    l.bawah.push_back({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), bunga.rupiah(),
-                       pajak.rupiah(), QVariant()});
+    l.bawah.push_back(baris_total_jasa(9, 6, bunga, pajak));
     return l;
 }
 

@@ -15,6 +15,7 @@
 
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
+#include "posting/hasil_jasa.h"
 
 #include <QDate>
 #include <QString>
@@ -86,12 +87,9 @@ struct MasukanBunga {
     QString nama_pajak, akun_pajak, nama_akun_pajak;
 };
 
-struct HasilPostingBunga {
-    bool dijalankan = false;  // false: a second run in the month was declined
-    int rekening = 0;         // accounts moved
-    int kartu = 0;            // card lines written
-    double bunga = 0, pajak = 0;
-    QString nomor_jurnal;
+// `dijalankan` false: a second run in the month was declined.
+struct HasilPostingBunga : HasilJasa {
+    int rekening = 0;  // accounts moved
 };
 
 // The run. Before the lock, with nothing written: "Data Nomer perkiraan harus

@@ -1,7 +1,7 @@
 #include "posting/filter_produk_form.h"
 
 #include "core/database.h"
-#include "db/connection.h"
+#include "posting/filter_produk.h"
 #include "ui/kontrol.h"
 #include "ui/panel_kriteria.h"
 
@@ -41,9 +41,7 @@ FilterProduk pasang_filter_produk(QWidget* form, QVBoxLayout* utama, const QStri
 }
 
 void isi_filter_produk(const FilterProduk& f) {
-    db::Query q = core::db().query(QStringLiteral("SELECT DISTINCT produk FROM pemasok WHERE jenis = 't' AND "
-                                                  "status2 <> 'ta' AND produk IS NOT NULL ORDER BY produk"));
-    while (q.next()) f.Combo1->addItem(q.value(0).toString());
+    f.Combo1->addItems(produk_sukarela_terbuka(core::db()));
 }
 
 }  // namespace posting

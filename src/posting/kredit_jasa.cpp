@@ -34,14 +34,26 @@ void KreditJasa::kredit(savings::Rekening& r, double bunga, double pajak) {
     total_bunga_ += bunga;
 }
 
-void KreditJasa::catat_jurnal(const QString& no_ref, const QString& keterangan, const savings::AkunSimpanan& biaya,
-                              const savings::AkunSimpanan* akun_pajak) {
+void KreditJasa::tutup(HasilJasa& h, const QString& no_ref, const QString& keterangan,
+                       const savings::AkunSimpanan& biaya, const savings::AkunSimpanan* akun_pajak) {
     std::vector<ledger::BarisJurnal> baris;
     baris.reserve(size_t(run_.total.size()) + 2);
     baris.push_back({biaya.perkiraan, biaya.deskripsi, bunga(), 0});
     run_.total.tambah_baris(baris, ledger::Sisi::Kredit);
     if (akun_pajak) baris.push_back({akun_pajak->perkiraan, akun_pajak->deskripsi, 0, pajak()});
     run_.catat_jurnal({run_.gl(), tanggal_, no_ref, keterangan.left(50), bunga(), QStringLiteral("ht"), {}}, baris);
+    h.kartu = kartu();
+    h.bunga = bunga();
+    h.pajak = pajak();
+    h.nomor_jurnal = run_.gl();
+}
+
+QVariantList baris_total_jasa(int lebar, int kolom_bunga, const core::JumlahSen& bunga, const core::JumlahSen& pajak) {
+    QVariantList b;
+    for (int i = 0; i < lebar; ++i) b << QVariant();
+    b[kolom_bunga] = bunga.rupiah();
+    b[kolom_bunga + 1] = pajak.rupiah();
+    return b;
 }
 
 }  // namespace posting

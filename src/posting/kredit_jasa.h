@@ -7,14 +7,21 @@
 //
 //   KreditJasa k(run, tanggal, {"-", "Jasa Simp.Berjangka"}, nama_pajak + " (AUTO)");
 //   for (...) k.kredit(rekening, bunga, pajak);          // the account row is the caller's to write
-//   k.catat_jurnal(no_ref, keterangan, biaya, pajak ? &akun_pajak : nullptr);
+//   k.tutup(hasil, no_ref, keterangan, biaya, pajak ? &akun_pajak : nullptr);
 #pragma once
 
 #include "core/uang.h"
+#include "posting/hasil_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/simpanan.h"
 
+#include <QVariantList>
+
 namespace posting {
+
+// The total row of an interest recap's workbook: `lebar` cells, empty but
+// the interest at `kolom_bunga` and the tax beside it.
+QVariantList baris_total_jasa(int lebar, int kolom_bunga, const core::JumlahSen& bunga, const core::JumlahSen& pajak);
 
 class KreditJasa {
 public:
@@ -25,9 +32,10 @@ public:
 
     // Interest and tax taken to the cent; no tax line for a tax of 0.
     void kredit(savings::Rekening& r, double bunga, double pajak);
-    // The journal of the run: the tax line whenever `akun_pajak` is given, also of 0.
-    void catat_jurnal(const QString& no_ref, const QString& keterangan, const savings::AkunSimpanan& biaya,
-                      const savings::AkunSimpanan* akun_pajak);
+    // The journal of the run (the tax line whenever `akun_pajak` is given,
+    // also of 0), then the run's card lines, totals and journal into `h`.
+    void tutup(HasilJasa& h, const QString& no_ref, const QString& keterangan, const savings::AkunSimpanan& biaya,
+               const savings::AkunSimpanan* akun_pajak);
 
     int kartu() const { return kartu_; }
     double bunga() const { return total_bunga_.rupiah(); }

@@ -30,17 +30,7 @@ void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::
     l.set_teks(QStringLiteral("Label14"), s.namapajak);
 }
 
-// The registered entry prints the rows it is handed ("baris": kode, nama,
-// tabungan, batas_kredit, bunga, jhari, bunga2, pajak, Saldo) with the
-// switches "rata" and "pajak".
-Data data_parameter(db::Connection&, const Parameter& p) {
-    Data d({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("tabungan"), QStringLiteral("batas_kredit"),
-            QStringLiteral("bunga"), QStringLiteral("jhari"), QStringLiteral("bunga2"), QStringLiteral("pajak"),
-            QStringLiteral("Saldo")});
-    for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-    return d;
-}
-
+// The registered entry's switches "rata" and "pajak" and the tax's name.
 SetelanBunga setelan_parameter(const Parameter& p) {
     SetelanBunga s;
     s.rata = p.value(QStringLiteral("rata")).toBool();
@@ -69,51 +59,49 @@ Layout layout_posting1() {
     ph.label("Label17", {72, 576, 1300, 225}, QStringLiteral("Dari tanggal"));
     ph.label("Label18", {1400, 576, 120, 225}, QStringLiteral(":"));
     ph.label("Label19", {1560, 576, 2400, 225});
-    ph.label("Label22", {7900, 96, 870, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {8770, 96, 375, 225}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {9145, 96, 360, 225}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label21", {9505, 96, 375, 225}, QStringLiteral("%P"), Rata::Tengah);
+    tambah_halaman(ph, {{7900, 8770, 9145, 9505}, {870, 375, 360, 375}, 96});
     // The tax heading stands over its name.
     ph.label("Label13", {7830, 800, 900, 225}, QStringLiteral("Potongan"), Rata::Kanan).bold();
-    const struct {
-        const char *label, *judul;
-        int x, lebar;
-        Rata rata;
-    } judul[] = {{"Label2", "No. Rekening", 72, 1100, Rata::Kiri},     {"Label3", "Nama", 1240, 1860, Rata::Kiri},
-                 {"Label7", "Saldo Awal", 3170, 1150, Rata::Kanan},     {"Label4", "Saldo Minimum", 4390, 1100, Rata::Kanan},
-                 {"Label8", "Suku Jasa", 5560, 560, Rata::Tengah},      {"Label15", "Jml Hari", 6190, 500, Rata::Tengah},
-                 {"Label16", "Jasa", 6760, 1000, Rata::Kanan},          {"Label24", "Saldo Akhir", 8740, 1150, Rata::Kanan}};
-    // A heading of two words over a narrow column takes two lines, ending where the others stand.
-    for (const auto& j : judul) {
-        const bool dua_baris = j.lebar < 600;
-        ph.label(QString::fromLatin1(j.label), {j.x, dua_baris ? 810 : 1040, j.lebar, dua_baris ? 455 : 225},
-                 QString::fromLatin1(j.judul), j.rata)
-            .bold();
-    }
-    ph.label("Label14", {7830, 1040, 900, 225}, {}, Rata::Kanan).bold();
-    ph.garis("Line2", {0, 1290, 9900, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(240);
-    d.field("Text1", "kode", {72, 0, 1100, 225});
-    d.field("Text2", "nama", {1240, 0, 1860, 225});
-    d.field("Text3", "tabungan", {3170, 0, 1150, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text4", "batas_kredit", {4390, 0, 1100, 225}, kFormatBulat, Rata::Kanan);
-    d.field("Text5", "bunga", {5560, 0, 560, 225}, {}, Rata::Tengah);
-    d.field("Text6", "jhari", {6190, 0, 500, 225}, {}, Rata::Tengah);
-    d.field("Text7", "bunga2", {6760, 0, 1000, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text8", "pajak", {7830, 0, 900, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text9", "Saldo", {8740, 0, 1150, 225}, kFormatUang, Rata::Kanan);
-
+    l.detail().setTinggi(240);
     l.kaki_halaman().setTinggi(25);
-
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2205);
     rf.garis("Line3", {0, 0, 9900, 0});
     rf.label("Label25", {5900, 72, 800, 225}, QStringLiteral("Total  :"));
-    rf.jumlah("Function1", "bunga2", {6760, 72, 1000, 225});
-    rf.jumlah("Function3", "pajak", {7830, 72, 900, 225});
-    rf.jumlah("Function2", "Saldo", {8740, 72, 1150, 225});
+
+    const QString uang = QString::fromLatin1(kFormatUang);
+    // A heading of two words over a narrow column takes two lines, ending where the others stand.
+    const Tempat dua_baris{.y = 810, .tinggi = 455};
+    Tabel t;
+    t.y_judul = 1040;
+    t.y_jumlah = 72;
+    t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1100,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text1"), .x = 72},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 1860,
+                .nama_judul = QStringLiteral("Label3"), .nama_field = QStringLiteral("Text2"), .x = 1240},
+               {.judul = QStringLiteral("Saldo Awal"), .field = QStringLiteral("tabungan"), .format = uang,
+                .lebar = 1150, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("Text3"), .x = 3170},
+               {.judul = QStringLiteral("Saldo Minimum"), .field = QStringLiteral("batas_kredit"),
+                .format = QString::fromLatin1(kFormatBulat), .lebar = 1100, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label4"), .nama_field = QStringLiteral("Text4"), .x = 4390},
+               {.judul = QStringLiteral("Suku Jasa"), .field = QStringLiteral("bunga"), .lebar = 560,
+                .rata = Rata::Tengah, .nama_judul = QStringLiteral("Label8"), .nama_field = QStringLiteral("Text5"),
+                .x = 5560, .di_judul = dua_baris},
+               {.judul = QStringLiteral("Jml Hari"), .field = QStringLiteral("jhari"), .lebar = 500,
+                .rata = Rata::Tengah, .nama_judul = QStringLiteral("Label15"), .nama_field = QStringLiteral("Text6"),
+                .x = 6190, .di_judul = dua_baris},
+               {.judul = QStringLiteral("Jasa"), .field = QStringLiteral("bunga2"), .format = uang, .lebar = 1000,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label16"),
+                .nama_field = QStringLiteral("Text7"), .nama_jumlah = QStringLiteral("Function1"), .x = 6760},
+               {.field = QStringLiteral("pajak"), .format = uang, .lebar = 900, .jumlah = true, .rata = Rata::Kanan,
+                .nama_field = QStringLiteral("Text8"), .nama_jumlah = QStringLiteral("Function3"), .x = 7830},
+               {.judul = QStringLiteral("Saldo Akhir"), .field = QStringLiteral("Saldo"), .format = uang, .lebar = 1150,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label24"),
+                .nama_field = QStringLiteral("Text9"), .nama_jumlah = QStringLiteral("Function2"), .x = 8740}};
+    tambah_tabel(l, t);
+    ph.label("Label14", {7830, 1040, 900, 225}, {}, Rata::Kanan).bold();
+    ph.garis("Line2", {0, 1290, 9900, 0});
     tambah_tanda_tangan(rf, {{72, 3300, 6528}, {3000, 3000, 3000}, {3000, 3000, 3000}, 1056, 1920, 225, ttd_rekap()});
     for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), false);
     return l;
@@ -128,7 +116,11 @@ Laporan laporan_posting1(const RekapBunga& rekap, const QDate& hari_ini, const s
 void daftar_laporan_posting1() {
     QVariantList contoh{QVariantList{"S-0007", "Siti Aminah", 1250000.5, 1000000.0, "1,5", 30, 15000.0, 2250.0, 1262750.5},
                         QVariantList{"S-0012", "Budi O'Neil", 300000.0, 250000.0, "1,25", 20, 2083.0, 0.0, 302083.0}};
-    daftar_laporan({QStringLiteral("POSTING1"), layout_posting1, data_parameter,
+    // The rows it is handed ("baris"), as the run has made its own selection.
+    daftar_laporan({QStringLiteral("POSTING1"), layout_posting1,
+                    data_baris({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("tabungan"),
+                                QStringLiteral("batas_kredit"), QStringLiteral("bunga"), QStringLiteral("jhari"),
+                                QStringLiteral("bunga2"), QStringLiteral("pajak"), QStringLiteral("Saldo")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
                         pasang(l, setelan_parameter(p), p.value(QStringLiteral("tanggal")).toDate(),
                                p.value(QStringLiteral("reset")).toDate());

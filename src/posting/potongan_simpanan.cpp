@@ -250,36 +250,34 @@ ledger::report::Layout layout_posting_pot() {
     ph.garis("Line1", {0, 0, 9900, 0});
     ph.label("Label8", {72, 96, 900, 225}, QStringLiteral("Tanggal :"));
     ph.label("Label9", {1000, 96, 2400, 225});
-    ph.label("Label22", {7900, 96, 870, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {8770, 96, 375, 225}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {9145, 96, 360, 225}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label21", {9505, 96, 375, 225}, QStringLiteral("%P"), Rata::Tengah);
-    const struct {
-        const char *label, *judul;
-        int x, lebar;
-        Rata rata;
-    } judul[] = {{"Label2", "No", 72, 600, Rata::Kanan},          {"Label3", "No Rek", 800, 1300, Rata::Kiri},
-                 {"Label4", "Nama", 2200, 2600, Rata::Kiri},       {"Label5", "Saldo", 4900, 1600, Rata::Kanan},
-                 {"Label6", "Potongan", 6600, 1500, Rata::Kanan},  {"Label7", "Saldo Akhir", 8200, 1650, Rata::Kanan}};
-    for (const auto& j : judul)
-        ph.label(QString::fromLatin1(j.label), {j.x, 480, j.lebar, 225}, QString::fromLatin1(j.judul), j.rata).bold();
-    ph.garis("Line2", {0, 760, 9900, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(240);
-    d.field("Text1", "n1", {72, 0, 600, 225}, kFormatBulat, Rata::Kanan);
-    d.field("Text2", "T1", {800, 0, 1300, 225});
-    d.field("Text3", "T2", {2200, 0, 2600, 225});
-    d.field("Text4", "n2", {4900, 0, 1600, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text5", "n3", {6600, 0, 1500, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text6", "n4", {8200, 0, 1650, 225}, kFormatUang, Rata::Kanan);
-
+    tambah_halaman(ph, {{7900, 8770, 9145, 9505}, {870, 375, 360, 375}, 96});
+    l.detail().setTinggi(240);
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2205);
     rf.garis("Line3", {0, 0, 9900, 0});
-    rf.jumlah("Function3", "n2", {4900, 72, 1600, 225}, kFormatUang, Rata::Kanan);
-    rf.jumlah("Function2", "n3", {6600, 72, 1500, 225}, kFormatUang, Rata::Kanan);
-    rf.jumlah("Function1", "n4", {8200, 72, 1650, 225}, kFormatUang, Rata::Kanan);
+
+    const QString uang = QString::fromLatin1(kFormatUang);
+    Tabel t;
+    t.y_judul = 480;
+    t.y_jumlah = 72;
+    t.kolom = {{.judul = QStringLiteral("No"), .field = QStringLiteral("n1"), .format = QString::fromLatin1(kFormatBulat),
+                .lebar = 600, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label2"),
+                .nama_field = QStringLiteral("Text1"), .x = 72},
+               {.judul = QStringLiteral("No Rek"), .field = QStringLiteral("T1"), .lebar = 1300,
+                .nama_judul = QStringLiteral("Label3"), .nama_field = QStringLiteral("Text2"), .x = 800},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("T2"), .lebar = 2600,
+                .nama_judul = QStringLiteral("Label4"), .nama_field = QStringLiteral("Text3"), .x = 2200},
+               {.judul = QStringLiteral("Saldo"), .field = QStringLiteral("n2"), .format = uang, .lebar = 1600,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label5"),
+                .nama_field = QStringLiteral("Text4"), .nama_jumlah = QStringLiteral("Function3"), .x = 4900},
+               {.judul = QStringLiteral("Potongan"), .field = QStringLiteral("n3"), .format = uang, .lebar = 1500,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label6"),
+                .nama_field = QStringLiteral("Text5"), .nama_jumlah = QStringLiteral("Function2"), .x = 6600},
+               {.judul = QStringLiteral("Saldo Akhir"), .field = QStringLiteral("n4"), .format = uang, .lebar = 1650,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("Text6"), .nama_jumlah = QStringLiteral("Function1"), .x = 8200}};
+    tambah_tabel(l, t);
+    ph.garis("Line2", {0, 760, 9900, 0});
     tambah_tanda_tangan(rf, {{72, 3300, 6528}, {3000, 3000, 3000}, {3000, 3000, 3000}, 1056, 1920, 225,
                              QStringLiteral("( )")});
     return l;

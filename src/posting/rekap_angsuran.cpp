@@ -108,42 +108,49 @@ Layout layout_POSTANG() {
         ph.label(QString::fromLatin1(k.judul), {72, k.y, 1380, 225}, QString::fromLatin1(k.teks));
         ph.label(QString::fromLatin1(k.isi), {1500, k.y, 6300, 225});
     }
-    ph.label("Label22", {8280, 816, 870, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {9150, 816, 360, 225}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {9510, 816, 435, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label("Label21", {9945, 816, 450, 225}, QStringLiteral("%P"), Rata::Tengah);
-    const int y = 1104, tinggi = 435;  // two lines: the total's heading may wrap
-    ph.label("Label1", {144, y, 1728, tinggi}, QStringLiteral("No. Pinjaman")).bold();
-    ph.label("Label2", {1872, y, 1728, tinggi}, QStringLiteral("Nama")).bold();
-    ph.label("Label3", {3600, y, 1305, tinggi}, QStringLiteral("Realisasi"), Rata::Kanan).bold();
-    ph.label("Label10", {4968, y, 792, tinggi}, QStringLiteral("Jngk Waktu"), Rata::Tengah).bold();
-    ph.label("Label5", {5760, y, 645, tinggi}, QStringLiteral("Suku Jasa"), Rata::Tengah).bold();
-    ph.label("Label11", {6336, y, 1365, tinggi}, QStringLiteral("Angsuran Pokok"), Rata::Kanan).bold();
-    ph.label("Label7", {7560, y, 1365, tinggi}, QStringLiteral("Jasa"), Rata::Kanan).bold();
-    ph.label("Label12", {9000, y, 1365, tinggi}, QStringLiteral("Total Angsuran"), Rata::Tengah).bold();
-    ph.garis("Line2", {0, 1572, lebar, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(240);
-    const QString uang = QString::fromLatin1(kFormatUang);
-    d.field("Text1", "T1", {144, 0, 1728, 225});
-    d.field("Text2", "T2", {1872, 0, 1728, 225});
-    d.field("Text4", "T5", {3600, 0, 1305, 225}, uang, Rata::Kanan);
-    d.field("Text9", "n2", {4968, 0, 300, 225}, {}, Rata::Tengah);
-    d.label("Label15", {5256, 0, 150, 225}, QStringLiteral("/"), Rata::Tengah);
-    d.field("Text3", "T3", {5256, 0, 360, 225}, {}, Rata::Kanan);
-    d.field("Text5", "n5", {5760, 0, 645, 225}, {}, Rata::Kanan);
-    d.field("Text6", "n3", {6336, 0, 1365, 225}, uang, Rata::Kanan);
-    d.field("Text7", "n4", {7560, 0, 1365, 225}, uang, Rata::Kanan);
-    d.field("Text8", "n1", {9000, 0, 1365, 225}, uang, Rata::Kanan);
-
+    tambah_halaman(ph, {{8280, 9150, 9510, 9945}, {870, 360, 435, 450}, 816, 225, Rata::Tengah});
+    l.detail().setTinggi(240);
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2160);
     rf.garis("Line3", {0, 0, lebar, 0});
     rf.label("Label8", {5400, 72, 900, 225}, QStringLiteral("Total  :"));
-    rf.jumlah("Function2", "n3", {6336, 72, 1365, 225});
-    rf.jumlah("Function1", "n4", {7560, 72, 1365, 225});
-    rf.jumlah("Function3", "n1", {9000, 72, 1365, 225});
+
+    const QString uang = QString::fromLatin1(kFormatUang);
+    Tabel t;
+    t.y_judul = 1104;
+    t.tinggi_judul = 435;  // two lines: the total's heading may wrap
+    t.y_jumlah = 72;
+    t.kolom = {{.judul = QStringLiteral("No. Pinjaman"), .field = QStringLiteral("T1"), .lebar = 1728,
+                .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 144},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("T2"), .lebar = 1728,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text2"), .x = 1872},
+               {.judul = QStringLiteral("Realisasi"), .field = QStringLiteral("T5"), .format = uang, .lebar = 1305,
+                .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label3"), .nama_field = QStringLiteral("Text4"),
+                .x = 3600},
+               // The term shows as "paid / of": the instalment number, a stroke, the term.
+               {.judul = QStringLiteral("Jngk Waktu"), .field = QStringLiteral("n2"), .lebar = 300,
+                .rata = Rata::Tengah, .nama_judul = QStringLiteral("Label10"), .nama_field = QStringLiteral("Text9"),
+                .x = 4968, .di_judul = {.lebar = 792}},
+               {.lebar = 150, .rata = Rata::Tengah, .nama_field = QStringLiteral("Label15"), .x = 5256,
+                .label = QStringLiteral("/")},
+               {.field = QStringLiteral("T3"), .lebar = 360, .rata = Rata::Kanan, .nama_field = QStringLiteral("Text3"),
+                .x = 5256},
+               {.judul = QStringLiteral("Suku Jasa"), .field = QStringLiteral("n5"), .lebar = 645, .rata = Rata::Kanan,
+                .nama_judul = QStringLiteral("Label5"), .nama_field = QStringLiteral("Text5"), .x = 5760,
+                .rata_judul = Rata::Tengah},
+               {.judul = QStringLiteral("Angsuran Pokok"), .field = QStringLiteral("n3"), .format = uang, .lebar = 1365,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label11"),
+                .nama_field = QStringLiteral("Text6"), .nama_jumlah = QStringLiteral("Function2"), .x = 6336},
+               {.judul = QStringLiteral("Jasa"), .field = QStringLiteral("n4"), .format = uang, .lebar = 1365,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("Text7"), .nama_jumlah = QStringLiteral("Function1"), .x = 7560},
+               {.judul = QStringLiteral("Total Angsuran"), .field = QStringLiteral("n1"), .format = uang, .lebar = 1365,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label12"),
+                .nama_field = QStringLiteral("Text8"), .nama_jumlah = QStringLiteral("Function3"), .x = 9000,
+                .rata_judul = Rata::Tengah}};
+    tambah_tabel(l, t);
+    ph.garis("Line2", {0, 1572, lebar, 0});
+
     const int w = lebar / 3;
     tambah_tanda_tangan(rf, {{0, w, 2 * w}, {w, w, w}, {w, w, w}, 720, 1584, 285, ttd_rekap()});
     return l;
@@ -255,11 +262,7 @@ void daftar_laporan_postang() {
         QVariantList{"F-0002", "Budi O'Neil", "24", "", "3000000", "", "", "", "", "", 100.0, 12.0, 0.5, 0.5, 1.5, 0,
                      0, 0, 0, 0}};
     daftar_laporan({QStringLiteral("POSTANG"), layout_POSTANG,
-                    [](db::Connection&, const Parameter& p) {
-                        Data d(kKolomRekap);
-                        for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-                        return d;
-                    },
+                    data_baris(kKolomRekap),
                     [](Layout& l, db::Connection& conn, const Parameter& p) {
                         const QString kode = p.value(QStringLiteral("metode")).toString();
                         MetodeAngsuran m = MetodeAngsuran::Flat;

@@ -10,6 +10,7 @@
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QGridLayout>
@@ -43,7 +44,7 @@ Anggaran::Anggaran(QWidget* parent) : QWidget(parent) {
     auto* judul = ui::judul_form(this, QStringLiteral("Anggaran (Budget)"));
     txtkode = ui::kotak_baca(this, QStringLiteral("txtkode"));
     txtnama = ui::kotak_baca(this, QStringLiteral("txtnama"));
-    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("q"), QStringLiteral("Pilih perkiraan"));
+    Command3 = ui::tombol_pilih(this, QStringLiteral("Command3"), QStringLiteral("Pilih perkiraan"));
     Text5 = ui::kotak_teks(this, QStringLiteral("Text5"), 4);
     Text5->setText(QString::number(core::hari_ini().year()));
     ui::tandai_aksi_enter(Text5);

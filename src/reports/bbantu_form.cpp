@@ -12,6 +12,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -57,7 +58,7 @@ Bbantu::Bbantu(QWidget* parent) : QWidget(parent) {
 
     txtkode = ui::kotak_teks(this, QStringLiteral("txtkode"));
     txtnama = ui::kotak_baca(this, QStringLiteral("txtnama"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("q"));
+    Command1 = ui::tombol_pilih(this, QStringLiteral("Command1"));
     DTPicker2 = ui::kotak_tanggal(this, QStringLiteral("DTPicker2"));
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
     Text6 = ui::bernama(new QLineEdit(this), QStringLiteral("Text6"));

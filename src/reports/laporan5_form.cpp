@@ -11,6 +11,7 @@
 #include "reports/laporan_form.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QDateEdit>
@@ -34,7 +35,7 @@ Flaporan5::Flaporan5(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Laporan"));
     txtkode = ui::kotak_baca(this, QStringLiteral("txtkode"));
     txtnama = ui::kotak_baca(this, QStringLiteral("txtnama"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("q"), QStringLiteral("Pilih perkiraan"));
+    Command1 = ui::tombol_pilih(this, QStringLiteral("Command1"), QStringLiteral("Pilih perkiraan"));
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
     DTPicker2 = ui::kotak_tanggal(this, QStringLiteral("DTPicker2"));
     DTPicker1->setDate(core::hari_ini());

@@ -12,6 +12,7 @@
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -79,7 +80,7 @@ SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transa
     T1 = ui::kotak_teks(Frame6, "T1");
     T2 = kotak_terkunci(ui::kotak_teks(Frame6, "T2"));
     for (QLineEdit* e : {T1, T2}) e->setToolTip(kTipPenabung);
-    Command7 = ui::tombol(Frame6, "Command7", QStringLiteral("..."), QStringLiteral(" Tombol Untuk memilih Rekening Tujuan "));
+    Command7 = ui::tombol_pilih(Frame6, "Command7", QStringLiteral(" Tombol Untuk memilih Rekening Tujuan "));
     auto* tujuan = new QHBoxLayout(Frame6);
     tujuan->addWidget(new QLabel(QStringLiteral("Rek. Tujuan"), Frame6));
     tujuan->addWidget(T1);
@@ -131,7 +132,7 @@ SisiKartu::SisiKartu(QWidget* parent) : QGroupBox(QStringLiteral("Kartu Simpanan
     txtnama = kotak_terkunci(ui::kotak_teks(this, "txtnama"));
     txtket = ui::kotak_teks(this, "txtket");
     txtket->hide();
-    Command2 = ui::tombol(this, "Command2", QStringLiteral("..."));
+    Command2 = ui::tombol_pilih(this, "Command2");
     modelKartu = new ModelKartu(this);
     flexgrid = ui::grid_daftar(this, modelKartu, QStringLiteral("flexgrid"));
     ui::lebar_kolom_twips(flexgrid, {1300, 1300, 2500, 1500, 1500, 1500, 2500});

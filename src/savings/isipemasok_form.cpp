@@ -13,6 +13,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -110,7 +111,7 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     lblsaldo = new QLabel(QStringLiteral("Info Saldo"), simpanan);
     Combo2 = combo_pilih(simpanan, QStringLiteral("Combo2"), {QStringLiteral("TIDAK"), QStringLiteral("YA")});
     txtkontak = ui::kotak_teks(simpanan, QStringLiteral("txtkontak"));
-    Command4 = ui::tombol(simpanan, QStringLiteral("Command4"), QStringLiteral("..."));
+    Command4 = ui::tombol_pilih(simpanan, QStringLiteral("Command4"));
     Check1 = ui::bernama(new QCheckBox(simpanan), QStringLiteral("Check1"));
     lblkolektif = new QLabel(QStringLiteral("Ikut dalam Posting Setoran Kolektif"), simpanan);
     lblsebesar = new QLabel(QStringLiteral("Sebesar Rp."), simpanan);
@@ -144,8 +145,8 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Data Simpanan Berjangka"), this), QStringLiteral("Frame2"));
     Text2 = ui::kotak_teks(Frame2, QStringLiteral("Text2"));
     Combo4 = combo_pilih(Frame2, QStringLiteral("Combo4"), {QStringLiteral("OTOMATIS"), QStringLiteral("MANUAL")});
-    Command1h = ui::tombol(Frame2, QStringLiteral("Command1h"), QStringLiteral("..."),
-                           QStringLiteral(" Pilih rekening tujuan dari daftar penabung "));
+    Command1h = ui::tombol_pilih(Frame2, QStringLiteral("Command1h"),
+                                QStringLiteral(" Pilih rekening tujuan dari daftar penabung "));
     Text3 = ui::kotak_teks(Frame2, QStringLiteral("Text3"));
     Text3->setReadOnly(true);
     Text3->setFocusPolicy(Qt::NoFocus);
@@ -197,10 +198,12 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
     layout->addLayout(isi_form);
     layout->addLayout(ui::baris_tombol({cmdsimpan, CmdUpdate, Command2, Command3, cmdKeluar}));
 
-    QWidget* urut[] = {txtkode,  txtnama, DTPicker1, txtfax,  txtketerangan, txtalamat, txtkota,   txtpropinsi,
-                       txttelepon, txtkodepos, Combo5, Combo1, Text1,         Combo2,    txtkontak, Command4,
-                       Check1,   Text5,   Text2,     Combo4,  Command1h,     txtemail,  DTPicker2, Check3,
-                       Combo3,   Check2,  cmdsimpan, CmdUpdate, Command2,    Command3,  cmdKeluar};
+    // As the form reads: down the member's data, the member fetched from
+    // beside the number, then down the savings data and the frames under it.
+    QWidget* urut[] = {txtkode,   CmdAnggota, txtnama,   DTPicker1, txtfax,    txtketerangan, txtalamat, txtkota,
+                       txtpropinsi, txttelepon, txtkodepos, Combo5, Combo1,    Text1,         Combo2,    txtkontak,
+                       Command4,  Check1,     Text5,     txtemail,  Text2,     Combo4,        Command1h, DTPicker2,
+                       Check3,    Combo3,     Check2,    cmdsimpan, CmdUpdate, Command2,      Command3,  cmdKeluar};
     for (size_t i = 0; i + 1 < std::size(urut); ++i) setTabOrder(urut[i], urut[i + 1]);
 
     ui::tandai_aksi_enter(txtkode);

@@ -15,6 +15,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/kontrol_bernama.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
@@ -149,7 +150,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     txtnama = ui::kotak_teks(frame, QStringLiteral("txtnama"));
     txtkode->setReadOnly(true);
     txtnama->setReadOnly(true);
-    Command3 = ui::tombol(frame, QStringLiteral("Command3"), QString(QChar(0x25BC)));
+    Command3 = ui::tombol_pilih(frame, QStringLiteral("Command3"));
     fl->addWidget(new QLabel(bentuk_.penjelasan_perkiraan, frame));
     fl->addWidget(txtkode);
     fl->addWidget(txtnama);

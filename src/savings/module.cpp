@@ -3,6 +3,8 @@
 #include "core/pengingat.h"
 #include "db/schema.h"
 #include "ledger/jurnal_salah.h"
+#include "ledger/kompres.h"
+#include "members/anggota.h"
 #include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
 #include "savings/djt_form.h"
@@ -12,6 +14,7 @@
 #include "savings/dsimpanan_form.h"
 #include "savings/isipemasok_form.h"
 #include "savings/kartu_simpanan.h"
+#include "savings/simpanan.h"
 #include "savings/kolektif_form.h"
 #include "savings/laporan_penabung.h"
 #include "savings/ksimpanan.h"
@@ -43,9 +46,17 @@ void daftar_modul(db::Schema& schema) {
     daftar_laporan_ksimpanan();
     daftar_laporan_slip_simpanan();
     daftar_laporan_kartu();
-    // The ledger's card check rewrites the savings cards it listed.
+    // The ledger's card check rewrites the savings cards it listed, or sets
+    // each account to its card; its roll-up and a member's change reach the
+    // accounts and cards only through the savings' own steps.
     ledger::set_hitung_ulang_kartu(ledger::JenisKartu::Simpanan,
                                    [](db::Connection& conn, const QStringList& kode) { hitung_ulang_kartu_daftar(conn, kode); });
+    ledger::set_samakan_kartu(ledger::JenisKartu::Simpanan,
+                              [](db::Connection& conn, const QString& kode, double saldo, const QString&) {
+                                  samakan_saldo_rekening(conn, kode, saldo);
+                              });
+    ledger::set_langkah_rekap(ledger::Rekap::Simpanan, rekap_kartu_simpanan);
+    members::daftar_salin_anggota(salin_anggota_ke_rekening);
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     daftar_laporan_daftar_penabung();
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });

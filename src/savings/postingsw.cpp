@@ -29,34 +29,38 @@ Layout layout_postingsw() {
     ph.garis("Line1", {0, 0, 7200, 0});
     ph.label("Label6", {72, 96, 930, 225}, QStringLiteral("Tanggal   :"));
     ph.label("Label9", {1080, 96, 1800, 225}, QStringLiteral("Tanggal   :"));
-    ph.label("Label22", {5400, 96, 795, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {6120, 96, 375, 225}, QStringLiteral("%p"), Rata::Tengah);
-    ph.label("Label23", {6408, 96, 360, 225}, QStringLiteral("dari"), Rata::Kanan);
-    ph.label("Label21", {6840, 96, 375, 225}, QStringLiteral("%P"), Rata::Tengah);
-    ph.label("Label1", {216, 384, 1155, 225}, QStringLiteral("No. Rekening"));
-    ph.label("Label2", {1440, 384, 1005, 225}, QStringLiteral("Nama"));
-    ph.label("Label3", {3024, 384, 1380, 225}, QStringLiteral("Saldo Sebelumnya"), Rata::Kanan);
-    ph.label("Label7", {4464, 384, 1365, 225}, QStringLiteral("Setoran"), Rata::Kanan);
-    ph.label("Label5", {5904, 384, 1368, 225}, QStringLiteral("Saldo Stlh Posting"), Rata::Kanan);
-    ph.garis("Line2", {72, 672, 7128, 0});
-
-    Bagian& d = l.detail();
-    d.setTinggi(230);
-    d.field("Text1", "kode", {72, 0, 1140, 225});
-    d.field("Text2", "nama", {1296, 0, 1590, 225});
-    d.field("Text4", "tabungan", {2952, 0, 1305, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text7", "setor", {4392, 0, 1365, 225}, kFormatUang, Rata::Kanan);
-    d.field("Text3", "akhir", {5904, 0, 1368, 225}, kFormatUang, Rata::Kanan);
-
+    tambah_halaman(ph, {{5400, 6120, 6408, 6840}, {795, 375, 360, 375}, 96});
+    l.detail().setTinggi(230);
     l.kaki_halaman().setTinggi(25);
-
     Bagian& rf = l.kaki_laporan();
     rf.setTinggi(2205);
     rf.garis("Line3", {0, 0, 7200, 0});
     rf.label("Label8", {2088, 48, 570, 225}, QStringLiteral("Total  :"));
-    rf.jumlah("Function2", "tabungan", {2952, 48, 1365, 225});
-    rf.jumlah("Function1", "setor", {4392, 48, 1365, 225});
-    rf.jumlah("Function3", "akhir", {5904, 48, 1368, 225});
+
+    const QString uang = QString::fromLatin1(kFormatUang);
+    Tabel t;
+    t.y_judul = 384;
+    t.y_jumlah = 48;
+    t.judul_tebal = false;
+    t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1140,
+                .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 72,
+                .di_judul = {.x = 216, .lebar = 1155}},
+               {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 1590,
+                .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text2"), .x = 1296,
+                .di_judul = {.x = 1440, .lebar = 1005}},
+               {.judul = QStringLiteral("Saldo Sebelumnya"), .field = QStringLiteral("tabungan"), .format = uang,
+                .lebar = 1305, .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label3"),
+                .nama_field = QStringLiteral("Text4"), .nama_jumlah = QStringLiteral("Function2"), .x = 2952,
+                .di_judul = {.x = 3024, .lebar = 1380}, .di_jumlah = {.lebar = 1365}},
+               {.judul = QStringLiteral("Setoran"), .field = QStringLiteral("setor"), .format = uang, .lebar = 1365,
+                .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label7"),
+                .nama_field = QStringLiteral("Text7"), .nama_jumlah = QStringLiteral("Function1"), .x = 4392,
+                .di_judul = {.x = 4464}},
+               {.judul = QStringLiteral("Saldo Stlh Posting"), .field = QStringLiteral("akhir"), .format = uang,
+                .lebar = 1368, .jumlah = true, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label5"),
+                .nama_field = QStringLiteral("Text3"), .nama_jumlah = QStringLiteral("Function3"), .x = 5904}};
+    tambah_tabel(l, t);
+    ph.garis("Line2", {72, 672, 7128, 0});
     tambah_tanda_tangan(rf, {{72, 2448, 4824}, {2295, 2310, 2310}, {2310, 2295, 2295}, 1056, 1920, 225, ttd_rekap()});
     return l;
 }
@@ -69,16 +73,6 @@ void pasang_judul(Layout& l, const JudulPostingsw& j, const QDate& tanggal) {
     for (const auto& [nama, teks] : label)
         if (!teks->isEmpty()) l.set_teks(QString::fromLatin1(nama), *teks);
     l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
-}
-
-// The registered entry prints the rows its caller hands over ("baris": one
-// list per row in the order kode, nama, tabungan, setor, akhir), as each
-// batch posting has its own selection.
-Data data_parameter(db::Connection&, const Parameter& p) {
-    Data d({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("tabungan"), QStringLiteral("setor"),
-            QStringLiteral("akhir")});
-    for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
-    return d;
 }
 
 JudulPostingsw judul_parameter(const Parameter& p) {
@@ -100,7 +94,10 @@ Laporan laporan_postingsw(Data rekap, const JudulPostingsw& judul, const QDate& 
 void daftar_laporan_postingsw() {
     QVariantList contoh{QVariantList{"01.0007", "Siti Aminah", 1250000.5, 100000.0, 1350000.5},
                         QVariantList{"01.0012", "Budi O'Neil", 0.0, 25000.0, 25000.0}};
-    daftar_laporan({QStringLiteral("POSTINGSW"), layout_postingsw, data_parameter,
+    // The rows its caller hands over ("baris"), as each batch posting has its own selection.
+    daftar_laporan({QStringLiteral("POSTINGSW"), layout_postingsw,
+                    data_baris({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("tabungan"),
+                                QStringLiteral("setor"), QStringLiteral("akhir")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
                         pasang_judul(l, judul_parameter(p), p.value(QStringLiteral("tanggal")).toDate());
                     },

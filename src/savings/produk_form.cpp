@@ -8,6 +8,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QFormLayout>
@@ -93,7 +94,7 @@ FormProduk::FormProduk(const Bentuk& bentuk, QWidget* parent) : QWidget(parent),
     }
     pno = ui::kotak_teks(this, QStringLiteral("pno"));
     pnama = ui::kotak_teks(this, QStringLiteral("pnama"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("..."));
+    Command1 = ui::tombol_pilih(this, QStringLiteral("Command1"));
     cmdsimpan = ui::tombol(this, QStringLiteral("cmdsimpan"), QStringLiteral("Simpan"));
     CmdUpdate = ui::tombol(this, QStringLiteral("CmdUpdate"), QStringLiteral("Update"));
     keluar = ui::tombol(this, bentuk.nama_keluar, QStringLiteral("Keluar"));

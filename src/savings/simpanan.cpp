@@ -3,7 +3,9 @@
 #include "core/error.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/kompres.h"
 #include "ledger/penghubung.h"
+#include "members/anggota.h"
 
 namespace savings {
 
@@ -220,6 +222,30 @@ double saldo_pada(db::Connection& conn, const QString& kode, const QDate& tangga
         conn.scalar(QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND %2").arg(kSaldoPada, kSampaiHari),
                     {kode.trimmed(), batas_saldo_pada(tanggal)});
     return core::bulat_sen(s.toDouble());
+}
+
+int rekap_kartu_simpanan(db::Connection& conn, const QDate& batas, bool belum_cetak) {
+    const QString tgl = batas.toString(Qt::ISODate);
+    const QString diambil = belum_cetak ? QStringLiteral("tanggal <= ?") : QStringLiteral("tanggal <= ? AND cetak = 's'");
+    // Each account's last line taken; it stays taken after it is rewritten.
+    const QString terakhir = QStringLiteral("SELECT MAX(id) FROM hutang WHERE %1 GROUP BY kode_pemasok").arg(diambil);
+    const int n = conn.execute(QStringLiteral("UPDATE hutang SET tanggal = ?, keterangan = ?, debet = 0, "
+                                              "kredit = COALESCE(sisa, 0) WHERE id IN (%1)")
+                                   .arg(terakhir),
+                               {tgl, ledger::teks_saldo_per(batas), tgl});
+    conn.execute(QStringLiteral("DELETE FROM hutang WHERE %1 AND id NOT IN (%2)").arg(diambil, terakhir), {tgl, tgl});
+    conn.execute(QStringLiteral("DELETE FROM dtrhutang"));
+    return n;
+}
+
+void samakan_saldo_rekening(db::Connection& conn, const QString& kode, double saldo) {
+    conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = ? WHERE kode = ?"), {saldo, saldo, kode});
+}
+
+void salin_anggota_ke_rekening(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor) {
+    conn.execute(QStringLiteral("UPDATE pemasok SET nama = ?, keterangan = ?, alamat = ?, kota = ?, propinsi = ?, "
+                                "kodepos = ?, deskripsi = ?, telepon = ? WHERE fax = ?"),
+                 {a.nama, a.NoID, a.alamat, a.kota, a.propinsi, a.sektor, a.link, a.telp, nomor});
 }
 
 }  // namespace savings

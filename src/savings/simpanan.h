@@ -24,6 +24,9 @@ namespace db {
 class Connection;
 class Query;
 }  // namespace db
+namespace members {
+struct IsianAnggota;
+}
 
 namespace savings {
 
@@ -123,5 +126,14 @@ double saldo_pada(db::Connection& conn, const QString& kode, const QDate& tangga
 // one value, batas_saldo_pada(day).
 QString sql_saldo_pada_per_rekening();
 QVariant batas_saldo_pada(const QDate& tanggal);
+
+// The steps the ledger and the member register run on the savings accounts
+// and cards (set from the module): the roll-up of the card lines up to
+// `batas` (ledger::rekap_simpanan), an account's balance set from its summed
+// card (the card check), and a member's changed data copied into each of the
+// member's accounts.
+int rekap_kartu_simpanan(db::Connection& conn, const QDate& batas, bool belum_cetak);
+void samakan_saldo_rekening(db::Connection& conn, const QString& kode, double saldo);
+void salin_anggota_ke_rekening(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor);
 
 }  // namespace savings

@@ -1,5 +1,6 @@
 #include "savings/slip_simpanan.h"
 
+#include "cashbank/slip.h"
 #include "core/database.h"
 #include "core/format.h"
 #include "core/helpers.h"
@@ -55,19 +56,8 @@ std::optional<Baris> baca_baris(db::Connection& conn, qint64 id) {
     return b;
 }
 
-Kop kop_slip() {
-    Kop k;
-    k.logo = QStringLiteral("Image1");
-    k.nama = QStringLiteral("Label2");
-    k.badan_hukum = QStringLiteral("Label6");
-    k.alamat = QStringLiteral("Label3");
-    k.label_telepon = QStringLiteral("Label36");
-    k.telepon = QStringLiteral("Label4");
-    return k;
-}
-
 void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_kop(l, conn, kop_slip());
+    pasang_kop(l, conn, cashbank::kop_slip());
     if (const QString judul = teks(p, "judul"); !judul.isEmpty()) l.set_teks("Label1", judul);
     const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
     if (!b) throw std::runtime_error("card line not found");
@@ -141,16 +131,7 @@ Layout layout_SlipTransSim() {
     Layout l(kJudulSlip);
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
-    tambah_kop(ph, kop_slip());
-    ph.label("Label9", {w - 3100, 0, 1200, 225}, QStringLiteral("No.Transaksi"));
-    ph.label("Label11", {w - 1900, 0, 100, 225}, QStringLiteral(":"));
-    ph.label("Label15", {w - 1750, 0, 1750, 225});
-    ph.label("Label10", {w - 3100, 285, 1200, 225}, QStringLiteral("Tanggal"));
-    ph.label("Label12", {w - 1900, 285, 100, 225}, QStringLiteral(":"));
-    ph.label("Label16", {w - 1750, 285, 1750, 225});
-    ph.label("Label23", {w - 3100, 570, 1200, 225}, QStringLiteral("No Reff"));
-    ph.label("Label24", {w - 1900, 570, 100, 225}, QStringLiteral(":"));
-    ph.label("Label25", {w - 1750, 570, 1750, 225});
+    cashbank::tambah_kepala_slip(ph, w);
     ph.label("Label1", {0, 1200, w, 330}, kJudulSlip, Rata::Tengah).bold().font(12);
     ph.label("Label7", {0, 1700, 1500, 225}, QStringLiteral("Jenis Transaksi"));
     ph.label("Label13", {1500, 1700, 150, 225}, QStringLiteral(":"));

@@ -1,6 +1,9 @@
 #include "ui/forms.h"
 
 #include "ui/entry.h"
+#include "ui/papan_ketik.h"
+
+#include <QApplication>
 
 #include <QEvent>
 #include <QMdiArea>
@@ -106,11 +109,14 @@ QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
     if (it == entries_.end()) return nullptr;
     if (guard_ && !guard_(hak_dari)) return nullptr;
     Entry& e = it->second;
+    // Where the clerk was: a picker gives the focus back after it.
+    QPointer<QWidget> asal = QApplication::focusWidget();
     if (!e.instance) {
         QWidget* w = e.factory();
         if (!w) return nullptr;
         w->setAttribute(Qt::WA_DeleteOnClose);
         pasang_enter_tombol(w);
+        pasang_papan_ketik(w);
         e.instance = w;
         // Every widget without a parent counts as a window to Qt, so only a form
         // that asks for a window of its own (a dialog, a tool or an on-top
@@ -134,6 +140,7 @@ QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
         }
     }
     QWidget* w = e.instance;
+    if (asal && asal != w && !w->isAncestorOf(asal)) catat_pemanggil(w, asal);
     QWidget* frame = w->parentWidget() && qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
     frame->show();
     w->show();

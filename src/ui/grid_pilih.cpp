@@ -1,6 +1,7 @@
 #include "ui/grid_pilih.h"
 
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@ GridPilih::GridPilih(QWidget* parent, const QString& nama) : QTableView(parent),
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
+    pasang_papan_daftar(this);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GridPilih::barisBerubah);
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         setCurrentIndex(i);

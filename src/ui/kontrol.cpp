@@ -1,6 +1,7 @@
 #include "ui/kontrol.h"
 
 #include "ui/kontrol_bernama.h"
+#include "ui/papan_ketik.h"
 
 #include "ui/prompter.h"
 #include "ui/saring_tombol.h"
@@ -347,6 +348,7 @@ QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QStrin
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
+    pasang_papan_daftar(t);
     return t;
 }
 

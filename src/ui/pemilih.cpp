@@ -4,6 +4,7 @@
 #include "ui/grid_pilih.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QGroupBox>
@@ -167,6 +168,7 @@ void Pemilih::pilih(int m) {
         it = k_.mode[size_t(it->first)].tetap ? std::next(it) : penangan_.erase(it);
     close();
     if (h.sesudah) h.sesudah();
+    fokus_sesudah_pilih(this);
 }
 
 bool Pemilih::eventFilter(QObject* obj, QEvent* ev) {

@@ -1,5 +1,6 @@
 // The cooperative's identity form `perusahaan` and the board form `pengurus`.
 #include "core/setup/pengurus_form.h"
+#include "core/perusahaan.h"
 #include "core/setup/perusahaan_form.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -60,6 +61,19 @@ TEST_F(Perusahaan, SaveWithEmptyBadanHukumRenamesTheMainWindow) {
     EXPECT_EQ(d->email, "");
     EXPECT_EQ(status("perusahaan"), "s");
     EXPECT_EQ(status("barang"), "b");
+}
+
+// The main window's title: the first row's name, even an empty one; nothing
+// when the name is NULL or there is no row, so the design caption stays.
+TEST_F(Perusahaan, TheTitleNameIsNothingWhenNullOrNoRow) {
+    conn().execute("UPDATE perusahaan SET nama = 'KSP Maju'");
+    EXPECT_EQ(core::nama_perusahaan(conn()), std::optional<QString>("KSP Maju"));
+    conn().execute("UPDATE perusahaan SET nama = ''");
+    EXPECT_EQ(core::nama_perusahaan(conn()), std::optional<QString>(""));
+    conn().execute("UPDATE perusahaan SET nama = NULL");
+    EXPECT_EQ(core::nama_perusahaan(conn()), std::nullopt);
+    conn().execute("DELETE FROM perusahaan");
+    EXPECT_EQ(core::nama_perusahaan(conn()), std::nullopt);
 }
 
 TEST_F(Perusahaan, IncompleteDataOrAnEmptyTableIsRefused) {

@@ -4,6 +4,7 @@
 #include "core/setup/konfirmasi_form.h"
 #include "core/setelan.h"
 #include "support/fixture.h"
+#include "ui/papan_ketik.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ TEST_F(KonfirmasiTest, OnlyTheAskingDesksBoxAndButtonAreShownOnTop) {
             EXPECT_EQ(e->isVisibleTo(k), e->objectName() == c.kotak) << e->objectName().toStdString();
         for (QPushButton* b : {k->Command1, k->Command2, k->Command3}) {
             EXPECT_EQ(b->isVisibleTo(k), b->objectName() == c.tombol) << b->objectName().toStdString();
-            EXPECT_EQ(b->text(), "Batal");
+            EXPECT_EQ(ui::teks_tombol(b), "Batal");
         }
         EXPECT_EQ(k->kotak()->echoMode(), QLineEdit::Password);
         sebelumnya = k;

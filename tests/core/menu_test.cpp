@@ -19,9 +19,14 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -289,7 +294,7 @@ TEST_F(MenuTest, TheMenuTreeHasItsCaptionsAndAlwaysAvailableEntries) {
     const auto bar = main->menuBar()->actions();
     ASSERT_EQ(bar.size(), 1);
     EXPECT_EQ(bar[0]->text(), "&Menu ");
-    EXPECT_EQ(main->aksi("MNSpasi")->text(), "&Setup K&artu");
+    EXPECT_EQ(main->aksi("MNSpasi")->text(), "Setup K&artu");
     EXPECT_EQ(main->aksi("mpos1")->menu()->title(), "&Posting Tagihan (Pend) Jasa");
     for (const char* always : {"mnvr", "mCal", "mkel", "mnrs", "chat", "supportonline"}) {
         EXPECT_TRUE(main->aksi(always)->isVisible()) << always;
@@ -297,6 +302,31 @@ TEST_F(MenuTest, TheMenuTreeHasItsCaptionsAndAlwaysAvailableEntries) {
     }
     EXPECT_EQ(main->Label1->text(), "User :");
     EXPECT_EQ(main->Text2->text(), "ADMIN");
+}
+
+// Every menu walked from the bar: each entry shown has one letter, and no
+// other entry of its menu has it, so Alt and the letters reach every entry.
+TEST_F(MenuTest, EveryEntryOfEveryMenuHasALetterOfItsOwn) {
+    buka();
+    std::vector<QMenu*> menus{main->menuBar()->actions().at(0)->menu()};
+    QStringList salah;
+    for (size_t i = 0; i < menus.size(); ++i) {
+        std::map<QString, QString> dipakai;
+        for (QAction* a : menus[i]->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            if (a->menu()) menus.push_back(a->menu());
+            const QString teks = a->text();
+            const QString huruf = QKeySequence::mnemonic(teks).toString();
+            if (huruf.isEmpty() || QString(teks).remove("&&").count('&') != 1) {
+                salah << menus[i]->title() + ": \"" + teks + "\" has not one letter";
+                continue;
+            }
+            if (const auto [it, baru] = dipakai.emplace(huruf, teks); !baru)
+                salah << menus[i]->title() + ": \"" + teks + "\" and \"" + it->second + "\" share " + huruf;
+        }
+    }
+    EXPECT_GT(menus.size(), 10u) << "every submenu walked";
+    EXPECT_TRUE(salah.isEmpty()) << salah.join('\n').toStdString();
 }
 
 TEST_F(MenuTest, EveryEntryOpensItsOneForm) {

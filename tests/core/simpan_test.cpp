@@ -7,6 +7,7 @@
 #include "db/open.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -161,7 +162,7 @@ TEST_F(SimpanTest, ABatchPostingThatFailsKeepsTheLockUntilTheReset) {
     auto* form = ui::forms().open_as<core::multiuser>("multiuser");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Reset");
-    EXPECT_EQ(form->Command1->text(), "Reset");
+    EXPECT_EQ(ui::teks_tombol(form->Command1), "Reset");
     form->Command1->click();
     EXPECT_EQ(status(), "y");
     EXPECT_EQ(status("lain"), "y");

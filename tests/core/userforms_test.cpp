@@ -3,6 +3,7 @@
 #include "core/users.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -120,12 +121,12 @@ TEST_F(UserFormTest, ANewUserGetsTheRightsInPositionOrderZeroCountersAndCanLogIn
 
 TEST_F(UserFormTest, BolehSemuaTicksAndUnticksAllAndBoxesKeepTheirLimits) {
     auto* f = tambah();
-    EXPECT_EQ(f->Command2->text(), "Boleh Semua");
+    EXPECT_EQ(ui::teks_tombol(f->Command2), "Boleh Semua");
     f->Command2->click();
-    EXPECT_EQ(f->Command2->text(), "Tidak Boleh Semua");
+    EXPECT_EQ(ui::teks_tombol(f->Command2), "Tidak Boleh Semua");
     for (QCheckBox* b : f->Check1) EXPECT_TRUE(b->isChecked());
     f->Command2->click();
-    EXPECT_EQ(f->Command2->text(), "Boleh Semua");
+    EXPECT_EQ(ui::teks_tombol(f->Command2), "Boleh Semua");
     for (QCheckBox* b : f->Check1) EXPECT_FALSE(b->isChecked());
 
     isi(f, QString(25, 'n'), "ABC", QString(15, 'p'), QString(15, 'p'));

@@ -90,6 +90,7 @@ TEST_F(ExcelTest, AWorkbookNoProgramOpensIsKeptInTheDocumentsFolderAndTheMessage
     EXPECT_FALSE(dibuka);
     ASSERT_EQ(prompter_.shown.size(), 1u);
     const QString pesan = prompter_.last().text;
+    EXPECT_EQ(prompter_.last().title, "Pesan") << "titled as every message of the program";
     const QString awal = pesan_tak_terbuka(QString());
     ASSERT_TRUE(pesan.startsWith(awal)) << pesan.toStdString();
     const QString file = pesan.mid(awal.size());

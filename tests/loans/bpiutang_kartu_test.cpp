@@ -11,6 +11,7 @@
 #include "meja_pinjaman.h"
 #include "savings/pratinjau.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -84,11 +85,11 @@ TEST_F(BpiutangKartuTest, APickedLoanShowsItsCardNewestFirstWithTotalsAndCovered
     k->Command14->click();
     EXPECT_TRUE(k->Frame8->isVisibleTo(f));
     EXPECT_TRUE(k->Frame9->isVisibleTo(f));
-    EXPECT_EQ(k->Command14->text(), "Sembunyi kan info");
+    EXPECT_EQ(ui::teks_tombol(k->Command14), "Sembunyi kan info");
     EXPECT_EQ(k->txt_jenis->text(), "FLAT");
     k->Command14->click();
     EXPECT_FALSE(k->Frame8->isVisibleTo(f));
-    EXPECT_EQ(k->Command14->text(), "Info Detail");
+    EXPECT_EQ(ui::teks_tombol(k->Command14), "Info Detail");
 
     k->Command16->click();
     QStringList judul;

@@ -10,6 +10,7 @@
 #include "db/recordset.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -376,10 +377,10 @@ TEST_F(NplTest, ChartsFollowTheOptions) {
     EXPECT_TRUE(f->Frame6->isHidden());
     f->Command8->click();
     EXPECT_FALSE(f->Frame6->isHidden());
-    EXPECT_EQ(f->Command8->text(), "Perkecil");
+    EXPECT_EQ(ui::teks_tombol(f->Command8), "Perkecil");
     f->Command8->click();
     EXPECT_TRUE(f->Frame6->isHidden());
-    EXPECT_EQ(f->Command8->text(), "Perbesar");
+    EXPECT_EQ(ui::teks_tombol(f->Command8), "Perbesar");
 }
 
 TEST_F(NplTest, SummaryPrintTakesTheWindowsFigures) {

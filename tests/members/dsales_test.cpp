@@ -6,6 +6,7 @@
 #include "members/salesman.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -213,7 +214,7 @@ TEST_F(SalesTest, TheFirstOfficerSavedDuringTheSetUpLetsItGoOnToTheLoanRegister)
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->findChild<QPushButton*>("Command5")->isHidden());
     for (auto* b : p->findChildren<QPushButton*>())
-        if (b->text() == "Hapus") {
+        if (ui::teks_tombol(b) == "Hapus") {
             EXPECT_FALSE(b->isEnabled());
         }
     EXPECT_TRUE(d->isHidden());

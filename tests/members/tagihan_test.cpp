@@ -12,6 +12,7 @@
 #include "support/anggota.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,7 +167,7 @@ TEST_F(TagihanTest, TheListsButtonWritesTheBillAndReportsProgress) {
     });
     auto* d = ui::forms().open_as<members::DAnggota>("DAnggota");
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->btnexceltg->text(), "Excel Tagihan");
+    EXPECT_EQ(ui::teks_tombol(d->btnexceltg), "Excel Tagihan");
     d->btnexceltg->click();
     EXPECT_TRUE(prompter_.shown.empty());
     ASSERT_TRUE(dibuka.endsWith(".xlsx"));

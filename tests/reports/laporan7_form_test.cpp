@@ -10,6 +10,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ TEST_F(Laporan7Semua, EachCodeShowsItsPromptCaptionButtonAndList) {
     QStringList tombol;
     for (const auto& [nama, b] : form()->tombol) {
         tombol << nama;
-        EXPECT_EQ(b->text(), "OK");
+        EXPECT_EQ(ui::teks_tombol(b), "OK");
     }
     QStringList harap;
     for (const Kasus& k : kKasus) harap << k.tombol;

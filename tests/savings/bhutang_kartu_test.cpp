@@ -9,6 +9,7 @@
 #include "savings/dpemasok2_form.h"
 #include "savings/kartu_simpanan.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,7 +163,7 @@ TEST_F(BhutangKartuTest, TheSpaceBarRevealsTheRecomputeWhichRestoresTheChain) {
     QTest::keyClick(f->shutang, Qt::Key_Space);
     EXPECT_TRUE(f->cmdhitula->isVisibleTo(f)) << "even before a pick";
     EXPECT_FALSE(f->cmdhitula->isEnabled()) << "but there is no card to recompute";
-    EXPECT_EQ(f->cmdhitula->text(), " Hitung Ulang");
+    EXPECT_EQ(ui::teks_tombol(f->cmdhitula), " Hitung Ulang");
 
     pilih(f, "T-001");
     EXPECT_FALSE(f->cmdhitula->isVisibleTo(f)) << "hidden again by the pick";
@@ -196,7 +197,7 @@ TEST_F(BhutangKartuTest, ThePrintFrameFromEitherMode) {
     f->txtkodeh->setText("T-001");
     emit f->txtkodeh->returnPressed();
     ASSERT_TRUE(f->Command8->isEnabled());
-    EXPECT_EQ(f->Command8->text(), "Cetak Kartu ");
+    EXPECT_EQ(ui::teks_tombol(f->Command8), "Cetak Kartu ");
     f->Command8->click();
     ASSERT_TRUE(f->Frame7->isVisibleTo(f));
     EXPECT_EQ(f->TBaris->text(), "1");

@@ -327,6 +327,7 @@ TEST_F(PostingWajibTest, FailureHalfWayLeavesNothingButTheLock) {
 
 #include "savings/kolektif_form.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -344,9 +345,9 @@ TEST_F(PostingWajibTest, FormListsRecapsAndPostsWithItsOwnControls) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Posting Simpanan Wajib ");
     EXPECT_EQ(f->Text1->text(), "Simp Wajib");
-    EXPECT_EQ(f->Command2->text(), "Rekap Iuran");
-    EXPECT_EQ(f->Command4->text(), "Posting");
-    EXPECT_EQ(f->Command1->text(), "Backup");
+    EXPECT_EQ(ui::teks_tombol(f->Command2), "Rekap Iuran");
+    EXPECT_EQ(ui::teks_tombol(f->Command4), "Posting");
+    EXPECT_EQ(ui::teks_tombol(f->Command1), "Backup");
     EXPECT_EQ(f->kotak_cari->objectName(), "Text7");
     EXPECT_FALSE(f->Command4->isEnabled());
 

@@ -12,12 +12,17 @@
 #include "savings/slip_simpanan.h"
 #include "savings/transaksi_simpanan.h"
 #include "support/ketik.h"
+#include "support/pdf.h"
 #include "ui/grid_isian.h"
 #include "ui/forms.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -176,6 +181,50 @@ TEST_F(SlipSimpananTest, StripPrintsOrPreviewsAndFailsWithItsMessage) {
     EXPECT_EQ(dicetak.size(), 2);
     EXPECT_EQ(rows("hutang"), 1) << "nothing written by a failed strip";
     ledger::report::set_pencetak_langsung(lama);
+}
+
+// The ink on the page a preview shows: dark pixels inside the white of the page.
+int tinta_halaman(QPrintPreviewWidget* w) {
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect halaman;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(255, 255, 255)) halaman |= QRect(x, y, 1, 1);
+    // The page's own frame and shadow stay out.
+    halaman.adjust(3, 3, -3, -3);
+    int tinta = 0;
+    for (int y = halaman.top(); y <= halaman.bottom(); ++y)
+        for (int x = halaman.left(); x <= halaman.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++tinta;
+    return tinta;
+}
+
+// The strip's two lines reach the page both in the preview, at the width of
+// a clerk's screen, and in a PDF printed from it.
+TEST_F(SlipSimpananTest, TheStripIsDrawnOnThePageInThePreviewAndInAPdf) {
+    const qint64 id = simpan("T-001", "SETORAN TUNAI", 250000, "SETORAN TUNAI");
+    conn().execute("UPDATE SetupKartu SET Langsung = 'n' WHERE kode = '1'");
+    ASSERT_TRUE(savings::cetak_validasi_simpanan(id));
+    QPrintPreviewDialog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible()) d = p;
+    ASSERT_NE(d, nullptr);
+    d->resize(1366, 768);
+    auto* w = d->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(w, nullptr);
+    w->fitToWidth();
+    QApplication::processEvents();
+    EXPECT_EQ(w->pageCount(), 1);
+    EXPECT_GT(tinta_halaman(w), 200) << "the two lines are drawn on the page the preview shows";
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("validasi.pdf");
+    d->printer()->setOutputFormat(QPrinter::PdfFormat);
+    d->printer()->setOutputFileName(pdf);
+    w->print();
+    const test::IsiPdf isi = test::baca_pdf(pdf);
+    EXPECT_EQ(isi.halaman, 1);
+    EXPECT_GE(isi.teks(), 2) << "both lines are printed";
 }
 
 TEST_F(SlipSimpananTest, TheDeskOffersTheSlipAndPrintsTheStrip) {

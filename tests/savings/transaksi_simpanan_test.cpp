@@ -1,7 +1,9 @@
 // Saving a savings desk transaction: the account rows, card lines, journal,
 // running totals and numbers a deposit, a withdrawal and a transfer leave, and
 // every refusal, which leaves nothing. Figures worked by hand from the rules.
+#include "core/clock.h"
 #include "core/error.h"
+#include "core/jenistran.h"
 #include "core/konfirmasi.h"
 #include "savings/transaksi_simpanan.h"
 #include "support/batas.h"
@@ -344,6 +346,41 @@ TEST_F(TransaksiSimpananTest, AFailureAfterTheFirstCardLineLeavesNothingAndTheLo
     ditolak(trx("T-001", "SETORAN TUNAI", 1000), core::pesan_kunci_simpan());
     core::lepas_kunci_simpan(conn());
     tidak_ada_yang_ditulis();
+}
+
+// The sample brings the desk's transfer code beside its deposit and
+// withdrawal, so a new clerk can move money between two accounts: 100.000
+// paid in to a voluntary account, 40.000 of it moved to a mandatory one.
+class PindahBukuSampel : public test::SampleTest {};
+
+TEST_F(PindahBukuSampel, TheSampleTransfersOnItsOwnCode) {
+    masuk("01");
+    core::set_jam(QDateTime(QDate(2024, 3, 16), QTime(9, 0)));
+    QStringList sandi;
+    for (const core::KodeSandi& k : core::sandi_per_tipe(conn(), "Tab/Dep")) sandi << k.keterangan;
+    EXPECT_EQ(sandi.mid(0, 3), (QStringList{"Setoran Tunai", "Penarikan Tunai", "PINDAH BUKU"}))
+        << "the deposit stays the code the desk opens on";
+
+    TransaksiSimpanan setor;
+    setor.kode = "01.0001";
+    setor.sandi = "Setoran Tunai";
+    setor.tanggal = QDate(2024, 3, 16);
+    setor.ket = setor.sandi;
+    setor.jumlah = 100000;
+    ASSERT_TRUE(savings::simpan_transaksi(conn(), setor).disimpan);
+    TransaksiSimpanan pindah = setor;
+    pindah.sandi = "PINDAH BUKU";
+    pindah.ket = pindah.sandi;
+    pindah.jumlah = 40000;
+    pindah.tujuan = "03.0001";
+    ASSERT_TRUE(pindah.pindah());
+    const auto h = savings::simpan_transaksi(conn(), pindah);
+    ASSERT_TRUE(h.disimpan);
+    EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '01.0001'").toDouble(), 60000);
+    EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '03.0001'").toDouble(), 40000);
+    // From the voluntary product's ledger account to the mandatory one's.
+    EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal), QStringList({"02.1101 40000/0", "03.1102 0/40000"}));
+    core::set_jam({});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "support/koperasi.h"
 
+#include "core/error.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
+#include "ledger/report/registry.h"
 #include "loans/jasa_rc.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/posting_jasa.h"
@@ -10,6 +12,8 @@
 #include "loans/saring_batch.h"
 #include "posting/bunga_berjangka.h"
 #include "posting/bunga_simpanan.h"
+#include "posting/daftar_angsuran.h"
+#include "posting/posting_angsuran.h"
 #include "posting/posting_saldo_minimum.h"
 #include "posting/potongan_simpanan.h"
 #include "reports/neraca.h"
@@ -26,28 +30,29 @@ namespace test {
 namespace {
 
 struct Akun {
-    const char *kode, *nama, *grup, *kode_laporan;
+    const char *kode, *nama, *grup, *kode_laporan, *bagian;
 };
 // The chart: cash, the receivables of each loan product and of interest, the
-// savings of each product, tax payable, the current result, income, expenses.
+// savings of each product, tax payable, the current result, income, expenses
+// (in the profit and loss's sections: 'a' revenue, 'c' operating expenses).
 const Akun kBagan[] = {
-    {"01.100", "Kas", "AKTIVA", "n"},
-    {"01.210", "Piutang Pinjaman Flat", "AKTIVA", "n"},
-    {"01.220", "Piutang Pinjaman Anuitas", "AKTIVA", "n"},
-    {"01.230", "Piutang Pinjaman Efektif", "AKTIVA", "n"},
-    {"01.240", "Piutang Rekening Koran", "AKTIVA", "n"},
-    {"01.300", "Piutang Jasa", "AKTIVA", "n"},
-    {"02.110", "Simpanan Sukarela", "HUTANG", "n"},
-    {"02.120", "Tabungan Harian", "HUTANG", "n"},
-    {"02.200", "Simpanan Wajib", "HUTANG", "n"},
-    {"02.300", "Simpanan Berjangka", "HUTANG", "n"},
-    {"02.400", "Hutang Pajak Simpanan", "HUTANG", "n"},
-    {"02.410", "Hutang Pajak Deposito", "HUTANG", "n"},
-    {"03.900", "SHU Tahun Berjalan", "MODAL", "n"},
-    {"04.100", "Pendapatan Jasa Pinjaman", "PENDAPATAN", "r"},
-    {"04.200", "Pendapatan Administrasi", "PENDAPATAN", "r"},
-    {"05.100", "Biaya Jasa Simpanan", "BIAYA", "r"},
-    {"05.200", "Biaya Jasa Simpanan Berjangka", "BIAYA", "r"},
+    {"01.100", "Kas", "AKTIVA", "n", nullptr},
+    {"01.210", "Piutang Pinjaman Flat", "AKTIVA", "n", nullptr},
+    {"01.220", "Piutang Pinjaman Anuitas", "AKTIVA", "n", nullptr},
+    {"01.230", "Piutang Pinjaman Efektif", "AKTIVA", "n", nullptr},
+    {"01.240", "Piutang Rekening Koran", "AKTIVA", "n", nullptr},
+    {"01.300", "Piutang Jasa", "AKTIVA", "n", nullptr},
+    {"02.110", "Simpanan Sukarela", "HUTANG", "n", nullptr},
+    {"02.120", "Tabungan Harian", "HUTANG", "n", nullptr},
+    {"02.200", "Simpanan Wajib", "HUTANG", "n", nullptr},
+    {"02.300", "Simpanan Berjangka", "HUTANG", "n", nullptr},
+    {"02.400", "Hutang Pajak Simpanan", "HUTANG", "n", nullptr},
+    {"02.410", "Hutang Pajak Deposito", "HUTANG", "n", nullptr},
+    {"03.900", "SHU Tahun Berjalan", "MODAL", "n", nullptr},
+    {"04.100", "Pendapatan Jasa Pinjaman", "PENDAPATAN", "r", "a"},
+    {"04.200", "Pendapatan Administrasi", "PENDAPATAN", "r", "a"},
+    {"05.100", "Biaya Jasa Simpanan", "BIAYA", "r", "c"},
+    {"05.200", "Biaya Jasa Simpanan Berjangka", "BIAYA", "r", "c"},
 };
 
 struct ProdukDef {
@@ -115,9 +120,9 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
                           "hutang", "piutang"})
         conn.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     for (const Akun& a : kBagan)
-        conn.execute("INSERT INTO coa (perkiraan, deskripsi, grup, kode, tingkat, debet1, kredit1, saldo1) "
-                     "VALUES (?, ?, ?, ?, 'D', 0, 0, 0)",
-                     {a.kode, a.nama, a.grup, a.kode_laporan});
+        conn.execute("INSERT INTO coa (perkiraan, deskripsi, grup, kode, kode2, tingkat, debet1, kredit1, saldo1) "
+                     "VALUES (?, ?, ?, ?, ?, 'D', 0, 0, 0)",
+                     {a.kode, a.nama, a.grup, a.kode_laporan, a.bagian ? QVariant(QString::fromLatin1(a.bagian)) : QVariant()});
     conn.execute("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES ('rl', '03.900', 'SHU Tahun Berjalan'), "
                  "('bg', '01.300', 'Piutang Jasa'), ('bkb', '02.110', 'Simpanan Sukarela'), "
                  "('ag', '02.200', 'Simpanan Wajib')");
@@ -160,12 +165,13 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
             const bool deposito = awalan == 'D';
             conn.send(QStringLiteral("INSERT INTO pemasok (kode, nama, fax, kodepos, jenis, produk, tabungan, "
                                      "batas_kredit, tgl_registrasi, tanggal, tbunga, Status, status2, status5, "
-                                     "status_pot, nilaiproduk, jatuh_tempo, email) VALUES (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, "
-                                     "0, 'b', 'a', 'n', ?, ?, ?, ?)"),
+                                     "status_pot, nilaiproduk, jatuh_tempo, email, status3) VALUES (?, ?, ?, ?, ?, ?, 0, 0, "
+                                     "?, ?, 0, 'b', 'a', 'n', ?, ?, ?, ?, ?)"),
                       {kode(awalan, i), nama, no, sektor, QString::fromLatin1(jenis), QString::fromLatin1(p.nama),
                        deposito ? u.akhir.addYears(-1).toString(Qt::ISODate) : daftar, daftar,
                        i % 3 == 0 ? QStringLiteral("y") : QStringLiteral("n"), setor, jatuh,
-                       deposito ? QVariant(kode('T', i)) : QVariant()});
+                       deposito ? QVariant(kode('T', i)) : QVariant(),
+                       awalan == 'T' && setor > 0 ? QStringLiteral("y") : QStringLiteral("n")});
             savings::Rekening r;
             r.kode = kode(awalan, i);
             r.nama = nama;
@@ -178,7 +184,9 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
             r.status5 = QStringLiteral("n");
             simpanan.push_back(r);
         };
-        rekening('T', "t", kProduk[i % 2], 0, {});
+        // Every second member pays a routine deposit into the voluntary
+        // account through the collective run (marked, with its amount).
+        rekening('T', "t", kProduk[i % 2], i % 2 == 0 ? 50000.0 + 10000.0 * (i % 5) : 0.0, {});
         rekening('W', "w", kProduk[2], 25000, {});
         if (i % 10 == 0)
             rekening('D', "d", kProduk[3], 0, QDate(u.akhir.year() + 1, u.akhir.month(), 1).toString(Qt::ISODate));
@@ -195,11 +203,20 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
         return QStringLiteral("H%1%2").arg(QLatin1String(awalan)).arg(++n, 8, 10, QLatin1Char('0'));
     };
     // A year of deposits: every voluntary and mandatory account each month, a
-    // time deposit once, in its first month; one journal per month.
+    // time deposit once, in its first month; a journal each (or one a month).
+    const bool per_transaksi = u.jurnal_per_transaksi;
+    const QString kas = QStringLiteral("01.100");
+    // A desk transaction's own journal: cash against the account, money in or out.
+    const auto jurnal_meja = [&](const QString& no, const QDate& tgl, const QString& keterangan, const QString& akun,
+                                 double rp, bool masuk, const char* kode_jurnal) {
+        buku.catat_jurnal({no, tgl, QStringLiteral("-"), keterangan, rp, QString::fromLatin1(kode_jurnal), QString()},
+                          {{kas, keterangan, masuk ? rp : 0.0, masuk ? 0.0 : rp},
+                           {akun, keterangan, masuk ? 0.0 : rp, masuk ? rp : 0.0}});
+    };
     for (int m = 0; m < 12; ++m) {
         const QDate tgl = awal.addMonths(m).addDays(antara(0, 20));
         JurnalBulan jurnal(buku);
-        const QString gl_bulan = nomor("GL", gl);
+        const QString gl_bulan = per_transaksi ? QString() : nomor("GL", gl);
         for (savings::Rekening& r : simpanan) {
             double setor = 0;
             if (r.jenis == QLatin1String("d")) {
@@ -217,12 +234,14 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
             k.kredit = setor;
             k.no_ref = QStringLiteral("-");
             k.keterangan = QStringLiteral("SETORAN TUNAI");
-            k.nomor_jurnal = gl_bulan;
+            k.nomor_jurnal = per_transaksi ? nomor("GL", gl) : gl_bulan;
             savings::catat_kartu_simpanan(conn, r, k);
-            jurnal.tambah(produk_akun(r.produk), qint64(setor) * 100);
+            if (per_transaksi) jurnal_meja(k.nomor_jurnal, tgl, k.keterangan, produk_akun(r.produk), setor, true, "ht");
+            else jurnal.tambah(produk_akun(r.produk), qint64(setor) * 100);
         }
-        jurnal.catat(gl_bulan, tgl, QStringLiteral("Setoran bulan %1").arg(tgl.toString(QStringLiteral("MM/yyyy"))),
-                     true);
+        if (!per_transaksi)
+            jurnal.catat(gl_bulan, tgl, QStringLiteral("Setoran bulan %1").arg(tgl.toString(QStringLiteral("MM/yyyy"))),
+                         true);
     }
     for (savings::Rekening& r : simpanan) {
         // The voluntary accounts' minimum base: most of the balance; the
@@ -237,7 +256,7 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
     // Every second member borrows, the methods in turn, disbursed in the
     // history's first month and repaid a part each month since.
     JurnalBulan cair(buku);
-    const QString gl_cair = nomor("GL", gl);
+    const QString gl_cair = per_transaksi ? QString() : nomor("GL", gl);
     for (int i = 0; i < u.anggota; i += 2) {
         const MetodeDef& m = kMetode[(i / 2) % 4];
         const bool rc = QLatin1String(m.kode) == QLatin1String("rc");
@@ -262,9 +281,10 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
         b.keterangan = QStringLiteral("REALISASI PINJAMAN");
         b.debet = plafon;
         b.nomor = nomor("RN", rn);
-        b.nomor_jurnal = gl_cair;
+        b.nomor_jurnal = per_transaksi ? nomor("GL", gl) : gl_cair;
         loans::kirim_kartu_pinjaman(conn, plafon, b);
-        cair.tambah(QString::fromLatin1(m.akun), qint64(plafon) * 100);
+        if (per_transaksi) jurnal_meja(b.nomor_jurnal, awal, b.keterangan, QString::fromLatin1(m.akun), plafon, false, "pt");
+        else cair.tambah(QString::fromLatin1(m.akun), qint64(plafon) * 100);
         double saldo = plafon;
         for (int n = 1; n <= ke && !rc; ++n) {
             saldo -= pokok;
@@ -276,13 +296,14 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
             a.kredit = pokok;
             a.pokok = pokok;
             a.ke = n;
-            a.nomor_jurnal.clear();
+            a.nomor_jurnal = per_transaksi ? nomor("GL", gl) : QString();
             loans::kirim_kartu_pinjaman(conn, saldo, a);
+            if (per_transaksi) jurnal_meja(a.nomor_jurnal, a.tanggal, a.keterangan, QString::fromLatin1(m.akun), pokok, true, "pt");
         }
     }
-    cair.catat(gl_cair, awal, QStringLiteral("Realisasi pinjaman"), false);
+    if (!per_transaksi) cair.catat(gl_cair, awal, QStringLiteral("Realisasi pinjaman"), false);
     // The repayments' journal: cash in, each loan product's receivable down.
-    {
+    if (!per_transaksi) {
         JurnalBulan angsur(buku);
         db::Query q = conn.query(QStringLiteral(
             "SELECT pelanggan.perkiraan, SUM(piutang.kredit) FROM piutang JOIN pelanggan ON pelanggan.kode = "
@@ -307,88 +328,158 @@ double jumlah_jurnal(db::Connection& conn, const QString& nomor) {
 std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
                                       const std::function<void(const LangkahTutup&)>& langkah) {
     std::vector<LangkahTutup> out;
-    const auto jalan = [&](const QString& nama, const std::function<QString()>& kerja) {
+    double rekap_dalam = 0;  // the list's seconds of a step that times its own
+    // A run in two parts, each timed: its list and recap as the window builds
+    // them, then the posting, which gives the journal's number.
+    const auto jalan = [&](const QString& nama, const std::function<void()>& rekap,
+                           const std::function<QString()>& kerja, bool posting = true) {
         QElapsedTimer t;
         t.start();
         LangkahTutup l;
         l.nama = nama;
+        l.posting = posting;
+        rekap_dalam = 0;
+        if (rekap) {
+            rekap();
+            l.detik_rekap = double(t.nsecsElapsed()) / 1e9;
+        }
         l.nomor_jurnal = kerja();
+        if (!rekap) l.detik_rekap = rekap_dalam;
         l.detik = double(t.nsecsElapsed()) / 1e9;
         l.jumlah = jumlah_jurnal(conn, l.nomor_jurnal);
         out.push_back(l);
         if (langkah) langkah(l);
     };
     const QString pendapatan = QStringLiteral("04.100"), nama_pendapatan = QStringLiteral("Pendapatan Jasa Pinjaman");
+    const QString kas = QStringLiteral("01.100"), nama_kas = QStringLiteral("Kas");
 
     for (const loans::MetodeJasa m : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif}) {
         const loans::BentukJasa& b = loans::bentuk_jasa(m);
-        jalan(QStringLiteral("Jasa pinjaman ") + b.kode_metode, [&] {
-            loans::KriteriaBatch k;
-            k.tanggal = tanggal;
-            loans::hitung_jasa(conn, b, k);
-            loans::buat_daftar_jasa(conn, b, k);
-            loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
-            return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
-                .nomor_jurnal;
-        });
-    }
-    jalan(QStringLiteral("Jasa rekening koran"), [&] {
-        const loans::RekapJasaRC r = loans::rekap_jasa_rc(conn);
-        return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
-            .nomor_jurnal;
-    });
-    jalan(QStringLiteral("Simpanan wajib"), [&] {
-        const savings::BentukKolektif& b = savings::bentuk_kolektif(savings::Kolektif::Wajib);
-        savings::KriteriaKolektif k;
+        loans::KriteriaBatch k;
         k.tanggal = tanggal;
-        savings::buat_daftar_kolektif(conn, b, k);
-        savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
-        d.pilih_semua(true);
-        savings::simpan_rekap_kolektif(conn, b, d);
-        const auto h = savings::posting_kolektif(conn, b,
-                                         {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"),
-                                          QStringLiteral("Semua"), QStringLiteral("Simp Wajib")});
-        return h.nomor_jurnal;
-    });
-    jalan(QStringLiteral("Jasa simpanan"), [&] {
-        const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, std::nullopt);
-        const posting::SetelanBunga& s = r.setelan;
-        return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
-                                                      QStringLiteral("Biaya Jasa Simpanan"), s.pajak, s.namapajak,
-                                                      s.noperpajak, s.naperpajak})
-            .nomor_jurnal;
-    });
-    jalan(QStringLiteral("Jasa simpanan berjangka"), [&] {
-        posting::hitung_bunga_berjangka(conn);
-        return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
-                                                        QStringLiteral("Biaya Jasa Simpanan Berjangka")})
-            .nomor_jurnal;
-    });
-    jalan(QStringLiteral("Potongan simpanan"), [&] {
-        posting::rekap_potongan_simpanan(conn, 2500, std::nullopt);
-        posting::MasukanPotongan m;
-        m.jumlah = 2500;
-        m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
-        m.perkiraan = QStringLiteral("04.200");
-        m.deskripsi = QStringLiteral("Pendapatan Administrasi");
-        m.tanggal = tanggal;
-        return posting::posting_potongan_simpanan(conn, m).nomor_jurnal;
-    });
-    jalan(QStringLiteral("Saldo minimum"), [&] {
-        posting::posting_saldo_minimum(conn, tanggal);
-        return QString();
-    });
+        jalan(
+            QStringLiteral("Jasa pinjaman ") + b.kode_metode,
+            [&] {
+                loans::hitung_jasa(conn, b, k);
+                loans::buat_daftar_jasa(conn, b, k);
+                loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
+            },
+            [&] {
+                return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+                    .nomor_jurnal;
+            });
+    }
+    {
+        loans::RekapJasaRC r;
+        jalan(
+            QStringLiteral("Jasa rekening koran"), [&] { r = loans::rekap_jasa_rc(conn); },
+            [&] {
+                return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
+                    .nomor_jurnal;
+            });
+    }
+    // The members pay the month's instalments, the interest just billed with them.
+    for (const char* m : {"f", "an", "mn"}) {
+        const QString kode = QString::fromLatin1(m);
+        jalan(QStringLiteral("Angsuran ") + kode, {}, [&] { return angsuran_bulan(conn, tanggal, kode, &rekap_dalam); });
+    }
+    const auto kolektif = [&](const QString& nama, savings::Kolektif jenis, const QString& catatan) {
+        const savings::BentukKolektif& b = savings::bentuk_kolektif(jenis);
+        jalan(
+            nama,
+            [&] {
+                savings::KriteriaKolektif k;
+                k.tanggal = tanggal;
+                savings::buat_daftar_kolektif(conn, b, k);
+                savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
+                d.pilih_semua(true);
+                savings::simpan_rekap_kolektif(conn, b, d);
+            },
+            [&] {
+                return savings::posting_kolektif(conn, b, {tanggal, kas, nama_kas, QStringLiteral("Semua"), catatan})
+                    .nomor_jurnal;
+            });
+    };
+    kolektif(QStringLiteral("Setoran kolektif"), savings::Kolektif::Setoran, QString());
+    kolektif(QStringLiteral("Simpanan wajib"), savings::Kolektif::Wajib, QStringLiteral("Simp Wajib"));
+    {
+        posting::RekapBunga r;
+        jalan(
+            QStringLiteral("Jasa simpanan"), [&] { r = posting::hitung_bunga_simpanan(conn, std::nullopt); },
+            [&] {
+                const posting::SetelanBunga& s = r.setelan;
+                return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
+                                                              QStringLiteral("Biaya Jasa Simpanan"), s.pajak, s.namapajak,
+                                                              s.noperpajak, s.naperpajak})
+                    .nomor_jurnal;
+            });
+    }
+    // A deposit earns on its day of the month, the 29th to the 31st on the
+    // 1st after a shorter month: a month's end may find none due.
+    try {
+        jalan(
+            QStringLiteral("Jasa simpanan berjangka"), [&] { posting::hitung_bunga_berjangka(conn); },
+            [&] {
+                return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
+                                                                QStringLiteral("Biaya Jasa Simpanan Berjangka")})
+                    .nomor_jurnal;
+            });
+    } catch (const core::UserError& e) {
+        if (e.text() != QLatin1String(posting::kBelumAdaDeposanRekap)) throw;
+        LangkahTutup l;
+        l.nama = QStringLiteral("Jasa simpanan berjangka");
+        out.push_back(l);
+        if (langkah) langkah(l);
+    }
+    jalan(
+        QStringLiteral("Potongan simpanan"), [&] { posting::rekap_potongan_simpanan(conn, 2500, std::nullopt); },
+        [&] {
+            posting::MasukanPotongan m;
+            m.jumlah = 2500;
+            m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
+            m.perkiraan = QStringLiteral("04.200");
+            m.deskripsi = QStringLiteral("Pendapatan Administrasi");
+            m.tanggal = tanggal;
+            return posting::posting_potongan_simpanan(conn, m).nomor_jurnal;
+        });
+    jalan(
+        QStringLiteral("Saldo minimum"), {},
+        [&] {
+            posting::posting_saldo_minimum(conn, tanggal);
+            return QString();
+        },
+        false);
     const ledger::report::Parameter bulan{{QStringLiteral("bulan"), QString::number(tanggal.month())},
                                           {QStringLiteral("tahun"), QString::number(tanggal.year())}};
-    jalan(QStringLiteral("Neraca percobaan"), [&] {
-        reports::data_DataReport21(conn, bulan);
-        return QString();
-    });
-    jalan(QStringLiteral("Neraca"), [&] {
-        reports::data_DataReport6(conn, bulan);
-        return QString();
-    });
+    const auto laporan = [&](const QString& nama, const std::function<void()>& buat) {
+        jalan(nama, {}, [&] {
+            buat();
+            return QString();
+        }, false);
+    };
+    laporan(QStringLiteral("Neraca percobaan"), [&] { reports::data_DataReport21(conn, bulan); });
+    laporan(QStringLiteral("Hasil usaha"),
+            [&] { ledger::report::laporan_terdaftar(QStringLiteral("DataReport15")).data(conn, bulan); });
+    laporan(QStringLiteral("Neraca"), [&] { reports::data_DataReport6(conn, bulan); });
     return out;
+}
+
+QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode, double* detik_rekap) {
+    const posting::MetodeAngsuran m = kode_metode == QLatin1String("an")   ? posting::MetodeAngsuran::Anuitas
+                                      : kode_metode == QLatin1String("mn") ? posting::MetodeAngsuran::Efektif
+                                                                           : posting::MetodeAngsuran::Flat;
+    const posting::BentukAngsuran& b = posting::bentuk_angsuran(m);
+    loans::KriteriaBatch k;
+    k.tanggal = tanggal;
+    QElapsedTimer t;
+    t.start();
+    const posting::TampilAngsuran daftar = posting::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+    if (detik_rekap) *detik_rekap = double(t.nsecsElapsed()) / 1e9;
+    return posting::posting_angsuran(conn, b,
+                                     {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"), QStringLiteral("04.200"),
+                                      QStringLiteral("Pendapatan Administrasi"), QStringLiteral("genap")},
+                                     [&] { return posting::pilih_angsuran(conn, b, daftar.daftar, k, k); })
+        .nomor_jurnal;
 }
 
 QStringList periksa_buku(db::Connection& conn) {

@@ -1,9 +1,10 @@
 // A whole cooperative for the month-end close, of any size and the same every
 // time for one seed: members, savings of every kind, time deposits, loans of
 // every interest method, and a year of history written through the program's
-// own card writers and journal posting; then the close itself, every monthly
-// run in the order a cooperative runs them, and the ledger checks that must
-// hold before and after it. Shared by the close's test and its benchmark.
+// own card writers and journal posting (a journal per desk transaction); then
+// the close itself, every monthly run in the order a cooperative runs them,
+// and the ledger checks that must hold before and after it. Shared by the
+// close's test and its benchmark.
 #pragma once
 
 #include <QDate>
@@ -22,6 +23,12 @@ struct UkuranKoperasi {
     int anggota = 1000;
     unsigned benih = 1;
     QDate akhir = QDate(2024, 3, 31);  // the month the close closes; the history is the year before it
+    // Each desk transaction of the history (a deposit, a disbursement, an
+    // instalment) posts its own journal of cash against its account, as the
+    // desks do: millions of journal lines for a large cooperative. Off, each
+    // month's deposits, the disbursements and the instalments post one
+    // summary journal each (a few dozen lines, a quick build).
+    bool jurnal_per_transaksi = true;
 };
 
 // Writes the cooperative into an open database that holds the schema and its
@@ -29,21 +36,35 @@ struct UkuranKoperasi {
 void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u);
 
 // One run of the close: its name, the journal it wrote and that journal's
-// debit total (empty when the run found nothing), and its time.
+// debit total (empty when the run found nothing), and its time; of that time,
+// what its list and recap took before the posting (0 for a step that has none).
+// `posting` is false for the steps that post no journal (the minimum-balance
+// reset and the statements).
 struct LangkahTutup {
     QString nama;
     QString nomor_jurnal;
     double jumlah = 0;
     double detik = 0;
+    double detik_rekap = 0;
+    bool posting = true;
 };
 
-// The month's close on `tanggal`, the last day of the month: the loan interest
-// of each method and of the revolving loans, the savings interest, the
-// mandatory savings, the time-deposit interest, the deductions on voluntary
-// savings, the minimum-balance reset, then the trial balance and the balance
-// sheet of the month. `langkah` hears each run as it ends.
+// The month's close on `tanggal`, the last day of the month, in the order a
+// bookkeeper runs it: the loan interest of each method and of the revolving
+// loans, the instalments of each method paid, the collective deposits, the
+// mandatory savings, the savings interest, the time-deposit interest, the
+// deductions on voluntary savings, the minimum-balance reset, then the trial
+// balance, the profit and loss and the balance sheet of the month. `langkah`
+// hears each run as it ends.
 std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
                                       const std::function<void(const LangkahTutup&)>& langkah = {});
+
+// One method's instalments of the close ('f', 'an' or 'mn'): the payment list
+// as the window builds it, every loan ticked, then the run over it, the
+// members paying the rounded instalments into cash. The run's journal number;
+// `detik_rekap`, when given, gets the list's seconds.
+QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode,
+                       double* detik_rekap = nullptr);
 
 // What the books must always satisfy: every journal balanced, every detail
 // account's running totals equal to its lines, every savings and loan balance

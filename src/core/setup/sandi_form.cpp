@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
@@ -57,7 +58,7 @@ SANDI::SANDI(QWidget* parent) : QWidget(parent) {
     deskripsi = edit("deskripsi");
     perkiraan->setReadOnly(true);
     deskripsi->setReadOnly(true);
-    Command1 = tombol("Command1", QStringLiteral("..."));
+    Command1 = ui::tombol_pilih(this, QStringLiteral("Command1"));
     Combo1 = combo("Combo1", {QStringLiteral("+"), QStringLiteral("-")});
     Combo2 = combo("Combo2", {QStringLiteral("Kas"), QStringLiteral("Non Kas")});
     Combo3 = combo("Combo3", {QStringLiteral("Pinjaman"), QStringLiteral("Simpanan")});

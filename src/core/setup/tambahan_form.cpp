@@ -11,6 +11,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -86,10 +87,10 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
 
     cmdpilih = tombol("cmdpilih", QStringLiteral("Simpan"));
     Command1 = tombol("Command1", QStringLiteral("Keluar"));
-    Command2 = tombol("Command2", QStringLiteral("..."));
-    Command3 = tombol("Command3", QStringLiteral("..."));
-    Command4 = tombol("Command4", QStringLiteral("..."));
-    Command5 = tombol("Command5", QStringLiteral("..."));
+    Command2 = ui::tombol_pilih(this, QStringLiteral("Command2"));
+    Command3 = ui::tombol_pilih(this, QStringLiteral("Command3"));
+    Command4 = ui::tombol_pilih(this, QStringLiteral("Command4"));
+    Command5 = ui::tombol_pilih(this, QStringLiteral("Command5"));
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(ui::judul_form(this, QStringLiteral("Setup Properties")));

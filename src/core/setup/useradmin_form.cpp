@@ -7,6 +7,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
 #include <QCheckBox>
@@ -112,7 +113,7 @@ frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
 }
 
 void frmtambah::semua() {
-    const bool boleh = Command2->text() == QLatin1String("Boleh Semua");
+    const bool boleh = ui::teks_tombol(Command2) == QLatin1String("Boleh Semua");
     for (QCheckBox* b : Check1) b->setChecked(boleh);
     Command2->setText(boleh ? QStringLiteral("Tidak Boleh Semua") : QStringLiteral("Boleh Semua"));
 }

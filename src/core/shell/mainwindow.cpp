@@ -6,6 +6,7 @@
 #include "core/jenistran.h"
 #include "core/shell/menu.h"
 #include "core/menumap.h"
+#include "core/perusahaan.h"
 #include "core/shell/pengingat_form.h"
 #include "core/proses.h"
 #include "core/shell/program.h"
@@ -192,8 +193,7 @@ QFrame* MDIForm1::garis(int n, char abcd) const {
 
 void MDIForm1::bacaCaption() {
     try {
-        const QVariant nama = db().scalar(QStringLiteral("SELECT nama FROM perusahaan ORDER BY id LIMIT 1"));
-        if (nama.isValid()) setWindowTitle(nama.toString());
+        if (const std::optional<QString> nama = nama_perusahaan(db())) setWindowTitle(*nama);
     } catch (const std::exception&) {
         // A database without the identity row keeps the design caption.
     }

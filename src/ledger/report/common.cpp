@@ -200,6 +200,14 @@ void tambah_tanda_tangan(Bagian& band, const TempatTandaTangan& t) {
                    {t.x[i], t.y_ttd, t.lebar_ttd[i], t.tinggi}, t.desain, Rata::Tengah);
 }
 
+void tambah_halaman(Bagian& band, const TempatHalaman& t) {
+    const std::pair<const char*, Rata> bagian[] = {
+        {"Halaman :", Rata::Kiri}, {"%p", Rata::Tengah}, {"dari", t.rata_dari}, {"%P", Rata::Tengah}};
+    for (int i = 0; i < 4; ++i)
+        band.label(QString::fromLatin1(t.nama[i]), {t.x[i], t.y, t.lebar[i], t.tinggi},
+                   QString::fromLatin1(bagian[i].first), bagian[i].second);
+}
+
 QString ttd_rekap() { return QLatin1Char('(') + QString(46, QLatin1Char(' ')) + QLatin1Char(')'); }
 
 TandaTangan baca_tanda_tangan(db::Connection& conn) {

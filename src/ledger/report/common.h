@@ -101,6 +101,18 @@ struct TempatTandaTangan {
     QString desain;
 };
 void tambah_tanda_tangan(Bagian& band, const TempatTandaTangan& t);
+// "Halaman :", the page, "dari", the pages, in one row where a layout places
+// its own (the batch recaps): each part's left edge and width, their top and
+// height, the names the layout gives them.
+struct TempatHalaman {
+    int x[4];
+    int lebar[4];
+    int y, tinggi = 225;
+    Rata rata_dari = Rata::Kanan;
+    const char* nama[4] = {"Label22", "Label20", "Label23", "Label21"};
+};
+void tambah_halaman(Bagian& band, const TempatHalaman& t);
+
 // The brackets' text of the batch recaps: 46 blanks between them.
 QString ttd_rekap();
 

@@ -132,7 +132,7 @@ bool buka_excel(const LembarExcel& l) {
     }
     if (pembuka()(path)) return true;
     // The workbook is written and stays where the clerk keeps documents.
-    ui::prompter().message(pesan_tak_terbuka(path));
+    ui::prompter().message(pesan_tak_terbuka(path), QStringLiteral("Pesan"));
     return false;
 }
 

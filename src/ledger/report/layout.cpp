@@ -79,40 +79,55 @@ Kontrol& Layout::kontrol(const QString& nama) {
     throw std::logic_error("layout " + caption.toStdString() + " has no control " + nama.toStdString());
 }
 
+namespace {
+
+QRect di(const Tempat& t, int x, int y, int lebar, int tinggi) {
+    return {t.x >= 0 ? t.x : x, t.y >= 0 ? t.y : y, t.lebar > 0 ? t.lebar : lebar, t.tinggi > 0 ? t.tinggi : tinggi};
+}
+
+}  // namespace
+
 void tambah_tabel(Layout& l, const Tabel& t) {
-    struct Tempat {
+    struct Letak {
         const Kolom* k;
         int x;
     };
-    std::vector<Tempat> kolom;
+    std::vector<Letak> kolom;
     int x = 0;
     for (const Kolom& k : t.kolom) {
         if (k.x >= 0) x = k.x;
         kolom.push_back({&k, x});
         x += k.lebar + t.jarak;
     }
-    for (const Tempat& c : kolom) {
+    const int tinggi_judul = t.tinggi_judul > 0 ? t.tinggi_judul : t.tinggi;
+    const int tinggi_jumlah = t.tinggi_jumlah > 0 ? t.tinggi_jumlah : t.tinggi;
+    for (const Letak& c : kolom) {
         const Kolom& k = *c.k;
         if (k.judul.isEmpty()) continue;
         const QString nama = k.nama_judul.isEmpty() ? QStringLiteral("lbl") + k.field : k.nama_judul;
-        l.kepala_halaman().label(nama, {c.x, t.y_judul, k.lebar, t.tinggi}, k.judul, k.rata).bold(t.judul_tebal);
+        Kontrol& judul = l.kepala_halaman().label(nama, di(k.di_judul, c.x, t.y_judul, k.lebar, tinggi_judul), k.judul,
+                                                  k.rata_judul.value_or(k.rata));
+        judul.bold(t.judul_tebal).font(k.ukuran_judul);
     }
-    for (const Tempat& c : kolom) {
+    for (const Letak& c : kolom) {
         const Kolom& k = *c.k;
-        l.detail().field(k.nama_field.isEmpty() ? k.field : k.nama_field, k.field, {c.x, t.y_detail, k.lebar, t.tinggi},
-                         k.format, k.rata);
+        const QRect kotak{c.x, t.y_detail, k.lebar, k.tinggi > 0 ? k.tinggi : t.tinggi};
+        if (k.label)
+            l.detail().label(k.nama_field, kotak, *k.label, k.rata);
+        else
+            l.detail().field(k.nama_field.isEmpty() ? k.field : k.nama_field, k.field, kotak, k.format, k.rata);
     }
     // Rules first, then the sums: a reader of the recorded page sees the
     // footer's rules before its figures, as the page is read.
-    for (const Tempat& c : kolom)
+    for (const Letak& c : kolom)
         if (c.k->jumlah && !c.k->nama_garis.isEmpty())
             l.kaki_laporan().garis(c.k->nama_garis, {c.x, t.y_jumlah - 60, c.k->lebar, 0});
-    for (const Tempat& c : kolom) {
+    for (const Letak& c : kolom) {
         const Kolom& k = *c.k;
         if (!k.jumlah) continue;
         l.kaki_laporan().jumlah(k.nama_jumlah.isEmpty() ? QStringLiteral("sum") + k.field : k.nama_jumlah, k.field,
-                                {c.x, t.y_jumlah, k.lebar, t.tinggi}, k.format.isEmpty() ? QString(kFormatUang) : k.format,
-                                k.rata);
+                                di(k.di_jumlah, c.x, t.y_jumlah, k.lebar, tinggi_jumlah),
+                                k.format.isEmpty() ? QString(kFormatUang) : k.format, k.rata);
     }
 }
 

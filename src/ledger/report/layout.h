@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace ledger::report {
@@ -122,9 +123,17 @@ private:
     std::vector<Grup> grup_;
 };
 
+// Where a column's heading or sum stands when not exactly over its field (the
+// batch recaps keep the places they were drawn at): each part given replaces
+// the field's x and width or the table's y and height.
+struct Tempat {
+    int x = -1, y = -1;         // -1: the field's x, the table's y
+    int lebar = 0, tinggi = 0;  // 0: the field's width, the table's height
+};
+
 // One column of a report whose body is a table: its heading in the page
 // header, its field in the detail and, when summed, its total in the report
-// footer, all at the same x and width.
+// footer, at the same x and width unless placed apart.
 struct Kolom {
     QString judul;  // heading text; empty: no heading
     QString field;  // the bound column
@@ -136,6 +145,13 @@ struct Kolom {
     QString nama_judul, nama_field, nama_jumlah;
     QString nama_garis;  // a rule over the sum, when named
     int x = -1;          // -1: after the previous column, `Tabel::jarak` apart
+    Tempat di_judul, di_jumlah;
+    int tinggi = 0;                  // the field's height; 0: the table's
+    std::optional<Rata> rata_judul;  // the heading's alignment when not the field's
+    double ukuran_judul = 0;         // the heading's font size; 0: the layout's
+    // A label in the detail in place of a field (`field` empty), named
+    // `nama_field`: the same text on every row, which a form may set.
+    std::optional<QString> label;
 };
 
 struct Tabel {
@@ -144,6 +160,7 @@ struct Tabel {
     int y_detail = 0;   // in the detail
     int y_jumlah = 60;  // in the report footer; a rule sits 60 twips above
     int tinggi = 225;
+    int tinggi_judul = 0, tinggi_jumlah = 0;  // 0: `tinggi`
     int jarak = 100;
     bool judul_tebal = true;
 };

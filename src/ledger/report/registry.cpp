@@ -35,6 +35,14 @@ const EntriLaporan& laporan_terdaftar(const QString& nama) {
 
 const std::vector<EntriLaporan>& semua_laporan() { return daftar(); }
 
+std::function<Data(db::Connection&, const Parameter&)> data_baris(QStringList kolom) {
+    return [kolom = std::move(kolom)](db::Connection&, const Parameter& p) {
+        Data d(kolom);
+        for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
+        return d;
+    };
+}
+
 Laporan buat_laporan(const EntriLaporan& entri, db::Connection& conn, const Parameter& p) {
     Laporan lap = entri.baca ? Laporan(entri.layout(), baca_query(entri.baca(conn, p)))
                              : Laporan(entri.layout(), entri.data(conn, p));

@@ -47,6 +47,11 @@ const EntriLaporan& laporan_terdaftar(const QString& nama);
 // Every registered report, in the order registered.
 const std::vector<EntriLaporan>& semua_laporan();
 
+// The data function of a report printing the rows its caller hands over (a
+// batch recap, whose run has made its own selection): the parameter "baris"
+// holds one list per row, its cells in the order of `kolom`.
+std::function<Data(db::Connection&, const Parameter&)> data_baris(QStringList kolom);
+
 // The report with its rows and captions, ready to preview or print.
 Laporan buat_laporan(const EntriLaporan& entri, db::Connection& conn, const Parameter& p);
 Laporan buat_laporan(const QString& nama, db::Connection& conn, const Parameter& p);

@@ -360,6 +360,9 @@ int Laporan::halaman_siap() const {
 }
 
 int Laporan::susun_sampai(int n) {
+    // A report handed all its rows is laid out whole: nothing else would lay
+    // it out before the preview draws the pages ready.
+    if (!bertahap_) return int(halaman().size());
     while (halaman_siap() < n && !lanjutkan(kBlokPertama)) {
     }
     return halaman_siap();

@@ -1,0 +1,133 @@
+// A cooperative's whole year (tests/support/tahun.h) for 100,000 members
+// (KSP_BENCH_ANGGOTA gives another size): each month three desk days of
+// deposits, withdrawals, transfers, loans disbursed and paid, reversals, new
+// members and closed accounts (KSP_BENCH_TRANSAKSI saves a day, 1,000 by
+// default), then the whole close with its statements, the surplus deposited
+// in December. Each month's desk time and close time are printed as it ends
+// and kept as counters; the books are checked after the last month. On the
+// embedded file and, when KSP_BENCH_PG names a server database whose user may
+// create databases, on PostgreSQL.
+#include "core/clock.h"
+#include "core/session.h"
+#include "floor.h"
+#include "support/tahun.h"
+#include "ui/prompter.h"
+
+#include <QElapsedTimer>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const int kAnggota = qEnvironmentVariableIsSet("KSP_BENCH_ANGGOTA") ? qEnvironmentVariableIntValue("KSP_BENCH_ANGGOTA") : 100000;
+const int kTransaksi =
+    qEnvironmentVariableIsSet("KSP_BENCH_TRANSAKSI") ? qEnvironmentVariableIntValue("KSP_BENCH_TRANSAKSI") : 1000;
+const QString kSumberPg = QStringLiteral("ksp_bench_tahun_sumber");
+const QString kKerjaPg = QStringLiteral("ksp_bench_tahun");
+QString g_awal, g_kerja;
+
+QString url_pg(const QString& nama) {
+    QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
+    url.setPath(QLatin1Char('/') + nama);
+    return url.toString();
+}
+
+std::unique_ptr<db::Connection> admin_pg() {
+    return db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
+}
+
+void bangun(db::Connection& conn, const char* mesin) {
+    QElapsedTimer t;
+    t.start();
+    test::buat_koperasi(conn, {.anggota = kAnggota, .benih = 1, .akhir = QDate(2024, 1, 31)});
+    test::siapkan_tahun(conn);
+    std::printf("%s: the cooperative of %d members built in %.1f s\n", mesin, kAnggota, double(t.elapsed()) / 1000);
+    std::fflush(stdout);
+}
+
+void siapkan(const QDir& dir) {
+    core::sesi().user_id = "01";
+    core::set_jam(QDateTime(QDate(2024, 1, 2), QTime(8, 0)));
+    g_awal = dir.filePath("koperasi.db");
+    g_kerja = dir.filePath("tahun.db");
+    bangun(*bare::database_baru(g_awal, false), "embedded");
+    if (qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) return;
+    auto admin = admin_pg();
+    admin->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
+    admin->exec("CREATE DATABASE " + kSumberPg);
+    auto conn = db::open(url_pg(kSumberPg), core::password_database(), db::OpenMode::Existing);
+    db::Schema::global().apply(*conn);
+    db::Schema::global().populate(*conn, false);
+    bangun(*conn, "PostgreSQL");
+    // A working database has its planner statistics, which the autovacuum
+    // gathers after the first minutes; a fresh copy would have none.
+    conn->exec("ANALYZE");
+}
+
+void tahun(benchmark::State& state, bool server) {
+    if (server && qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) {
+        state.SkipWithError("KSP_BENCH_PG names no server database");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const char* mesin = server ? "server" : "embedded";
+    ui::ScriptedPrompter prompter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<db::Connection> conn;
+        if (server) {
+            auto admin = admin_pg();
+            admin->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
+            admin->exec("CREATE DATABASE " + kKerjaPg + " TEMPLATE " + kSumberPg);
+            conn = db::open(url_pg(kKerjaPg), core::password_database(), db::OpenMode::Existing);
+        } else {
+            bare::salin_file(g_awal, g_kerja);
+            conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
+        }
+        state.ResumeTiming();
+        test::Tahun t(*conn, {.anggota = kAnggota, .benih = 1, .tahun = 2024, .hari = 3, .transaksi = kTransaksi});
+        std::printf("%s: month  desk s (saves, refused)  close s  (the slowest runs)\n", mesin);
+        for (int bulan = 1; bulan <= 12; ++bulan) {
+            const test::BulanTahun b = t.bulan(bulan);
+            const test::MejaBulan& m = b.meja;
+            const int simpan = m.setor + m.tarik + m.pindah + m.cair + m.angsur + m.balik + m.anggota_baru + m.rekening_tutup;
+            std::vector<test::LangkahTutup> lambat = b.tutup;
+            std::sort(lambat.begin(), lambat.end(), [](const auto& x, const auto& y) { return x.detik > y.detik; });
+            QStringList rincian;
+            for (size_t i = 0; i < std::min<size_t>(3, lambat.size()); ++i)
+                rincian << QStringLiteral("%1 %2").arg(lambat[i].nama).arg(lambat[i].detik, 0, 'f', 1);
+            std::printf("%s: %5d  %6.1f (%d, %d)  %7.1f  (%s)\n", mesin, bulan, m.detik, simpan, m.ditolak, b.detik_tutup,
+                        qPrintable(rincian.join(QStringLiteral(", "))));
+            std::fflush(stdout);
+            const QString n = QString::number(bulan).rightJustified(2, QLatin1Char('0'));
+            state.counters[("Desk" + n).toStdString()] = m.detik;
+            state.counters[("Close" + n).toStdString()] = b.detik_tutup;
+        }
+        state.PauseTiming();
+        QElapsedTimer c;
+        c.start();
+        const QStringList salah = test::periksa_bulan(*conn, QDate(2024, 12, 31));
+        std::printf("%s: the checks after December in %.1f s: %s\n", mesin, double(c.elapsed()) / 1000,
+                    salah.isEmpty() ? "the books tie" : qPrintable(salah.join(QStringLiteral("\n  "))));
+        std::fflush(stdout);
+        if (!salah.isEmpty()) state.SkipWithError(salah.first().toStdString().c_str());
+        conn.reset();
+        if (server) admin_pg()->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
+        state.ResumeTiming();
+    }
+}
+
+void YearEmbedded(benchmark::State& state) { tahun(state, false); }
+BENCHMARK(YearEmbedded)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+void YearServer(benchmark::State& state) { tahun(state, true); }
+BENCHMARK(YearServer)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rc = bare::jalankan(argc, argv, siapkan);
+    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) admin_pg()->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
+    return rc;
+}

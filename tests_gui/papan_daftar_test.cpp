@@ -1,0 +1,191 @@
+// The keyboard of the lists, pickers and windows on a real display, key by
+// key on the main window: Tab leaves a list and Ctrl+Tab walks it, every
+// button answers an Alt letter of its own, and Escape leaves a window as its
+// "Keluar" does.
+#include "langkah.h"
+#include "layar.h"
+#include "ui/grid_isian.h"
+#include "ui/papan_ketik.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeySequence>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcutEvent>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+using test::fokus;
+using test::nama_fokus;
+using test::tekan;
+
+// The forms of the menus and the pickers they open.
+QStringList forms_dan_pemilih() {
+    QStringList out = test::forms_menu();
+    for (const char* p : {"Dperkiraan_sok", "Dbank", "Danggota2", "DsalesPilih", "DPemasok2", "DPemasok3", "Dpelanggan2"})
+        if (ui::forms().has(QLatin1String(p))) out << QLatin1String(p);
+    return out;
+}
+
+// The lists in sight in `f` (not the line-entry grid, whose Tab walks its cells).
+std::vector<QAbstractItemView*> daftar_di(QWidget* f) {
+    std::vector<QAbstractItemView*> out;
+    for (QAbstractItemView* v : f->findChildren<QAbstractItemView*>())
+        if (v->isVisible() && v->window() == f->window() && !qobject_cast<ui::GridIsian*>(v) &&
+            (v->focusPolicy() & Qt::TabFocus))
+            out.push_back(v);
+    return out;
+}
+
+
+// Catches the shortcut a button gets from its Alt letter, before it clicks.
+class TangkapPintas : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Shortcut) return false;
+        kena = o;
+        ambigu = static_cast<QShortcutEvent*>(e)->isAmbiguous();
+        return true;
+    }
+    QObject* kena = nullptr;
+    bool ambigu = false;
+};
+
+void tutup_semua() {
+    ui::forms().closeAll();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+using PapanDaftar = test::LayarUtama;
+
+TEST_F(PapanDaftar, TabLeavesEveryListCtrlTabWalksItAndEveryButtonAnswersItsOwnLetter) {
+    QStringList salah;
+    int daftar = 0;
+    for (const QString& n : forms_dan_pemilih()) {
+        QWidget* f = ui::forms().open(n);
+        if (!f) continue;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        f->activateWindow();
+        QApplication::processEvents();
+        const std::vector<QAbstractItemView*> lists = daftar_di(f);
+        for (QAbstractItemView* v : lists) {
+            const QString di = n + QStringLiteral(": ") + v->objectName();
+            v->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (fokus() != v) continue;
+            ++daftar;
+            tekan(Qt::Key_Tab);
+            if (fokus() == v) salah << di + QStringLiteral(": Tab stays in the list");
+            v->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(v, Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::processEvents();
+            if (fokus() == v) salah << di + QStringLiteral(": Shift+Tab stays in the list");
+            if (!v->model() || v->model()->rowCount(v->rootIndex()) < 2 || !v->currentIndex().isValid()) continue;
+            v->setFocus(Qt::TabFocusReason);
+            v->setCurrentIndex(v->model()->index(0, v->currentIndex().column(), v->rootIndex()));
+            QTest::keyClick(v, Qt::Key_Tab, Qt::ControlModifier);
+            QApplication::processEvents();
+            if (fokus() != v || v->currentIndex().row() != 1)
+                salah << di + QStringLiteral(": Ctrl+Tab does not go to the next row (focus on %1)").arg(QString::fromStdString(nama_fokus()));
+            QTest::keyClick(v, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QApplication::processEvents();
+            if (fokus() != v || v->currentIndex().row() != 0)
+                salah << di + QStringLiteral(": Ctrl+Shift+Tab does not go back a row");
+        }
+
+        // Each button in sight with a caption of letters: a letter of its
+        // own, apart from the main menu's, reaching it from the list.
+        std::map<QString, QString> dipakai;
+        for (QPushButton* b : f->findChildren<QPushButton*>()) {
+            if (!b->isVisible() || b->window() != f->window()) continue;
+            const QString teks = ui::teks_tombol(b);
+            if (!std::any_of(teks.begin(), teks.end(), [](QChar c) { return c.isLetter(); })) continue;
+            const QString di = n + QStringLiteral(": \"") + teks + QLatin1Char('"');
+            const QString seq = QKeySequence::mnemonic(b->text()).toString();
+            if (seq.isEmpty()) {
+                salah << di + QStringLiteral(" has no letter");
+                continue;
+            }
+            if (const auto [it, baru] = dipakai.emplace(seq, teks); !baru)
+                salah << di + QStringLiteral(" shares ") + seq + QStringLiteral(" with \"") + it->second + QLatin1Char('"');
+            if (!b->isEnabled()) continue;
+            QWidget* dari = lists.empty() ? f : lists.front();
+            dari->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            TangkapPintas tangkap;
+            b->installEventFilter(&tangkap);
+            QTest::keyClick(fokus() ? fokus() : dari, test::kunci_huruf(seq.back()), Qt::AltModifier);
+            QApplication::processEvents();
+            b->removeEventFilter(&tangkap);
+            if (tangkap.kena != b || tangkap.ambigu) salah << di + QStringLiteral(": ") + seq + QStringLiteral(" does not press it");
+        }
+        prompter_.clear();
+        tutup_semua();
+    }
+    EXPECT_GT(daftar, 15) << "the lists were reached";
+    EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every box that picks has the one picker button: no bare "q" or "...", and
+// each arrow as wide as the kit makes it.
+TEST_F(PapanDaftar, EveryPickerButtonIsTheKitsOne) {
+    QStringList salah;
+    int panah = 0;
+    for (const QString& n : forms_dan_pemilih()) {
+        QWidget* f = ui::forms().open(n);
+        if (!f) continue;
+        for (QPushButton* b : f->findChildren<QPushButton*>()) {
+            const QString teks = ui::teks_tombol(b).trimmed();
+            if (teks == QLatin1String("q") || teks == QLatin1String("..."))
+                salah << n + QStringLiteral(": ") + b->objectName() + QStringLiteral(" \"") + teks + QLatin1Char('"');
+            if (teks != QString(QChar(0x25BC))) continue;
+            ++panah;
+            if (b->maximumWidth() != b->sizeHint().height())
+                salah << n + QStringLiteral(": ") + b->objectName() + QStringLiteral(" is an arrow of another size");
+        }
+        prompter_.clear();
+        tutup_semua();
+    }
+    EXPECT_GT(panah, 10) << "the picker buttons were found";
+    EXPECT_TRUE(salah.isEmpty()) << salah.join(QLatin1Char('\n')).toStdString();
+}
+
+// Escape from the first control of every window closes it, through its
+// "Keluar" where it has one.
+TEST_F(PapanDaftar, EscapeLeavesEveryWindow) {
+    QStringList tetap;
+    for (const QString& n : forms_dan_pemilih()) {
+        QPointer<QWidget> f = ui::forms().open(n);
+        if (!f) continue;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        f->activateWindow();
+        QApplication::processEvents();
+        QWidget* awal = f->nextInFocusChain();
+        while (awal && awal != f && !(f->isAncestorOf(awal) && awal->isVisible() && awal->isEnabled() &&
+                                      (awal->focusPolicy() & Qt::TabFocus)))
+            awal = awal->nextInFocusChain();
+        (awal && awal != f ? awal : f.data())->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // A window whose "Keluar" is off until its work is done (the data
+        // compression) stays, as a click on it would leave it.
+        bool keluar_mati = false;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (ui::teks_tombol(b) == QLatin1String("Keluar") && b->isVisible() && !b->isEnabled()) keluar_mati = true;
+        tekan(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (keluar_mati) {
+            if (!f || !f->isVisible()) tetap << n + QStringLiteral(" closed by Escape with its \"Keluar\" off");
+        } else if (f && f->isVisible()) tetap << n + QStringLiteral(" (Escape on ") + QString::fromStdString(nama_fokus()) + QLatin1Char(')');
+        prompter_.clear();
+        tutup_semua();
+    }
+    EXPECT_TRUE(tetap.isEmpty()) << "wrong after Escape: " << tetap.join(QStringLiteral(", ")).toStdString();
+}
+
+}  // namespace
