@@ -13,6 +13,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
@@ -84,19 +85,18 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
         if (ekor) gd->addWidget(ekor, r, 2);
         ++r;
     };
-    const auto label = [&](const char* t) { return new QLabel(QString::fromLatin1(t), data); };
-    baris(label("No. Simpanan"), txtkode, CmdAnggota);
-    baris(label("No Terakhir"), Text4);
-    baris(label("Nama"), txtnama);
+    baris(ui::label(data, QStringLiteral("No. Simpanan")), txtkode, CmdAnggota);
+    baris(ui::label(data, QStringLiteral("No Terakhir")), Text4);
+    baris(ui::label(data, QStringLiteral("Nama")), txtnama);
     baris(lbltanggal, DTPicker1);
-    baris(label("No. Anggota"), txtfax);
-    baris(label("No.Identitas"), txtketerangan);
-    baris(label("Alamat"), txtalamat);
-    baris(label("Kota"), txtkota);
-    baris(label("Propinsi"), txtpropinsi);
-    baris(label("Telepon"), txttelepon);
-    baris(label("Sektor"), txtkodepos);
-    baris(label("Sub Sektor"), Combo5);
+    baris(ui::label(data, QStringLiteral("No. Anggota")), txtfax);
+    baris(ui::label(data, QStringLiteral("No.Identitas")), txtketerangan);
+    baris(ui::label(data, QStringLiteral("Alamat")), txtalamat);
+    baris(ui::label(data, QStringLiteral("Kota")), txtkota);
+    baris(ui::label(data, QStringLiteral("Propinsi")), txtpropinsi);
+    baris(ui::label(data, QStringLiteral("Telepon")), txttelepon);
+    baris(ui::label(data, QStringLiteral("Sektor")), txtkodepos);
+    baris(ui::label(data, QStringLiteral("Sub Sektor")), Combo5);
 
     auto* simpanan = new QGroupBox(QStringLiteral("Data Simpanan"), this);
     Combo1 = combo_pilih(simpanan, QStringLiteral("Combo1"),
