@@ -131,12 +131,12 @@ IsianProdukP ProdukP::isian_produk() const {
 void ProdukP::simpan() {
     const IsianProdukP p = isian_produk();
     // The share and the plafond stay for the next product.
-    if (jalankan_simpan([&] { simpan_produk_pinjaman(core::db(), p); })) tersimpan();
+    if (ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_produk_pinjaman(core::db(), p); })) tersimpan();
 }
 
 void ProdukP::update() {
     const IsianProdukP p = isian_produk();
-    if (!jalankan_simpan([&] { ubah_produk_pinjaman(core::db(), p); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_produk_pinjaman(core::db(), p); })) return;
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "peminjam, maka Anda juga harus mengedit data peminjam yang sudah menggunakan nama produk "
                            "tersebut !"));

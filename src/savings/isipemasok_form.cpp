@@ -427,31 +427,8 @@ IsianPenabung IsiPemasok::isian() const {
     return p;
 }
 
-bool IsiPemasok::jalankan_simpan(const QString& gagal, const std::function<void()>& fn) {
-    QString tolak;
-    const bool ok = ui::jalankan(this, gagal, [&] {
-        try {
-            fn();
-        } catch (const core::UserError& e) {
-            tolak = e.text();
-            throw;
-        }
-    });
-    if (ok) return true;
-    switch (kolom_penolakan(tolak)) {
-    case KolomPenabung::kode:
-        txtkode->setFocus();
-        txtkode->selectAll();
-        break;
-    case KolomPenabung::email: txtemail->setFocus(); break;
-    case KolomPenabung::waktu: Text2->setFocus(); break;
-    case KolomPenabung::lain: break;
-    }
-    return false;
-}
-
 void IsiPemasok::simpan() {
-    if (!jalankan_simpan(kSimpanGagal, [this] { tambah_penabung(core::db(), isian()); })) return;
+    if (!ui::jalankan(this, kSimpanGagal, [this] { tambah_penabung(core::db(), isian()); })) return;
     ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     Command2->setFocus();
     cmdsimpan->setEnabled(false);
@@ -466,7 +443,7 @@ void IsiPemasok::update() {
                                                  "No (N) : Produk memakai produk sebelumnya"),
                                   QStringLiteral("Konfirmasi Perubahan Produk Penabung"), ui::Icon::Question);
     };
-    if (!jalankan_simpan(kUpdateGagal, [&] { produk = ubah_penabung(core::db(), isian(), tanya); })) return;
+    if (!ui::jalankan(this, kUpdateGagal, [&] { produk = ubah_penabung(core::db(), isian(), tanya); })) return;
     if (produk != Text1->currentText()) {
         if (Text1->findText(produk) < 0) Text1->insertItem(0, produk);
         Text1->setCurrentText(produk);

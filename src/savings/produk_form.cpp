@@ -307,12 +307,12 @@ IsianProduk PRODUK::isian_produk() const {
 
 void PRODUK::simpan() {
     const IsianProduk p = isian_produk();
-    if (jalankan_simpan([&] { simpan_produk(core::db(), p); })) tersimpan();
+    if (ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_produk(core::db(), p); })) tersimpan();
 }
 
 void PRODUK::update() {
     const IsianProduk p = isian_produk();
-    if (!jalankan_simpan([&] { ubah_produk(core::db(), p); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_produk(core::db(), p); })) return;
     // The accounts followed in the same transaction; the text stays as users know it.
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "penabung, maka Anda juga harus mengedit data penabung yang sudah menggunakan nama produk "

@@ -9,7 +9,6 @@
 
 #include "savings/produk.h"
 #include "ui/daftar_kode.h"
-#include "ui/jalankan.h"
 #include "ui/kelas_widget.h"
 
 
@@ -64,8 +63,6 @@ protected:
     void mode_edit(const Produk& p);
     // The button Enter in the last figure goes to.
     QPushButton* tombol_simpan() const;
-    // Runs a save; a refusal puts the focus back on the box it names, its text selected.
-    bool jalankan_simpan(const std::function<void()>& fn) { return ui::jalankan(this, ui::kPesanTakTerduga, fn); }
     // After "Simpan": a fresh product, the list filled again.
     void tersimpan();
     // After "Update": `pesan`, the form closed, the list filled again.
