@@ -121,8 +121,6 @@ const char* const kJudulKelas[kJumlahKelas] = {"Lancar", "Dalam Perhatian", "Kur
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QLabel* ui::label(QWidget* parent, const QString& teks) { return new QLabel(teks, parent); }
-
 }  // namespace
 
 npl::npl(QWidget* parent) : QWidget(parent) {
