@@ -190,6 +190,13 @@ const KasusAngka kNeraca[] = {
       {"Function2", "10.176.000,50"},
       baris("txtkredit", "10.000.000,00", "txtperkiraan", "03.1101"),
       baris("txtdebet", "1.000,00", "txtperkiraan", "03.1302")}},
+    // Side by side, March's column and February's hold the same balances;
+    // the result account shows the month's surplus in place of its own
+    // balance, while the liabilities' total takes both: 10,000,000 + 1,000 -
+    // 1,000 + 175,000.50, equal to the assets.
+    {"NeracaKomparatif",
+     {{"Function3", "10.175.000,50"}, {"Function4", "10.175.000,50"}, {"Label18", "10.175.000,50"},
+      {"Label19", "10.175.000,50"}, baris("txtkredit", "175.000,50", "txtperkiraan", "03.1302")}},
     {"NeracaHarian",
      {{"Function3", "10.175.000,50"},
       {"Function1", "10.176.000,50"},
