@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(LaporanKeuangan, AngkaGolden, ::testing::ValuesIn(kLapo
 // result 1,000 in, this year's 1,000 out and the month's surplus 175,000.50
 // in. The balancing line adds each side's lines: 10,175,000.50 + 1,000 on
 // the debit side, 10,000,000 + 1,000 + 175,000.50 on the credit side. The
-// trial balance leaves the result account 03.1302 out, so its debits
-// (10,250,000.50 to cash, 14,326,000.50 in all) are 1,000 short of its
-// credits. The comparison of March with February: March's journal names
-// accounts outside the chart, so March shows nothing.
+// trial balance adds up every journal line to the month's end, the result
+// account's 1,000 out among them: 14,326,000.50 on each side, 10,250,000.50
+// and 4,075,000 of it on cash. The comparison of March with February:
+// March's journal names accounts outside the chart, so March shows nothing.
 const KasusAngka kNeraca[] = {
     {"DataReport6",
      {{"Function3", "10.175.000,50"},
@@ -195,8 +195,11 @@ const KasusAngka kNeraca[] = {
     // balance, while the liabilities' total takes both: 10,000,000 + 1,000 -
     // 1,000 + 175,000.50, equal to the assets.
     {"NeracaKomparatif",
-     {{"Function3", "10.175.000,50"}, {"Function4", "10.175.000,50"}, {"Label18", "10.175.000,50"},
-      {"Label19", "10.175.000,50"}, baris("txtkredit", "175.000,50", "txtperkiraan", "03.1302")}},
+     {{"Function3", "10.175.000,50"},
+      {"Function4", "10.175.000,50"},
+      {"Label18", "10.175.000,50"},
+      {"Label19", "10.175.000,50"},
+      baris("txtkredit", "175.000,50", "txtperkiraan", "03.1302")}},
     {"NeracaHarian",
      {{"Function3", "10.175.000,50"},
       {"Function1", "10.176.000,50"},
@@ -209,8 +212,9 @@ const KasusAngka kNeraca[] = {
       {"Function8", "10.176.000,50"},
       baris("txtdebet", "1.000,00", "txtperkiraan", "03.1302")}},
     {"DataReport21",
-     {{"Function1", "14.325.000,50"},
+     {{"Function1", "14.326.000,50"},
       {"Function2", "14.326.000,50"},
+      baris_halaman("txtdebet", "1.000,00", 0, "txtperkiraan", "03.1302"),
       baris_halaman("txtdebet", "10.250.000,50", 0, "txtperkiraan", "01.1101"),
       baris_halaman("txtkredit", "4.075.000,00", 0, "txtperkiraan", "01.1101"),
       baris_halaman("Text1", "6.175.000,50", 0, "txtperkiraan", "01.1101")}},
@@ -221,11 +225,11 @@ const KasusAngka kNeraca[] = {
 
 INSTANTIATE_TEST_SUITE_P(Neraca, AngkaGolden, ::testing::ValuesIn(kNeraca), nama_kasus);
 
-// The worksheet to the end of February: the month's movements leave the
-// result account out as the trial balance does (14,325,000.50 against
-// 14,326,000.50); the closing balances are cash 6,175,000.50, loans
-// 4,000,000 and stationery 75,000 on the debit side, 10,000,000 + 1,000 +
-// 250,000.50 on the credit side.
+// The worksheet to the end of February lists every detail account but the
+// result account, so its month's movements miss that account's 1,000 out
+// (14,325,000.50 against 14,326,000.50); the closing balances are cash
+// 6,175,000.50, loans 4,000,000 and stationery 75,000 on the debit side,
+// 10,000,000 + 1,000 + 250,000.50 on the credit side.
 const KasusAngka kLajur[] = {
     {"Report_NeracaLajur",
      {{"Function9", "14.325.000,50"},
