@@ -66,8 +66,8 @@ void AkunRun::periksa() const {
 
 void tak_ada(const QString& teks) { throw core::UserError(teks, QString(), ui::Icon::None); }
 
-Run::Run(db::Connection& c, core::Penomoran& nomor, std::function<void(int, int)> kemajuan)
-    : conn(c), nomor_(nomor), kemajuan_(std::move(kemajuan)) {}
+Run::Run(db::Connection& c, core::Penomoran& nomor, const QDate& tanggal, std::function<void(int, int)> kemajuan)
+    : conn(c), nomor_(nomor), tanggal_(tanggal), kemajuan_(std::move(kemajuan)) {}
 
 void Run::periksa(const QStringList& perkiraan) {
     AkunRun a(conn);
@@ -117,6 +117,11 @@ void Run::catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurnal>& ba
     buku.catat_jurnal(h, baris);
 }
 
+void Run::catat_jurnal(const QString& no_ref, const QString& keterangan, double jumlah, const QString& kode,
+                       const std::vector<BarisJurnal>& baris) {
+    catat_jurnal({gl(), tanggal_, no_ref, keterangan.left(50), jumlah, kode, {}}, baris);
+}
+
 KerangkaRun::KerangkaRun(QString kode, QDate t, const QString& pesan_gagal)
     : kode_posting(std::move(kode)), tanggal(t), opsi(core::opsi_posting(pesan_gagal)) {
     opsi.judul.clear();
@@ -143,7 +148,7 @@ bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::functio
     core::simpan_posting(
         conn, *izin, k.tanggal,
         [&](core::Penomoran& nomor) {
-            Run run(conn, nomor, kemajuan);
+            Run run(conn, nomor, k.tanggal, kemajuan);
             isi(run);
         },
         k.opsi);

@@ -17,7 +17,7 @@
 //           run.periksa(akun);                          // refused: the lock goes back
 //           const auto rn = run.blok("RN", n);          // after the GL number
 //           ... per row: a card line numbered rn.berikut(), run.maju(i + 1, n) ...
-//           run.catat_jurnal(header, baris);
+//           run.catat_jurnal(no_ref, keterangan, total, "pt", baris);  // GL number, posting date
 //       }))
 //       return;  // a second run in the period was declined
 //
@@ -97,7 +97,7 @@ private:
 // What a run holds under the lock.
 class Run {
 public:
-    Run(db::Connection& conn, core::Penomoran& nomor, std::function<void(int, int)> kemajuan);
+    Run(db::Connection& conn, core::Penomoran& nomor, const QDate& tanggal, std::function<void(int, int)> kemajuan);
 
     db::Connection& conn;
 
@@ -128,9 +128,13 @@ public:
     }
     // The run's one journal.
     void catat_jurnal(const HeaderJurnal& h, const std::vector<BarisJurnal>& baris);
+    // The same under the run's GL number, dated the posting date, its text cut to 50.
+    void catat_jurnal(const QString& no_ref, const QString& keterangan, double jumlah, const QString& kode,
+                      const std::vector<BarisJurnal>& baris);
 
 private:
     core::Penomoran& nomor_;
+    QDate tanggal_;
     std::function<void(int, int)> kemajuan_;
     QString gl_;
     qint64 total_sen_ = 0;

@@ -256,9 +256,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             per_akun.tambah_baris(baris, ledger::Sisi::Kredit, [&](const QString& akun) {
                 return ledger::AkunPenghubung{akun, nama_akun.value(akun)};
             });
-            run.catat_jurnal({run.gl(), m.tanggal, a.no_ref_jurnal, a.keterangan_jurnal.left(50), total,
-                              QStringLiteral("pt"), {}},
-                             baris);
+            run.catat_jurnal(a.no_ref_jurnal, a.keterangan_jurnal, total, QStringLiteral("pt"), baris);
             h.total = total;
             h.total_split = core::dari_sen(per_akun.total_sen());
             h.nomor_jurnal = run.gl();

@@ -424,10 +424,8 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
             baris.reserve(size_t(per_produk.size()) + 1);
             per_produk.tambah_baris(baris, ledger::Sisi::Debet, [&](const QString& key) { return akun.value(key); });
             baris.push_back({m.perkiraan, m.deskripsi, 0, total});
-            run.catat_jurnal({run.gl(), m.tanggal, QStringLiteral("Auto"),
-                              (QStringLiteral("POSTING - REALISASI : ") + m.uraian).left(50), total,
-                              QStringLiteral("pt"), {}},
-                             baris);
+            run.catat_jurnal(QStringLiteral("Auto"), QStringLiteral("POSTING - REALISASI : ") + m.uraian, total,
+                             QStringLiteral("pt"), baris);
             h.pinjaman = n;
             h.total = total;
             h.nomor_jurnal = run.gl();

@@ -208,9 +208,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                                     [&](const QString& kunci) { return akun_produk.value(kunci); });
             if (bg) baris.push_back({bg->perkiraan, bg->deskripsi, 0, core::dari_sen(bunga_sen)});
             if (selisih_sen > 0) baris.push_back({m.perkiraan1, m.deskripsi1, 0, core::dari_sen(selisih_sen)});
-            run.catat_jurnal({run.gl(), m.tanggal, b.no_ref, (b.awal_jurnal + set.uraian).left(50), debet,
-                              QStringLiteral("pt"), {}},
-                             baris);
+            run.catat_jurnal(b.no_ref, b.awal_jurnal + set.uraian, debet, QStringLiteral("pt"), baris);
             h.pinjaman = n;
             h.total = debet;
             h.nomor_jurnal = run.gl();

@@ -81,8 +81,7 @@ protected:
                 plug.tulis(jumlah[i]);
                 run.maju(int(i) + 1, int(jumlah.size()));
             }
-            run.catat_jurnal({run.gl(), QDate(2024, 4, 1), "auto", "Uji", total, "pt", {}},
-                             {{"01.100", "Kas", total, 0}, {"02.100", "Titipan", 0, total}});
+            run.catat_jurnal("auto", "Uji", total, "pt", {{"01.100", "Kas", total, 0}, {"02.100", "Titipan", 0, total}});
         };
     }
 
@@ -212,6 +211,7 @@ TEST_F(JalanRunTest, ARunDrawsItsGlNumberThenItsBlockAndWritesOneJournal) {
     EXPECT_EQ(nomor, QStringList({"PN04240100042", "PN04240100043", "PN04240100044"}));
     EXPECT_EQ(jumlah("hjurnal"), 1);
     EXPECT_EQ(conn().scalar("SELECT nomor FROM hjurnal").toString(), "GL04240100008");
+    EXPECT_EQ(conn().scalar("SELECT tanggal FROM hjurnal").toString().left(10), "2024-04-01");
     EXPECT_DOUBLE_EQ(conn().scalar("SELECT jumlah FROM hjurnal").toDouble(), 350.75);
     EXPECT_EQ(hitung(), "8/44");
     EXPECT_EQ(conn().scalar("SELECT tanggal FROM posting WHERE kode = 'pt'").toString(), "2024-04-01");
