@@ -172,13 +172,20 @@ TEST_F(PapanDaftar, EscapeLeavesEveryWindow) {
             awal = awal->nextInFocusChain();
         (awal && awal != f ? awal : f.data())->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
+        // A window whose "Keluar" is off until its work is done (the data
+        // compression) stays, as a click on it would leave it.
+        bool keluar_mati = false;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (ui::teks_tombol(b) == QLatin1String("Keluar") && b->isVisible() && !b->isEnabled()) keluar_mati = true;
         tekan(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (f && f->isVisible()) tetap << n + QStringLiteral(" (Escape on ") + QString::fromStdString(nama_fokus()) + QLatin1Char(')');
+        if (keluar_mati) {
+            if (!f || !f->isVisible()) tetap << n + QStringLiteral(" closed by Escape with its \"Keluar\" off");
+        } else if (f && f->isVisible()) tetap << n + QStringLiteral(" (Escape on ") + QString::fromStdString(nama_fokus()) + QLatin1Char(')');
         prompter_.clear();
         tutup_semua();
     }
-    EXPECT_TRUE(tetap.isEmpty()) << "still open: " << tetap.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(tetap.isEmpty()) << "wrong after Escape: " << tetap.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

@@ -63,7 +63,6 @@ QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
 void baris_akun(QGridLayout* g, int baris, QLabel* label, QLineEdit* kode, QLineEdit* nama, QPushButton* pilih) {
     kode->setMaximumWidth(120);
     nama->setMinimumWidth(240);  // an account's description reads whole
-    pilih->setMaximumWidth(36);
     g->addWidget(label, baris, 0);
     g->addWidget(kode, baris, 1);
     g->addWidget(nama, baris, 2);

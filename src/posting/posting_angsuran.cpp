@@ -136,14 +136,16 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 }
                 auto k = kunci.constFind(p->perkiraan);
                 if (k == kunci.constEnd()) k = kunci.insert(p->perkiraan, kunci_nama(p->perkiraan));
-                Bayar x{&r, p, *k, r.pokok.toDouble(), r.jasa.toDouble()};
+                // Each part to the cent (halves away from zero) before anything
+                // is written: the card line, the loan's balance and the journal
+                // carry the same cents, so the cards sum to the ledger.
+                Bayar x{&r, p, *k, core::dari_sen(core::sen(r.pokok.toDouble())),
+                        core::dari_sen(core::sen(r.jasa.toDouble()))};
                 const double angsuran = x.pokok + x.jasa;
                 const double bulat = dibulatkan_angsuran(angsuran, b.satu_tetap_daftar);
                 const QString nama = QStringLiteral("Angsuran pinjaman ") + r.kode;
                 run.batas_jumlah(nama, angsuran);
                 run.batas_jumlah(nama, bulat);
-                // Each part to the cent before it is summed (halves away
-                // from zero), so the lines add up to the debit exactly.
                 const qint64 pokok_sen = core::sen(x.pokok), jasa_sen = core::sen(x.jasa);
                 per_produk.tambah(x.produk, pokok_sen);
                 bunga_sen += jasa_sen;

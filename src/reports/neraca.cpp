@@ -197,6 +197,34 @@ Data data_DataReport21(db::Connection& conn, const Parameter& p) {
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : s.akun)
         if (&a != &rl && a.kode2.trimmed() != QLatin1String("d")) rows.push_back(&a);
+    // The result account stays out as the profit and loss it carries, but a
+    // journal of its own (the year's surplus set aside, a transfer to
+    // capital) is in the ledger all the same: without its lines the two
+    // sides would differ by them.
+    AkunLaporan rl_sendiri = rl;
+    if (s.ada_baris) {
+        QString sql = QStringLiteral("SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal "
+                                     "WHERE perkiraan = ?");
+        QVariantList ikat{rl.perkiraan};
+        if (!periode_berjalan(per, core::hari_ini())) {
+            sql += QStringLiteral(" AND tanggal < ?");
+            ikat << akhir_bulan(per).addDays(1).toString(Qt::ISODate);
+        }
+        auto q = conn.query(sql, ikat);
+        if (q.next()) {
+            rl_sendiri.debet = core::sen(q.number(0));
+            rl_sendiri.kredit = core::sen(q.number(1));
+        }
+        if (rl_sendiri.debet != 0 || rl_sendiri.kredit != 0) {
+            // Shown among the accounts of its own group, under their section.
+            for (const AkunLaporan* a : rows)
+                if (a->grup == rl.grup) {
+                    rl_sendiri.kode2 = a->kode2;
+                    break;
+                }
+            rows.push_back(&rl_sendiri);
+        }
+    }
     urut_grup(
         rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
         {&AkunLaporan::kode2, &AkunLaporan::grup, &AkunLaporan::sak});

@@ -176,17 +176,16 @@ TEST_F(PostingAngsuranTest, FlatRoundedRunPostsTheListedSetWithOneBalancedJourna
     EXPECT_DOUBLE_EQ(h.total, 413100);
     EXPECT_EQ(h.nomor_jurnal, "GL04240100008");
 
-    // One card line a loan, the exact instalment, numbered as one block.
+    // One card line a loan, the exact instalment to the cent, numbered as one block.
     auto q = conn().query("SELECT nomor, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa, pokok, "
                           "bunga, ke, Status, cetak, tanggal, nomor_jurnal, jatuh_tempo FROM piutang ORDER BY id");
     const struct {
         const char *nomor, *kode;
         double kredit, sisa, pokok, bunga;
         int ke;
-    } kartu[] = {{"RN04240100021", "F1", 1000000.0 / 12 + 15000, 1015000 - (1000000.0 / 12 + 15000), 1000000.0 / 12,
-                  15000, 3},
+    } kartu[] = {{"RN04240100021", "F1", 98333.33, 916666.67, 83333.33, 15000, 3},
                  {"RN04240100022", "F2", 118000, 482000, 100000, 18000, 6},
-                 {"RN04240100023", "F3", 500000.0 / 3 + 10000, 300000 - (500000.0 / 3 + 10000), 500000.0 / 3, 10000, 3},
+                 {"RN04240100023", "F3", 176666.67, 123333.33, 166666.67, 10000, 3},
                  {"RN04240100024", "F4", 20000, 80000, 20000, 0, 3}};
     for (const auto& k : kartu) {
         ASSERT_TRUE(q.next());
@@ -215,9 +214,9 @@ TEST_F(PostingAngsuranTest, FlatRoundedRunPostsTheListedSetWithOneBalancedJourna
         const char* kode;
         double pinjaman, totalbunga, ke, bungaterbayar;
         const char* tanggal;
-    } pinjaman[] = {{"F1", 1015000 - (1000000.0 / 12 + 15000), 0, 4, 60000, "2024-03-15"},
+    } pinjaman[] = {{"F1", 916666.67, 0, 4, 60000, "2024-03-15"},
                     {"F2", 482000, 0, 7, 18000, "2024-03-15"},
-                    {"F3", 300000 - (500000.0 / 3 + 10000), -10000, 4, 30000, "2024-03-15"},
+                    {"F3", 123333.33, -10000, 4, 30000, "2024-03-15"},
                     {"F4", 80000, 0, 4, 0, "2024-03-15"},
                     {"F5", 1015000, 15000, 3, 45000, ""}};
     for (const auto& p : pinjaman) {
@@ -283,7 +282,7 @@ TEST_F(PostingAngsuranTest, AnnuityExactRunClosesALoanAtZeroWithoutRoundingLine)
     EXPECT_DOUBLE_EQ(h.total, 988487.89);
     EXPECT_TRUE(kolom("piutang", "ke", "A1", "kode_pelanggan").isNull());
     EXPECT_TRUE(kolom("piutang", "ke", "A2", "kode_pelanggan").isNull());
-    EXPECT_NEAR(kolom("piutang", "kredit", "A1", "kode_pelanggan").toDouble(), 888487.886783417, 1e-6);
+    EXPECT_DOUBLE_EQ(kolom("piutang", "kredit", "A1", "kode_pelanggan").toDouble(), 888487.89);
     EXPECT_EQ(kolom("piutang", "sisa", "A2", "kode_pelanggan").toDouble(), 0);
     EXPECT_EQ(kolom("pelanggan", "pinjaman", "A2").toDouble(), 0);
     EXPECT_EQ(kolom("pelanggan", "ke", "A2").toDouble(), 12);
@@ -364,7 +363,7 @@ TEST_F(PostingAngsuranTest, NoInterestRoundedRunBooksTheRoundingIncomeAndNoInter
         const char* kode;
         double kredit;
         int ke;
-    } harap[] = {{"S1", 100000, 3}, {"S2", 1e6 / 12, 5}, {"S3", 1, 3}};
+    } harap[] = {{"S1", 100000, 3}, {"S2", 83333.33, 5}, {"S3", 1, 3}};
     for (const auto& x : harap) {
         SCOPED_TRACE(x.kode);
         EXPECT_NEAR(kolom("piutang", "kredit", x.kode, "kode_pelanggan").toDouble(), x.kredit, 1e-6);

@@ -13,6 +13,7 @@
 #include "savings/pratinjau.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
+#include "ui/papan_ketik.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -148,7 +149,7 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
         auto* ok = w->findChild<QPushButton*>(k.tombol);
         ASSERT_NE(ok, nullptr);
         EXPECT_FALSE(ok->isHidden());
-        EXPECT_EQ(ok->text(), w->objectName() == "FLaporan8"                               ? "Tampilkan"
+        EXPECT_EQ(ui::teks_tombol(ok), w->objectName() == "FLaporan8"                               ? "Tampilkan"
                               : w->objectName().startsWith("Flaporan", Qt::CaseInsensitive) ? "OK"
                                                                                              : "Pilih");
         // A statement button previews a report that exists.

@@ -124,24 +124,27 @@ TEST_F(Statement, BalanceSheetPeriods) {
     EXPECT_EQ(nanti.at("03.900"), "10000.00/366009.25");
 }
 
-TEST_F(Statement, TrialBalanceOfAPastMonthSumsToItsEndAndLeavesOutTheResultAccount) {
+TEST_F(Statement, TrialBalanceOfAPastMonthSumsToItsEndAndTakesOnlyTheResultAccountsOwnLines) {
     const Data d = data_DataReport21(conn(), periode(" 2", "2024"));
     const auto b = baris(d);
     EXPECT_EQ(b.at("01.100"), "1630000.50/495000.25/1135000.25");
     EXPECT_EQ(b.at("01.300"), "0.00/70000.00/-70000.00");
     EXPECT_EQ(b.at("02.100"), "40000.00/40000.00/0.00");
     EXPECT_EQ(b.at("04.100"), "0.00/500000.50/-500000.50");
-    EXPECT_EQ(b.count("03.900"), 0u);
+    // The result account shows its own lines only (J12), not the result.
+    EXPECT_EQ(b.at("03.900"), "10000.00/0.00/10000.00");
     EXPECT_EQ(conn().scalar("SELECT kode2 FROM coa WHERE perkiraan = '03.900'").toString(), "d");
-    // Every journal up to February moves 2,135,000.75 each way; the 10,000
-    // debited on the result account is missing from the debits.
+    // Every journal up to February moves 2,135,000.75 each way.
     double debet = 0, kredit = 0;
     for (int r = 0; r < d.baris(); ++r) {
         debet += d.nilai(r, d.indeks("debet")).toDouble();
         kredit += d.nilai(r, d.indeks("kredit")).toDouble();
     }
-    EXPECT_NEAR(debet, 2125000.75, 1e-6);
+    EXPECT_NEAR(debet, 2135000.75, 1e-6);
     EXPECT_NEAR(kredit, 2135000.75, 1e-6);
+    // Without a line of its own the result account stays out.
+    conn().execute("DELETE FROM djurnal WHERE nomor = 'J12'");
+    EXPECT_EQ(baris(data_DataReport21(conn(), periode(" 2", "2024"))).count("03.900"), 0u);
     // Sections by their code, then by number.
     EXPECT_EQ(kolom(d, "kode2").first(), "1");
     EXPECT_EQ(kolom(d, "kode2").last(), "a");
@@ -150,6 +153,8 @@ TEST_F(Statement, TrialBalanceOfAPastMonthSumsToItsEndAndLeavesOutTheResultAccou
 TEST_F(Statement, TrialBalanceOfTheCurrentMonthReadsTheRunningTotals) {
     // Today is 15 March 2024: lines dated later, even in April, are counted.
     EXPECT_EQ(baris(data_DataReport21(conn(), periode(" 3", "2024"))).at("01.100"), "1631009.50/495000.25/1136009.25");
+    // The result account's own lines, not its running totals, which carry the result.
+    EXPECT_EQ(baris(data_DataReport21(conn(), periode(" 3", "2024"))).at("03.900"), "10000.00/0.00/10000.00");
     core::set_jam(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
     EXPECT_EQ(baris(data_DataReport21(conn(), periode(" 3", "2024"))).at("01.100"), "1631006.50/495000.25/1136006.25");
 }
@@ -283,7 +288,7 @@ TEST_F(Statement, BudgetComparisonPagesAndTheTrialBalanceAfterThem) {
     const auto tb = rekam("DataReport21");
     EXPECT_EQ(tb.teks(0, "Label6"), "Laporan Posisi Keuangan Percobaan");
     EXPECT_EQ(tb.teks(0, "Label9"), "DEBET");
-    EXPECT_EQ(tb.teks(0, "Function1"), "2.125.000,75");
+    EXPECT_EQ(tb.teks(0, "Function1"), "2.135.000,75");
 }
 
 TEST_F(Statement, TheFormShowsTheStatementOfItsButton) {
@@ -346,7 +351,7 @@ TEST_F(Statement, PagesCarryTheNameThePeriodAndTheSignatures) {
     const auto t = tb.rekam();
     EXPECT_EQ(t.teks(0, "Label4"), "");
     EXPECT_EQ(t.teks(0, "Label12"), " 2");
-    EXPECT_EQ(t.teks(0, "Function1"), "2.125.000,75");
+    EXPECT_EQ(t.teks(0, "Function1"), "2.135.000,75");
     EXPECT_EQ(t.teks(0, "Function2"), "2.135.000,75");
 }
 

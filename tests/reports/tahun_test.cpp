@@ -38,21 +38,33 @@ TEST_F(TahunKoperasi, TwelveMonthsOfDesksClosesAndTheSurplusLeaveBooksThatTieEve
         const test::BulanTahun b = tahun.bulan(bulan);
         const QStringList salah = test::periksa_bulan(conn(), b.akhir);
         EXPECT_EQ(salah, QStringList()) << "after month " << bulan;
-        for (const test::LangkahTutup& l : b.tutup)
-            if (l.nama.startsWith(QLatin1String("Jasa")) || l.nama.startsWith(QLatin1String("Angsuran")) ||
-                l.nama == QLatin1String("Simpanan wajib") || l.nama == QLatin1String("Setoran SHU")) {
+        for (const test::LangkahTutup& l : b.tutup) {
+            // The deposits, opened on the 31st, earn on a month's last day
+            // only in a month of 31 days; the others on the 1st after it.
+            if (l.nama == QLatin1String("Jasa simpanan berjangka")) {
+                EXPECT_EQ(l.jumlah > 0, b.akhir.day() == 31) << "time deposits at the end of month " << bulan;
+            } else if (l.nama.startsWith(QLatin1String("Jasa")) || l.nama.startsWith(QLatin1String("Angsuran")) ||
+                       l.nama == QLatin1String("Simpanan wajib") || l.nama == QLatin1String("Setoran SHU")) {
                 EXPECT_GT(l.jumlah, 0) << l.nama.toStdString() << " posted nothing";
             }
+        }
         setahun.setor += b.meja.setor, setahun.tarik += b.meja.tarik, setahun.pindah += b.meja.pindah;
         setahun.cair += b.meja.cair, setahun.angsur += b.meja.angsur, setahun.balik += b.meja.balik;
         setahun.anggota_baru += b.meja.anggota_baru, setahun.rekening_tutup += b.meja.rekening_tutup;
-        setahun.ditolak += b.meja.ditolak;
+        setahun.ditolak += b.meja.ditolak, setahun.berjangka += b.meja.berjangka;
+        for (const QString& a : b.meja.alasan)
+            if (!setahun.alasan.contains(a)) setahun.alasan << a;
         if (!salah.isEmpty()) break;  // one month's faults are enough to read
     }
     // Every kind of desk work happened, and the desks refused some of it.
-    for (const int n : {setahun.setor, setahun.tarik, setahun.pindah, setahun.cair, setahun.angsur, setahun.balik,
-                        setahun.anggota_baru, setahun.rekening_tutup, setahun.ditolak})
-        EXPECT_GT(n, 0);
+    const std::pair<const char*, int> kerja[] = {
+        {"deposits", setahun.setor},          {"withdrawals", setahun.tarik},  {"transfers", setahun.pindah},
+        {"disbursements", setahun.cair},      {"instalments", setahun.angsur}, {"reversals", setahun.balik},
+        {"new members", setahun.anggota_baru}, {"closed accounts", setahun.rekening_tutup},
+        {"refusals", setahun.ditolak},
+        // March, May, July, October and December start with the deposits of the days before.
+        {"time-deposit runs on the 1st", setahun.berjangka}};
+    for (const auto& [apa, n] : kerja) EXPECT_GT(n, 0) << apa << "; the desks refused: " << setahun.alasan.join(" | ").toStdString();
     // The surplus reached the members' savings.
     EXPECT_GT(conn().scalar("SELECT COUNT(*) FROM hutang WHERE tanggal = '2024-12-31' AND keterangan LIKE '%SHU%'").toInt(), 0);
 }

@@ -1,5 +1,6 @@
 #include "support/koperasi.h"
 
+#include "core/error.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
@@ -413,13 +414,23 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
                     .nomor_jurnal;
             });
     }
-    jalan(
-        QStringLiteral("Jasa simpanan berjangka"), [&] { posting::hitung_bunga_berjangka(conn); },
-        [&] {
-            return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
-                                                            QStringLiteral("Biaya Jasa Simpanan Berjangka")})
-                .nomor_jurnal;
-        });
+    // A deposit earns on its day of the month, the 29th to the 31st on the
+    // 1st after a shorter month: a month's end may find none due.
+    try {
+        jalan(
+            QStringLiteral("Jasa simpanan berjangka"), [&] { posting::hitung_bunga_berjangka(conn); },
+            [&] {
+                return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
+                                                                QStringLiteral("Biaya Jasa Simpanan Berjangka")})
+                    .nomor_jurnal;
+            });
+    } catch (const core::UserError& e) {
+        if (e.text() != QLatin1String(posting::kBelumAdaDeposanRekap)) throw;
+        LangkahTutup l;
+        l.nama = QStringLiteral("Jasa simpanan berjangka");
+        out.push_back(l);
+        if (langkah) langkah(l);
+    }
     jalan(
         QStringLiteral("Potongan simpanan"), [&] { posting::rekap_potongan_simpanan(conn, 2500, std::nullopt); },
         [&] {

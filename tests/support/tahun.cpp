@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/jurnal_manual.h"
 #include "ledger/report/report.h"
@@ -26,6 +27,7 @@
 #include "reports/saldo.h"
 #include "savings/daftar_transaksi_simpanan.h"
 #include "savings/kolektif.h"
+#include "savings/pemasok.h"
 #include "savings/penabung.h"
 #include "savings/posting_kolektif.h"
 #include "savings/transaksi_simpanan.h"
@@ -162,6 +164,19 @@ MejaBulan Tahun::meja(int bulan) {
         t.split = loans::muat_split(conn, kode);
         return loans::simpan_transaksi_pinjaman(conn, t, {}, {[] { return true; }, [] { return false; }});
     };
+    // The deposits opened on a day the last month lacked earn on the 1st.
+    const QDate pertama(d.u.tahun, bulan, 1);
+    if (savings::hari_jatuh_deposito(pertama).size() > 1) {
+        core::set_jam(QDateTime(pertama, QTime(8, 0)));
+        try {
+            posting::hitung_bunga_berjangka(conn);
+            posting::posting_bunga_berjangka(conn, {pertama, QStringLiteral("05.200"),
+                                                    QStringLiteral("Biaya Jasa Simpanan Berjangka")});
+            ++m.berjangka;
+        } catch (const core::UserError& e) {
+            if (e.text() != QLatin1String(posting::kBelumAdaDeposanRekap)) tolak(e);
+        }
+    }
     // The desk days: the first working days of the month, a few days apart.
     for (int h = 0; h < d.u.hari; ++h) {
         const QDate hari(d.u.tahun, bulan, 2 + h * 7);
@@ -263,7 +278,13 @@ MejaBulan Tahun::meja(int bulan) {
                     if (saldo >= 0.01) tabungan(kode, hari, QStringLiteral("PENARIKAN TUNAI"), saldo);
                     auto s = savings::baca_penabung(conn, kode);
                     if (!s) continue;
-                    s->isian.aktif = false;
+                    // The form asks for every box before it saves: the clerk
+                    // fills what the generated account left empty.
+                    savings::IsianPenabung& isi = s->isian;
+                    for (QString* t : {&isi.alamat, &isi.keterangan, &isi.kota, &isi.propinsi, &isi.kodepos, &isi.kontak,
+                                       &isi.deskripsi, &isi.telepon, &isi.fax, &isi.email})
+                        if (t->trimmed().isEmpty()) *t = QStringLiteral("-");
+                    isi.aktif = false;
                     savings::ubah_penabung(conn, s->isian, [] { return false; });
                     d.sukarela.erase(d.sukarela.begin() + std::ptrdiff_t(i));
                     ++m.rekening_tutup;
@@ -634,9 +655,12 @@ QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir) {
         posting::posting_bunga_simpanan(conn, {akhir, QStringLiteral("05.100"), QStringLiteral("Biaya Jasa Simpanan"), s.pajak,
                                                s.namapajak, s.noperpajak, s.naperpajak});
     });
-    lagi(QStringLiteral("Jasa simpanan berjangka"), [&] {
-        posting::posting_bunga_berjangka(conn, {akhir, QStringLiteral("05.200"), QStringLiteral("Biaya Jasa Simpanan Berjangka")});
-    });
+    // The deposits' run is daily: it runs again only on a day it ran.
+    if (core::tanggal_posting(conn, posting::kKodePostingBerjangka) == akhir)
+        lagi(QStringLiteral("Jasa simpanan berjangka"), [&] {
+            posting::posting_bunga_berjangka(conn, {akhir, QStringLiteral("05.200"),
+                                                    QStringLiteral("Biaya Jasa Simpanan Berjangka")});
+        });
     lagi(QStringLiteral("Potongan simpanan"), [&] {
         posting::MasukanPotongan m;
         m.jumlah = 2500;

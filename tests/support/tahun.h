@@ -35,6 +35,7 @@ struct UkuranTahun {
 // amount over the balance, a closed account), counted, not failed.
 struct MejaBulan {
     int setor = 0, tarik = 0, pindah = 0, cair = 0, angsur = 0, balik = 0, anggota_baru = 0, rekening_tutup = 0;
+    int berjangka = 0;  // time-deposit runs on the 1st, for the days the last month lacked
     int ditolak = 0;
     QStringList alasan;  // each distinct refusal text once
     double detik = 0;

@@ -7,12 +7,16 @@
 #include "ui/prompter.h"
 
 #include <QElapsedTimer>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -52,6 +56,25 @@ constexpr int kBlok = 512;
 // this many; beyond, once at the end: each drawing draws every page again.
 constexpr int kGambarUlangSampai = 512;
 
+// At the page's width the preview keeps its view where the whole-page view
+// had it, low on the page: a strip or a slip printed near the top showed an
+// empty page. The view goes to the top of the page it shows.
+void ke_atas_halaman(QPrintPreviewWidget* w) {
+    if (w->zoomMode() != QPrintPreviewWidget::FitToWidth) return;
+    auto* v = w->findChild<QGraphicsView*>();
+    if (!v || !v->scene()) return;
+    QList<QGraphicsItem*> halaman;
+    for (QGraphicsItem* i : v->scene()->items())
+        if (!i->parentItem()) halaman << i;
+    std::sort(halaman.begin(), halaman.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->sceneBoundingRect().top() < b->sceneBoundingRect().top();
+    });
+    const int ke = w->currentPage() - 1;
+    if (ke < 0 || ke >= halaman.size()) return;
+    QScrollBar* gulir = v->verticalScrollBar();
+    gulir->setValue(gulir->value() + v->mapFromScene(halaman[ke]->sceneBoundingRect().topLeft()).y());
+}
+
 }  // namespace
 
 QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* parent) {
@@ -74,6 +97,8 @@ QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* p
             // nothing more. Rows that fail to read are said by the reader below.
         }
     });
+    if (auto* w = d->findChild<QPrintPreviewWidget*>())
+        QObject::connect(w, &QPrintPreviewWidget::previewChanged, d, [w] { ke_atas_halaman(w); });
     d->show();
     *pratinjau = false;
     if (lap->selesai()) return d;
