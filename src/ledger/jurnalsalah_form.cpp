@@ -8,6 +8,7 @@
 #include "ui/daftar_model.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -31,12 +32,6 @@ namespace {
 
 int indeks(JenisKartu j) { return j == JenisKartu::Simpanan ? 0 : 1; }
 
-QLabel* label(QWidget* parent, const char* nama, const QString& teks, bool bungkus = false) {
-    auto* l = ui::bernama(new QLabel(teks, parent), QString::fromLatin1(nama));
-    l->setWordWrap(bungkus);
-    return l;
-}
-
 QString standar(double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); }
 
 const QString kTidakBalance = QStringLiteral("Tidak ada saldo yang tidak balance !");
@@ -51,15 +46,17 @@ JurnalSalah::JurnalSalah(QWidget* parent) : QWidget(parent) {
 
     // ---- Jurnal
     auto* tj = new QWidget(SSTab1);
-    Label2 = label(tj, "Label2", QStringLiteral("Jurnal tidak balance"));
-    Label3 = label(tj, "Label3", QString(43, QLatin1Char(' ')) + QStringLiteral("Daftar Jurnal Tidak Balance"));
-    Label1 = label(tj, "Label1",
-                   QStringLiteral("Proses ini akan mencari jurnal-jurnal yang bermasalah, HAPUS jurnal tersebut di menu "
-                                  "daftar jurnal , kemudian masukkan lagi jurnal yang benar lewat tombol ISI JURNAL"),
-                   true);
+    Label2 = ui::label(tj, QStringLiteral("Jurnal tidak balance"), QStringLiteral("Label2"));
+    Label3 = ui::label(tj, QString(43, QLatin1Char(' ')) + QStringLiteral("Daftar Jurnal Tidak Balance"),
+                       QStringLiteral("Label3"));
+    Label1 =
+        ui::label(tj,
+                  QStringLiteral("Proses ini akan mencari jurnal-jurnal yang bermasalah, HAPUS jurnal tersebut di menu "
+                                 "daftar jurnal , kemudian masukkan lagi jurnal yang benar lewat tombol ISI JURNAL"),
+                  QStringLiteral("Label1"), true);
     Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Kisaran Tanggal"), tj), QStringLiteral("Frame2"));
-    Label4 = label(Frame2, "Label4", QStringLiteral("Dari"));
-    Label5 = label(Frame2, "Label5", QStringLiteral("Sampai"));
+    Label4 = ui::label(Frame2, QStringLiteral("Dari"), QStringLiteral("Label4"));
+    Label5 = ui::label(Frame2, QStringLiteral("Sampai"), QStringLiteral("Label5"));
     DTPicker1 = ui::kotak_tanggal(Frame2, QStringLiteral("DTPicker1"));
     DTPicker2 = ui::kotak_tanggal(Frame2, QStringLiteral("DTPicker2"));
     DTPicker1->setDate(hari_ini);
@@ -80,17 +77,18 @@ JurnalSalah::JurnalSalah(QWidget* parent) : QWidget(parent) {
 
     // ---- Simpanan
     auto* ts = new QWidget(SSTab1);
-    Label6 = label(ts, "Label6", QStringLiteral("Kartu simpanan tidak balance"));
-    Label9 = label(ts, "Label9", QStringLiteral("Daftar Kartu Simpanan Tidak Balance"));
-    Label8 = label(ts, "Label8",
-                   QStringLiteral("Proses ini akan mencari data kartu simpanan yang perhitungannya salah,jika ada maka "
-                                  "HITUNG ULANG lagi kartu simpanan tersebut dengan menggunakan tombol hitung ulang "
-                                  "(hidden)"),
-                   true);
+    Label6 = ui::label(ts, QStringLiteral("Kartu simpanan tidak balance"), QStringLiteral("Label6"));
+    Label9 = ui::label(ts, QStringLiteral("Daftar Kartu Simpanan Tidak Balance"), QStringLiteral("Label9"));
+    Label8 =
+        ui::label(ts,
+                  QStringLiteral("Proses ini akan mencari data kartu simpanan yang perhitungannya salah,jika ada maka "
+                                 "HITUNG ULANG lagi kartu simpanan tersebut dengan menggunakan tombol hitung ulang "
+                                 "(hidden)"),
+                  QStringLiteral("Label8"), true);
     Command2 = ui::tombol(ts, QStringLiteral("Command2"), QStringLiteral("Mulai Cari"));
     mSimpanan_ = new ui::ModelDaftar(this);
     flexgrid2 = ui::grid_daftar(ts, mSimpanan_, QStringLiteral("flexgrid2"));
-    Label16 = label(ts, "Label16", QStringLiteral("Total"));
+    Label16 = ui::label(ts, QStringLiteral("Total"), QStringLiteral("Label16"));
     Txtsimp = ui::kotak_angka(ts, QStringLiteral("Txtsimp"));
     Txtsimp->setText(QStringLiteral("0.00"));
     CmdCetak2 = ui::tombol(ts, QStringLiteral("CmdCetak2"), QStringLiteral("Cetak"));
@@ -114,14 +112,15 @@ JurnalSalah::JurnalSalah(QWidget* parent) : QWidget(parent) {
 
     // ---- Pinjaman
     auto* tp = new QWidget(SSTab1);
-    Label7 = label(tp, "Label7", QStringLiteral("Kartu pinjaman tidak balance"));
-    Label10 = label(tp, "Label10", QStringLiteral("Daftar Kartu Pinjaman tidak balance"));
-    Label11 = label(tp, "Label11",
-                    QStringLiteral("Proses ini akan mencari data kartu pinjaman  yang perhitungannya salah,jika ada maka "
-                                   "HITUNG ULANG lagi kartu pinjaman tersebut dengan menggunakan tombol hitung ulang "
-                                   "(hidden)"),
-                    true);
-    Label12 = label(tp, "Label12", {});
+    Label7 = ui::label(tp, QStringLiteral("Kartu pinjaman tidak balance"), QStringLiteral("Label7"));
+    Label10 = ui::label(tp, QStringLiteral("Daftar Kartu Pinjaman tidak balance"), QStringLiteral("Label10"));
+    Label11 =
+        ui::label(tp,
+                  QStringLiteral("Proses ini akan mencari data kartu pinjaman  yang perhitungannya salah,jika ada maka "
+                                 "HITUNG ULANG lagi kartu pinjaman tersebut dengan menggunakan tombol hitung ulang "
+                                 "(hidden)"),
+                  QStringLiteral("Label11"), true);
+    Label12 = ui::label(tp, {}, QStringLiteral("Label12"));
     Label12->setMinimumSize(24, 16);
     Command3 = ui::tombol(tp, QStringLiteral("Command3"), QStringLiteral("Mulai Cari"));
     mPinjaman_ = new ui::ModelDaftar(this);
@@ -144,9 +143,9 @@ JurnalSalah::JurnalSalah(QWidget* parent) : QWidget(parent) {
 
     // ---- the running search
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    Label13 = label(this, "Label13", {});
-    Label14 = label(this, "Label14", {});
-    Label15 = label(this, "Label15", QStringLiteral("Rp."));
+    Label13 = ui::label(this, {}, QStringLiteral("Label13"));
+    Label14 = ui::label(this, {}, QStringLiteral("Label14"));
+    Label15 = ui::label(this, QStringLiteral("Rp."), QStringLiteral("Label15"));
     tampilkanKemajuan(false);
     cmdkeluar = ui::tombol(this, QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"));
     auto* kemajuan = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "core/tanggal_transaksi.h"
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/papan_ketik.h"
 
 #include <QComboBox>
@@ -122,25 +123,24 @@ InfoPinjaman::InfoPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Informas
     // Typed into by the clerk: digits and the marks only.
     nAngsuran = ui::kotak_teks(this, "nAngsuran");
     ui::saring_angka(nAngsuran);
-    Label10 = bernama(new QLabel(QStringLiteral("Realisasi"), this), "Label10");
-    Label24 = bernama(new QLabel(QStringLiteral("Angs. Jasa"), this), "Label24");
-    Label22 = bernama(new QLabel(QStringLiteral("Angs. Pokok"), this), "Label22");
+    Label10 = ui::label(this, QStringLiteral("Realisasi"), QStringLiteral("Label10"));
+    Label24 = ui::label(this, QStringLiteral("Angs. Jasa"), QStringLiteral("Label24"));
+    Label22 = ui::label(this, QStringLiteral("Angs. Pokok"), QStringLiteral("Label22"));
     auto* g = new QGridLayout(this);
     auto baris = [&](int r, int c, QWidget* label, QWidget* kotak) {
         g->addWidget(label, r, c * 2);
         g->addWidget(kotak, r, c * 2 + 1);
     };
-    auto label = [this](const char* teks) { return new QLabel(QString::fromUtf8(teks), this); };
-    baris(0, 0, label("Jenis Jasa"), TJEnis);
-    baris(1, 0, label("%"), TbungaP);
-    baris(2, 0, label("Jgk. Waktu"), TWaktu);
+    baris(0, 0, ui::label(this, QStringLiteral("Jenis Jasa")), TJEnis);
+    baris(1, 0, ui::label(this, QStringLiteral("%")), TbungaP);
+    baris(2, 0, ui::label(this, QStringLiteral("Jgk. Waktu")), TWaktu);
     baris(3, 0, Label10, TPlafond);
-    baris(4, 0, label("Ke"), nAngsuran);
+    baris(4, 0, ui::label(this, QStringLiteral("Ke")), nAngsuran);
     baris(0, 1, Label24, BungaP);
     baris(1, 1, Label22, TPokok);
-    baris(2, 1, label("Total Angsuran"), TotalPin);
-    baris(3, 1, label("Jasa YMH diterima"), TotBunga);
-    baris(4, 1, label("Sisa Pokok"), sPokok);
+    baris(2, 1, ui::label(this, QStringLiteral("Total Angsuran")), TotalPin);
+    baris(3, 1, ui::label(this, QStringLiteral("Jasa YMH diterima")), TotBunga);
+    baris(4, 1, ui::label(this, QStringLiteral("Sisa Pokok")), sPokok);
 }
 
 void InfoPinjaman::kosongkan() {

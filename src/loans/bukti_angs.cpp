@@ -7,6 +7,7 @@
 #include "loans/slip_pinjaman.h"
 
 #include <QLocale>
+#include <vector>
 
 namespace loans {
 
@@ -66,44 +67,54 @@ Layout layout_Bukti_angs() {
     d.label("Label24", {1440, 518, 6780, 225}, QStringLiteral("Label24"));
     d.label("Label25", {1440, 748, 6765, 405}, QStringLiteral("Tanda Terima Angsuran"), Rata::Tengah).bold().font(14.25);
     d.garis("Line3", {144, 1152, 8205, 0});
-    // Each row of the receipt: a caption, its colon, and a field or a label.
-    const QString uang = QString::fromLatin1(kFormatUang);
+    // The receipt's six lines of two halves, the loan's on the left and the
+    // instalment's on the right: each line a table of tambah_tabel, first the
+    // captions with their colons, then what they show.
+    constexpr int kY = 1152, kBaris = 288;
+    const auto baris = [&l](int b, std::vector<Kolom> kolom) {
+        Tabel t;
+        t.y_detail = kY + b * kBaris;
+        t.kolom = std::move(kolom);
+        tambah_tabel(l, t);
+    };
+    const auto teks = [](const char* nama, const QString& isi, int x, int lebar, Rata rata = Rata::Kiri,
+                         int tinggi = 300) {
+        return Kolom{.lebar = lebar, .rata = rata, .nama_field = QString::fromLatin1(nama), .x = x, .tinggi = tinggi,
+                     .label = isi};
+    };
     const struct {
         const char *judul, *teks, *titik;
-        int x, y, lebar_judul, x_titik, lebar_titik;
-    } judul[] = {
-        {"Label1", "Tanggal", "Label11", 288, 1152, 720, 1584, 135},
-        {"Label28", "Jangka Waktu", "Label29", 5472, 1152, 1290, 6768, 135},
-        {"Label2", "Kode Pinjaman", "Label12", 288, 1440, 1305, 1584, 135},
-        {"Label7", "Angsuran Ke", "Label15", 5472, 1440, 1290, 6768, 135},
-        {"Label3", "Nama", "Label13", 288, 1728, 1305, 1584, 135},
-        {"Label4", "Pokok", "Label18", 5472, 1728, 1290, 6768, 135},
-        {"Label10", "Sektor", "Label14", 288, 2016, 1290, 1584, 135},
-        {"Label5", "Jasa", "Label19", 5472, 2016, 1290, 6768, 135},
-        {"Label9", "Tgl Realisasi", "Label16", 288, 2304, 1290, 1584, 135},
-        {"Label6", "Total Angsuran", "Label20", 5472, 2304, 1290, 6768, 150},
-        {"Label8", "Realisasi", "Label17", 288, 2592, 1290, 1584, 135},
-        {"Label31", "Dibulatkan", "Label32", 5472, 2592, 1290, 6768, 150},
+        int lebar_judul, lebar_titik;
+    } judul[][2] = {
+        {{"Label1", "Tanggal", "Label11", 720, 135}, {"Label28", "Jangka Waktu", "Label29", 1290, 135}},
+        {{"Label2", "Kode Pinjaman", "Label12", 1305, 135}, {"Label7", "Angsuran Ke", "Label15", 1290, 135}},
+        {{"Label3", "Nama", "Label13", 1305, 135}, {"Label4", "Pokok", "Label18", 1290, 135}},
+        {{"Label10", "Sektor", "Label14", 1290, 135}, {"Label5", "Jasa", "Label19", 1290, 135}},
+        {{"Label9", "Tgl Realisasi", "Label16", 1290, 135}, {"Label6", "Total Angsuran", "Label20", 1290, 150}},
+        {{"Label8", "Realisasi", "Label17", 1290, 135}, {"Label31", "Dibulatkan", "Label32", 1290, 150}},
     };
-    for (const auto& j : judul) {
-        d.label(QString::fromLatin1(j.judul), {j.x, j.y, j.lebar_judul, 300}, QString::fromLatin1(j.teks));
-        d.label(QString::fromLatin1(j.titik), {j.x_titik, j.y, j.lebar_titik, 300}, QStringLiteral(":"), Rata::Tengah);
+    for (int b = 0; b < 6; ++b) {
+        const auto &kiri = judul[b][0], &kanan = judul[b][1];
+        baris(b, {teks(kiri.judul, QString::fromLatin1(kiri.teks), 288, kiri.lebar_judul),
+                  teks(kiri.titik, QStringLiteral(":"), 1584, kiri.lebar_titik, Rata::Tengah),
+                  teks(kanan.judul, QString::fromLatin1(kanan.teks), 5472, kanan.lebar_judul),
+                  teks(kanan.titik, QStringLiteral(":"), 6768, kanan.lebar_titik, Rata::Tengah)});
     }
-    d.label("Label21", {1728, 1152, 1800, 225}, QStringLiteral("Tanggal   :"));
-    d.label("Label30", {7488, 1152, 285, 300}, QStringLiteral("X"));
-    const struct {
-        const char *nama, *kolom;
-        int x, y, lebar;
-        Rata rata;
-    } isi[] = {{"Text2", "T6", 7056, 1152, 285, Rata::Tengah},   {"Text1", "T1", 1728, 1440, 3456, Rata::Kiri},
-               {"Text12", "T8", 7056, 1440, 285, Rata::Tengah},  {"Text9", "T2", 1728, 1728, 3456, Rata::Kiri},
-               {"Text6", "n3", 6912, 1728, 1440, Rata::Kanan},   {"Text5", "T3", 1728, 2016, 3456, Rata::Kiri},
-               {"Text7", "n4", 6912, 2016, 1440, Rata::Kanan},   {"Text8", "T4", 1728, 2304, 1575, Rata::Kiri},
-               {"Text3", "n5", 6912, 2304, 1440, Rata::Kanan},   {"Text4", "T5", 1728, 2592, 1590, Rata::Kanan},
-               {"Text10", "n1", 6912, 2592, 1440, Rata::Kanan}};
-    for (const auto& f : isi)  // the amounts, right-aligned, with cents
-        d.field(QString::fromLatin1(f.nama), QString::fromLatin1(f.kolom), {f.x, f.y, f.lebar, 225},
-                f.rata == Rata::Kanan ? uang : QString(), f.rata);
+    baris(0, {teks("Label21", QStringLiteral("Tanggal   :"), 1728, 1800, Rata::Kiri, 225),
+              teks("Label30", QStringLiteral("X"), 7488, 285)});
+    // The texts on the left; the amounts (right-aligned, with cents) on the
+    // right, the term and the instalment's number centred.
+    const QString uang = QString::fromLatin1(kFormatUang);
+    const auto isi = [&uang](const char* nama, const char* kolom, int x, int lebar, Rata rata) {
+        return Kolom{.field = QString::fromLatin1(kolom), .format = rata == Rata::Kanan ? uang : QString(),
+                     .lebar = lebar, .rata = rata, .nama_field = QString::fromLatin1(nama), .x = x};
+    };
+    baris(0, {isi("Text2", "T6", 7056, 285, Rata::Tengah)});
+    baris(1, {isi("Text1", "T1", 1728, 3456, Rata::Kiri), isi("Text12", "T8", 7056, 285, Rata::Tengah)});
+    baris(2, {isi("Text9", "T2", 1728, 3456, Rata::Kiri), isi("Text6", "n3", 6912, 1440, Rata::Kanan)});
+    baris(3, {isi("Text5", "T3", 1728, 3456, Rata::Kiri), isi("Text7", "n4", 6912, 1440, Rata::Kanan)});
+    baris(4, {isi("Text8", "T4", 1728, 1575, Rata::Kiri), isi("Text3", "n5", 6912, 1440, Rata::Kanan)});
+    baris(5, {isi("Text4", "T5", 1728, 1590, Rata::Kanan), isi("Text10", "n1", 6912, 1440, Rata::Kanan)});
     d.garis("Line4", {144, 2880, 8205, 0});
     d.label("Label33", {288, 2950, 1290, 300}, QStringLiteral("Terbilang "));
     d.label("Label34", {1584, 3024, 150, 300}, QStringLiteral(":"), Rata::Tengah);

@@ -435,37 +435,9 @@ IsianPinjaman Isipelanggan::isian() const {
     return p;
 }
 
-bool Isipelanggan::jalankan_simpan(const QString& gagal, const std::function<void()>& fn) {
-    KolomPinjaman kolom = KolomPinjaman::lain;
-    const bool ok = ui::jalankan(this, gagal, [&] {
-        try {
-            fn();
-        } catch (const PinjamanDitolak& e) {
-            kolom = e.kolom();
-            throw;
-        }
-    });
-    if (ok) return true;
-    QLineEdit* ke = nullptr;
-    switch (kolom) {
-    case KolomPinjaman::kode: ke = txtkode; break;
-    case KolomPinjaman::batas_kredit: ke = txtbataskredit; break;
-    case KolomPinjaman::bunga: ke = Text1; break;
-    case KolomPinjaman::waktu: ke = Text2; break;
-    case KolomPinjaman::shu: ke = Txtshu; break;
-    case KolomPinjaman::ke: ke = txtke; break;
-    case KolomPinjaman::lain: break;
-    }
-    if (ke) {
-        ke->setFocus();
-        ke->selectAll();
-    }
-    return false;
-}
-
 void Isipelanggan::simpan() {
     double bungapenuh = 0;
-    if (!jalankan_simpan(kSimpanPinjamanGagal, [&] { bungapenuh = tambah_pinjaman(core::db(), isian()); })) return;
+    if (!ui::jalankan(this, kSimpanPinjamanGagal, [&] { bungapenuh = tambah_pinjaman(core::db(), isian()); })) return;
     txtjasa->setText(core::format_angka(bungapenuh));
     // The set-up may go on now that a loan exists.
     if (QWidget* daftar = ui::forms().existing(QStringLiteral("Dpelanggan")))
@@ -493,7 +465,7 @@ void Isipelanggan::update() {
         return ya;
     };
     HasilUbah hasil;
-    if (!jalankan_simpan(kUpdatePinjamanGagal, [&] { hasil = ubah_pinjaman(core::db(), isian(), tanya); })) return;
+    if (!ui::jalankan(this, kUpdatePinjamanGagal, [&] { hasil = ubah_pinjaman(core::db(), isian(), tanya); })) return;
     Text4->setText(core::format_angka(hasil.bungapenuh));
     txtjasa->setText(Text4->text());
     const std::function<void()> sesudah = sesudah_simpan_;

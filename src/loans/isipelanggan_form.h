@@ -123,7 +123,6 @@ private:
     // The full interest into txtjasa; `pesan` says " Ada Kesalahan Proses " over text that is no number.
     void hitung_bunga_penuh(const QString& bunga, bool pesan);
     void bawaan();
-    bool jalankan_simpan(const QString& gagal, const std::function<void()>& fn);
     // Builds the frames (isipelanggan_frames_form.cpp).
     void buat_frame();
 

@@ -5,6 +5,7 @@
 #include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/jalan_run.h"
 #include "loans/angsuran.h"
 #include "loans/kartu_pinjaman_meja.h"
 #include "loans/pilih_pinjaman.h"
@@ -27,7 +28,7 @@ QString kunci(const QString& kode) { return kode.trimmed().toUpper(); }
 
 void ada_rc(db::Connection& conn) {
     if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 %1 LIMIT 1) t").arg(kPilihRC), nilai_rc()).toInt() == 0)
-        throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+        ledger::tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
 }
 
 struct AturanRekap {

@@ -8,6 +8,7 @@
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/jalan_run.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "ui/tanggal.h"
@@ -116,19 +117,16 @@ RingkasanNpl baca_ringkasan(db::Connection& conn) {
 
 RingkasanNpl update_kolektibilitas(db::Connection& conn, const KemajuanNpl& kemajuan) {
     const QDate hari = core::hari_ini();
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, QStringLiteral("npl"));
-    if (!izin) return baca_ringkasan(conn);  // the kind never asks; kept for the guard's contract
-
-    core::OpsiSimpan opsi;
-    opsi.pesan_gagal = QString::fromLatin1(kGagalUpdateNpl);
-    opsi.judul.clear();
-    opsi.icon = ui::Icon::None;
-    opsi.kunci_tetap_bila_gagal = false;  // nothing stays written, so nothing needs looking at
+    // Dated by the clock, not by the clerk: no date to check.
+    ledger::KerangkaRun f(QStringLiteral("npl"), hari, QString::fromLatin1(kGagalUpdateNpl));
+    f.cek_tanggal = false;
+    f.opsi.icon = ui::Icon::None;
+    f.opsi.kunci_tetap_bila_gagal = false;  // nothing stays written, so nothing needs looking at
 
     RingkasanNpl r;
-    core::simpan_posting(
-        conn, *izin, hari,
-        [&](core::Penomoran&) {
+    const bool jalan = ledger::jalankan_run(
+        conn, f,
+        [&](ledger::Run&) {
             // Read under the lock: a loan paid since the window opened is
             // classed as it stands now.
             const BatasKelas batas = baca_batas(conn);
@@ -182,8 +180,8 @@ RingkasanNpl update_kolektibilitas(db::Connection& conn, const KemajuanNpl& kema
                                             "jumlahp = ? WHERE status = ?"),
                              {k.pokok / 1000000, k.persen, k.peminjam, k.penyisihan, teks(kKelas[i].status)});
             }
-        },
-        opsi);
+        });
+    if (!jalan) return baca_ringkasan(conn);  // the kind never asks; kept for the guard's contract
     isi_total(r);
     r.tanggal = core::tanggal_dicatat(QStringLiteral("npl"), hari);
     return r;

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/prompter.h"
 
 #include <QAbstractAxis>
@@ -120,8 +121,6 @@ const char* const kJudulKelas[kJumlahKelas] = {"Lancar", "Dalam Perhatian", "Kur
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-QLabel* label(QWidget* parent, const QString& teks) { return new QLabel(teks, parent); }
-
 }  // namespace
 
 npl::npl(QWidget* parent) : QWidget(parent) {
@@ -135,7 +134,7 @@ npl::npl(QWidget* parent) : QWidget(parent) {
     txttanggal->hide();
 
     auto* atas = new QHBoxLayout;
-    atas->addWidget(label(this, QStringLiteral("Update data terakhir tanggal")));
+    atas->addWidget(ui::label(this, QStringLiteral("Update data terakhir tanggal")));
     atas->addWidget(txttgl_update);
     atas->addStretch(1);
     atas->addWidget(DTPicker1);
@@ -148,14 +147,14 @@ npl::npl(QWidget* parent) : QWidget(parent) {
     const int kolom_judul[] = {1, 2, 3, 4, 5, 7};
     for (int i = 0; i < 6; ++i) {
         if (judul[i].isEmpty()) continue;
-        auto* l = label(this, judul[i]);
+        auto* l = ui::label(this, judul[i]);
         l->setAlignment(Qt::AlignCenter);
         tabel->addWidget(l, 0, kolom_judul[i], 1, i == 5 ? 4 : (i == 4 ? 2 : 1));
     }
     for (int i = 0; i < kJumlahKelas; ++i) {
         const int r = i + 1;
-        tabel->addWidget(label(this, s(kJudulKelas[i])), r, 0);
-        tunggakan[size_t(i)] = ui::bernama(label(this, {}), QStringLiteral("lblTunggakan%1").arg(i + 1));
+        tabel->addWidget(ui::label(this, s(kJudulKelas[i])), r, 0);
+        tunggakan[size_t(i)] = ui::bernama(ui::label(this, {}), QStringLiteral("lblTunggakan%1").arg(i + 1));
         persen[size_t(i)] = ui::kotak_angka(this, s(kNamaPersen[i]));
         peminjam[size_t(i)] = ui::kotak_angka(this, s(kNamaPeminjam[i]));
         detail[size_t(i)] = ui::tombol(this, s(kNamaDetail[i]), QStringLiteral("Detail"));
@@ -166,11 +165,11 @@ npl::npl(QWidget* parent) : QWidget(parent) {
         tabel->addWidget(persen[size_t(i)], r, 2);
         tabel->addWidget(peminjam[size_t(i)], r, 3);
         tabel->addWidget(detail[size_t(i)], r, 4);
-        tabel->addWidget(label(this, QStringLiteral("Rp.")), r, 5);
+        tabel->addWidget(ui::label(this, QStringLiteral("Rp.")), r, 5);
         tabel->addWidget(pokok[size_t(i)], r, 6);
         tabel->addWidget(persen_sisih[size_t(i)], r, 7);
-        tabel->addWidget(label(this, QStringLiteral("%")), r, 8);
-        tabel->addWidget(label(this, QStringLiteral("Rp.")), r, 9);
+        tabel->addWidget(ui::label(this, QStringLiteral("%")), r, 8);
+        tabel->addWidget(ui::label(this, QStringLiteral("Rp.")), r, 9);
         tabel->addWidget(sisih[size_t(i)], r, 10);
         connect(detail[size_t(i)], &QPushButton::clicked, this, [this, i] { lihatDetail(i); });
     }
@@ -180,13 +179,13 @@ npl::npl(QWidget* parent) : QWidget(parent) {
     Text13 = ui::kotak_angka(this, QStringLiteral("Text13"));
     Text24 = ui::kotak_angka(this, QStringLiteral("Text24"));
     const int t = kJumlahKelas + 1;
-    tabel->addWidget(label(this, QStringLiteral("Total")), t, 0);
+    tabel->addWidget(ui::label(this, QStringLiteral("Total")), t, 0);
     tabel->addWidget(Text14, t, 2);
     tabel->addWidget(Text15, t, 3);
-    tabel->addWidget(label(this, QStringLiteral("Rp.")), t, 5);
+    tabel->addWidget(ui::label(this, QStringLiteral("Rp.")), t, 5);
     tabel->addWidget(Text13, t, 6);
-    tabel->addWidget(label(this, QStringLiteral("Penyisihan >>")), t, 7, 1, 2);
-    tabel->addWidget(label(this, QStringLiteral("Rp.")), t, 9);
+    tabel->addWidget(ui::label(this, QStringLiteral("Penyisihan >>")), t, 7, 1, 2);
+    tabel->addWidget(ui::label(this, QStringLiteral("Rp.")), t, 9);
     tabel->addWidget(Text24, t, 10);
     tabel->setColumnStretch(6, 2);
     tabel->setColumnStretch(10, 2);

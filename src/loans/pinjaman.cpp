@@ -46,38 +46,41 @@ struct Angka {
     double batas_kredit = 0, bunga = 0, waktu = 0, shu = 0, ke = 0;
 };
 
-double wajib(const std::optional<double>& v, KolomPinjaman kolom, bool boleh_negatif = false) {
+double wajib(const std::optional<double>& v, const QString& kotak, bool boleh_negatif = false) {
     // Text that is no number, or a negative amount, rate or term, would store
     // a loan the desk and the postings cannot compute.
-    if (!v || (!boleh_negatif && *v < 0)) throw PinjamanDitolak(kolom, kAdaKesalahanProses, {}, ui::Icon::Critical);
+    if (!v || (!boleh_negatif && *v < 0)) throw core::UserError(kAdaKesalahanProses, {}, ui::Icon::Critical).di(kotak);
     return *v;
 }
 
 Angka baca_isian(const IsianPinjaman& p, bool edit) {
     Angka a;
-    a.batas_kredit = wajib(angka_uang(p.batas_kredit), KolomPinjaman::batas_kredit);
-    a.bunga = wajib(angka_titik(p.bunga), KolomPinjaman::bunga);
-    a.waktu = wajib(angka_titik(p.waktu), KolomPinjaman::waktu);
+    a.batas_kredit = wajib(angka_uang(p.batas_kredit), QStringLiteral("txtbataskredit"));
+    a.bunga = wajib(angka_titik(p.bunga), QStringLiteral("Text1"));
+    a.waktu = wajib(angka_titik(p.waktu), QStringLiteral("Text2"));
     if (edit) {
-        a.shu = core::bulat_sen(wajib(angka_uang(p.shu), KolomPinjaman::shu, true));
-        a.ke = wajib(angka_titik(p.ke), KolomPinjaman::ke, true);
+        a.shu = core::bulat_sen(wajib(angka_uang(p.shu), QStringLiteral("Txtshu"), true));
+        a.ke = wajib(angka_titik(p.ke), QStringLiteral("txtke"), true);
     }
     return a;
 }
 
 void periksa_plafond(const std::optional<ProdukPinjaman>& produk, double batas_kredit) {
     if (!core::jumlah_dalam_batas(batas_kredit))
-        throw PinjamanDitolak(KolomPinjaman::batas_kredit, core::pesan_batas_jumlah(QStringLiteral("Jumlah Realisasi")), {});
+        throw core::UserError(core::pesan_batas_jumlah(QStringLiteral("Jumlah Realisasi")), {}, ui::Icon::Warning)
+            .di(QStringLiteral("txtbataskredit"));
     if (produk && produk->plafond != 0 && produk->plafond < batas_kredit)
-        throw PinjamanDitolak(KolomPinjaman::batas_kredit, kLebihPlafond, {});
+        throw core::UserError(kLebihPlafond, {}, ui::Icon::Warning).di(QStringLiteral("txtbataskredit"));
 }
 
 void periksa_bunga_waktu(Metode tipe, const Angka& a, const QString& pesan) {
     if (tipe == Metode::TanpaBunga) {
-        if (a.waktu == 0) throw PinjamanDitolak(KolomPinjaman::waktu, QStringLiteral("Jangka waktu tidak boleh nol ! "), {});
+        if (a.waktu == 0)
+            throw core::UserError(QStringLiteral("Jangka waktu tidak boleh nol ! "), {}, ui::Icon::Warning)
+                .di(QStringLiteral("Text2"));
         return;
     }
-    if (a.bunga == 0 || a.waktu == 0) throw PinjamanDitolak(KolomPinjaman::bunga, pesan, {});
+    if (a.bunga == 0 || a.waktu == 0) throw core::UserError(pesan, {}, ui::Icon::Warning).di(QStringLiteral("Text1"));
 }
 
 bool ada_pinjaman(db::Connection& conn, const QString& kode) {
@@ -95,8 +98,9 @@ QStringList kolom_teks(db::Query q) {
     return out;
 }
 
-PinjamanDitolak terpakai() {
-    return PinjamanDitolak(KolomPinjaman::kode, pesan_kode_pinjaman_terpakai(), QStringLiteral("PESAN"));
+core::UserError terpakai() {
+    return core::UserError(pesan_kode_pinjaman_terpakai(), QStringLiteral("PESAN"), ui::Icon::Warning)
+        .di(QStringLiteral("txtkode"));
 }
 
 }  // namespace
@@ -149,7 +153,7 @@ std::optional<double> bunga_penuh_isian(Metode m, const QString& batas_kredit, c
 }
 
 double tambah_pinjaman(db::Connection& conn, const IsianPinjaman& p) {
-    if (!lengkap(p)) throw PinjamanDitolak(KolomPinjaman::lain, kPinjamanDataHarusDilengkapi);
+    if (!lengkap(p)) throw core::UserError(kPinjamanDataHarusDilengkapi, QStringLiteral("Pesan"), ui::Icon::Warning);
     core::cek_tanggal_transaksi(conn, p.tgl_registrasi);
     const auto produk = produk_pinjaman(conn, p.produk);
     const Metode tipe = produk ? produk->metode : p.metode;
@@ -188,7 +192,7 @@ double tambah_pinjaman(db::Connection& conn, const IsianPinjaman& p) {
         // have stored the code since the check, and the unique index refused
         // this one. The user reads why.
         if (ada_pinjaman(conn, kode)) throw terpakai();
-        throw PinjamanDitolak(KolomPinjaman::lain, kSimpanPinjamanGagal);
+        throw core::UserError(kSimpanPinjamanGagal, QStringLiteral("Pesan"), ui::Icon::Warning);
     }
     return bungapenuh;
 }
@@ -214,11 +218,12 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
     const auto baca = [&]() -> Tersimpan {
         auto q = conn.query(QStringLiteral("SELECT perkiraan, pinjaman FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
                             {kode});
-        if (!q.next()) throw PinjamanDitolak(KolomPinjaman::lain, kUpdatePinjamanGagal);
+        if (!q.next()) throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"), ui::Icon::Warning);
         return {q.value(0).toString(), q.value(1).toDouble()};
     };
     const auto periksa_status = [&](const Tersimpan& t) {
-        if (!p.aktif && t.pinjaman >= 0.01) throw PinjamanDitolak(KolomPinjaman::lain, kMasihBerpinjaman);
+        if (!p.aktif && t.pinjaman >= 0.01)
+            throw core::UserError(kMasihBerpinjaman, QStringLiteral("Pesan"), ui::Icon::Warning);
     };
 
     HasilUbah hasil{p.produk, 0};
@@ -232,7 +237,7 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
             produk = produk_pinjaman(conn, hasil.produk);
             if (produk) tipe = produk->metode;
         }
-        if (a.ke > a.waktu + 1) throw PinjamanDitolak(KolomPinjaman::ke, kKeLebih, {});
+        if (a.ke > a.waktu + 1) throw core::UserError(kKeLebih, {}, ui::Icon::Warning).di(QStringLiteral("txtke"));
         hasil.bungapenuh = hitung_bunga_penuh(tipe, a.batas_kredit, a.bunga, a.waktu);
         const bool split = produk && produk->split > 0;
 
@@ -253,7 +258,7 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
         tx.commit();
     } catch (const db::Error& e) {
         qWarning("loan not updated: %s", e.what());
-        throw PinjamanDitolak(KolomPinjaman::lain, kUpdatePinjamanGagal);
+        throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"), ui::Icon::Warning);
     }
     return hasil;
 }

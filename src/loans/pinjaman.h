@@ -89,20 +89,11 @@ QString nomor_terakhir_pinjaman(db::Connection& conn);
 std::optional<double> bunga_penuh_isian(Metode m, const QString& batas_kredit, const QString& bunga,
                                         const QString& waktu);
 
-// The box a refusal sends the user back to.
-enum class KolomPinjaman { lain, kode, batas_kredit, bunga, waktu, shu, ke };
-
-class PinjamanDitolak : public core::UserError {
-public:
-    PinjamanDitolak(KolomPinjaman kolom, const QString& text, const QString& title = QStringLiteral("Pesan"),
-                    ui::Icon icon = ui::Icon::Warning)
-        : core::UserError(text, title, icon), kolom_(kolom) {}
-    KolomPinjaman kolom() const { return kolom_; }
-
-private:
-    KolomPinjaman kolom_;
-};
-
+// A refusal of the loan form's input is a warning titled "Pesan" (an amount
+// that is no number: critical, untitled) and names the box it sends the clerk
+// back to (UserError::kolom): "txtkode", "txtbataskredit", "Text1" (the rate),
+// "Text2" (the term), "Txtshu" or "txtke"; none when no one box is at fault.
+//
 // "Simpan". Refuses, in this order and with nothing written: an empty box
 // ("Data harus dilengkapi ! "); an amount, rate or term that is no number or
 // below 0 (" Ada Kesalahan Proses "); an amount above a plafond that is not

@@ -15,6 +15,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/papan_ketik.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
@@ -45,20 +46,13 @@ namespace {
 
 const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
 
-QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}) {
-    auto* l = new QLabel(teks, parent);
-    if (!nama.isEmpty()) l->setObjectName(nama);
-    return l;
-}
-
 }  // namespace
 
 KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
                               const QString& frame_perkiraan) {
     KepalaJasa k;
     k.Label9 = ui::bernama(ui::judul_form(form, judul), QStringLiteral("Label9"));
-    k.Label8 = label(form, penjelasan, QStringLiteral("Label8"));
-    k.Label8->setWordWrap(true);
+    k.Label8 = ui::label(form, penjelasan, QStringLiteral("Label8"), true);
     utama->addWidget(k.Label9);
     utama->addWidget(k.Label8);
 
@@ -71,21 +65,21 @@ KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& 
     k.ttgl->setText(QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yy")));
     QLineEdit* ttgl = k.ttgl;
     QObject::connect(k.DTPicker1, &QDateEdit::dateChanged, form, [ttgl](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
-    k.Label7 = label(form, {}, QStringLiteral("Label7"));
+    k.Label7 = ui::label(form, {}, QStringLiteral("Label7"));
     auto* tanggal = new QHBoxLayout;
-    tanggal->addWidget(label(form, QStringLiteral("Tanggal Hari Ini")));
-    tanggal->addWidget(label(form, QStringLiteral(":")));
+    tanggal->addWidget(ui::label(form, QStringLiteral("Tanggal Hari Ini")));
+    tanggal->addWidget(ui::label(form, QStringLiteral(":")));
     tanggal->addWidget(k.ttgl);
     tanggal->addWidget(k.DTPicker1);
     tanggal->addSpacing(24);
-    tanggal->addWidget(label(form, QStringLiteral("Tanggal Posting Terakhir")));
+    tanggal->addWidget(ui::label(form, QStringLiteral("Tanggal Posting Terakhir")));
     tanggal->addWidget(k.Label7);
     tanggal->addStretch();
     utama->addLayout(tanggal);
 
     k.Frame2 = ui::bernama(new QGroupBox(frame_perkiraan, form), QStringLiteral("Frame2"));
     auto* akun = new QHBoxLayout(k.Frame2);
-    k.Label1 = label(k.Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
+    k.Label1 = ui::label(k.Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
     k.txtkode = ui::kotak_baca(k.Frame2, QStringLiteral("txtkode"));
     k.txtnama = ui::kotak_baca(k.Frame2, QStringLiteral("txtnama"));
     k.Command3 = ui::tombol_pilih(k.Frame2, QStringLiteral("Command3"));
@@ -116,13 +110,13 @@ BawahJasa pasang_bawah_jasa(QWidget* form, QVBoxLayout* utama, const QString& sa
     b.Text1->setAlignment(Qt::AlignRight);
     auto* bawah = new QHBoxLayout;
     bawah->addWidget(b.Check1);
-    bawah->addWidget(label(form, QStringLiteral("Pencarian Data")));
+    bawah->addWidget(ui::label(form, QStringLiteral("Pencarian Data")));
     bawah->addWidget(b.Text7);
     bawah->addStretch();
-    bawah->addWidget(label(form, QStringLiteral("Di pilih :")));
+    bawah->addWidget(ui::label(form, QStringLiteral("Di pilih :")));
     bawah->addWidget(b.Text9);
-    if (!satuan.isEmpty()) bawah->addWidget(label(form, satuan));
-    bawah->addWidget(label(form, QStringLiteral("Total :")));
+    if (!satuan.isEmpty()) bawah->addWidget(ui::label(form, satuan));
+    bawah->addWidget(ui::label(form, QStringLiteral("Total :")));
     bawah->addWidget(b.Text1);
     utama->addLayout(bawah);
     return b;
@@ -212,7 +206,7 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent)
     Text2 = ui::kotak_baca(this, QStringLiteral("Text2"));
     Text2->setText(QStringLiteral("Text2"));
     Text2->hide();
-    label_progres = label(this, QStringLiteral("Label5"), bentuk_.label_progres);
+    label_progres = ui::label(this, QStringLiteral("Label5"), bentuk_.label_progres);
     label_progres->hide();
     utama->addWidget(Text2);
     utama->addWidget(label_progres);

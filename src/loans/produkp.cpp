@@ -16,19 +16,21 @@ struct Nilai {
 // The checks "Simpan" and "Update" both make, before anything is written.
 Nilai periksa_isian(const IsianProdukP& p) {
     if (p.nama.trimmed().isEmpty())
-        throw ProdukPDitolak(KolomProdukP::nama, QStringLiteral("Nama produk pinjaman tidak boleh kosong !"));
+        throw core::UserError(QStringLiteral("Nama produk pinjaman tidak boleh kosong !"), {})
+            .di(QStringLiteral("nama"));
     // A fresh form shows "-" until an account is picked: that is no account.
     const QString link = p.link.trimmed();
     if (link.isEmpty() || link == QLatin1String("-"))
-        throw ProdukPDitolak(KolomProdukP::pno, QStringLiteral("Nomor Perkiraan tidak boleh kosong !"));
+        throw core::UserError(QStringLiteral("Nomor Perkiraan tidak boleh kosong !"), {}).di(QStringLiteral("pno"));
     const auto bunga = savings::baca_nilai_produk(p.bunga);
     if (!bunga || *bunga < 0)
-        throw ProdukPDitolak(KolomProdukP::bunga,
-                             QStringLiteral("Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"));
+        throw core::UserError(QStringLiteral("Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"),
+                              {})
+            .di(QStringLiteral("Text1"));
     const auto saldo = savings::baca_nilai_produk(p.saldo);
     if (!saldo || *saldo < 0)
-        throw ProdukPDitolak(KolomProdukP::saldo,
-                             QStringLiteral("Batas Plafond harus berupa angka, tidak boleh minus !"));
+        throw core::UserError(QStringLiteral("Batas Plafond harus berupa angka, tidak boleh minus !"), {})
+            .di(QStringLiteral("Text2"));
     return {*bunga, *saldo};
 }
 
@@ -52,14 +54,17 @@ std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const 
 void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
     const Nilai n = periksa_isian(p);
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
-    if (kode.isEmpty()) throw ProdukPDitolak(KolomProdukP::kode, QStringLiteral("Kode produk tidak boleh kosong !"));
+    if (kode.isEmpty())
+        throw core::UserError(QStringLiteral("Kode produk tidak boleh kosong !"), {}).di(QStringLiteral("kode"));
     // Checked under the transaction's write lock; on a server engine the
     // unique indexes of `produk` keep a second workstation's code or name out.
     db::Transaction tx(conn);
     if (savings::kode_produk_terpakai(conn, kode))
-        throw ProdukPDitolak(KolomProdukP::kode, savings::pesan_kode_produk_terpakai(), QStringLiteral("PESAN"));
+        throw core::UserError(savings::pesan_kode_produk_terpakai(), QStringLiteral("PESAN"))
+            .di(QStringLiteral("kode"));
     if (savings::nama_produk_terpakai(conn, nama))
-        throw ProdukPDitolak(KolomProdukP::nama, savings::pesan_nama_produk_terpakai(), QStringLiteral("PESAN"));
+        throw core::UserError(savings::pesan_nama_produk_terpakai(), QStringLiteral("PESAN"))
+            .di(QStringLiteral("nama"));
     conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
                  {kode, nama, n.bunga, jenis_metode(p.metode), n.saldo, p.link.trimmed()});
     tx.commit();
@@ -75,7 +80,7 @@ int ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
     // changes only the case is refused as a duplicate.
     if (nama != lama->nama &&
         conn.scalar(QStringLiteral("SELECT COUNT(*) FROM produk WHERE nama = ?"), {nama}).toInt() > 0)
-        throw ProdukPDitolak(KolomProdukP::nama, QStringLiteral("Nama produk ada yang sama !"));
+        throw core::UserError(QStringLiteral("Nama produk ada yang sama !"), {}).di(QStringLiteral("nama"));
     // Every loan of the product, active or not, whatever its balance: only its
     // method code and product name change.
     const int pinjaman = conn.execute(

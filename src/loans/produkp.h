@@ -26,17 +26,12 @@ struct IsianProdukP {
     QString link;  // pno
 };
 
-// The field a refusal sends the user back to.
-enum class KolomProdukP { kode, nama, bunga, saldo, pno };
-
-using ProdukPDitolak = savings::IsianDitolak<KolomProdukP>;
-
 // The loan products in code order.
 std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn);
 // The loan product with this code (trimmed), if there is one.
 std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const QString& kode);
 
-// "Simpan": refuses (ProdukPDitolak, nothing written) an empty name, no
+// "Simpan": refuses (a UserError naming its box, nothing written) an empty name, no
 // account ("" or "-"), a share or plafond that is no number or below 0, an
 // empty code, and a code or name (any letter case) that a product already has.
 void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p);

@@ -128,24 +128,15 @@ IsianProdukP ProdukP::isian_produk() const {
     return {kode->text(), nama->text(), Text1->text(), Text2->text(), m, pno->text()};
 }
 
-bool ProdukP::jalankan(const std::function<void()>& fn) {
-    // A refusal puts the focus back on the field it is about, its text selected.
-    return jalankan_simpan<ProdukPDitolak>(fn, [this](KolomProdukP k) {
-        QLineEdit* fokus[] = {kode, nama, Text1, Text2, pno};
-        fokus[int(k)]->setFocus();
-        fokus[int(k)]->selectAll();
-    });
-}
-
 void ProdukP::simpan() {
     const IsianProdukP p = isian_produk();
     // The share and the plafond stay for the next product.
-    if (jalankan([&] { simpan_produk_pinjaman(core::db(), p); })) tersimpan();
+    if (ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_produk_pinjaman(core::db(), p); })) tersimpan();
 }
 
 void ProdukP::update() {
     const IsianProdukP p = isian_produk();
-    if (!jalankan([&] { ubah_produk_pinjaman(core::db(), p); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_produk_pinjaman(core::db(), p); })) return;
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "peminjam, maka Anda juga harus mengedit data peminjam yang sudah menggunakan nama produk "
                            "tersebut !"));

@@ -35,7 +35,6 @@ public slots:
 
 private:
     IsianProdukP isian_produk() const;
-    bool jalankan(const std::function<void()>& fn);
     bool eventFilter(QObject* obj, QEvent* ev) override;
 };
 

@@ -2,17 +2,17 @@
 
 #include "core/batas_jumlah.h"
 #include "core/error.h"
-#include "core/nomor.h"
 #include "core/session.h"
 #include "core/setelan.h"
 #include "core/tanggal_posting.h"
-#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/jalan_run.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "ledger/report/daftar_kerja.h"
 #include "ledger/total_akun.h"
+#include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/split_pinjaman.h"
 #include "savings/penabung.h"
@@ -55,10 +55,6 @@ const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pel
 
 bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
 
-// An amount the program cannot hold to the cent is refused, never posted.
-void cek_batas(double jumlah, const QString& nama) {
-    if (!core::jumlah_dalam_batas(jumlah)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama));
-}
 QString nama_batas(const TagihanJasa& c) { return QStringLiteral("Jasa pinjaman ") + c.kode; }
 
 // The frozen set as the loans hold it now, read in one statement under the
@@ -91,7 +87,7 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
             c.pinjaman < 1)
             continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
-        cek_batas(c.jasa, nama_batas(c));
+        if (!core::jumlah_dalam_batas(c.jasa)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama_batas(c)));
         const double tampil = q.value(flat ? 12 : 7).toDouble();  // the recap's amount column
         if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.value(15).toDouble()) ||
             core::sen(tampil) != core::sen(q.value(14).toDouble()))
@@ -126,11 +122,6 @@ QHash<QString, savings::Rekening> baca_rekening_split(db::Connection& conn, cons
     return out;
 }
 
-class TakAdaPinjaman : public core::DitolakSebelumTulis {
-public:
-    TakAdaPinjaman() : core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None) {}
-};
-
 }  // namespace
 
 QString pesan_jasa_tidak_diposting(const QStringList& kode) {
@@ -146,8 +137,7 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
     a.no_ref_jurnal = QStringLiteral("Auto");
     a.keterangan_jurnal = b.awal_jurnal + m.uraian;
     a.ada = [&b](db::Connection& c) {
-        if (!ledger::report::ada_beku(c, b.kode_posting))
-            throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
+        if (!ledger::report::ada_beku(c, b.kode_posting)) ledger::tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
     };
     a.tagihan = [&b](db::Connection& c, QStringList& dilewati) { return baca_beku(c, b, dilewati); };
     a.sql_kodes = QStringLiteral("SELECT pelanggan.kodes ") + kDariBeku;
@@ -159,36 +149,32 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                         const KemajuanJasa& kemajuan) {
     if (m.perkiraan.isEmpty() || m.deskripsi.isEmpty())
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
-    core::cek_tanggal_transaksi(conn, m.tanggal);
     HasilJasa h;
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, a.kode_posting);
-    if (!izin) return h;
-    a.ada(conn);
-    const ledger::AkunPenghubung bg = ledger::penghubung_jurnal(conn, QStringLiteral("bg"));
-    const ledger::AkunPenghubung rl = ledger::penghubung_jurnal(conn, QStringLiteral("rl"));
-    ledger::periksa_akun_jurnal(conn, {bg.perkiraan, rl.perkiraan, m.perkiraan});
-
-    core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingJasa));
-    opsi.judul.clear();
-    core::simpan_posting(
-        conn, *izin, m.tanggal,
-        [&](core::Penomoran& nomor) {
+    ledger::AkunPenghubung bg;
+    ledger::KerangkaRun f(a.kode_posting, m.tanggal, QString::fromLatin1(kGagalPostingJasa));
+    f.ada = a.ada;
+    f.akun = [&](ledger::AkunRun& akun) {
+        bg = akun.peran(QStringLiteral("bg"));
+        akun.peran(QStringLiteral("rl"));
+        akun << m.perkiraan;
+    };
+    h.dijalankan = ledger::jalankan_run(
+        conn, f,
+        [&](ledger::Run& run) {
             const QHash<QString, Produk> produk = baca_produk(conn);
             const bool split = core::saklar(conn, QStringLiteral("split"));
             const double persen_shu = core::nilai(conn, QStringLiteral("shu"));
             const std::vector<TagihanJasa> calon = a.tagihan(conn, h.dilewati);
             if (calon.empty()) {
-                if (h.dilewati.isEmpty()) throw TakAdaPinjaman();
-                throw core::DitolakSebelumTulis(pesan_jasa_tidak_diposting(h.dilewati), QStringLiteral("Pesan"));
+                if (h.dilewati.isEmpty()) run.tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
+                run.tolak(pesan_jasa_tidak_diposting(h.dilewati));
             }
             // Every amount within what the program holds to the cent, the
             // total too, before the first write.
             qint64 total_sen = 0;
             for (const TagihanJasa& c : calon) {
-                cek_batas(c.jasa, nama_batas(c));
+                run.batas(nama_batas(c), c.jasa);
                 total_sen += core::sen(c.jasa);
-                if (total_sen > core::kSenTerbesar)
-                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
             }
             QHash<QString, savings::Rekening> rekening;
             if (split) rekening = baca_rekening_split(conn, a);
@@ -222,26 +208,16 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 }
                 ++jumlah_split;
             }
-            try {
-                ledger::periksa_akun_jurnal(conn, akun_split);
-            } catch (const ledger::JurnalDitolak& e) {
-                throw core::DitolakSebelumTulis(e.text(), e.title(), e.icon());
-            }
+            run.periksa(akun_split);
 
             // The lines carry the journal's number from the start.
             const int n = int(calon.size());
-            const QString gl = nomor.ambil(QStringLiteral("GL"));
-            const std::vector<QString> rn = nomor.ambil_banyak(QStringLiteral("RN"), n);
-            const std::vector<QString> pn = nomor.ambil_banyak(QStringLiteral("PN"), jumlah_split);
-            BarisPiutang k;
-            k.tanggal = m.tanggal;
-            k.no_ref = QStringLiteral("-");
-            k.keterangan = a.keterangan_kartu;
-            k.nomor_jurnal = gl;
+            KartuRun kartu(run, n, m.tanggal, QStringLiteral("-"), a.keterangan_kartu);
+            ledger::BlokNomor pn = run.blok(QStringLiteral("PN"), jumlah_split);
             SisiSplit sisi;
             sisi.tanggal = m.tanggal;
             sisi.no_ref = QStringLiteral("-");
-            sisi.nomor_jurnal = gl;
+            sisi.nomor_jurnal = run.gl();
             const QString tulis_pinjaman =
                 QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?%1 WHERE id = ?")
                     .arg(a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom);
@@ -253,16 +229,13 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 // The card and the loan carry the figure the journal sums.
                 const double jasa = core::bulat_sen(c.jasa);
                 const double pinjaman = c.pinjaman + jasa;
-                k.nomor = rn[size_t(i)];
-                k.kode_pelanggan = c.kode;
-                k.nama_pelanggan = c.nama;
-                k.debet = jasa;
-                k.bunga = jasa;
-                k.ke = c.ke;
-                kirim_kartu_pinjaman(conn, pinjaman, k);
+                kartu.baris.debet = jasa;
+                kartu.baris.bunga = jasa;
+                kartu.baris.ke = c.ke;
+                kartu.tulis(c.kode, c.nama, pinjaman);
                 if (r.rekening) {
                     sisi.bagian = r.bagian;
-                    catat_split_simpanan(conn, pn[size_t(h.split)], *r.rekening, sisi);
+                    catat_split_simpanan(conn, pn.berikut(), *r.rekening, sisi);
                     per_akun.tambah(r.akun, core::sen(r.bagian));
                     ++h.split;
                 }
@@ -270,7 +243,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 nilai << c.ubah << c.id;
                 conn.send(tulis_pinjaman, nilai);
                 ++h.pinjaman;
-                if (kemajuan) kemajuan(i + 1, n);
+                run.maju(i + 1, n);
             }
 
             // The income line takes what the savings lines leave, so the
@@ -283,16 +256,12 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             per_akun.tambah_baris(baris, ledger::Sisi::Kredit, [&](const QString& akun) {
                 return ledger::AkunPenghubung{akun, nama_akun.value(akun)};
             });
-            ledger::Pembukuan buku(conn);
-            buku.catat_jurnal({gl, m.tanggal, a.no_ref_jurnal, a.keterangan_jurnal.left(50), total,
-                               QStringLiteral("pt"), {}},
-                              baris);
+            run.catat_jurnal(a.no_ref_jurnal, a.keterangan_jurnal, total, QStringLiteral("pt"), baris);
             h.total = total;
             h.total_split = core::dari_sen(per_akun.total_sen());
-            h.nomor_jurnal = gl;
+            h.nomor_jurnal = run.gl();
         },
-        opsi);
-    h.dijalankan = true;
+        kemajuan);
     return h;
 }
 

@@ -58,7 +58,7 @@ using KemajuanJasa = std::function<void(int selesai, int jumlah)>;
 // the guard of the form's kind (No gives `dijalankan` false and the form
 // closes), " Belum ada data peminjam !" when the recap froze no loan, and the
 // accounts of 'bg', 'rl' and the income account, each of which must be a
-// detail account of the chart (the refusal names it). Under the lock every
+// detail account of the chart (the refusal names every offender at once). Under the lock every
 // loan of the set is read again and charged only as the recap showed it: a
 // loan no longer active, of another method, owing below 1, or whose interest
 // or amount differs from its recap row (another "Tampilkan", a posting or a
@@ -102,8 +102,9 @@ struct AturanJasa {
     QString ubah_kolom;
 };
 
-// The run for any of them: the guard, the lock, card lines, loans, shares, the
-// journal and the run date, as `posting_jasa` above.
+// The run for any of them on the run frame (ledger/jalan_run.h), its loan
+// card lines through loans::KartuRun: the guard, the lock, card lines, loans,
+// shares, the journal and the run date, as `posting_jasa` above.
 HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const MasukanJasa& m,
                         const KemajuanJasa& kemajuan = {});
 

@@ -1,20 +1,18 @@
 #include "loans/realisasi_kolektif.h"
 
-#include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/helpers.h"
-#include "core/nomor.h"
 #include "core/session.h"
-#include "core/tanggal_posting.h"
-#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/jalan_run.h"
 #include "ledger/jurnal.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "ledger/total_akun.h"
 #include "loans/angsuran.h"
 #include "loans/bukti_angs.h"
+#include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 #include "savings/penabung.h"
@@ -328,12 +326,6 @@ void daftar_laporan_realkol() {
 
 namespace {
 
-class TakAdaPeminjam : public core::DitolakSebelumTulis {
-public:
-    TakAdaPeminjam()
-        : core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None) {}
-};
-
 struct Calon {
     qint64 id = 0;
     QString kode, nama, perkiraan, keterangan;
@@ -375,75 +367,56 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
 HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const KemajuanJasa& kemajuan) {
     if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command6"));
-    core::cek_tanggal_transaksi(conn, m.tanggal);
     HasilJasa h;
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, QStringLiteral("real"));
-    if (!izin) return h;
-    if (!ada_beku(conn, kJenis)) throw core::UserError(QString::fromLatin1(kBelumAdaPeminjam), QString(), ui::Icon::None);
-    ledger::periksa_akun_jurnal(conn, {m.perkiraan});
-
-    core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingJasa));
-    opsi.judul.clear();
-    core::simpan_posting(
-        conn, *izin, m.tanggal,
-        [&](core::Penomoran& nomor) {
+    ledger::KerangkaRun f(QStringLiteral("real"), m.tanggal, QString::fromLatin1(kGagalPostingJasa));
+    f.ada = [](db::Connection& c) {
+        if (!ada_beku(c, kJenis)) ledger::tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
+    };
+    f.akun = [&m](ledger::AkunRun& a) { a << m.perkiraan; };
+    h.dijalankan = ledger::jalankan_run(
+        conn, f,
+        [&](ledger::Run& run) {
             const std::vector<Calon> calon = baca_calon(conn);
-            if (calon.empty()) throw TakAdaPeminjam();
+            if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
 
             // Each loan's receivable account by the desk's rule, once per
             // product and kind; the journal has a line per key, in the order
             // first met.
             std::vector<QString> kunci(calon.size());
             QHash<QString, ledger::AkunPenghubung> akun;
-            QStringList akun_jurnal;
-            qint64 total_sen = 0;
+            ledger::AkunRun akun_jurnal(conn);
             for (size_t i = 0; i < calon.size(); ++i) {
                 const Calon& c = calon[i];
-                if (!core::jumlah_dalam_batas(c.batas_kredit))
-                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Plafond ") + c.kode));
-                total_sen += core::sen(c.batas_kredit);
-                if (total_sen > core::kSenTerbesar)
-                    throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
+                run.batas(QStringLiteral("Plafond ") + c.kode, c.batas_kredit);
                 Metode metode = metode_dari_kode(c.keterangan);
                 if (metode != Metode::RC) metode = Metode::Flat;  // every other kind books on 'bkj'
                 kunci[i] = c.perkiraan + QChar(0x1f) + QString::number(int(metode));
                 if (akun.contains(kunci[i])) continue;
                 const std::optional<AkunPiutang> a = akun_piutang(conn, c.perkiraan, metode);
-                if (!a)
-                    throw core::DitolakSebelumTulis(ledger::kDataTidakDitemukan + QStringLiteral(" : ") +
-                                                    (metode == Metode::RC ? QStringLiteral("umj") : QStringLiteral("bkj")));
+                if (!a) {
+                    akun_jurnal.tolak(ledger::kDataTidakDitemukan + QStringLiteral(" : ") +
+                                      (metode == Metode::RC ? QStringLiteral("umj") : QStringLiteral("bkj")));
+                    continue;
+                }
                 akun.insert(kunci[i], {a->perkiraan, a->deskripsi});
                 akun_jurnal << a->perkiraan;
             }
-            try {
-                ledger::periksa_akun_jurnal(conn, akun_jurnal);
-            } catch (const ledger::JurnalDitolak& e) {
-                throw core::DitolakSebelumTulis(e.text(), e.title(), e.icon());
-            }
+            run.periksa(akun_jurnal);
 
             const int n = int(calon.size());
-            const QString gl = nomor.ambil(QStringLiteral("GL"));
-            const std::vector<QString> rn = nomor.ambil_banyak(QStringLiteral("RN"), n);
-            BarisPiutang k;
-            k.tanggal = m.tanggal;
-            k.no_ref = QStringLiteral("-");
-            k.keterangan = QStringLiteral("REALISASI - AUTO ");
-            k.nomor_jurnal = gl;
+            KartuRun kartu(run, n, m.tanggal, QStringLiteral("-"), QStringLiteral("REALISASI - AUTO "));
             const QString tulis =
                 QStringLiteral("UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ? WHERE id = ?");
             ledger::TotalPerKunci per_produk;
             for (int i = 0; i < n; ++i) {
                 const Calon& c = calon[size_t(i)];
-                k.nomor = rn[size_t(i)];
-                k.kode_pelanggan = c.kode;
-                k.nama_pelanggan = c.nama;
-                k.debet = c.batas_kredit;
-                k.pokok = c.batas_kredit;
-                k.ke = c.ke;
-                kirim_kartu_pinjaman(conn, c.batas_kredit, k);
+                kartu.baris.debet = c.batas_kredit;
+                kartu.baris.pokok = c.batas_kredit;
+                kartu.baris.ke = c.ke;
+                kartu.tulis(c.kode, c.nama, c.batas_kredit);
                 conn.send(tulis, {c.batas_kredit, c.ke + 1, c.id});
                 per_produk.tambah(kunci[size_t(i)], core::sen(c.batas_kredit));
-                if (kemajuan) kemajuan(i + 1, n);
+                run.maju(i + 1, n);
             }
 
             const double total = per_produk.total();
@@ -451,17 +424,13 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
             baris.reserve(size_t(per_produk.size()) + 1);
             per_produk.tambah_baris(baris, ledger::Sisi::Debet, [&](const QString& key) { return akun.value(key); });
             baris.push_back({m.perkiraan, m.deskripsi, 0, total});
-            ledger::Pembukuan buku(conn);
-            buku.catat_jurnal({gl, m.tanggal, QStringLiteral("Auto"),
-                               (QStringLiteral("POSTING - REALISASI : ") + m.uraian).left(50), total,
-                               QStringLiteral("pt"), {}},
-                              baris);
+            run.catat_jurnal(QStringLiteral("Auto"), QStringLiteral("POSTING - REALISASI : ") + m.uraian, total,
+                             QStringLiteral("pt"), baris);
             h.pinjaman = n;
             h.total = total;
-            h.nomor_jurnal = gl;
+            h.nomor_jurnal = run.gl();
         },
-        opsi);
-    h.dijalankan = true;
+        kemajuan);
     return h;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
 
@@ -37,12 +38,6 @@ namespace {
 
 const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
 
-QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}) {
-    auto* l = new QLabel(teks, parent);
-    if (!nama.isEmpty()) l->setObjectName(nama);
-    return l;
-}
-
 }  // namespace
 
 RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
@@ -63,9 +58,11 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     Command6 = k.Command3;
     Command6->setObjectName(QStringLiteral("Command6"));
     if (auto* l = qobject_cast<QBoxLayout*>(k.Frame2->layout()))
-        l->insertWidget(0, label(k.Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
-                                                          "simpanan tersebut (misal kas)")));
-    Label6 = label(this, QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")), QStringLiteral("Label6"));
+        l->insertWidget(0,
+                        ui::label(k.Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
+                                                           "simpanan tersebut (misal kas)")));
+    Label6 =
+        ui::label(this, QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")), QStringLiteral("Label6"));
     Label6->hide();  // today shows in `ttgl` beside the picker
 
     Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));

@@ -17,6 +17,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/papan_ketik.h"
 #include "ui/kontrol_bernama.h"
 #include "ui/panel_kriteria.h"
@@ -49,10 +50,6 @@ const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
 // "Nama" of a list that hides its principal and interest columns.
 constexpr int kLebarNamaTwips = 5901;
 
-QLabel* label(QWidget* parent, const QString& nama, const QString& teks) {
-    return ui::bernama(new QLabel(teks, parent), nama);
-}
-
 QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
     QLineEdit* e = ui::kotak_baca(parent, nama);
     e->setAlignment(Qt::AlignRight);
@@ -78,13 +75,12 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
     Label9 = ui::bernama(ui::judul_form(this, bentuk_.judul), QStringLiteral("Label9"));
-    Label8 = label(this, QStringLiteral("Label8"), bentuk_.penjelasan);
-    Label8->setWordWrap(true);
+    Label8 = ui::label(this, bentuk_.penjelasan, QStringLiteral("Label8"), true);
     utama->addWidget(Label9);
     utama->addWidget(Label8);
 
     // The posting date is the picker's; `ttgl` only shows it.
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Tanggal Hari Ini"));
+    Label2 = ui::label(this, QStringLiteral("Tanggal Hari Ini"), QStringLiteral("Label2"));
     ttgl = ui::kotak_baca(this, QStringLiteral("ttgl"));
     ttgl->setMaximumWidth(110);
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
@@ -93,8 +89,8 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     DTPicker1->setDate(core::hari_ini());
     ttgl->setText(QLocale().toString(DTPicker1->date(), QStringLiteral("dd-MMM-yy")));
     connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("Tanggal Posting Terakhir"));
-    Label7 = label(this, QStringLiteral("Label7"), {});
+    Label3 = ui::label(this, QStringLiteral("Tanggal Posting Terakhir"), QStringLiteral("Label3"));
+    Label7 = ui::label(this, {}, QStringLiteral("Label7"));
     auto* tanggal = new QHBoxLayout;
     tanggal->addWidget(Label2);
     if (bentuk_.titik_dua) tanggal->addWidget(new QLabel(QStringLiteral(":"), this));
@@ -172,12 +168,12 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
 
     Check1 = ui::kontrol<QCheckBox>(this, "Check1", "Pilih semua");
     Check1->setChecked(true);
-    Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("Di pilih :"));
+    Label13 = ui::label(this, QStringLiteral("Di pilih :"), QStringLiteral("Label13"));
     Text9 = ui::kotak_baca(this, QStringLiteral("Text9"));
     Text9->setAlignment(Qt::AlignHCenter);
     Text9->setMaximumWidth(70);
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("Peminjam"));
-    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("Total :"));
+    Label14 = ui::label(this, QStringLiteral("Peminjam"), QStringLiteral("Label14"));
+    Label10 = ui::label(this, QStringLiteral("Total :"), QStringLiteral("Label10"));
     Text1 = kotak_angka(this, QStringLiteral("Text1"));
     Text2 = kotak_angka(this, QStringLiteral("Text2"));
     Text3 = kotak_angka(this, QStringLiteral("Text3"));
@@ -192,11 +188,13 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     // The two accounts side by side, so that the list keeps its height.
     Frame2 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Perkiraan bentuk pembayaran"), this), QStringLiteral("Frame2"));
     auto* f2 = new QGridLayout(Frame2);
-    Label16 = label(Frame2, QStringLiteral("Label16"),
-                    QStringLiteral("Pilih perkiraan untuk penerimaan pembayaran angsuran ini , misal dalam bentuk KAS, "
-                                   "BANK atau perkiraan lainnya."));
+    Label16 =
+        ui::label(Frame2,
+                  QStringLiteral("Pilih perkiraan untuk penerimaan pembayaran angsuran ini , misal dalam bentuk KAS, "
+                                 "BANK atau perkiraan lainnya."),
+                  QStringLiteral("Label16"));
     Label16->setWordWrap(true);
-    Label1 = label(Frame2, QStringLiteral("Label1"), QStringLiteral("Perkiraan"));
+    Label1 = ui::label(Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
     txtkode = ui::kotak_baca(Frame2, QStringLiteral("txtkode"));
     txtnama = ui::kotak_baca(Frame2, QStringLiteral("txtnama"));
     Command3 = ui::tombol_pilih(Frame2, QStringLiteral("Command3"));
@@ -205,13 +203,14 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
 
     Frame3 = ui::bernama(new QGroupBox(QStringLiteral("Selisih Pembayaran"), this), QStringLiteral("Frame3"));
     auto* f3 = new QGridLayout(Frame3);
-    Label15 = label(Frame3, QStringLiteral("Label15"),
-                    QStringLiteral("Selisih pembayaran yang diterima (pembulatan) dengan total angsuran yang "
-                                   "ditagihkan  akan diakui sebagai  Pendapatan. Pilih perkiraan pendapatannya"));
+    Label15 = ui::label(Frame3,
+                        QStringLiteral("Selisih pembayaran yang diterima (pembulatan) dengan total angsuran yang "
+                                       "ditagihkan  akan diakui sebagai  Pendapatan. Pilih perkiraan pendapatannya"),
+                        QStringLiteral("Label15"));
     Label15->setWordWrap(true);
-    Label11 = label(Frame3, QStringLiteral("Label11"), QStringLiteral("Selisih Pembayaran"));
+    Label11 = ui::label(Frame3, QStringLiteral("Selisih Pembayaran"), QStringLiteral("Label11"));
     Text6 = kotak_angka(Frame3, QStringLiteral("Text6"));
-    Label12 = label(Frame3, QStringLiteral("Label12"), QStringLiteral("Perkiraan"));
+    Label12 = ui::label(Frame3, QStringLiteral("Perkiraan"), QStringLiteral("Label12"));
     txtkode1 = ui::kotak_baca(Frame3, QStringLiteral("txtkode1"));
     txtnama1 = ui::kotak_baca(Frame3, QStringLiteral("txtnama1"));
     Command6 = ui::tombol_pilih(Frame3, QStringLiteral("Command6"));
@@ -234,7 +233,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
     btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
     Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
-    Label17 = label(this, QStringLiteral("Label17"), QStringLiteral("Pencarian Data"));
+    Label17 = ui::label(this, QStringLiteral("Pencarian Data"), QStringLiteral("Label17"));
     Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
     Text7->setMaximumWidth(200);
     pasang_cari(Text7, kCariAngsuran);

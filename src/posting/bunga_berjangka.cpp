@@ -276,9 +276,8 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
             if (!salah.isEmpty())
                 throw core::DitolakSebelumTulis(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
             int kartu = 0;
-            qint64 total_sen = 0;
             for (const Calon& c : calon) {
-                savings::periksa_jumlah_run(c.kode, c.bunga, total_sen);
+                run.batas(c.kode, c.bunga);
                 kartu += c.pajak != 0 ? 2 : 1;
             }
             QStringList akun{m.perkiraan};

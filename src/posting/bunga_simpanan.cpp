@@ -208,10 +208,9 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
             if (calon.empty())
                 throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
             int kartu = 0;
-            qint64 total_sen = 0;
             QStringList produk;
             for (const Calon& c : calon) {
-                savings::periksa_jumlah_run(c.r.kode, c.bunga, total_sen);
+                run.batas(c.r.kode, c.bunga);
                 if (c.bunga == 0) continue;
                 kartu += c.pajak != 0 ? 2 : 1;
                 produk << c.r.produk;

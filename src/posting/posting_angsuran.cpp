@@ -1,16 +1,14 @@
 #include "posting/posting_angsuran.h"
 
-#include "core/batas_jumlah.h"
 #include "core/error.h"
-#include "core/nomor.h"
-#include "core/tanggal_posting.h"
-#include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ledger/jalan_run.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "ledger/total_akun.h"
 #include "loans/angsuran.h"
+#include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/posting_jasa.h"
 #include "savings/penabung.h"
@@ -99,22 +97,25 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
     auto kosong = [](const QString& s) { return s.trimmed().isEmpty(); };
     if (kosong(m.perkiraan) || kosong(m.deskripsi) || (genap && (kosong(m.perkiraan1) || kosong(m.deskripsi1))))
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
-    try {
-        core::cek_tanggal_transaksi(conn, m.tanggal);
-    } catch (core::UserError& e) {
-        throw std::move(e).di(QStringLiteral("DTPicker1"));
-    }
     HasilPostingAngsuran h;
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, b.kode_posting);
-    if (!izin) return h;
-    const SetAngsuran set = pilih();
-    if (set.baris.empty()) throw core::UserError(QString::fromLatin1(loans::kBelumAdaPeminjam), {}, ui::Icon::None);
-
-    core::OpsiSimpan opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingAngsuran));
-    opsi.judul.clear();
-    core::simpan_posting(
-        conn, *izin, m.tanggal,
-        [&](core::Penomoran& nomor) {
+    SetAngsuran set;
+    std::optional<ledger::AkunPenghubung> bg;
+    ledger::KerangkaRun f(b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPostingAngsuran));
+    f.kolom_tanggal = QStringLiteral("DTPicker1");
+    f.ada = [&](db::Connection&) {
+        set = pilih();
+        if (set.baris.empty()) ledger::tak_ada(QString::fromLatin1(loans::kBelumAdaPeminjam));
+    };
+    // The payment account and the interest receivable are named whatever is
+    // paid; the products' accounts and the rounding account once it is known
+    // who pays what.
+    f.akun = [&](ledger::AkunRun& a) {
+        a << m.perkiraan;
+        if (b.baris_bunga) bg = a.peran(QStringLiteral("bg"));
+    };
+    h.dijalankan = ledger::jalankan_run(
+        conn, f,
+        [&](ledger::Run& run) {
             const QHash<QString, ledger::AkunPenghubung> produk = baca_produk_pinjaman(conn);
             const QHash<QString, Pinjaman> pinjaman = baca_pinjaman(conn, b.kode_metode, qsizetype(set.baris.size()));
 
@@ -142,9 +143,9 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                         core::dari_sen(core::sen(r.jasa.toDouble()))};
                 const double angsuran = x.pokok + x.jasa;
                 const double bulat = dibulatkan_angsuran(angsuran, b.satu_tetap_daftar);
-                if (!core::jumlah_dalam_batas(angsuran) || !core::jumlah_dalam_batas(bulat))
-                    throw core::DitolakSebelumTulis(
-                        core::pesan_batas_jumlah(QStringLiteral("Angsuran pinjaman ") + r.kode));
+                const QString nama = QStringLiteral("Angsuran pinjaman ") + r.kode;
+                run.batas_jumlah(nama, angsuran);
+                run.batas_jumlah(nama, bulat);
                 const qint64 pokok_sen = core::sen(x.pokok), jasa_sen = core::sen(x.jasa);
                 per_produk.tambah(x.produk, pokok_sen);
                 bunga_sen += jasa_sen;
@@ -154,46 +155,33 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 bayar.push_back(std::move(x));
             }
             const qint64 debet_sen = per_produk.total_sen() + bunga_sen + selisih_sen;
-            if (debet_sen > core::kSenTerbesar)
-                throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
-            if (bayar.empty())
-                throw core::DitolakSebelumTulis(pesan_tidak_diposting(h.dilewati), QStringLiteral("Pesan"));
+            run.batas_total(debet_sen);
+            if (bayar.empty()) run.tolak(pesan_tidak_diposting(h.dilewati));
 
             // Every account the journal will name, before the first write.
             QHash<QString, ledger::AkunPenghubung> akun_produk;
-            std::optional<ledger::AkunPenghubung> bg;
-            try {
-                std::optional<ledger::AkunPenghubung> bkj;
-                QStringList akun{m.perkiraan};
-                for (int i = 0; i < per_produk.size(); ++i) {
-                    // A product without a loan product row books on the loans' account.
-                    const auto ada = produk.constFind(per_produk.kunci(i));
-                    const bool tanpa_produk = ada == produk.constEnd();
-                    if (tanpa_produk && !bkj) bkj = ledger::penghubung_jurnal(conn, QStringLiteral("bkj"));
-                    const ledger::AkunPenghubung a = tanpa_produk ? *bkj : *ada;
-                    akun_produk.insert(per_produk.kunci(i), a);
-                    akun << a.perkiraan;
+            ledger::AkunRun akun(conn);
+            akun << m.perkiraan;
+            std::optional<ledger::AkunPenghubung> bkj;
+            for (int i = 0; i < per_produk.size(); ++i) {
+                // A product without a loan product row books on the loans' account.
+                const auto ada = produk.constFind(per_produk.kunci(i));
+                if (ada == produk.constEnd()) {
+                    if (!bkj) bkj = akun.peran(QStringLiteral("bkj"));
+                    akun_produk.insert(per_produk.kunci(i), *bkj);
+                } else {
+                    akun_produk.insert(per_produk.kunci(i), *ada);
+                    akun << ada->perkiraan;
                 }
-                if (b.baris_bunga) {
-                    bg = ledger::penghubung_jurnal(conn, QStringLiteral("bg"));
-                    akun << bg->perkiraan;
-                }
-                if (selisih_sen > 0) akun << m.perkiraan1;
-                ledger::periksa_akun_jurnal(conn, akun);
-            } catch (const ledger::JurnalDitolak& e) {
-                throw core::DitolakSebelumTulis(e.text(), e.title(), e.icon());
             }
+            if (bg) akun << bg->perkiraan;
+            if (selisih_sen > 0) akun << m.perkiraan1;
+            run.periksa(akun);
 
             // The card lines carry the journal's number from the start.
             const int n = int(bayar.size());
-            const QString gl = nomor.ambil(QStringLiteral("GL"));
-            const std::vector<QString> rn = nomor.ambil_banyak(QStringLiteral("RN"), n);
-            loans::BarisPiutang k;
-            k.tanggal = m.tanggal;
-            k.no_ref = QStringLiteral("auto");
-            k.keterangan = QStringLiteral("ANGSURAN - AUTO ");
-            k.nomor_jurnal = gl;
-            k.tanpa_ke = !b.ke_kartu;
+            loans::KartuRun kartu(run, n, m.tanggal, QStringLiteral("auto"), QStringLiteral("ANGSURAN - AUTO "));
+            kartu.baris.tanpa_ke = !b.ke_kartu;
             const QString tanggal = m.tanggal.toString(Qt::ISODate);
             const QString tulis_pinjaman = QStringLiteral(
                 "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, tanggal = ?, ke = ?, bungaterbayar = ?, tbunga = 0 "
@@ -204,17 +192,14 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 // The exact instalment: the rounding difference never reaches the loan.
                 const double kredit = x.pokok + x.jasa;
                 const double sisa = p.pinjaman - kredit;
-                k.nomor = rn[size_t(i)];
-                k.kode_pelanggan = x.r->kode;
-                k.nama_pelanggan = p.nama;
-                k.kredit = kredit;
-                k.pokok = x.pokok;
-                k.bunga = x.jasa;
-                k.ke = int(p.ke);
-                loans::kirim_kartu_pinjaman(conn, sisa, k);
+                kartu.baris.kredit = kredit;
+                kartu.baris.pokok = x.pokok;
+                kartu.baris.bunga = x.jasa;
+                kartu.baris.ke = int(p.ke);
+                kartu.tulis(x.r->kode, p.nama, sisa);
                 conn.send(tulis_pinjaman,
                           {sisa, p.totalbunga - x.jasa, tanggal, p.ke + 1, p.bungaterbayar + x.jasa, p.id});
-                if (kemajuan) kemajuan(i + 1, n);
+                run.maju(i + 1, n);
             }
 
             const double debet = core::dari_sen(debet_sen);
@@ -225,16 +210,12 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                                     [&](const QString& kunci) { return akun_produk.value(kunci); });
             if (bg) baris.push_back({bg->perkiraan, bg->deskripsi, 0, core::dari_sen(bunga_sen)});
             if (selisih_sen > 0) baris.push_back({m.perkiraan1, m.deskripsi1, 0, core::dari_sen(selisih_sen)});
-            ledger::Pembukuan buku(conn);
-            buku.catat_jurnal({gl, m.tanggal, b.no_ref, (b.awal_jurnal + set.uraian).left(50), debet,
-                               QStringLiteral("pt"), {}},
-                              baris);
+            run.catat_jurnal(b.no_ref, b.awal_jurnal + set.uraian, debet, QStringLiteral("pt"), baris);
             h.pinjaman = n;
             h.total = debet;
-            h.nomor_jurnal = gl;
+            h.nomor_jurnal = run.gl();
         },
-        opsi);
-    h.dijalankan = true;
+        kemajuan);
     return h;
 }
 

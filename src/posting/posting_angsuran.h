@@ -60,7 +60,9 @@ QString pesan_tidak_diposting(const QStringList& kode);
 //     refused naming `DTPicker1`;
 //  2. the guard of the window's kind: No gives `dijalankan` false;
 //  3. `pilih` gives the posting set (it writes the ticks); an empty set is
-//     " Belum ada data peminjam !";
+//     " Belum ada data peminjam !"; the payment account and, where the
+//     profile books interest, 'bg' refused when the journal may not name
+//     them (every offender at once);
 //  4. under the lock, in one transaction with the run date: each loan of the
 //     set is read again; one no longer an active loan of the method, owing
 //     below 1, or whose `pinjaman`, `totalbunga` or `ke` changed since it was

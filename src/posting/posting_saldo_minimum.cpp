@@ -1,8 +1,8 @@
 #include "posting/posting_saldo_minimum.h"
 
 #include "core/tanggal_posting.h"
-#include "core/tanggal_transaksi.h"
 #include "db/connection.h"
+#include "ledger/jalan_run.h"
 #include "posting/bunga_simpanan.h"
 
 namespace posting {
@@ -14,20 +14,18 @@ const QVariantList kNilai{QStringLiteral("t"), QStringLiteral("a")};
 
 bool posting_saldo_minimum(db::Connection& conn, const QDate& tanggal,
                            const std::function<void(int, int)>& kemajuan) {
-    core::cek_tanggal_transaksi(conn, tanggal);
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, kKodeSaldoMinimum);
-    if (!izin) return false;
-    const int n = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE ") + kSyarat, kNilai).toInt();
-    if (n == 0) throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
-    core::simpan_posting(
-        conn, *izin, tanggal,
-        [&](core::Penomoran&) {
-            // One statement for the lot: the copy is the same for every account.
-            conn.execute(QStringLiteral("UPDATE pemasok SET batas_kredit = tabungan WHERE ") + kSyarat, kNilai);
-            if (kemajuan) kemajuan(n, n);
-        },
-        core::opsi_posting(QString::fromLatin1(kGagalPostingBunga)));
-    return true;
+    int n = 0;
+    ledger::KerangkaRun f(kKodeSaldoMinimum, tanggal, QString::fromLatin1(kGagalPostingBunga));
+    f.opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingBunga));  // shown with its title
+    f.ada = [&](db::Connection& c) {
+        n = c.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE ") + kSyarat, kNilai).toInt();
+        if (n == 0) ledger::tak_ada(QString::fromLatin1(kBelumAdaPenabung));
+    };
+    return ledger::jalankan_run(conn, f, [&](ledger::Run& run) {
+        // One statement for the lot: the copy is the same for every account.
+        run.conn.execute(QStringLiteral("UPDATE pemasok SET batas_kredit = tabungan WHERE ") + kSyarat, kNilai);
+        run.maju(n, n);
+    }, kemajuan);
 }
 
 }  // namespace posting

@@ -184,10 +184,9 @@ HasilPotongan posting_potongan_simpanan(db::Connection& conn, const MasukanPoton
             }
             if (calon.empty())
                 throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
-            qint64 total_sen = 0;
             QStringList produk;
             for (const Calon& c : calon) {
-                savings::periksa_jumlah_run(c.r.kode, c.potongan, total_sen);
+                run.batas(c.r.kode, c.potongan);
                 produk << c.r.produk;
             }
             produk.removeDuplicates();

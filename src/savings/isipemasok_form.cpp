@@ -13,6 +13,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
@@ -84,19 +85,18 @@ IsiPemasok::IsiPemasok(QWidget* parent) : QWidget(parent) {
         if (ekor) gd->addWidget(ekor, r, 2);
         ++r;
     };
-    const auto label = [&](const char* t) { return new QLabel(QString::fromLatin1(t), data); };
-    baris(label("No. Simpanan"), txtkode, CmdAnggota);
-    baris(label("No Terakhir"), Text4);
-    baris(label("Nama"), txtnama);
+    baris(ui::label(data, QStringLiteral("No. Simpanan")), txtkode, CmdAnggota);
+    baris(ui::label(data, QStringLiteral("No Terakhir")), Text4);
+    baris(ui::label(data, QStringLiteral("Nama")), txtnama);
     baris(lbltanggal, DTPicker1);
-    baris(label("No. Anggota"), txtfax);
-    baris(label("No.Identitas"), txtketerangan);
-    baris(label("Alamat"), txtalamat);
-    baris(label("Kota"), txtkota);
-    baris(label("Propinsi"), txtpropinsi);
-    baris(label("Telepon"), txttelepon);
-    baris(label("Sektor"), txtkodepos);
-    baris(label("Sub Sektor"), Combo5);
+    baris(ui::label(data, QStringLiteral("No. Anggota")), txtfax);
+    baris(ui::label(data, QStringLiteral("No.Identitas")), txtketerangan);
+    baris(ui::label(data, QStringLiteral("Alamat")), txtalamat);
+    baris(ui::label(data, QStringLiteral("Kota")), txtkota);
+    baris(ui::label(data, QStringLiteral("Propinsi")), txtpropinsi);
+    baris(ui::label(data, QStringLiteral("Telepon")), txttelepon);
+    baris(ui::label(data, QStringLiteral("Sektor")), txtkodepos);
+    baris(ui::label(data, QStringLiteral("Sub Sektor")), Combo5);
 
     auto* simpanan = new QGroupBox(QStringLiteral("Data Simpanan"), this);
     Combo1 = combo_pilih(simpanan, QStringLiteral("Combo1"),
@@ -427,31 +427,8 @@ IsianPenabung IsiPemasok::isian() const {
     return p;
 }
 
-bool IsiPemasok::jalankan_simpan(const QString& gagal, const std::function<void()>& fn) {
-    QString tolak;
-    const bool ok = ui::jalankan(this, gagal, [&] {
-        try {
-            fn();
-        } catch (const core::UserError& e) {
-            tolak = e.text();
-            throw;
-        }
-    });
-    if (ok) return true;
-    switch (kolom_penolakan(tolak)) {
-    case KolomPenabung::kode:
-        txtkode->setFocus();
-        txtkode->selectAll();
-        break;
-    case KolomPenabung::email: txtemail->setFocus(); break;
-    case KolomPenabung::waktu: Text2->setFocus(); break;
-    case KolomPenabung::lain: break;
-    }
-    return false;
-}
-
 void IsiPemasok::simpan() {
-    if (!jalankan_simpan(kSimpanGagal, [this] { tambah_penabung(core::db(), isian()); })) return;
+    if (!ui::jalankan(this, kSimpanGagal, [this] { tambah_penabung(core::db(), isian()); })) return;
     ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
     Command2->setFocus();
     cmdsimpan->setEnabled(false);
@@ -466,7 +443,7 @@ void IsiPemasok::update() {
                                                  "No (N) : Produk memakai produk sebelumnya"),
                                   QStringLiteral("Konfirmasi Perubahan Produk Penabung"), ui::Icon::Question);
     };
-    if (!jalankan_simpan(kUpdateGagal, [&] { produk = ubah_penabung(core::db(), isian(), tanya); })) return;
+    if (!ui::jalankan(this, kUpdateGagal, [&] { produk = ubah_penabung(core::db(), isian(), tanya); })) return;
     if (produk != Text1->currentText()) {
         if (Text1->findText(produk) < 0) Text1->insertItem(0, produk);
         Text1->setCurrentText(produk);

@@ -8,7 +8,6 @@
 #include "savings/penabung.h"
 
 #include <QWidget>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -97,8 +96,6 @@ private:
     void isi_produk();
     void isi_sektor();
     void tampil_kolektif();
-    // Runs a save; a refusal sends the focus to the box it names.
-    bool jalankan_simpan(const QString& gagal, const std::function<void()>& fn);
     bool eventFilter(QObject* obj, QEvent* ev) override;
 };
 

@@ -1,12 +1,6 @@
 #include "savings/jalan_simpanan.h"
 
-#include "core/batas_jumlah.h"
 #include "core/session.h"
-#include "core/error.h"
-#include "core/nomor.h"
-#include "core/tanggal_posting.h"
-#include "core/tanggal_transaksi.h"
-#include "core/uang.h"
 #include "db/connection.h"
 
 #include <QSet>
@@ -83,81 +77,33 @@ void TotalProduk::tambah_baris(std::vector<ledger::BarisJurnal>& baris, ledger::
     total_.tambah_baris(baris, sisi, [this](const QString& kunci) { return akun(kunci); });
 }
 
-void periksa_akun_run(db::Connection& conn, const QStringList& perkiraan) {
-    QStringList salah;
-    QSet<QString> dilihat;
-    for (const QString& p : perkiraan) {
-        const QString a = p.trimmed();
-        if (dilihat.contains(a)) continue;
-        dilihat.insert(a);
-        try {
-            ledger::periksa_akun_jurnal(conn, {a});
-        } catch (const ledger::JurnalDitolak& e) {
-            salah << e.text();
-        }
-    }
-    if (!salah.isEmpty()) throw ledger::JurnalDitolak(salah.join(QLatin1Char('\n')));
-}
-
-void periksa_jumlah_run(const QString& kode, double jumlah, qint64& total_sen) {
-    if (!core::jumlah_dalam_batas(jumlah))
-        throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Jumlah rekening ") + kode));
-    total_sen += std::abs(core::sen(jumlah));
-    if (total_sen > core::kSenTerbesar)
-        throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(QStringLiteral("Total posting")));
-}
-
-Run::Run(db::Connection& c, core::Penomoran& nomor, KelompokRun kelompok, std::function<void(int, int)> kemajuan)
-    : conn(c),
-      produk(ProdukSimpanan::baca(c)),
-      total(c, produk, kelompok),
-      nomor_(nomor),
-      kemajuan_(std::move(kemajuan)) {}
-
-void Run::periksa(const QStringList& perkiraan) {
-    try {
-        periksa_akun_run(conn, perkiraan);
-    } catch (const ledger::JurnalDitolak& e) {
-        throw core::DitolakSebelumTulis(e.text(), e.title(), e.icon());
-    }
-}
+Run::Run(ledger::Run& run, KelompokRun kelompok)
+    : conn(run.conn), produk(ProdukSimpanan::baca(run.conn)), total(run.conn, produk, kelompok), run_(run) {}
 
 void Run::nomori(int jumlah_pn) {
-    gl_ = nomor_.ambil(QStringLiteral("GL"));
-    pn_ = nomor_.ambil_banyak(QStringLiteral("PN"), jumlah_pn);
-    pn_ke_ = 0;
-}
-
-void Run::catat_jurnal(const ledger::HeaderJurnal& h, const std::vector<ledger::BarisJurnal>& baris) {
-    ledger::Pembukuan buku(conn);
-    buku.catat_jurnal(h, baris);
+    gl_ = run_.gl();
+    pn_ = run_.blok(QStringLiteral("PN"), jumlah_pn);
 }
 
 bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::function<void(Run&)>& isi,
                   const std::function<void(int, int)>& kemajuan) {
-    core::cek_tanggal_transaksi(conn, k.tanggal);
-    const std::optional<core::IzinPosting> izin = core::cek_tanggal_posting(conn, k.kode_posting);
-    if (!izin) return false;
-    if (k.ada) k.ada(conn);
-    {
+    ledger::KerangkaRun f(k.kode_posting, k.tanggal, k.pesan_gagal);
+    f.ada = k.ada;
+    f.akun = [&k](ledger::AkunRun& a) {
+        a << k.akun;
+        if (!k.produk) return;
         // The products' accounts as the run will read them under the lock.
-        const ProdukSimpanan produk = ProdukSimpanan::baca(conn);
-        TotalProduk akun(conn, produk, k.kelompok);
-        QStringList semua = k.akun;
-        if (k.produk) semua << akun.akun_untuk(k.produk(conn));
-        periksa_akun_run(conn, semua);
-    }
-
-    core::OpsiSimpan opsi = core::opsi_posting(k.pesan_gagal);
-    opsi.judul.clear();
-    core::simpan_posting(
-        conn, *izin, k.tanggal,
-        [&](core::Penomoran& nomor) {
-            Run run(conn, nomor, k.kelompok, kemajuan);
+        const ProdukSimpanan produk = ProdukSimpanan::baca(a.conn());
+        TotalProduk akun(a.conn(), produk, k.kelompok);
+        a << akun.akun_untuk(k.produk(a.conn()));
+    };
+    return ledger::jalankan_run(
+        conn, f,
+        [&](ledger::Run& r) {
+            Run run(r, k.kelompok);
             isi(run);
         },
-        opsi);
-    return true;
+        kemajuan);
 }
 
 }  // namespace savings

@@ -1,8 +1,8 @@
-// What every batch run that writes savings card lines shares, beyond the
-// ticked work list (ledger/report/daftar_kerja.h) and the batch-run guard
-// (core/tanggal_posting.h): the collective deposits and withdrawals, the
-// savings interest, and the runs after them (mandatory savings, time
-// deposits, deductions, the SHU deposit).
+// The savings plug of the run frame (ledger/jalan_run.h): what every batch
+// run that writes savings card lines shares beyond the frame and the ticked
+// work list (ledger/report/daftar_kerja.h): the collective deposits and
+// withdrawals, the savings interest, and the runs after them (mandatory
+// savings, time deposits, deductions, the SHU deposit).
 //
 //   savings::KerangkaRun k{QStringLiteral("pt"), tanggal, " Ada kesalahan Proses ..."};
 //   k.ada = [](db::Connection& c) { if (!ledger::report::ada_beku(c, "pt")) throw ...; };
@@ -10,6 +10,7 @@
 //   k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, "pt"); };
 //   if (!savings::jalankan_run(conn, k, [&](savings::Run& run) {
 //           ... read the set under the lock (sql_set_beku), decide who qualifies ...
+//           run.batas(kode, jumlah);             // each amount within the ceiling
 //           run.periksa(akun);                   // refused: the lock goes back
 //           run.nomori(jumlah_baris);             // GL, then the PN block
 //           ... per account: simpan_rekening, catat_kartu_simpanan with run.pn(),
@@ -24,6 +25,7 @@
 // savings), else on the kind's linking account ('bkb', 'ag').
 #pragma once
 
+#include "ledger/jalan_run.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "ledger/report/daftar_kerja.h"
@@ -111,20 +113,15 @@ private:
     ledger::TotalPerKunci total_;
 };
 
-// Refuses accounts a journal may not name, all of them at once: each one
-// missing from the chart ("Data tidak ditemukan : " and the number) or not a
-// detail account, one message a line. Throws ledger::JurnalDitolak.
-void periksa_akun_run(db::Connection& conn, const QStringList& perkiraan);
+// Refuses accounts a journal may not name, all of them at once (the run
+// frame's check, ledger/jalan_run.h).
+using ledger::periksa_akun_run;
 
-// An amount a run would post on one account, and the run's total so far in
-// cents: refused (DitolakSebelumTulis, naming the account) beyond what a
-// double holds to the cent.
-void periksa_jumlah_run(const QString& kode, double jumlah, qint64& total_sen);
-
-// What a run holds under the lock.
+// The savings plug of the run frame (ledger::Run): the products read once,
+// their totals on their ledger accounts, the card lines' PN block.
 class Run {
 public:
-    Run(db::Connection& conn, core::Penomoran& nomor, KelompokRun kelompok, std::function<void(int, int)> kemajuan);
+    Run(ledger::Run& run, KelompokRun kelompok);
 
     db::Connection& conn;
     const ProdukSimpanan produk;
@@ -132,30 +129,31 @@ public:
 
     // Before the first write: the accounts the journal will name. A refusal
     // (core::DitolakSebelumTulis) gives the lock back.
-    void periksa(const QStringList& perkiraan);
+    void periksa(const QStringList& perkiraan) { run_.periksa(perkiraan); }
+    // An amount the run would post on one account ("Jumlah rekening " and its
+    // code), and the run's total: refused beyond what a double holds to the cent.
+    void batas(const QString& kode, double jumlah) { run_.batas(QStringLiteral("Jumlah rekening ") + kode, jumlah); }
     // The journal's GL number, then `jumlah_pn` PN numbers as one block: the
     // same numbers as one-by-one draws, the wrap after 99,999 included, so a
     // number may repeat in a big run and readers find a line by its row key.
     void nomori(int jumlah_pn);
     const QString& gl() const { return gl_; }
     // The next PN number of the block.
-    const QString& pn() { return pn_.at(size_t(pn_ke_++)); }
+    const QString& pn() { return pn_.berikut(); }
     // After each account, with the accounts done and to do.
-    void maju(int selesai, int jumlah) const {
-        if (kemajuan_) kemajuan_(selesai, jumlah);
-    }
+    void maju(int selesai, int jumlah) const { run_.maju(selesai, jumlah); }
     // The run's one journal.
-    void catat_jurnal(const ledger::HeaderJurnal& h, const std::vector<ledger::BarisJurnal>& baris);
+    void catat_jurnal(const ledger::HeaderJurnal& h, const std::vector<ledger::BarisJurnal>& baris) {
+        run_.catat_jurnal(h, baris);
+    }
 
 private:
-    core::Penomoran& nomor_;
-    std::function<void(int, int)> kemajuan_;
+    ledger::Run& run_;
     QString gl_;
-    std::vector<QString> pn_;
-    int pn_ke_ = 0;
+    ledger::BlokNomor pn_;
 };
 
-// The frame of a run, the same for all.
+// The frame of a savings run.
 struct KerangkaRun {
     QString kode_posting;  // the kind in `posting`
     QDate tanggal;         // the posting date
@@ -169,12 +167,12 @@ struct KerangkaRun {
     std::function<QStringList(db::Connection&)> produk;
 };
 
-// The run: the posting date within the transaction dates, the guard of the
-// kind (No: false, nothing written), `ada`, every account the journal may
-// name (before the lock, naming each offender); then core::simpan_posting:
-// the lock, one transaction, the run date, and `isi` under the lock. A
-// failure in `isi` rolls everything back and keeps the lock; a refusal before
-// its first write gives the lock back.
+// The run on the frame (ledger::jalankan_run): the posting date within the
+// transaction dates, the guard of the kind (No: false, nothing written),
+// `ada`, every account the journal may name (before the lock, naming each
+// offender); then under the lock `isi` with the savings plug. A failure in
+// `isi` rolls everything back and keeps the lock; a refusal before its first
+// write gives the lock back.
 bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::function<void(Run&)>& isi,
                   const std::function<void(int, int)>& kemajuan = {});
 

@@ -45,12 +45,14 @@ QString jatuh_tempo(const QString& tgl_registrasi, const QString& waktu) {
     return hitung_jatuh_tempo(reg, bulan_waktu(waktu)).toString(Qt::ISODate);
 }
 
-// The checks of a time deposit's own boxes; `pesan_waktu` differs between Simpan and Update.
-void periksa_berjangka(const IsianPenabung& p, const QString& pesan_waktu) {
+// The checks of a time deposit's own boxes; `pesan_waktu` differs between
+// Simpan and Update, and only Update sends the clerk back to the term.
+void periksa_berjangka(const IsianPenabung& p, const QString& pesan_waktu, const QString& kotak_waktu = {}) {
     if (p.jenis != JenisPenabung::Berjangka) return;
     // A term below one month would keep the deposit due for ever.
-    if (bulan_waktu(p.waktu) < 1) throw core::UserError(pesan_waktu);
-    if (p.email.trimmed() == QLatin1String("-")) throw core::UserError(kRekeningTujuan, {});
+    if (bulan_waktu(p.waktu) < 1) throw core::UserError(pesan_waktu).di(kotak_waktu);
+    if (p.email.trimmed() == QLatin1String("-"))
+        throw core::UserError(kRekeningTujuan, {}).di(QStringLiteral("txtemail"));
 }
 
 QString huruf(JenisPenabung j) {
@@ -86,17 +88,12 @@ int bulan_waktu(const QString& typed) {
 
 QString pesan_kode_penabung_terpakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
 
-KolomPenabung kolom_penolakan(const QString& pesan) {
-    if (pesan == pesan_kode_penabung_terpakai()) return KolomPenabung::kode;
-    if (pesan == kRekeningTujuan) return KolomPenabung::email;
-    if (pesan == kJangkaWaktu) return KolomPenabung::waktu;
-    return KolomPenabung::lain;
-}
-
 void tambah_penabung(db::Connection& conn, const IsianPenabung& p) {
     if (!lengkap(p)) throw core::UserError(kDataHarusDilengkapi);
     const QString kode = p.kode.trimmed();
-    const auto terpakai = [] { return core::UserError(pesan_kode_penabung_terpakai(), QStringLiteral("PESAN")); };
+    const auto terpakai = [] {
+        return core::UserError(pesan_kode_penabung_terpakai(), QStringLiteral("PESAN")).di(QStringLiteral("txtkode"));
+    };
     if (ada_penabung(conn, kode)) throw terpakai();
     periksa_berjangka(p, kDataHarusDilengkapi);
     const auto nilai = jumlah(p.nilaiproduk);
@@ -163,7 +160,7 @@ QString ubah_penabung(db::Connection& conn, const IsianPenabung& p, const std::f
         const Tersimpan awal = baca();
         status2(awal);
         if (produk != awal.produk && !ganti_produk()) produk = awal.produk;
-        periksa_berjangka(p, kJangkaWaktu);
+        periksa_berjangka(p, kJangkaWaktu, QStringLiteral("Text2"));
         const auto nilai = jumlah(p.nilaiproduk);
         if (!nilai) throw core::UserError(kUpdateGagal);
 

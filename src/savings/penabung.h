@@ -99,8 +99,4 @@ inline const QString kMasihBersaldo =
     QStringLiteral("Penabung masih memiliki saldo tabungan. Tidak bisa dinon-aktifkan !");
 QString pesan_kode_penabung_terpakai();
 
-// Which input a refusal sends the user back to.
-enum class KolomPenabung { lain, kode, email, waktu };
-KolomPenabung kolom_penolakan(const QString& pesan);
-
 }  // namespace savings

@@ -136,7 +136,6 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             std::vector<const ProdukRun*> produk_calon(calon.size());
             std::vector<char> layak(calon.size());
             int jumlah_layak = 0;
-            qint64 total_sen = 0;
             QStringList produk;
             // A member's SHU, read under the lock, goes whole into the first of
             // the member's accounts posted; the others get a line of 0.
@@ -165,8 +164,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 ++jumlah_layak;
                 // A few products over a hundred thousand accounts: each kept once, in the order met.
                 if (!produk.contains(calon[i].r.produk)) produk << calon[i].r.produk;
-                periksa_jumlah_run(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan,
-                                   total_sen);
+                run.batas(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan);
             }
             salah.tolak();
             if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);

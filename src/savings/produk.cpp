@@ -33,15 +33,19 @@ struct Nilai {
 // texts differ between the two as the forms had them.
 Nilai periksa_nilai(const IsianProduk& p, const QString& pesan_nol, bool lock_semua_jenis) {
     const auto bunga = baca_nilai_produk(p.bunga);
-    if (!bunga) throw ProdukDitolak(KolomProduk::bunga, QStringLiteral("Suku bunga / nilai harus berupa angka !"), {});
-    if (*bunga == 0) throw ProdukDitolak(KolomProduk::bunga, pesan_nol, {});
+    if (!bunga)
+        throw core::UserError(QStringLiteral("Suku bunga / nilai harus berupa angka !"), {})
+            .di(QStringLiteral("Text1"));
+    if (*bunga == 0) throw core::UserError(pesan_nol, {}).di(QStringLiteral("Text1"));
     const bool lock_dibaca = lock_semua_jenis || p.jenis != JenisProduk::Wajib;
     double saldo = 0;
     if (lock_dibaca) {
         const auto lock = baca_lock(p.saldo);
-        if (!lock) throw ProdukDitolak(KolomProduk::saldo, QStringLiteral("Lock saldo harus berupa angka !"), {});
+        if (!lock)
+            throw core::UserError(QStringLiteral("Lock saldo harus berupa angka !"), {}).di(QStringLiteral("Text2"));
         if (*lock < 0)
-            throw ProdukDitolak(KolomProduk::saldo, QStringLiteral("Lock saldo tidak boleh dibawah nol (minus) !"), {});
+            throw core::UserError(QStringLiteral("Lock saldo tidak boleh dibawah nol (minus) !"), {})
+                .di(QStringLiteral("Text2"));
         saldo = *lock;
     }
     // Only a voluntary product locks a minimum balance.
@@ -51,8 +55,8 @@ Nilai periksa_nilai(const IsianProduk& p, const QString& pesan_nol, bool lock_se
 void periksa_nama(db::Connection& conn, const QString& nama, const QString& kecuali_kode, const QString& pesan,
                   const QString& judul) {
     if (nama.isEmpty())
-        throw ProdukDitolak(KolomProduk::nama, QStringLiteral("Nama produk tidak boleh kosong !"), {});
-    if (nama_produk_terpakai(conn, nama, kecuali_kode)) throw ProdukDitolak(KolomProduk::nama, pesan, judul);
+        throw core::UserError(QStringLiteral("Nama produk tidak boleh kosong !"), {}).di(QStringLiteral("nama"));
+    if (nama_produk_terpakai(conn, nama, kecuali_kode)) throw core::UserError(pesan, judul).di(QStringLiteral("nama"));
 }
 
 }  // namespace
@@ -146,12 +150,13 @@ QString pesan_nama_produk_terpakai() { return QStringLiteral("Nama tersebut suda
 void simpan_produk(db::Connection& conn, const IsianProduk& p) {
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
     const Nilai n = periksa_nilai(p, QStringLiteral("Suku bunga tidak boleh nol !"), false);
-    if (kode.isEmpty()) throw ProdukDitolak(KolomProduk::kode, QStringLiteral("Kode produk tidak boleh kosong !"), {});
+    if (kode.isEmpty())
+        throw core::UserError(QStringLiteral("Kode produk tidak boleh kosong !"), {}).di(QStringLiteral("kode"));
     // Checked under the transaction's write lock; on a server engine the
     // unique indexes keep a second workstation's same code or name out.
     db::Transaction tx(conn);
     if (kode_produk_terpakai(conn, kode))
-        throw ProdukDitolak(KolomProduk::kode, pesan_kode_produk_terpakai(), QStringLiteral("PESAN"));
+        throw core::UserError(pesan_kode_produk_terpakai(), QStringLiteral("PESAN")).di(QStringLiteral("kode"));
     periksa_nama(conn, nama, {}, pesan_nama_produk_terpakai(), QStringLiteral("PESAN"));
     conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
                  {kode, nama, n.bunga, jenis_tersimpan(p.jenis), n.saldo, p.link.trimmed()});

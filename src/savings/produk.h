@@ -35,22 +35,6 @@ struct IsianProduk {
     QString link;   // pno
 };
 
-// A refusal of a product form's input, with the field it sends the user back
-// to (the savings and the loan products each name their own fields).
-template <class Kolom>
-class IsianDitolak : public core::UserError {
-public:
-    IsianDitolak(Kolom kolom, const QString& text, const QString& title = {})
-        : core::UserError(text, title), kolom_(kolom) {}
-    Kolom kolom() const { return kolom_; }
-
-private:
-    Kolom kolom_;
-};
-
-enum class KolomProduk { kode, nama, bunga, saldo };
-using ProdukDitolak = IsianDitolak<KolomProduk>;
-
 QString jenis_tersimpan(JenisProduk j);   // "Tabungan", "Deposito", "Wajib"
 QString huruf_jenis(JenisProduk j);       // the accounts' kind: 't', 'd', 'w'
 JenisProduk jenis_pilihan(const QString& jenis_tersimpan);  // any other kind is Wajib
@@ -81,9 +65,11 @@ QString pesan_kode_produk_terpakai();  // "Kode tersebut sudah dipakai, ..."
 QString tanya_hapus_produk(const QString& pemakai);
 QString pesan_nama_produk_terpakai();  // "Nama tersebut sudah dipakai, ..."
 
-// "Simpan": refuses (ProdukDitolak, nothing written) a zero or unreadable
-// rate, a negative or unreadable lock, an empty or used code or name; stores
-// the lock only for Sukarela.
+// "Simpan": refuses (nothing written) a zero or unreadable rate, a negative or
+// unreadable lock, an empty or used code or name; stores the lock only for
+// Sukarela. A refusal of the product forms' input names the box it sends the
+// clerk back to (UserError::kolom): "kode", "nama", "Text1" (the rate or
+// share), "Text2" (the lock or plafond) or "pno" (the account).
 void simpan_produk(db::Connection& conn, const IsianProduk& p);
 // "Update" of the product whose code is p.kode (trimmed): the product row and
 // the kind (and on a rename the name) of all its accounts, in one transaction.

@@ -305,23 +305,14 @@ IsianProduk PRODUK::isian_produk() const {
             pno->text()};
 }
 
-bool PRODUK::jalankan(const std::function<void()>& fn) {
-    // A refusal puts the focus back on the field it is about.
-    return jalankan_simpan<ProdukDitolak>(fn, [this](KolomProduk k) {
-        QLineEdit* fokus[] = {kode, nama, Text1, Text2};
-        fokus[int(k)]->setFocus();
-        if (k == KolomProduk::nama) nama->selectAll();
-    });
-}
-
 void PRODUK::simpan() {
     const IsianProduk p = isian_produk();
-    if (jalankan([&] { simpan_produk(core::db(), p); })) tersimpan();
+    if (ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_produk(core::db(), p); })) tersimpan();
 }
 
 void PRODUK::update() {
     const IsianProduk p = isian_produk();
-    if (!jalankan([&] { ubah_produk(core::db(), p); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_produk(core::db(), p); })) return;
     // The accounts followed in the same transaction; the text stays as users know it.
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "penabung, maka Anda juga harus mengedit data penabung yang sudah menggunakan nama produk "

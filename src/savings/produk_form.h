@@ -9,11 +9,8 @@
 
 #include "savings/produk.h"
 #include "ui/daftar_kode.h"
-#include "ui/jalankan.h"
 #include "ui/kelas_widget.h"
 
-#include <optional>
-#include <utility>
 
 namespace savings {
 
@@ -66,21 +63,6 @@ protected:
     void mode_edit(const Produk& p);
     // The button Enter in the last figure goes to.
     QPushButton* tombol_simpan() const;
-    // Runs a save; a refusal of kind `Ditolak` hands its field to `fokus`.
-    template <class Ditolak, class Fokus>
-    bool jalankan_simpan(const std::function<void()>& fn, Fokus fokus) {
-        std::optional<decltype(std::declval<const Ditolak&>().kolom())> kolom;
-        const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-            try {
-                fn();
-            } catch (const Ditolak& e) {
-                kolom = e.kolom();
-                throw;
-            }
-        });
-        if (kolom) fokus(*kolom);
-        return ok;
-    }
     // After "Simpan": a fresh product, the list filled again.
     void tersimpan();
     // After "Update": `pesan`, the form closed, the list filled again.
@@ -129,7 +111,6 @@ private:
     void pilihJenis();
     void kosongkan() override;
     IsianProduk isian_produk() const;
-    bool jalankan(const std::function<void()>& fn);
     bool eventFilter(QObject* obj, QEvent* ev) override;
 };
 

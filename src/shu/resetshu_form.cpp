@@ -13,6 +13,7 @@
 #include "ui/jalan_batch.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -36,13 +37,6 @@ namespace {
 
 const QString kTanda = QStringLiteral("\"");
 
-QLabel* label(QWidget* parent, const QString& teks, const QString& nama = {}, bool bungkus = false) {
-    auto* l = new QLabel(teks, parent);
-    if (!nama.isEmpty()) l->setObjectName(nama);
-    l->setWordWrap(bungkus);
-    return l;
-}
-
 QLineEdit* kotak_jumlah(QWidget* parent, const QString& nama, const QString& teks) {
     QLineEdit* e = ui::kotak_teks(parent, nama);
     e->setAlignment(Qt::AlignRight);
@@ -52,9 +46,9 @@ QLineEdit* kotak_jumlah(QWidget* parent, const QString& nama, const QString& tek
 
 // One row of a frame: the caption, the percent box with "%", the pool.
 void baris_dana(QGridLayout* g, int row, QWidget* parent, const QString& judul, QLineEdit* persen, QLineEdit* dana) {
-    g->addWidget(label(parent, judul), row, 0);
+    g->addWidget(ui::label(parent, judul), row, 0);
     g->addWidget(persen, row, 1);
-    g->addWidget(label(parent, QStringLiteral("%")), row, 2);
+    g->addWidget(ui::label(parent, QStringLiteral("%")), row, 2);
     g->addWidget(dana, row, 3);
 }
 
@@ -68,11 +62,11 @@ struct Pembagi {
 QGroupBox* frame_pembagi(QWidget* parent, const Pembagi& p, QLineEdit* persen, QLineEdit* dana, QGridLayout*& g) {
     auto* f = ui::bernama(new QGroupBox(QString::fromLatin1(p.judul), parent), QString::fromLatin1(p.frame));
     g = new QGridLayout(f);
-    g->addWidget(label(f, p.penjelasan, QString::fromLatin1(p.label), true), 0, 0, 1, 4);
-    g->addWidget(label(f, QString::fromLatin1(p.judul_persen)), 1, 0);
+    g->addWidget(ui::label(f, p.penjelasan, QString::fromLatin1(p.label), true), 0, 0, 1, 4);
+    g->addWidget(ui::label(f, QString::fromLatin1(p.judul_persen)), 1, 0);
     g->addWidget(persen, 1, 1);
-    g->addWidget(label(f, QStringLiteral("%")), 1, 2);
-    g->addWidget(label(f, QString::fromLatin1(p.judul_dana)), 2, 0);
+    g->addWidget(ui::label(f, QStringLiteral("%")), 1, 2);
+    g->addWidget(ui::label(f, QString::fromLatin1(p.judul_dana)), 2, 0);
     g->addWidget(dana, 2, 1, 1, 3);
     return f;
 }
@@ -133,7 +127,8 @@ resetshu::resetshu(QWidget* parent) : QWidget(parent) {
     // The amount, then the loans' frame on the left; the savings, the funds
     // and the members' totals on the right.
     auto* atas = new QHBoxLayout;
-    atas->addWidget(label(this, QStringLiteral("Masukkan Nilai SHU yang akan di bagi disini"), QStringLiteral("Label1")));
+    atas->addWidget(
+        ui::label(this, QStringLiteral("Masukkan Nilai SHU yang akan di bagi disini"), QStringLiteral("Label1")));
     atas->addWidget(shutxt);
     atas->addStretch();
 
@@ -149,18 +144,18 @@ resetshu::resetshu(QWidget* parent) : QWidget(parent) {
         new QGroupBox(QStringLiteral("Menghitung Jasa Pinjam yang di peroleh Anggota (Peminjam)"), pinjaman),
         QStringLiteral("Frame2"));
     auto* gj = new QVBoxLayout(jasa);
-    gj->addWidget(label(jasa,
-                        QStringLiteral("Tentukan dahulu kisaran tanggal transaksi pinjaman yang akan di hitung nilai SHU "
-                                       "jasa pinjamnya, kemudian klik tombol ") +
-                            kTanda + QStringLiteral("Hitung Pembagi") + kTanda +
-                            QStringLiteral(" untuk memulai proses penghitungan. "),
-                        QStringLiteral("Label5"), true));
+    gj->addWidget(ui::label(
+        jasa,
+        QStringLiteral("Tentukan dahulu kisaran tanggal transaksi pinjaman yang akan di hitung nilai SHU "
+                       "jasa pinjamnya, kemudian klik tombol ") +
+            kTanda + QStringLiteral("Hitung Pembagi") + kTanda + QStringLiteral(" untuk memulai proses penghitungan. "),
+        QStringLiteral("Label5"), true));
     auto* kisaran = ui::bernama(new QGroupBox(QStringLiteral("Masukkan kisaran tanggal"), jasa), QStringLiteral("Frame3"));
     auto* gk = new QGridLayout(kisaran);
-    gk->addWidget(label(kisaran, QStringLiteral("Mulai dari")), 0, 0);
+    gk->addWidget(ui::label(kisaran, QStringLiteral("Mulai dari")), 0, 0);
     gk->addWidget(DTPicker1, 0, 1);
     gk->addWidget(Text1, 0, 2);
-    gk->addWidget(label(kisaran, QStringLiteral("Sampai dengan")), 1, 0);
+    gk->addWidget(ui::label(kisaran, QStringLiteral("Sampai dengan")), 1, 0);
     gk->addWidget(DTPicker2, 1, 1);
     gk->addWidget(Text2, 1, 2);
     gj->addWidget(kisaran);
@@ -186,25 +181,28 @@ resetshu::resetshu(QWidget* parent) : QWidget(parent) {
 
     auto* anggota = new QGridLayout;
     anggota->addWidget(Command7, 0, 0);
-    anggota->addWidget(label(this, QStringLiteral("Update data pembagian SHU untuk masing-masing anggota baik yang di "
-                                                  "peroleh dari simpanan maupun dari pinjaman"),
-                             QStringLiteral("Label3"), true),
+    anggota->addWidget(ui::label(this,
+                                 QStringLiteral("Update data pembagian SHU untuk masing-masing anggota baik yang di "
+                                                "peroleh dari simpanan maupun dari pinjaman"),
+                                 QStringLiteral("Label3"), true),
                        0, 1);
     anggota->addWidget(Command2, 1, 0);
-    anggota->addWidget(label(this, QStringLiteral("Cetak Form Pembagian SHU per Anggota"), QStringLiteral("Label4")), 1, 1);
+    anggota->addWidget(
+        ui::label(this, QStringLiteral("Cetak Form Pembagian SHU per Anggota"), QStringLiteral("Label4")), 1, 1);
 
     auto* kiri = new QVBoxLayout;
     kiri->addLayout(atas);
     kiri->addWidget(pinjaman);
-    kiri->addWidget(label(
+    kiri->addWidget(ui::label(
         this,
-        QStringLiteral("Jika simpanan (sukarela) dari penabung (anggota) akan mendapat bunga simpanan, maka sebaliknya, "
-                       "untuk menghargai ke-aktif-an Angota dalam melakukan pinjaman,sebagian SHU yang diperoleh dari "
-                       "transaksi bunga pinjaman yang terjadi,bisa dibagikan (diberikan) kembali  kepada Anggota "
-                       "(peminjam) saat akhir tahun (RAT). besarnya prosentase yang akan di berikan kembali, dapat Anda "
-                       "setup sendiri di menu LAIN-LAIN - SETUP PROPERTIES. Dan perlu diingat bahwa proses ini hanyalah "
-                       "alat bantu untuk melakukan perhitungan jasa pinjam (tidak menghasilkan jurnal / tidak mengurangi "
-                       "SHU di Neraca), sehingga Anda dapat mengaturnya sendiri pada laporan Neraca Anda."),
+        QStringLiteral(
+            "Jika simpanan (sukarela) dari penabung (anggota) akan mendapat bunga simpanan, maka sebaliknya, "
+            "untuk menghargai ke-aktif-an Angota dalam melakukan pinjaman,sebagian SHU yang diperoleh dari "
+            "transaksi bunga pinjaman yang terjadi,bisa dibagikan (diberikan) kembali  kepada Anggota "
+            "(peminjam) saat akhir tahun (RAT). besarnya prosentase yang akan di berikan kembali, dapat Anda "
+            "setup sendiri di menu LAIN-LAIN - SETUP PROPERTIES. Dan perlu diingat bahwa proses ini hanyalah "
+            "alat bantu untuk melakukan perhitungan jasa pinjam (tidak menghasilkan jurnal / tidak mengurangi "
+            "SHU di Neraca), sehingga Anda dapat mengaturnya sendiri pada laporan Neraca Anda."),
         QStringLiteral("Label2"), true));
     kiri->addStretch();
     auto* kanan = new QVBoxLayout;

@@ -32,6 +32,7 @@ struct KasusAngka {
 };
 
 void PrintTo(const KasusAngka& k, std::ostream* os) { *os << k.laporan; }
+std::string nama_kasus(const ::testing::TestParamInfo<KasusAngka>& i) { return i.param.laporan; }
 
 class AngkaGolden : public test::DataGolden, public ::testing::WithParamInterface<KasusAngka> {
 protected:
@@ -104,8 +105,7 @@ const KasusAngka kRekap[] = {
       {"Text6", "0,00", 1}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rekap, AngkaGolden, ::testing::ValuesIn(kRekap),
-                         [](const ::testing::TestParamInfo<KasusAngka>& i) { return std::string(i.param.laporan); });
+INSTANTIATE_TEST_SUITE_P(Rekap, AngkaGolden, ::testing::ValuesIn(kRekap), nama_kasus);
 
 // The slips, receipts and voucher prints of the golden data: the cash
 // voucher in (lines 1,000,000 + 500,000), the cash voucher out (10,000 +
@@ -134,14 +134,16 @@ const KasusAngka kBukti[] = {
     {"Bukti_angs", {{"Text10", "1.249.999,50"}, {"Text6", "250.000,50"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bukti, AngkaGolden, ::testing::ValuesIn(kBukti),
-                         [](const ::testing::TestParamInfo<KasusAngka>& i) { return std::string(i.param.laporan); });
+INSTANTIATE_TEST_SUITE_P(Bukti, AngkaGolden, ::testing::ValuesIn(kBukti), nama_kasus);
 
 // The month's statements of February 2024 over the golden journals: income
 // 250,000.50 (administration fees), expense 75,000 (stationery), no tax, so
 // the surplus is 175,000.50 before and after tax.
 Angka baris(const char* nama, const char* teks, const char* kolom, const char* kunci) {
     return {nama, teks, 0, -1, kolom, kunci};
+}
+Angka baris_halaman(const char* nama, const char* teks, int halaman, const char* kolom, const char* kunci) {
+    return {nama, teks, 0, halaman, kolom, kunci};
 }
 const KasusAngka kLaporanKeuangan[] = {
     {"DataReport15",
@@ -150,10 +152,133 @@ const KasusAngka kLaporanKeuangan[] = {
       baris("Text5", "175.000,50", "Text3", "SISA HASIL USAHA BRUTO"),
       baris("Text5", "175.000,50", "Text3", "SHU SEBELUM PAJAK"),
       baris("Text5", "175.000,50", "Text3", "SISA HASIL USAHA")}},
+    // The same month by group (the surplus on the second page), the year to
+    // 31 December, and the two years to the ends of February and March.
+    {"DataReport17",
+     {baris_halaman("Text5", "250.000,50", 0, "Text3", "TOTAL PENDAPATAN"),
+      baris_halaman("Text5", "75.000,00", 0, "Text3", "TOTAL BEBAN OPERASIONAL"),
+      baris("Text5", "175.000,50", "Text3", "SISA HASIL USAHA")}},
+    {"DataReport15Tahunan",
+     {baris("Text5", "250.000,50", "Text3", "TOTAL PENDAPATAN"),
+      baris("Text5", "175.000,50", "Text3", "SISA HASIL USAHA")}},
+    {"DataReport16Tahunan",
+     {baris("Text4", "175.000,50", "Text3", "SISA HASIL USAHA"),
+      baris("Text5", "175.000,50", "Text3", "SISA HASIL USAHA")}},
+    // From 25 February to 15 March only the stationery (75,000) falls in:
+    // a deficit, in brackets.
+    {"DataReport15Periode",
+     {baris("Text4", "75.000,00", "Text2", "06.1201"), baris("Text5", "75.000,00", "Text3", "TOTAL BEBAN OPERASIONAL"),
+      baris("Text5", "(75.000,00)", "Text3", "SISA HASIL USAHA")}},
 };
 
-INSTANTIATE_TEST_SUITE_P(LaporanKeuangan, AngkaGolden, ::testing::ValuesIn(kLaporanKeuangan),
-                         [](const ::testing::TestParamInfo<KasusAngka>& i) { return std::string(i.param.laporan); });
+INSTANTIATE_TEST_SUITE_P(LaporanKeuangan, AngkaGolden, ::testing::ValuesIn(kLaporanKeuangan), nama_kasus);
+
+// The balance sheets of February 2024 over the same journals: cash
+// 10,000,000 - 4,000,000 + 250,000.50 - 75,000 = 6,175,000.50 and loans
+// 4,000,000, assets 10,175,000.50; principal shares 10,000,000, last year's
+// result 1,000 in, this year's 1,000 out and the month's surplus 175,000.50
+// in. The balancing line adds each side's lines: 10,175,000.50 + 1,000 on
+// the debit side, 10,000,000 + 1,000 + 175,000.50 on the credit side. The
+// trial balance adds up every journal line to the month's end, the result
+// account's 1,000 out among them: 14,326,000.50 on each side, 10,250,000.50
+// and 4,075,000 of it on cash. The comparison of March with February:
+// March's journal names accounts outside the chart, so March shows nothing.
+const KasusAngka kNeraca[] = {
+    {"DataReport6",
+     {{"Function3", "10.175.000,50"},
+      {"Function1", "10.176.000,50"},
+      {"Function2", "10.176.000,50"},
+      baris("txtkredit", "10.000.000,00", "txtperkiraan", "03.1101"),
+      baris("txtdebet", "1.000,00", "txtperkiraan", "03.1302")}},
+    // Side by side, March's column and February's hold the same balances;
+    // the result account shows the month's surplus in place of its own
+    // balance, while the liabilities' total takes both: 10,000,000 + 1,000 -
+    // 1,000 + 175,000.50, equal to the assets.
+    {"NeracaKomparatif",
+     {{"Function3", "10.175.000,50"},
+      {"Function4", "10.175.000,50"},
+      {"Label18", "10.175.000,50"},
+      {"Label19", "10.175.000,50"},
+      baris("txtkredit", "175.000,50", "txtperkiraan", "03.1302")}},
+    {"NeracaHarian",
+     {{"Function3", "10.175.000,50"},
+      {"Function1", "10.176.000,50"},
+      {"Function2", "10.176.000,50"},
+      baris("txtdebet", "6.175.000,50", "txtperkiraan", "01.1101"),
+      baris("txtkredit", "175.000,50", "txtperkiraan", "03.1302")}},
+    {"grupneraca",
+     {{"Function5", "10.175.000,50", 0, 0},
+      {"Function7", "10.176.000,50"},
+      {"Function8", "10.176.000,50"},
+      baris("txtdebet", "1.000,00", "txtperkiraan", "03.1302")}},
+    {"DataReport21",
+     {{"Function1", "14.326.000,50"},
+      {"Function2", "14.326.000,50"},
+      baris_halaman("txtdebet", "1.000,00", 0, "txtperkiraan", "03.1302"),
+      baris_halaman("txtdebet", "10.250.000,50", 0, "txtperkiraan", "01.1101"),
+      baris_halaman("txtkredit", "4.075.000,00", 0, "txtperkiraan", "01.1101"),
+      baris_halaman("Text1", "6.175.000,50", 0, "txtperkiraan", "01.1101")}},
+    {"DataReport16",
+     {baris("Text5", "250.000,50", "Text3", "TOTAL PENDAPATAN"),
+      baris("Text5", "175.000,50", "Text3", "SISA HASIL USAHA"), baris("Text4", "0,00", "Text3", "SISA HASIL USAHA")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Neraca, AngkaGolden, ::testing::ValuesIn(kNeraca), nama_kasus);
+
+// The worksheet to the end of February lists every detail account but the
+// result account, so its month's movements miss that account's 1,000 out
+// (14,325,000.50 against 14,326,000.50); the closing balances are cash
+// 6,175,000.50, loans 4,000,000 and stationery 75,000 on the debit side,
+// 10,000,000 + 1,000 + 250,000.50 on the credit side.
+const KasusAngka kLajur[] = {
+    {"Report_NeracaLajur",
+     {{"Function9", "14.325.000,50"},
+      {"Function10", "14.326.000,50"},
+      {"Function11", "10.250.000,50"},
+      {"Function12", "10.251.000,50"},
+      baris_halaman("txtdebet", "6.175.000,50", 0, "txtperkiraan", "01.1101")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lajur, AngkaGolden, ::testing::ValuesIn(kLajur), nama_kasus);
+
+// Balance lists and cards over the golden accounts and loans. The voluntary
+// accounts with a balance: 80,000.255 (80,000.26 on the page) and 125,000.50,
+// together 205,000.755. The loans: each balance is its principal plus its
+// interest billed and unpaid, 1,020,000 + 180,000, 1,500,000 + 0 and
+// 2,200,000.25 + 50,000.25; 4,720,000.25 + 230,000.25 = 4,950,000.50. The
+// savings card of 01.0001: 1,500,000 in, 250,000.50 out, 1,249,999.50 left
+// (whole rupiah on the card); the loan card: 5,000,000 lent, 491,666.50
+// paid, 4,508,333.50 owed.
+const KasusAngka kSaldo[] = {
+    {"SaldoTabungan", {{"Function1", "205.000,76"}, baris("Text3", "80.000,26", "Text1", "01.0003")}},
+    {"SaldoPinjaman",
+     {{"Function1", "4.720.000,25"},
+      {"Function2", "230.000,25"},
+      {"Function3", "4.950.000,50"},
+      baris("Text4", "1.020.000,00", "Text2", "08.0003"),
+      baris("Text6", "2.250.000,50", "Text2", "09.0002")}},
+    {"KSimpanan", {{"Text6", "1.500.000", 0}, {"Text4", "250.001", 1}, {"Text6", "1.250.000", 1}}},
+    {"KPinjaman", {{"Text7", "5.000.000", 0}, {"Text6", "491.667", 1}, {"Text7", "4.508.334", 1}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Saldo, AngkaGolden, ::testing::ValuesIn(kSaldo), nama_kasus);
+
+// The savings transactions of the user's day: 1,500,000 in and 250,000.50
+// out (whole rupiah), 1,249,999.50 left. The instalment of the sample flat
+// loan 01.0001 (5,000,000 over 12 months at 1.5 %): principal 5,000,000 / 12
+// = 416,666.67, interest 75,000, together rounded up to the hundred 491,700,
+// and 12 x 75,000 = 900,000 of interest in all. The unbalanced cards of the
+// last check: differences 250,000.50 and -250, 249,750.50 together. The
+// ledger of account 01.101 in March: the journal's 1,500,000.50 out.
+const KasusAngka kTransaksi[] = {
+    {"SETORAN", {{"sumkredit", "1.500.000"}, {"sumdebet", "250.001"}, {"sisa", "1.250.000", 1}}},
+    {"CetakInfoAngsuran",
+     {{"Label25", "416.666,67"}, {"Label26", "75.000,00"}, {"Label46", "491.700,00"}, {"Label47", "900.000,00"}}},
+    {"CetakJSalah", {{"sumn3", "249.751"}, {"n3", "250.001"}}},
+    {"rdbesar", {{"Function5", "1.500.000,50"}, {"Function6", "(1.500.000,50)"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Transaksi, AngkaGolden, ::testing::ValuesIn(kTransaksi), nama_kasus);
 
 // The arrears lists over the golden loans. The flat loan 08.0003 owes a
 // month's interest of 4,000,000 x 1.5 % = 60,000 and is behind by 180,000;
@@ -168,8 +293,68 @@ const KasusAngka kTunggakan[] = {
       baris("sumKelas", "3.700.000,25", "txtKelas", "02.Kurang Lancar"), {"sumTotal", "4.720.000,25"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tunggakan, AngkaGolden, ::testing::ValuesIn(kTunggakan),
-                         [](const ::testing::TestParamInfo<KasusAngka>& i) { return std::string(i.param.laporan); });
+INSTANTIATE_TEST_SUITE_P(Tunggakan, AngkaGolden, ::testing::ValuesIn(kTunggakan), nama_kasus);
+
+// The general arrears list over the same loans: listed are the loans with
+// interest in arrears above 1 (the billed and unpaid interest here, as none
+// has a term to reckon a schedule by, so none owes a principal by plan).
+// 08.0003 still owes 1,200,000 - 180,000 = 1,020,000 of principal and
+// 180,000 of interest; 09.0002 2,250,000.50 - 50,000.25 = 2,200,000.25 and
+// 50,000.25, whole rupiah on the page; 09.0001 owes no interest and is left
+// out. Each is behind by its months elapsed (0) less its instalment + 1.
+// The collectibility list of "Kurang lancar" takes both doubtful loans, the
+// principal 1,500,000 + 2,200,000.25. The NPL summary of the sample run:
+// 1,000,000,000 + 150,000,000.50 + 60,000,000 + 25,000,000 + 15,000,000 in
+// 8 + 2 + 2 + 1 + 1 loans, 60,000,000 of it 4.8 %.
+const KasusAngka kTunggakanDaftar[] = {
+    {"tungflat",
+     {{"sumSebenarnya", "3.220.000"},
+      {"sumPokok", "3.220.000"},
+      {"sumBunga", "230.000"},
+      {"sumJanji", "0"},
+      baris("txtSebenarnya", "1.020.000", "txtKode", "08.0003"),
+      baris("txtJasa", "50.000", "txtKode", "09.0002"),
+      baris("txtKali", "-8", "txtKode", "08.0003")}},
+    {"Cetakkolek",
+     {{"Function1", "3.700.000,25"},
+      baris("Text5", "1.500.000,00", "Text1", "09.0001"),
+      baris("Text5", "2.200.000,25", "Text1", "09.0002")}},
+    {"cetaknpl",
+     {{"Label32", "1.250.000.000,50"},
+      {"Label35", "14"},
+      {"Label33", "100"},
+      {"Label53", "150.000.000,50"},
+      {"Label17", "4,8"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(TunggakanDaftar, AngkaGolden, ::testing::ValuesIn(kTunggakanDaftar), nama_kasus);
+
+// The member bill lists and deduction slips over the sample members, whose
+// other deductions are 150,000 (A-0002, PotLain), 250,000 (A-0004, PotLain2)
+// and 100,000 (A-0006, PotLain3), every other amount 0. The lists take the
+// active members (A-0012 is not) in number order; the sector GURU has
+// A-0001 and A-0003 in "SD NEGERI 1", A-0002 and A-0010 in "SMP NEGERI 2"
+// (the totals by sub-sector take every status, A-0012 adding nothing). A
+// bill's "Total" is the stored obligation (0), not the sum of its columns.
+const KasusAngka kTagihan[] = {
+    {"TagihanAng",
+     {{"sumc1", "500.000"}, {"sumn5", "0"}, baris("c1", "250.000", "T1", "A-0004"), baris("n1", "11", "T1", "A-0011")}},
+    {"TagihanAngSektor",
+     {{"sumc1", "150.000"}, baris("c1", "150.000", "T1", "A-0002"), baris("n1", "4", "T1", "A-0010")}},
+    {"TagihanAngSubSek", {{"grpc1", "0", 0}, {"grpc1", "150.000", 1}, baris("c1", "150.000", "T1", "A-0002")}},
+    {"TagihanAngSubSekTotal",
+     {{"sumc1", "150.000"}, baris("c1", "0", "T1", "SD NEGERI 1"), baris("c1", "150.000", "T1", "SMP NEGERI 2")}},
+    // Three slips a page: A-0002 the second of the first, A-0004 and A-0006
+    // the first and the third of the second, A-0011 the last.
+    {"PotonganRutin",
+     {{"tTotal", "0,00", 0, 0},
+      {"tTotal", "150.000,00", 1, 0},
+      {"tTotal", "250.000,00", 0, 1},
+      {"tTotal", "100.000,00", 2, 1},
+      {"noang", "A-0011", 1, -1}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tagihan, AngkaGolden, ::testing::ValuesIn(kTagihan), nama_kasus);
 
 // The update mode names each file it rewrites with the lines it dropped and added.
 TEST(GoldenUpdate, CountsTheLinesChanged) {

@@ -11,9 +11,7 @@
 namespace {
 
 using loans::IsianPinjaman;
-using loans::KolomPinjaman;
 using loans::Metode;
-using loans::PinjamanDitolak;
 
 class PinjamanTest : public test::DbTest {
 protected:
@@ -58,13 +56,13 @@ protected:
     int jumlah() { return conn().scalar("SELECT COUNT(*) FROM pelanggan").toInt(); }
     QString langkah() { return conn().scalar("SELECT Status FROM ceksetup WHERE nama = 'pelanggan'").toString(); }
     template <class F>
-    static PinjamanDitolak tolak(F f) {
+    static core::UserError tolak(F f) {
         try {
             f();
-        } catch (const PinjamanDitolak& e) {
+        } catch (const core::UserError& e) {
             return e;
         }
-        return PinjamanDitolak(KolomPinjaman::lain, QStringLiteral("(nothing refused)"));
+        return core::UserError(QStringLiteral("(nothing refused)"));
     }
     void tahan(const char* tabel, const char* kejadian) { test::tahan(conn(), tabel, kejadian); }
 };
@@ -128,26 +126,26 @@ TEST_F(PinjamanTest, RefusalsComeInOrderAndWriteNothing) {
     const struct {
         IsianPinjaman p;
         QString pesan;
-        KolomPinjaman kolom;
+        const char* kolom;
     } cases[] = {
-        {ubah([](auto& p) { p.alamat = "  "; }), loans::kPinjamanDataHarusDilengkapi, KolomPinjaman::lain},
-        {ubah([](auto& p) { p.kode_sales.clear(); }), loans::kPinjamanDataHarusDilengkapi, KolomPinjaman::lain},
-        {ubah([](auto& p) { p.produk.clear(); }), loans::kPinjamanDataHarusDilengkapi, KolomPinjaman::lain},
-        {ubah([](auto& p) { p.batas_kredit = "-"; }), loans::kAdaKesalahanProses, KolomPinjaman::batas_kredit},
-        {ubah([](auto& p) { p.batas_kredit = "-5"; }), loans::kAdaKesalahanProses, KolomPinjaman::batas_kredit},
-        {ubah([](auto& p) { p.bunga = "1.2.3"; }), loans::kAdaKesalahanProses, KolomPinjaman::bunga},
-        {ubah([](auto& p) { p.bunga = "-1"; }), loans::kAdaKesalahanProses, KolomPinjaman::bunga},
-        {ubah([](auto& p) { p.waktu = "-"; }), loans::kAdaKesalahanProses, KolomPinjaman::waktu},
-        {ubah([](auto& p) { p.waktu = "-12"; }), loans::kAdaKesalahanProses, KolomPinjaman::waktu},
+        {ubah([](auto& p) { p.alamat = "  "; }), loans::kPinjamanDataHarusDilengkapi, ""},
+        {ubah([](auto& p) { p.kode_sales.clear(); }), loans::kPinjamanDataHarusDilengkapi, ""},
+        {ubah([](auto& p) { p.produk.clear(); }), loans::kPinjamanDataHarusDilengkapi, ""},
+        {ubah([](auto& p) { p.batas_kredit = "-"; }), loans::kAdaKesalahanProses, "txtbataskredit"},
+        {ubah([](auto& p) { p.batas_kredit = "-5"; }), loans::kAdaKesalahanProses, "txtbataskredit"},
+        {ubah([](auto& p) { p.bunga = "1.2.3"; }), loans::kAdaKesalahanProses, "Text1"},
+        {ubah([](auto& p) { p.bunga = "-1"; }), loans::kAdaKesalahanProses, "Text1"},
+        {ubah([](auto& p) { p.waktu = "-"; }), loans::kAdaKesalahanProses, "Text2"},
+        {ubah([](auto& p) { p.waktu = "-12"; }), loans::kAdaKesalahanProses, "Text2"},
         // The plafond of "Flat" is 10,000,000: one rupiah more is refused.
-        {ubah([](auto& p) { p.batas_kredit = "10000001"; }), loans::kLebihPlafond, KolomPinjaman::batas_kredit},
-        {ubah([](auto& p) { p.bunga = "0"; }), bunga_nol, KolomPinjaman::bunga},
-        {ubah([](auto& p) { p.waktu = "0"; }), bunga_nol, KolomPinjaman::bunga},
-        {ubah([](auto& p) { p.waktu = "0"; }, "Tanpa"), "Jangka waktu tidak boleh nol ! ", KolomPinjaman::waktu},
-        {ubah([](auto& p) { p.kode = " a-1 "; }), loans::pesan_kode_pinjaman_terpakai(), KolomPinjaman::kode},
+        {ubah([](auto& p) { p.batas_kredit = "10000001"; }), loans::kLebihPlafond, "txtbataskredit"},
+        {ubah([](auto& p) { p.bunga = "0"; }), bunga_nol, "Text1"},
+        {ubah([](auto& p) { p.waktu = "0"; }), bunga_nol, "Text1"},
+        {ubah([](auto& p) { p.waktu = "0"; }, "Tanpa"), "Jangka waktu tidak boleh nol ! ", "Text2"},
+        {ubah([](auto& p) { p.kode = " a-1 "; }), loans::pesan_kode_pinjaman_terpakai(), "txtkode"},
     };
     for (const auto& c : cases) {
-        const PinjamanDitolak e = tolak([&] { loans::tambah_pinjaman(conn(), c.p); });
+        const core::UserError e = tolak([&] { loans::tambah_pinjaman(conn(), c.p); });
         EXPECT_EQ(e.text(), c.pesan);
         EXPECT_EQ(e.kolom(), c.kolom) << c.pesan.toStdString();
     }
@@ -183,7 +181,7 @@ TEST_F(PinjamanTest, WithTheAmountLockedTheLoanWaitsForItsDisbursement) {
 TEST_F(PinjamanTest, AFailureAfterTheLoanRowStoresNothing) {
     loans::nomor_terakhir_pinjaman(conn());
     tahan("ceksetup", "UPDATE");
-    const PinjamanDitolak e = tolak([&] { loans::tambah_pinjaman(conn(), baru("F-1")); });
+    const core::UserError e = tolak([&] { loans::tambah_pinjaman(conn(), baru("F-1")); });
     EXPECT_EQ(e.text(), loans::kSimpanPinjamanGagal);
     EXPECT_EQ(jumlah(), 0);
     EXPECT_EQ(langkah(), "b");
@@ -258,7 +256,7 @@ TEST_F(UbahPinjamanTest, DeactivationNeedsLessThanOneCentOwed) {
             ubah(p);
             EXPECT_EQ(kolom("U-1", "status2").toString(), "ta") << c.pinjaman;
         } else {
-            const PinjamanDitolak e = tolak([&] { ubah(p); });
+            const core::UserError e = tolak([&] { ubah(p); });
             EXPECT_EQ(e.text(), loans::kMasihBerpinjaman);
             EXPECT_EQ(e.title(), "Pesan");
             EXPECT_EQ(kolom("U-1", "status2").toString(), "a") << c.pinjaman;
@@ -289,9 +287,9 @@ TEST_F(UbahPinjamanTest, TheProductQuestionAndTheInstalmentNumber) {
     IsianPinjaman q = muat();
     q.ke = "14";  // the term plus 2
     q.nama = "Tak Tersimpan";
-    const PinjamanDitolak e = tolak([&] { ubah(q); });
+    const core::UserError e = tolak([&] { ubah(q); });
     EXPECT_EQ(e.text(), loans::kKeLebih);
-    EXPECT_EQ(e.kolom(), KolomPinjaman::ke);
+    EXPECT_EQ(e.kolom(), "txtke");
     EXPECT_EQ(kolom("U-1", "nama").toString(), "Dengan Tidak");
     EXPECT_EQ(kolom("U-1", "ke").toDouble(), 2.0);
 

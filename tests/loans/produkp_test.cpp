@@ -8,7 +8,6 @@
 namespace {
 
 using loans::IsianProdukP;
-using loans::KolomProdukP;
 using loans::Metode;
 
 class ProdukPTest : public test::DbTest {
@@ -40,13 +39,11 @@ protected:
         return out;
     }
     // The refusal's text and field, or "" when nothing is refused.
-    static QString tolakan(const std::function<void()>& fn, KolomProdukP* kolom = nullptr) {
+    static QString tolakan(const std::function<void()>& fn, QString* kolom = nullptr) {
         try {
             fn();
-        } catch (const loans::ProdukPDitolak& e) {
-            if (kolom) *kolom = e.kolom();
-            return e.text();
         } catch (const core::UserError& e) {
+            if (kolom) *kolom = e.kolom();
             return e.text();
         }
         return {};
@@ -74,31 +71,31 @@ TEST_F(ProdukPTest, SimpanRefusesBadInputBeforeWritingAnything) {
     produk("TAB01", "Tabungan Sukarela", "Tabungan");
     struct Kasus {
         IsianProdukP isian;
-        KolomProdukP kolom;
+        const char* kolom;
         const char* pesan;
     } kasus[] = {
-        {{"PJ01", " ", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::nama,
+        {{"PJ01", " ", "0", "0", Metode::Flat, "01.1202"}, "nama",
          "Nama produk pinjaman tidak boleh kosong !"},
-        {{"PJ01", "Flat", "0", "0", Metode::Flat, ""}, KolomProdukP::pno, "Nomor Perkiraan tidak boleh kosong !"},
-        {{"PJ01", "Flat", "0", "0", Metode::Flat, "-"}, KolomProdukP::pno, "Nomor Perkiraan tidak boleh kosong !"},
-        {{"PJ01", "Flat", "1.2.3", "0", Metode::Flat, "01.1202"}, KolomProdukP::bunga,
+        {{"PJ01", "Flat", "0", "0", Metode::Flat, ""}, "pno", "Nomor Perkiraan tidak boleh kosong !"},
+        {{"PJ01", "Flat", "0", "0", Metode::Flat, "-"}, "pno", "Nomor Perkiraan tidak boleh kosong !"},
+        {{"PJ01", "Flat", "1.2.3", "0", Metode::Flat, "01.1202"}, "Text1",
          "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"},
-        {{"PJ01", "Flat", "-", "0", Metode::Flat, "01.1202"}, KolomProdukP::bunga,
+        {{"PJ01", "Flat", "-", "0", Metode::Flat, "01.1202"}, "Text1",
          "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"},
-        {{"PJ01", "Flat", "-5", "0", Metode::Flat, "01.1202"}, KolomProdukP::bunga,
+        {{"PJ01", "Flat", "-5", "0", Metode::Flat, "01.1202"}, "Text1",
          "Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"},
-        {{"PJ01", "Flat", "0", "", Metode::Flat, "01.1202"}, KolomProdukP::saldo,
+        {{"PJ01", "Flat", "0", "", Metode::Flat, "01.1202"}, "Text2",
          "Batas Plafond harus berupa angka, tidak boleh minus !"},
-        {{"PJ01", "Flat", "0", "-1", Metode::Flat, "01.1202"}, KolomProdukP::saldo,
+        {{"PJ01", "Flat", "0", "-1", Metode::Flat, "01.1202"}, "Text2",
          "Batas Plafond harus berupa angka, tidak boleh minus !"},
-        {{" ", "Flat", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::kode, "Kode produk tidak boleh kosong !"},
-        {{"tab01", "Flat", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::kode,
+        {{" ", "Flat", "0", "0", Metode::Flat, "01.1202"}, "kode", "Kode produk tidak boleh kosong !"},
+        {{"tab01", "Flat", "0", "0", Metode::Flat, "01.1202"}, "kode",
          "Kode tersebut sudah dipakai,\n     Cari kode yang lain! "},
-        {{"PJ01", "TABUNGAN sukarela", "0", "0", Metode::Flat, "01.1202"}, KolomProdukP::nama,
+        {{"PJ01", "TABUNGAN sukarela", "0", "0", Metode::Flat, "01.1202"}, "nama",
          "Nama tersebut sudah dipakai,\n     Cari nama yang lain! "},
     };
     for (const auto& k : kasus) {
-        KolomProdukP kolom{};
+        QString kolom;
         EXPECT_EQ(tolakan([&] { loans::simpan_produk_pinjaman(conn(), k.isian); }, &kolom), k.pesan) << k.pesan;
         EXPECT_EQ(kolom, k.kolom) << k.pesan;
     }
@@ -132,13 +129,13 @@ TEST_F(ProdukPTest, UpdateRefusesADuplicateNameInAnyCaseAndAProductThatIsGone) {
     produk("PJ01", "Pinjaman Flat", "FLAT");
     produk("TAB01", "Tabungan Sukarela", "Tabungan");
     pinjaman("L1", "Pinjaman Flat", "f");
-    KolomProdukP kolom{};
+    QString kolom;
     for (const char* nama : {"Tabungan Sukarela", "TABUNGAN SUKARELA", "PINJAMAN FLAT", "pinjaman flat"}) {
         EXPECT_EQ(tolakan([&] { loans::ubah_produk_pinjaman(conn(), {"PJ01", nama, "0", "0", Metode::RC, "01.1202"}); },
                           &kolom),
                   "Nama produk ada yang sama !")
             << nama;
-        EXPECT_EQ(kolom, KolomProdukP::nama);
+        EXPECT_EQ(kolom, "nama");
     }
     EXPECT_EQ(pinjaman_semua(), QStringList({"L1:f:Pinjaman Flat:1000000:500000"}));
     EXPECT_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->jenis, "FLAT");

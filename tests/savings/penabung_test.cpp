@@ -126,7 +126,7 @@ TEST_F(PenabungTest, RefusalsComeInOrderAndWriteNothing) {
         const auto e = tolak([&] { savings::tambah_penabung(conn(), baru(kode, JenisPenabung::Berjangka)); });
         EXPECT_EQ(e.text(), "Kode tersebut sudah dipakai,\n     Cari kode yang lain! ") << kode;
         EXPECT_EQ(e.title(), "PESAN");
-        EXPECT_EQ(savings::kolom_penolakan(e.text()), savings::KolomPenabung::kode);
+        EXPECT_EQ(e.kolom(), "txtkode");
     }
     const struct {
         const char *waktu, *email, *nilai, *pesan;
@@ -303,7 +303,7 @@ TEST_F(UbahPenabung, TimeDepositChecksAndAnAccountNotStored) {
     p.email = "T-02";
     const auto e = tolak([&] { ubah(p); });
     EXPECT_EQ(e.text(), "Jangka waktu harus diisi !");
-    EXPECT_EQ(savings::kolom_penolakan(e.text()), savings::KolomPenabung::waktu);
+    EXPECT_EQ(e.kolom(), "Text2");
     p.waktu = "6";
     p.email = "-";
     EXPECT_EQ(tolak([&] { ubah(p); }).text(), "Nomor rekening tujuan harus diisi ! ");

@@ -109,6 +109,7 @@ TEST_F(ProdukFormTest, EnterANewProductThroughTheFormAndThePicker) {
     f->Text1->setText("0");
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), "Suku bunga tidak boleh nol !");
+    EXPECT_EQ(f->focusWidget(), f->Text1);
     EXPECT_FALSE(savings::baca_produk(conn(), "TAB03"));
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 using savings::IsianProduk;
 using savings::JenisProduk;
-using savings::KolomProduk;
 
 class ProdukTest : public test::DbTest {
 protected:
@@ -29,13 +28,11 @@ protected:
         return out;
     }
     // The refusal's text (and field, for a product refusal), or "" when nothing is refused.
-    static QString tolakan(const std::function<void()>& fn, KolomProduk* kolom = nullptr) {
+    static QString tolakan(const std::function<void()>& fn, QString* kolom = nullptr) {
         try {
             fn();
-        } catch (const savings::ProdukDitolak& e) {
-            if (kolom) *kolom = e.kolom();
-            return e.text();
         } catch (const core::UserError& e) {
+            if (kolom) *kolom = e.kolom();
             return e.text();
         }
         return {};
@@ -72,20 +69,20 @@ TEST_F(ProdukTest, BadRatesAndLocksAreRefusedBeforeAnythingIsWritten) {
         const char* bunga;
         const char* saldo;
         JenisProduk jenis;
-        KolomProduk kolom;
+        const char* kolom;
         const char* pesan;
     } cases[] = {
-        {"0", "0", JenisProduk::Sukarela, KolomProduk::bunga, "Suku bunga tidak boleh nol !"},
-        {"0.00", "0", JenisProduk::Wajib, KolomProduk::bunga, "Suku bunga tidak boleh nol !"},
-        {"-", "0", JenisProduk::Sukarela, KolomProduk::bunga, "Suku bunga / nilai harus berupa angka !"},
-        {".", "0", JenisProduk::Sukarela, KolomProduk::bunga, "Suku bunga / nilai harus berupa angka !"},
-        {"", "0", JenisProduk::Sukarela, KolomProduk::bunga, "Suku bunga / nilai harus berupa angka !"},
-        {"1", "-5", JenisProduk::Sukarela, KolomProduk::saldo, "Lock saldo tidak boleh dibawah nol (minus) !"},
-        {"1", "-5", JenisProduk::Berjangka, KolomProduk::saldo, "Lock saldo tidak boleh dibawah nol (minus) !"},
-        {"1", "-", JenisProduk::Sukarela, KolomProduk::saldo, "Lock saldo harus berupa angka !"},
+        {"0", "0", JenisProduk::Sukarela, "Text1", "Suku bunga tidak boleh nol !"},
+        {"0.00", "0", JenisProduk::Wajib, "Text1", "Suku bunga tidak boleh nol !"},
+        {"-", "0", JenisProduk::Sukarela, "Text1", "Suku bunga / nilai harus berupa angka !"},
+        {".", "0", JenisProduk::Sukarela, "Text1", "Suku bunga / nilai harus berupa angka !"},
+        {"", "0", JenisProduk::Sukarela, "Text1", "Suku bunga / nilai harus berupa angka !"},
+        {"1", "-5", JenisProduk::Sukarela, "Text2", "Lock saldo tidak boleh dibawah nol (minus) !"},
+        {"1", "-5", JenisProduk::Berjangka, "Text2", "Lock saldo tidak boleh dibawah nol (minus) !"},
+        {"1", "-", JenisProduk::Sukarela, "Text2", "Lock saldo harus berupa angka !"},
     };
     for (const auto& c : cases) {
-        KolomProduk kolom{};
+        QString kolom;
         EXPECT_EQ(tolakan([&] { savings::simpan_produk(conn(), {"X", "X", c.bunga, c.saldo, c.jenis, "-"}); }, &kolom),
                   c.pesan)
             << c.bunga << " / " << c.saldo;
@@ -102,18 +99,18 @@ TEST_F(ProdukTest, CodesAndNamesAreUniqueAcrossSavingsAndLoanProductsWhateverThe
     const struct {
         const char* kode;
         const char* nama;
-        KolomProduk kolom;
+        const char* kolom;
         const char* pesan;
     } cases[] = {
-        {" tab01 ", "Baru", KolomProduk::kode, "Kode tersebut sudah dipakai,\n     Cari kode yang lain! "},
-        {"pj01", "Baru", KolomProduk::kode, "Kode tersebut sudah dipakai,\n     Cari kode yang lain! "},
-        {"NEW", " TABUNGAN UMUM ", KolomProduk::nama, "Nama tersebut sudah dipakai,\n     Cari nama yang lain! "},
-        {"NEW", "pinjaman flat", KolomProduk::nama, "Nama tersebut sudah dipakai,\n     Cari nama yang lain! "},
-        {"  ", "Baru", KolomProduk::kode, "Kode produk tidak boleh kosong !"},
-        {"NEW", " ", KolomProduk::nama, "Nama produk tidak boleh kosong !"},
+        {" tab01 ", "Baru", "kode", "Kode tersebut sudah dipakai,\n     Cari kode yang lain! "},
+        {"pj01", "Baru", "kode", "Kode tersebut sudah dipakai,\n     Cari kode yang lain! "},
+        {"NEW", " TABUNGAN UMUM ", "nama", "Nama tersebut sudah dipakai,\n     Cari nama yang lain! "},
+        {"NEW", "pinjaman flat", "nama", "Nama tersebut sudah dipakai,\n     Cari nama yang lain! "},
+        {"  ", "Baru", "kode", "Kode produk tidak boleh kosong !"},
+        {"NEW", " ", "nama", "Nama produk tidak boleh kosong !"},
     };
     for (const auto& c : cases) {
-        KolomProduk kolom{};
+        QString kolom;
         EXPECT_EQ(tolakan([&] { savings::simpan_produk(conn(), {c.kode, c.nama, "1", "0", JenisProduk::Sukarela, "-"}); },
                           &kolom),
                   c.pesan)

@@ -11,6 +11,7 @@
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/label.h"
 #include "ui/papan_ketik.h"
 
 #include <QCheckBox>
@@ -29,18 +30,16 @@
 namespace core {
 namespace {
 
-QLabel* label(QWidget* parent, const QString& text) { return new QLabel(text, parent); }
-
 QGroupBox* frame(QWidget* parent, const QString& caption) { return new QGroupBox(caption, parent); }
 
 // A row of a grid: caption, box (with an optional button), unit.
 void baris(QGridLayout* g, const QString& caption, QWidget* box, const QString& unit = {}, QWidget* extra = nullptr) {
     const int r = g->rowCount();
     QWidget* p = g->parentWidget();
-    if (!caption.isEmpty()) g->addWidget(label(p, caption), r, 0);
+    if (!caption.isEmpty()) g->addWidget(ui::label(p, caption), r, 0);
     g->addWidget(box, r, 1);
     if (extra) g->addWidget(extra, r, 2);
-    if (!unit.isEmpty()) g->addWidget(label(p, unit), r, 3);
+    if (!unit.isEmpty()) g->addWidget(ui::label(p, unit), r, 3);
 }
 
 }  // namespace
@@ -133,9 +132,9 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
         auto* shu = new QWidget(this);
         auto* h = new QHBoxLayout(shu);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(label(shu, QStringLiteral("Prosenstase SHU Jasa usaha")));
+        h->addWidget(ui::label(shu, QStringLiteral("Prosenstase SHU Jasa usaha")));
         h->addWidget(Text3);
-        h->addWidget(label(shu, QStringLiteral("%")));
+        h->addWidget(ui::label(shu, QStringLiteral("%")));
         g->addWidget(shu, g->rowCount(), 0, 1, 4);
         shu->hide();
     }
@@ -161,7 +160,8 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     baris(g, QStringLiteral("Kategori DALAM PERHATIAN, Peminjam tidak menunggak lebih dari"), Text31, x);
     baris(g, QStringLiteral("Kategori KURANG LANCAR, Peminjam tidak menunggak lebih dari"), Text10, x);
     baris(g, QStringLiteral("Kategori DIRAGUKAN, Peminjam tidak menunggak lebih dari"), Text11, x);
-    g->addWidget(label(this, QStringLiteral("Menunggak lebih dari itu termasuk Kategori MACET ")), g->rowCount(), 0, 1, 4);
+    g->addWidget(ui::label(this, QStringLiteral("Menunggak lebih dari itu termasuk Kategori MACET ")), g->rowCount(), 0,
+                 1, 4);
     g = grid_frame(v, QStringLiteral("Penyisihan Piutang Tak Tertagih"));
     const QString pct = QStringLiteral("%");
     baris(g, QStringLiteral("Kategori LANCAR"), Text14, pct);
