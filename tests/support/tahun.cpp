@@ -495,30 +495,48 @@ QStringList periksa_kartu(db::Connection& conn) {
                                 "kode_pelanggan, SUM(debet) - SUM(kredit) AS s FROM piutang WHERE Status = 'b' GROUP BY "
                                 "kode_pelanggan) p ON p.kode_pelanggan = pelanggan.kode WHERE "
                                 "ABS(COALESCE(pelanggan.pinjaman, 0) - COALESCE(p.s, 0)) > 0.005"));
+    // Every amount a run or a desk writes is in whole cents; the sums below
+    // are taken in cents, so a fraction is caught here, row by row.
+    const auto pecahan = [&](const QString& tabel, const QString& kunci, const QStringList& kolom) {
+        QStringList syarat;
+        for (const QString& k : kolom) syarat << QStringLiteral("ABS(%1 * 100 - ROUND(%1 * 100)) > 0.0001").arg(k);
+        daftar_salah(conn, salah, QStringLiteral("%1 holds a fraction of a cent (%2, %3)").arg(tabel, kunci, kolom.join(", ")),
+                     QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(kunci, kolom.join(", "), tabel, syarat.join(" OR ")));
+    };
+    pecahan(QStringLiteral("djurnal"), QStringLiteral("nomor"), {QStringLiteral("debet"), QStringLiteral("kredit")});
+    pecahan(QStringLiteral("hutang"), QStringLiteral("kode_pemasok"), {QStringLiteral("debet"), QStringLiteral("kredit")});
+    pecahan(QStringLiteral("piutang"), QStringLiteral("kode_pelanggan"), {QStringLiteral("debet"), QStringLiteral("kredit")});
+    pecahan(QStringLiteral("pemasok"), QStringLiteral("kode"), {QStringLiteral("tabungan")});
+    pecahan(QStringLiteral("pelanggan"), QStringLiteral("kode"), {QStringLiteral("pinjaman"), QStringLiteral("totalbunga")});
     // The subsidiary ledgers against the general ledger: the balances of the
     // accounts of each product summed, beside the product's ledger account.
+    // Summed in whole cents: a float sum over a hundred thousand balances of
+    // a hundred billion drifts by cents on its own.
+    const auto sen_sql = [](const QString& x) { return QStringLiteral("CAST(ROUND((%1) * 100) AS BIGINT)").arg(x); };
     const auto buku = [&](const QString& judul, const QString& saldo, const QString& tabel, const QString& kolom,
                           const QString& sisi) {
         daftar_salah(conn, salah, judul,
-                     QStringLiteral("SELECT k.link, k.s, COALESCE(j.s, 0) FROM (SELECT produk.link, SUM(%1) AS s FROM %2 "
-                                    "JOIN produk ON produk.nama = %2.%3 GROUP BY produk.link) k LEFT JOIN (SELECT perkiraan, "
-                                    "SUM(%4) AS s FROM djurnal GROUP BY perkiraan) j ON j.perkiraan = k.link WHERE "
-                                    "ABS(k.s - COALESCE(j.s, 0)) > 0.005")
-                         .arg(saldo, tabel, kolom, sisi));
+                     QStringLiteral("SELECT k.link, k.s / 100.0, COALESCE(j.s, 0) / 100.0 FROM (SELECT produk.link, SUM(%1) AS s "
+                                    "FROM %2 JOIN produk ON produk.nama = %2.%3 GROUP BY produk.link) k LEFT JOIN (SELECT "
+                                    "perkiraan, SUM(%4) AS s FROM djurnal GROUP BY perkiraan) j ON j.perkiraan = k.link WHERE "
+                                    "k.s <> COALESCE(j.s, 0)")
+                         .arg(sen_sql(saldo), tabel, kolom, sisi));
     };
     buku(QStringLiteral("savings cards differ from their ledger account (cards, ledger)"),
          QStringLiteral("COALESCE(pemasok.tabungan, 0)"), QStringLiteral("pemasok"), QStringLiteral("produk"),
-         QStringLiteral("kredit - debet"));
+         sen_sql(QStringLiteral("kredit")) + QStringLiteral(" - ") + sen_sql(QStringLiteral("debet")));
     // A loan's balance holds the interest billed and not yet paid
     // (`totalbunga`), which the interest receivable ('bg') carries; the
     // product's account carries the principal.
     buku(QStringLiteral("loan cards' principal differs from their ledger account (cards, ledger)"),
          QStringLiteral("COALESCE(pelanggan.pinjaman, 0) - COALESCE(pelanggan.totalbunga, 0)"), QStringLiteral("pelanggan"),
-         QStringLiteral("perkiraan"), QStringLiteral("debet - kredit"));
+         QStringLiteral("perkiraan"), sen_sql(QStringLiteral("debet")) + QStringLiteral(" - ") + sen_sql(QStringLiteral("kredit")));
     daftar_salah(conn, salah, QStringLiteral("interest billed on the loan cards differs from the interest receivable (cards, ledger)"),
-                 QStringLiteral("SELECT perkiraan, k, j FROM (SELECT p.perkiraan, (SELECT COALESCE(SUM(totalbunga), 0) FROM "
-                                "pelanggan) AS k, (SELECT COALESCE(SUM(debet - kredit), 0) FROM djurnal WHERE djurnal.perkiraan "
-                                "= p.perkiraan) AS j FROM penghubung p WHERE p.kode = 'bg') x WHERE ABS(k - j) > 0.005"));
+                 QStringLiteral("SELECT perkiraan, k / 100.0, j / 100.0 FROM (SELECT p.perkiraan, (SELECT COALESCE(SUM(%1), 0) "
+                                "FROM pelanggan) AS k, (SELECT COALESCE(SUM(%2 - %3), 0) FROM djurnal WHERE djurnal.perkiraan "
+                                "= p.perkiraan) AS j FROM penghubung p WHERE p.kode = 'bg') x WHERE k <> j")
+                     .arg(sen_sql(QStringLiteral("totalbunga")), sen_sql(QStringLiteral("debet")),
+                          sen_sql(QStringLiteral("kredit"))));
     return salah;
 }
 
