@@ -32,7 +32,9 @@ TEST_F(TutupBulan, EveryRunPostsAndTheBooksHoldBeforeAndAfter) {
     double jumlah = 0;
     for (const test::LangkahTutup& l : langkah) {
         jumlah += l.jumlah;
-        if (l.posting) EXPECT_GT(l.jumlah, 0) << l.nama.toStdString() << " posted nothing";
+        if (l.posting) {
+            EXPECT_GT(l.jumlah, 0) << l.nama.toStdString() << " posted nothing";
+        }
     }
     EXPECT_EQ(test::periksa_buku(conn()), QStringList()) << "after the close";
     EXPECT_NEAR(total_jurnal() - sebelum, jumlah, 0.005) << "the close moved exactly its runs' journals";

@@ -66,9 +66,18 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
 QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode,
                        double* detik_rekap = nullptr);
 
-// What the books must always satisfy: every journal balanced, every detail
-// account's running totals equal to its lines, every savings and loan balance
-// equal to its card lines. Each fault found, named; empty when they hold.
+// The checks of the books any day, each fault found named, empty when they
+// hold:
+// Every journal balanced to the cent, no journal number twice, no line
+// without its header.
+QStringList periksa_jurnal(db::Connection& conn);
+// Each detail account's running totals equal to its journal lines; the result
+// account's balance equal to its own lines and the profit and loss.
+QStringList periksa_total_akun(db::Connection& conn);
+// Every savings and loan balance equal to its card lines, and the cards of
+// each ledger account summed equal to that account's balance.
+QStringList periksa_kartu(db::Connection& conn);
+// All three.
 QStringList periksa_buku(db::Connection& conn);
 
 }  // namespace test

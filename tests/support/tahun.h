@@ -77,15 +77,6 @@ private:
 
 // ---- the checks
 
-// Every journal balanced to the cent, no journal number twice, no line
-// without its header.
-QStringList periksa_jurnal(db::Connection& conn);
-// Each detail account's running totals equal to its journal lines; the result
-// account's balance equal to its own lines and the profit and loss.
-QStringList periksa_total_akun(db::Connection& conn);
-// Every savings and loan balance equal to its card lines, and the cards of
-// each ledger account summed equal to that account's balance.
-QStringList periksa_kartu(db::Connection& conn);
 // The trial balance of the month ending `akhir`: its two sides equal.
 QStringList periksa_neraca_percobaan(db::Connection& conn, const QDate& akhir);
 // The balance sheet of the month ending `akhir` balancing with the result it carries.
