@@ -9,11 +9,11 @@
 #include "core/database.h"
 #include "db/open.h"
 #include "db/schema.h"
+#include "floor.h"
 #include "posting.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -24,7 +24,7 @@ std::unique_ptr<db::Connection> open_engine(bool server) {
     static QTemporaryDir dir;
     std::unique_ptr<db::Connection> conn;
     if (server) {
-        conn = db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
+        conn = bare::admin_pg();
         conn->exec("DROP TABLE IF EXISTS bench_rows");
     } else {
         QFile::remove(dir.filePath("bench.db"));
@@ -91,12 +91,7 @@ class DatabasePosting {
 public:
     explicit DatabasePosting(bool server) : server_(server) {
         if (server) {
-            admin_ = db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
-            admin_->exec("DROP DATABASE IF EXISTS " + kNama + " WITH (FORCE)");
-            admin_->exec("CREATE DATABASE " + kNama);
-            QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
-            url.setPath(QLatin1Char('/') + kNama);
-            conn = db::open(url.toString(), core::password_database(), db::OpenMode::Existing);
+            conn = bare::database_pg(kNama);
         } else {
             conn = db::open(dir_.filePath("posting.db"), core::password_database(), db::OpenMode::Create);
         }
@@ -105,7 +100,7 @@ public:
     }
     ~DatabasePosting() {
         conn.reset();
-        if (server_) admin_->exec("DROP DATABASE IF EXISTS " + kNama + " WITH (FORCE)");
+        if (server_) bare::hapus_pg(kNama);
     }
     std::unique_ptr<db::Connection> conn;
 
@@ -113,7 +108,6 @@ private:
     inline static const QString kNama = QStringLiteral("ksp_bench_posting");
     bool server_;
     QTemporaryDir dir_;
-    std::unique_ptr<db::Connection> admin_;
 };
 
 void PostJournals(benchmark::State& state, bool server) {

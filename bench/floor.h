@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -475,6 +476,59 @@ inline void periksa_jejak(benchmark::State& state, const QString& jejak, const s
         std::fprintf(stderr, "first: %s\nthen:  %s\n", qPrintable(pertama), qPrintable(jejak));
         state.SkipWithError("the run and its floor left different rows");
     }
+}
+
+// The server KSP_BENCH_PG names: a connection to its own database (the
+// user may create and drop databases), and one to the database `nama` on it.
+inline std::unique_ptr<db::Connection> admin_pg() {
+    return db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
+}
+
+inline QString url_pg(const QString& nama) {
+    QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
+    url.setPath(QLatin1Char('/') + nama);
+    return url.toString();
+}
+
+inline std::unique_ptr<db::Connection> buka_pg(const QString& nama) {
+    return db::open(url_pg(nama), core::password_database(), db::OpenMode::Existing);
+}
+
+// Whether the server makes its commits durable, printed before its figures.
+inline void cetak_setelan_pg() {
+    auto admin = admin_pg();
+    const auto setelan = [&](const char* nama) {
+        return admin->scalar(QStringLiteral("SELECT current_setting('%1')").arg(QLatin1String(nama))).toString();
+    };
+    std::printf("PostgreSQL: fsync=%s synchronous_commit=%s full_page_writes=%s\n", qPrintable(setelan("fsync")),
+                qPrintable(setelan("synchronous_commit")), qPrintable(setelan("full_page_writes")));
+}
+
+// A database made anew on the server: empty, or a copy of `sumber`.
+inline std::unique_ptr<db::Connection> database_pg(const QString& nama, const QString& sumber = {}) {
+    auto admin = admin_pg();
+    admin->exec("DROP DATABASE IF EXISTS " + nama + " WITH (FORCE)");
+    admin->exec("CREATE DATABASE " + nama + (sumber.isEmpty() ? QString() : " TEMPLATE " + sumber));
+    return buka_pg(nama);
+}
+
+// The server's counterpart of `database_baru`: the whole schema and the rows
+// every database brings.
+inline std::unique_ptr<db::Connection> database_baru_pg(const QString& nama) {
+    auto conn = database_pg(nama);
+    db::Schema::global().apply(*conn);
+    db::Schema::global().populate(*conn, false);
+    return conn;
+}
+
+inline void hapus_pg(const QString& nama) { admin_pg()->exec("DROP DATABASE IF EXISTS " + nama + " WITH (FORCE)"); }
+
+// The working database a run starts from: a copy of the one built once, as a
+// file beside it or on the server.
+inline std::unique_ptr<db::Connection> salinan(bool server, const QString& sumber, const QString& kerja) {
+    if (server) return database_pg(kerja, sumber);
+    salin_file(sumber, kerja);
+    return db::open(kerja, core::password_database(), db::OpenMode::Existing);
 }
 
 // A new database file with the whole schema, the rows every database brings

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QUrl>
 #include <QWidget>
 #include <cstdio>
 
@@ -26,16 +25,6 @@ const int kAnggota = qEnvironmentVariableIsSet("KSP_BENCH_ANGGOTA") ? qEnvironme
 const QDate kHari(2024, 3, 28);
 QString g_file;
 const QString kPg = QStringLiteral("ksp_bench_hari_kerja");
-
-QString url_pg() {
-    QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
-    url.setPath(QLatin1Char('/') + kPg);
-    return url.toString();
-}
-
-std::unique_ptr<db::Connection> admin_pg() {
-    return db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
-}
 
 void bangun(db::Connection& conn, const char* mesin) {
     QElapsedTimer t;
@@ -61,12 +50,8 @@ void siapkan(const QDir& dir) {
     g_file = dir.filePath("koperasi.db");
     bangun(*bare::database_baru(g_file, false), "embedded");
     if (qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) return;
-    auto admin = admin_pg();
-    admin->exec("DROP DATABASE IF EXISTS " + kPg + " WITH (FORCE)");
-    admin->exec("CREATE DATABASE " + kPg);
-    auto conn = db::open(url_pg(), core::password_database(), db::OpenMode::Existing);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, false);
+    bare::cetak_setelan_pg();
+    auto conn = bare::database_baru_pg(kPg);
     bangun(*conn, "PostgreSQL");
     // A working database has been through the server's autovacuum: its
     // visibility map lets a count read the index alone. A database written a
@@ -75,7 +60,7 @@ void siapkan(const QDir& dir) {
 }
 
 void pakai(bool server) {
-    if (server) core::set_db(db::open(url_pg(), core::password_database(), db::OpenMode::Existing));
+    if (server) core::set_db(bare::buka_pg(kPg));
     else core::set_db(db::open(g_file, core::password_database(), db::OpenMode::Existing));
 }
 
@@ -169,6 +154,6 @@ int main(int argc, char** argv) {
     });
     daftar();
     const int rc = bare::jalankan<QApplication>(argc, argv, siapkan);
-    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) admin_pg()->exec("DROP DATABASE IF EXISTS " + kPg + " WITH (FORCE)");
+    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) bare::hapus_pg(kPg);
     return rc;
 }

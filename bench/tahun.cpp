@@ -14,7 +14,6 @@
 #include "ui/prompter.h"
 
 #include <QElapsedTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 
@@ -26,16 +25,6 @@ const int kTransaksi =
 const QString kSumberPg = QStringLiteral("ksp_bench_tahun_sumber");
 const QString kKerjaPg = QStringLiteral("ksp_bench_tahun");
 QString g_awal, g_kerja;
-
-QString url_pg(const QString& nama) {
-    QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
-    url.setPath(QLatin1Char('/') + nama);
-    return url.toString();
-}
-
-std::unique_ptr<db::Connection> admin_pg() {
-    return db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
-}
 
 void bangun(db::Connection& conn, const char* mesin) {
     QElapsedTimer t;
@@ -53,12 +42,8 @@ void siapkan(const QDir& dir) {
     g_kerja = dir.filePath("tahun.db");
     bangun(*bare::database_baru(g_awal, false), "embedded");
     if (qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) return;
-    auto admin = admin_pg();
-    admin->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
-    admin->exec("CREATE DATABASE " + kSumberPg);
-    auto conn = db::open(url_pg(kSumberPg), core::password_database(), db::OpenMode::Existing);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, false);
+    bare::cetak_setelan_pg();
+    auto conn = bare::database_baru_pg(kSumberPg);
     bangun(*conn, "PostgreSQL");
     // A working database has its planner statistics, which the autovacuum
     // gathers after the first minutes; a fresh copy would have none.
@@ -76,16 +61,7 @@ void tahun(benchmark::State& state, bool server) {
     ui::ScriptedPrompter prompter;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<db::Connection> conn;
-        if (server) {
-            auto admin = admin_pg();
-            admin->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
-            admin->exec("CREATE DATABASE " + kKerjaPg + " TEMPLATE " + kSumberPg);
-            conn = db::open(url_pg(kKerjaPg), core::password_database(), db::OpenMode::Existing);
-        } else {
-            bare::salin_file(g_awal, g_kerja);
-            conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-        }
+        auto conn = bare::salinan(server, server ? kSumberPg : g_awal, server ? kKerjaPg : g_kerja);
         state.ResumeTiming();
         test::Tahun t(*conn, {.anggota = kAnggota, .benih = 1, .tahun = 2024, .hari = 3, .transaksi = kTransaksi});
         std::printf("%s: month  desk s (saves, refused)  close s  (the slowest runs)\n", mesin);
@@ -112,10 +88,13 @@ void tahun(benchmark::State& state, bool server) {
         std::printf("%s: the checks after December in %.1f s: %s\n", mesin, double(c.elapsed()) / 1000,
                     salah.isEmpty() ? "the books tie" : qPrintable(salah.join(QStringLiteral("\n  "))));
         std::fflush(stdout);
-        if (!salah.isEmpty()) state.SkipWithError(salah.first().toStdString().c_str());
         conn.reset();
-        if (server) admin_pg()->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
+        if (server) bare::hapus_pg(kKerjaPg);
         state.ResumeTiming();
+        if (!salah.isEmpty()) {
+            state.SkipWithError(salah.first().toStdString().c_str());
+            break;
+        }
     }
 }
 
@@ -128,6 +107,6 @@ BENCHMARK(YearServer)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) {
     const int rc = bare::jalankan(argc, argv, siapkan);
-    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) admin_pg()->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
+    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) bare::hapus_pg(kSumberPg);
     return rc;
 }

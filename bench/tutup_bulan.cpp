@@ -31,7 +31,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -43,17 +42,8 @@ const int kAnggota = qEnvironmentVariableIsSet("KSP_BENCH_ANGGOTA") ? qEnvironme
 const QDate kTutup(2024, 3, 31);
 QString g_awal, g_kerja;
 
-QString url_pg(const QString& nama) {
-    QUrl url(qEnvironmentVariable("KSP_BENCH_PG"));
-    url.setPath(QLatin1Char('/') + nama);
-    return url.toString();
-}
 const QString kSumberPg = QStringLiteral("ksp_bench_koperasi");
 const QString kKerjaPg = QStringLiteral("ksp_bench_tutup");
-
-std::unique_ptr<db::Connection> admin_pg() {
-    return db::open(qEnvironmentVariable("KSP_BENCH_PG"), core::password_database(), db::OpenMode::Existing);
-}
 
 void bangun(db::Connection& conn, const char* mesin) {
     QElapsedTimer t;
@@ -91,16 +81,8 @@ void siapkan(const QDir& dir) {
     g_kerja = dir.filePath("tutup.db");
     bangun(*bare::database_baru(g_awal, false), "embedded");
     if (qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) return;
-    auto admin = admin_pg();
-    std::printf("PostgreSQL: fsync=%s synchronous_commit=%s full_page_writes=%s\n",
-                qPrintable(admin->scalar(QStringLiteral("SELECT current_setting('fsync')")).toString()),
-                qPrintable(admin->scalar(QStringLiteral("SELECT current_setting('synchronous_commit')")).toString()),
-                qPrintable(admin->scalar(QStringLiteral("SELECT current_setting('full_page_writes')")).toString()));
-    admin->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
-    admin->exec("CREATE DATABASE " + kSumberPg);
-    auto conn = db::open(url_pg(kSumberPg), core::password_database(), db::OpenMode::Existing);
-    db::Schema::global().apply(*conn);
-    db::Schema::global().populate(*conn, false);
+    bare::cetak_setelan_pg();
+    auto conn = bare::database_baru_pg(kSumberPg);
     bangun(*conn, "PostgreSQL");
     // A server database in use has its planner statistics, which the
     // autovacuum gathers after the first minutes; a copy made at once would
@@ -158,16 +140,7 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
     const bool per_langkah = qEnvironmentVariableIsSet("KSP_BENCH_JEJAK");
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<db::Connection> conn;
-        if (server) {
-            auto admin = admin_pg();
-            admin->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
-            admin->exec("CREATE DATABASE " + kKerjaPg + " TEMPLATE " + kSumberPg);
-            conn = db::open(url_pg(kKerjaPg), core::password_database(), db::OpenMode::Existing);
-        } else {
-            bare::salin_file(g_awal, g_kerja);
-            conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-        }
+        auto conn = bare::salinan(server, server ? kSumberPg : g_awal, server ? kKerjaPg : g_kerja);
         struct Langkah {
             std::string nama;
             double detik, rekap;
@@ -190,7 +163,7 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
             const posting::SetelanBunga bunga = posting::baca_setelan_bunga(*conn);
             const posting::SetelanBerjangka berjangka = posting::baca_setelan_berjangka(*conn);
             std::unique_ptr<bare::Mesin> m;
-            if (server) m = std::make_unique<bare::MesinPg>(url_pg(kKerjaPg).toStdString(), core::password_database().toStdString());
+            if (server) m = std::make_unique<bare::MesinPg>(bare::url_pg(kKerjaPg).toStdString(), core::password_database().toStdString());
             else m = std::make_unique<bare::MesinSqlite>(g_kerja);
             const auto hasil = [&](const bare::LangkahLantai& l) { cetak(l.nama); };
             state.ResumeTiming();
@@ -227,7 +200,7 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
             diperiksa = true;
         }
         conn.reset();
-        if (server) admin_pg()->exec("DROP DATABASE IF EXISTS " + kKerjaPg + " WITH (FORCE)");
+        if (server) bare::hapus_pg(kKerjaPg);
         if (state.error_occurred()) break;
         state.ResumeTiming();
     }
@@ -320,6 +293,6 @@ int main(int argc, char** argv) {
                                   {{"CloseEmbedded", "CloseEmbeddedFloor"}, {"CloseEmbedded", "CloseEmbeddedSet"},
                                    {"CloseServer", "CloseServerFloor"}, {"CloseServer", "CloseServerSet"}});
     cetak_tabel();
-    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) admin_pg()->exec("DROP DATABASE IF EXISTS " + kSumberPg + " WITH (FORCE)");
+    if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) bare::hapus_pg(kSumberPg);
     return rc;
 }
