@@ -2,11 +2,12 @@
 // (KSP_BENCH_ANGGOTA gives another size): each month three desk days of
 // deposits, withdrawals, transfers, loans disbursed and paid, reversals, new
 // members and closed accounts (KSP_BENCH_TRANSAKSI saves a day, 1,000 by
-// default), then the whole close with its statements, the surplus deposited
-// in December. Each month's desk time and close time are printed as it ends
-// and kept as counters; the books are checked after the last month. On the
-// embedded file and, when KSP_BENCH_PG names a server database whose user may
-// create databases, on PostgreSQL.
+// default), then the whole close with its statements, and in December the
+// surplus set aside, shared out and deposited (timed apart from the close:
+// it is the year's work, not the month's). Each month's desk time and close
+// time are printed as it ends and kept as counters; the books are checked
+// after the last month. On the embedded file and, when KSP_BENCH_PG names a
+// server database whose user may create databases, on PostgreSQL.
 #include "core/clock.h"
 #include "core/session.h"
 #include "floor.h"
@@ -76,10 +77,12 @@ void tahun(benchmark::State& state, bool server) {
                 rincian << QStringLiteral("%1 %2").arg(lambat[i].nama).arg(lambat[i].detik, 0, 'f', 1);
             std::printf("%s: %5d  %6.1f (%d, %d)  %7.1f  (%s)\n", mesin, bulan, m.detik, simpan, m.ditolak, b.detik_tutup,
                         qPrintable(rincian.join(QStringLiteral(", "))));
+            if (b.detik_shu > 0) std::printf("%s: the year's surplus set aside, shared out and deposited in %.1f s\n", mesin, b.detik_shu);
             std::fflush(stdout);
             const QString n = QString::number(bulan).rightJustified(2, QLatin1Char('0'));
             state.counters[("Desk" + n).toStdString()] = m.detik;
             state.counters[("Close" + n).toStdString()] = b.detik_tutup;
+            if (b.detik_shu > 0) state.counters["Surplus"] = b.detik_shu;
         }
         state.PauseTiming();
         QElapsedTimer c;

@@ -123,9 +123,12 @@ BulanTahun Tahun::bulan(int bulan) {
     QElapsedTimer t;
     t.start();
     b.tutup = tutup(b.akhir);
-    if (bulan == 12)
-        for (const LangkahTutup& l : shu(b.akhir)) b.tutup.push_back(l);
     b.detik_tutup = double(t.nsecsElapsed()) / 1e9;
+    if (bulan == 12) {
+        t.restart();
+        for (const LangkahTutup& l : shu(b.akhir)) b.tutup.push_back(l);
+        b.detik_shu = double(t.nsecsElapsed()) / 1e9;
+    }
     return b;
 }
 

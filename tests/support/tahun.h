@@ -45,7 +45,8 @@ struct BulanTahun {
     QDate akhir;
     MejaBulan meja;
     std::vector<LangkahTutup> tutup;  // the close's runs, the statements and, in December, the surplus
-    double detik_tutup = 0;
+    double detik_tutup = 0;  // the month's runs and statements
+    double detik_shu = 0;    // December's surplus: set aside, shared out, deposited
 };
 
 // Adds to a cooperative buat_koperasi wrote (its close month January of
