@@ -123,6 +123,13 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
          ulang, false},
         {"the mandatory run's date forgotten", {"DELETE FROM posting WHERE kode = 'pw'"}, kedua, false},
     };
+    {
+        // Ten billion rupiah in whole cents is no fraction, though its double
+        // misses the cents by about a ten-thousandth.
+        db::Transaction tx(conn());
+        conn().execute("UPDATE djurnal SET debet = 9008444000.30 WHERE id = " + baris_kas);
+        EXPECT_EQ(kartu(), QStringList());
+    }
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.apa);
         auto tx = std::make_unique<db::Transaction>(conn());

@@ -547,10 +547,12 @@ QStringList periksa_kartu(db::Connection& conn) {
                                 "kode_pelanggan) p ON p.kode_pelanggan = pelanggan.kode WHERE "
                                 "ABS(COALESCE(pelanggan.pinjaman, 0) - COALESCE(p.s, 0)) > 0.005"));
     // Every amount a run or a desk writes is in whole cents; the sums below
-    // are taken in cents, so a fraction is caught here, row by row.
+    // are taken in cents, so a fraction is caught here, row by row. A
+    // hundredth of a cent is the least fraction named: a double of ten
+    // billion rupiah holds its cents only to about a ten-thousandth.
     const auto pecahan = [&](const QString& tabel, const QString& kunci, const QStringList& kolom) {
         QStringList syarat;
-        for (const QString& k : kolom) syarat << QStringLiteral("ABS(%1 * 100 - ROUND(%1 * 100)) > 0.0001").arg(k);
+        for (const QString& k : kolom) syarat << QStringLiteral("ABS(%1 * 100 - ROUND(%1 * 100)) > 0.01").arg(k);
         daftar_salah(conn, salah, QStringLiteral("%1 holds a fraction of a cent (%2, %3)").arg(tabel, kunci, kolom.join(", ")),
                      QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(kunci, kolom.join(", "), tabel, syarat.join(" OR ")));
     };
