@@ -567,7 +567,8 @@ public:
             m_.exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
             m_.commit();
         }
-        // The list as the window holds it; the posting set is its rows.
+        // The list as the window holds it (its cells kept as text); the
+        // posting set is its rows.
         struct Daftar {
             std::string kode;
             double pokok, jasa, ke;
@@ -576,8 +577,12 @@ public:
         {
             auto q = m_.siapkan("SELECT id, T1, T2, n3, n4, n5, n1, T5, T6, T8, T10 FROM temp_report WHERE user_id = '01' "
                                 "ORDER BY T1, id");
-            while (q->baris())
-                if (!q->sv(1).empty()) daftar.push_back({q->str(1), q->angka(3), q->angka(4), q->angka(10)});
+            std::vector<std::string> sel;
+            while (q->baris()) {
+                if (q->sv(1).empty()) continue;
+                for (int c = 0; c < 11; ++c) sel.push_back(q->str(c));
+                daftar.push_back({q->str(1), q->angka(3), q->angka(4), q->angka(10)});
+            }
         }
         tanda_rekap();
         // Every listed loan ticked, in one transaction before the lock.

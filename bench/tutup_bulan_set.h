@@ -13,9 +13,12 @@
 // the program shows them, so the reference does not skip them.
 //
 // The embedded engine's SQL (SQLite 3.15) has neither UPDATE ... FROM nor
-// windows: there the figures go into a scratch table indexed by the row's id
-// and each column is read from it, and a selection's order comes from a
-// scratch table's row ids.
+// windows nor powers: there the figures go into a scratch table indexed by
+// the row's id and each column is read from it, a selection's order comes
+// from a scratch table's row ids, and an annuity's payment from a scratch
+// table of the distinct terms, computed once each by the program's rule. The
+// words of a rounded instalment on the work list, a text rule of the
+// program, come from a scratch table of the amounts met, on both engines.
 //
 // What set statements cannot express as the program does: a time-deposit
 // target that two deposits credit on one day carries the first credit into
@@ -201,13 +204,14 @@ public:
                                     std::string(lm == loans::Metode::Flat
                                                     ? "WHEN waktu = 0 THEN 0 WHEN sisa <= " + sql_.genap("batas_kredit / waktu")
                                                     : "WHEN sisa <= " + sql_.genap(pokok_kini)) +
-                                    " THEN 1 ELSE 0 END) = 1";
+                                    " THEN 1 ELSE 0 END)";
         ubah_dari({"status4", "bunga2", "angsuran"},
-                  "SELECT id, CASE WHEN sah = 1 THEN 'n' ELSE status4 END AS status4, CASE WHEN " + penutup +
-                      " THEN sisa ELSE " + pokok_kini + " END AS bunga2, CASE WHEN " + penutup +
-                      " THEN sisa WHEN sah = 1 THEN pk + tbunga ELSE angsuran END AS angsuran FROM (SELECT id, status4, bunga2, "
-                      "angsuran, tbunga, batas_kredit, waktu, " + sisa + " AS sisa, CASE WHEN " + sah +
-                      " THEN 1 ELSE 0 END AS sah, CASE WHEN " + sah + " THEN " + pokok + " END AS pk" + dasar + ") a",
+                  "SELECT id, CASE WHEN sah = 1 THEN 'n' ELSE status4 END AS status4, CASE WHEN tutup = 1 THEN sisa ELSE "
+                  "pokok END AS bunga2, CASE WHEN tutup = 1 THEN sisa WHEN sah = 1 THEN pk + tbunga ELSE angsuran END AS "
+                  "angsuran FROM (SELECT id, status4, angsuran, tbunga, sisa, sah, pk, " + pokok_kini + " AS pokok, " +
+                      penutup + " AS tutup FROM (SELECT id, status4, bunga2, angsuran, tbunga, batas_kredit, waktu, " + sisa +
+                      " AS sisa, CASE WHEN " + sah + " THEN 1 ELSE 0 END AS sah, CASE WHEN " + sah + " THEN " + pokok +
+                      " END AS pk" + dasar + ") a) b",
                   {}, "pelanggan");
         // The work list, each rounded instalment with its words (a text rule
         // of the program, looked up from a scratch table of the amounts met).
