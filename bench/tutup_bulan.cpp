@@ -68,7 +68,6 @@ double beban() {
 // way (program, floor, set), per step its seconds in each iteration.
 struct Detik {
     std::vector<double> rekap, posting;
-    bool program_saja = false;  // the floor or set ran the program's own step
 };
 std::map<std::string, std::map<int, std::map<std::string, Detik>>> g_detik;
 std::map<std::string, std::vector<std::string>> g_urutan;
@@ -99,8 +98,8 @@ QString jejak(db::Connection& conn) {
     };
     const QString sql[] = {
         QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + " FROM hutang",
-        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + ", " + j("bunga") + " "
-        "FROM piutang",
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + ", " + j("bunga") + ", " +
+            j("pokok") + ", SUM(ke), COUNT(ke) FROM piutang",
         QStringLiteral("SELECT ") + j("tabungan") + ", " + j("batas_kredit") + ", " + j("tbunga") + ", " + j("bunga") + ", "
         "" + j("pajak") + ", SUM(jhari), SUM(nilaiproduk), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), "
         "SUM(CASE WHEN Status = 'p' THEN 1 ELSE 0 END), MAX(tanggal) FROM pemasok",
@@ -144,7 +143,6 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
         struct Langkah {
             std::string nama;
             double detik, rekap;
-            bool program_saja;
         };
         std::vector<Langkah> langkah;
         const auto cetak = [&](const std::string& nama) {
@@ -155,7 +153,7 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
             for (const test::LangkahTutup& l : test::tutup_bulan(*conn, kTutup, [&](const test::LangkahTutup& l) {
                      cetak(l.nama.toStdString());
                  })) {
-                langkah.push_back({l.nama.toStdString(), l.detik, l.detik_rekap, false});
+                langkah.push_back({l.nama.toStdString(), l.detik, l.detik_rekap});
                 if (l.posting && l.jumlah <= 0) state.SkipWithError(("nothing posted by " + l.nama).toStdString().c_str());
             }
             state.PauseTiming();
@@ -167,10 +165,10 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
             else m = std::make_unique<bare::MesinSqlite>(g_kerja);
             const auto hasil = [&](const bare::LangkahLantai& l) { cetak(l.nama); };
             state.ResumeTiming();
-            const auto semua = cara == Cara::Lantai ? bare::lantai_tutup_bulan(*m, *conn, kTutup, bunga, berjangka, hasil)
-                                                    : bare::set_tutup_bulan(*m, *conn, kTutup, bunga, berjangka, hasil);
+            const auto semua = cara == Cara::Lantai ? bare::lantai_tutup_bulan(*m, kTutup, bunga, berjangka, hasil)
+                                                    : bare::set_tutup_bulan(*m, kTutup, bunga, berjangka, hasil);
             state.PauseTiming();
-            for (const bare::LangkahLantai& l : semua) langkah.push_back({l.nama, l.detik, l.detik_rekap, l.program});
+            for (const bare::LangkahLantai& l : semua) langkah.push_back({l.nama, l.detik, l.detik_rekap});
         }
         const std::string mesin = server ? "server" : "embedded";
         auto& simpan = g_detik[mesin][int(cara)];
@@ -187,7 +185,6 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
             Detik& d = simpan[l.nama];
             d.rekap.push_back(l.rekap);
             d.posting.push_back(l.detik - l.rekap);
-            d.program_saja = d.program_saja || l.program_saja;
             if (std::find(urutan.begin(), urutan.end(), l.nama) == urutan.end()) urutan.push_back(l.nama);
         }
         state.counters["Total"] = total;
@@ -233,8 +230,7 @@ double median(std::vector<double> v) {
 
 // Per engine, each step's list and recap and its posting: the program's
 // seconds, the floor's and the set statements' (medians), and the program's
-// over each; "-" where a way did not run, "(program)" where the program's own
-// step stood in for the floor or the set.
+// over each; "-" where a way did not run.
 void cetak_tabel() {
     for (const auto& [mesin, cara] : g_detik) {
         std::printf("\n%s (load average while it ran: %s)\n", mesin.c_str(), [&] {
@@ -250,7 +246,6 @@ void cetak_tabel() {
         double jumlah[3] = {0, 0, 0};
         const auto baris = [&](const std::string& judul, const std::string& nama, bool rekap) {
             double d[3] = {-1, -1, -1};
-            bool program_saja = false;
             for (int c = 0; c < 3; ++c) {
                 const auto ca = cara.find(c);
                 if (ca == cara.end()) continue;
@@ -258,7 +253,6 @@ void cetak_tabel() {
                 if (l == ca->second.end()) continue;
                 d[c] = median(rekap ? l->second.rekap : l->second.posting);
                 jumlah[c] += d[c];
-                program_saja = program_saja || (c > 0 && l->second.program_saja);
             }
             const auto angka = [](const char* bentuk, double v) {
                 char b[32];
@@ -267,8 +261,8 @@ void cetak_tabel() {
             };
             const auto sel = [&](double v) { return v < 0 ? std::string("-") : angka("%.3f", v); };
             const auto rasio = [&](int c) { return d[0] < 0 || d[c] <= 0 ? std::string("-") : angka("%.2f", d[0] / d[c]); };
-            std::printf("%-36s %9s %9s %9s %7s %7s%s\n", judul.c_str(), sel(d[0]).c_str(), sel(d[1]).c_str(), sel(d[2]).c_str(),
-                        rasio(1).c_str(), rasio(2).c_str(), program_saja ? "  (program)" : "");
+            std::printf("%-36s %9s %9s %9s %7s %7s\n", judul.c_str(), sel(d[0]).c_str(), sel(d[1]).c_str(), sel(d[2]).c_str(),
+                        rasio(1).c_str(), rasio(2).c_str());
         };
         for (const std::string& nama : g_urutan[mesin]) {
             bool ada_rekap = false;

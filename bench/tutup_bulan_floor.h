@@ -3,8 +3,9 @@
 // in the close's order doing what the program's run does, in the same
 // transactions, through bare prepared statements: the list and recap's reads,
 // figures and writes back (the accrued interest, days and tax on each row),
-// the work list and the frozen set in the user's scratch rows, then the run
-// under the save lock: the posting date, the counters, the frozen set read
+// the work list and the frozen set in the user's scratch rows (the instalment
+// runs: the work list, and its ticks on the loans), then the run under the
+// save lock: the posting date, the counters, the frozen set (the loans) read
 // again, a card line and the account or loan row per row, the journal with
 // its running totals; the statements' sums and scratch rows. The figures come
 // from the program's own rules (the arithmetic is not what is measured).
@@ -16,8 +17,7 @@
 // Qt value per row in a loop. What it leaves out: the one-row reads of
 // settings and of the chart that the runs' checks make before the lock (a few
 // dozen per run), the work lists' screen models (their rows are read and kept
-// as text). The instalment runs have no floor yet: the program's own run
-// stands in for them so the books stay the same, and the table marks them.
+// as text).
 #pragma once
 
 #include "core/uang.h"
@@ -26,6 +26,7 @@
 #include "loans/posting_jasa.h"
 #include "posting/bunga_berjangka.h"
 #include "posting/bunga_simpanan.h"
+#include "posting/daftar_angsuran.h"
 #include "posting/potongan_simpanan.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
@@ -56,7 +57,6 @@ struct LangkahLantai {
     std::string nama;
     double detik = 0;
     double detik_rekap = 0;  // of which the list and recap
-    bool program = false;    // no floor: the program's own run stood in
 };
 
 namespace tutup {
@@ -212,11 +212,58 @@ private:
     std::vector<Baris> baris_;
 };
 
+// The instalment run's journal, its lock given back: the payment account
+// debited with all that was paid, each loan product's ledger account credited
+// with its principal parts (`per`: by product key, in the order first met),
+// the interest receivable with the interest parts, the income with what the
+// rounding up to hundreds added.
+inline void jurnal_angsuran(Mesin& m, const posting::BentukAngsuran& b, const std::string& gl, const std::string& iso,
+                            const PerAkun& per, long long bunga_sen, long long selisih_sen, Kunci& kunci) {
+    std::unordered_map<std::string, std::pair<std::string, std::string>> produk;  // by key: the account and its name
+    {
+        auto q = m.siapkan("SELECT produk.nama, produk.jenis, produk.link, coa.deskripsi FROM produk LEFT JOIN coa ON "
+                           "coa.perkiraan = produk.link ORDER BY produk.id");
+        while (q->baris())
+            if (loans::metode_dari_jenis(qs(kunci_teks(q->sv(1)))) != loans::Metode::Lain)
+                produk.emplace(kunci_teks(q->sv(0)), std::make_pair(s(qs(q->str(2)).trimmed()), q->str(3)));
+    }
+    std::string bg, nama_bg;
+    {
+        auto q = m.siapkan("SELECT perkiraan, deskripsi FROM penghubung WHERE kode = 'bg' ORDER BY id LIMIT 1");
+        if (!q->baris()) throw std::runtime_error("no interest receivable account");
+        bg = q->str(0);
+        nama_bg = q->str(1);
+        q->tutup();
+    }
+    long long debet = bunga_sen + selisih_sen;
+    for (const auto& k : per.baris()) debet += k.sen;
+    Buku buku(m);
+    buku.header(gl.c_str(), iso.c_str(), s(b.no_ref).c_str(), s((b.awal_jurnal + QStringLiteral("Semua")).left(50)).c_str(),
+                core::dari_sen(debet), "pt", nullptr);
+    buku.line(gl.c_str(), iso.c_str(), "01.100", "Kas", core::dari_sen(debet), 0);
+    for (const auto& k : per.baris()) {
+        const auto& [akun, nama] = produk.at(k.akun);
+        buku.line(gl.c_str(), iso.c_str(), akun, nama.c_str(), 0, core::dari_sen(k.sen));
+    }
+    if (b.baris_bunga) buku.line(gl.c_str(), iso.c_str(), bg, nama_bg.c_str(), 0, core::dari_sen(bunga_sen));
+    if (selisih_sen > 0) buku.line(gl.c_str(), iso.c_str(), "04.200", "Pendapatan Administrasi", 0, core::dari_sen(selisih_sen));
+    kunci.selesai(buku);
+}
+
 inline void ikat(Perintah& p, int i, const QVariant& v) {
     if (v.isNull()) p.null(i);
     else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         p.real(i, v.toDouble());
     else p.salin(i, s(v.toString()));
+}
+
+// The loan card line every loan run writes: number, loan, reference, name,
+// debit, credit, balance, date, text, principal, interest, instalment number,
+// journal.
+inline std::unique_ptr<Perintah> kartu_pinjaman(Mesin& m) {
+    return m.siapkan("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, "
+                     "tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES (?, ?, ?, ?, ?, ?, ?, NULL, "
+                     "?, 'b', ?, 'b', ?, ?, ?, ?)");
 }
 
 // The savings card line every savings run writes.
@@ -414,6 +461,203 @@ public:
             }
         };
         jalan_jasa("pr", "-", "Jasa Pinjaman", "Jasa Pinjaman", baca, calon, ", tbunga = 0, tanggal = ?, jhari = ?, bunga2 = ?");
+    }
+
+    // ---- the instalment payments of one method: under the save lock each
+    // loan's interest and principal parts into its row and the work list into
+    // the user's scratch rows, read back as the window holds it; then the
+    // ticks, and the run under the lock over the loans read again, paying
+    // each its listed parts to the cent, the instalments rounded up to whole
+    // hundreds as the close pays them ("genap")
+    void angsuran(posting::MetodeAngsuran metode) {
+        const posting::BentukAngsuran& b = posting::bentuk_angsuran(metode);
+        const std::string kode = s(b.kode_metode);
+        const loans::Metode lm = loans::metode_dari_kode(b.kode_metode);
+        struct Saldo {
+            double pinjaman, totalbunga;  // as listed: the run pays a loan only while they stand
+        };
+        std::unordered_map<std::string, Saldo> saldo;
+        {
+            struct B {
+                long long id;
+                std::string kode, nama, kontak, daftar;
+                bool ada_kontak, ada_daftar;
+                loans::Pinjaman p;
+                double pokok, angsuran;
+            };
+            std::vector<B> semua;
+            m_.mulai();
+            m_.exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'");
+            // The criteria choose no more than the method's loans owing at least
+            // 1: one read serves both passes and the list.
+            auto q = m_.siapkan("SELECT id, kode, nama, kontak, tgl_registrasi, batas_kredit, waktu, bunga, ke, bunga2, "
+                                "tbunga, angsuran, pinjaman, totalbunga FROM pelanggan WHERE keterangan = ? AND status2 = "
+                                "'a' AND (CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END) >= 1 "
+                                "ORDER BY kode");
+            q->teks(1, kode);
+            while (q->baris()) {
+                B r{q->bulat(0), q->str(1), q->str(2), q->str(3), q->str(4), !q->kosong(3), !q->kosong(4), {}, 0, 0};
+                r.p.metode = lm;
+                r.p.batas_kredit = q->angka(5);
+                r.p.waktu = q->angka(6);
+                r.p.bunga = q->angka(7);
+                r.p.ke = q->angka(8);
+                r.pokok = q->angka(9);
+                r.p.tbunga = q->angka(10);
+                r.angsuran = q->angka(11);
+                r.p.pinjaman = q->angka(12);
+                r.p.totalbunga = q->angka(13);
+                semua.push_back(std::move(r));
+            }
+            const double pm = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'pm' ORDER BY id LIMIT 1");
+            // Each loan's row written once with what the passes and the list
+            // leave in it: the interest part and the cleared tick, the
+            // principal part and the instalment (a closing one the whole
+            // outstanding amount).
+            const bool tanpa_bunga = lm == loans::Metode::TanpaBunga;
+            auto semua_kolom = m_.siapkan(std::string("UPDATE pelanggan SET tbunga = ?, ") +
+                                          (tanpa_bunga ? "" : "status4 = 'n', ") + "bunga2 = ?, angsuran = ? WHERE id = ?");
+            auto bunga_saja = m_.siapkan(std::string("UPDATE pelanggan SET tbunga = ?") +
+                                         (tanpa_bunga ? "" : ", status4 = 'n'") + " WHERE id = ?");
+            auto pokok_saja = m_.siapkan("UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?");
+            m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
+            auto tambah = m_.siapkan("INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, n1, n2, "
+                                     "n3, n4, n5, c1, c2, c3, c4, c5) VALUES ('01', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, 0, 0, 0, 0, 0)");
+            std::unordered_map<double, std::string> kata;  // the words of each rounded amount, once
+            for (B& r : semua) {
+                loans::Pinjaman& p = r.p;
+                bool bunga_baru = false, pokok_baru = false;
+                {
+                    loans::Pinjaman x = p;
+                    x.tbunga = loans::bunga_angsuran(p, pm, false);
+                    if (std::isfinite(x.tbunga) && loans::pokok_angsuran(x)) {
+                        p.tbunga = x.tbunga;
+                        bunga_baru = true;
+                        const auto pk = loans::pokok_angsuran(p);
+                        if (pk && std::isfinite(*pk + p.tbunga)) {
+                            r.pokok = *pk;
+                            r.angsuran = *pk + p.tbunga;
+                            pokok_baru = true;
+                        }
+                    }
+                }
+                const bool didaftar = !(p.tbunga < 0 && b.buang_bunga_negatif);
+                if (didaftar && b.penutup != posting::Penutup::Tidak && loans::penutup_angsuran(p, r.pokok)) {
+                    r.pokok = r.angsuran = loans::sisa_angsuran(p);
+                    pokok_baru = true;
+                }
+                if (bunga_baru && pokok_baru)
+                    semua_kolom->real(1, p.tbunga).real(2, r.pokok).real(3, r.angsuran).int64(4, r.id).jalan();
+                else if (bunga_baru) bunga_saja->real(1, p.tbunga).int64(2, r.id).jalan();
+                else if (pokok_baru) pokok_saja->real(1, r.pokok).real(2, r.angsuran).int64(3, r.id).jalan();
+                if (!didaftar) continue;
+                saldo[r.kode] = {p.pinjaman, p.totalbunga};
+                const double bulat = posting::dibulatkan_angsuran(r.angsuran, b.satu_tetap_daftar);
+                auto k = kata.find(bulat);
+                if (k == kata.end()) k = kata.emplace(bulat, s(posting::terbilang_angsuran(bulat))).first;
+                tambah->teks(1, r.kode).teks(2, r.nama);
+                if (r.ada_kontak) tambah->teks(3, r.kontak); else tambah->null(3);
+                if (r.ada_daftar) tambah->teks(4, r.daftar); else tambah->null(4);
+                tambah->real(5, p.batas_kredit).real(6, p.waktu).teks(7, k->second).real(8, p.bunga);
+                if (r.angsuran == 0 || !b.tulis_t9) tambah->null(9); else tambah->real(9, p.batas_kredit / r.angsuran);
+                tambah->real(10, p.ke).real(11, bulat).real(12, p.ke).real(13, r.pokok).real(14, p.tbunga)
+                    .real(15, r.angsuran).jalan();
+            }
+            m_.exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
+            m_.commit();
+        }
+        // The list as the window holds it (its cells kept as text); the
+        // posting set is its rows.
+        struct Daftar {
+            std::string kode;
+            double pokok, jasa, ke;
+        };
+        std::vector<Daftar> daftar;
+        {
+            auto q = m_.siapkan("SELECT id, T1, T2, n3, n4, n5, n1, T5, T6, T8, T10 FROM temp_report WHERE user_id = '01' "
+                                "ORDER BY T1, id");
+            std::vector<std::string> sel;
+            while (q->baris()) {
+                if (q->sv(1).empty()) continue;
+                for (int c = 0; c < 11; ++c) sel.push_back(q->str(c));
+                daftar.push_back({q->str(1), q->angka(3), q->angka(4), q->angka(10)});
+            }
+        }
+        tanda_rekap();
+        // Every listed loan ticked, in one transaction before the lock.
+        {
+            m_.mulai();
+            auto centang = m_.siapkan("UPDATE pelanggan SET status4 = 'y' WHERE kode = ? AND keterangan = ? AND status2 = 'a'");
+            for (const Daftar& d : daftar) centang->teks(1, d.kode).teks(2, kode).jalan();
+            m_.commit();
+        }
+        std::stable_sort(daftar.begin(), daftar.end(), [](const Daftar& x, const Daftar& y) { return x.kode < y.kode; });
+        Kunci kunci(m_, s(b.kode_posting), iso_);
+        struct Pinjaman {
+            long long id;
+            std::string nama, status2, perkiraan;
+            double pinjaman, totalbunga, ke, bungaterbayar;
+        };
+        std::unordered_map<std::string, Pinjaman> pinjaman;
+        pinjaman.reserve(daftar.size());
+        {
+            auto q = m_.siapkan("SELECT id, kode, nama, status2, perkiraan, pinjaman, totalbunga, ke, bungaterbayar FROM "
+                                "pelanggan WHERE keterangan = ?");
+            q->teks(1, kode);
+            while (q->baris())
+                pinjaman.emplace(q->str(1), Pinjaman{q->bulat(0), q->str(2), q->str(3), q->str(4), q->angka(5), q->angka(6),
+                                                     q->angka(7), q->angka(8)});
+        }
+        struct Bayar {
+            const Daftar* d;
+            const Pinjaman* p;
+            double pokok, jasa;
+        };
+        std::vector<Bayar> bayar;
+        bayar.reserve(daftar.size());
+        PerAkun per;  // by product key, in the order first met
+        std::unordered_map<std::string, std::string> kunci_produk;
+        long long bunga_sen = 0, selisih_sen = 0;
+        for (const Daftar& d : daftar) {
+            const auto it = pinjaman.find(d.kode);
+            if (it == pinjaman.end()) continue;
+            const Pinjaman& p = it->second;
+            const Saldo& l = saldo.at(d.kode);
+            loans::Pinjaman sisa;
+            sisa.pinjaman = p.pinjaman;
+            sisa.totalbunga = p.totalbunga;
+            if (kunci_teks(p.status2) != "A" || loans::sisa_angsuran(sisa) < 1 || core::sen(p.pinjaman) != core::sen(l.pinjaman) ||
+                core::sen(p.totalbunga) != core::sen(l.totalbunga) || p.ke != d.ke)
+                continue;
+            auto k = kunci_produk.find(p.perkiraan);
+            if (k == kunci_produk.end()) k = kunci_produk.emplace(p.perkiraan, kunci_teks(p.perkiraan)).first;
+            const Bayar x{&d, &p, core::bulat_sen(d.pokok), core::bulat_sen(d.jasa)};
+            const double bulat = posting::dibulatkan_angsuran(x.pokok + x.jasa, b.satu_tetap_daftar);
+            const long long pokok_sen = core::sen(x.pokok), jasa_sen = core::sen(x.jasa);
+            per.tambah(k->second, "", pokok_sen);
+            bunga_sen += jasa_sen;
+            selisih_sen += std::max<long long>(0, core::sen(bulat) - pokok_sen - jasa_sen);
+            bayar.push_back(x);
+        }
+        Nomor nomor(m_, hari_);
+        const std::string gl = nomor.ambil("GL", 1)[0];
+        const std::vector<std::string> rn = nomor.ambil("RN", int(bayar.size()));
+        auto kartu = kartu_pinjaman(m_);
+        auto ubah = m_.siapkan("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, tanggal = ?, ke = ?, bungaterbayar = ?, "
+                               "tbunga = 0 WHERE id = ?");
+        for (size_t i = 0; i < bayar.size(); ++i) {
+            const Bayar& x = bayar[i];
+            const Pinjaman& p = *x.p;
+            const double kredit = x.pokok + x.jasa, sisa = p.pinjaman - kredit;
+            kartu->teks(1, rn[i]).teks(2, x.d->kode).teks(3, "auto").teks(4, p.nama).real(5, 0).real(6, kredit).real(7, sisa)
+                .teks(8, iso_).teks(9, "ANGSURAN - AUTO ").real(10, x.pokok).real(11, x.jasa);
+            if (b.ke_kartu) kartu->int64(12, (long long)(p.ke)); else kartu->null(12);
+            kartu->teks(13, gl).jalan();
+            ubah->real(1, sisa).real(2, p.totalbunga - x.jasa).teks(3, iso_).real(4, p.ke + 1)
+                .real(5, p.bungaterbayar + x.jasa).int64(6, p.id).jalan();
+        }
+        jurnal_angsuran(m_, b, gl, iso_, per, bunga_sen, selisih_sen, kunci);
     }
 
     // ---- a collective run (the routine deposits into voluntary accounts, or
@@ -977,16 +1221,14 @@ private:
         Nomor nomor(m_, hari_);
         const std::string gl = nomor.ambil("GL", 1)[0];
         const std::vector<std::string> rn = nomor.ambil("RN", int(calon.size()));
-        auto kartu = m_.siapkan("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, "
-                                "jatuh_tempo, tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES "
-                                "(?, ?, '-', ?, ?, 0, ?, NULL, ?, 'b', ?, 'b', 0, ?, ?, ?)");
+        auto kartu = kartu_pinjaman(m_);
         auto pinjaman = m_.siapkan("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?" + ubah_kolom + " WHERE id = ?");
         long long total = 0;
         for (size_t i = 0; i < calon.size(); ++i) {
             const T& c = calon[i];
             const double baru = c.pinjaman + c.jasa;
-            kartu->teks(1, rn[i]).teks(2, c.kode).teks(3, c.nama).real(4, c.jasa).real(5, baru).teks(6, iso_)
-                .teks(7, kartu_teks).real(8, c.jasa).int64(9, c.ke).teks(10, gl).jalan();
+            kartu->teks(1, rn[i]).teks(2, c.kode).teks(3, "-").teks(4, c.nama).real(5, c.jasa).real(6, 0).real(7, baru)
+                .teks(8, iso_).teks(9, kartu_teks).real(10, 0).real(11, c.jasa).int64(12, c.ke).teks(13, gl).jalan();
             pinjaman->real(1, baru).real(2, c.totalbunga + c.jasa).real(3, c.shu + c.jasa * shu / 100);
             if (!ubah_kolom.empty()) pinjaman->teks(4, iso_).real(5, c.jhari).real(6, c.jasa);
             pinjaman->int64(ubah_kolom.empty() ? 4 : 7, c.id).jalan();
@@ -1058,31 +1300,23 @@ private:
 // The whole close in the program's order through `t` (the floor's Tutup or
 // the set statements' TutupSet), each run timed with its list and recap
 // apart; the minimum-balance reset and the statements through `lantai`.
-// The instalment runs have no floor yet: the program's own run stands in
-// for them (on `program`, a connection of its own to the same database), so
-// the books match, and its step is marked as the program's.
 template <class T>
-std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, db::Connection& program, const QDate& hari,
+std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, const QDate& hari,
                                           const posting::SetelanBunga& bunga, const posting::SetelanBerjangka& berjangka,
                                           const std::function<void(const LangkahLantai&)>& setelah) {
     std::vector<LangkahLantai> out;
     const auto jalan = [&](const std::string& nama, tutup::Berjam& jam, const std::function<void()>& kerja) {
         jam.mulai_jam();
         kerja();
-        out.push_back({nama, jam.detik(), jam.rekap(), false});
+        out.push_back({nama, jam.detik(), jam.rekap()});
         if (setelah) setelah(out.back());
     };
     for (const loans::MetodeJasa me : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif})
         jalan("Jasa pinjaman " + tutup::s(loans::bentuk_jasa(me).kode_metode), t, [&] { t.jasa(me); });
     jalan("Jasa rekening koran", t, [&] { t.jasa_rc(); });
-    for (const char* kode : {"f", "an", "mn"}) {
-        QElapsedTimer w;
-        w.start();
-        double rekap = 0;
-        test::angsuran_bulan(program, hari, QString::fromLatin1(kode), &rekap);
-        out.push_back({std::string("Angsuran ") + kode, double(w.nsecsElapsed()) / 1e9, rekap, true});
-        if (setelah) setelah(out.back());
-    }
+    for (const posting::MetodeAngsuran me :
+         {posting::MetodeAngsuran::Flat, posting::MetodeAngsuran::Anuitas, posting::MetodeAngsuran::Efektif})
+        jalan("Angsuran " + tutup::s(posting::bentuk_angsuran(me).kode_metode), t, [&] { t.angsuran(me); });
     jalan("Setoran kolektif", t, [&] { t.kolektif(false); });
     jalan("Simpanan wajib", t, [&] { t.kolektif(true); });
     jalan("Jasa simpanan", t, [&] { t.bunga_simpanan(bunga); });
@@ -1096,12 +1330,12 @@ std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, db::Connec
 }
 
 // The floor's whole close on `m`; `setelah` hears each run as it ends.
-inline std::vector<LangkahLantai> lantai_tutup_bulan(Mesin& m, db::Connection& program, const QDate& hari,
+inline std::vector<LangkahLantai> lantai_tutup_bulan(Mesin& m, const QDate& hari,
                                                      const posting::SetelanBunga& bunga,
                                                      const posting::SetelanBerjangka& berjangka,
                                                      const std::function<void(const LangkahLantai&)>& setelah = {}) {
     tutup::Tutup t(m, hari);
-    return jalankan_tutup(t, t, program, hari, bunga, berjangka, setelah);
+    return jalankan_tutup(t, t, hari, bunga, berjangka, setelah);
 }
 
 }  // namespace bare

@@ -13,9 +13,12 @@
 // the program shows them, so the reference does not skip them.
 //
 // The embedded engine's SQL (SQLite 3.15) has neither UPDATE ... FROM nor
-// windows: there the figures go into a scratch table indexed by the row's id
-// and each column is read from it, and a selection's order comes from a
-// scratch table's row ids.
+// windows nor powers: there the figures go into a scratch table indexed by
+// the row's id and each column is read from it, a selection's order comes
+// from a scratch table's row ids, and an annuity's payment from a scratch
+// table of the distinct terms, computed once each by the program's rule. The
+// words of a rounded instalment on the work list, a text rule of the
+// program, come from a scratch table of the amounts met, on both engines.
 //
 // What set statements cannot express as the program does: a time-deposit
 // target that two deposits credit on one day carries the first credit into
@@ -48,6 +51,17 @@ public:
         const std::string b = "CAST((" + x + ") AS INTEGER)";
         return "(CASE WHEN (" + x + ") - " + b + " = 0.5 THEN " + b + " + (" + b + " % 2) ELSE ROUND(" + x + ") END)";
     }
+    // An instalment raised to the next whole hundred (core::bulatkan_ratusan),
+    // for amounts >= 0; exactly 1 stays 1 with `satu_tetap`.
+    std::string ratusan(const std::string& x, bool satu_tetap) const {
+        const std::string n = "CAST(" + genap(x) + " AS " + (pg_ ? "BIGINT" : "INTEGER") + ")";
+        return "(CASE WHEN " + std::string(satu_tetap ? "(" + x + ") = 1 THEN 1 WHEN " : "") + n + " % 100 > 0 THEN (" + n +
+               " / 100) * 100 + 100 ELSE " + x + " END)";
+    }
+    // A number into a text column, as a bound number is stored there.
+    std::string teks(const std::string& x) const { return pg_ ? "CAST(" + x + " AS TEXT)" : x; }
+    // A scratch table made anew (the embedded engine's in its temp schema).
+    std::string buang(const std::string& tabel) const { return "DROP TABLE IF EXISTS " + std::string(pg_ ? "" : "temp.") + tabel; }
     // Days from an ISO date column to the ISO date bound as text.
     std::string hari(const std::string& kolom, const std::string& sampai) const {
         return pg_ ? "(CAST('" + sampai + "' AS DATE) - CAST(SUBSTR(" + kolom + ", 1, 10) AS DATE))"
@@ -141,6 +155,127 @@ public:
         // loan is charged the recap's figure.
         jalan_jasa("pr", "-", "Jasa Pinjaman", "Jasa Pinjaman", " FROM pelanggan" + pilih, "pelanggan.bunga2",
                    ", tbunga = 0, tanggal = '" + iso_ + "'");
+    }
+
+    // The instalment payments of one method, the interest part as the
+    // interest run billed it: the parts and the instalment of every loan in
+    // one statement, the work list as one INSERT ... SELECT; the ticks in one
+    // statement; the card lines as one INSERT ... SELECT, the loans in one
+    // UPDATE, one journal from the sums per product.
+    void angsuran(posting::MetodeAngsuran metode) {
+        const posting::BentukAngsuran& b = posting::bentuk_angsuran(metode);
+        const loans::Metode lm = loans::metode_dari_kode(b.kode_metode);
+        if (lm == loans::Metode::TanpaBunga) throw std::runtime_error("the no-interest run is not written as set statements");
+        const std::string kode = s(b.kode_metode);
+        // loans::sisa_angsuran, and the billed interest beside it as the rules read them.
+        const std::string sisa = "(CASE WHEN totalbunga < 0 THEN pinjaman - totalbunga ELSE pinjaman END)";
+        const std::string ditagih = "(CASE WHEN totalbunga < 0 THEN 0 ELSE totalbunga END)";
+        const std::string dasar = " FROM pelanggan WHERE keterangan = '" + kode + "' AND status2 = 'a' AND " + sisa + " >= 1";
+        m_.mulai();
+        m_.exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'");
+        // The principal part, where the terms give one.
+        std::string sah = "waktu <> 0", pokok;
+        if (lm == loans::Metode::Anuitas) {
+            sah += " AND bunga <> 0";
+            std::string a = "(bunga / 100 * batas_kredit) / (1 - 1 / POWER(bunga / 100 + 1, waktu))";
+            if (!m_.server()) {
+                // The embedded engine's SQL has no powers: the payment of each
+                // distinct term computed once, in a scratch table.
+                m_.exec(sql_.buang("anuitas"));
+                m_.exec("CREATE TEMP TABLE anuitas (batas_kredit REAL, bunga REAL, waktu REAL, a REAL)");
+                m_.exec("CREATE UNIQUE INDEX temp.anuitas_syarat ON anuitas (batas_kredit, bunga, waktu)");
+                auto tambah = m_.siapkan("INSERT INTO anuitas VALUES (?, ?, ?, ?)");
+                auto q = m_.siapkan("SELECT DISTINCT batas_kredit, bunga, waktu" + dasar + " AND " + sah);
+                while (q->baris())
+                    if (const auto pa = loans::angsuran_anuitas(q->angka(0), q->angka(1), q->angka(2)))
+                        tambah->real(1, q->angka(0)).real(2, q->angka(1)).real(3, q->angka(2)).real(4, *pa).jalan();
+                a = "(SELECT anuitas.a FROM anuitas WHERE anuitas.batas_kredit = pelanggan.batas_kredit AND anuitas.bunga = "
+                    "pelanggan.bunga AND anuitas.waktu = pelanggan.waktu)";
+            }
+            pokok = a + " - bunga / 100 * (" + sisa + " - " + ditagih + ")";
+        } else {
+            pokok = "CASE WHEN batas_kredit / waktu > " + sisa + " - tbunga THEN (CASE WHEN " + ditagih + " > 1 THEN " + sisa +
+                    " - tbunga ELSE " + sisa + " END) ELSE batas_kredit / waktu END";
+        }
+        // A closing instalment (no interest due, no more owed than the
+        // principal part, or than plafond / term for flat) is the whole outstanding amount.
+        const std::string pokok_kini = "(CASE WHEN sah = 1 THEN pk ELSE bunga2 END)";
+        const std::string penutup = "(CASE WHEN tbunga <> 0 THEN 0 " +
+                                    std::string(lm == loans::Metode::Flat
+                                                    ? "WHEN waktu = 0 THEN 0 WHEN sisa <= " + sql_.genap("batas_kredit / waktu")
+                                                    : "WHEN sisa <= " + sql_.genap(pokok_kini)) +
+                                    " THEN 1 ELSE 0 END)";
+        ubah_dari({"status4", "bunga2", "angsuran"},
+                  "SELECT id, CASE WHEN sah = 1 THEN 'n' ELSE status4 END AS status4, CASE WHEN tutup = 1 THEN sisa ELSE "
+                  "pokok END AS bunga2, CASE WHEN tutup = 1 THEN sisa WHEN sah = 1 THEN pk + tbunga ELSE angsuran END AS "
+                  "angsuran FROM (SELECT id, status4, angsuran, tbunga, sisa, sah, pk, " + pokok_kini + " AS pokok, " +
+                      penutup + " AS tutup FROM (SELECT id, status4, bunga2, angsuran, tbunga, batas_kredit, waktu, " + sisa +
+                      " AS sisa, CASE WHEN " + sah + " THEN 1 ELSE 0 END AS sah, CASE WHEN " + sah + " THEN " + pokok +
+                      " END AS pk" + dasar + ") a) b",
+                  {}, "pelanggan");
+        // The work list, each rounded instalment with its words (a text rule
+        // of the program, looked up from a scratch table of the amounts met).
+        const std::string daftar_ini = dasar + (b.buang_bunga_negatif ? " AND tbunga >= 0" : "");
+        const std::string bulat = sql_.ratusan("angsuran", b.satu_tetap_daftar);
+        m_.exec(sql_.buang("kata"));
+        m_.exec(std::string("CREATE TEMP TABLE kata (jumlah ") + (m_.server() ? "DOUBLE PRECISION" : "REAL") + ", teks TEXT)");
+        {
+            auto tambah = m_.siapkan("INSERT INTO kata VALUES (?, ?)");
+            auto q = m_.siapkan("SELECT DISTINCT " + bulat + daftar_ini);
+            while (q->baris()) tambah->real(1, q->angka(0)).salin(2, s(posting::terbilang_angsuran(q->angka(0)))).jalan();
+        }
+        m_.exec(std::string("CREATE UNIQUE INDEX ") + (m_.server() ? "" : "temp.") + "kata_jumlah ON kata (jumlah)");
+        m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
+        m_.exec("INSERT INTO temp_report (user_id, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, n1, n2, n3, n4, n5, c1, c2, c3, c4, "
+                "c5) SELECT '01', kode, nama, kontak, tgl_registrasi, " + sql_.teks("batas_kredit") + ", " + sql_.teks("waktu") +
+                ", (SELECT kata.teks FROM kata WHERE kata.jumlah = " + bulat + "), " + sql_.teks("bunga") + ", " +
+                (b.tulis_t9 ? sql_.teks("CASE WHEN angsuran = 0 THEN NULL ELSE batas_kredit / angsuran END") : "NULL") + ", " +
+                sql_.teks("ke") + ", " + bulat + ", ke, bunga2, tbunga, angsuran, 0, 0, 0, 0, 0" + daftar_ini + " ORDER BY kode");
+        daftar("SELECT id, T1, T2, n3, n4, n5, n1, T5, T6, T8, T10 FROM temp_report WHERE user_id = '01' ORDER BY T1, id", 11);
+        m_.exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
+        m_.commit();
+        tanda_rekap();
+        m_.mulai();
+        m_.exec("UPDATE pelanggan SET status4 = 'y' WHERE keterangan = '" + kode + "' AND status2 = 'a' AND kode IN (SELECT "
+                "T1 FROM temp_report WHERE user_id = '01')");
+        m_.commit();
+        Kunci kunci(m_, s(b.kode_posting), iso_);
+        // Nothing moved the loans between the list and the run here, so every
+        // listed loan still active and owing is paid its listed parts.
+        const std::string beku = " FROM temp_report JOIN pelanggan ON pelanggan.kode = CAST(temp_report.T1 AS citext) WHERE "
+                                 "temp_report.user_id = '01' AND temp_report.T1 <> '' AND " +
+                                 sql_.lepas("pelanggan.keterangan") + " = '" + kode + "' AND " +
+                                 sql_.lepas("pelanggan.status2") + " = 'a' AND (CASE WHEN pelanggan.totalbunga < 0 THEN "
+                                 "pelanggan.pinjaman - pelanggan.totalbunga ELSE pelanggan.pinjaman END) >= 1";
+        const std::string pc = sql_.bulat_sen("temp_report.n3"), jc = sql_.bulat_sen("temp_report.n4");
+        const std::string gl = kartu_pinjaman(beku,
+                                              "pelanggan.kode AS kode, pelanggan.nama AS nama, pelanggan.pinjaman AS pinjaman, "
+                                              "CAST(pelanggan.ke AS INTEGER) AS ke, " + pc + " AS pc, " + jc + " AS jc",
+                                              "kode, 'auto', nama, 0, pc + jc, pinjaman - (pc + jc), NULL, '" + iso_ +
+                                                  "', 'b', 'ANGSURAN - AUTO ', 'b', pc, jc, " + (b.ke_kartu ? "ke" : "NULL"));
+        // Per product in the order first met: the principal parts, the
+        // interest parts and what the rounding up to hundreds adds.
+        PerAkun per;
+        long long bunga = 0, selisih = 0;
+        {
+            const std::string pokok_sen = sql_.sen("temp_report.n3"), jasa_sen = sql_.sen("temp_report.n4");
+            const std::string tambah = sql_.sen(sql_.ratusan(pc + " + " + jc, b.satu_tetap_daftar)) + " - " + pokok_sen +
+                                       " - " + jasa_sen;
+            auto q = m_.siapkan("SELECT UPPER(TRIM(pelanggan.perkiraan)), SUM(" + pokok_sen + "), SUM(" + jasa_sen +
+                                "), SUM(CASE WHEN " + tambah + " > 0 THEN " + tambah + " ELSE 0 END)" + beku +
+                                " GROUP BY UPPER(TRIM(pelanggan.perkiraan)) ORDER BY MIN(pelanggan.kode)");
+            while (q->baris()) {
+                per.tambah(q->str(0), "", std::llround(q->angka(1)));
+                bunga += std::llround(q->angka(2));
+                selisih += std::llround(q->angka(3));
+            }
+        }
+        ubah_dari({"pinjaman", "totalbunga", "tanggal", "ke", "bungaterbayar", "tbunga"},
+                  "SELECT pelanggan.id AS id, pelanggan.pinjaman - (" + pc + " + " + jc + ") AS pinjaman, pelanggan.totalbunga - " +
+                      jc + " AS totalbunga, '" + iso_ + "' AS tanggal, pelanggan.ke + 1 AS ke, pelanggan.bungaterbayar + " + jc +
+                      " AS bungaterbayar, 0 AS tbunga" + beku,
+                  {}, "pelanggan");
+        jurnal_angsuran(m_, b, gl, iso_, per, bunga, selisih, kunci);
     }
 
     // A collective run: the routine deposits into voluntary accounts, or the
@@ -432,12 +567,14 @@ private:
         produk_siap_ = true;
     }
 
-    // Columns of `pemasok` set from `sumber`, a SELECT of the row's `id` and
-    // the new values under the columns' names, each computed once per row
-    // (its `?` bound from `nilai`, in turn). On the server one UPDATE ...
-    // FROM; the embedded engine's SQL has no UPDATE ... FROM, so the values go
-    // into a scratch table indexed by id and each column is read from it.
-    void ubah_dari(const std::vector<std::string>& kolom, const std::string& sumber, const QVariantList& nilai = {}) {
+    // Columns of `pemasok` (or of `tabel`) set from `sumber`, a SELECT of the
+    // row's `id` and the new values under the columns' names, each computed
+    // once per row (its `?` bound from `nilai`, in turn). On the server one
+    // UPDATE ... FROM; the embedded engine's SQL has no UPDATE ... FROM, so the
+    // values go into a scratch table indexed by id and each column is read
+    // from it.
+    void ubah_dari(const std::vector<std::string>& kolom, const std::string& sumber, const QVariantList& nilai = {},
+                   const std::string& tabel = "pemasok") {
         const auto jalan = [&](const std::string& sql) {
             auto q = m_.siapkan(sql);
             const size_t kali = std::count(sql.begin(), sql.end(), '?');
@@ -447,15 +584,29 @@ private:
         std::string set;
         if (m_.server()) {
             for (const std::string& k : kolom) set += (set.empty() ? "" : ", ") + k + " = x." + k;
-            jalan("UPDATE pemasok SET " + set + " FROM (" + sumber + ") x WHERE x.id = pemasok.id");
+            jalan("UPDATE " + tabel + " SET " + set + " FROM (" + sumber + ") x WHERE x.id = " + tabel + ".id");
             return;
         }
         m_.exec("DROP TABLE IF EXISTS temp.ubah");
         jalan("CREATE TEMP TABLE ubah AS " + sumber);
         m_.exec("CREATE UNIQUE INDEX temp.ubah_id ON ubah (id)");
         for (const std::string& k : kolom)
-            set += (set.empty() ? "" : ", ") + k + " = (SELECT ubah." + k + " FROM ubah WHERE ubah.id = pemasok.id)";
-        m_.exec("UPDATE pemasok SET " + set + " WHERE pemasok.id IN (SELECT id FROM ubah)");
+            set += (set.empty() ? "" : ", ") + k + " = (SELECT ubah." + k + " FROM ubah WHERE ubah.id = " + tabel + ".id)";
+        m_.exec("UPDATE " + tabel + " SET " + set + " WHERE " + tabel + ".id IN (SELECT id FROM ubah)");
+    }
+
+    // The loan card lines of a run's set `dari` (a FROM clause), one INSERT
+    // ... SELECT in code order: the run's GL number drawn, then an RN number
+    // a line. `kolom` the set's columns, `nilai` the line's columns from the
+    // loan's code to `ke` over them. The GL number back.
+    std::string kartu_pinjaman(const std::string& dari, const std::string& kolom, const std::string& nilai) {
+        const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + dari));
+        const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
+        const long long rn = hitung("RN", n);
+        m_.exec("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, "
+                "tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) SELECT " +
+                sql_.nomor("RN" + awalan_, rn, "k") + ", " + nilai + ", '" + gl + "' FROM " + berurut(kolom, dari, "pelanggan.kode"));
+        return gl;
     }
 
     // A counter read and raised past `n` numbers; its value before.
@@ -489,15 +640,11 @@ private:
         tanda_rekap();
         Kunci kunci(m_, posting, iso_);
         const double shu = m_.nilai("SELECT Nilai FROM tambahan2 WHERE kode = 'shu' ORDER BY id LIMIT 1");
-        const long long n = std::llround(m_.nilai("SELECT COUNT(*)" + set));
-        const std::string gl = Nomor(m_, hari_).ambil("GL", 1)[0];
-        const long long rn = hitung("RN", n);
-        m_.exec("INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, "
-                "tanggal, Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) SELECT " +
-                sql_.nomor("RN" + awalan_, rn, "k") + ", kode, '-', nama, jasa, 0, pinjaman + jasa, NULL, '" + iso_ +
-                "', 'b', '" + kartu_teks + "', 'b', 0, jasa, ke, '" + gl + "' FROM " +
-                berurut("pelanggan.kode AS kode, pelanggan.nama AS nama, pelanggan.pinjaman AS pinjaman, pelanggan.ke AS ke, " +
-                            jasa + " AS jasa", set, "pelanggan.kode"));
+        const std::string gl = kartu_pinjaman(set,
+                                              "pelanggan.kode AS kode, pelanggan.nama AS nama, pelanggan.pinjaman AS pinjaman, "
+                                              "pelanggan.ke AS ke, " + jasa + " AS jasa",
+                                              "kode, '-', nama, jasa, 0, pinjaman + jasa, NULL, '" + iso_ + "', 'b', '" +
+                                                  kartu_teks + "', 'b', 0, jasa, ke");
         const double total = m_.nilai("SELECT SUM(" + sql_.sen(jasa) + ")" + set) / 100;
         m_.exec("UPDATE pelanggan SET pinjaman = pinjaman + " + jasa + ", totalbunga = totalbunga + " + jasa +
                 ", shu = shu + " + jasa + " * " + num(shu) + " / 100" + ubah_kolom + " WHERE pelanggan.id IN (SELECT "
@@ -590,13 +737,13 @@ private:
 
 }  // namespace tutup
 
-inline std::vector<LangkahLantai> set_tutup_bulan(Mesin& m, db::Connection& program, const QDate& hari,
+inline std::vector<LangkahLantai> set_tutup_bulan(Mesin& m, const QDate& hari,
                                                   const posting::SetelanBunga& bunga,
                                                   const posting::SetelanBerjangka& berjangka,
                                                   const std::function<void(const LangkahLantai&)>& setelah = {}) {
     tutup::TutupSet t(m, hari);
     tutup::Tutup lantai(m, hari);  // the reset and the statements are one statement or reads already
-    return jalankan_tutup(t, lantai, program, hari, bunga, berjangka, setelah);
+    return jalankan_tutup(t, lantai, hari, bunga, berjangka, setelah);
 }
 
 }  // namespace bare
