@@ -59,7 +59,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
             saldo.insert(q.value(1).toString(), {p.pinjaman, p.totalbunga});
             if (b.penutup != Penutup::Tidak && loans::penutup_angsuran(p, pokok)) {
                 pokok = angsuran = loans::sisa_angsuran(p);
-                conn.execute(tulis_penutup, {pokok, angsuran, q.value(0)});
+                conn.send(tulis_penutup, {pokok, angsuran, q.value(0)});
             }
             const double bulat = dibulatkan_angsuran(angsuran, b.satu_tetap_daftar);
             t.tambah({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6),

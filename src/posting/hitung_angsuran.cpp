@@ -85,7 +85,7 @@ HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, 
                 b.lewat = true;
             } else {
                 b.p.tbunga = p.tbunga;
-                conn.execute(tulis_bunga, {b.p.tbunga, b.id});
+                conn.send(tulis_bunga, {b.p.tbunga, b.id});
             }
             if (kemajuan) kemajuan(int(i) + 1, int(dipilih.size()));
         }
@@ -97,7 +97,7 @@ HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, 
                 b.lewat = true;
                 continue;
             }
-            conn.execute(tulis_pokok, {*pokok, *pokok + b.p.tbunga, b.id});
+            conn.send(tulis_pokok, {*pokok, *pokok + b.p.tbunga, b.id});
             ++h.dihitung;
         }
         for (const Baris& b : semua)
