@@ -94,7 +94,7 @@ void siapkan(const QDir& dir) {
 // floor and its set statements must leave the same to the cent.
 QString jejak(db::Connection& conn) {
     const auto j = [](const char* kolom) {
-        return QStringLiteral("SUM(CAST(ROUND(%1 * 100) AS BIGINT))").arg(QLatin1String(kolom));
+        return QStringLiteral("SUM(%1)").arg(test::sen_sql(QLatin1String(kolom)));
     };
     const QString sql[] = {
         QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + " FROM hutang",

@@ -565,7 +565,6 @@ QStringList periksa_kartu(db::Connection& conn) {
     // accounts of each product summed, beside the product's ledger account.
     // Summed in whole cents: a float sum over a hundred thousand balances of
     // a hundred billion drifts by cents on its own.
-    const auto sen_sql = [](const QString& x) { return QStringLiteral("CAST(ROUND((%1) * 100) AS BIGINT)").arg(x); };
     const auto buku = [&](const QString& judul, const QString& saldo, const QString& tabel, const QString& kolom,
                           const QString& sisi) {
         daftar_salah(conn, salah, judul,
@@ -592,6 +591,8 @@ QStringList periksa_kartu(db::Connection& conn) {
                           sen_sql(QStringLiteral("kredit"))));
     return salah;
 }
+
+QString sen_sql(const QString& x) { return QStringLiteral("CAST(ROUND((%1) * 100) AS BIGINT)").arg(x); }
 
 QStringList periksa_buku(db::Connection& conn) {
     return periksa_jurnal(conn) + periksa_total_akun(conn) + periksa_kartu(conn);

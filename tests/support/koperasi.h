@@ -80,4 +80,7 @@ QStringList periksa_kartu(db::Connection& conn);
 // All three.
 QStringList periksa_buku(db::Connection& conn);
 
+// An amount expression as whole cents, for sums a server may add in any order.
+QString sen_sql(const QString& x);
+
 }  // namespace test

@@ -503,14 +503,17 @@ namespace {
 // What a run may write, summed: journals, card lines, balances, running
 // totals, run dates, counters.
 QString jejak_buku(db::Connection& conn) {
+    // Amounts summed in whole cents: a server adds floating columns in any
+    // order, and over millions of lines the order moves the last cents.
+    const auto s = [](const char* kolom) { return QStringLiteral("SUM(%1)").arg(sen_sql(QLatin1String(kolom))); };
     const QString sql[] = {
-        QStringLiteral("SELECT COUNT(*), SUM(jumlah) FROM hjurnal"),
-        QStringLiteral("SELECT COUNT(*), SUM(debet), SUM(kredit) FROM djurnal"),
-        QStringLiteral("SELECT COUNT(*), SUM(debet), SUM(kredit) FROM hutang"),
-        QStringLiteral("SELECT COUNT(*), SUM(debet), SUM(kredit) FROM piutang"),
-        QStringLiteral("SELECT SUM(tabungan), SUM(batas_kredit), SUM(tbunga), MAX(tanggal) FROM pemasok"),
-        QStringLiteral("SELECT SUM(pinjaman), SUM(totalbunga), SUM(ke), MAX(tanggal) FROM pelanggan"),
-        QStringLiteral("SELECT SUM(debet1), SUM(kredit1), SUM(saldo1) FROM coa"),
+        QStringLiteral("SELECT COUNT(*), %1 FROM hjurnal").arg(s("jumlah")),
+        QStringLiteral("SELECT COUNT(*), %1, %2 FROM djurnal").arg(s("debet"), s("kredit")),
+        QStringLiteral("SELECT COUNT(*), %1, %2 FROM hutang").arg(s("debet"), s("kredit")),
+        QStringLiteral("SELECT COUNT(*), %1, %2 FROM piutang").arg(s("debet"), s("kredit")),
+        QStringLiteral("SELECT %1, %2, %3, MAX(tanggal) FROM pemasok").arg(s("tabungan"), s("batas_kredit"), s("tbunga")),
+        QStringLiteral("SELECT %1, %2, SUM(ke), MAX(tanggal) FROM pelanggan").arg(s("pinjaman"), s("totalbunga")),
+        QStringLiteral("SELECT %1, %2, %3 FROM coa").arg(s("debet1"), s("kredit1"), s("saldo1")),
         QStringLiteral("SELECT COUNT(*), MAX(tanggal) FROM posting"),
         QStringLiteral("SELECT SUM(GL), SUM(PN), SUM(RN) FROM hitung")};
     QStringList out;
@@ -518,11 +521,7 @@ QString jejak_buku(db::Connection& conn) {
         db::Query r = conn.query(q);
         QStringList sel;
         if (r.next())
-            for (int c = 0; c < r.columnCount(); ++c) {
-                // A server sums floating columns in any order: compared to the cent.
-                const QVariant v = r.value(c);
-                sel << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
-            }
+            for (int c = 0; c < r.columnCount(); ++c) sel << r.value(c).toString();
         out << sel.join(QLatin1Char(' '));
     }
     return out.join(QStringLiteral(" | "));
