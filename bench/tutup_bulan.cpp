@@ -96,9 +96,15 @@ QString jejak(db::Connection& conn) {
     const auto j = [](const char* kolom) {
         return QStringLiteral("SUM(%1)").arg(test::sen_sql(QLatin1String(kolom)));
     };
+    // A running balance repeats the account's whole balance on every line:
+    // over millions of journal lines their sum in cents passes the largest
+    // integer, so each is taken modulo a prime (a fingerprint, not a total).
+    const auto saldo = [](const char* kolom) {
+        return QStringLiteral("SUM(%1 % 1000000007)").arg(test::sen_sql(QLatin1String(kolom)));
+    };
     const QString sql[] = {
-        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + " FROM hutang",
-        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("sisa") + ", " + j("bunga") + ", " +
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + saldo("sisa") + " FROM hutang",
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + saldo("sisa") + ", " + j("bunga") + ", " +
             j("pokok") + ", SUM(ke), COUNT(ke) FROM piutang",
         QStringLiteral("SELECT ") + j("tabungan") + ", " + j("batas_kredit") + ", " + j("tbunga") + ", " + j("bunga") + ", "
         "" + j("pajak") + ", SUM(jhari), SUM(nilaiproduk), SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), "
@@ -106,7 +112,7 @@ QString jejak(db::Connection& conn) {
         QStringLiteral("SELECT ") + j("pinjaman") + ", " + j("totalbunga") + ", " + j("shu") + ", " + j("tbunga") + ", "
         "SUM(jhari), " + j("bunga2") + ", SUM(CASE WHEN status4 = 'y' THEN 1 ELSE 0 END), MAX(tanggal), SUM(ke), " +
         j("bungaterbayar") + ", " + j("angsuran") + " FROM pelanggan",
-        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + j("saldo") + " FROM djurnal",
+        QStringLiteral("SELECT COUNT(*), ") + j("debet") + ", " + j("kredit") + ", " + saldo("saldo") + " FROM djurnal",
         QStringLiteral("SELECT COUNT(*), ") + j("jumlah") + ", MAX(nomor) FROM hjurnal",
         QStringLiteral("SELECT ") + j("debet1") + ", " + j("kredit1") + ", " + j("saldo1") + ", "
         "SUM(CASE WHEN kode2 = 'd' THEN 1 ELSE 0 END) FROM coa",
