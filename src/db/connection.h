@@ -13,6 +13,7 @@
 
 #include "db/engine.h"
 
+#include <QDate>
 #include <array>
 #include <initializer_list>
 #include <unordered_map>
@@ -22,6 +23,14 @@ namespace db {
 
 class Connection;
 using Params = std::initializer_list<QVariant>;
+
+// One cell into a field of its type, as QVariant converts it.
+inline void ambil(const QVariant& v, QVariant& t) { t = v; }
+inline void ambil(const QVariant& v, QString& t) { t = v.toString(); }
+inline void ambil(const QVariant& v, qint64& t) { t = v.toLongLong(); }
+inline void ambil(const QVariant& v, int& t) { t = v.toInt(); }
+inline void ambil(const QVariant& v, double& t) { t = v.toDouble(); }
+inline void ambil(const QVariant& v, QDate& t) { t = v.toDate(); }
 
 // The prepared copies of one statement text and what every copy shares: the
 // names of its columns, read once, so a read by name costs a comparison.
@@ -63,6 +72,13 @@ public:
     QString text(const QString& name) const { return st_->text(column(name)); }
     double number(const QString& name) const { return st_->number(column(name)); }
     qint64 integer(const QString& name) const { return st_->integer(column(name)); }
+    // The row's columns from `dari` on, one into each of `tujuan` in turn, as
+    // value() converts it for the target's type: a row read into a struct.
+    //   q.baca(0, b.id, b.kode, b.nama, b.saldo);
+    template <typename... T>
+    void baca(int dari, T&... tujuan) const {
+        (ambil(value(dari++), tujuan), ...);
+    }
 
 private:
     friend class Connection;

@@ -51,15 +51,8 @@ HasilRekapJurnal rekap_jurnal(db::Connection& conn, const QDate& batas) {
             core::JumlahSen total;
             while (q.next()) {
                 Akun a;
-                a.perkiraan = q.value(0).toString();
-                a.deskripsi = q.value(1).toString();
-                a.pertama = q.value(2).toLongLong();
-                a.debet_pertama = q.value(3).toLongLong();
-                a.kredit_pertama = q.value(4).toLongLong();
-                a.d1 = q.value(5).toDouble();
-                a.k1 = q.value(6).toDouble();
-                a.debet = q.value(7).toDouble();
-                a.kredit = q.value(8).toDouble();
+                q.baca(0, a.perkiraan, a.deskripsi, a.pertama, a.debet_pertama, a.kredit_pertama, a.d1, a.k1, a.debet,
+                       a.kredit);
                 a.arah = arah_grup(q.value(10).toString());
                 h.baris += q.value(9).toInt();
                 total += a.debet;

@@ -63,7 +63,7 @@ QString pesan_tanpa_sandi_pinjaman() { return QStringLiteral("Kode Sandi Untuk P
 bpiutang::bpiutang(QWidget* parent)
     : MejaTransaksi({QStringLiteral("bpiutang"), QStringLiteral("Pinjaman"), kKartu, QStringLiteral("TPerkiraan"),
                      QStringLiteral("TDeskripsi"), QStringLiteral("RN"), core::Konfirmasi::Meja::Pinjaman,
-                     pesan_kesalahan()},
+                     pesan_kesalahan(), QString::fromLatin1(core::kTipePinjaman)},
                     parent) {
     TPerkiraan = perkiraan_meja;
     TDeskripsi = deskripsi_meja;
@@ -108,14 +108,12 @@ bpiutang::bpiutang(QWidget* parent)
     layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanp, Command3, Command4, Command12, Command7, Command13, Command4p}));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{txtkodep, tketp, ABunga, APokok}) ui::tandai_aksi_enter(w);
-    ui::pasang_enter_tab(this);
     pasang_meja({flexgridp, lblangka, txtnomorp, txtkodep, txtnamap, txtrefp, txttotalp, tketp, Command1p, cmdsimpanp,
-                 Command3, Command4});
+                 Command3, Command4}, {txtkodep, tketp, ABunga, APokok});
     for (QWidget* w : std::initializer_list<QWidget*>{ABunga, APokok, txttotalp}) w->installEventFilter(this);
 
-    connect(DTPicker1p, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5P->setText(ui::tanggal_tampil(d)); });
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text3->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker1p, Text5P);
+    ui::tampilkan_tanggal(DTPicker2, Text3);
     connect(txtkodep, &QLineEdit::returnPressed, this, &bpiutang::enterKode);
     connect(Command1p, &QPushButton::clicked, this, &bpiutang::pilihPeminjam);
     connect(optkasp, &QRadioButton::clicked, this, &bpiutang::pilihBayar);
@@ -160,9 +158,7 @@ TransaksiPinjaman bpiutang::transaksi() const {
 void bpiutang::siapkan_transaksi() {
     ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         db::Connection& conn = core::db();
-        tketp->clear();
-        for (const core::KodeSandi& s : core::sandi_per_tipe(conn, QString::fromLatin1(core::kTipePinjaman)))
-            tketp->addItem(s.keterangan);
+        isi_sandi(conn);
         txtnomorp->setText(core::buat_nomor(conn, QStringLiteral("RN"), QStringLiteral("RN")));
     });
     flexgridp->kosongkan();

@@ -72,10 +72,7 @@ Layout layout_Bukti_angs() {
     // captions with their colons, then what they show.
     constexpr int kY = 1152, kBaris = 288;
     const auto baris = [&l](int b, std::vector<Kolom> kolom) {
-        Tabel t;
-        t.y_detail = kY + b * kBaris;
-        t.kolom = std::move(kolom);
-        tambah_tabel(l, t);
+        tambah_tabel(l, {.kolom = std::move(kolom), .y_detail = kY + b * kBaris});
     };
     const auto teks = [](const char* nama, const QString& isi, int x, int lebar, Rata rata = Rata::Kiri,
                          int tinggi = 300) {

@@ -41,13 +41,7 @@ std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
     std::vector<BarisTransaksiPinjaman> out;
     while (q.next()) {
         BarisTransaksiPinjaman b;
-        b.id = q.value(0).toLongLong();
-        b.nomor = q.value(1).toString();
-        b.tanggal = q.value(2).toString();
-        b.no_ref = q.value(3).toString();
-        b.kode_pelanggan = q.value(4).toString();
-        b.nama_pelanggan = q.value(5).toString();
-        b.keterangan = q.value(6).toString();
+        q.baca(0, b.id, b.nomor, b.tanggal, b.no_ref, b.kode_pelanggan, b.nama_pelanggan, b.keterangan);
         b.ke = angka(q.value(7));
         b.pokok = angka(q.value(8));
         b.bunga = angka(q.value(9));

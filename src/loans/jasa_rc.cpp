@@ -49,14 +49,7 @@ std::vector<BarisRekapRC> baca_rekap_rc(db::Connection& conn) {
         nilai_rc());
     while (q.next()) {
         BarisRekapRC b;
-        b.kode = q.value(0).toString();
-        b.nama = q.value(1).toString();
-        b.pinjaman = q.value(2).toDouble();
-        b.tanggal = q.value(3).toDate();
-        b.bunga = q.value(4);
-        b.jhari = q.value(5).toDouble();
-        b.tbunga = q.value(6).toDouble();
-        b.bunga2 = q.value(7).toDouble();
+        q.baca(0, b.kode, b.nama, b.pinjaman, b.tanggal, b.bunga, b.jhari, b.tbunga, b.bunga2);
         out.push_back(std::move(b));
     }
     return out;

@@ -34,7 +34,7 @@ PanelPeriode::PanelPeriode(QWidget* parent) : QWidget(parent) {
     g->addWidget(Text6, 1, 2);
     g->addLayout(ui::baris_tombol({Command13, Command14, Command15}), 2, 0, 1, 3);
 
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text6->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker2, Text6);
     connect(Command13, &QPushButton::clicked, this, [this] { emit cetak(tanggal()); });
     connect(Command14, &QPushButton::clicked, this, [this] { emit excel(tanggal()); });
     connect(Command15, &QPushButton::clicked, this, &PanelPeriode::batal);

@@ -164,13 +164,7 @@ DaftarJasa DaftarJasa::baca(db::Connection& conn, const BentukJasa& bentuk) {
     DaftarJasa d(bentuk);
     ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, n1, n2, n3, n4"), [&](const db::Query& q) {
         BarisJasa b;
-        b.id = q.value(0).toLongLong();
-        b.kode = q.value(1).toString();
-        b.nama = q.value(2).toString();
-        b.realisasi = q.value(3);
-        b.bunga = q.value(4);
-        b.jasa = q.value(5);
-        b.tampil_id = q.value(6).toLongLong();
+        q.baca(0, b.id, b.kode, b.nama, b.realisasi, b.bunga, b.jasa, b.tampil_id);
         d.tambah(std::move(b));
     });
     return d;

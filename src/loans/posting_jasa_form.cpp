@@ -42,12 +42,6 @@
 
 namespace loans {
 
-namespace {
-
-const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
-
-}  // namespace
-
 KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
                               const QString& frame_perkiraan) {
     KepalaJasa k;
@@ -222,7 +216,7 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
     connect(cmdExcel, &QPushButton::clicked, this,
-            [this] { ui::jalankan(this, kGagal, [this] { ledger::report::buka_excel(lembar_jasa(model_->d)); }); });
+            [this] { ui::jalankan(this, ui::kPesanTakTerduga, [this] { ledger::report::buka_excel(lembar_jasa(model_->d)); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { close(); });
     if (bentuk_.isi_tanggal) {
         txtkode->installEventFilter(this);
@@ -234,7 +228,7 @@ FormPostingJasa::FormPostingJasa(MetodeJasa metode, QWidget* parent)
     // typing and is passed over by Tab: a click still puts the focus there.
     if (bentuk_.isi_tanggal) txtkode->setFocusPolicy(Qt::ClickFocus);
 
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         db::Connection& conn = core::db();
         isi_posting_terakhir(Label7, bentuk_.kode_posting);
         const PilihanJasa p = pilihan_jasa(conn, bentuk_);
@@ -260,7 +254,7 @@ void FormPostingJasa::tampilkan() {
     // still and cannot close until it ends; the bar moves meanwhile.
     const KriteriaBatch k = kriteria();
     const bool ok = langkah(
-        kGagal,
+        ui::kPesanTakTerduga,
         [&](ui::JalanBatch& jalan) {
             db::Connection& conn = core::db();
             hitung_jasa(conn, bentuk_, k, jalan.kemajuan());
@@ -335,7 +329,7 @@ void FormPostingJasa::tampil_total() {
 }
 
 void FormPostingJasa::isi_tanggal() {
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         isi_field_tanggal(core::db());
         ui::prompter().message(QStringLiteral("Proses selesai !"), {});
     });

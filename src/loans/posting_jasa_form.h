@@ -10,17 +10,7 @@
 #include "ledger/report/jendela_kerja_form.h"
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-class QVBoxLayout;
+#include "ui/kelas_widget.h"
 
 namespace ui {
 class PanelKriteria;

@@ -22,10 +22,6 @@
 
 namespace loans {
 
-namespace {
-const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
-}
-
 FormPostingJasaRC::FormPostingJasaRC(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PostingPiutangR"));
     setWindowTitle(QStringLiteral("Posting Bunga Pinjaman RC"));
@@ -67,7 +63,7 @@ FormPostingJasaRC::FormPostingJasaRC(QWidget* parent) : QWidget(parent) {
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     setTabOrder(DTPicker1, Command3);
     ui::pasang_enter_tab(this);
-    ui::jalankan(this, kGagal, [this] { isi_posting_terakhir(Label7, QStringLiteral("pr")); });
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi_posting_terakhir(Label7, QStringLiteral("pr")); });
 }
 
 void FormPostingJasaRC::rekap_jasa() {
@@ -77,7 +73,7 @@ void FormPostingJasaRC::rekap_jasa() {
     bool ok = false;
     {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ok = ui::jalankan(this, kGagal, [&] { r = rekap_jasa_rc(core::db(), jalan.kemajuan()); });
+        ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = rekap_jasa_rc(core::db(), jalan.kemajuan()); });
     }
     sibuk_ = false;
     if (!ok) return;
@@ -94,7 +90,7 @@ void FormPostingJasaRC::ekspor() {
     sibuk_ = true;
     {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ui::jalankan(this, kGagal, [&] { ledger::report::buka_excel(lembar_jasa_rc(baca_rekap_rc(core::db()))); });
+        ui::jalankan(this, ui::kPesanTakTerduga, [&] { ledger::report::buka_excel(lembar_jasa_rc(baca_rekap_rc(core::db()))); });
     }
     sibuk_ = false;
 }

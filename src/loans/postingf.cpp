@@ -50,19 +50,10 @@ Layout layout_postingf() {
     ph.label("Label10", {2592, 96, 1590, 225}, QStringLiteral("Pengelompokan :"));
     ph.label("Label11", {4248, 96, 1584, 225}, QStringLiteral("Tanggal   :"));
     tambah_halaman(ph, {{6120, 6840, 7128, 7560}, {870, 450, 435, 450}, 96, 240});
-    l.detail().setTinggi(240);
-    l.kaki_halaman().setTinggi(127);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2205);
-    rf.garis("Line3", {0, 0, 8064, 0});
-    rf.label("Label8", {5760, 72, 570, 285}, QStringLiteral("Total  :"));
+    Bagian& rf = tambah_kaki_rekap(l, {240, 127, 2205, "Line3", {0, 0, 8064, 0}, "Label8", {5760, 72, 570, 285}});
 
     const QString uang = QString::fromLatin1(kFormatUang);
-    Tabel t;
-    t.y_judul = 408;
-    t.tinggi = 240;
-    t.tinggi_judul = t.tinggi_jumlah = 285;
-    t.y_jumlah = 72;
+    Tabel t{.y_judul = 408, .y_jumlah = 72, .tinggi = 240, .tinggi_judul = 285, .tinggi_jumlah = 285};
     t.kolom = {{.judul = QStringLiteral("No. Pinjaman"), .field = QStringLiteral("t1"), .lebar = 1584,
                 .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 144,
                 .di_judul = {.lebar = 1155}, .tinggi = 230, .ukuran_judul = 9},

@@ -42,21 +42,12 @@ Layout layout_postingr() {
     ph.label("Label11", {5112, 96, 1440, 285}, QStringLiteral("Label11"));
     tambah_halaman(ph, {{7056, 7776, 8064, 8496}, {795, 375, 360, 375}, 96, 240});
     ph.garis("Line1", {0, 432, 9000, 0});
-    l.detail().setTinggi(237);
-    l.kaki_halaman().setTinggi(105);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2205);
-    rf.garis("Line3", {0, 0, 9000, 0});
-    rf.label("Label8", {5544, 72, 570, 285}, QStringLiteral("Total  :"));
+    Bagian& rf = tambah_kaki_rekap(l, {237, 105, 2205, "Line3", {0, 0, 9000, 0}, "Label8", {5544, 72, 570, 285}});
 
     const QString bulat = QString::fromLatin1(kFormatBulat);
     // Headings of two words over narrow columns take two lines.
     const Tempat dua_baris{.tinggi = 435};
-    Tabel t;
-    t.y_judul = 528;
-    t.tinggi = 230;
-    t.tinggi_judul = t.tinggi_jumlah = 285;
-    t.y_jumlah = 72;
+    Tabel t{.y_judul = 528, .y_jumlah = 72, .tinggi = 230, .tinggi_judul = 285, .tinggi_jumlah = 285};
     t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1215,
                 .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 0,
                 .di_judul = {.lebar = 1155}},

@@ -157,13 +157,7 @@ DaftarRealisasi DaftarRealisasi::baca(db::Connection& conn) {
     baca_kerja(conn, QStringLiteral("T1, T3, T2, n1, n2, n3, c1"), [&](const db::Query& q) {
         if (q.value(7).toInt() == 1) return;
         BarisRealisasi b;
-        b.id = q.value(0).toLongLong();
-        b.kode = q.value(1).toString();
-        b.kota = q.value(2).toString();
-        b.nama = q.value(3).toString();
-        b.bunga = q.value(4);
-        b.waktu = q.value(5);
-        b.realisasi = q.value(6);
+        q.baca(0, b.id, b.kode, b.kota, b.nama, b.bunga, b.waktu, b.realisasi);
         d.tambah(std::move(b));
     });
     return d;
@@ -266,18 +260,9 @@ Layout layout_RealKol() {
     ph.label("Label13", {2952, 0, 1665, 240}, QStringLiteral("Pengelompokan :"));
     ph.label("Label14", {4536, 0, 1590, 240}, QStringLiteral("Label14"));
     tambah_halaman(ph, {{6048, 6768, 7056, 7488}, {795, 375, 360, 375}, 0, 240});
-    l.detail().setTinggi(225);
-    l.kaki_halaman().setTinggi(120);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2301);
-    rf.garis("Line2", {144, 0, 8070, 0});
-    rf.label("Label8", {4824, 72, 570, 285}, QStringLiteral("Total  :"));
+    Bagian& rf = tambah_kaki_rekap(l, {225, 120, 2301, "Line2", {144, 0, 8070, 0}, "Label8", {4824, 72, 570, 285}});
 
-    Tabel t;
-    t.y_judul = 336;
-    t.tinggi_judul = t.tinggi_jumlah = 285;
-    t.y_jumlah = 0;
-    t.judul_tebal = false;
+    Tabel t{.y_judul = 336, .y_jumlah = 0, .tinggi_judul = 285, .tinggi_jumlah = 285, .judul_tebal = false};
     t.kolom = {{.judul = QStringLiteral("No. Pinjaman"), .field = QStringLiteral("kode"), .lebar = 1140,
                 .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 144,
                 .di_judul = {.lebar = 1155}},

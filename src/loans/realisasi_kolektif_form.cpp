@@ -34,12 +34,6 @@
 
 namespace loans {
 
-namespace {
-
-const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
-
-}  // namespace
-
 RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     setObjectName(QStringLiteral("RealisasiKol"));
     setWindowTitle(QString::fromLatin1(kCaptionRealisasi));
@@ -123,7 +117,7 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(Command3, &QPushButton::clicked, this, [this] { bukti(); });
     connect(cmdExcel, &QPushButton::clicked, this,
-            [this] { ui::jalankan(this, kGagal, [this] { ledger::report::buka_excel(lembar_realisasi(model_->d)); }); });
+            [this] { ui::jalankan(this, ui::kPesanTakTerduga, [this] { ledger::report::buka_excel(lembar_realisasi(model_->d)); }); });
     connect(Command4, &QPushButton::clicked, this, [this] {
         core::buka_optimasi2(core::ModeSalin::Backup);
         Command4->setEnabled(false);
@@ -133,7 +127,7 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     setTabOrder(DTPicker1, Command6);
     ui::pasang_enter_tab(this);
 
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         isi_posting_terakhir(Label7, QStringLiteral("real"));
         const PilihanRealisasi p = pilihan_realisasi(core::db());
         Combo1->addItems(p.sektor);
@@ -152,7 +146,7 @@ KriteriaRealisasi RealisasiKol::kriteria() const {
 
 void RealisasiKol::tampilkan() {
     const KriteriaRealisasi k = kriteria();
-    const bool ok = langkah(kGagal, [&](ui::JalanBatch&) {
+    const bool ok = langkah(ui::kPesanTakTerduga, [&](ui::JalanBatch&) {
         db::Connection& conn = core::db();
         const HasilTampil h = tampilkan_realisasi(conn, k, model_->d);
         Text4->setText(h.uraian);
@@ -187,7 +181,7 @@ void RealisasiKol::rekap() {
 
 void RealisasiKol::bukti() {
     const KriteriaRealisasi k = kriteria();
-    langkah(kGagal, [&](ui::JalanBatch&) {
+    langkah(ui::kPesanTakTerduga, [&](ui::JalanBatch&) {
         db::Connection& conn = core::db();
         PilihRealisasi r = bukti_realisasi(conn, k, model_->d);
         Text4->setText(r.uraian);

@@ -8,16 +8,7 @@
 
 #include "ledger/report/jendela_kerja_form.h"
 #include "loans/realisasi_kolektif.h"
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+#include "ui/kelas_widget.h"
 
 namespace ui {
 class PanelKriteria;

@@ -138,11 +138,7 @@ std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, c
                         {kode.trimmed()});
     if (!q.next()) return std::nullopt;
     PinjamanTersimpan b;
-    b.kode = q.value(0).toString();
-    b.nama = q.value(1).toString();
-    b.keterangan = q.value(2).toString();
-    b.perkiraan = q.value(3).toString();
-    b.Status = q.value(4).toString();
+    q.baca(0, b.kode, b.nama, b.keterangan, b.perkiraan, b.Status);
     b.tanggal = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
     b.batas_kredit = angka(q.value(6));
     b.pinjaman = angka(q.value(7));

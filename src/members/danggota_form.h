@@ -4,15 +4,9 @@
 // Aktif") lists the inactive members and makes one active again.
 #pragma once
 
-#include <QWidget>
+#include "ui/kelas_widget.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTableView;
+#include <QWidget>
 
 namespace ui {
 class ModelDaftar;

@@ -51,7 +51,7 @@ PanelUpdateData::PanelUpdateData(QWidget* parent) : QGroupBox(parent) {
     g->addWidget(Label5, 3, 2, 1, 2);
     g->addWidget(P1, 4, 0, 1, 4);
 
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { ttgl->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker2, ttgl);
     connect(chsemua, &QCheckBox::toggled, this, [this](bool semua) {
         DTPicker2->setEnabled(!semua);
         ttgl->setEnabled(!semua);

@@ -46,7 +46,6 @@ namespace posting {
 
 namespace {
 
-const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
 // "Nama" of a list that hides its principal and interest columns.
 constexpr int kLebarNamaTwips = 5901;
 
@@ -263,7 +262,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     setTabOrder(DTPicker1, Option7);
     ui::pasang_enter_tab(this);
 
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         const PembukaanAngsuran p = buka_angsuran(core::db(), bentuk_);
         logo_ = p.logo;
         if (p.terakhir && p.terakhir->isValid())
@@ -319,7 +318,7 @@ void FormAngsuran::tampilkan() {
         // the window stays still meanwhile, the bar moves.
         ui::JalanBatch jalan(this, P1, 1.0);
         Frame4->setEnabled(false);
-        ui::jalankan(this, kGagal, [&] {
+        ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             t = tampilkan_angsuran(core::db(), bentuk_, k, pilihan.acuan_bunga, jalan.kemajuan());
         });
         Frame4->setEnabled(kontrol_tahap(tahap_).kriteria);
@@ -367,7 +366,7 @@ void FormAngsuran::posting() {
     tahan([&] {
         // The run holds the database: every control is still, the bar moves.
         ui::JalanBatch jalan(this, P1);
-        ui::jalankan(this, kGagal, [&] {
+        ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             try {
                 h = posting_angsuran(core::db(), bentuk_, m, [this] { return pilih_angsuran(); }, jalan.kemajuan());
             } catch (const core::UserError& e) {

@@ -111,32 +111,16 @@ Layout layout_posting_bonus() {
     Bagian& ph = l.kepala_halaman();
     ph.setTinggi(1300);
     ph.garis("Line1", {0, 0, 9900, 0});
-    const struct {
-        const char *judul, *titik, *isi, *teks;
-        int y;
-    } baris[] = {{"Label10", "Label12", "Label11", "", 96},
-                 {"Label15", "Label17", "Label16", "", 336},
-                 {"Label19", "Label20", "Label18", "Sukarela", 576}};
-    const char* const judul_baris[] = {"Tanggal  Posting", "Penanggung Jawab", "Jenis Simpanan"};
-    for (int i = 0; i < 3; ++i) {
-        const auto& b = baris[i];
-        ph.label(QString::fromLatin1(b.judul), {72, b.y, 1500, 225}, QString::fromLatin1(judul_baris[i]));
-        ph.label(QString::fromLatin1(b.titik), {1600, b.y, 120, 225}, QStringLiteral(":"));
-        ph.label(QString::fromLatin1(b.isi), {1760, b.y, 4000, 225}, QString::fromLatin1(b.teks));
-    }
+    tambah_judul_titik(ph, {{72, 1600, 1760}, {1500, 120, 4000}},
+                       {{"Label10", "Tanggal  Posting", "Label12", "Label11", 96, ""},
+                        {"Label15", "Penanggung Jawab", "Label17", "Label16", 336, ""},
+                        {"Label19", "Jenis Simpanan", "Label20", "Label18", 576, "Sukarela"}});
     tambah_halaman(ph, {{7900, 8770, 9145, 9505}, {870, 375, 360, 375}, 96, 225, Rata::Kanan,
                         {"Label22", "Label21", "Label23", "Label25"}});
-    l.detail().setTinggi(240);
-    l.kaki_halaman().setTinggi(25);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(400);
-    rf.garis("Line3", {0, 0, 9900, 0});
-    rf.label("Label26", {3300, 72, 1000, 225}, QStringLiteral("Total  :"));
+    tambah_kaki_rekap(l, {240, 25, 400, "Line3", {0, 0, 9900, 0}, "Label26", {3300, 72, 1000, 225}});
 
     const QString uang = QString::fromLatin1(kFormatUang);
-    Tabel t;
-    t.y_judul = 1040;
-    t.y_jumlah = 72;
+    Tabel t{.y_judul = 1040, .y_jumlah = 72};
     t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1100,
                 .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text1"), .x = 72},
                {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 2000,

@@ -51,25 +51,14 @@ SeleksiDeposan deposan_berbunga_hari_ini(const QString& alias) {
             {kPokokMinimum, iso, iso, days[0], days[1], days[2], days[3]}};
 }
 
-SetelanBerjangka baca_setelan_berjangka(db::Connection& conn) {
-    SetelanBerjangka s;
-    s.pajak = core::saklar(conn, QStringLiteral("pajak2"));
-    s.potpajak = core::nilai(conn, QStringLiteral("potpajak2"));
-    s.nilpajak = core::nilai(conn, QStringLiteral("nilpajak2"));
-    s.namapajak = core::nilai2(conn, QStringLiteral("namapajak2"));
-    s.noperpajak = core::nilai2(conn, QStringLiteral("noperpajak2"));
-    s.naperpajak = core::nilai2(conn, QStringLiteral("naperpajak2"));
-    return s;
-}
+SetelanBerjangka baca_setelan_berjangka(db::Connection& conn) { return {baca_setelan_pajak(conn, "2")}; }
 
 double bunga_berjangka(double suku_tahunan, double pokok) {
     // The rate times the principal first, one division last: the fewest roundings.
     return core::bulatkan_rupiah(suku_tahunan * pokok / 1200.0);
 }
 
-double pajak_berjangka(const SetelanBerjangka& s, double bunga) {
-    return s.pajak && bunga > s.potpajak ? bunga * s.nilpajak / 100.0 : 0.0;
-}
+double pajak_berjangka(const SetelanBerjangka& s, double bunga) { return s.pajak_dari(bunga); }
 
 RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjangka& kemajuan) {
     const SeleksiDeposan sel = deposan_berbunga_hari_ini();
@@ -280,9 +269,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 run.batas(c.kode, c.bunga);
                 kartu += c.pajak != 0 ? 2 : 1;
             }
-            QStringList akun{m.perkiraan};
-            if (s.pajak) akun << s.noperpajak;
-            run.periksa(akun << run.total.akun_untuk(produk_tujuan(calon)));
+            run.periksa(k.akun + run.total.akun_untuk(produk_tujuan(calon)));
 
             run.nomori(kartu);
             KreditJasa kj(run, m.tanggal, {QStringLiteral("-"), QStringLiteral("Jasa Simp.Berjangka")},
@@ -325,10 +312,9 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 ++h.deposito;
                 run.maju(i + 1, n);
             }
-            const savings::AkunSimpanan pajak{s.noperpajak, s.naperpajak};
             kj.tutup(h, QStringLiteral("-"),
                      QStringLiteral("Jasa Simp.Berjangka ") + hari_ini.toString(QStringLiteral("dd/MM/yy")),
-                     {m.perkiraan, m.deskripsi}, s.pajak ? &pajak : nullptr);
+                     {m.perkiraan, m.deskripsi}, s.pajak, {s.noperpajak, s.naperpajak});
         },
         kemajuan);
     return h;
@@ -336,29 +322,22 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
 
 ledger::report::LembarExcel lembar_bunga_berjangka(const RekapBerjangka& r) {
     using ledger::report::JenisSel;
-    ledger::report::LembarExcel l;
     const SetelanBerjangka& s = r.setelan;
-    l.kolom = {{QStringLiteral("Kode"), 15},
-               {QStringLiteral("Nama"), 30},
-               {QStringLiteral("Tanggal"), 25},
-               {QStringLiteral("Rekening Jasa"), 15},
-               {QStringLiteral("Suku Jasa"), 25, JenisSel::Uang},
-               {QStringLiteral("Plafond"), 26.57, JenisSel::Uang},
-               {QStringLiteral("Jasa"), 26.57, JenisSel::Uang},
-               {s.pajak ? s.namapajak : QString(), 26.57, JenisSel::Uang}};
     const Data& d = r.baris;
-    core::JumlahSen bunga, pajak;
-    l.baris.reserve(size_t(d.baris()));
-    for (int i = 0; i < d.baris(); ++i) {
-        const double tax = s.pajak ? d.nilai(i, 7).toDouble() : 0.0;
-        l.baris.push_back({d.nilai(i, 0).toString(), d.nilai(i, 1).toString(), d.nilai(i, 2).toString(),
-                           d.nilai(i, 6).toString(), d.nilai(i, 4).toDouble(), d.nilai(i, 3).toDouble(),
-                           d.nilai(i, 5).toDouble(), tax});
-        bunga += d.nilai(i, 5).toDouble();
-        pajak += tax;
-    }
-    l.bawah.push_back(baris_total_jasa(8, 6, bunga, pajak));
-    return l;
+    return lembar_jasa({{QStringLiteral("Kode"), 15},
+                        {QStringLiteral("Nama"), 30},
+                        {QStringLiteral("Tanggal"), 25},
+                        {QStringLiteral("Rekening Jasa"), 15},
+                        {QStringLiteral("Suku Jasa"), 25, JenisSel::Uang},
+                        {QStringLiteral("Plafond"), 26.57, JenisSel::Uang},
+                        {QStringLiteral("Jasa"), 26.57, JenisSel::Uang},
+                        {s.pajak ? s.namapajak : QString(), 26.57, JenisSel::Uang}},
+                       d.baris(), [&](int i) {
+                           return QVariantList{d.nilai(i, 0).toString(), d.nilai(i, 1).toString(),
+                                               d.nilai(i, 2).toString(), d.nilai(i, 6).toString(),
+                                               d.nilai(i, 4).toDouble(), d.nilai(i, 3).toDouble(),
+                                               d.nilai(i, 5).toDouble(), s.pajak ? d.nilai(i, 7).toDouble() : 0.0};
+                       });
 }
 
 }  // namespace posting

@@ -46,11 +46,7 @@ struct SeleksiDeposan {
 SeleksiDeposan deposan_berbunga_hari_ini(const QString& alias = QStringLiteral("pemasok"));
 
 // The time deposits' tax set ('pajak2', 'potpajak2', ...), read afresh.
-struct SetelanBerjangka {
-    bool pajak = false;
-    double potpajak = 0, nilpajak = 0;
-    QString namapajak, noperpajak, naperpajak;
-};
+struct SetelanBerjangka : SetelanPajak {};
 SetelanBerjangka baca_setelan_berjangka(db::Connection& conn);
 
 // One month's interest: the yearly rate / 1200 x the principal, to the whole

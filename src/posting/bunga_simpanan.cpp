@@ -37,15 +37,9 @@ bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1S
 }  // namespace
 
 SetelanBunga baca_setelan_bunga(db::Connection& conn) {
-    SetelanBunga s;
+    SetelanBunga s{baca_setelan_pajak(conn, "")};
     s.rata = core::saklar(conn, QStringLiteral("bungarata"));
-    s.pajak = core::saklar(conn, QStringLiteral("pajak"));
     s.sm = core::nilai(conn, QStringLiteral("sm"));
-    s.potpajak = core::nilai(conn, QStringLiteral("potpajak"));
-    s.nilpajak = core::nilai(conn, QStringLiteral("nilpajak"));
-    s.namapajak = core::nilai2(conn, QStringLiteral("namapajak"));
-    s.noperpajak = core::nilai2(conn, QStringLiteral("noperpajak"));
-    s.naperpajak = core::nilai2(conn, QStringLiteral("naperpajak"));
     return s;
 }
 
@@ -68,7 +62,7 @@ HasilBunga hitung_bunga(const SetelanBunga& s, const AkunBunga& a, double suku, 
         h.perlu_suku = cukup;
         h.bunga = cukup ? core::bulatkan_rupiah(bunga) : 0.0;
     }
-    h.pajak = s.pajak && h.bunga > s.potpajak ? h.bunga * s.nilpajak / 100.0 : 0.0;
+    h.pajak = s.pajak_dari(h.bunga);
     return h;
 }
 
@@ -216,9 +210,7 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
                 produk << c.r.produk;
             }
             produk.removeDuplicates();
-            QStringList akun{m.perkiraan};
-            if (m.pajak) akun << m.akun_pajak;
-            run.periksa(akun << run.total.akun_untuk(produk));
+            run.periksa(k.akun + run.total.akun_untuk(produk));
 
             run.nomori(kartu);
             KreditJasa kj(run, m.tanggal, {QStringLiteral("auto"), QStringLiteral("JASA (AUTO)")},
@@ -234,10 +226,9 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
                 ++h.rekening;
                 run.maju(i + 1, n);
             }
-            const savings::AkunSimpanan pajak{m.akun_pajak, m.nama_akun_pajak};
             kj.tutup(h, QStringLiteral("auto"),
                      QStringLiteral("POSTING Jasa Simpanan ") + QLocale().toString(core::hari_ini(), QStringLiteral("MMM/yy")),
-                     {m.perkiraan, m.deskripsi}, m.pajak ? &pajak : nullptr);
+                     {m.perkiraan, m.deskripsi}, m.pajak, {m.akun_pajak, m.nama_akun_pajak});
         },
         kemajuan);
     return h;
@@ -245,33 +236,27 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
 
 ledger::report::LembarExcel lembar_bunga_simpanan(const RekapBunga& r) {
     using ledger::report::JenisSel;
-    ledger::report::LembarExcel l;
     const SetelanBunga& s = r.setelan;
-    l.kolom = {{QStringLiteral("Kode"), 15},
-               {QStringLiteral("Nama"), 30},
-               {QStringLiteral("Saldo Awal"), 26.57, JenisSel::Uang},
-               {s.rata ? QStringLiteral("Jasa Sebelumnya") : QStringLiteral("Saldo Minimum"), 26.57, JenisSel::Uang},
-               {QStringLiteral("Suku Jasa"), 15, JenisSel::Uang},
-               {QStringLiteral("Jumlah Hari"), 15, JenisSel::Angka},
-               {QStringLiteral("Jasa"), 15, JenisSel::Uang},
-               {s.pajak ? s.namapajak : QString(), 26.57, JenisSel::Uang},
-               {QStringLiteral("Saldo Akhir"), 26.57, JenisSel::Uang}};
     const Data& d = r.baris;
-    core::JumlahSen bunga, pajak;
-    l.baris.reserve(size_t(d.baris()));
-    for (int i = 0; i < d.baris(); ++i) {
-        QVariantList b;
-        b.reserve(9);
-        for (int c = 0; c < 9; ++c) b << d.nilai(i, c == 4 ? 9 : c);
-        b[0] = b[0].toString();
-        b[1] = b[1].toString();
-        if (!s.pajak) b[7] = 0.0;
-        bunga += b[6].toDouble();
-        pajak += b[7].toDouble();
-        l.baris.push_back(std::move(b));
-    }
-    l.bawah.push_back(baris_total_jasa(9, 6, bunga, pajak));
-    return l;
+    return lembar_jasa(
+        {{QStringLiteral("Kode"), 15},
+         {QStringLiteral("Nama"), 30},
+         {QStringLiteral("Saldo Awal"), 26.57, JenisSel::Uang},
+         {s.rata ? QStringLiteral("Jasa Sebelumnya") : QStringLiteral("Saldo Minimum"), 26.57, JenisSel::Uang},
+         {QStringLiteral("Suku Jasa"), 15, JenisSel::Uang},
+         {QStringLiteral("Jumlah Hari"), 15, JenisSel::Angka},
+         {QStringLiteral("Jasa"), 15, JenisSel::Uang},
+         {s.pajak ? s.namapajak : QString(), 26.57, JenisSel::Uang},
+         {QStringLiteral("Saldo Akhir"), 26.57, JenisSel::Uang}},
+        d.baris(), [&](int i) {
+            QVariantList b;
+            b.reserve(9);
+            for (int c = 0; c < 9; ++c) b << d.nilai(i, c == 4 ? 9 : c);
+            b[0] = b[0].toString();
+            b[1] = b[1].toString();
+            if (!s.pajak) b[7] = 0.0;
+            return b;
+        });
 }
 
 }  // namespace posting

@@ -28,13 +28,10 @@ class Connection;
 
 namespace posting {
 
-// The settings a recap reads afresh.
-struct SetelanBunga {
-    bool rata = false;   // 'bungarata': the average balance
-    bool pajak = false;  // 'pajak': tax withheld
-    double sm = 0;       // minimum balance base
-    double potpajak = 0, nilpajak = 0;
-    QString namapajak, noperpajak, naperpajak;
+// The settings a recap reads afresh: the tax set ('pajak', ...) and these.
+struct SetelanBunga : SetelanPajak {
+    bool rata = false;  // 'bungarata': the average balance
+    double sm = 0;      // minimum balance base
 };
 SetelanBunga baca_setelan_bunga(db::Connection& conn);
 

@@ -7,21 +7,25 @@
 //
 //   KreditJasa k(run, tanggal, {"-", "Jasa Simp.Berjangka"}, nama_pajak + " (AUTO)");
 //   for (...) k.kredit(rekening, bunga, pajak);          // the account row is the caller's to write
-//   k.tutup(hasil, no_ref, keterangan, biaya, pajak ? &akun_pajak : nullptr);
+//   k.tutup(hasil, no_ref, keterangan, biaya, pajak, akun_pajak);
 #pragma once
 
 #include "core/uang.h"
+#include "ledger/report/excel.h"
 #include "posting/hasil_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/simpanan.h"
 
 #include <QVariantList>
+#include <functional>
 
 namespace posting {
 
-// The total row of an interest recap's workbook: `lebar` cells, empty but
-// the interest at `kolom_bunga` and the tax beside it.
-QVariantList baris_total_jasa(int lebar, int kolom_bunga, const core::JumlahSen& bunga, const core::JumlahSen& pajak);
+// An interest recap's workbook: `jumlah` rows made by `baris`, each holding
+// the interest in its 7th cell and the tax in its 8th, and under them a row
+// empty but for the two totals.
+ledger::report::LembarExcel lembar_jasa(std::vector<ledger::report::KolomExcel> kolom, int jumlah,
+                                        const std::function<QVariantList(int)>& baris);
 
 class KreditJasa {
 public:
@@ -32,10 +36,11 @@ public:
 
     // Interest and tax taken to the cent; no tax line for a tax of 0.
     void kredit(savings::Rekening& r, double bunga, double pajak);
-    // The journal of the run (the tax line whenever `akun_pajak` is given,
-    // also of 0), then the run's card lines, totals and journal into `h`.
+    // The journal of the run (the tax line on `akun_pajak` whenever
+    // `ada_pajak`, also of 0), then the run's card lines, totals and journal
+    // into `h`.
     void tutup(HasilJasa& h, const QString& no_ref, const QString& keterangan, const savings::AkunSimpanan& biaya,
-               const savings::AkunSimpanan* akun_pajak);
+               bool ada_pajak, const savings::AkunSimpanan& akun_pajak);
 
     int kartu() const { return kartu_; }
     double bunga() const { return total_bunga_.rupiah(); }

@@ -50,31 +50,19 @@ Layout layout_posting1() {
     Bagian& ph = l.kepala_halaman();
     ph.setTinggi(1300);
     ph.garis("Line1", {0, 0, 9900, 0});
-    ph.label("Label5", {72, 96, 1300, 225}, QStringLiteral("Metode "));
-    ph.label("Label6", {1400, 96, 120, 225}, QStringLiteral(":"));
-    ph.label("Label9", {1560, 96, 2400, 225}, QStringLiteral("Saldo Minimum"));
-    ph.label("Label10", {72, 336, 1300, 225}, QStringLiteral("Tanggal  Posting"));
-    ph.label("Label12", {1400, 336, 120, 225}, QStringLiteral(":"));
-    ph.label("Label11", {1560, 336, 2400, 225});
-    ph.label("Label17", {72, 576, 1300, 225}, QStringLiteral("Dari tanggal"));
-    ph.label("Label18", {1400, 576, 120, 225}, QStringLiteral(":"));
-    ph.label("Label19", {1560, 576, 2400, 225});
+    tambah_judul_titik(ph, {{72, 1400, 1560}, {1300, 120, 2400}},
+                       {{"Label5", "Metode ", "Label6", "Label9", 96, "Saldo Minimum"},
+                        {"Label10", "Tanggal  Posting", "Label12", "Label11", 336},
+                        {"Label17", "Dari tanggal", "Label18", "Label19", 576}});
     tambah_halaman(ph, {{7900, 8770, 9145, 9505}, {870, 375, 360, 375}, 96});
     // The tax heading stands over its name.
     ph.label("Label13", {7830, 800, 900, 225}, QStringLiteral("Potongan"), Rata::Kanan).bold();
-    l.detail().setTinggi(240);
-    l.kaki_halaman().setTinggi(25);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2205);
-    rf.garis("Line3", {0, 0, 9900, 0});
-    rf.label("Label25", {5900, 72, 800, 225}, QStringLiteral("Total  :"));
+    Bagian& rf = tambah_kaki_rekap(l, {240, 25, 2205, "Line3", {0, 0, 9900, 0}, "Label25", {5900, 72, 800, 225}});
 
     const QString uang = QString::fromLatin1(kFormatUang);
     // A heading of two words over a narrow column takes two lines, ending where the others stand.
     const Tempat dua_baris{.y = 810, .tinggi = 455};
-    Tabel t;
-    t.y_judul = 1040;
-    t.y_jumlah = 72;
+    Tabel t{.y_judul = 1040, .y_jumlah = 72};
     t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1100,
                 .nama_judul = QStringLiteral("Label2"), .nama_field = QStringLiteral("Text1"), .x = 72},
                {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 1860,

@@ -33,12 +33,6 @@
 
 namespace posting {
 
-namespace {
-
-const QString kGagal = QStringLiteral(" Ada kesalahan Proses ...");
-
-}  // namespace
-
 PostingHutangBy::PostingHutangBy(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PostingHutangBy"));
     setWindowTitle(QStringLiteral("Potongan Pada Simpanan Sukarela"));
@@ -102,7 +96,7 @@ PostingHutangBy::PostingHutangBy(QWidget* parent) : QWidget(parent) {
     connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     ui::pasang_enter_tab(this);
 
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         isi_filter_produk(filter_);
         loans::isi_posting_terakhir(Label7, kKodePostingPotongan);
     });
@@ -138,7 +132,7 @@ void PostingHutangBy::ekspor() {
     sibuk_ = true;
     {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ui::jalankan(this, kGagal, [&] {
+        ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             const double a = baca_potongan(Text4->text());
             ledger::report::buka_excel(lembar_potongan_simpanan(core::db(), a, produk(), jalan.kemajuan()));
         });
@@ -154,7 +148,7 @@ void PostingHutangBy::posting() {
     bool ok = false;
     {
         ui::JalanBatch jalan(this, P1);
-        ok = ui::jalankan(this, kGagal, [&] {
+        ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             MasukanPotongan m;
             m.perkiraan = txtkode->text();
             m.deskripsi = txtnama->text();

@@ -37,17 +37,11 @@ Layout layout_postingd() {
     ph.garis("Line1", {0, 380, 9900, 0});
     // The tax heading stands over its name.
     ph.label("Label24", {8900, 420, 1000, 225}, QStringLiteral("Potongan"), Rata::Kanan).bold();
-    l.detail().setTinggi(240);
-    l.kaki_halaman().setTinggi(25);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2205);
-    rf.garis("Line3", {0, 0, 9900, 0});
-    rf.label("Label8", {3300, 72, 1000, 225}, QStringLiteral("Total :"));
+    Bagian& rf =
+        tambah_kaki_rekap(l, {240, 25, 2205, "Line3", {0, 0, 9900, 0}, "Label8", {3300, 72, 1000, 225}, "Total :"});
 
     const QString uang = QString::fromLatin1(kFormatUang);
-    Tabel t;
-    t.y_judul = 660;
-    t.y_jumlah = 72;
+    Tabel t{.y_judul = 660, .y_jumlah = 72};
     t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1100,
                 .nama_judul = QStringLiteral("Label1H"), .nama_field = QStringLiteral("Text1"), .x = 72},
                {.judul = QStringLiteral("Nama"), .field = QStringLiteral("nama"), .lebar = 2000,

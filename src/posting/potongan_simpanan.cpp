@@ -250,15 +250,10 @@ ledger::report::Layout layout_posting_pot() {
     ph.label("Label8", {72, 96, 900, 225}, QStringLiteral("Tanggal :"));
     ph.label("Label9", {1000, 96, 2400, 225});
     tambah_halaman(ph, {{7900, 8770, 9145, 9505}, {870, 375, 360, 375}, 96});
-    l.detail().setTinggi(240);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2205);
-    rf.garis("Line3", {0, 0, 9900, 0});
+    Bagian& rf = tambah_kaki_rekap(l, {240, 0, 2205, "Line3", {0, 0, 9900, 0}});
 
     const QString uang = QString::fromLatin1(kFormatUang);
-    Tabel t;
-    t.y_judul = 480;
-    t.y_jumlah = 72;
+    Tabel t{.y_judul = 480, .y_jumlah = 72};
     t.kolom = {{.judul = QStringLiteral("No"), .field = QStringLiteral("n1"), .format = QString::fromLatin1(kFormatBulat),
                 .lebar = 600, .rata = Rata::Kanan, .nama_judul = QStringLiteral("Label2"),
                 .nama_field = QStringLiteral("Text1"), .x = 72},

@@ -109,17 +109,11 @@ Layout layout_POSTANG() {
         ph.label(QString::fromLatin1(k.isi), {1500, k.y, 6300, 225});
     }
     tambah_halaman(ph, {{8280, 9150, 9510, 9945}, {870, 360, 435, 450}, 816, 225, Rata::Tengah});
-    l.detail().setTinggi(240);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2160);
-    rf.garis("Line3", {0, 0, lebar, 0});
-    rf.label("Label8", {5400, 72, 900, 225}, QStringLiteral("Total  :"));
+    Bagian& rf = tambah_kaki_rekap(l, {240, 0, 2160, "Line3", {0, 0, lebar, 0}, "Label8", {5400, 72, 900, 225}});
 
     const QString uang = QString::fromLatin1(kFormatUang);
-    Tabel t;
-    t.y_judul = 1104;
-    t.tinggi_judul = 435;  // two lines: the total's heading may wrap
-    t.y_jumlah = 72;
+    // Headings of two lines: the total's heading may wrap.
+    Tabel t{.y_judul = 1104, .y_jumlah = 72, .tinggi_judul = 435};
     t.kolom = {{.judul = QStringLiteral("No. Pinjaman"), .field = QStringLiteral("T1"), .lebar = 1728,
                 .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 144},
                {.judul = QStringLiteral("Nama"), .field = QStringLiteral("T2"), .lebar = 1728,

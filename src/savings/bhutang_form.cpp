@@ -50,7 +50,8 @@ const QString kKartu = QStringLiteral("Kartu simpanan");
 bhutang::bhutang(QWidget* parent)
     : MejaTransaksi({QStringLiteral("bhutang"), QStringLiteral("Simpanan"), kKartu, QStringLiteral("Tperkiraan"),
                      QStringLiteral("Tdeskripsi"), QStringLiteral("PN"), core::Konfirmasi::Meja::Simpanan,
-                     QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses ")},
+                     QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "),
+                     QString::fromLatin1(core::kTipeSimpanan)},
                     parent) {
     Tperkiraan = perkiraan_meja;
     Tdeskripsi = deskripsi_meja;
@@ -90,12 +91,10 @@ bhutang::bhutang(QWidget* parent)
     layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanh, Command3, Command4, Command8, cmdkeluarh}));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{txtkodeh, T1, tketh, TBaris}) ui::tandai_aksi_enter(w);
-    ui::pasang_enter_tab(this);
     pasang_meja({flexgridh, lblangka, txtnomorh, txtkodeh, txtnamah, txtrefh, txttotalh, tketh, Command1h, cmdsimpanh,
-                 Command3, Command4});
+                 Command3, Command4}, {txtkodeh, T1, tketh, TBaris});
 
-    connect(DTPicker1h, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text5h->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker1h, Text5h);
     connect(txtkodeh, &QLineEdit::returnPressed, this, &bhutang::enterKode);
     connect(T1, &QLineEdit::returnPressed, this, &bhutang::enterTujuan);
     connect(cmdsimpanh, &QPushButton::clicked, this, &bhutang::simpan);
@@ -138,9 +137,7 @@ TransaksiSimpanan bhutang::transaksi() const {
 void bhutang::siapkan_transaksi() {
     ui::jalankan(this, ui::kPesanTakTerduga, [this] {
         db::Connection& conn = core::db();
-        tketh->clear();
-        for (const core::KodeSandi& s : core::sandi_per_tipe(conn, QString::fromLatin1(core::kTipeSimpanan)))
-            tketh->addItem(s.keterangan);
+        isi_sandi(conn);
         flexgridh->kosongkan();
         DTPicker1h->setDate(core::hari_ini());
         Text5h->setText(ui::tanggal_tampil(DTPicker1h->date()));

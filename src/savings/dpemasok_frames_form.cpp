@@ -63,7 +63,7 @@ FrameSaldoTanggal::FrameSaldoTanggal(QWidget* parent)
     l->addWidget(Command13);
     l->addWidget(Command10);
     l->addWidget(Command9);
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text6->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker2, Text6);
 }
 
 }  // namespace savings

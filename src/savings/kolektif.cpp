@@ -298,13 +298,7 @@ DaftarKolektif DaftarKolektif::baca(db::Connection& conn, const BentukKolektif& 
     DaftarKolektif d(bentuk);
     ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, T3, n1, n2, n3"), [&](const db::Query& q) {
         BarisKolektif b;
-        b.id = q.value(0).toLongLong();
-        b.kode = q.value(1).toString();
-        b.fax = q.value(2).toString();
-        b.nama = q.value(3).toString();
-        b.saldo = q.value(4);
-        b.jumlah = q.value(5);
-        b.akhir = q.value(6);
+        q.baca(0, b.id, b.kode, b.fax, b.nama, b.saldo, b.jumlah, b.akhir);
         d.tambah(std::move(b));
     });
     return d;

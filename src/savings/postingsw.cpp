@@ -30,18 +30,10 @@ Layout layout_postingsw() {
     ph.label("Label6", {72, 96, 930, 225}, QStringLiteral("Tanggal   :"));
     ph.label("Label9", {1080, 96, 1800, 225}, QStringLiteral("Tanggal   :"));
     tambah_halaman(ph, {{5400, 6120, 6408, 6840}, {795, 375, 360, 375}, 96});
-    l.detail().setTinggi(230);
-    l.kaki_halaman().setTinggi(25);
-    Bagian& rf = l.kaki_laporan();
-    rf.setTinggi(2205);
-    rf.garis("Line3", {0, 0, 7200, 0});
-    rf.label("Label8", {2088, 48, 570, 225}, QStringLiteral("Total  :"));
+    Bagian& rf = tambah_kaki_rekap(l, {230, 25, 2205, "Line3", {0, 0, 7200, 0}, "Label8", {2088, 48, 570, 225}});
 
     const QString uang = QString::fromLatin1(kFormatUang);
-    Tabel t;
-    t.y_judul = 384;
-    t.y_jumlah = 48;
-    t.judul_tebal = false;
+    Tabel t{.y_judul = 384, .y_jumlah = 48, .judul_tebal = false};
     t.kolom = {{.judul = QStringLiteral("No. Rekening"), .field = QStringLiteral("kode"), .lebar = 1140,
                 .nama_judul = QStringLiteral("Label1"), .nama_field = QStringLiteral("Text1"), .x = 72,
                 .di_judul = {.x = 216, .lebar = 1155}},

@@ -111,8 +111,8 @@ resetshu::resetshu(QWidget* parent) : QWidget(parent) {
     Text2 = ui::kotak_baca(this, QStringLiteral("Text2"));
     Text1->setText(ui::tanggal_tampil(DTPicker1->date()));
     Text2->setText(ui::tanggal_tampil(DTPicker2->date()));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text1->setText(ui::tanggal_tampil(d)); });
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) { Text2->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker1, Text1);
+    ui::tampilkan_tanggal(DTPicker2, Text2);
 
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Hitung Pembagi"));
     Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Cetak per Pinjaman"));

@@ -28,7 +28,9 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
 // form has no such control.
 void fokus_kolom(QWidget* form, const UserError& e);
 
-// What the last guard shows for a failure that no form caught.
+// The text of a failure the program cannot name, " Ada kesalahan Proses ...":
+// what the last guard shows for a failure that no form caught, and what the
+// batch windows show for one of their steps.
 extern const QString kPesanTakTerduga;
 
 // Delivers one event through `kirim`; a failure escaping it is logged and shown

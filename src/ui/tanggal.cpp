@@ -1,6 +1,7 @@
 #include "ui/tanggal.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -27,5 +28,9 @@ QString tanggal_tampil(const QString& iso) {
 QString tanggal_iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir) { kotak->setDateRange(awal, akhir); }
+
+void tampilkan_tanggal(QDateEdit* kotak, QLineEdit* teks) {
+    QObject::connect(kotak, &QDateEdit::dateChanged, teks, [teks](const QDate& d) { teks->setText(tanggal_tampil(d)); });
+}
 
 }  // namespace ui

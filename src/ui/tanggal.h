@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDateEdit;
+class QLineEdit;
 
 namespace ui {
 
@@ -22,5 +23,9 @@ QString tanggal_iso(const QDate& d);
 // Offers only the dates from `awal` to `akhir` in a date box (the range of a
 // transaction date, which the logic checks again).
 void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir);
+
+// `teks` shows the date of `kotak` as the user reads it whenever it changes
+// (the read-only text beside a date picker).
+void tampilkan_tanggal(QDateEdit* kotak, QLineEdit* teks);
 
 }  // namespace ui

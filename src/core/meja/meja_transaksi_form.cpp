@@ -6,6 +6,7 @@
 #include "core/nomor.h"
 #include "core/setelan.h"
 #include "core/uang.h"
+#include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -46,7 +47,9 @@ QHBoxLayout* MejaTransaksi::baris_atas() {
     return atas;
 }
 
-void MejaTransaksi::pasang_meja(const Kontrol& k) {
+void MejaTransaksi::pasang_meja(const Kontrol& k, std::initializer_list<QWidget*> aksi_enter) {
+    for (QWidget* w : aksi_enter) ui::tandai_aksi_enter(w);
+    ui::pasang_enter_tab(this);
     k_ = k;
     k.grid->aturPemeriksa([this](int b, int kolom, QString& t) { return periksa(b, kolom, t); });
     k.sandi->installEventFilter(this);
@@ -61,6 +64,11 @@ void MejaTransaksi::pasang_meja(const Kontrol& k) {
         baris_diambil();
         if (k_.simpan->isEnabled()) k_.simpan->setFocus();
     });
+}
+
+void MejaTransaksi::isi_sandi(db::Connection& conn) {
+    k_.sandi->clear();
+    for (const KodeSandi& s : sandi_per_tipe(conn, jenis_.tipe_sandi)) k_.sandi->addItem(s.keterangan);
 }
 
 double MejaTransaksi::total_baris(int kecuali) const { return total_meja(k_.grid, kecuali); }

@@ -7,8 +7,8 @@
 // offers the slip, "Cetak Validasi" and "Transaksi Baru".
 //
 // A desk derives from it: it builds its own sides and buttons, hands their
-// controls to `pasang_meja` (after Enter-as-Tab, so that Enter on the code is
-// the desk's), and fills the hooks: the check of a total and the approval of
+// controls and the fields whose Enter is its own to `pasang_meja`, and fills
+// the hooks: the check of a total and the approval of
 // its own transaction type, the strip it prints, what its new transaction
 // and its empty desk add.
 #pragma once
@@ -20,7 +20,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+
+namespace db {
+class Connection;
+}
 
 namespace ui {
 class GridIsian;
@@ -54,6 +59,7 @@ protected:
         QString awalan_nomor;          // of the document number
         Konfirmasi::Meja meja;
         QString pesan_kesalahan;  // said when Enter on the code fails
+        QString tipe_sandi;       // the transaction type whose codes the desk offers
     };
     // The controls of the transaction side the frame works with.
     struct Kontrol {
@@ -68,9 +74,13 @@ protected:
 
     // The top row: "Modul :", the switch, the account.
     QHBoxLayout* baris_atas();
-    // Binds the frame to the transaction side: the check of the amounts, the
-    // code's Enter and choice, the switch, "Transaksi Baru", "Cetak Validasi".
-    void pasang_meja(const Kontrol& k);
+    // Binds the frame to the transaction side: Enter as Tab on the form but
+    // on `aksi_enter` (whose Enter is the desk's own), the check of the
+    // amounts, the code's Enter and choice, the switch, "Transaksi Baru",
+    // "Cetak Validasi".
+    void pasang_meja(const Kontrol& k, std::initializer_list<QWidget*> aksi_enter);
+    // The code box holding the codes of the desk's transaction type, afresh.
+    void isi_sandi(db::Connection& conn);
 
     // Enter on an amount in the grid: refused ("Jumlah harus diisi !" or the
     // desk's own refusal, the amount selected), sent for approval, or taken

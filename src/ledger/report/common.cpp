@@ -210,6 +210,24 @@ void tambah_halaman(Bagian& band, const TempatHalaman& t) {
 
 QString ttd_rekap() { return QLatin1Char('(') + QString(46, QLatin1Char(' ')) + QLatin1Char(')'); }
 
+Bagian& tambah_kaki_rekap(Layout& l, const KakiRekap& k) {
+    l.detail().setTinggi(k.detail);
+    if (k.kaki_halaman) l.kaki_halaman().setTinggi(k.kaki_halaman);
+    Bagian& rf = l.kaki_laporan();
+    rf.setTinggi(k.tinggi);
+    rf.garis(QString::fromLatin1(k.nama_garis), k.garis);
+    if (k.nama_total) rf.label(QString::fromLatin1(k.nama_total), k.total, QString::fromLatin1(k.teks_total));
+    return rf;
+}
+
+void tambah_judul_titik(Bagian& band, const TempatJudulTitik& t, std::initializer_list<BarisJudulTitik> baris) {
+    for (const BarisJudulTitik& b : baris) {
+        band.label(QString::fromLatin1(b.judul), {t.x[0], b.y, t.lebar[0], t.tinggi}, QString::fromLatin1(b.teks));
+        band.label(QString::fromLatin1(b.titik), {t.x[1], b.y, t.lebar[1], t.tinggi}, QStringLiteral(":"));
+        band.label(QString::fromLatin1(b.isi), {t.x[2], b.y, t.lebar[2], t.tinggi}, b.teks_isi ? QString::fromLatin1(b.teks_isi) : QString());
+    }
+}
+
 TandaTangan baca_tanda_tangan(db::Connection& conn) {
     return {dalam_kurung(core::sesi().user_name), dalam_kurung(nama_pengurus(conn, "Jurubuku")),
             dalam_kurung(nama_pengurus(conn, "Manager"))};

@@ -6,6 +6,7 @@
 #include "ledger/report/report.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace db {
 class Connection;
@@ -115,6 +116,35 @@ void tambah_halaman(Bagian& band, const TempatHalaman& t);
 
 // The brackets' text of the batch recaps: 46 blanks between them.
 QString ttd_rekap();
+
+// The bands of a batch recap below its heading: the detail's height, the page
+// footer's (0: as it is), and the report footer's with a rule across its top
+// and the caption before the sums (none when `nama_total` is null). Returns
+// the report footer, for the sums and signatures a recap adds below.
+struct KakiRekap {
+    int detail, kaki_halaman, tinggi;
+    const char* nama_garis;
+    QRect garis;
+    const char* nama_total = nullptr;
+    QRect total = {};
+    const char* teks_total = "Total  :";
+};
+Bagian& tambah_kaki_rekap(Layout& l, const KakiRekap& k);
+
+// Rows of "caption : text" in a band where a layout places them: the three
+// parts' left edges and widths and the rows' height; each row its top and
+// the names and texts of its caption, colon and text.
+struct TempatJudulTitik {
+    int x[3];
+    int lebar[3];
+    int tinggi = 225;
+};
+struct BarisJudulTitik {
+    const char *judul, *teks, *titik, *isi;
+    int y;
+    const char* teks_isi = nullptr;
+};
+void tambah_judul_titik(Bagian& band, const TempatJudulTitik& t, std::initializer_list<BarisJudulTitik> baris);
 
 // The names under the signatures: the logged-in user, the 'Jurubuku' and the
 // 'Manager' of `pengurus`, each as "( name )"; a missing row leaves "(  )".
