@@ -1,7 +1,8 @@
 // A clerk's day on the sample database, by keys alone, typed one by one at
 // 1366x768 under a window manager: the login, a new member, a savings
 // account, a deposit, a withdrawal and a transfer at the desk, a reversal from
-// the transaction list. After each money step the database is read and its
+// the transaction list, a loan for the member and its disbursement and first
+// instalment at the loan desk. After each money step the database is read and its
 // figures are held against those worked by hand from the rules:
 //
 //   01.0100 (new, opened 1 March, "Tabungan Sukarela": 0,5 % a month, ledger 02.1101, locked minimum 25.000)
@@ -11,21 +12,23 @@
 //                                          02.1101 D / 03.1102 K      balance 250.000, 03.0002 100.000
 //     the withdrawal reversed               150.000 back               balance 400.000
 //
-//   01.0001 (the sample's flat loan: plafond 5.000.000, 1,5 % a month, 12 months,
-//           ledger 01.1202, interest receivable 'bg' 01.1301)
+//   01.0200 (new for the member, on the product of the sample's flat loan: 1,5 % a month, 12 months,
+//           ledger 01.1202, interest receivable 'bg' 01.1301; a new loan counts instalment 0 and its
+//           locked amount is the first disbursement's to fill)
 //     disbursed "Pencairan Pinjaman" 5.000.000, no interest part
-//                       01.1202 D 5.000.000 / Kas K 5.000.000; outstanding 5.000.000, instalment 1
+//                       01.1202 D 5.000.000 / Kas K 5.000.000; outstanding 5.000.000, instalment 0
 //     instalment "Angsuran Pinjaman" 491.666,67 = principal 5.000.000 / 12 = 416.666,67
 //                                              + interest 5.000.000 x 1,5 % = 75.000
 //                       Kas D 491.666,67 / 01.1202 K 416.666,67 / 01.1301 K 75.000;
-//                       outstanding 4.508.333,33, interest part -75.000, paid interest 75.000, instalment 2
+//                       outstanding 4.508.333,33, interest part -75.000, paid interest 75.000, instalment 1
 //
 // The month's runs on 28 March:
-//   flat interest: 5.000.000 x 1,5 % = 75.000 billed to 01.0001 (one row, ticked off and on again)
+//   flat interest: 5.000.000 x 1,5 % = 75.000 billed to 01.0200 (one row, ticked off and on again; the
+//                  sample's own flat loan is not disbursed)
 //                  01.1301 D / the first income account K; outstanding 4.583.333,33, interest part 0
 //   instalments (exact, the interest billed kept): principal 5.000.000 / 12 = 416.666,67, interest 75.000,
 //                  instalment 491.666,67; Kas D / 01.1202 K 416.666,67 / 01.1301 K 75.000;
-//                  outstanding 4.091.666,66
+//                  outstanding 4.091.666,66, instalment 2
 //   savings interest: the base of 01.0100 is its lowest balance, 250.000 (500.000 paid in, 150.000 out,
 //                  100.000 moved; a reversed withdrawal does not raise it); opened on 1 March, it
 //                  counts 27 days: 0,5 % x 27 / 30 x 250.000 = 1.125;
@@ -49,7 +52,10 @@
 #include "layar.h"
 #include "ledger/report/excel.h"
 #include "loans/bpiutang_form.h"
+#include "loans/isipelanggan_form.h"
 #include "loans/posting_jasa_form.h"
+#include "members/danggota2_form.h"
+#include "members/dsales_form.h"
 #include "members/isianggota_form.h"
 #include "posting/bayar_angsuran_form.h"
 #include "posting/posting_hutang_form.h"
@@ -67,6 +73,7 @@
 #include "ui/forms.h"
 #include "ui/daftar_model.h"
 #include "ui/grid_isian.h"
+#include "ui/grid_pilih.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -88,6 +95,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -164,6 +172,8 @@ protected:
     // The focus on a control of one of the program's windows, that window
     // the active one: a key typed now reaches the program.
     void fokus_di_jendela() {
+        // The window closed last hands the focus on once the area has brought another forward.
+        EXPECT_TRUE(QTest::qWaitFor([] { return fokus() != nullptr; }, 10000));
         QWidget* f = fokus();
         ASSERT_NE(f, nullptr) << "the focus left every window";
         EXPECT_EQ(QApplication::activeWindow(), f->window())
@@ -309,13 +319,17 @@ protected:
     }
     QString jurnal_terakhir() { return conn().scalar("SELECT nomor FROM hjurnal ORDER BY id DESC LIMIT 1").toString(); }
 
+    // `awal` works the form's head (pickers on the way) before the rest of
+    // its fields are typed.
     template <class F>
     void isi_baru(const QStringList& jalan, const char* nama_daftar, const char* nama_form, QLineEdit* F::*pertama,
-                  QPushButton* F::*simpan, const std::map<QString, QString>& isi);
+                  QPushButton* F::*simpan, const std::map<QString, QString>& isi,
+                  const std::function<void(F*)>& awal = {});
 
     void masuk_program();
     void anggota_baru();
     void rekening_baru();
+    void pinjaman_baru();
     void jurnal_balik_penarikan(const QString& nomor_pn);
 
     core::MDIForm1* main_ = nullptr;
@@ -353,7 +367,8 @@ void HariKerja::masuk_program() {
 // by field from its first one to its "Simpan", and Enter on it.
 template <class F>
 void HariKerja::isi_baru(const QStringList& jalan, const char* nama_daftar, const char* nama_form,
-                         QLineEdit* F::*pertama, QPushButton* F::*simpan, const std::map<QString, QString>& isi) {
+                         QLineEdit* F::*pertama, QPushButton* F::*simpan, const std::map<QString, QString>& isi,
+                         const std::function<void(F*)>& awal) {
     ASSERT_NO_FATAL_FAILURE(menu(jalan));
     QWidget* daftar = ui::forms().existing(QString::fromLatin1(nama_daftar));
     ASSERT_NE(daftar, nullptr);
@@ -366,6 +381,9 @@ void HariKerja::isi_baru(const QStringList& jalan, const char* nama_daftar, cons
     F* f = terbuka<F>(nama_form);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(fokus(), f->*pertama) << "the form opens on its first field; now at " << nama_fokus();
+    if (awal) {
+        ASSERT_NO_FATAL_FAILURE(awal(f));
+    }
     const QStringList diisi = isi_sampai(f->*simpan, isi);
     QStringList urut = diisi;
     urut.sort();
@@ -413,6 +431,57 @@ void HariKerja::rekening_baru() {
          {"txtkota", "Surakarta"}}));
     EXPECT_EQ(satu("SELECT nama, tgl_registrasi, jenis, produk, status2 FROM pemasok WHERE kode = ?", {"01.0100"}),
               "Rahmat Hidayat|2024-03-01|t|Tabungan Sukarela|a");
+}
+
+// A flat loan for the new member on the product of the sample's flat loan:
+// Enter on the empty loan number fetches the member from its list, the number
+// and the loan's own fields typed, the product chosen with the arrows, Enter
+// on the officer's button picks the officer, and on to "Simpan".
+void HariKerja::pinjaman_baru() {
+    langkah("pinjaman baru");
+    const QString produk = satu("SELECT perkiraan FROM pelanggan WHERE kode = '01.0001'");
+    const auto awal = [&](loans::Isipelanggan* f) {
+        enter();
+        auto* a = qobject_cast<members::Danggota2*>(ui::forms().existing("Danggota2"));
+        ASSERT_NE(a, nullptr) << "Enter on the empty number opens the member picker";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == a->txtCari; }, 10000)) << nama_fokus();
+        ketik("A-0100");
+        enter();
+        ASSERT_EQ(fokus(), a->flexgrid) << nama_fokus();
+        enter();
+        EXPECT_EQ(f->txtkota->text(), "A-0100");
+        EXPECT_EQ(f->txtnama->text(), "Rahmat Hidayat");
+        ASSERT_EQ(fokus(), f->txtkode) << "the number is left to be typed; now at " << nama_fokus();
+        const std::map<QString, QString> kepala{
+            {"txtkode", "01.0200"}, {"txttelepon", "0271-654321"}, {"txtfax", "J-0100"}, {"txtemail", "BPKB"}};
+        QStringList diisi = isi_sampai(f->Combo1, kepala);
+        diisi.sort();
+        EXPECT_EQ(diisi, nama_nama(kepala));
+        ASSERT_NO_FATAL_FAILURE(pilih_sandi(f->Combo1, produk));
+        enter();
+        // The amount box of a flat loan is locked: the first disbursement fills it.
+        EXPECT_TRUE(f->txtbataskredit->isReadOnly());
+        const std::map<QString, QString> angka{{"Text1", "1,5"}, {"Text2", "12"}};
+        diisi = isi_sampai(f->cmdsales, angka);
+        diisi.sort();
+        EXPECT_EQ(diisi, nama_nama(angka));
+        ASSERT_EQ(fokus(), f->cmdsales) << nama_fokus();
+        enter();
+        auto* s = qobject_cast<members::Dsales*>(ui::forms().existing("DsalesPilih"));
+        ASSERT_NE(s, nullptr) << "Enter on the officer's button opens the picker";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == s->ListView1; }, 10000)) << nama_fokus();
+        const QString avalis = s->Text2->text();
+        enter();
+        EXPECT_EQ(f->namas->text(), avalis);
+        // The status list after the button is a change's; a new loan goes on to the payroll.
+        ASSERT_EQ(fokus(), f->Check3) << "the control after the officer's button; now at " << nama_fokus();
+    };
+    ASSERT_NO_FATAL_FAILURE(isi_baru<loans::Isipelanggan>({"moper", "m2", "m23"}, "Dpelanggan", "Isipelanggan",
+                                                          &loans::Isipelanggan::txtkode,
+                                                          &loans::Isipelanggan::cmdsimpan, {}, awal));
+    EXPECT_EQ(satu("SELECT nama, kota, perkiraan, bunga, waktu, Status, fax, email FROM pelanggan WHERE kode = ?",
+                   {"01.0200"}),
+              "Rahmat Hidayat|A-0100|" + produk + "|1.50|12.00|b|J-0100|BPKB");
 }
 
 QString HariKerja::di_meja(savings::bhutang* f, const QString& kode, const QString& sandi, const QString& jumlah,
@@ -531,9 +600,9 @@ void HariKerja::jasa_pinjaman() {
     EXPECT_EQ(prompter_.lastText(), "Proses posting selesai !");
     const QString nomor = jurnal_terakhir();
     EXPECT_EQ(jurnal_sen(nomor), QStringList({"01.1301 75000.00/0.00", pendapatan + " 0.00/75000.00"}));
-    EXPECT_EQ(satu("SELECT debet FROM piutang WHERE kode_pelanggan = '01.0001' AND nomor_jurnal = ?", {nomor}),
+    EXPECT_EQ(satu("SELECT debet FROM piutang WHERE kode_pelanggan = '01.0200' AND nomor_jurnal = ?", {nomor}),
               "75000.00");
-    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, tbunga FROM pelanggan WHERE kode = '01.0001'"),
+    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, tbunga FROM pelanggan WHERE kode = '01.0200'"),
               "4583333.33|0.00|75000.00");
     tutup(f);
 }
@@ -564,7 +633,7 @@ void HariKerja::angsuran_pinjaman() {
     const QString nomor = jurnal_terakhir();
     EXPECT_EQ(jurnal_sen(nomor),
               QStringList({"01.1101 491666.67/0.00", "01.1202 0.00/416666.67", "01.1301 0.00/75000.00"}));
-    EXPECT_EQ(satu("SELECT pinjaman, ke FROM pelanggan WHERE kode = '01.0001'"), "4091666.66|3.00");
+    EXPECT_EQ(satu("SELECT pinjaman, ke FROM pelanggan WHERE kode = '01.0200'"), "4091666.66|2.00");
     tutup(f);
 }
 
@@ -726,15 +795,17 @@ TEST_F(HariKerja, AClerksDayByKeysAlone) {
     EXPECT_EQ(satu("SELECT SUM(debet) - SUM(kredit) FROM djurnal WHERE perkiraan = '02.1101'"), "-400000.00")
         << "the voluntary savings' ledger account holds the account's balance";
 
+    ASSERT_NO_FATAL_FAILURE(pinjaman_baru());
+
     langkah("pencairan");
     ASSERT_NO_FATAL_FAILURE(menu({"moper", "m3", "m31"}));
     auto* p = terbuka<loans::bpiutang>("bpiutang");
     ASSERT_NE(p, nullptr);
-    const QString cair = di_meja_pinjaman(p, "01.0001", "Pencairan Pinjaman", "5.000.000", "0", "5.000.000,00");
+    const QString cair = di_meja_pinjaman(p, "01.0200", "Pencairan Pinjaman", "5.000.000", "0", "5.000.000,00");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
-    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, ke, Status FROM pelanggan WHERE kode = '01.0001'"),
-              "5000000.00|0.00|1.00|p");
+    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, ke, Status FROM pelanggan WHERE kode = '01.0200'"),
+              "5000000.00|0.00|0.00|p");
     EXPECT_EQ(jurnal(cair), QStringList({"01.1202 5000000/0", "01.1101 0/5000000"}));
     ASSERT_EQ(fokus(), p->Command3) << "on to the strip; now at " << nama_fokus();
     test::langkah_ke(p->Command4);
@@ -744,16 +815,16 @@ TEST_F(HariKerja, AClerksDayByKeysAlone) {
     core::simpan_saklar(conn(), "slip", true);
     prompter_.clear();
     prompter_.answer(true);  // the slip, please
-    const QString angsur = di_meja_pinjaman(p, "01.0001", "Angsuran Pinjaman", "491.666,67", "75.000", "416.666,67");
+    const QString angsur = di_meja_pinjaman(p, "01.0200", "Angsuran Pinjaman", "491.666,67", "75.000", "416.666,67");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(prompter_.lastText(), "Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?");
     QStringList judul;
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
     EXPECT_EQ(judul, QStringList{"Bukti Transaksi Pinjaman"});
-    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, bungaterbayar, ke FROM pelanggan WHERE kode = '01.0001'"),
-              "4508333.33|-75000.00|75000.00|2.00");
+    EXPECT_EQ(satu("SELECT pinjaman, totalbunga, bungaterbayar, ke FROM pelanggan WHERE kode = '01.0200'"),
+              "4508333.33|-75000.00|75000.00|1.00");
     EXPECT_EQ(satu("SELECT kredit, sisa, pokok, bunga, ke FROM piutang WHERE nomor_jurnal = ?", {angsur}),
-              "491666.67|4508333.33|416666.67|75000.00|1");
+              "491666.67|4508333.33|416666.67|75000.00|0");
     EXPECT_EQ(jurnal(angsur), QStringList({"01.1101 491666.67/0", "01.1202 0/416666.67", "01.1301 0/75000"}));
     core::simpan_saklar(conn(), "slip", false);
     tutup(p);
