@@ -94,6 +94,23 @@ inline QStringList nama_nama(const std::map<QString, QString>& isi) {
     return out;
 }
 
+// The first row `sql` reads, its columns joined by "|", a double with
+// `desimal` decimals (a negative count: as many as it needs); "(no row)"
+// without one.
+inline QString baris_satu(db::Connection& conn, const QString& sql, const QVariantList& args, int desimal) {
+    auto q = conn.query(sql, args);
+    if (!q.next()) return QStringLiteral("(no row)");
+    QStringList kolom;
+    for (int i = 0; i < q.columnCount(); ++i) {
+        const QVariant v = q.value(i);
+        if (v.typeId() != QMetaType::Double)
+            kolom << v.toString();
+        else
+            kolom << (desimal < 0 ? QString::number(v.toDouble(), 'g', 15) : QString::number(v.toDouble(), 'f', desimal));
+    }
+    return kolom.join(QLatin1Char('|'));
+}
+
 // The first (or last) detail account of the sample chart under `awal`.
 inline QString akun_sampel(db::Connection& conn, const char* awal, bool terakhir = false) {
     return conn

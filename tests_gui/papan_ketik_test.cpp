@@ -62,16 +62,7 @@ protected:
         QApplication::processEvents();
         return f;
     }
-    QString satu(const QString& sql, const QVariantList& args) {
-        auto q = conn().query(sql, args);
-        if (!q.next()) return QStringLiteral("(no row)");
-        QStringList kolom;
-        for (int i = 0; i < q.columnCount(); ++i) {
-            const QVariant v = q.value(i);
-            kolom << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString());
-        }
-        return kolom.join(QLatin1Char('|'));
-    }
+    QString satu(const QString& sql, const QVariantList& args) { return test::baris_satu(conn(), sql, args, -1); }
 };
 
 // The kit itself: a field, a date typed as shown, a locked box, an amount and

@@ -79,8 +79,6 @@ bpiutang::bpiutang(QWidget* parent)
     auto* bagian = new BagianPinjaman(this);
     Frame6 = bagian;
     static_cast<KontrolBagian&>(*this) = *bagian;
-    Frame6->hide();
-    Frame13->hide();
 
     Frame7 = new KotakCetakPinjaman(
         this, [this] { return (Frame1 && Frame1->isVisible() ? kartu->txtkode : txtkodep)->text().trimmed(); },
@@ -107,6 +105,12 @@ bpiutang::bpiutang(QWidget* parent)
     layout->addWidget(Frame6);
     layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanp, Command3, Command4, Command12, Command7, Command13, Command4p}));
+    // The loan's facts and the parts show once a loan is typed, and a document
+    // window keeps the size it opened at: it opens at the size that holds them.
+    const QSize penuh = sizeHint();
+    Frame6->hide();
+    Frame13->hide();
+    resize(penuh);
 
     pasang_meja({flexgridp, lblangka, txtnomorp, txtkodep, txtnamap, txtrefp, txttotalp, tketp, Command1p, cmdsimpanp,
                  Command3, Command4}, {txtkodep, tketp, ABunga, APokok});

@@ -431,7 +431,7 @@ void FormAngsuran::pilih_akun(bool selisih) {
         if (!self) return;
         (selisih ? self->txtkode1 : self->txtkode)->setText(a.perkiraan);
         (selisih ? self->txtnama1 : self->txtnama)->setText(a.deskripsi);
-        if (selisih && self->bentuk_.fokus_command6) self->Command6->setFocus();
+        if (selisih && self->bentuk_.fokus_command6) ui::fokus_pilihan(self->Command6);
     });
 }
 

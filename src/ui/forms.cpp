@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -15,15 +16,37 @@ namespace ui {
 
 namespace {
 
+// A form that hid itself (a picker keeps its list for the next caller) stays
+// in the area's history; when a window closes and that is the one to go back
+// to, the area activates none and the focus is on no control. The last one
+// active that is still in sight comes forward instead.
+void ke_depan_bila_kosong(QMdiArea* area) {
+    if (area->activeSubWindow() || QApplication::activeWindow() != area->window()) return;
+    const QList<QMdiSubWindow*> urut = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = urut.rbegin(); it != urut.rend(); ++it)
+        if ((*it)->isVisible() && !(*it)->isMinimized()) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
+}
+
 // Keeps a form's document window in step with the form: a form that closes
 // closes its frame, one that hides itself (to make way for another form) hides
 // its frame and brings it back when shown again, so "Keluar" or a close() in
 // code never leaves an empty frame behind.
 class BingkaiIkut final : public QObject {
 public:
-    explicit BingkaiIkut(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {}
+    explicit BingkaiIkut(QMdiSubWindow* sub) : QObject(sub), sub_(sub) { sub->installEventFilter(this); }
 
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj == sub_) {
+            // The frame gone from sight, closed or hidden: once the area has
+            // chosen the window to go back to, one in sight is active.
+            if (e->type() == QEvent::Hide)
+                if (QMdiArea* area = sub_->mdiArea())
+                    QTimer::singleShot(0, area, [area] { ke_depan_bila_kosong(area); });
+            return false;
+        }
         switch (e->type()) {
         case QEvent::Close:
             // An accepted close hides the form right away.

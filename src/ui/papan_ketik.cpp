@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -19,6 +20,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -186,6 +189,13 @@ private:
     bool tertunda_ = false;
 };
 
+// The control a pick chose for the focus (fokus_pilihan), until the picker's
+// close reads it.
+QPointer<QWidget>& fokus_dipilih() {
+    static QPointer<QWidget> w;
+    return w;
+}
+
 QHash<const QObject*, QPointer<QWidget>>& daftar_pemanggil() {
     static QHash<const QObject*, QPointer<QWidget>> h;
     return h;
@@ -197,6 +207,93 @@ QWidget* form_dari(QWidget* w) {
         if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
     return w->window();
 }
+
+// The place of `w` in a form's focus order: its own. A group box or a frame
+// holding it stands in the order too, often ahead of controls a form put
+// before `w`, so a holder counts only for a widget the order lacks.
+qsizetype tempat_urutan(const std::vector<QWidget*>& urut, QWidget* w) {
+    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (const auto it = std::find(urut.begin(), urut.end(), p); it != urut.end()) return it - urut.begin();
+    return -1;
+}
+
+// Keeps the focus a pick gave while the opener's window comes forward again.
+// Once the picker has gone, the document area activates the window that opened
+// it, and a window manager activates a window of its choosing; each gives the
+// focus back where it stood when that window was left, on the control that
+// opened the picker. Those come after the pick, at times of their own, so the
+// focus is held until the opener's window is the active one and its
+// activation has run; a move the clerk makes ends the watch.
+class JagaFokus final : public QObject {
+public:
+    JagaFokus(QWidget* form, QWidget* ke, QWidget* asal) : QObject(ke), form_(form), ke_(ke), asal_(asal) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* kini) { pindah(kini); });
+        // A watch whose window never comes forward (closed meanwhile) ends.
+        QTimer::singleShot(kBatasMs, this, &QObject::deleteLater);
+        aktifkan();
+        periksa();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { periksa(); });
+        return false;
+    }
+
+private:
+    static constexpr int kBatasMs = 10000;
+
+    // The opener's window (and its frame in the document area) asked forward.
+    void aktifkan() {
+        QWidget* jendela = ke_->window();
+        jendela->installEventFilter(this);
+        if (QMdiSubWindow* sub = bingkai()) {
+            if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+        }
+        if (QApplication::activeWindow() != jendela) {
+            jendela->raise();
+            jendela->activateWindow();
+        }
+    }
+    QMdiSubWindow* bingkai() const {
+        for (QWidget* p = ke_->parentWidget(); p; p = p->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
+        return nullptr;
+    }
+    bool sudah_aktif() const {
+        if (QApplication::activeWindow() != ke_->window()) return false;
+        QMdiSubWindow* sub = bingkai();
+        return !sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+    }
+    void pindah(QWidget* kini) {
+        // A frame takes the focus on its way to the control it gives it back to.
+        if (!ke_ || !kini || kini == ke_ || kini->isAncestorOf(ke_)) return;
+        if (kini == asal_) {
+            ke_->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        // The clerk (or the form) moved on to another of its controls.
+        if (form_ && form_->isAncestorOf(kini)) deleteLater();
+    }
+    // Once the window is active and what its activation queued has run, the
+    // focus is where the pick put it for good.
+    void periksa() {
+        if (!ke_ || !sudah_aktif()) return;
+        QWidget* kini = QApplication::focusWidget();
+        if (!kini || kini == asal_ || kini->isAncestorOf(ke_)) ke_->setFocus(Qt::TabFocusReason);
+        if (selesai_) {
+            deleteLater();
+            return;
+        }
+        selesai_ = true;
+        QTimer::singleShot(0, this, [this] { periksa(); });
+    }
+
+    QPointer<QWidget> form_;
+    QPointer<QWidget> ke_;
+    QPointer<QWidget> asal_;
+    bool selesai_ = false;
+};
 
 }  // namespace
 
@@ -272,38 +369,41 @@ QPushButton* tombol_pilih(QWidget* parent, const QString& nama, const QString& t
 QWidget* pemanggil(QWidget* picker) { return daftar_pemanggil().value(picker); }
 
 void catat_pemanggil(QWidget* picker, QWidget* asal) {
+    fokus_dipilih() = nullptr;
     auto& h = daftar_pemanggil();
     if (!h.contains(picker))
         QObject::connect(picker, &QObject::destroyed, [picker] { daftar_pemanggil().remove(picker); });
     h.insert(picker, asal);
 }
 
+void fokus_pilihan(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    fokus_dipilih() = w;
+}
+
 void fokus_sesudah_pilih(QWidget* picker) {
+    const QPointer<QWidget> dipilih = std::exchange(fokus_dipilih(), nullptr);
     QWidget* asal = pemanggil(picker);
     if (!asal || !asal->isVisible()) return;
     QWidget* form = form_dari(asal);
     const std::vector<QWidget*> urut = urutan_fokus(form);
-    const auto tempat = [&](QWidget* w) -> qsizetype {
-        for (size_t i = 0; i < urut.size(); ++i)
-            if (w && (urut[i] == w || urut[i]->isAncestorOf(w))) return qsizetype(i);
-        return -1;
-    };
-    const qsizetype ia = tempat(asal);
+    const qsizetype ia = tempat_urutan(urut, asal);
     if (ia < 0) return;
     QWidget* kini = form->window()->focusWidget();
-    if (const qsizetype ik = tempat(kini); ik > ia) return;
-    // The box that opened the picker (Enter in it empty) is left to be typed.
-    if (kini == asal && !qobject_cast<QAbstractButton*>(asal)) return;
+    // What the pick did opened another form, which keeps the focus.
+    if (kini && kini != form && !form->isAncestorOf(kini) && !picker->isAncestorOf(kini)) return;
     QWidget* ke = nullptr;
-    for (size_t i = size_t(ia) + 1; i < urut.size() && !ke; ++i)
-        if (tempat_tab(urut[i])) ke = urut[i];
+    if (kini && (kini == dipilih || tempat_urutan(urut, kini) > ia)) {
+        ke = kini;  // the caller chose it or sent it further on
+    } else if (kini == asal && !qobject_cast<QAbstractButton*>(asal)) {
+        return;  // the box that opened the picker (Enter in it empty) is left to be typed
+    } else {
+        for (size_t i = size_t(ia) + 1; i < urut.size() && !ke; ++i)
+            if (tempat_tab(urut[i])) ke = urut[i];
+    }
     if (!ke) return;
     ke->setFocus(Qt::TabFocusReason);
-    // The document area may bring its window forward once the picker's frame
-    // has gone, with the focus where it last was: on the button that opened it.
-    QTimer::singleShot(0, ke, [asal = QPointer<QWidget>(asal), ke] {
-        if (asal && asal->window()->focusWidget() == asal) ke->setFocus(Qt::TabFocusReason);
-    });
+    new JagaFokus(form, ke, asal);
 }
 
 }  // namespace ui

@@ -46,7 +46,11 @@ QWidget* pemanggil(QWidget* picker);
 void catat_pemanggil(QWidget* picker, QWidget* asal);
 // After a pick: the focus goes to the control after the one that opened the
 // picker, unless the caller put it on a later control (or back into the box
-// that opened it, left to be typed).
+// that opened it, left to be typed) or chose it with fokus_pilihan. It stays
+// there while the opener's window comes forward again.
 void fokus_sesudah_pilih(QWidget* picker);
+// Puts the focus on `w` from what a pick does, as the form's own choice, kept
+// even on the control that opened the picker.
+void fokus_pilihan(QWidget* w);
 
 }  // namespace ui
