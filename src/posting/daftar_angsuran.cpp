@@ -8,6 +8,7 @@
 #include "loans/posting_jasa.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -131,13 +132,21 @@ SetAngsuran pilih_angsuran(db::Connection& conn, const BentukAngsuran& b, const 
     std::vector<int> dicentang;
     {
         db::Transaction tx(conn);
+        // The method's active loans read once, so the ticks are sent without
+        // a round trip each: a listed loan missing here would have changed no
+        // row, and is refused before anything is written.
+        QSet<QString> aktif;
+        aktif.reserve(d.size());
+        db::Query q = conn.query(QStringLiteral("SELECT kode FROM pelanggan WHERE keterangan = ? AND status2 = 'a'"),
+                                 {b.kode_metode});
+        while (q.next()) aktif.insert(q.text(0));
+        for (int i = 0; i < d.size(); ++i)
+            if (!aktif.contains(d.baris(i).kode)) throw tolak();
         const QString tulis = QStringLiteral(
             "UPDATE pelanggan SET status4 = ? WHERE kode = ? AND keterangan = ? AND status2 = 'a'");
         for (int i = 0; i < d.size(); ++i) {
             const BarisAngsuran& r = d.baris(i);
-            if (conn.execute(tulis, {r.centang ? QStringLiteral("y") : QStringLiteral("n"), r.kode, b.kode_metode}) ==
-                0)
-                throw tolak();
+            conn.send(tulis, {r.centang ? QStringLiteral("y") : QStringLiteral("n"), r.kode, b.kode_metode});
             if (r.centang) dicentang.push_back(i);
         }
         tx.commit();

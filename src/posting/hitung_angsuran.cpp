@@ -20,6 +20,7 @@ struct Baris {
     QString kode;
     loans::Pinjaman p;
     bool lewat = false;
+    bool bunga_baru = false;  // the interest part was worked out anew
 };
 
 const QString kKolom = QStringLiteral("id, kode, batas_kredit, bunga, waktu, pinjaman, totalbunga, tbunga");
@@ -75,8 +76,6 @@ HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, 
         h.dipilih = int(dipilih.size());
         const double pm = core::nilai(conn, QStringLiteral("pm"));
 
-        const QString tulis_bunga = tanpa_bunga ? QStringLiteral("UPDATE pelanggan SET tbunga = ? WHERE id = ?")
-                                                : QStringLiteral("UPDATE pelanggan SET tbunga = ?, status4 = 'n' WHERE id = ?");
         for (size_t i = 0; i < dipilih.size(); ++i) {
             Baris& b = semua[dipilih[i]];
             loans::Pinjaman p = b.p;
@@ -85,19 +84,27 @@ HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, 
                 b.lewat = true;
             } else {
                 b.p.tbunga = p.tbunga;
-                conn.send(tulis_bunga, {b.p.tbunga, b.id});
+                b.bunga_baru = true;
             }
             if (kemajuan) kemajuan(int(i) + 1, int(dipilih.size()));
         }
 
+        // Each loan's row written once with what both passes leave in it: on
+        // a server every statement is a message of its own.
+        const QString tik = tanpa_bunga ? QString() : QStringLiteral(", status4 = 'n'");
+        const QString tulis_bunga = QStringLiteral("UPDATE pelanggan SET tbunga = ?%1 WHERE id = ?").arg(tik);
+        const QString tulis_semua =
+            QStringLiteral("UPDATE pelanggan SET tbunga = ?%1, bunga2 = ?, angsuran = ? WHERE id = ?").arg(tik);
         const QString tulis_pokok = QStringLiteral("UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?");
         for (Baris& b : semua) {
             const auto pokok = b.lewat ? std::nullopt : loans::pokok_angsuran(b.p);
             if (!pokok || !std::isfinite(*pokok + b.p.tbunga)) {
                 b.lewat = true;
+                if (b.bunga_baru) conn.send(tulis_bunga, {b.p.tbunga, b.id});
                 continue;
             }
-            conn.send(tulis_pokok, {*pokok, *pokok + b.p.tbunga, b.id});
+            if (b.bunga_baru) conn.send(tulis_semua, {b.p.tbunga, *pokok, *pokok + b.p.tbunga, b.id});
+            else conn.send(tulis_pokok, {*pokok, *pokok + b.p.tbunga, b.id});
             ++h.dihitung;
         }
         for (const Baris& b : semua)
