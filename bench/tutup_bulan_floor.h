@@ -1138,6 +1138,12 @@ public:
         std::vector<const Akun*> rows;
         for (const Akun& x : a)
             if (x.kode != rl && x.kode2 != "d") rows.push_back(&x);
+        // The result account's own journal lines, shown among its group.
+        auto q = m_.siapkan("SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal WHERE perkiraan = ?");
+        q->teks(1, rl);
+        if (q->baris() && (q->angka(0) != 0 || q->angka(1) != 0))
+            for (const Akun& x : a)
+                if (x.kode == rl) rows.push_back(&x);
         std::stable_sort(rows.begin(), rows.end(), [](const Akun* x, const Akun* y) { return x->kode2 < y->kode2; });
         return rows.size();
     }
