@@ -120,8 +120,10 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
-        auto* e = static_cast<QPlainTextEdit*>(obj);
-        if (ev->type() == QEvent::FocusIn) e->moveCursor(QTextCursor::End);
+        // The box may be half destroyed when its last events come: looked at
+        // only for the focus, and only while it is still an edit box.
+        if (ev->type() != QEvent::FocusIn) return false;
+        if (auto* e = qobject_cast<QPlainTextEdit*>(obj)) e->moveCursor(QTextCursor::End);
         return false;
     }
 };
