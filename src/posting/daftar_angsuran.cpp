@@ -40,6 +40,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
     const loans::Metode metode = loans::metode_dari_kode(b.kode_metode);
     const QString tulis_penutup = QStringLiteral("UPDATE pelanggan SET bunga2 = ?, angsuran = ? WHERE id = ?");
     QHash<QString, std::pair<double, double>> saldo;  // by code: `pinjaman`, `totalbunga` as listed
+    QHash<double, QString> kata;  // each rounded amount in words, spelt once: most loans share a few amounts
     {
         db::Query q = kriteria_angsuran(conn, b, k).baca(
             conn, QStringLiteral("id, kode, nama, kontak, tgl_registrasi, batas_kredit, waktu, bunga, ke, bunga2, "
@@ -63,8 +64,9 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
                 conn.send(tulis_penutup, {pokok, angsuran, q.value(0)});
             }
             const double bulat = dibulatkan_angsuran(angsuran, b.satu_tetap_daftar);
-            t.tambah({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6),
-                      terbilang_angsuran(bulat), q.value(7),
+            auto dieja = kata.constFind(bulat);
+            if (dieja == kata.constEnd()) dieja = kata.insert(bulat, terbilang_angsuran(bulat));
+            t.tambah({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), *dieja, q.value(7),
                       angsuran == 0 || !b.tulis_t9 ? QVariant() : QVariant(p.batas_kredit / angsuran), q.value(8), bulat,
                       q.value(8), pokok, p.tbunga, angsuran, 0, 0, 0, 0, 0});
         }
