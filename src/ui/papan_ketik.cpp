@@ -255,11 +255,8 @@ private:
             jendela->activateWindow();
         }
     }
-    QMdiSubWindow* bingkai() const {
-        for (QWidget* p = ke_->parentWidget(); p; p = p->parentWidget())
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
-        return nullptr;
-    }
+    // The form's frame in the document area (form_dari stops at it).
+    QMdiSubWindow* bingkai() const { return form_ ? qobject_cast<QMdiSubWindow*>(form_->parentWidget()) : nullptr; }
     bool sudah_aktif() const {
         if (QApplication::activeWindow() != ke_->window()) return false;
         QMdiSubWindow* sub = bingkai();
