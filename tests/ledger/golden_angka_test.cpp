@@ -253,6 +253,27 @@ const KasusAngka kLajur[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lajur, AngkaGolden, ::testing::ValuesIn(kLajur), nama_kasus);
 
+// The cash flow from 10 February to 31 March over the same journals: opens
+// on the 10,000,000 of principal shares, pays 4,000,000 of loans, nets
+// 250,000.50 of fees less 75,000 of stationery; the transfer from the result
+// account to last year's touches no cash and moves none. It closes on cash:
+// 10,000,000 - 4,000,000 + 175,000.50 = 6,175,000.50. The two years to
+// 2024: the principal shares too, from nothing to the same cash.
+const KasusAngka kArusKas[] = {
+    {"DataArusKas",
+     {baris("Text2", "0,00", "Text1", "Pembagian Sisa Hasil Usaha"),
+      baris("Text3", "(3.824.999,50)", "Text1", "KENAIKAN (PENURUNAN)"),
+      baris("Text3", "10.000.000,00", "Text1", "SALDO AWAL"),
+      baris("Text3", "6.175.000,50", "Text1", "SALDO AKHIR")}},
+    {"DataArusKasTahunan",
+     {baris("Text2", "0,00", "Text1", "Pembagian Sisa Hasil Usaha"),
+      baris("Text2", "6.175.000,50", "Text1", "KENAIKAN (PENURUNAN)"),
+      baris("Text2", "6.175.000,50", "Text1", "SALDO AKHIR"),
+      baris("Text3", "0,00", "Text1", "SALDO AKHIR")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArusKas, AngkaGolden, ::testing::ValuesIn(kArusKas), nama_kasus);
+
 // Balance lists and cards over the golden accounts and loans. The voluntary
 // accounts with a balance: 80,000.255 (80,000.26 on the page) and 125,000.50,
 // together 205,000.755. The loans: each balance is its principal plus its
