@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/schema.h"
 #include "db/sql.h"
 
 #include <QLocale>
@@ -83,6 +84,11 @@ void seed_setup(db::Connection& conn) {
         }
     }
     tx.commit();
+}
+
+void daftar_seed_setup(db::Schema& s) {
+    s.seed(seed_setup);
+    s.upgrade(502, seed_setup);
 }
 
 IsianSetup baca_setup(db::Connection& conn) {

@@ -17,7 +17,8 @@
 
 namespace db {
 class Connection;
-}
+class Schema;
+}  // namespace db
 
 namespace core {
 
@@ -51,6 +52,10 @@ std::span<const SaklarSetup> saklar_setup();
 // Adds the rows the form seeds (switches 'n', values with their defaults, the
 // approval password with its default), in one transaction.
 void seed_setup(db::Connection& conn);
+// Every database brings those rows: a new one from the start, an older one
+// when it is next opened, so that no reader depends on the form having been
+// opened once.
+void daftar_seed_setup(db::Schema& s);
 
 // The form's contents by control name: check boxes and the boxes of keys.
 struct IsianSetup {

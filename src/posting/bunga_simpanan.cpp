@@ -188,10 +188,17 @@ std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
 }  // namespace
 
 HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBunga& m, const KemajuanBunga& kemajuan) {
-    for (const QString* isi : {&m.perkiraan, &m.deskripsi, &m.akun_pajak, &m.nama_akun_pajak})
-        if (isi->trimmed().isEmpty())
-            throw core::UserError(QStringLiteral("Data Nomer perkiraan harus dilengkapi ! "), QStringLiteral("Pesan"))
-                .di(QStringLiteral("Command3"));
+    // The message names each account still missing and where it is chosen.
+    QStringList kurang;
+    if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
+        kurang << QStringLiteral("- Perkiraan Biaya Jasa Simpanan (pilih di jendela ini)");
+    if (m.akun_pajak.trimmed().isEmpty() || m.nama_akun_pajak.trimmed().isEmpty())
+        kurang << QStringLiteral("- Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab Pajak Jasa; diperlukan "
+                                 "juga bila potongan tidak ditagihkan)");
+    if (!kurang.isEmpty())
+        throw core::UserError(QStringLiteral("Data Nomer perkiraan harus dilengkapi ! \n") + kurang.join(QLatin1Char('\n')),
+                              QStringLiteral("Pesan"))
+            .di(QStringLiteral("Command3"));
     HasilPostingBunga h;
     savings::KerangkaRun k{kKodePostingBunga, m.tanggal, QString::fromLatin1(kGagalPostingBunga)};
     k.ada = [](db::Connection& c) {

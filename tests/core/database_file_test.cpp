@@ -6,6 +6,7 @@
 #include "core/setup/jelajah_form.h"
 #include "core/setup/optimasi2_form.h"
 #include "core/shell/program.h"
+#include "db/alamat.h"
 #include "db/open.h"
 #include "db/salin.h"
 #include "support/builders.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -325,6 +327,28 @@ TEST_F(Salinan, TheLocationFormWritesTheQuotedLineAndEndsTheProgram) {
     EXPECT_EQ(prompter_.lastText(), "Lokasi baru sudah disimpan ! ");
     EXPECT_EQ(lokasi_txt(), "\"" + baru + "\"\r\n");
     EXPECT_EQ(core::baca_lokasi(), baru);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST_F(Salinan, TheLocationFormShowsAServerAddressWithoutItsCredentialsAndSavedAsShownKeepsThem) {
+    // On the test server a real database to point at; elsewhere only the address is shown.
+    QString alamat = test::server_engine() ? test::buat_database_uji(path("server.db"), false)->location()
+                                           : QString("postgresql://ksp@127.0.0.1:5432/kop");
+    alamat.replace(QRegularExpression("://[^@/]*@"), "://ksp:rahasia@");
+    alamat += "?password=rahasia&connect_timeout=5";
+    tulis_lokasi_txt("\"" + alamat.toUtf8() + "\"\r\n");
+    auto* f = ui::forms().open_as<core::database>("database");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text1->text(), db::tanpa_kredensial(alamat));
+    EXPECT_FALSE(f->Text1->text().contains("rahasia")) << f->Text1->text().toStdString();
+    EXPECT_TRUE(f->Text1->text().endsWith("?connect_timeout=5")) << f->Text1->text().toStdString();
+    if (!test::server_engine()) return;
+
+    f->Command1->show();
+    f->Command1->click();
+    EXPECT_EQ(prompter_.lastText(), "Lokasi baru sudah disimpan ! ");
+    EXPECT_EQ(core::baca_lokasi(), alamat);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(core::program_berakhir());
 }

@@ -37,7 +37,10 @@ TEST_F(SetelanTest, MissingRowsGiveTheReadersDefault) {
 }
 
 TEST_F(SetelanTest, ManagerPasswordIsKeptAsAHash) {
-    EXPECT_FALSE(core::setelan(conn(), "Password").has_value()) << "a new database brings no approval row";
+    // Every database brings the shipped password, kept as a hash too.
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+    EXPECT_FALSE(core::nilai2(conn(), "Password").contains("80426"));
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
     EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
     core::simpan_password_manager(conn(), "80426");  // the settings form's save on a missing row
     const QString stored = core::nilai2(conn(), "Password");
@@ -52,7 +55,9 @@ TEST_F(SetelanTest, ManagerPasswordIsKeptAsAHash) {
     EXPECT_EQ(core::nilai(conn(), "Password"), 2500000);  // the limit is untouched
 }
 
-TEST_F(SetelanTest, ADeskOpenedFirstOnANewDatabaseSetsTheTenMillionLimit) {
+TEST_F(SetelanTest, ADeskOpenedFirstOnADatabaseWithoutTheRowSetsTheTenMillionLimit) {
+    conn().execute("DELETE FROM tambahan WHERE aplikasi = 'Password'");
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
     core::siapkan_konfirmasi(conn());
     EXPECT_EQ(core::nilai(conn(), "Password"), 10000000);
     EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));

@@ -1,9 +1,12 @@
 // "Setup Properties": seeding, what the boxes show, the round trip of a save,
 // numbers refused before anything is written, the approval password kept hidden.
+#include "core/kartu.h"
 #include "core/setelan.h"
+#include "core/tambahan.h"
 #include "core/setup/tambahan_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/rujukan.h"
+#include "db/schema.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -24,10 +27,58 @@ protected:
     int baris(const char* tabel) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt(); }
 };
 
+// Every row a reader needs comes with the database, new or sample, so that no
+// print or run depends on the set-up properties having been opened once; an
+// older database gets the missing ones when it is opened and keeps its own.
+TEST_F(TambahanTest, EveryDatabaseBringsTheSettingsRowsAndAnOlderOneGetsThemWhenOpened) {
+    const auto semua_ada = [](db::Connection& c, const char* db) {
+        for (const auto& k : core::kunci_setup())
+            if (k.diseed) EXPECT_TRUE(core::setelan(c, QString::fromLatin1(k.kode))) << db << ": " << k.kode;
+        for (const auto& s : core::saklar_setup())
+            EXPECT_TRUE(core::saklar_ada(c, QString::fromLatin1(s.aplikasi))) << db << ": " << s.aplikasi;
+        for (const char* k : {"ba1", "bt1", "valid", "pm"}) EXPECT_TRUE(core::setelan(c, k)) << db << ": " << k;
+        EXPECT_TRUE(c.scalar("SELECT 1 FROM SetupKartu WHERE kode = ?", {core::kKartuPinjaman}).isValid()) << db;
+    };
+    semua_ada(conn(), "new");
+    EXPECT_EQ(core::nilai(conn(), "ba1"), 42);
+    EXPECT_EQ(core::nilai(conn(), "bt1"), 50);
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+
+    // The sample's tax accounts, which the savings interest run needs even
+    // with the tax off, are detail accounts of its chart.
+    auto contoh = test::buat_database_uji(path("contoh.db"), true);
+    semua_ada(*contoh, "sample");
+    for (const char* k : {"noperpajak", "noperpajak2"}) {
+        const QString akun = core::nilai2(*contoh, k);
+        EXPECT_EQ(contoh->scalar("SELECT tingkat FROM coa WHERE perkiraan = ?", {akun}).toString(), "D") << k;
+    }
+    contoh.reset();
+
+    // A database of the version before: whatever it lacks is added, what it
+    // has keeps its value.
+    for (const auto& k : core::kunci_setup())
+        if (k.diseed) conn().execute("DELETE FROM tambahan2 WHERE kode = ?", {QString::fromLatin1(k.kode)});
+    for (const char* k : {"RCBulat", "PK", "Password"}) conn().execute("DELETE FROM tambahan WHERE aplikasi = ?", {k});
+    core::simpan_saklar(conn(), "slip", true);
+    conn().execute("DELETE FROM SetupKartu WHERE kode = '2'");
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'ba1'");
+    core::simpan_setelan(conn(), "bt1", 60, " ");
+    conn().engine().setUserVersion(501);
+    db::Schema::global().apply(conn());
+    semua_ada(conn(), "upgraded");
+    EXPECT_TRUE(core::saklar(conn(), "slip"));
+    EXPECT_EQ(core::nilai(conn(), "ba1"), 42);
+    EXPECT_EQ(core::nilai(conn(), "bt1"), 60);
+    EXPECT_EQ(core::nilai(conn(), "topdt"), 800);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM tambahan WHERE aplikasi = 'slip'").toInt(), 1);
+}
+
 TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
-    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
+    // A database that lost the rows the form seeds.
+    for (const auto& k : core::kunci_setup())
+        if (k.diseed) conn().execute("DELETE FROM tambahan2 WHERE kode = ?", {QString::fromLatin1(k.kode)});
     for (const char* k : {"RCBulat", "slip", "PK", "Password"})
-        EXPECT_FALSE(core::saklar_ada(conn(), k).has_value()) << k << " comes with a new database";
+        conn().execute("DELETE FROM tambahan WHERE aplikasi = ?", {QString::fromLatin1(k)});
     auto* f = buka();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Setup");

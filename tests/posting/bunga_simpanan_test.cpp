@@ -432,7 +432,14 @@ TEST_F(BungaSimpananTest, RefusalsBeforeTheLockWriteNothing) {
     MasukanBunga m = masukan();
     m.pajak = false;
     m.nama_akun_pajak.clear();
-    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), m); }), "Data Nomer perkiraan harus dilengkapi ! ");
+    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), m); }),
+              "Data Nomer perkiraan harus dilengkapi ! \n- Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab "
+              "Pajak Jasa; diperlukan juga bila potongan tidak ditagihkan)");
+    m.deskripsi.clear();
+    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), m); }),
+              "Data Nomer perkiraan harus dilengkapi ! \n- Perkiraan Biaya Jasa Simpanan (pilih di jendela ini)\n- "
+              "Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab Pajak Jasa; diperlukan juga bila potongan "
+              "tidak ditagihkan)");
     EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), masukan()); }), " Belum ada data penabung !");
 
     hitung_bunga_simpanan(conn(), std::nullopt);
@@ -574,7 +581,8 @@ TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     ledger::report::set_pembuka_excel(nullptr);
 
     f->Command1->click();
-    EXPECT_EQ(prompter_.last().text, "Data Nomer perkiraan harus dilengkapi ! ");
+    EXPECT_EQ(prompter_.last().text,
+              "Data Nomer perkiraan harus dilengkapi ! \n- Perkiraan Biaya Jasa Simpanan (pilih di jendela ini)");
     EXPECT_TRUE(f->Command1->isEnabled());
 
     f->txtkode->setText("06.100");
@@ -625,6 +633,33 @@ TEST_F(BungaSimpananTest, WindowIsStillWhileTheRunWorksAndAFailedRecapUnlocksNot
     EXPECT_TRUE(f->Command2->isEnabled());
     EXPECT_FALSE(f->Command1->isEnabled());
     EXPECT_EQ(akun("001").tabungan, 1513500);
+    ui::forms().closeAll();
+}
+
+TEST_F(BungaSimpananTest, TheRunNamesTheMissingTaxAccountAndReadsItWhenItStarts) {
+    // The tax account is required even with the tax off; the window was
+    // opened and recapped before it was set.
+    bulan_ini();
+    core::simpan_saklar(conn(), "pajak", false);
+    core::simpan_setelan(conn(), "noperpajak", 0, "");
+    QPointer<PostingHutang> f = dynamic_cast<PostingHutang*>(ui::forms().open("PostingHutang"));
+    ASSERT_TRUE(f);
+    f->Command2->click();
+    tutup_pratinjau();
+    f->txtkode->setText("06.100");
+    f->txtnama->setText("Biaya Jasa Simpanan");
+    f->Command1->click();
+    EXPECT_EQ(prompter_.last().text,
+              "Data Nomer perkiraan harus dilengkapi ! \n- Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab "
+              "Pajak Jasa; diperlukan juga bila potongan tidak ditagihkan)");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_EQ(akun("001").tabungan, 1500000);
+
+    // Set in the set-up while the window stays open: the next click runs.
+    core::simpan_setelan(conn(), "noperpajak", 0, "02.300");
+    f->Command1->click();
+    EXPECT_EQ(prompter_.last().text, "Proses posting selesai !");
+    EXPECT_EQ(akun("001").tabungan, 1515000) << "15,000 interest, no tax";
     ui::forms().closeAll();
 }
 
