@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/setelan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
 #include "ledger/report/registry.h"
@@ -317,6 +318,14 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
 
 namespace {
 
+// A column of a recap summed in cents, each cell to the cent as it shows.
+qint64 jumlah_kolom(const ledger::report::Data& d, const QString& kolom) {
+    const int k = d.indeks(kolom);
+    qint64 s = 0;
+    for (int i = 0; k >= 0 && i < d.baris(); ++i) s += core::sen(d.nilai(i, k).toDouble());
+    return s;
+}
+
 // A posting run's journal total, or 0 when it wrote none.
 double jumlah_jurnal(db::Connection& conn, const QString& nomor) {
     if (nomor.isEmpty()) return 0;
@@ -329,6 +338,7 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
                                       const std::function<void(const LangkahTutup&)>& langkah) {
     std::vector<LangkahTutup> out;
     double rekap_dalam = 0;  // the list's seconds of a step that times its own
+    LangkahTutup rekap_run;  // what a run's recap showed, set by its recap
     // A run in two parts, each timed: its list and recap as the window builds
     // them, then the posting, which gives the journal's number.
     const auto jalan = [&](const QString& nama, const std::function<void()>& rekap,
@@ -339,10 +349,15 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
         l.nama = nama;
         l.posting = posting;
         rekap_dalam = 0;
+        rekap_run = LangkahTutup();
         if (rekap) {
             rekap();
             l.detik_rekap = double(t.nsecsElapsed()) / 1e9;
         }
+        l.rekap = rekap_run.rekap;
+        l.rekap_pajak = rekap_run.rekap_pajak;
+        l.akun = rekap_run.akun;
+        l.akun_pajak = rekap_run.akun_pajak;
         l.nomor_jurnal = kerja();
         if (!rekap) l.detik_rekap = rekap_dalam;
         l.detik = double(t.nsecsElapsed()) / 1e9;
@@ -352,6 +367,9 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     };
     const QString pendapatan = QStringLiteral("04.100"), nama_pendapatan = QStringLiteral("Pendapatan Jasa Pinjaman");
     const QString kas = QStringLiteral("01.100"), nama_kas = QStringLiteral("Kas");
+    // The loans' interest is billed to the interest receivable; the income
+    // gets it less the shares passed into savings.
+    const QString piutang_jasa = QStringLiteral("01.300");
 
     for (const loans::MetodeJasa m : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif}) {
         const loans::BentukJasa& b = loans::bentuk_jasa(m);
@@ -362,7 +380,9 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
             [&] {
                 loans::hitung_jasa(conn, b, k);
                 loans::buat_daftar_jasa(conn, b, k);
-                loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
+                const loans::RekapJasa r = loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
+                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("n2"));
+                rekap_run.akun = piutang_jasa;
             },
             [&] {
                 return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
@@ -372,7 +392,12 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     {
         loans::RekapJasaRC r;
         jalan(
-            QStringLiteral("Jasa rekening koran"), [&] { r = loans::rekap_jasa_rc(conn); },
+            QStringLiteral("Jasa rekening koran"),
+            [&] {
+                r = loans::rekap_jasa_rc(conn);
+                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
+                rekap_run.akun = piutang_jasa;
+            },
             [&] {
                 return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
                     .nomor_jurnal;
@@ -405,7 +430,14 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     {
         posting::RekapBunga r;
         jalan(
-            QStringLiteral("Jasa simpanan"), [&] { r = posting::hitung_bunga_simpanan(conn, std::nullopt); },
+            QStringLiteral("Jasa simpanan"),
+            [&] {
+                r = posting::hitung_bunga_simpanan(conn, std::nullopt);
+                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
+                rekap_run.rekap_pajak = r.setelan.pajak ? jumlah_kolom(r.baris, QStringLiteral("pajak")) : 0;
+                rekap_run.akun = QStringLiteral("05.100");
+                rekap_run.akun_pajak = r.setelan.noperpajak;
+            },
             [&] {
                 const posting::SetelanBunga& s = r.setelan;
                 return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
@@ -418,7 +450,14 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     // 1st after a shorter month: a month's end may find none due.
     try {
         jalan(
-            QStringLiteral("Jasa simpanan berjangka"), [&] { posting::hitung_bunga_berjangka(conn); },
+            QStringLiteral("Jasa simpanan berjangka"),
+            [&] {
+                const posting::RekapBerjangka r = posting::hitung_bunga_berjangka(conn);
+                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
+                rekap_run.rekap_pajak = r.setelan.pajak ? jumlah_kolom(r.baris, QStringLiteral("pajak")) : 0;
+                rekap_run.akun = QStringLiteral("05.200");
+                rekap_run.akun_pajak = r.setelan.noperpajak;
+            },
             [&] {
                 return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
                                                                 QStringLiteral("Biaya Jasa Simpanan Berjangka")})
@@ -482,12 +521,8 @@ QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString
         .nomor_jurnal;
 }
 
-namespace {
-
-// Each row of `sql` a fault: its first column named after `judul`, the others
-// (figures) after it.
 void daftar_salah(db::Connection& conn, QStringList& salah, const QString& judul, const QString& sql,
-                  const QVariantList& ikat = {}) {
+                  const QVariantList& ikat) {
     db::Query q = conn.query(sql, ikat);
     while (q.next()) {
         QStringList sel;
@@ -495,6 +530,8 @@ void daftar_salah(db::Connection& conn, QStringList& salah, const QString& judul
         salah << judul + QStringLiteral(": ") + sel.join(QLatin1Char(' '));
     }
 }
+
+namespace {
 
 const QString kRl = QStringLiteral("(SELECT perkiraan FROM penghubung WHERE kode = 'rl')");
 const QString kGrupHasil =
@@ -522,6 +559,15 @@ QStringList periksa_total_akun(db::Connection& conn) {
                                 "LEFT JOIN (SELECT perkiraan, SUM(debet) AS d, SUM(kredit) AS k FROM djurnal GROUP BY "
                                 "perkiraan) j ON j.perkiraan = coa.perkiraan WHERE coa.tingkat = 'D' AND coa.perkiraan <> %1 "
                                 "AND (ABS(coa.debet1 - COALESCE(j.d, 0)) > 0.005 OR ABS(coa.kredit1 - COALESCE(j.k, 0)) > 0.005)")
+                     .arg(kRl));
+    // The balance in the account's normal sense, by its group.
+    daftar_salah(conn, salah, QStringLiteral("running balance differs from the lines (saldo1, lines in its normal sense)"),
+                 QStringLiteral("SELECT perkiraan, saldo1, arah * s FROM (SELECT coa.perkiraan, coa.saldo1, "
+                                "COALESCE(j.s, 0) AS s, CASE WHEN coa.grup IN ('AKTIVA', 'HPP', 'BIAYA', 'BIAYA LAIN', "
+                                "'PAJAK') THEN 1 WHEN coa.grup IN ('HUTANG', 'MODAL', 'PENDAPATAN', 'PENDAPATAN LAIN') "
+                                "THEN -1 ELSE 0 END AS arah FROM coa LEFT JOIN (SELECT perkiraan, SUM(debet) - SUM(kredit) "
+                                "AS s FROM djurnal GROUP BY perkiraan) j ON j.perkiraan = coa.perkiraan WHERE coa.tingkat "
+                                "= 'D' AND coa.perkiraan <> %1) x WHERE arah <> 0 AND ABS(saldo1 - arah * s) > 0.005")
                      .arg(kRl));
     daftar_salah(conn, salah,
                  QStringLiteral("the result account's balance differs from its lines and the profit and loss (kredit1 - "
