@@ -112,6 +112,7 @@ std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
         {"saves of two workstations at once", serentak},
         {"runs started twice, declined", run_dua_kali},
         {"runs refused for a missing account, then run", run_tolak_akun},
+        {"runs tried at a rate below zero", run_tolak_bunga},
         {"refusals", ditolak}};
     std::vector<std::pair<QString, int>> out;
     for (const auto& [nama, n] : j) out.push_back({QString::fromLatin1(nama), n});
@@ -125,7 +126,8 @@ MejaBulan& MejaBulan::operator+=(const MejaBulan& m) {
           &MejaBulan::rc_tarik, &MejaBulan::rc_bayar, &MejaBulan::kas, &MejaBulan::bank, &MejaBulan::deposito_buka,
           &MejaBulan::deposito_jatuh, &MejaBulan::deposito_tarik, &MejaBulan::lunas, &MejaBulan::pinjaman_tutup,
           &MejaBulan::balik_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi, &MejaBulan::rl_sendiri,
-          &MejaBulan::serentak, &MejaBulan::run_dua_kali, &MejaBulan::run_tolak_akun, &MejaBulan::ditolak})
+          &MejaBulan::serentak, &MejaBulan::run_dua_kali, &MejaBulan::run_tolak_akun, &MejaBulan::run_tolak_bunga,
+          &MejaBulan::ditolak})
         this->*f += m.*f;
     for (const QString& a : m.alasan)
         if (!alasan.contains(a)) alasan << a;

@@ -58,6 +58,7 @@ struct MejaBulan {
     int rl_sendiri = 0;                          // the result account's own journal lines
     int serentak = 0;                            // saves of two workstations at once
     int run_dua_kali = 0, run_tolak_akun = 0;    // a run started again and declined; refused for an account, then run
+    int run_tolak_bunga = 0;                     // a run tried over a product stored at a rate below zero
     int ditolak = 0;
     QStringList alasan;  // each distinct refusal text once
     // What went wrong that no look at the books shows afterwards: a run that

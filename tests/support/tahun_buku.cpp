@@ -267,24 +267,46 @@ QStringList periksa_daftar(db::Connection& conn) {
 }
 
 QStringList periksa_bagian_split(db::Connection& conn) {
-    QStringList salah;
-    // Each share beside the loan line of the same journal whose loan passes
-    // its interest into that account, the product's percentage with it.
+    // Each share beside the loan lines of the same journal whose loan passes
+    // its interest into that account, the product's percentage with it; two
+    // loans may share an account, so the share must be one of their shares.
+    struct Bagian {
+        QString rekening, nomor;
+        qint64 bagian = 0;
+        QStringList bunga;       // the interests it may be a share of
+        QList<qint64> harus;     // their shares
+    };
+    std::vector<Bagian> semua;
+    QHash<qint64, size_t> menurut_id;
     db::Query q = conn.query(QStringLiteral(
-        "SELECT h.kode_pemasok, h.nomor, %1 - %2, %3, p.kode_pelanggan, pr.bunga FROM hutang h JOIN pelanggan l ON "
-        "l.kodes = h.kode_pemasok JOIN piutang p ON p.kode_pelanggan = l.kode AND p.nomor_jurnal = h.nomor_jurnal "
-        "JOIN produk pr ON pr.nama = l.perkiraan WHERE h.ket = 'SPLIT' AND h.Status = 'b' ORDER BY h.id")
+        "SELECT h.id, h.kode_pemasok, h.nomor, %1 - %2, %3, pr.bunga FROM hutang h JOIN pelanggan l ON l.kodes = "
+        "h.kode_pemasok JOIN piutang p ON p.kode_pelanggan = l.kode AND p.nomor_jurnal = h.nomor_jurnal JOIN produk pr ON "
+        "pr.nama = l.perkiraan WHERE h.ket = 'SPLIT' AND h.Status = 'b' ORDER BY h.id")
                                  .arg(s("h.kredit"), s("h.debet"), s("p.bunga")));
     while (q.next()) {
-        const qint64 bagian = q.value(2).toLongLong(), bunga = q.value(3).toLongLong();
+        const qint64 id = q.value(0).toLongLong();
+        auto i = menurut_id.constFind(id);
+        if (i == menurut_id.constEnd()) {
+            i = menurut_id.insert(id, semua.size());
+            semua.push_back({q.text(1), q.text(2), q.value(3).toLongLong(), {}, {}});
+        }
+        Bagian& b = semua[*i];
         // The percentage in hundredths of a percent, the share in cents: a
         // half cent, exactly, goes up (away from zero).
-        const qint64 persen = std::llround(q.value(5).toDouble() * 100);
+        const qint64 bunga = q.value(4).toLongLong(), persen = std::llround(q.value(5).toDouble() * 100);
         const qint64 kali = bunga * persen;
-        const qint64 harus = (kali >= 0 ? kali + 5000 : kali - 5000) / 10000;
-        if (std::llabs(bagian) != std::llabs(harus))
-            salah << QStringLiteral("interest share of %1 into %2 (%3): %4, %5 % of the interest %6 is %7")
-                         .arg(q.text(4), q.text(0), q.text(1), sen(bagian), rp(double(persen) / 100), sen(bunga), sen(harus));
+        b.harus << (kali >= 0 ? kali + 5000 : kali - 5000) / 10000;
+        b.bunga << QStringLiteral("%1 % of %2").arg(rp(double(persen) / 100), sen(bunga));
+    }
+    QStringList salah;
+    for (const Bagian& b : semua) {
+        bool ada = false;
+        for (const qint64 h : b.harus) ada = ada || std::llabs(h) == std::llabs(b.bagian);
+        if (ada) continue;
+        QStringList harus;
+        for (const qint64 h : b.harus) harus << sen(h);
+        salah << QStringLiteral("interest share into %1 (%2): %3, where %4 is %5")
+                     .arg(b.rekening, b.nomor, sen(b.bagian), b.bunga.join(QStringLiteral(" or ")), harus.join(QStringLiteral(" or ")));
     }
     return salah;
 }

@@ -199,13 +199,16 @@ MejaBulan Tahun::meja(int bulan) {
                     ++m.rc_bayar;
             });
             coba([&] {
-                const QString kode = d.salah_satu(d.rc);
-                const auto p = loans::baca_pinjaman_tersimpan(conn, kode);
-                if (!p) return;
-                const double ruang = p->batas_kredit.value_or(0) - p->sisa_pokok();
-                if (ruang < 100000) return;
-                const double tarik = std::floor(ruang * d.antara(20, 80) / 100 / 1000) * 1000;
-                if (pinjaman(conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan) ++m.rc_tarik;
+                for (int cari = 0; cari < 10; ++cari) {
+                    const QString kode = d.salah_satu(d.rc);
+                    const auto p = loans::baca_pinjaman_tersimpan(conn, kode);
+                    if (!p) continue;
+                    const double ruang = p->batas_kredit.value_or(0) - p->sisa_pokok();
+                    if (ruang < 100000) continue;
+                    const double tarik = std::floor(ruang * d.antara(20, 80) / 100 / 1000) * 1000;
+                    if (pinjaman(conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan) ++m.rc_tarik;
+                    return;
+                }
             });
         }
         // The cash desk's vouchers: administration fees in, office costs
@@ -349,9 +352,19 @@ MejaBulan Tahun::meja(int bulan) {
                     tabungan(conn, s.kode, hari, QStringLiteral("SETORAN TUNAI"), 1000.0 * d.antara(100, 1000));
                     ++m.anggota_baru;
                 } else {
-                    // A member leaves: the voluntary account emptied, then closed.
+                    // A member leaves: the voluntary account emptied, then
+                    // closed. One a running loan passes its interest share
+                    // into, or a time deposit its interest, stays: its
+                    // member has not left.
                     const size_t i = size_t(d.antara(0, int(d.sukarela.size()) - 1));
                     const QString kode = d.sukarela[i];
+                    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kodes = ? AND status2 = 'a'"), {kode}).toInt() +
+                            conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE email = ? AND jenis = 'd' AND "
+                                                       "status2 = 'a'"),
+                                        {kode})
+                                .toInt() >
+                        0)
+                        continue;
                     const double saldo =
                         conn.scalar(QStringLiteral("SELECT tabungan FROM pemasok WHERE kode = ?"), {kode}).toDouble();
                     if (saldo >= 0.01) tabungan(conn, kode, hari, QStringLiteral("PENARIKAN TUNAI"), saldo);

@@ -119,10 +119,10 @@ QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int*
 }
 namespace {
 
-// The savings interest run as its window runs it: the recap, then the
-// posting with the settings the recap read.
-void bunga_simpanan(db::Connection& conn, const QDate& akhir) {
-    const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, std::nullopt);
+// The savings interest run as its window runs it: the recap (of every
+// product or of one), then the posting with the settings the recap read.
+void bunga_simpanan(db::Connection& conn, const QDate& akhir, const std::optional<QString>& produk = std::nullopt) {
+    const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, produk);
     const posting::SetelanBunga& s = r.setelan;
     posting::posting_bunga_simpanan(conn, {akhir, QStringLiteral("05.100"), QStringLiteral("Biaya Jasa Simpanan"), s.pajak,
                                            s.namapajak, s.noperpajak, s.naperpajak});
@@ -158,19 +158,24 @@ void Tahun::bulan_buruk(const QDate& akhir) {
     }
     if (akhir.month() == 7) {
         // A savings product stored with a rate below zero before the forms
-        // refused one: the run refuses, naming the product. Tried inside a
-        // transaction given up after, so a run that posts leaves nothing.
+        // refused one: the run over that product refuses, naming it, and
+        // writes nothing. (A run that posts it takes the month's run.)
         const QString produk = QStringLiteral("TABUNGAN HARIAN");
-        db::Transaction coba(conn);
+        const double bunga = conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ?"), {produk}).toDouble();
         conn.execute(QStringLiteral("UPDATE produk SET bunga = -5 WHERE nama = ?"), {produk});
+        const QString sebelum = jejak_buku(conn);
         try {
-            bunga_simpanan(conn, akhir);
+            bunga_simpanan(conn, akhir, produk);
             m.salah << QStringLiteral("%1: the savings interest run posted at a rate of -5 % on %2").arg(bulan, produk);
         } catch (const core::UserError& e) {
             if (!e.text().contains(produk, Qt::CaseInsensitive))
                 m.salah << QStringLiteral("%1: the savings interest run refused a rate of -5 % with \"%2\", naming no product")
                                .arg(bulan, e.text());
+            if (jejak_buku(conn) != sebelum)
+                m.salah << QStringLiteral("%1: the savings interest run refused for a rate below zero wrote").arg(bulan);
         }
+        conn.execute(QStringLiteral("UPDATE produk SET bunga = ? WHERE nama = ?"), {bunga, produk});
+        ++m.run_tolak_bunga;
     }
 }
 
