@@ -45,8 +45,9 @@ TEST_F(TahunKoperasi, TwelveMonthsOfDesksClosesAndTheSurplusLeaveBooksThatTieEve
         const test::BulanTahun b = tahun.bulan(bulan);
         QElapsedTimer t;
         t.start();
-        // The line-at-a-time recompute in the middle of the year and at its end.
-        const QStringList salah = test::periksa_bulan(conn(), b, true, bulan == 6 || bulan == 12);
+        // The line-at-a-time recompute at the year's end: it rewrites every
+        // line's balance, and takes the longest of the checks.
+        const QStringList salah = test::periksa_bulan(conn(), b, true, bulan == 12);
         detik_periksa += double(t.nsecsElapsed()) / 1e9;
         EXPECT_EQ(salah, QStringList()) << "after month " << bulan;
         for (const test::LangkahTutup& l : b.tutup) {

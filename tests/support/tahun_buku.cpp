@@ -13,6 +13,7 @@
 #include "savings/daftar_penabung.h"
 
 #include <QHash>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -38,6 +39,7 @@ namespace {
 // order the sum runs.
 struct BarisBerjalan {
     QString kunci, nama;
+    qint64 id = 0;  // the journal line's, when the name is its id
     qint64 jumlah = 0, disimpan = 0;
     bool kosong = false;  // no balance stored
 };
@@ -54,6 +56,7 @@ void jalan_baris(db::Connection& conn, const QString& sql, const QVariantList& i
             sum = 0;
         }
         b.nama = q.text(1);
+        b.id = q.value(1).toLongLong();
         b.jumlah = q.value(2).toLongLong();
         b.kosong = q.value(3).isNull();
         b.disimpan = core::sen(q.number(3));
@@ -74,12 +77,11 @@ QStringList periksa_saldo_baris(db::Connection& conn) {
     // rewrites it from the account's own lines by date and then order
     // written, in the normal sense of the account's number. A line must carry
     // one of the two: those that miss the first are held against the second.
-    QHash<QString, QString> tidak;  // line id -> what it carries and the sum as written
+    QHash<qint64, std::pair<qint64, qint64>> tidak;  // line id -> what it carries and the sum as written
     const QString dari = QStringLiteral("FROM djurnal d JOIN coa c ON c.perkiraan = d.perkiraan AND c.tingkat = 'D' WHERE ");
     const QString kolom = QStringLiteral(", d.id, %1 - %2, d.saldo ").arg(s("d.debet"), s("d.kredit"));
     const auto tulis = [&](const BarisBerjalan& b, qint64 sum) {
-        if (b.kosong || b.disimpan != sum)
-            tidak.insert(b.nama, QStringLiteral("%1 %2").arg(b.kosong ? QStringLiteral("null") : sen(b.disimpan), sen(sum)));
+        if (b.kosong || b.disimpan != sum) tidak.insert(b.id, {b.kosong ? LLONG_MIN : b.disimpan, sum});
     };
     jalan_baris(conn,
                 QStringLiteral("SELECT d.perkiraan%1%2c.grup IN %3 AND d.perkiraan <> ? ORDER BY d.perkiraan, d.id")
@@ -96,7 +98,7 @@ QStringList periksa_saldo_baris(db::Connection& conn) {
             sum += q.value(2).toLongLong();
             if (q.text(0) != rl) continue;
             BarisBerjalan b;
-            b.nama = q.text(1);
+            b.id = q.value(1).toLongLong();
             b.kosong = q.value(3).isNull();
             b.disimpan = core::sen(q.number(3));
             tulis(b, sum);
@@ -106,13 +108,14 @@ QStringList periksa_saldo_baris(db::Connection& conn) {
         jalan_baris(conn,
                     QStringLiteral("SELECT d.perkiraan%1%2c.grup IN %3 ORDER BY d.perkiraan, d.tanggal, d.id").arg(kolom, dari, kSembilanGrup),
                     {}, [&](const BarisBerjalan& b, qint64 sum) {
-                        const auto i = tidak.constFind(b.nama);
+                        const auto i = tidak.constFind(b.id);
                         if (i == tidak.constEnd()) return;
                         const qint64 arah = reports::debet_normal(b.kunci) ? 1 : -1;
                         if (!b.kosong && b.disimpan == arah * sum) return;
                         salah << QStringLiteral("journal line's balance is no running sum of its account (account, line id, "
-                                                "saldo, sum as written, sum by date): %1 %2 %3 %4")
-                                     .arg(b.kunci, b.nama, *i, sen(arah * sum));
+                                                "saldo, sum as written, sum by date): %1 %2 %3 %4 %5")
+                                     .arg(b.kunci, b.nama, b.kosong ? QStringLiteral("null") : sen(b.disimpan), sen(i->second),
+                                          sen(arah * sum));
                     });
     }
     // A card line carries the account's balance after it: the valid lines
