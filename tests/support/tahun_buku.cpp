@@ -88,8 +88,8 @@ QStringList periksa_saldo_baris(db::Connection& conn) {
                     .arg(kolom, dari, kSembilanGrup),
                 {rl}, tulis);
     // The result account and the profit and loss as one running sum, the
-    // result account's lines alone checked.
-    {
+    // result account's lines alone checked (when it has any).
+    if (conn.query(QStringLiteral("SELECT 1 FROM djurnal WHERE perkiraan = ?"), {rl}).next()) {
         db::Query q = conn.query(QStringLiteral("SELECT d.perkiraan%1%2d.perkiraan = ? OR c.grup IN %3 ORDER BY d.id")
                                      .arg(kolom, dari, kGrupHasil),
                                  {rl});
