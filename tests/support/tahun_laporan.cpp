@@ -221,12 +221,15 @@ QStringList periksa_arus_kas_tahunan(db::Connection& conn, int tahun) {
 
 namespace {
 
+// Each detail account's running totals to the cent: an account closed to
+// nothing may hold a hair below zero one way and above it the other.
 QStringList total_coa(db::Connection& conn) {
     QStringList out;
     db::Query q = conn.query(
         QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
     while (q.next())
-        out << QStringLiteral("%1 %2 %3 %4").arg(q.text(0), rp(q.number(1)), rp(q.number(2)), rp(q.number(3)));
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(q.text(0), sen(core::sen(q.number(1))), sen(core::sen(q.number(2))), sen(core::sen(q.number(3))));
     return out;
 }
 
