@@ -255,15 +255,11 @@ SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool
 
 SaldoLaporan total_berjalan(db::Connection& conn, bool induk) { return baca_akun(conn, true, induk); }
 
-void baris_sendiri_rl(db::Connection& conn, SaldoLaporan& s, const QDate& akhir) {
+void baris_sendiri_rl(db::Connection& conn, SaldoLaporan& s) {
     AkunLaporan& rl = s.akun[size_t(s.rl)];
-    QString sql = QStringLiteral("SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal WHERE perkiraan = ?");
-    QVariantList ikat{rl.perkiraan};
-    if (akhir.isValid()) {
-        sql += QStringLiteral(" AND tanggal < ?");
-        ikat << sesudah(akhir);
-    }
-    auto q = conn.query(sql, ikat);
+    auto q = conn.query(
+        QStringLiteral("SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal WHERE perkiraan = ?"),
+        {rl.perkiraan});
     rl.debet_bruto = rl.kredit_bruto = 0;
     if (q.next()) {
         rl.debet_bruto = core::sen(q.number(0));

@@ -154,9 +154,10 @@ SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool
 // The running totals `debet1`/`kredit1` as the gross sides. The 'rl'
 // account's credit total carries the result beside its own credits.
 SaldoLaporan total_berjalan(db::Connection& conn, bool induk = false);
-// Puts the 'rl' account's own journal lines up to `akhir` (every line when
-// null) in place of its gross sides: running totals carry the result there.
-void baris_sendiri_rl(db::Connection& conn, SaldoLaporan& s, const QDate& akhir = {});
+// Puts the sums of the 'rl' account's own journal lines, every line as the
+// running totals count them, in place of its gross sides: running totals
+// carry the result there too.
+void baris_sendiri_rl(db::Connection& conn, SaldoLaporan& s);
 
 // The rows of a statement in the order its layout groups them: sorted by
 // `urut`, then each group (equal `kunci`) kept together where its first row
