@@ -44,6 +44,14 @@ inline constexpr double kBatasPasswordSetup = 100000000;
 void simpan_password_manager(db::Connection& conn, const QString& plain);
 bool cek_password_manager(db::Connection& conn, const QString& typed);
 
+// The password of "Hapus Jurnal" (`tambahan2` 'hapusjurnal', text column),
+// kept as a salted hash like the approval password and changed in "Setup
+// Properties". A database without the row has the customary one, which the
+// first check stores. Compared exactly: letter case and blanks count.
+inline constexpr const char* kPasswordHapusBawaan = "pelu matik";
+void simpan_password_hapus(db::Connection& conn, const QString& plain);
+bool cek_password_hapus(db::Connection& conn, const QString& typed);
+
 // The date of the last run of a batch-posting kind, when recorded.
 std::optional<QDate> tanggal_posting(db::Connection& conn, const QString& kode);
 

@@ -103,8 +103,14 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
     if (baris.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
 
     const savings::ProdukSimpanan daftar_produk = savings::ProdukSimpanan::baca(conn);
-    const QDate hari_ini = core::hari_ini();
     const QString kosong;
+    // A rate below zero would take interest out of the accounts.
+    QStringList produk_dipilih;
+    for (const Baris& b : baris) produk_dipilih << b.produk;
+    produk_dipilih.removeDuplicates();
+    if (const QString minus = daftar_produk.suku_minus(produk_dipilih); !minus.isEmpty())
+        throw core::UserError(minus, kosong, ui::Icon::None);
+    const QDate hari_ini = core::hari_ini();
     db::Transaction tx(conn);
     std::vector<QVariantList> set;
     const int n = int(baris.size());

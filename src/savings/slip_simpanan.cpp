@@ -9,6 +9,7 @@
 #include "core/perusahaan.h"
 #include "core/session.h"
 #include "core/setelan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -70,7 +71,8 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label17", ket.isEmpty() || ket == sandi ? sandi : sandi + QStringLiteral(" | Keterangan : ") + ket);
     l.set_teks("Label18", b->kode + QStringLiteral(" / ") + b->nama);
     if (p.value(QStringLiteral("jumlah_bulat")).toBool())
-        l.set_teks("Label22", std::llround(b->jumlah) != 0 ? core::format_angka(b->jumlah, QStringLiteral("#,##0")) : QString());
+        l.set_teks("Label22",
+                   core::bulat(b->jumlah) != 0 ? core::format_angka(b->jumlah, QStringLiteral("#,##0")) : QString());
     else
         l.set_teks("Label22", core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
     l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(b->jumlah, core::Gaya::Kapital) + QStringLiteral(" #"));

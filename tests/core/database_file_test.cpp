@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -351,6 +352,33 @@ TEST_F(Salinan, TheLocationFormShowsAServerAddressWithoutItsCredentialsAndSavedA
     EXPECT_EQ(core::baca_lokasi(), alamat);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(core::program_berakhir());
+}
+
+// "Lokasi.txt" may name a server with its password: like the backup copies it
+// is readable by the program's own account only, a new file as much as one
+// that was readable by all before.
+TEST_F(Salinan, LokasiTxtIsReadableByItsOwnerOnly) {
+    const auto terbuka = [&] {
+        return QFileInfo(path("Lokasi.txt")).permissions() &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                QFileDevice::WriteOther | QFileDevice::ExeOther);
+    };
+    const QString server = "postgresql://ksp:rahasia@127.0.0.1:5432/kop";
+    QFile::remove(path("Lokasi.txt"));
+    core::tulis_lokasi(server);
+    EXPECT_EQ(terbuka(), QFileDevice::Permissions{});
+    EXPECT_EQ(core::baca_lokasi(), server);
+
+    tulis_lokasi_txt("\"/lama/kop.db\"\r\n");
+    QFile(path("Lokasi.txt")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ReadOther);
+    ASSERT_NE(terbuka(), QFileDevice::Permissions{});
+    const QString baru = path("baru.db");
+    test::buat_database(baru, false);
+    core::ganti_lokasi(baru);
+    EXPECT_EQ(core::baca_lokasi(), baru);
+    EXPECT_EQ(terbuka(), QFileDevice::Permissions{});
+    EXPECT_TRUE(QFileInfo(path("Lokasi.txt")).permissions() & QFileDevice::ReadOwner);
 }
 
 TEST_F(Salinan, APathThatIsNoDatabaseOfThisProgramIsRefused) {

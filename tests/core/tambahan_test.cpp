@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace {
@@ -93,7 +94,6 @@ TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
         {"pk", false, 0, nullptr},        {"password", false, 0, nullptr},  {"CetakBesar", false, 0, nullptr},
         {"VALID", {}, 1440, " "},         {"TopDt", {}, 800, " "},          {"lefdt", {}, 600, " "},
         {"pPerhatian", {}, 0.5, " "},     {"PRAGU", {}, 20, " "},           {"perhatian", {}, 3, " "},
-        {"word", {}, 0, "-"},             {"Word", {}, 0, "-"},             {"filepk", {}, 0, "C:\\dataPK\\PK1A.DOC"},
         {"NOPERPAJAK2", {}, 0, "9999"},   {"naperpajak", {}, 0, "pajak"},   {"PASSWORD", {}, 100000000, nullptr},
     };
     for (const auto& c : cases) {
@@ -115,7 +115,9 @@ TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
     EXPECT_EQ(f->Text32->text(), "0,5");
     EXPECT_EQ(f->Text16->text(), "20");
     EXPECT_EQ(f->Text8->text(), "100.000.000,00");
-    EXPECT_EQ(f->Text12->text(), "-");
+    EXPECT_EQ(f->Text12->text(), "libreoffice") << "this workstation's word processor, by default";
+    EXPECT_TRUE(f->Text12->isReadOnly());
+    EXPECT_FALSE(core::setelan(conn(), "Word")) << "the word processor is no setting of the database";
     EXPECT_EQ(f->Text1->text(), "0,00");  // a row every database brings
     EXPECT_EQ(f->Text23->text(), "");     // no row: nothing invented
     EXPECT_EQ(f->Text7->text(), "") << "the password is never shown";
@@ -148,7 +150,6 @@ TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
     f->Text17->setText("100");
     f->Text23->setText("Iuran Kematian");
     f->Text24->setText("Arisan");
-    f->Text12->setText("/usr/bin/libreoffice");
     f->cmdpilih->click();
     EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,7 +165,6 @@ TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
     EXPECT_EQ(core::nilai2(conn(), "potlain1"), "Iuran Kematian");
     EXPECT_EQ(core::nilai2(conn(), "potlain2"), "Arisan");
     EXPECT_FALSE(core::setelan(conn(), "potlain3")) << "an empty box of a missing key writes no row";
-    EXPECT_EQ(core::nilai2(conn(), "Word"), "/usr/bin/libreoffice");
     EXPECT_EQ(core::nilai2(conn(), "valid"), " ") << "a number's text column is left alone";
 
     f = buka();
@@ -183,6 +183,45 @@ TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
     EXPECT_TRUE(core::cek_password_manager(conn(), "Manajer#1"));
     EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
     EXPECT_FALSE(core::nilai2(conn(), "Password").contains("Manajer"));
+}
+
+// The password of "Hapus Jurnal" is changed here like the approval password:
+// never shown, kept while its box stays empty, replaced (as a hash) when typed.
+TEST_F(TambahanTest, ThePasswordOfHapusJurnalIsChangedHere) {
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text33->echoMode(), QLineEdit::Password);
+    f->cmdpilih->click();
+    EXPECT_TRUE(core::cek_password_hapus(conn(), "pelu matik")) << "an empty box keeps it";
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = buka();
+    f->Text33->setText("Hapus Saldo Awal");
+    f->cmdpilih->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(core::cek_password_hapus(conn(), "Hapus Saldo Awal"));
+    EXPECT_FALSE(core::cek_password_hapus(conn(), "pelu matik"));
+    EXPECT_FALSE(core::nilai2(conn(), "hapusjurnal").contains("Saldo"));
+    f = buka();
+    EXPECT_EQ(f->Text33->text(), "");
+}
+
+// The word processor and the agreement document shown are what this
+// workstation's ksp.ini names; the form neither edits nor stores them.
+TEST_F(TambahanTest, CetakPkShowsTheWorkstationsProgramAndDocument) {
+    {
+        QSettings ini(path("ksp.ini"), QSettings::IniFormat);
+        ini.setValue("Program/Word", "/usr/bin/lowriter");
+        ini.setValue("Program/FilePK", "/srv/pk/Perjanjian.odt");
+    }
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text12->text(), "/usr/bin/lowriter");
+    EXPECT_EQ(f->Text13->text(), "/srv/pk/Perjanjian.odt");
+    EXPECT_TRUE(f->Text13->isReadOnly());
+    f->cmdpilih->click();
+    EXPECT_FALSE(core::setelan(conn(), "Word"));
+    EXPECT_FALSE(core::setelan(conn(), "FilePK"));
 }
 
 TEST_F(TambahanTest, ANonNumberIsRefusedBeforeAnythingIsWritten) {

@@ -275,6 +275,25 @@ TEST_F(BungaSimpananTest, RecapRefusalsChangeNothing) {
     EXPECT_EQ(hitung_bunga_simpanan(conn(), std::nullopt).baris.baris(), 6);
 }
 
+TEST_F(BungaSimpananTest, ARateBelowZeroStoredBeforeTheFormRefusedItIsRefusedByProduct) {
+    bulan_ini();
+    // At -5 % account 001 would get 1,000,000 x -5 / 100 = -50,000: interest
+    // taken out of the account. Every product below zero is named, once.
+    conn().execute("UPDATE produk SET bunga = -5 WHERE nama = 'Tab A'");
+    conn().execute("UPDATE produk SET bunga = -0.5 WHERE nama = 'Tab B'");
+    conn().execute("UPDATE pemasok SET jhari = 5, bunga = 1, pajak = 2");
+    EXPECT_EQ(ditolak([&] { hitung_bunga_simpanan(conn(), std::nullopt); }),
+              "Produk Simpanan : Tab A, suku jasa tidak boleh minus !\n"
+              "Produk Simpanan : Tab B, suku jasa tidak boleh minus !");
+    EXPECT_EQ(kolom("001"), (QVariantList{5, 1.0, 2.0})) << "nothing computed";
+    EXPECT_EQ(ditolak([&] { hitung_bunga_simpanan(conn(), QStringLiteral("Tab B")); }),
+              "Produk Simpanan : Tab B, suku jasa tidak boleh minus !");
+    EXPECT_EQ(jumlah("temp_report"), 0) << "no recap set to post";
+    tanpa_posting();
+    // The other products' accounts still recap on their own.
+    EXPECT_EQ(hitung_bunga_simpanan(conn(), QStringLiteral("Tab Nol")).baris.baris(), 1);
+}
+
 TEST_F(BungaSimpananTest, RunPostsTheRecapSetWithTaxAndOneJournalPerProduct) {
     bulan_ini();
     hitung_bunga_simpanan(conn(), std::nullopt);
