@@ -82,6 +82,12 @@ RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjan
     RekapBerjangka r;
     r.setelan = baca_setelan_berjangka(conn);
     const savings::ProdukSimpanan produk = savings::ProdukSimpanan::baca(conn);
+    // A rate below zero would take interest out of the targets.
+    QStringList produk_deposito;
+    for (const Baris& b : baris) produk_deposito << b.produk;
+    produk_deposito.removeDuplicates();
+    if (const QString minus = produk.suku_minus(produk_deposito); !minus.isEmpty())
+        throw core::UserError(minus, QString(), ui::Icon::None);
     db::Transaction tx(conn);
     std::vector<QVariantList> set;
     set.reserve(baris.size());
@@ -228,6 +234,9 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
             const QStringList salah = tujuan_salah(calon, run.produk);
             if (!salah.isEmpty())
                 throw core::DitolakSebelumTulis(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
+            // The targets' rates accrue their interest below: none below zero.
+            if (const QString minus = run.produk.suku_minus(produk_tujuan(calon)); !minus.isEmpty())
+                throw core::DitolakSebelumTulis(minus, QString(), ui::Icon::Critical);
             int kartu = 0;
             for (const Calon& c : calon) {
                 run.batas(c.kode, c.bunga);

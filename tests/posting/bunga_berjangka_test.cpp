@@ -393,6 +393,29 @@ TEST_F(BungaBerjangkaTest, RefusalsBeforeTheLockWriteNothing) {
     EXPECT_EQ(akun("S1").tabungan, 1000000);
 }
 
+TEST_F(BungaBerjangkaTest, RatesBelowZeroStoredBeforeTheFormRefusedThemAreRefusedByProduct) {
+    hari_ini();
+    // At -5 % a year D4's 2,400,000 would earn 2,400,000 x -5 / 1200 = -10,000,
+    // taken out of S3.
+    conn().execute("UPDATE produk SET bunga = -5 WHERE nama = 'Depo 5'");
+    conn().execute("UPDATE pemasok SET bunga = 1, pajak = 2");
+    EXPECT_EQ(ditolak([&] { hitung_bunga_berjangka(conn()); }),
+              "Produk Simpanan : Depo 5, suku jasa tidak boleh minus !");
+    EXPECT_EQ(kolom("D1", "bunga").toDouble(), 1) << "nothing computed";
+    EXPECT_EQ(jumlah("temp_report"), 0);
+
+    // A target's own rate accrues its interest at the run: S1's -1,5 % would
+    // take 1,000,000 x -1,5 / 100 x 10 / 30 = -5,000 into `tbunga`.
+    conn().execute("UPDATE produk SET bunga = 5 WHERE nama = 'Depo 5'");
+    hitung_bunga_berjangka(conn());
+    conn().execute("UPDATE produk SET bunga = -1.5 WHERE nama = 'Tab A'");
+    EXPECT_EQ(ditolak([&] { posting_bunga_berjangka(conn(), masukan()); }),
+              "Produk Simpanan : Tab A, suku jasa tidak boleh minus !");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_posting();
+    EXPECT_EQ(akun("S1").tbunga, 100);
+}
+
 TEST_F(BungaBerjangkaTest, FailureHalfWayLeavesNothingButTheLock) {
     hari_ini();
     hitung_bunga_berjangka(conn());
