@@ -347,7 +347,7 @@ TEST_F(ConnectionTest, RowsSentThroughSeveralStatementsKeepTheirOrderAndAreSeenB
                    {QString::number(i), i % 3 ? QVariant(double(i)) : QVariant()});
         // The same table through another statement, between the rows of the first.
         if (i % 50 == 49) conn->send("INSERT INTO t (kode) VALUES (?)", {QStringLiteral("x%1").arg(i)});
-        if (i == 99) conn->send("UPDATE t SET nilai = nilai + 1000 WHERE nilai IS NOT NULL");
+        if (i == 99) conn->send("UPDATE t SET nilai = nilai + 1000 WHERE nilai IS NOT NULL", QVariantList{});
     }
     const qint64 terakhir = conn->lastInsertId();
     EXPECT_EQ(conn->scalar("SELECT id FROM t WHERE kode = ?", {QStringLiteral("x%1").arg(n - 1)}).toLongLong(), terakhir);
