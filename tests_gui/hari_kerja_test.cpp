@@ -821,7 +821,7 @@ void HariKerja::cetak_ctrl_p(const QString& judul, QWidget* asal) {
     QPrintPreviewDialog* d = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (d = test::pratinjau_terbuka()) != nullptr; }));
     EXPECT_EQ(d->windowTitle(), judul);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_TRUE(test::fokus_ke_pratinjau(d)) << "the focus at " << nama_fokus();
     QTest::keyClick(fokus(), Qt::Key_P, Qt::ControlModifier);
     QStringList pdf;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !(pdf = QDir(folder_cetak_.path()).entryList({"*.pdf"})).isEmpty(); }))
@@ -840,7 +840,7 @@ void HariKerja::cetak_ctrl_p(const QString& judul, QWidget* asal) {
 }
 
 void HariKerja::pdf_dan_cetak_alt(QPrintPreviewDialog* d) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_TRUE(test::fokus_ke_pratinjau(d)) << "the focus at " << nama_fokus();
     auto* pdf = d->findChild<QPushButton*>(QStringLiteral("cmdpdf"));
     auto* cetak = d->findChild<QPushButton*>(QStringLiteral("cmdcetak"));
     ASSERT_TRUE(pdf && cetak) << "the preview shows \"Cetak\" and \"Simpan PDF\"";

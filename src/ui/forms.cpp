@@ -180,7 +180,10 @@ QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
     // form holds it on: one in use.
     fokus_awal(w);
     frame->raise();
-    frame->activateWindow();
+    // Asked only of a window not in front: a request the window manager
+    // takes up late would take the focus from a window opened meanwhile (a
+    // preview the clerk opened from this form).
+    if (QApplication::activeWindow() != frame->window()) frame->activateWindow();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && host_) host_->setActiveSubWindow(sub);
     // The caller may still show, hide or disable controls (a statement form
     // readied for its report code): looked at again once it is done, while

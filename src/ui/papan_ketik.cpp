@@ -232,6 +232,9 @@ public:
     JagaFokus(QWidget* form, QWidget* ke, QWidget* asal, bool kembali = false)
         : QObject(ke), form_(form), ke_(ke), asal_(asal), kembali_(kembali) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* kini) { pindah(kini); });
+        // The clerk's next key or click is theirs to place: it ends a watch
+        // that gives the focus back.
+        if (kembali_) qApp->installEventFilter(this);
         // A watch whose window never comes forward (closed meanwhile) ends.
         QTimer::singleShot(kBatasMs, this, &QObject::deleteLater);
         aktifkan();
@@ -239,8 +242,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { periksa(); });
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::WindowActivate && ke_ && obj == ke_->window())
+            QTimer::singleShot(0, this, [this] { periksa(); });
+        if (kembali_ && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::MouseButtonPress) && obj->isWidgetType())
+            deleteLater();
         return false;
     }
 
@@ -405,8 +411,17 @@ void fokus_pilihan(QWidget* w) {
 }
 
 void kembalikan_fokus(QWidget* ke) {
-    if (!ke || !ke->isVisible() || !ke->isEnabled()) return;
-    new JagaFokus(form_dari(ke), ke, nullptr, true);
+    if (!ke || !ke->isVisible()) return;
+    QWidget* form = form_dari(ke);
+    // A form, or a control since made still: the form's control in use.
+    if (!ke->isEnabled() || ke->focusPolicy() == Qt::NoFocus) {
+        ke = nullptr;
+        if (QWidget* f = form->focusWidget(); f && form->isAncestorOf(f) && tempat_tab(f)) ke = f;
+        for (QWidget* w : urutan_fokus(form))
+            if (!ke && tempat_tab(w)) ke = w;
+        if (!ke) return;
+    }
+    new JagaFokus(form, ke, nullptr, true);
 }
 
 void fokus_sesudah_pilih(QWidget* picker) {

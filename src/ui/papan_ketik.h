@@ -61,6 +61,7 @@ void fokus_pilihan(QWidget* w);
 // Once a window that `ke` opened (a preview, a picker) is gone: `ke` has the
 // focus again, its window and its frame in the document area in front,
 // whichever window the window manager or the area brought forward meanwhile.
+// `ke` a form, or a control since made still: the form's control in use.
 void kembalikan_fokus(QWidget* ke);
 
 }  // namespace ui

@@ -152,17 +152,14 @@ void simpan_pdf(const std::shared_ptr<Laporan>& lap) {
                            QStringLiteral("Pesan"));
 }
 
-// The preview's own keys, under its pages: "Cetak" (also Ctrl+P), "Simpan
-// PDF" and "Keluar" (also Escape), reached with Tab and their Alt letters;
-// Enter presses the one in focus. The toolbar's buttons take no focus.
 // Until a new preview has the focus, what the clerk types still reaches the
 // window that opened it (the window manager activates the preview in its own
-// time, or not at all): an Escape meant for the preview closed the run window
-// under it (its "Keluar"), the preview going with it, and an Alt letter
-// pressed that window's button. Until then the keys of that window go to the
-// preview, and its Alt letters and Ctrl+P press the preview's buttons. The
-// focus reaching the preview ends it, as does a click in another window (the
-// clerk's own choice) or the preview closing.
+// time): an Escape meant for the preview closed the run window under it (its
+// "Keluar"), the preview going with it, and an Alt letter pressed that
+// window's button. Until then the keys of that window go to the preview, its
+// Alt letters and Ctrl+P press the preview's buttons, and the preview is
+// asked forward again. The focus reaching the preview ends it, as does a
+// click in another window (the clerk's own choice) or the preview closing.
 class KunciKePratinjau final : public QObject {
 public:
     KunciKePratinjau(QPrintPreviewDialog* d, QWidget* jendela_asal, std::function<void()> cetak)
@@ -179,9 +176,9 @@ protected:
         case QEvent::MouseButtonPress:
             if (auto* w = qobject_cast<QWidget*>(obj); w && w->window() != d_) selesai();
             return false;
+        case QEvent::KeyPress:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
         case QEvent::KeyRelease:
             break;
         default:
@@ -237,6 +234,10 @@ private:
     std::function<void()> cetak_;
 };
 
+// The preview's own keys, under its pages: "Cetak" (also Ctrl+P), "Simpan
+// PDF" and "Keluar" (also Escape), reached with Tab and their Alt letters;
+// Enter presses the one in focus. The toolbar's buttons take no focus.
+// Returns what "Cetak" does.
 std::function<void()> pasang_tombol(QPrintPreviewDialog* d, const std::shared_ptr<Laporan>& lap) {
     auto* cetak = new QPushButton(QStringLiteral("&Cetak"), d);
     cetak->setObjectName(QStringLiteral("cmdcetak"));
@@ -274,7 +275,10 @@ QPrintPreviewDialog* Laporan::pratinjau(std::shared_ptr<Laporan> lap, QWidget* p
     lap->susun_sampai(1);
     // Where the clerk was: the keys go back there when the preview closes,
     // whatever window the window manager or the document area brings forward.
-    const QPointer<QWidget> asal = QApplication::focusWidget();
+    // A form that made its controls still while it worked has lost the focus
+    // to another window: then the form itself, its control in use.
+    QPointer<QWidget> asal = QApplication::focusWidget();
+    if (parent && (!asal || !(asal == parent || parent->isAncestorOf(asal)))) asal = parent;
     auto* d = new QPrintPreviewDialog(parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowModality(Qt::NonModal);
