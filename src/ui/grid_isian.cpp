@@ -1,5 +1,7 @@
 #include "ui/grid_isian.h"
 
+#include "ui/saring_teks.h"
+
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 #include "ui/saring_tombol.h"
@@ -30,6 +32,7 @@ QWidget* DelegasiIsian::createEditor(QWidget* parent, const QStyleOptionViewItem
     auto* e = new QLineEdit(parent);
     e->setObjectName(k.nama);
     e->setFrame(false);
+    saring_teks(e);
     if (!k.tip.isEmpty()) e->setToolTip(k.tip);
     if (k.jenis == JenisKolom::Angka) {
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
