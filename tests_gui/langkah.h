@@ -15,7 +15,9 @@ namespace test {
 // The window of `form` active again (after a preview or a picker), the focus
 // where the form keeps it.
 inline void aktifkan(QWidget* form) {
-    form->activateWindow();
+    // Not asked again of the window in front: the window manager may take a
+    // request up late, after a window opened meanwhile.
+    if (QApplication::activeWindow() != form->window()) form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form->window()));
     QApplication::processEvents();
 }

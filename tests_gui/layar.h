@@ -61,6 +61,23 @@ inline QPrintPreviewDialog* pratinjau_terbuka() {
     return nullptr;
 }
 
+// The focus in the preview `d`, as a clerk waits for it before typing. QTest's
+// keys never reach the X server, so the time the program stamps on its
+// requests stays where the last X event left it, and the window manager may
+// keep a newer window in front of the preview: a clerk's real key moves that
+// time on. A title set and set back does the same (the server answers with
+// its time), and the preview asks to come forward again.
+inline bool fokus_ke_pratinjau(QWidget* d) {
+    const auto di_dalam = [d] { return fokus() && fokus()->window() == d; };
+    if (QTest::qWaitFor(di_dalam, 1000)) return true;
+    const QString judul = d->windowTitle();
+    d->setWindowTitle(judul + QLatin1Char(' '));
+    d->setWindowTitle(judul);
+    QTest::qWait(100);
+    d->activateWindow();
+    return QTest::qWaitFor(di_dalam, 5000);
+}
+
 // The forms that a menu entry, a toolbar icon or a side button opens, and the
 // forms opened from inside those (an entry from its list, the collateral from
 // the loan entry).
@@ -85,7 +102,9 @@ F* buka(const char* nama) {
     auto* f = dynamic_cast<F*>(ui::forms().open(QString::fromLatin1(nama)));
     if (f) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
-        f->activateWindow();
+        // Not asked again of the window in front: a request the window
+        // manager takes up late would take the focus from a later window.
+        if (QApplication::activeWindow() != f->window()) f->activateWindow();
     }
     return f;
 }
@@ -108,7 +127,7 @@ inline void tanggal_dan_akun(QWidget* form, QDateEdit* tanggal, QPushButton* tom
     ketik(akun);
     enter();
     EXPECT_EQ(kode->text(), akun) << "picked with Enter";
-    form->activateWindow();
+    if (QApplication::activeWindow() != form->window()) form->activateWindow();
     QApplication::processEvents();
 }
 

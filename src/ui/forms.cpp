@@ -176,9 +176,24 @@ QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
         g.moveTopLeft(QPoint(std::max(g.left(), 0), std::max(g.top(), 0)));
         sub->move(g.topLeft());
     }
+    // Before the activation, which gives the focus back to the control the
+    // form holds it on: one in use.
+    fokus_awal(w);
     frame->raise();
-    frame->activateWindow();
+    // Asked only of a window not in front: a request the window manager
+    // takes up late would take the focus from a window opened meanwhile (a
+    // preview the clerk opened from this form).
+    if (QApplication::activeWindow() != frame->window()) frame->activateWindow();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && host_) host_->setActiveSubWindow(sub);
+    // The caller may still show, hide or disable controls (a statement form
+    // readied for its report code): looked at again once it is done, while
+    // the form is still the one in front.
+    QTimer::singleShot(0, w, [w, frame] {
+        if (!w->isVisible() || QApplication::activeWindow() != w->window()) return;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+            return;
+        fokus_awal(w);
+    });
     return w;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/jalan_batch.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace ui {
@@ -24,6 +26,10 @@ JalanBatch::~JalanBatch() {
         if (w) w->setEnabled(aktif);
     // A control made still loses the focus and nothing gives it back by itself.
     if (!form_ || !fokus_ || !fokus_->isEnabled() || !fokus_->isVisible()) return;
+    // Unless another window has it now (a preview the run opened): given back
+    // then, the form's window would be brought forward over that one.
+    const QWindow* jendela = fokus_->window()->windowHandle();
+    if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() != jendela) return;
     QWidget* kini = fokus_->window()->focusWidget();
     if (!kini || (kini != fokus_ && !form_->isAncestorOf(kini))) fokus_->setFocus(Qt::OtherFocusReason);
 }

@@ -226,10 +226,17 @@ qsizetype tempat_urutan(const std::vector<QWidget*>& urut, QWidget* w) {
 // opened the picker. Those come after the pick, at times of their own, so the
 // focus is held until the opener's window is the active one and its
 // activation has run; a move the clerk makes ends the watch.
+// `kembali`: the focus goes back to the control that opened a window now
+// gone; a focus anywhere outside its form (another frame, none) is not the
+// clerk's, and comes back too.
 class JagaFokus final : public QObject {
 public:
-    JagaFokus(QWidget* form, QWidget* ke, QWidget* asal) : QObject(ke), form_(form), ke_(ke), asal_(asal) {
+    JagaFokus(QWidget* form, QWidget* ke, QWidget* asal, bool kembali = false)
+        : QObject(ke), form_(form), ke_(ke), asal_(asal), kembali_(kembali) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* kini) { pindah(kini); });
+        // The clerk's next key or click is theirs to place: it ends a watch
+        // that gives the focus back.
+        if (kembali_) qApp->installEventFilter(this);
         // A watch whose window never comes forward (closed meanwhile) ends.
         QTimer::singleShot(kBatasMs, this, &QObject::deleteLater);
         aktifkan();
@@ -237,8 +244,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { periksa(); });
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::WindowActivate && ke_ && obj == ke_->window())
+            QTimer::singleShot(0, this, [this] { periksa(); });
+        if (kembali_ && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::MouseButtonPress) && obj->isWidgetType())
+            deleteLater();
         return false;
     }
 
@@ -264,11 +274,17 @@ private:
         QMdiSubWindow* sub = bingkai();
         return !sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
     }
+    bool di_luar_form(const QWidget* w) const { return !form_ || !(w == form_ || form_->isAncestorOf(w)); }
     void pindah(QWidget* kini) {
         // A frame takes the focus on its way to the control it gives it back to.
         if (!ke_ || !kini || kini == ke_ || kini->isAncestorOf(ke_)) return;
         if (kini == asal_) {
             ke_->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        // Another frame of the same window brought forward by the area.
+        if (kembali_ && di_luar_form(kini)) {
+            QTimer::singleShot(0, this, [this] { periksa(); });
             return;
         }
         // The clerk (or the form) moved on to another of its controls.
@@ -277,9 +293,12 @@ private:
     // Once the window is active and what its activation queued has run, the
     // focus is where the pick put it for good.
     void periksa() {
-        if (!ke_ || !sudah_aktif()) return;
+        if (!ke_) return;
+        if (kembali_ && !sudah_aktif() && QApplication::activeWindow() == ke_->window()) aktifkan();
+        if (!sudah_aktif()) return;
         QWidget* kini = QApplication::focusWidget();
-        if (!kini || kini == asal_ || kini->isAncestorOf(ke_)) ke_->setFocus(Qt::TabFocusReason);
+        if (!kini || kini == asal_ || kini->isAncestorOf(ke_) || (kembali_ && di_luar_form(kini)))
+            ke_->setFocus(Qt::TabFocusReason);
         if (selesai_) {
             deleteLater();
             return;
@@ -291,6 +310,7 @@ private:
     QPointer<QWidget> form_;
     QPointer<QWidget> ke_;
     QPointer<QWidget> asal_;
+    bool kembali_ = false;
     bool selesai_ = false;
 };
 
@@ -300,6 +320,18 @@ void pasang_papan_ketik(QWidget* form) {
     if (form->property("papanKetik").toBool()) return;
     form->setProperty("papanKetik", true);
     (new PapanKetik(form))->segarkan();
+}
+
+void fokus_awal(QWidget* form) {
+    if (QWidget* kini = form->focusWidget(); kini && (kini == form || form->isAncestorOf(kini)) && kini->isVisible() &&
+                                             kini->isEnabled() && kini->focusPolicy() != Qt::NoFocus)
+        return;
+    for (QWidget* w : urutan_fokus(form))
+        if (tempat_tab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    form->setFocus(Qt::OtherFocusReason);
 }
 
 void pasang_papan_daftar(QAbstractItemView* v) {
@@ -378,6 +410,20 @@ void catat_pemanggil(QWidget* picker, QWidget* asal) {
 void fokus_pilihan(QWidget* w) {
     w->setFocus(Qt::OtherFocusReason);
     fokus_dipilih() = w;
+}
+
+void kembalikan_fokus(QWidget* ke) {
+    if (!ke || !ke->isVisible()) return;
+    QWidget* form = form_dari(ke);
+    // A form, or a control since made still: the form's control in use.
+    if (!ke->isEnabled() || ke->focusPolicy() == Qt::NoFocus) {
+        ke = nullptr;
+        if (QWidget* f = form->focusWidget(); f && form->isAncestorOf(f) && tempat_tab(f)) ke = f;
+        for (QWidget* w : urutan_fokus(form))
+            if (!ke && tempat_tab(w)) ke = w;
+        if (!ke) return;
+    }
+    new JagaFokus(form, ke, nullptr, true);
 }
 
 void fokus_sesudah_pilih(QWidget* picker) {

@@ -29,6 +29,12 @@ void pasang_papan_ketik(QWidget* form);
 // A list's Tab and Ctrl+Tab, for a list outside a registered form.
 void pasang_papan_daftar(QAbstractItemView* v);
 
+// A form shown by the registry keeps the control it put the focus on, if
+// that one is in use; otherwise its first control in use in the Tab order
+// takes the focus (the form itself when it has none), so a form whose first
+// control is hidden or disabled at open still takes the clerk's keys.
+void fokus_awal(QWidget* form);
+
 // Gives the buttons of `form` their Alt letters now (after a caption changed
 // in code; the registry's forms do it again on every Alt and whenever a
 // button shows or hides).
@@ -53,5 +59,10 @@ void fokus_sesudah_pilih(QWidget* picker);
 // Puts the focus on `w` from what a pick does, as the form's own choice, kept
 // even on the control that opened the picker.
 void fokus_pilihan(QWidget* w);
+// Once a window that `ke` opened (a preview, a picker) is gone: `ke` has the
+// focus again, its window and its frame in the document area in front,
+// whichever window the window manager or the area brought forward meanwhile.
+// `ke` a form, or a control since made still: the form's control in use.
+void kembalikan_fokus(QWidget* ke);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // The loan desk driven as a cashier would: the loan typed by its code or
 // picked, the code chosen, the amount lines with the manager's approval on
 // the total, the parts frame and the save.
+#include "core/format.h"
 #include "core/konfirmasi.h"
 #include "core/setup/konfirmasi_form.h"
 #include "loans/bpiutang_form.h"
@@ -199,6 +200,47 @@ TEST_F(BpiutangTest, LinesTotalTheXDeletesAndBadAmountsAreRefused) {
     EXPECT_EQ(f->flexgridp->teks(0, bpiutang::kJumlah), "250,00");
     EXPECT_EQ(f->txttotalp->text(), "250,00");
     EXPECT_EQ(f->transaksi().jumlah, 250);
+}
+
+// Escape leaves an amount box with the cell as it was before the edit, and
+// the total with the lines; the parts split what the lines show:
+//   one line of 1.000; 123.456 typed on the next and dropped by Escape;
+//   interest 300, principal 1.000 - 300 = 700; the flat loan's balance 5.000 - 1.000 = 4.000
+TEST_F(BpiutangTest, EscapeInAnAmountLeavesTheCellAndTheTotalAsTheLinesHoldThem) {
+    pinjaman("P-01", {{"totalbunga", 300}});
+    bpiutang* f = buka();
+    kode(f, "P-01");
+    sandi(f, "ANGSURAN");
+    enter(f->tketp);
+    ASSERT_NE(f->flexgridp->kotakAktif(), nullptr);
+    test::ketik(f->flexgridp, "123456");
+    EXPECT_EQ(f->txttotalp->text(), "123.456,00");
+    test::tekan(f->flexgridp, Qt::Key_Escape);
+    EXPECT_EQ(f->flexgridp->teks(0, bpiutang::kJumlah), "");
+    EXPECT_EQ(core::baca_angka(f->txttotalp->text()).value_or(-1), 0) << f->txttotalp->text().toStdString();
+
+    baris_lagi(f, "1000");
+    ASSERT_EQ(f->flexgridp->jumlahBaris(), 1);
+    f->flexgridp->mulaiIsi(1, bpiutang::kJumlah);
+    test::ketik(f->flexgridp, "123456");
+    test::tekan(f->flexgridp, Qt::Key_Escape);
+    EXPECT_EQ(f->flexgridp->teks(1, bpiutang::kJumlah), "");
+    EXPECT_EQ(f->txttotalp->text(), "1.000,00");
+    f->flexgridp->mulaiIsi(0, bpiutang::kJumlah);
+    test::ketik(f->flexgridp, "5");
+    test::tekan(f->flexgridp, Qt::Key_Escape);
+    EXPECT_EQ(f->flexgridp->teks(0, bpiutang::kJumlah), "1.000,00");
+    EXPECT_EQ(f->txttotalp->text(), "1.000,00");
+
+    f->cmdsimpanp->click();
+    ASSERT_TRUE(f->Frame6->isVisibleTo(f));
+    bagian(f->ABunga, "300");
+    EXPECT_EQ(f->APokok->text(), "700,00");
+    f->Command8->click();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 4000);
+    EXPECT_EQ(test::ringkas(conn(), "GL03240100001"),
+              QStringList({"01.1101 1000/0", "01.1201 0/700", "01.1301 0/300"}));
 }
 
 TEST_F(BpiutangTest, ApprovalOnTheTotalBelongsToTheLoanCodeAndTotal) {

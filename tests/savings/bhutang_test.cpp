@@ -276,6 +276,39 @@ TEST_F(BhutangTest, ApprovalAtTheLimitCoversOnlyTheTransactionItWasGivenFor) {
     EXPECT_EQ(f->flexgridh->kotakAktif()->text(), "");
 }
 
+// Escape leaves an amount box with the cell as it was before the edit, and
+// the total with the lines: a new line's typed 777 and a taken line's typed
+// 999 both drop, and "Simpan" posts the one line shown.
+//   T-001 200.000 + 150.000 = 350.000
+TEST_F(BhutangTest, EscapeInAnAmountLeavesTheCellAndTheTotalAsTheLinesHoldThem) {
+    bhutang* f = buka();
+    akun(f, "T-001");
+    jumlah(f, "150000");
+    ASSERT_NE(f->flexgridh->kotakAktif(), nullptr) << "the next line's box is open";
+    const int baru = f->flexgridh->kotakAktif()->property("baris").toInt();
+    ASSERT_EQ(baru, 1);
+    f->flexgridh->mulaiIsi(baru, bhutang::kJumlah);
+    test::ketik(f->flexgridh, "777");
+    EXPECT_EQ(f->txttotalh->text(), "150.777,00") << "the total follows what is typed";
+    test::tekan(f->flexgridh, Qt::Key_Escape);
+    EXPECT_EQ(f->flexgridh->kotakAktif(), nullptr);
+    EXPECT_EQ(f->flexgridh->teks(baru, bhutang::kJumlah), "");
+    EXPECT_EQ(f->flexgridh->jumlahBaris(), 1);
+    EXPECT_EQ(f->txttotalh->text(), "150.000,00") << "the total drops what Escape dropped";
+
+    f->flexgridh->mulaiIsi(0, bhutang::kJumlah);
+    test::ketik(f->flexgridh, "999");
+    EXPECT_EQ(f->txttotalh->text(), "999,00");
+    test::tekan(f->flexgridh, Qt::Key_Escape);
+    EXPECT_EQ(f->flexgridh->teks(0, bhutang::kJumlah), "150.000,00") << "the taken line as it was";
+    EXPECT_EQ(f->txttotalh->text(), "150.000,00");
+
+    f->cmdsimpanh->click();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 350000);
+    EXPECT_EQ(test::ringkas(conn(), "GL03240100001"), QStringList({"01.1101 150000/0", "02.1101 0/150000"}));
+}
+
 TEST_F(BhutangTest, ABackDateIsAskedBeforeTheSaveAndTheSlipAfterIt) {
     bhutang* f = buka();
     f->DTPicker1h->setDate(QDate(2024, 2, 20));

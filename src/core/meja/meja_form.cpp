@@ -60,7 +60,12 @@ void pasang_pratinjau(ui::GridIsian* g, QLabel* label, std::function<void(double
                          // What "Simpan" would take now: the lines with this one as typed.
                          tampil_total(dari_sen(sen(total_meja(g, baris)) + sen(x)));
                      });
-    QObject::connect(g, &ui::GridIsian::kotakDitutup, label, &QWidget::hide);
+    // However the box closes, the total is what the lines show: a box left
+    // with Escape drops what was typed in it, and the cell shows what it held.
+    QObject::connect(g, &ui::GridIsian::kotakDitutup, label, [g, label, tampil_total] {
+        label->hide();
+        tampil_total(total_meja(g));
+    });
 }
 
 void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int baris, int kolom, const QString& teks,

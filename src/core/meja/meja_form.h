@@ -44,7 +44,8 @@ QString pratinjau_angka(double x);
 // The total of the taken lines in whole cents, line `kecuali` left out.
 double total_meja(const ui::GridIsian* g, int kecuali = -1);
 // While an amount is typed the label shows it and `tampil_total` gets the
-// total the lines would make with it; closing the box hides the label.
+// total the lines would make with it; closing the box hides the label and
+// gives `tampil_total` the lines' own total (Escape drops what was typed).
 void pasang_pratinjau(ui::GridIsian* g, QLabel* label, std::function<void(double)> tampil_total);
 
 // The card side's code box: picked, never typed. Enter opens the picker

@@ -110,27 +110,30 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
     cek(workbook_close(wb), "close");
 }
 
-QString tempat_workbook() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+QString tempat_dokumen(const QString& akhiran, const QString& folder_diberi) {
+    QString folder = folder_diberi;
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    if (!QDir().mkpath(folder)) throw std::runtime_error("workbook: no folder " + folder.toStdString());
+    if (!QDir().mkpath(folder)) throw std::runtime_error("document: no folder " + folder.toStdString());
     const QString dasar = QStringLiteral("ksp-%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    QString path = QDir(folder).filePath(dasar + QStringLiteral(".xlsx"));
-    for (int i = 2; QFileInfo::exists(path); ++i) path = QDir(folder).filePath(QStringLiteral("%1-%2.xlsx").arg(dasar).arg(i));
+    QString path = QDir(folder).filePath(dasar + akhiran);
+    for (int i = 2; QFileInfo::exists(path); ++i) path = QDir(folder).filePath(QStringLiteral("%1-%2%3").arg(dasar).arg(i).arg(akhiran));
     return path;
 }
+
+bool buka_dokumen(const QString& path) { return pembuka()(path); }
 
 bool buka_excel(const LembarExcel& l) {
     QString path;
     try {
-        path = tempat_workbook();
+        path = tempat_dokumen(QStringLiteral(".xlsx"));
         tulis_workbook(path, l);
     } catch (const std::exception& e) {
         qWarning("%s", e.what());
         ui::prompter().message(QStringLiteral(" Ada kesalahan Proses ..."));
         return false;
     }
-    if (pembuka()(path)) return true;
+    if (buka_dokumen(path)) return true;
     // The workbook is written and stays where the clerk keeps documents.
     ui::prompter().message(pesan_tak_terbuka(path), QStringLiteral("Pesan"));
     return false;

@@ -55,9 +55,17 @@ void tulis_workbook(const QString& path, const LembarExcel& l);
 bool buka_excel(const LembarExcel& l);
 QString pesan_tak_terbuka(const QString& path);
 
-// What opens a written workbook (the desktop's spreadsheet program by
-// default); tests put their own. Returns the previous one.
+// What opens a written workbook or PDF (the desktop's program for its kind
+// by default); tests put their own. Returns the previous one.
 using PembukaExcel = std::function<bool(const QString& path)>;
 PembukaExcel set_pembuka_excel(PembukaExcel p);
+
+// A new file in `folder` (the user's documents folder when empty), named by
+// the time, "ksp-20240328-090000" and `akhiran` (".xlsx", ".pdf"), with "-2"
+// and on when that is taken; the folder is made. Throws std::runtime_error
+// when it cannot be.
+QString tempat_dokumen(const QString& akhiran, const QString& folder = {});
+// Opens a written file with the opener above; false when nothing opened it.
+bool buka_dokumen(const QString& path);
 
 }  // namespace ledger::report

@@ -1,0 +1,120 @@
+// The print preview by keys: "Cetak" and Ctrl+P print every page, "Simpan
+// PDF" writes them to a PDF file the desktop's viewer is handed, "Keluar" and
+// Escape close it; a workstation's PDF folder (Cetak/FolderPDF in ksp.ini)
+// takes every print, from the preview and straight to the printer.
+#include "core/database.h"
+#include "ledger/report/excel.h"
+#include "ledger/report/report.h"
+#include "support/fixture.h"
+#include "support/pdf.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using namespace ledger::report;
+
+// Ten detail rows of 300 twips to a page: 25 rows print on 3 pages.
+Laporan laporan_uji() {
+    Layout l(QStringLiteral("Uji Cetak"));
+    l.tinggi_kertas = 5000;
+    l.margin_atas = 500;
+    l.margin_bawah = 500;
+    l.kepala_halaman().label("hal", {0, 0, 3000, 225}, "Halaman %p dari %P");
+    l.kepala_halaman().setTinggi(500);
+    l.detail().field("kode", "kode", {0, 0, 1000, 225});
+    l.detail().setTinggi(300);
+    Data d({"kode"});
+    for (int i = 1; i <= 25; ++i) d.tambah({QStringLiteral("K%1").arg(i)});
+    return Laporan(std::move(l), std::move(d));
+}
+
+class PratinjauTest : public test::DbTest {
+protected:
+    void TearDown() override {
+        set_pembuka_excel({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QPrintPreviewDialog*>(w)) delete w;
+        DbTest::TearDown();
+    }
+    // Every print of this workstation to PDF files in `folder`.
+    void folder_pdf(const QString& folder) {
+        QSettings ini(QDir(core::folder_program()).filePath(QStringLiteral("ksp.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Cetak/FolderPDF"), folder);
+    }
+    static QStringList pdf_di(const QString& folder) { return QDir(folder).entryList({QStringLiteral("*.pdf")}); }
+    static QPrintPreviewDialog* buka() {
+        QPrintPreviewDialog* d = pratinjau(laporan_uji());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        return d;
+    }
+};
+
+TEST_F(PratinjauTest, ItsButtonsTakeTabAndAnAltLetterAndCtrlPPrintsEveryPageToThePdfFolder) {
+    const QString folder = path(QStringLiteral("cetakan"));
+    folder_pdf(folder);
+    QPointer<QPrintPreviewDialog> d = buka();
+    ASSERT_TRUE(d);
+    const struct {
+        const char* nama;
+        const char* teks;
+    } tombol[] = {{"cmdcetak", "&Cetak"}, {"cmdpdf", "Simpan &PDF"}, {"cmdkeluar", "&Keluar"}};
+    for (const auto& t : tombol) {
+        auto* b = d->findChild<QPushButton*>(QString::fromLatin1(t.nama));
+        ASSERT_NE(b, nullptr) << t.nama;
+        EXPECT_EQ(b->text(), QString::fromLatin1(t.teks));
+        EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << t.nama;
+        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << "Enter in the zoom box prints nothing";
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.data(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QStringList ditulis = pdf_di(folder);
+    ASSERT_EQ(ditulis.size(), 1) << "Ctrl+P prints once, to the folder";
+    EXPECT_EQ(test::baca_pdf(QDir(folder).filePath(ditulis.front())).halaman, 3);
+    EXPECT_TRUE(!d || !d->isVisible()) << "printed, the preview closes";
+}
+
+TEST_F(PratinjauTest, SimpanPdfHandsAWholeFileToTheViewerAndEscapeCloses) {
+    QString dibuka;
+    set_pembuka_excel([&](const QString& p) {
+        dibuka = p;
+        return true;
+    });
+    QPointer<QPrintPreviewDialog> d = buka();
+    ASSERT_TRUE(d);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.data(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dibuka.isEmpty(); }, 2000));
+    ASSERT_TRUE(dibuka.endsWith(QLatin1String(".pdf"))) << dibuka.toStdString();
+    EXPECT_EQ(QFileInfo(dibuka).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(test::baca_pdf(dibuka).halaman, 3);
+    ASSERT_TRUE(d && d->isVisible()) << "the preview stays after the PDF";
+
+    // No viewer: the file stays and the message says where.
+    set_pembuka_excel([](const QString&) { return false; });
+    d->findChild<QPushButton*>(QStringLiteral("cmdpdf"))->click();
+    EXPECT_TRUE(prompter_.lastText().startsWith("Tidak ada program yang dapat membuka file PDF.\nFile sudah disimpan di:\n"))
+        << prompter_.lastText().toStdString();
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.data(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!d || !d->isVisible()) << "Escape closes the preview";
+}
+
+TEST_F(PratinjauTest, APrintStraightToThePrinterGoesToThePdfFolderWhenOneIsSet) {
+    const QString folder = path(QStringLiteral("cetakan"));
+    folder_pdf(folder);
+    Laporan lap = laporan_uji();
+    lap.cetak_langsung();
+    const QStringList ditulis = pdf_di(folder);
+    ASSERT_EQ(ditulis.size(), 1);
+    EXPECT_EQ(test::baca_pdf(QDir(folder).filePath(ditulis.front())).halaman, 3);
+}
+
+}  // namespace
