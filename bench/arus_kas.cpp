@@ -49,10 +49,11 @@ void CashFlowYear(benchmark::State& state) {
 }
 BENCHMARK(CashFlowYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The floor: the classified accounts by number, the year's sums and the sums
-// before it per account in two grouped queries, the classes added up in
-// account order, the user's rows replaced by the 31 lines and read back, the
-// cooperative's name and the two signatures read, in one transaction.
+// The floor: the classified accounts by number, the year's sums (of the
+// journals that touch cash) and the sums before it per account in two
+// grouped queries, the classes added up in account order, the user's rows
+// replaced by the 31 lines and read back, the cooperative's name and the two
+// signatures read, in one transaction.
 void CashFlowYearBareC(benchmark::State& state) {
     bare::Database db(g_db);
     bare::SqlArusKas sql(db.handle());
@@ -76,7 +77,7 @@ void CashFlowYearBareC(benchmark::State& state) {
             semua.push_back({kelas});
         }
         akun.reset();
-        rentang.text(1, "2025-01-01").text(2, "2024-01-01");
+        sql.bind_rentang("2024-01-01", "2025-01-01");
         while (rentang.row())
             if (auto it = indeks.find(rentang.string(0)); it != indeks.end()) {
                 semua[it->second].d = rentang.number(1);

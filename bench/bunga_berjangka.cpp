@@ -109,7 +109,7 @@ QString jejak() {
            " " + conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(kredit) FROM djurnal").toString();
 }
 
-void periksa_hasil(benchmark::State& state) { bare::periksa_jejak(state, jejak()); }
+[[nodiscard]] bool periksa_hasil(benchmark::State& state) { return bare::periksa_jejak(state, jejak()); }
 
 const posting::MasukanBerjangka kMasukan{kHari, "06.200", "Biaya Jasa Berjangka"};
 
@@ -123,8 +123,11 @@ void Posting(benchmark::State& state) {
         const auto h = posting::posting_bunga_berjangka(*conn, kMasukan);
         state.PauseTiming();
         conn.reset();
-        if (h.deposito != kDeposito || h.kartu != kDeposito * 3 / 2) state.SkipWithError("not every deposit was posted");
-        periksa_hasil(state);
+        if (h.deposito != kDeposito || h.kartu != kDeposito * 3 / 2) {
+            state.SkipWithError("not every deposit was posted");
+            return;
+        }
+        if (!periksa_hasil(state)) return;
         state.ResumeTiming();
     }
     state.counters["deposits/s"] = benchmark::Counter(kDeposito * state.iterations(), benchmark::Counter::kIsRate);
@@ -224,7 +227,7 @@ void PostingBareC(benchmark::State& state) {
         }
         state.PauseTiming();
         db.reset();
-        periksa_hasil(state);
+        if (!periksa_hasil(state)) return;
         state.ResumeTiming();
     }
     state.counters["deposits/s"] = benchmark::Counter(kDeposito * state.iterations(), benchmark::Counter::kIsRate);

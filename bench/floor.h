@@ -298,8 +298,10 @@ public:
         a.saldo1 += a.arah * (debet - kredit);
         tandai(a);
         if (laba) {
+            // The result account carries the result on its credit side beside
+            // its own credits, as the program keeps it.
             laba->saldo1 += kredit - debet;
-            laba->kredit1 = laba->saldo1;
+            laba->kredit1 += kredit - debet;
             tandai(*laba);
         }
         line_->teks(1, nomor).teks(2, tanggal).teks(3, a.kode).teks(4, deskripsi).real(5, debet).real(6, kredit);
@@ -467,7 +469,10 @@ inline void salin_file(const QString& dari, const QString& ke) {
 // What a run left (`jejak`, read after it) must be what the first run left,
 // so a program and its floor are compared doing the same work.
 // `kunci` keeps apart the pairs of a program that measures several.
-inline void periksa_jejak(benchmark::State& state, const QString& jejak, const std::string& kunci = {}) {
+// False when it differs: the benchmark is marked failed and its timer
+// stopped, and the caller returns at once, with the timer still paused (the
+// library aborts on a timer resumed after a failure).
+[[nodiscard]] inline bool periksa_jejak(benchmark::State& state, const QString& jejak, const std::string& kunci = {}) {
     static std::map<std::string, QString> semua;
     QString& pertama = semua[kunci];
     if (pertama.isEmpty()) {
@@ -475,7 +480,9 @@ inline void periksa_jejak(benchmark::State& state, const QString& jejak, const s
     } else if (jejak != pertama) {
         std::fprintf(stderr, "first: %s\nthen:  %s\n", qPrintable(pertama), qPrintable(jejak));
         state.SkipWithError("the run and its floor left different rows");
+        return false;
     }
+    return true;
 }
 
 // The server KSP_BENCH_PG names: a connection to its own database (the

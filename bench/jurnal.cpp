@@ -36,11 +36,8 @@ QString jejak(db::Connection& conn) {
            conn.scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(saldo) FROM djurnal").toString();
 }
 
-void periksa_hasil(benchmark::State& state, db::Connection& conn) {
-    static QString pertama;
-    const QString j = jejak(conn);
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the posting and its floor left different totals");
+[[nodiscard]] bool periksa_hasil(benchmark::State& state, db::Connection& conn) {
+    return bare::periksa_jejak(state, jejak(conn));
 }
 
 void PostJournals(benchmark::State& state) {
@@ -51,7 +48,7 @@ void PostJournals(benchmark::State& state) {
         state.ResumeTiming();
         posting::posting(*conn);
         state.PauseTiming();
-        periksa_hasil(state, *conn);
+        if (!periksa_hasil(state, *conn)) return;
         state.ResumeTiming();
     }
     state.counters["journals/s"] = benchmark::Counter(kJurnal * state.iterations(), benchmark::Counter::kIsRate);
@@ -86,7 +83,7 @@ void PostJournalsBareC(benchmark::State& state) {
         db->exec("COMMIT");
         state.PauseTiming();
         db.reset();
-        periksa_hasil(state, *db::open(path, core::password_database(), db::OpenMode::Existing));
+        if (!periksa_hasil(state, *db::open(path, core::password_database(), db::OpenMode::Existing))) return;
         state.ResumeTiming();
     }
     state.counters["journals/s"] = benchmark::Counter(kJurnal * state.iterations(), benchmark::Counter::kIsRate);

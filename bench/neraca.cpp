@@ -70,9 +70,10 @@ void tambah_jumlah(bare::Statement& jumlah, std::vector<A>& semua, const std::un
 
 // The balance sheet's work on the bare engine: the detail accounts by number,
 // the sums to the month end in one grouped query (or, for the running totals,
-// the accounts' own totals), each account netted, the result by group onto
-// the 'rl' account, the balance-sheet rows kept (for the trial balance by
-// group every row but the result account's and those marked 'd'); with
+// the accounts' own totals), each account netted, the result by group added
+// to the 'rl' account's netted credit, the balance-sheet rows kept (for the
+// trial balance by group every row but those marked 'd', the 'rl' account by
+// its own lines and only with some); with
 // `grup`, the group and sub-group accounts by name and the rows sorted by
 // group, their numbers and the detail number.
 enum class Sumber { Jurnal, JurnalGrup, JurnalGrupPercobaan, TotalGrup };
@@ -117,6 +118,7 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
         rl.reset();
         long long hasil = 0;
         if (jurnal) tambah_jumlah(jumlah, semua, indeks);
+        const bool rl_berbaris = semua[r].d != 0 || semua[r].k != 0;
         for (A& a : semua) {
             if (a.grup == "PENDAPATAN") hasil += a.k - a.d;
             else if (a.grup == "BIAYA") hasil -= a.d - a.k;
@@ -124,10 +126,11 @@ void neraca_bare(benchmark::State& state, Sumber sumber) {
             a.d = d > k ? d - k : 0;
             a.k = d > k ? 0 : k - d;
         }
-        if (jurnal) semua[r].k = hasil;
+        if (jurnal && !percobaan) semua[r].k += hasil;
         std::vector<A*> neraca;
         for (size_t i = 0; i < semua.size(); ++i)
-            if (percobaan ? i != r && semua[i].kode2 != "d" : semua[i].jenis == "n") neraca.push_back(&semua[i]);
+            if (percobaan ? (i == r ? rl_berbaris : semua[i].kode2 != "d") : semua[i].jenis == "n")
+                neraca.push_back(&semua[i]);
         if (grup) {
             std::unordered_map<std::string, std::string> g, sg;
             while (induk.row()) (induk.string(2) == "G" ? g : sg).emplace(induk.string(1), induk.string(0));
@@ -199,9 +202,11 @@ BENCHMARK(TrialBalancePastMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The running totals of the detail accounts (or, for a past month, the
 // accounts and their sums to the month end in one grouped query), read and
 // kept as rows sorted by section and number; the result account looked up
-// and left out with the accounts marked 'd'; the sections kept together where
-// each first stands; the rows handed over with their texts as Qt strings, as
-// the layout gets them.
+// and left out with the accounts marked 'd', then listed by its own lines
+// (read from the journal beside the running totals, which carry the result)
+// under its group's section when it has any; the sections kept together
+// where each first stands; the rows handed over with their texts as Qt
+// strings, as the layout gets them.
 void trial_balance_bare(benchmark::State& state, bool jurnal) {
     bare::Database db(g_db);
     bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode2, sak, deskripsi, debet1, kredit1 FROM coa "
@@ -209,6 +214,8 @@ void trial_balance_bare(benchmark::State& state, bool jurnal) {
     bare::Statement rl(db.handle(), "SELECT perkiraan FROM penghubung WHERE kode = 'rl'");
     bare::Statement jumlah(db.handle(), "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? "
                                         "GROUP BY perkiraan");
+    bare::Statement sendiri(db.handle(), "SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal "
+                                         "WHERE perkiraan = ?");
     struct A {
         std::string kode, grup, kode2, sak, nama;
         long long d, k;
@@ -231,10 +238,27 @@ void trial_balance_bare(benchmark::State& state, bool jurnal) {
         rl.row();
         const size_t r = indeks.at(rl.string(0));
         rl.reset();
-        if (jurnal) tambah_jumlah(jumlah, semua, indeks);
+        if (jurnal) {
+            tambah_jumlah(jumlah, semua, indeks);
+        } else {
+            sendiri.text(1, semua[r].kode.c_str());
+            sendiri.row();
+            semua[r].d = std::llround(sendiri.number(0) * 100);
+            semua[r].k = std::llround(sendiri.number(1) * 100);
+            sendiri.reset();
+        }
         std::vector<const A*> pilih;
         for (size_t i = 0; i < semua.size(); ++i)
             if (i != r && semua[i].kode2 != "d") pilih.push_back(&semua[i]);
+        A rl_sendiri = semua[r];
+        if (rl_sendiri.d != 0 || rl_sendiri.k != 0) {
+            for (const A& a : semua)
+                if (&a != &semua[r] && a.grup == rl_sendiri.grup && a.kode2 != "d") {
+                    rl_sendiri.kode2 = a.kode2;
+                    break;
+                }
+            pilih.push_back(&rl_sendiri);
+        }
         std::stable_sort(pilih.begin(), pilih.end(), [](const A* a, const A* b) { return a->kode2 < b->kode2; });
         std::unordered_map<std::string, size_t> pertama;
         std::vector<size_t> grup(pilih.size()), posisi(pilih.size());
@@ -274,8 +298,8 @@ BENCHMARK(BudgetComparison)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same on the bare engine: the detail accounts by number, June's budget
 // column, the sums to the month end in one grouped query, each account's
-// actual by its number and the totals by group, the result onto the 'rl'
-// account, the profit-and-loss rows kept in section order.
+// actual by its number and the result by group, the 'rl' account's own
+// balance with the result, the profit-and-loss rows kept in section order.
 void BudgetComparisonBareC(benchmark::State& state) {
     bare::Database db(g_db);
     bare::Statement akun(db.handle(), "SELECT perkiraan, grup, kode, kode2, sak, deskripsi, b6 FROM coa "
@@ -301,24 +325,22 @@ void BudgetComparisonBareC(benchmark::State& state) {
         const size_t r = indeks.at(rl.string(0));
         rl.reset();
         jumlah.text(1, "2024-07-01");
-        long long debet = 0, kredit = 0, biaya = 0;
+        long long hasil = 0;
+        bool debet_rl = false;
         while (jumlah.row()) {
             A& a = semua[indeks.at(jumlah.string(0))];
             const long long d = std::llround(jumlah.number(1) * 100), k = std::llround(jumlah.number(2) * 100);
             const std::string p = a.kode.substr(0, 2);
-            if (p == "01" || p == "05" || p == "06" || p == "08" || p == "09") {
-                a.aktual = d - k;
-                debet += d - k;
-            } else {
-                a.aktual = k - d;
-                kredit += k - d;
-            }
+            const bool debet = p == "01" || p == "05" || p == "06" || p == "08" || p == "09";
+            a.aktual = debet ? d - k : k - d;
+            if (&a == &semua[r]) debet_rl = debet;
             a.anggaran = a.anggaran_penuh;
-            if (a.grup == "PENDAPATAN") kredit += k - d;
-            else if (a.grup == "BIAYA") biaya += d - k;
+            if (a.grup == "PENDAPATAN") hasil += k - d;
+            else if (a.grup == "BIAYA") hasil -= d - k;
         }
         jumlah.reset();
-        semua[r].aktual = kredit - debet - biaya;
+        // The result counts as a credit of the 'rl' account.
+        semua[r].aktual += debet_rl ? -hasil : hasil;
         std::vector<const A*> rl_rows;
         for (const A& a : semua)
             if (a.jenis == "r") rl_rows.push_back(&a);

@@ -1,9 +1,10 @@
 // The worksheet of a month, the daily balance sheet and the comparative
 // balance sheet of two month ends over 1,000,000 journal lines on a
 // 2,000-account chart, each beside its floor: the same grouped sums read
-// through the bare C API and carried to the same rows (netting, the result on
-// the 'rl' account, openings, the normal sense by number, the liabilities and
-// equity totals, the rows in the layout's order).
+// through the bare C API and carried to the same rows (netting, the 'rl'
+// account's own lines with the result on the balance sheets and alone on the
+// worksheet, openings, the normal sense by number, the liabilities and equity
+// totals, the rows in the layout's order).
 #include "buku_besar.h"
 #include "core/clock.h"
 #include "core/database.h"
@@ -143,21 +144,30 @@ void WorksheetBareC(benchmark::State& state) {
         std::vector<Akun> mutasi = akhir;
         bagan.jumlah(akhir, indeks, "2024-07-01");
         bagan.jumlah(mutasi, indeks, "2024-07-01", "2024-06-01");
-        const long long h = hasil(akhir), hm = hasil(mutasi);
+        const long long hm = hasil(mutasi);
+        benchmark::DoNotOptimize(hm);
+        // The 'rl' account by its own lines alone, as every other account.
         std::vector<bare::BarisLajur> lajur(akhir.size());
         for (size_t i = 0; i < akhir.size(); ++i) {
             const Akun& a = akhir[i];
             bare::BarisLajur& b = lajur[i];
             b.d = a.d > a.k ? a.d - a.k : 0;
             b.k = a.d > a.k ? 0 : a.k - a.d;
-            if (i == rl) b.k = h;
             b.d2 = mutasi[i].d;
-            b.k2 = i == rl ? hm : mutasi[i].k;
+            b.k2 = mutasi[i].k;
             b.buka(a.grup);
         }
+        // Listed, under its group's section, when it has lines of its own.
+        std::string kode2_rl = akhir[rl].kode2;
+        for (size_t i = 0; i < akhir.size(); ++i)
+            if (i != rl && akhir[i].grup == akhir[rl].grup && akhir[i].kode2 != "d") {
+                kode2_rl = akhir[i].kode2;
+                break;
+            }
+        akhir[rl].kode2 = kode2_rl;
         std::vector<const Akun*> rows;
         for (size_t i = 0; i < akhir.size(); ++i)
-            if (i != rl) rows.push_back(&akhir[i]);
+            if (i != rl || akhir[rl].d != 0 || akhir[rl].k != 0) rows.push_back(&akhir[i]);
         urut(rows, [](const Akun& a) { return a.kode2 + '\0' + a.grup + '\0' + a.sak; });
         n = serahkan(rows, [&](const Akun& a) {
             const bare::BarisLajur& b = lajur[size_t(&a - akhir.data())];
@@ -199,7 +209,7 @@ void DailyBalanceSheetBareC(benchmark::State& state) {
             a.d = d > k ? d - k : 0;
             a.k = d > k ? 0 : k - d;
         }
-        semua[rl].k = h;
+        semua[rl].k += h;
         n = serahkan(neraca(semua), [](const Akun& a) { return std::vector<double>{double(a.d) / 100, double(a.k) / 100}; });
     }
     state.counters["rows"] = double(n);
@@ -227,8 +237,9 @@ void ComparativeBalanceSheetBareC(benchmark::State& state) {
                 (p == 0 ? tampil[i].k : tampil[i].d) = debet ? s[i].d - s[i].k : s[i].k - s[i].d;
                 if (awal == "02" || awal == "03") total[p] += s[i].k - s[i].d;
             }
+            // The 'rl' account's own balance with the result.
             const long long h = hasil(s);
-            (p == 0 ? tampil[rl].k : tampil[rl].d) = h;
+            (p == 0 ? tampil[rl].k : tampil[rl].d) += h;
             total[p] += h;
         }
         n = serahkan(neraca(tampil), [](const Akun& a) { return std::vector<double>{double(a.d) / 100, double(a.k) / 100}; });

@@ -120,8 +120,11 @@ void PostingAngsuran(benchmark::State& state, int profil) {
         });
         state.PauseTiming();
         conn.reset();
-        if (h.pinjaman != kPinjaman) state.SkipWithError("not every loan was paid");
-        bare::periksa_jejak(state, jejak(b), b.nama_form.toStdString());
+        if (h.pinjaman != kPinjaman) {
+            state.SkipWithError("not every loan was paid");
+            return;
+        }
+        if (!bare::periksa_jejak(state, jejak(b), b.nama_form.toStdString())) return;
         state.ResumeTiming();
     }
     state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
@@ -257,7 +260,7 @@ void PostingAngsuranBareC(benchmark::State& state, int profil) {
         }
         state.PauseTiming();
         db.reset();
-        bare::periksa_jejak(state, jejak(b), b.nama_form.toStdString());
+        if (!bare::periksa_jejak(state, jejak(b), b.nama_form.toStdString())) return;
         state.ResumeTiming();
     }
     state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);

@@ -86,7 +86,7 @@ void SlipHitung(benchmark::State& state) {
         tx.commit();
         if (n != kAnggota) state.SkipWithError("wrong number of slips");
     }
-    bare::periksa_jejak(state, jejak(), "hitung");
+    (void)bare::periksa_jejak(state, jejak(), "hitung");  // after the loop: nothing more is timed
 }
 BENCHMARK(SlipHitung)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -185,7 +185,7 @@ void SlipHitungFloor(benchmark::State& state) {
         }
         d.exec("COMMIT");
     }
-    bare::periksa_jejak(state, jejak(), "hitung");
+    (void)bare::periksa_jejak(state, jejak(), "hitung");  // after the loop: nothing more is timed
 }
 BENCHMARK(SlipHitungFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 

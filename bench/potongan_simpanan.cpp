@@ -119,7 +119,7 @@ void Posting(benchmark::State& state) {
             state.SkipWithError("not every account was deducted");
             break;
         }
-        bare::periksa_jejak(state, jejak());
+        if (!bare::periksa_jejak(state, jejak())) return;
         state.ResumeTiming();
     }
     state.counters["accounts/s"] = benchmark::Counter(kDipotong * state.iterations(), benchmark::Counter::kIsRate);
@@ -183,7 +183,7 @@ void PostingBareC(benchmark::State& state) {
         }
         state.PauseTiming();
         db.reset();
-        bare::periksa_jejak(state, jejak());
+        if (!bare::periksa_jejak(state, jejak())) return;
         state.ResumeTiming();
     }
     state.counters["accounts/s"] = benchmark::Counter(kDipotong * state.iterations(), benchmark::Counter::kIsRate);

@@ -35,7 +35,8 @@ void RenameProductOf100kAccounts(benchmark::State& state) {
         const QString nama = QString("Produk Nol %1").arg(++i);
         const int n = savings::ubah_produk(core::db(), {"P00", nama, "0.5", "0", i % 2 ? savings::JenisProduk::Wajib
                                                                                       : savings::JenisProduk::Sukarela,
-                                                        "-"});
+                                                        "-"})
+                          .value_or(-1);
         if (n != kAkun) state.SkipWithError("not every account followed");
     }
 }

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -66,10 +67,14 @@ void tahun(benchmark::State& state, bool server) {
         state.ResumeTiming();
         test::Tahun t(*conn, {.anggota = kAnggota, .benih = 1, .tahun = 2024, .hari = 3, .transaksi = kTransaksi});
         std::printf("%s: month  desk s (saves, refused)  close s  (the slowest runs)\n", mesin);
+        test::BulanTahun b;
+        // Each step's month-1 time: a step that later takes more than twice it is named.
+        std::map<QString, double> bulan_1;
+        QStringList lambat_tahun;
         for (int bulan = 1; bulan <= 12; ++bulan) {
-            const test::BulanTahun b = t.bulan(bulan);
+            b = t.bulan(bulan);
             const test::MejaBulan& m = b.meja;
-            const int simpan = m.setor + m.tarik + m.pindah + m.cair + m.angsur + m.balik + m.anggota_baru + m.rekening_tutup;
+            const int simpan = m.simpan();
             std::vector<test::LangkahTutup> lambat = b.tutup;
             std::sort(lambat.begin(), lambat.end(), [](const auto& x, const auto& y) { return x.detik > y.detik; });
             QStringList rincian;
@@ -78,16 +83,35 @@ void tahun(benchmark::State& state, bool server) {
             std::printf("%s: %5d  %6.1f (%d, %d)  %7.1f  (%s)\n", mesin, bulan, m.detik, simpan, m.ditolak, b.detik_tutup,
                         qPrintable(rincian.join(QStringLiteral(", "))));
             if (b.detik_shu > 0) std::printf("%s: the year's surplus set aside, shared out and deposited in %.1f s\n", mesin, b.detik_shu);
+            for (const test::LangkahTutup& l : b.tutup) {
+                if (bulan == 1) {
+                    bulan_1[l.nama] = l.detik;
+                } else if (const auto a = bulan_1.find(l.nama); a != bulan_1.end() && a->second > 0 && l.detik > 2 * a->second) {
+                    const QString teks = QStringLiteral("month %1: %2 %3 s, month 1 %4 s")
+                                             .arg(bulan)
+                                             .arg(l.nama)
+                                             .arg(l.detik, 0, 'f', 1)
+                                             .arg(a->second, 0, 'f', 1);
+                    std::printf("%s:   over twice its month-1 time: %s\n", mesin, qPrintable(teks));
+                    lambat_tahun << teks;
+                }
+            }
             std::fflush(stdout);
             const QString n = QString::number(bulan).rightJustified(2, QLatin1Char('0'));
             state.counters[("Desk" + n).toStdString()] = m.detik;
             state.counters[("Close" + n).toStdString()] = b.detik_tutup;
             if (b.detik_shu > 0) state.counters["Surplus"] = b.detik_shu;
         }
+        state.counters["StepsOverTwiceMonth1"] = double(lambat_tahun.size());
+        if (!lambat_tahun.isEmpty())
+            std::printf("%s: steps over twice their month-1 time:\n  %s\n", mesin,
+                        qPrintable(lambat_tahun.join(QStringLiteral("\n  "))));
         state.PauseTiming();
         QElapsedTimer c;
         c.start();
-        const QStringList salah = test::periksa_bulan(*conn, QDate(2024, 12, 31));
+        // Every check but the line-at-a-time recompute, which over millions
+        // of journal lines is a run of its own, not a month-end check.
+        const QStringList salah = test::periksa_bulan(*conn, b, true, false);
         std::printf("%s: the checks after December in %.1f s: %s\n", mesin, double(c.elapsed()) / 1000,
                     salah.isEmpty() ? "the books tie" : qPrintable(salah.join(QStringLiteral("\n  "))));
         std::fflush(stdout);

@@ -102,9 +102,11 @@ void PositionChangesFirstPage(benchmark::State& state) {
 BENCHMARK(PositionChangesFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- the floor of the two statements: the chart, the 'rl' link, the sums
-// to the year's end and of the year in two grouped queries, netting, the
-// surplus of all years and of the year on the 'rl' account, the openings in
-// the normal sense, the rows chosen, ordered and handed on.
+// to the year's end and of the year in two grouped queries, netting, on the
+// equity statement the surplus of all years and of the year added to the
+// 'rl' account's own lines (the position statement lists its own lines when
+// it has any), the openings in the normal sense, the rows chosen, ordered and
+// handed on.
 
 template <bool Modal>
 void StatementBareC(benchmark::State& state) {
@@ -147,7 +149,7 @@ void StatementBareC(benchmark::State& state) {
         jumlah(rentang, &Akun::d2, &Akun::k2);
         long long h = 0, hm = 0;
         for (const Akun& a : semua) {
-            h -= bare::sisi_hasil(a.grup) * (a.d - a.k);
+            if (Modal) h -= bare::sisi_hasil(a.grup) * (a.d - a.k);
             hm -= bare::sisi_hasil(a.grup) * (a.d2 - a.k2);
         }
         std::vector<bare::BarisLajur> lajur(semua.size());
@@ -156,14 +158,24 @@ void StatementBareC(benchmark::State& state) {
             bare::BarisLajur& b = lajur[i];
             b.d = a.d > a.k ? a.d - a.k : 0;
             b.k = a.d > a.k ? 0 : a.k - a.d;
-            if (i == rl) b.k = h;
             b.d2 = a.d2;
-            b.k2 = i == rl ? hm : a.k2;
+            b.k2 = a.k2;
+            if (Modal && i == rl) {
+                b.k += h;
+                b.k2 += hm;
+            }
             b.buka(a.grup);
         }
+        if (!Modal)
+            for (const Akun& a : semua)
+                if (&a != &semua[rl] && a.grup == semua[rl].grup && a.kode2 != "d") {
+                    semua[rl].kode2 = a.kode2;
+                    break;
+                }
+        const bool rl_berbaris = semua[rl].d != 0 || semua[rl].k != 0;
         std::vector<const Akun*> rows;
         for (size_t i = 0; i < semua.size(); ++i)
-            if (Modal ? semua[i].kode.rfind("03", 0) == 0 : i != rl) rows.push_back(&semua[i]);
+            if (Modal ? semua[i].kode.rfind("03", 0) == 0 : i != rl || rl_berbaris) rows.push_back(&semua[i]);
         std::stable_sort(rows.begin(), rows.end(), [](const Akun* a, const Akun* b) { return a->kode2 < b->kode2; });
         std::unordered_map<std::string, size_t> pertama;
         std::vector<std::pair<size_t, const Akun*>> g;
@@ -241,7 +253,7 @@ void CashFlowTwoYearsBareC(benchmark::State& state) {
         const char* const batas[2][2] = {{"2023-01-01", "2022-01-01"}, {"2024-01-01", "2023-01-01"}};
         for (int y = 0; y < 2; ++y) {
             std::vector<std::array<double, 4>> s(kelas.size(), std::array<double, 4>{});
-            rentang.text(1, batas[y][0]).text(2, batas[y][1]);
+            sql.bind_rentang(batas[y][1], batas[y][0]);
             while (rentang.row())
                 if (auto it = indeks.find(rentang.string(0)); it != indeks.end())
                     s[it->second][0] = rentang.number(1), s[it->second][1] = rentang.number(2);

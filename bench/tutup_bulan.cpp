@@ -199,7 +199,8 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
         if (!diperiksa) {
             const QStringList salah = test::periksa_buku(*conn);
             if (!salah.isEmpty()) state.SkipWithError(salah.first().toStdString().c_str());
-            bare::periksa_jejak(state, jejak(*conn), server ? "server" : "embedded");
+            // A difference ends the loop below, before the timer resumes.
+            (void)bare::periksa_jejak(state, jejak(*conn), server ? "server" : "embedded");
             diperiksa = true;
         }
         conn.reset();

@@ -1171,7 +1171,8 @@ public:
             x.d = d > k ? d - k : 0;
             x.k = d > k ? 0 : k - d;
         }
-        if (const auto it = indeks.find(rl); it != indeks.end()) a[it->second].k = hasil;
+        // Added to the result account's own netted credit.
+        if (const auto it = indeks.find(rl); it != indeks.end()) a[it->second].k += hasil;
         size_t n = 0;
         for (const Akun& x : a) n += x.jenis == "n";
         return n;

@@ -590,9 +590,15 @@ private:
         m_.exec("DROP TABLE IF EXISTS temp.ubah");
         jalan("CREATE TEMP TABLE ubah AS " + sumber);
         m_.exec("CREATE UNIQUE INDEX temp.ubah_id ON ubah (id)");
-        for (const std::string& k : kolom)
-            set += (set.empty() ? "" : ", ") + k + " = (SELECT ubah." + k + " FROM ubah WHERE ubah.id = " + tabel + ".id)";
-        m_.exec("UPDATE " + tabel + " SET " + set + " WHERE " + tabel + ".id IN (SELECT id FROM ubah)");
+        // Every column from one look-up of the row's values (row values, as
+        // the embedded engine has them).
+        std::string dari;
+        for (const std::string& k : kolom) {
+            set += (set.empty() ? "" : ", ") + k;
+            dari += (dari.empty() ? "" : ", ") + std::string("ubah.") + k;
+        }
+        m_.exec("UPDATE " + tabel + " SET (" + set + ") = (SELECT " + dari + " FROM ubah WHERE ubah.id = " + tabel +
+                ".id) WHERE " + tabel + ".id IN (SELECT id FROM ubah)");
     }
 
     // The loan card lines of a run's set `dari` (a FROM clause), one INSERT
@@ -659,11 +665,30 @@ private:
     // Interest `b` and tax `p` (expressions over the set's rows) credited into
     // the accounts the set names, an interest line and a tax line each, then
     // the accounts' balances (and `lain`, more columns); the journal.
-    void kredit(const std::string& set, const std::string& b, const std::string& p, const std::string& ref_b,
-                const std::string& ket_b, const std::string& ref_p, const std::string& ket_p,
+    void kredit(std::string set, std::string b, std::string p, const std::string& ref_b, const std::string& ket_b,
+                const std::string& ref_p, const std::string& ket_p,
                 const std::vector<std::pair<std::string, std::string>>& lain, bool rekening_sendiri, const JurnalSet& j,
                 Kunci& kunci) {
-        const std::string urut = rekening_sendiri ? "pemasok.kode" : "dep.kode";
+        std::string urut = rekening_sendiri ? "pemasok.kode" : "dep.kode";
+        QVariantList nilai_set;
+        if (!m_.server()) {
+            // The set, its joins and its figures, computed once into an
+            // indexed scratch table that every statement below reads under
+            // the name of the accounts (the server plans the joins of each
+            // statement well enough as they are).
+            m_.exec(sql_.buang("himpun"));
+            auto q = m_.siapkan("CREATE TEMP TABLE himpun AS SELECT pemasok.id AS id, pemasok.kode AS kode, pemasok.nama AS "
+                                "nama, pemasok.tabungan AS tabungan, pemasok.produk AS produk, " + b + " AS b, " + p +
+                                " AS p, " + urut + " AS urut" + set);
+            for (int i = 0; i < int(nilai_.size()) && set.find('?') != std::string::npos; ++i) ikat(*q, i + 1, nilai_[size_t(i)]);
+            q->jalan();
+            m_.exec("CREATE INDEX temp.himpun_kode ON himpun (kode)");
+            set = " FROM himpun pemasok WHERE 1 = 1";
+            b = "pemasok.b";
+            p = "pemasok.p";
+            urut = "pemasok.urut";
+            nilai_set.swap(nilai_);
+        }
         const auto ikat_set = [&](Perintah& q) -> Perintah& {
             for (int i = 0; i < int(nilai_.size()); ++i) ikat(q, i + 1, nilai_[size_t(i)]);
             return q;
@@ -718,6 +743,7 @@ private:
         sumber += " FROM (SELECT pemasok.kode AS kode, SUM(" + sql_.sen(b) + " - " + sql_.sen(p) + ") AS sen, SUM(" + b +
                   ") AS b" + set + " GROUP BY pemasok.kode) m JOIN pemasok ON pemasok.kode = m.kode" + kProduk;
         ubah_dari(kolom, sumber, nilai_);
+        if (!nilai_set.isEmpty()) nilai_.swap(nilai_set);
         Buku buku(m_);
         buku.header(gl.c_str(), iso_.c_str(), j.no_ref.c_str(), s(qs(j.keterangan).left(50)).c_str(), core::dari_sen(bunga),
                     "ht", nullptr);

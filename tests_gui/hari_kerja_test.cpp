@@ -365,7 +365,11 @@ void HariKerja::masuk_program() {
     ASSERT_EQ(fokus(), login->txtPassword) << nama_fokus();
     ketik("admin");
     QPointer<core::frmuser> l(login);
+    prompter_.clear();
+    prompter_.answer(false);  // the shipped passwords are said; the day goes on without changing them
     enter();
+    ASSERT_FALSE(prompter_.shown.empty());
+    EXPECT_EQ(prompter_.last().title, "Peringatan");
     ASSERT_TRUE(l.isNull() || !l->isVisible()) << "Enter on the password logs in";
     main_ = l ? l->mainWindow() : nullptr;
     if (!main_)

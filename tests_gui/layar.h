@@ -70,7 +70,9 @@ inline QStringList forms_menu() {
         if (e.aksi == core::Aksi::Form) nama.insert(QString::fromLatin1(e.form));
     for (const core::EntriTombol& t : core::ikon_toolbar()) nama.insert(QString::fromLatin1(t.form));
     for (const core::EntriTombol& t : core::tombol_samping()) nama.insert(QString::fromLatin1(t.form));
-    for (const core::HakForm& h : core::hak_form_dalam()) nama.insert(QString::fromLatin1(h.form));
+    // The forms opened from another form under a position of their own.
+    for (const core::HakForm& h : core::hak_form_dalam())
+        if (h.hak) nama.insert(QString::fromLatin1(h.form));
     QStringList out;
     for (const QString& n : nama)
         if (!n.isEmpty() && ui::forms().has(n)) out << n;

@@ -4,6 +4,7 @@
 // server database, and encrypts a database file under a new password.
 #include "app/modules.h"
 #include "core/database.h"
+#include "core/database_file.h"
 #include "core/ini.h"
 #include "db/open.h"
 #include "db/schema.h"
@@ -97,11 +98,8 @@ int rekey(const QString& file, std::optional<QString> kunci_lama) {
 // A first start finds the sample named in "Lokasi.txt"; a location the user
 // chose is never replaced.
 void tulis_lokasi_contoh(const QDir& folder) {
-    QFile lokasi(folder.filePath(QStringLiteral("Lokasi.txt")));
-    if (lokasi.exists()) return;
-    if (!lokasi.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw std::runtime_error("cannot write " + lokasi.fileName().toStdString());
-    lokasi.write('"' + folder.absoluteFilePath(QStringLiteral("ksp.db")).toUtf8() + "\"\r\n");
+    if (QFile::exists(folder.filePath(QStringLiteral("Lokasi.txt")))) return;
+    core::tulis_lokasi(folder.absoluteFilePath(QStringLiteral("ksp.db")));
 }
 
 }  // namespace

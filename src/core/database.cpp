@@ -79,7 +79,7 @@ QString folder_program() {
 void set_folder_program(const QString& folder) { program_folder = folder; }
 
 QString password_database() {
-    return baca_ini_teks(QStringLiteral("Database/Password"), QStringLiteral("QWMPLXRTZVK"));
+    return baca_ini_teks(QStringLiteral("Database/Password"), QString::fromLatin1(kPasswordDatabaseBawaan));
 }
 
 QString field_lokasi(const QByteArray& content) {

@@ -22,6 +22,7 @@ void set_folder_program(const QString& folder);
 
 // The database password: the setting "Database/Password" of "ksp.ini" in the
 // program folder, by default the value the original program used.
+inline constexpr const char* kPasswordDatabaseBawaan = "QWMPLXRTZVK";
 QString password_database();
 
 // The first field of a "Lokasi.txt" text: leading blanks skipped, a quoted

@@ -58,7 +58,10 @@ QString baca_lokasi() {
 
 void tulis_lokasi(const QString& path) {
     QSaveFile f(file_lokasi());
-    if (!f.open(QIODevice::WriteOnly) || f.write('"' + path.toUtf8() + "\"\r\n") < 0 || !f.commit())
+    // Readable by this account only, as the backup copies are: a server
+    // address may carry its password.
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write('"' + path.toUtf8() + "\"\r\n") < 0 || !f.commit())
         throw UserError(QStringLiteral("Lokasi.txt tidak dapat ditulis: ") + f.errorString(), QStringLiteral("Pesan"),
                         ui::Icon::Warning);
 }

@@ -30,7 +30,7 @@ QString baca_lokasi();
 // this program, or one that a quoted line cannot hold; "Lokasi.txt" then stays.
 void ganti_lokasi(const QString& path);
 // Writes "Lokasi.txt" without checking the path (the new-database form checks
-// its own file first).
+// its own file first), readable and writable by the owner only.
 void tulis_lokasi(const QString& path);
 
 // The folder of the last backup (`tambahan2` 'backup'), or empty.

@@ -1,5 +1,7 @@
 #include "core/format.h"
 
+#include "core/uang.h"
+
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
@@ -77,11 +79,11 @@ QString tetap(const QLocale& loc, double v, int decimals) {
 QString format_angka(double amount, const QString& format) {
     const QLocale loc;
     const bool brackets = format.contains(QLatin1Char(';'));
-    const bool bulat = format.startsWith(QLatin1String("#,##0")) && !format.startsWith(QLatin1String("#,##0.00"));
-    const int decimals = bulat ? 0 : 2;
-    // Round first so that -0.004 does not print as "-0,00" or "(0,00)".
-    const double scale = bulat ? 1.0 : 100.0;
-    double rounded = std::round(amount * scale) / scale;
+    const bool utuh = format.startsWith(QLatin1String("#,##0")) && !format.startsWith(QLatin1String("#,##0.00"));
+    const int decimals = utuh ? 0 : 2;
+    // Round first so that -0.004 does not print as "-0,00" or "(0,00)", and
+    // by the money rule, so that 1.125,225 shows as it posts.
+    double rounded = utuh ? bulat(amount) : bulat_sen(amount);
     if (rounded == 0) rounded = 0;
     QString text = tetap(loc, std::fabs(rounded), decimals);
     if (rounded < 0) return brackets ? QLatin1Char('(') + text + QLatin1Char(')') : loc.negativeSign() + text;

@@ -1,5 +1,7 @@
 #include "core/helpers.h"
 
+#include "core/uang.h"
+
 #include <cmath>
 
 namespace core {
@@ -52,7 +54,7 @@ QString terbilang(double amount, Gaya g) {
     const QString suffix = g == Gaya::Kapital ? QStringLiteral("RUPIAH") : QString();
     if (plain_text(amount).size() >= 13) return QStringLiteral("Melebihi batas maksimum !") + suffix;
 
-    const qint64 whole = qint64(std::llround(std::fabs(amount)));
+    const qint64 whole = qint64(bulat(std::fabs(amount)));
     const QString digits = QStringLiteral("%1").arg(whole, 12, 10, QLatin1Char('0'));
     static const char* const kUnits[] = {"Milyar ", "Juta ", "Ribu ", ""};
     QString out;
@@ -69,12 +71,12 @@ QString terbilang(double amount, Gaya g) {
 }
 
 double bulatkan_ratusan(double amount) {
-    const double n = std::nearbyint(amount);  // the default rounding mode: halves to even
+    const double n = bulatkan_rupiah(amount);
     const qint64 whole = qint64(n);
     if (whole % 100 > 0) return double((whole / 100) * 100 + 100);
     return amount;
 }
 
-double bulatkan_rupiah(double amount) { return std::nearbyint(amount); }
+double bulatkan_rupiah(double amount) { return bulat(amount, Setengah::Genap); }
 
 }  // namespace core

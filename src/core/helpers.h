@@ -18,7 +18,8 @@ QString terbilang_ratusan(const QString& group, int place, Gaya gaya);
 // a multiple of 100; otherwise returns it unchanged, fraction included.
 double bulatkan_ratusan(double amount);
 
-// Posted interest: whole rupiah, halves to the even neighbour.
+// Posted interest: whole rupiah, halves to the even neighbour; a figure
+// whose decimal working is an exact half counts as one (core::bulat).
 double bulatkan_rupiah(double amount);
 
 }  // namespace core

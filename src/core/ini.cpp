@@ -22,4 +22,10 @@ QStringList baca_ini_daftar(const QString& key, const QStringList& fallback) {
     return s.isEmpty() ? QStringList{} : QStringList{s};
 }
 
+ProgramPk program_pk() {
+    return {baca_ini_teks(QStringLiteral("Program/Word"), QStringLiteral("libreoffice")),
+            baca_ini_daftar(QStringLiteral("Program/WordArgumen"), {}),
+            baca_ini_teks(QStringLiteral("Program/FilePK"), {})};
+}
+
 }  // namespace core

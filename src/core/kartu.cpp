@@ -75,6 +75,15 @@ void daftar_tabel_kartu(db::Schema& s) {
         if (!c.scalar(QStringLiteral("SELECT 1 FROM SetupKartu WHERE kode = ?"), {kKartuSimpanan}).isValid())
             tambah_kartu(c, kKartuSimpanan);
     });
+    // The loan card's row and lines come with every database too: the loan
+    // desk's validation strip reads them before anyone opens the loan card's
+    // layout form, which added them only then.
+    s.upgrade(503, [](db::Connection& c) {
+        if (!c.scalar(QStringLiteral("SELECT 1 FROM SetupKartu WHERE kode = ?"), {kKartuPinjaman}).isValid())
+            tambah_kartu(c, kKartuPinjaman);
+        for (const auto& [kunci, nilai] : {std::pair{"ba1", kBarisAkhirPinjaman}, {"bt1", kBarisTengahPinjaman}})
+            if (!setelan(c, QLatin1String(kunci))) simpan_setelan(c, QLatin1String(kunci), nilai, QStringLiteral(" "));
+    });
 }
 
 KartuCetak baca_kartu(db::Connection& conn, const QString& kode) {

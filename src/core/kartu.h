@@ -47,8 +47,9 @@ struct IsianKartu {
 // defaults where the database has none.
 IsianKartu baca_isian_kartu(db::Connection& conn, const QString& kode);
 
-// The loan form's first opening: adds row '2' with the defaults and the lines
-// 'ba1' 42 and 'bt1' 50 when the row is missing, in one transaction.
+// The loan form's opening: adds row '2' with the defaults and the lines 'ba1'
+// 42 and 'bt1' 50 when the row is missing (every database brings them; one
+// that lost the row gets it back here), in one transaction.
 void siapkan_kartu_pinjaman(db::Connection& conn);
 
 // Refuses, with nothing written, an empty field ("Semua harus di-isi !"), a

@@ -109,34 +109,34 @@ const EntriMenu kMenu[] = {
 };
 
 const EntriTombol kIkon[] = {
-    {"ikon1", "Hjurnal", 7, "Daftar Jurnal"},
-    {"ikon2", "Dpelanggan", 12, "Daftar Peminjam"},
-    {"ikon3", "DPemasok", 12, "Daftar Penabung"},
-    {"ikon4", "bhutang", 21, "Transaksi Simpanan"},
-    {"ikon5", "bpiutang", 17, "Transaksi Pinjaman"},
-    {"ikon6", "Tkas", 26, "Transaksi Kas-Bank"},
+    {"ikon1", "Hjurnal", "Daftar Jurnal"},
+    {"ikon2", "Dpelanggan", "Daftar Peminjam"},
+    {"ikon3", "DPemasok", "Daftar Penabung"},
+    {"ikon4", "bhutang", "Transaksi Simpanan"},
+    {"ikon5", "bpiutang", "Transaksi Pinjaman"},
+    {"ikon6", "Tkas", "Transaksi Kas-Bank"},
 };
 
 const EntriTombol kSamping[] = {
-    {"Label6", "Hjurnal", 7, "Jurnal", 0},
-    {"Label7", "DSaldo", 11, "Saldo", 0},
-    {"Label8", "valid", 32, "Rekonsiliasi", 0},
-    {"Label9", "Konsolidasi", 44, "Konsolidasi", 0},
-    {"Label10", "DAnggota", 12, "Anggota", 1},
-    {"Label11", "DPemasok", 12, "Penabung", 1},
-    {"Label12", "Dpelanggan", 12, "Peminjam", 1},
-    {"Label13", "Dsales", 15, "Avalis", 1, "Command3", "Command1,Command4"},
-    {"Label14", "bpiutang", 17, "Transaksi Pinjaman & Kartu Pinjaman", 2},
-    {"Label15", "DPinjaman", 65, "Daftar Transaksi Pinjaman", 2},
-    {"Label16", "PostingPiutang", 18, "Posting Bunga Flat", 2},
-    {"Label17", "POFlat", 49, "Posting Angsuran Flat", 2},
-    {"Label18", "bhutang", 21, "Transaksi Simpanan & Kartu Simpanan", 3},
-    {"Label19", "DSimpanan", 66, "Daftar Transaksi Simpanan", 3},
-    {"Label20", "PostingHutang", 22, "Posting Bunga Simpanan", 3},
-    {"Label21", "POTab", 54, "Posting Simpanan Wajib", 3},
-    {"Label22", "Tkas", 26, "Transaksi Kas Bank", 4},
-    {"Label23", "DKasBank", 59, "Daftar Transaksi Kas", 4},
-    {"Label24", "Bank", 27, "Bank", 4},
+    {"Label6", "Hjurnal", "Jurnal", 0},
+    {"Label7", "DSaldo", "Saldo", 0},
+    {"Label8", "valid", "Rekonsiliasi", 0},
+    {"Label9", "Konsolidasi", "Konsolidasi", 0},
+    {"Label10", "DAnggota", "Anggota", 1},
+    {"Label11", "DPemasok", "Penabung", 1},
+    {"Label12", "Dpelanggan", "Peminjam", 1},
+    {"Label13", "Dsales", "Avalis", 1, "Command3", "Command1,Command4"},
+    {"Label14", "bpiutang", "Transaksi Pinjaman & Kartu Pinjaman", 2},
+    {"Label15", "DPinjaman", "Daftar Transaksi Pinjaman", 2},
+    {"Label16", "PostingPiutang", "Posting Bunga Flat", 2},
+    {"Label17", "POFlat", "Posting Angsuran Flat", 2},
+    {"Label18", "bhutang", "Transaksi Simpanan & Kartu Simpanan", 3},
+    {"Label19", "DSimpanan", "Daftar Transaksi Simpanan", 3},
+    {"Label20", "PostingHutang", "Posting Bunga Simpanan", 3},
+    {"Label21", "POTab", "Posting Simpanan Wajib", 3},
+    {"Label22", "Tkas", "Transaksi Kas Bank", 4},
+    {"Label23", "DKasBank", "Daftar Transaksi Kas", 4},
+    {"Label24", "Bank", "Bank", 4},
 };
 
 const HakForm kFormDalam[] = {
@@ -154,6 +154,32 @@ const HakForm kFormDalam[] = {
     {"Optimasi3", 4},  // the roll-up, from the backup copy of "&Compress Database"
     {"Bbantu", 11},  // the ledger card, from the balances list
     {"Anggaran", 11},  // the budget entry, from the balances list
+    {"HapusJurnal", 8, "Hjurnal"},  // the deletion of every journal: a change of journals, from their list
+    {"denda", 0, "bpiutang"},  // the late charge, from the loan desk
+    {"IsiAnggota2", 0, "IsiAnggota"},  // a member's financial summary, from the member entry
+    {"Isibank", 0, "Bank"},  // the bank entry, from the bank register
+    {"IsiPerkiraan", 0, "perkiraan"},  // the account entry, from the chart of accounts
+    {"jenisusaha", 0, "databasebaru"},  // the type of cooperative, from the new database
+    {"Pembetulan", 0, "Hubung"},  // the correction of links, from the linking accounts
+    {"ProdukP", 0, "DProdukP"},  // the loan product entry, from the product list
+    {"SETUP2", 0, "DPemasok"},  // the end of the first-run set-up, from the savers' register
+    // The report forms, from the report browser.
+    {"Flaporan", 0, "Laporan"},
+    {"Flaporan2", 0, "Laporan"},
+    {"Flaporan4", 0, "Laporan"},
+    {"Flaporan5", 0, "Laporan"},
+    {"FLaporan7", 0, "Laporan"},
+    {"FLaporan8", 0, "Laporan"},
+    {"FLaporan9", 0, "Laporan"},
+    {"FLaporan10", 0, "Laporan"},
+    {"FLaporan12", 0, "Laporan"},
+};
+
+// Open to every logged-in user.
+const char* const kFormBebas[] = {
+    "RemindBerjangka",  // the time-deposit reminder at start-up
+    // The pickers: a record chosen goes back to the form that opened it.
+    "Danggota2", "Dbank", "Dpelanggan2", "DPemasok2", "DPemasok3", "Dperkiraan_sok", "DsalesPilih",
 };
 
 const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};
@@ -179,6 +205,7 @@ std::span<const EntriTombol> ikon_toolbar() { return kIkon; }
 std::span<const EntriTombol> tombol_samping() { return kSamping; }
 std::span<const char* const> kolom_samping() { return kKolom; }
 std::span<const HakForm> hak_form_dalam() { return kFormDalam; }
+std::span<const char* const> form_bebas() { return kFormBebas; }
 
 const EntriMenu* cari_entri(const QString& kontrol) {
     if (kontrol.isEmpty()) return nullptr;
@@ -193,7 +220,7 @@ QSet<QString> kontrol_mati(const Session& s) {
         if (!s.hak(e.hak)) off.insert(QLatin1String(e.kontrol));
     for (std::span<const EntriTombol> list : kTombol)
         for (const EntriTombol& t : list)
-            if (!s.hak(t.hak)) off.insert(QLatin1String(t.kontrol));
+            if (!boleh_buka(s, QLatin1String(t.form))) off.insert(QLatin1String(t.kontrol));
     return off;
 }
 
@@ -205,25 +232,38 @@ void terapkan_hak_sesi(Session& s) {
         if (!s.hak(pos)) s.*box = false;
 }
 
-bool boleh_buka(const Session& s, const QString& form) {
-    bool offered = false;
+namespace {
+
+// `langkah` bounds a chain of openers, so a row naming itself cannot loop.
+bool boleh(const Session& s, const QString& form, int langkah) {
+    if (langkah > 8) return false;
+    bool ada_entri = false;
     for (const EntriMenu& e : kMenu) {
         if (e.aksi != Aksi::Form || !sama(e.form, form)) continue;
         if (entri_tersedia(s, e)) return true;
-        offered = true;
+        ada_entri = true;
     }
-    for (std::span<const EntriTombol> list : kTombol)
-        for (const EntriTombol& t : list) {
-            if (!sama(t.form, form)) continue;
-            if (s.hak(t.hak)) return true;
-            offered = true;
-        }
-    for (const HakForm& h : kFormDalam) {
-        if (!sama(h.form, form)) continue;
-        if (s.hak(h.hak)) return true;
-        offered = true;
-    }
-    return !offered;
+    if (ada_entri) return false;
+    for (const HakForm& h : kFormDalam)
+        if (sama(h.form, form))
+            return s.hak(h.hak) && (!*h.dari || boleh(s, QLatin1String(h.dari), langkah + 1));
+    for (const char* f : kFormBebas)
+        if (sama(f, form)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool boleh_buka(const Session& s, const QString& form) { return boleh(s, form, 0); }
+
+bool form_dikenal(const QString& form) {
+    for (const EntriMenu& e : kMenu)
+        if (e.aksi == Aksi::Form && sama(e.form, form)) return true;
+    for (const HakForm& h : kFormDalam)
+        if (sama(h.form, form)) return true;
+    for (const char* f : kFormBebas)
+        if (sama(f, form)) return true;
+    return false;
 }
 
 }  // namespace core

@@ -36,22 +36,25 @@ struct EntriMenu {
     const char* tampil = "";    // button of the opened form made visible
 };
 
-// A toolbar icon or a side-form button: both open a form, without the desk guard.
+// A toolbar icon or a side-form button: both open a form, without the desk
+// guard. Each is another way to the form of a menu entry and has no right of
+// its own: it is available exactly when that entry's form may be opened.
 struct EntriTombol {
     const char* kontrol;  // ikon1.., Label6..
     const char* form;
-    int hak;
     const char* caption;  // the side form's caption, the icon's tooltip
     int kolom = 0;        // side form: column 0..4 (JURNAL .. KAS & BANK)
     const char* tampil = "";
     const char* sembunyi = "";  // buttons of the opened form hidden, comma-separated
 };
 
-// A form that no menu entry, icon or side button offers, opened from another
-// form whose right it shares.
+// A form that no menu entry offers, opened from another form: it may be opened
+// when its own position `hak` holds (0: none of its own) and, when `dari`
+// names the form that opens it, when that form may be opened too.
 struct HakForm {
     const char* form;
     int hak;
+    const char* dari = "";
 };
 
 inline constexpr const char* kMenuUtama = "&Menu ";
@@ -62,6 +65,10 @@ std::span<const EntriTombol> tombol_samping();
 // The side form's column headings.
 std::span<const char* const> kolom_samping();
 std::span<const HakForm> hak_form_dalam();
+// The forms every logged-in user may open, declared one by one: the start-up
+// reminder and the pickers, which return a record to a form the user already
+// has open.
+std::span<const char* const> form_bebas();
 
 // The entry of a control name, or nullptr.
 const EntriMenu* cari_entri(const QString& kontrol);
@@ -72,10 +79,15 @@ QSet<QString> kontrol_mati(const Session& s);
 // Clears the report-group boxes and the instalment-number right of the login
 // state by the rights string.
 void terapkan_hak_sesi(Session& s);
-// Whether the user of `s` may open the form `form`: true when no menu entry,
-// icon, side button or form right names it, otherwise when at least one of
-// them is available (a menu entry also needs every submenu above it). This
-// map is the one place a form's rights position is written.
+// Whether the user of `s` may open the form `form`, the one check every way
+// into it makes (menu, icon, side button, another form): a form of a menu
+// entry when that entry is available (its own position and those of every
+// submenu above it), a form of hak_form_dalam() by its row, a form of
+// form_bebas() always. A form the map does not name is refused. This map is
+// the one place a form's rights are written.
 bool boleh_buka(const Session& s, const QString& form);
+// Whether the map names `form` at all (in a menu entry, a row of
+// hak_form_dalam() or form_bebas()).
+bool form_dikenal(const QString& form);
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "core/setup/optimasi2_form.h"
 #include "core/setup/setup2_form.h"
 #include "core/tables.h"
+#include "core/tambahan.h"
 #include "core/users.h"
 #include "db/connection.h"
 #include "db/schema.h"
@@ -18,6 +19,7 @@ namespace core {
 void daftar_modul(db::Schema& s) {
     daftar_tabel(s);
     daftar_tabel_databasebaru(s);
+    daftar_seed_setup(s);
     s.seed([](db::Connection& c) {
         tambah_user_baris(c, QString::fromLatin1(kUserPertama), QString::fromLatin1(kIdPertama),
                           QString::fromLatin1(kPasswordPertama), flag_semua());
@@ -32,6 +34,15 @@ void daftar_modul(db::Schema& s) {
         for (const auto& [jabatan, nama] : names)
             c.execute(QStringLiteral("UPDATE pengurus SET nama = ? WHERE Jabatan = ?"),
                       {QString::fromUtf8(nama), QString::fromLatin1(jabatan)});
+        // The tax payable accounts of the sample's chart, which the interest
+        // runs name even while their tax is off.
+        const std::pair<const char*, const char*> pajak[] = {{"noperpajak", "02.1202"},
+                                                             {"naperpajak", "Utang Pajak Bunga Simpanan"},
+                                                             {"noperpajak2", "02.1203"},
+                                                             {"naperpajak2", "Utang Pajak Bunga Simpanan Berjangka"}};
+        for (const auto& [kode, isi] : pajak)
+            c.execute(QStringLiteral("UPDATE tambahan2 SET nilai2 = ? WHERE kode = ?"),
+                      {QString::fromUtf8(isi), QString::fromLatin1(kode)});
     });
     daftar_forms();
     ui::forms().add(QStringLiteral("database"), [] { return new database; });

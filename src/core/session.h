@@ -20,9 +20,10 @@ struct Session {
     bool EditKe = true;    // instalment number (67)
     bool Check2 = false;   // a first-run set-up is running
 
-    // True unless position `n` (1-based) of the rights string is '0'. A missing
-    // position or any other character switches nothing off.
-    bool hak(int n) const { return n < 1 || n > flag.size() || flag[n - 1] != QLatin1Char('0'); }
+    // True when position `n` (1-based) of the rights string is '1'; position 0
+    // is "no position of its own". A missing position, as in a rights string
+    // shorter than the map, or any other character grants nothing.
+    bool hak(int n) const { return n < 1 || (n <= flag.size() && flag[n - 1] == QLatin1Char('1')); }
 };
 
 Session& sesi();

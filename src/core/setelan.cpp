@@ -11,6 +11,7 @@ using db::Type;
 
 namespace {
 const QString kPasswordManager = QStringLiteral("Password");
+const QString kPasswordHapus = QStringLiteral("hapusjurnal");
 }
 
 void daftar_tabel_setelan(db::Schema& s) {
@@ -84,6 +85,16 @@ bool cek_password_manager(db::Connection& conn, const QString& typed) {
     const auto s = setelan(conn, kPasswordManager);
     if (!s) return false;
     return cek_password(s->nilai2, typed);
+}
+
+void simpan_password_hapus(db::Connection& conn, const QString& plain) {
+    db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kPasswordHapus}},
+                           {{QStringLiteral("nilai2"), hash_password(plain)}});
+}
+
+bool cek_password_hapus(db::Connection& conn, const QString& typed) {
+    if (!setelan(conn, kPasswordHapus)) simpan_password_hapus(conn, QString::fromLatin1(kPasswordHapusBawaan));
+    return !typed.isEmpty() && cek_password(nilai2(conn, kPasswordHapus), typed);
 }
 
 std::optional<QDate> tanggal_posting(db::Connection& conn, const QString& kode) {

@@ -34,14 +34,23 @@ QString nilai2(db::Connection& conn, const QString& kode, const QString& bawaan 
 void simpan_setelan(db::Connection& conn, const QString& kode, double Nilai, const QString& nilai2);
 
 // The manager's approval password (`tambahan2` 'Password', text column) is kept
-// as a salted hash, like user passwords. A new database has no such row: the
-// first form that needs it adds it, a desk with the limit 10,000,000, the
-// settings form with its own limit. Storing a password where the row is
-// missing is the settings form's save, so that row takes the form's limit.
+// as a salted hash, like user passwords. Every database brings the row with
+// the settings form's limit; a database that lost it gets it back from the
+// first form that needs it, a desk with the limit 10,000,000, the settings
+// form with its own limit. Storing a password where the row is missing is the
+// settings form's save, so that row takes the form's limit.
 inline constexpr const char* kPasswordManagerBawaan = "80426";
 inline constexpr double kBatasPasswordSetup = 100000000;
 void simpan_password_manager(db::Connection& conn, const QString& plain);
 bool cek_password_manager(db::Connection& conn, const QString& typed);
+
+// The password of "Hapus Jurnal" (`tambahan2` 'hapusjurnal', text column),
+// kept as a salted hash like the approval password and changed in "Setup
+// Properties". A database without the row has the customary one, which the
+// first check stores. Compared exactly: letter case and blanks count.
+inline constexpr const char* kPasswordHapusBawaan = "pelu matik";
+void simpan_password_hapus(db::Connection& conn, const QString& plain);
+bool cek_password_hapus(db::Connection& conn, const QString& typed);
 
 // The date of the last run of a batch-posting kind, when recorded.
 std::optional<QDate> tanggal_posting(db::Connection& conn, const QString& kode);

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/setelan.h"
 #include "db/connection.h"
+#include "db/schema.h"
 #include "db/sql.h"
 
 #include <QLocale>
@@ -30,8 +31,6 @@ constexpr KunciSetup kKunci[] = {
     {"pKurang", "Text15", B::Angka, true, 10, " "},
     {"pRagu", "Text16", B::Angka, true, 20, " "},
     {"pMacet", "Text17", B::Angka, true, 100, " "},
-    {"Word", "Text12", B::Teks, true, 0, "-"},
-    {"FilePK", "Text13", B::Teks, true, 0, "C:\\dataPK\\PK1A.DOC"},
     {"nilpajak", "Text18", B::Angka, false, 0, ""},
     {"potpajak", "Text19", B::Rupiah, false, 0, ""},
     {"namapajak", "Text20", B::Teks, true, 0, "pajak"},
@@ -85,6 +84,11 @@ void seed_setup(db::Connection& conn) {
     tx.commit();
 }
 
+void daftar_seed_setup(db::Schema& s) {
+    s.seed(seed_setup);
+    s.upgrade(502, seed_setup);
+}
+
 IsianSetup baca_setup(db::Connection& conn) {
     IsianSetup isi;
     for (const auto& s : kSaklar)
@@ -126,6 +130,7 @@ void simpan_setup(db::Connection& conn, const IsianSetup& isi) {
         simpan_password_manager(conn, isi.password_baru);
     else if (!setelan(conn, QLatin1String(kPassword)))
         simpan_password_manager(conn, QLatin1String(kPasswordManagerBawaan));
+    if (!isi.password_hapus_baru.isEmpty()) simpan_password_hapus(conn, isi.password_hapus_baru);
     for (const auto& k : kKunci) {
         const QString kode = QLatin1String(k.kode);
         const auto t = teks(k);

@@ -5,8 +5,11 @@
 // the seeded one when opening the form added the row; a key with no row leaves
 // its box empty and is not written while the box stays empty. Every number is
 // read before anything is written, and one that does not read as a number
-// stops the save. The manager's approval password is never shown: an empty
-// password box keeps the stored hash, a typed password replaces it.
+// stops the save. The manager's approval password and the password of "Hapus
+// Jurnal" are never shown: an empty password box keeps the stored hash, a
+// typed password replaces it. The word processor and the agreement document
+// of "Cetak PK" are shown as this workstation's ksp.ini names them; the form
+// does not write them.
 #pragma once
 
 #include "core/error.h"
@@ -17,7 +20,8 @@
 
 namespace db {
 class Connection;
-}
+class Schema;
+}  // namespace db
 
 namespace core {
 
@@ -51,12 +55,17 @@ std::span<const SaklarSetup> saklar_setup();
 // Adds the rows the form seeds (switches 'n', values with their defaults, the
 // approval password with its default), in one transaction.
 void seed_setup(db::Connection& conn);
+// Every database brings those rows: a new one from the start, an older one
+// when it is next opened, so that no reader depends on the form having been
+// opened once.
+void daftar_seed_setup(db::Schema& s);
 
 // The form's contents by control name: check boxes and the boxes of keys.
 struct IsianSetup {
     std::map<QString, bool> centang;
     std::map<QString, QString> teks;  // only boxes whose key has a row, when read
     QString password_baru;            // empty: keep the stored password
+    QString password_hapus_baru;      // the same for the password of "Hapus Jurnal"
 };
 
 IsianSetup baca_setup(db::Connection& conn);

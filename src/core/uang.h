@@ -3,13 +3,19 @@
 // million), a sum of cents does not.
 #pragma once
 
+#include "ui/bulat.h"
+
 #include <QtGlobal>
-#include <cmath>
 
 namespace core {
 
-// An amount in whole cents, halves away from zero.
-inline qint64 sen(double rupiah) { return std::llround(rupiah * 100); }
+// Every rounding of money goes through ui::bulat: a half is decided from the
+// figure's decimal working, never from the hair of its binary double.
+using ui::bulat;
+using ui::Setengah;
+
+// An amount in whole cents, halves away from zero: 1.125,225 is 112.523 cents.
+inline qint64 sen(double rupiah) { return qint64(bulat(rupiah * 100)); }
 inline double dari_sen(qint64 sen) { return double(sen) / 100; }
 // An amount rounded to the cent.
 inline double bulat_sen(double rupiah) { return dari_sen(sen(rupiah)); }

@@ -1,7 +1,11 @@
 #include "core/useradmin.h"
 
+#include "core/error.h"
+#include "core/session.h"
 #include "core/users.h"
 #include "db/connection.h"
+
+#include <algorithm>
 
 namespace core {
 
@@ -13,12 +17,24 @@ bool ada(db::Connection& conn, const QString& sql, const QString& value) {
 
 }  // namespace
 
+void periksa_pemberian_hak(const QString& flag_pemberi, const QString& lama, const QString& baru) {
+    Session pemberi;
+    pemberi.flag = flag_pemberi;
+    const auto posisi = [](const QString& f, int n) { return n <= f.size() ? f[n - 1] : QLatin1Char('0'); };
+    const int n_max = int(std::max({qsizetype(kJumlahHak), lama.size(), baru.size()}));
+    for (int n = 1; n <= n_max; ++n)
+        if (!pemberi.hak(n) && posisi(baru, n) != posisi(lama, n))
+            throw UserError(kHakTidakDimiliki + caption_hak(n), QStringLiteral("Pesan"), ui::Icon::Warning);
+}
+
 HasilTambahUser tambah_user(db::Connection& conn, const QString& nama, const QString& user_id,
-                            const QString& baru1, const QString& baru2, const QString& flag) {
+                            const QString& baru1, const QString& baru2, const QString& flag,
+                            const QString& flag_pemberi) {
     const QString n = nama.trimmed();
     const QString id = user_id.trimmed();
     if (n.isEmpty() || baru1.isEmpty() || baru2.isEmpty() || id.isEmpty()) return HasilTambahUser::Kosong;
     if (baru2 != baru1) return HasilTambahUser::PasswordBeda;
+    periksa_pemberian_hak(flag_pemberi, QString(kJumlahHak, QLatin1Char('0')), flag);
     // The checks and the writes share one write transaction, so two
     // administrators adding the same name at once cannot both pass the checks.
     db::Transaction tx(conn);
@@ -36,10 +52,15 @@ HasilGantiPassword ganti_password(db::Connection& conn, const QString& nama, con
                                   const QString& baru1, const QString& baru2) {
     if (nama.isEmpty() || lama.isEmpty() || baru1.isEmpty() || baru2.isEmpty()) return HasilGantiPassword::Kosong;
     if (baru2 != baru1) return HasilGantiPassword::PasswordBeda;
+    if (sisa_jeda_password(nama)) return HasilGantiPassword::Ditahan;
     auto q = conn.query(QStringLiteral("SELECT id, Password FROM user1 WHERE \"user\" = ? ORDER BY id LIMIT 1"),
                         {nama.trimmed()});
     if (!q.next()) return HasilGantiPassword::TidakTerdaftar;
-    if (!cek_password(q.text(QStringLiteral("Password")), lama.trimmed())) return HasilGantiPassword::PasswordSalah;
+    if (!cek_password(q.text(QStringLiteral("Password")), lama.trimmed())) {
+        catat_password_salah(nama);
+        return HasilGantiPassword::PasswordSalah;
+    }
+    hapus_password_salah(nama);
     const qint64 row = q.integer(QStringLiteral("id"));
     conn.execute(QStringLiteral("UPDATE user1 SET Password = ? WHERE id = ?"), {hash_password(baru1), row});
     return HasilGantiPassword::Berhasil;
@@ -58,8 +79,16 @@ QString flag_user(db::Connection& conn, const QString& nama) {
         .toString();
 }
 
-bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag) {
-    return conn.execute(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"user\" = ?"), {flag, nama.trimmed()}) > 0;
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& flag_pemberi) {
+    // Read and written in one transaction: the check holds for the rights replaced.
+    db::Transaction tx(conn);
+    const QVariant lama = conn.scalar(
+        QStringLiteral("SELECT COALESCE(Flag, '') FROM user1 WHERE \"user\" = ? ORDER BY id LIMIT 1"), {nama.trimmed()});
+    if (!lama.isValid()) return false;
+    periksa_pemberian_hak(flag_pemberi, lama.toString(), flag);
+    const int n = conn.execute(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"user\" = ?"), {flag, nama.trimmed()});
+    tx.commit();
+    return n > 0;
 }
 
 const std::vector<TabHak>& tab_hak() {

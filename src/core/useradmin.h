@@ -16,17 +16,30 @@ inline constexpr int kJumlahHak = 68;
 
 enum class HasilTambahUser { Berhasil, Kosong, PasswordBeda, NamaTerdaftar, IdTerpakai };
 
+// A user may give or take away only the rights they hold: every position of
+// `baru` that `flag_pemberi` does not grant must read as in `lama` (a missing
+// position as '0'). Otherwise throws kHakTidakDimiliki with the caption of the
+// first such right.
+void periksa_pemberian_hak(const QString& flag_pemberi, const QString& lama, const QString& baru);
+inline const QString kHakTidakDimiliki =
+    QStringLiteral("Anda hanya dapat memberikan atau mencabut hak akses yang Anda miliki sendiri : ");
+
 // Adds a user of group 'a' with `flag` as rights and a counter row whose
 // counters start at 0, in one transaction. Name and id are stored trimmed and
 // are unique without regard to case; an id whose counters already exist counts
-// as used. The password is stored as typed, hashed.
+// as used. The password is stored as typed, hashed. `flag_pemberi` is the
+// rights of the user who adds it: a right beyond them is refused
+// (periksa_pemberian_hak) before anything is written.
 HasilTambahUser tambah_user(db::Connection& conn, const QString& nama, const QString& user_id,
-                            const QString& baru1, const QString& baru2, const QString& flag);
+                            const QString& baru1, const QString& baru2, const QString& flag,
+                            const QString& flag_pemberi);
 
-enum class HasilGantiPassword { Berhasil, Kosong, PasswordBeda, TidakTerdaftar, PasswordSalah };
+enum class HasilGantiPassword { Berhasil, Kosong, PasswordBeda, TidakTerdaftar, PasswordSalah, Ditahan };
 
 // Changes the password of the user named `nama` (trimmed) when `lama` (trimmed)
-// is its current one; the new one is stored as typed, hashed.
+// is its current one; the new one is stored as typed, hashed. A wrong current
+// password slows the next tries of the name as a wrong login does: while it
+// waits (sisa_jeda_password) the result is Ditahan and nothing is checked.
 HasilGantiPassword ganti_password(db::Connection& conn, const QString& nama, const QString& lama,
                                   const QString& baru1, const QString& baru2);
 
@@ -39,8 +52,10 @@ struct UserHak {
 std::vector<UserHak> daftar_user(db::Connection& conn);
 // The rights string of the user named `nama`; empty when there is none.
 QString flag_user(db::Connection& conn, const QString& nama);
-// Stores the rights of the user named `nama` (trimmed); false when there is none.
-bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag);
+// Stores the rights of the user named `nama` (trimmed); false when there is
+// none. Refused (periksa_pemberian_hak) when it gives or takes away a right
+// `flag_pemberi` does not hold; nothing is written then.
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& flag_pemberi);
 
 // The rights tabs in order, with the positions (1-based) each holds; position
 // 31 sits below the tabs.

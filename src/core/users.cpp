@@ -1,6 +1,10 @@
 #include "core/users.h"
 
+#include "core/clock.h"
 #include "db/connection.h"
+
+#include <QHash>
+#include <algorithm>
 
 #include <sodium.h>
 #include <stdexcept>
@@ -34,14 +38,58 @@ bool cek_password(const QString& stored, const QString& typed) {
 
 QString flag_semua() { return QString(68, QLatin1Char('1')); }
 
+namespace {
+
+struct Salah {
+    int kali = 0;
+    QDateTime sampai;  // no check of the name's password before this moment
+};
+
+QHash<QString, Salah>& daftar_salah() {
+    static QHash<QString, Salah> h;
+    return h;
+}
+
+QString kunci_nama(const QString& nama) { return nama.trimmed().toLower(); }
+
+}  // namespace
+
+int sisa_jeda_password(const QString& nama) {
+    const auto it = daftar_salah().constFind(kunci_nama(nama));
+    if (it == daftar_salah().constEnd() || !it->sampai.isValid()) return 0;
+    const qint64 ms = sekarang().msecsTo(it->sampai);
+    return ms > 0 ? int((ms + 999) / 1000) : 0;
+}
+
+void catat_password_salah(const QString& nama) {
+    Salah& s = daftar_salah()[kunci_nama(nama)];
+    ++s.kali;
+    if (s.kali <= kSalahTanpaJeda) return;
+    // 5 s after the third, then 10, 20, ... up to 300.
+    const int lipat = std::min(s.kali - kSalahTanpaJeda - 1, 6);
+    s.sampai = sekarang().addSecs(std::min(5 << lipat, 300));
+}
+
+void hapus_password_salah(const QString& nama) { daftar_salah().remove(kunci_nama(nama)); }
+
+void reset_jeda_password() { daftar_salah().clear(); }
+
+QString pesan_jeda_password(int detik) {
+    return QStringLiteral("Password sudah beberapa kali salah. Coba lagi setelah %1 detik ! ").arg(detik);
+}
+
 HasilLogin cek_login(db::Connection& conn, const QString& user, const QString& password) {
     if (user.isEmpty() || password.isEmpty()) return {HasilLogin::Kosong, {}, {}};
+    if (const int detik = sisa_jeda_password(user)) return {HasilLogin::Ditahan, {}, {}, detik};
     auto q = conn.query(QStringLiteral("SELECT user_id, Password, Flag FROM user1 "
                                        "WHERE kelompok = 'a' AND \"user\" = ? ORDER BY id LIMIT 1"),
                         {user.trimmed()});
     if (!q.next()) return {HasilLogin::TidakTerdaftar, {}, {}};
-    if (!cek_password(q.text(QStringLiteral("Password")), password.trimmed()))
+    if (!cek_password(q.text(QStringLiteral("Password")), password.trimmed())) {
+        catat_password_salah(user);
         return {HasilLogin::PasswordSalah, {}, {}};
+    }
+    hapus_password_salah(user);
     return {HasilLogin::Berhasil, q.text(QStringLiteral("user_id")), q.text(QStringLiteral("Flag"))};
 }
 

@@ -15,15 +15,31 @@ QString hash_password(const QString& plain);
 bool cek_password(const QString& stored, const QString& typed);
 
 struct HasilLogin {
-    enum Status { Kosong, TidakTerdaftar, PasswordSalah, Berhasil } status;
+    enum Status { Kosong, TidakTerdaftar, PasswordSalah, Berhasil, Ditahan } status;
     QString user_id;
     QString flag;
+    int detik = 0;  // Ditahan: the seconds the name still waits
 };
 
 // The login check: both texts required (raw, blanks count), the name trimmed
 // and looked up among the users of group 'a' (first row by table order), the
-// typed password trimmed and compared exactly with the stored one.
+// typed password trimmed and compared exactly with the stored one. A name
+// that must still wait after wrong passwords (sisa_jeda_password) is Ditahan
+// and its password is not checked.
 HasilLogin cek_login(db::Connection& conn, const QString& user, const QString& password);
+
+// Wrong passwords slow the next tries of the same user name: after the third
+// one in a row the name waits 5 seconds before its password is checked again,
+// and each further wrong one doubles the wait, up to 5 minutes. Counted on
+// this workstation for the run by the program's clock, the name
+// trimmed and without regard to case; the right password clears it. The login
+// and the change of a password share it.
+inline constexpr int kSalahTanpaJeda = 2;
+int sisa_jeda_password(const QString& nama);
+void catat_password_salah(const QString& nama);
+void hapus_password_salah(const QString& nama);
+void reset_jeda_password();  // tests
+QString pesan_jeda_password(int detik);
 
 // A rights string granting everything.
 QString flag_semua();

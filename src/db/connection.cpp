@@ -2,6 +2,20 @@
 
 namespace db {
 
+namespace {
+
+// A text is stored whole or refused, and the same on both engines: the
+// server's text type cannot hold a NUL character at all (its client library
+// would end the value there without a word), while the embedded file would
+// keep it. What a user types or imports is refused before this with a
+// message of its own; this is the last word for every other source.
+void periksa_teks(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->contains(QChar(u'\0')))
+        throw Error(QStringLiteral("a text value holds a NUL character and cannot be stored"));
+}
+
+}  // namespace
+
 Query::Query(Connection* conn, StatementPool* pool, std::unique_ptr<StatementImpl> st)
     : conn_(conn), pool_(pool), st_(std::move(st)) {}
 
@@ -15,12 +29,13 @@ Query::~Query() {
 }
 
 Query& Query::bind(int index, const QVariant& value) {
+    periksa_teks(value);
     st_->bind(index, value);
     return *this;
 }
 
 Query& Query::bindAll(const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i) st_->bind(i, values[i]);
+    for (int i = 0; i < values.size(); ++i) bind(i, values[i]);
     return *this;
 }
 
@@ -126,7 +141,7 @@ Query Connection::query(const QString& sql, const QVariantList& params) {
 Query Connection::query(const QString& sql, Params params) {
     Query q = take(sql);
     int i = 0;
-    for (const QVariant& v : params) q.st_->bind(i++, v);
+    for (const QVariant& v : params) q.bind(i++, v);
     return q;
 }
 

@@ -9,12 +9,19 @@
 // update to another workstation's.
 #include "db/postgres_engine.h"
 
+#include "db/postgres_sql.h"
+#include "db/sisipan.h"
 #include "db/teks_kolom.h"
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -31,69 +38,6 @@ namespace {
 // databases on the same server do not wait for it.
 constexpr const char* kBeginWriting = "BEGIN; SELECT pg_advisory_xact_lock(7534201)";
 constexpr const char* kVersionTable = "ksp_schema_version";
-
-bool ident_char(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-// The position of the quote that closes the one at `open`, or the end.
-int closing_quote(const QString& sql, int open, bool backslash) {
-    const QChar q = sql[open];
-    const int len = int(sql.size());
-    int j = open + 1;
-    while (j < len) {
-        if (backslash && sql[j] == QLatin1Char('\\')) {
-            j += 2;
-        } else if (sql[j] == q) {
-            if (j + 1 < len && sql[j + 1] == q)
-                j += 2;
-            else
-                return j;
-        } else {
-            ++j;
-        }
-    }
-    return len;
-}
-
-QString translate(const QString& sql, bool placeholders, int* count) {
-    QString out;
-    out.reserve(sql.size() + 16);
-    int n = 0;
-    const int len = int(sql.size());
-    int i = 0;
-    while (i < len) {
-        const QChar c = sql[i];
-        const QChar next = i + 1 < len ? sql[i + 1] : QChar();
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // A string literal or a quoted name, where a doubled quote stands for
-            // itself; E'..' strings also escape with a backslash.
-            const bool backslash = c == QLatin1Char('\'') && i > 0 &&
-                                   (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e')) &&
-                                   (i < 2 || !ident_char(sql[i - 2]));
-            const int j = closing_quote(sql, i, backslash);
-            const QString quoted = QStringView(sql).mid(i, std::min(j + 1, len) - i).toString();
-            out += c == QLatin1Char('"') ? quoted.toLower() : quoted;
-            i = j + 1;
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            int j = int(sql.indexOf(QLatin1Char('\n'), i));
-            if (j < 0) j = len;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            int j = int(sql.indexOf(QLatin1String("*/"), i + 2));
-            j = j < 0 ? len : j + 2;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == QLatin1Char('?') && placeholders) {
-            out += QLatin1Char('$') + QString::number(++n);
-            ++i;
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    if (count) *count = n;
-    return out;
-}
 
 // A value as the text the server reads for a literal of the column's type.
 QByteArray text_of(const QVariant& v) {
@@ -143,7 +87,7 @@ class PgEngine;
 class PgStatement final : public StatementImpl {
 public:
     PgStatement(PgEngine& e, QByteArray name, QString sql, int params)
-        : e_(e), name_(std::move(name)), sql_(std::move(sql)), values_(size_t(params)) {}
+        : e_(e), name_(std::move(name)), sql_(std::move(sql)), values_(size_t(params)), sisipan_(bentuk_sisipan(sql_)) {}
     ~PgStatement() override;
 
     void bind(int index, const QVariant& v) override {
@@ -211,6 +155,7 @@ private:
     QByteArray name_;
     QString sql_;
     std::vector<std::optional<QByteArray>> values_;
+    std::optional<BentukSisipan> sisipan_;  // a one-row INSERT whose sent rows travel together
     PGresult* res_ = nullptr;
     mutable PGresult* description_ = nullptr;
     int row_ = -1;
@@ -230,7 +175,7 @@ public:
         drain();
         dropStale();
         int params = 0;
-        const QByteArray text = translate(sql, true, &params).toUtf8();
+        const QByteArray text = pg_sql(sql, true, &params).toUtf8();
         const QByteArray name = "ksp_" + QByteArray::number(++counter_);
         Result r(PQprepare(c_, name.constData(), text.constData(), 0, nullptr));
         if (PQresultStatus(r.r) != PGRES_COMMAND_OK)
@@ -240,7 +185,7 @@ public:
 
     void exec(const QString& sql) override {
         drain();
-        Result r(run(PQexec(c_, translate(sql, false, nullptr).toUtf8().constData()), sql));
+        Result r(run(PQexec(c_, pg_sql(sql, false, nullptr).toUtf8().constData()), sql));
     }
 
     // Keeps the figures of a finished command and throws on its failure.
@@ -271,6 +216,7 @@ public:
     int changes() override { return changes_; }
 
     void begin() override {
+        buang_tertahan();
         drain();
         try {
             // One round trip for both.
@@ -293,6 +239,8 @@ public:
         dropStale();
     }
     void rollback() override {
+        // Rows still held go nowhere: the transaction they belong to ends.
+        buang_tertahan();
         try {
             drain();
         } catch (const Error&) {
@@ -369,25 +317,40 @@ public:
     // else is asked of the server, and at the latest every kBatas statements,
     // so a failure is not reported long after its statement.
     void queue(const QByteArray& name, const std::vector<const char*>& values, bool insert) {
-        if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF && PQenterPipelineMode(c_) != 1)
-            throw Error(trimmed_message(PQerrorMessage(c_)));
-        if (PQsendQueryPrepared(c_, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0) != 1) {
-            const QString msg = trimmed_message(PQerrorMessage(c_));
-            try {
-                drain();
-            } catch (const Error&) {
-            }
-            throw Error(msg);
+        // The rows held so far were written before this statement.
+        kirim_tertahan();
+        kirim(name, values, insert);
+    }
+
+    // A row of a one-row INSERT (`sql`, of shape `bentuk`) held to go with
+    // the next rows of the same statement as one INSERT of many rows. Every
+    // other statement, read and end of the transaction sends what is held
+    // first, so nothing sees the difference, except that rows of different
+    // tables may reach the server in another order among themselves. A
+    // table's rows keep their order: another statement's rows for the same
+    // table go before this one is held.
+    void tahan(const QString& sql, const BentukSisipan& bentuk, const std::vector<std::optional<QByteArray>>& values) {
+        std::unique_ptr<Gabungan>& ada = gabungan_[sql];
+        if (!ada) ada = std::make_unique<Gabungan>(Gabungan{bentuk, {}, {}, 0, 0});
+        Gabungan& g = *ada;
+        if (g.baris == 0) {
+            for (const Gabungan* t : tertahan_)
+                if (t->bentuk.tabel == g.bentuk.tabel) {
+                    kirim_tertahan();
+                    break;
+                }
+            tertahan_.push_back(&g);
         }
-        ++pending_;
-        pending_insert_ = pending_insert_ || insert;
-        if (++sent_ % kKumpulan == 0) take_ready();
-        if (pending_ >= kBatas || !failed_.isEmpty()) drain();
+        g.nilai.insert(g.nilai.end(), values.begin(), values.end());
+        ++g.baris;
+        g.terakhir = ++urutan_;
+        if (g.baris == kUkuranGabungan[0]) kirim(g);
     }
 
     // Reads the results of the statements sent and leaves pipeline mode;
     // throws the first failure among them.
     void drain() {
+        kirim_tertahan();
         if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF) return;
         QString fail = failed_;
         if (PQpipelineSync(c_) != 1) {
@@ -419,10 +382,104 @@ public:
         if (fail.isEmpty() && pending_insert_) inserted_ = true;
         pending_insert_ = false;
         PQexitPipelineMode(c_);
-        if (!fail.isEmpty()) throw Error(fail);
+        if (!fail.isEmpty()) {
+            // A statement prepared in the failed lot may not exist: the next
+            // rows prepare theirs anew.
+            for (auto& [sql, g] : gabungan_) g->nama.clear();
+            throw Error(fail);
+        }
     }
 
 private:
+    // The rows of one INSERT statement held to travel together, and its
+    // statements for several rows, prepared on the server as first needed.
+    struct Gabungan {
+        BentukSisipan bentuk;
+        std::map<int, QByteArray> nama;  // by number of rows
+        std::vector<std::optional<QByteArray>> nilai;  // bentuk.nilai a row
+        int baris;
+        quint64 terakhir;  // when its last row came
+    };
+    // The statement sizes the held rows go in, largest first; a one-row
+    // transaction's rows go one a statement, as they come.
+    static constexpr int kUkuranGabungan[] = {64, 8, 1};
+
+    void kirim(const QByteArray& name, const std::vector<const char*>& values, bool insert) {
+        if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF && PQenterPipelineMode(c_) != 1)
+            throw Error(trimmed_message(PQerrorMessage(c_)));
+        if (PQsendQueryPrepared(c_, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0) != 1)
+            gagal_kirim();
+        terkirim(insert);
+    }
+
+    [[noreturn]] void gagal_kirim() {
+        const QString msg = trimmed_message(PQerrorMessage(c_));
+        buang_tertahan();
+        try {
+            drain();
+        } catch (const Error&) {
+        }
+        throw Error(msg);
+    }
+
+    void terkirim(bool insert) {
+        ++pending_;
+        pending_insert_ = pending_insert_ || insert;
+        if (++sent_ % kKumpulan == 0) take_ready();
+        if (pending_ >= kBatas || !failed_.isEmpty()) drain();
+    }
+
+    // The rows `g` holds, in statements of the sizes above.
+    void kirim(Gabungan& g) {
+        if (g.baris == 0) return;
+        tertahan_.erase(std::remove(tertahan_.begin(), tertahan_.end(), &g), tertahan_.end());
+        std::vector<std::optional<QByteArray>> nilai;
+        nilai.swap(g.nilai);
+        const int semua = std::exchange(g.baris, 0);
+        std::vector<const char*> v;
+        int dari = 0;
+        for (const int ukuran : kUkuranGabungan) {
+            for (; semua - dari >= ukuran; dari += ukuran) {
+                const QByteArray name = siapkan(g, ukuran);
+                v.clear();
+                for (size_t i = size_t(dari) * size_t(g.bentuk.nilai); i < size_t(dari + ukuran) * size_t(g.bentuk.nilai); ++i)
+                    v.push_back(nilai[i] ? nilai[i]->constData() : nullptr);
+                kirim(name, v, true);
+            }
+        }
+    }
+
+    // The name of `g`'s statement for `n` rows, prepared in the pipeline the
+    // first time.
+    QByteArray siapkan(Gabungan& g, int n) {
+        if (const auto it = g.nama.find(n); it != g.nama.end()) return it->second;
+        if (PQpipelineStatus(c_) == PQ_PIPELINE_OFF && PQenterPipelineMode(c_) != 1)
+            throw Error(trimmed_message(PQerrorMessage(c_)));
+        const QByteArray name = "ksp_" + QByteArray::number(++counter_);
+        const QByteArray text = pg_sql(g.bentuk.untuk(n), true, nullptr).toUtf8();
+        if (PQsendPrepare(c_, name.constData(), text.constData(), 0, nullptr) != 1) gagal_kirim();
+        g.nama[n] = name;
+        terkirim(false);
+        return name;
+    }
+
+    // Everything held, the statement whose last row came first first: the
+    // last row sent is the last row written, as lastval() tells.
+    void kirim_tertahan() {
+        if (tertahan_.empty()) return;
+        std::vector<Gabungan*> urut = tertahan_;
+        std::sort(urut.begin(), urut.end(), [](const Gabungan* a, const Gabungan* b) { return a->terakhir < b->terakhir; });
+        for (Gabungan* g : urut) kirim(*g);
+    }
+
+    void buang_tertahan() {
+        for (Gabungan* g : tertahan_) {
+            g->nilai.clear();
+            g->baris = 0;
+        }
+        tertahan_.clear();
+    }
+
     // The results already come back, each statement's one result and the null
     // that ends it; the first failure is kept for drain() to throw.
     void take_ready() {
@@ -467,6 +524,9 @@ private:
 
     static constexpr int kKumpulan = 256;
     static constexpr int kBatas = 16384;
+    std::unordered_map<QString, std::unique_ptr<Gabungan>> gabungan_;  // by the one-row statement's text
+    std::vector<Gabungan*> tertahan_;                     // those holding rows
+    quint64 urutan_ = 0;
     PGconn* c_;
     int pending_ = 0;  // statements sent whose results are not read yet
     qint64 sent_ = 0;
@@ -485,6 +545,10 @@ PgStatement::~PgStatement() {
 }
 
 void PgStatement::send() {
+    if (sisipan_) {
+        e_.tahan(sql_, *sisipan_, values_);
+        return;
+    }
     std::vector<const char*> values;
     values.reserve(values_.size());
     for (const auto& v : values_) values.push_back(v ? v->constData() : nullptr);
@@ -520,8 +584,6 @@ const PGresult* PgStatement::described() const {
 }
 
 }  // namespace
-
-QString postgres_sql(const QString& sql) { return translate(sql, true, nullptr); }
 
 std::unique_ptr<Engine> open_postgres(const QString& address, const QString& password) {
     const QByteArray dbname = address.trimmed().toUtf8();

@@ -13,12 +13,7 @@ class Connection;
 
 namespace ledger {
 
-// The password that unlocks the form, kept as a salted hash in `tambahan2`
-// 'hapusjurnal'. A database without the row gets the customary one.
-inline constexpr const char* kPasswordHapusBawaan = "pelu matik";
-void siapkan_password_hapus(db::Connection& conn);
-// Compared exactly: letter case and blanks count.
-bool cek_password_hapus(db::Connection& conn, const QString& typed);
+// The password that unlocks the form is core::cek_password_hapus (setelan.h).
 
 // Deletes every journal header and then every line, under the save lock in one
 // transaction: a failure leaves every journal in place. `kemajuan` is told how

@@ -1,6 +1,7 @@
 #include "ledger/hapus_jurnal_form.h"
 
 #include "core/database.h"
+#include "core/setelan.h"
 #include "core/setup/optimasi2_form.h"
 #include "ledger/hapus_jurnal.h"
 #include "ui/jalankan.h"
@@ -87,7 +88,7 @@ void HapusJurnal::closeEvent(QCloseEvent* e) {
 
 void HapusJurnal::enterPassword() {
     bool benar = false;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { benar = cek_password_hapus(core::db(), Text1->text()); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { benar = core::cek_password_hapus(core::db(), Text1->text()); })) return;
     if (!benar) {
         ui::prompter().message(QStringLiteral("Password Salah !"));
         Text1->setFocus();

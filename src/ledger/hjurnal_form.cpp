@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "core/menumap.h"
 #include "core/session.h"
 #include "ledger/hjurnal_bantu.h"
 #include "ledger/valid_form.h"
@@ -367,7 +368,7 @@ void Hjurnal::hapus() {
 }
 
 void Hjurnal::hapusJurnal() {
-    ui::forms().open(QStringLiteral("HapusJurnal"));
+    if (!ui::forms().open(QStringLiteral("HapusJurnal"))) return;
     close();
 }
 
@@ -411,7 +412,9 @@ bool Hjurnal::eventFilter(QObject* obj, QEvent* ev) {
         return true;
     }
     if (obj == txtdebet && ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Space) {
-        Command3->show();
+        // Deleting every journal is a change of journals: the button is there
+        // only for a user the form itself would admit.
+        if (core::boleh_buka(core::sesi(), QStringLiteral("HapusJurnal"))) Command3->show();
         Command4->show();
         return true;
     }

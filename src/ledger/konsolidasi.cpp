@@ -7,6 +7,7 @@
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
+#include "db/alamat.h"
 #include "db/connection.h"
 #include "db/open.h"
 #include "db/schema.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QUrl>
 #include <QUuid>
 
 namespace ledger {
@@ -27,11 +27,11 @@ const QString kBelumAdaLink = QStringLiteral("Link perkiraan tujuan belum diisi 
 const QString kBelumAdaLinkCek = QStringLiteral("Link perkiraan tujuan belum diisi  atau belum ada data!");
 const QString kKodeSumber = QStringLiteral("konsolidasi_id");
 
-// A location as a message names it: a server address without the user and
-// password it may carry.
+// A location as a message names it and the other database keeps it: a server
+// address without the user name and password it may carry.
 QString tampil_lokasi(const QString& lokasi) {
     if (!db::is_server_location(lokasi)) return QDir::toNativeSeparators(lokasi);
-    return QUrl(lokasi).toString(QUrl::RemoveUserInfo);
+    return db::tanpa_kredensial(lokasi);
 }
 
 bool sama_lokasi(const QString& a, const QString& b) {
@@ -223,25 +223,72 @@ bool diterima(db::Connection& tujuan, const QString& nomor, const QString& asal)
                .toLongLong() > 0;
 }
 
-// Sends of month `p` this database recorded as under way ('kirim') that the
-// target holds from it: their journal landed, the record of it here was lost.
-// They are recorded as complete now, and the number of one comes back (empty:
-// none). One the target lacks stays under way: another workstation's send may
-// still be writing it. Sends of other months wait for their own month to be
-// sent again, so that a lost one is never taken for done unseen.
-QString cocokkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const QString& asal, const Periode& p) {
-    QStringList jalan;
-    auto q = sumber.query(QStringLiteral("SELECT nomor FROM konsolidasi_keluar WHERE status = 'kirim' AND bulan = ? "
-                                         "AND tahun = ?"),
+// A send this database made that the send of a month finds in the target
+// instead of sending, and what the user is told of it.
+struct Ditemukan {
+    QString nomor;  // empty: none
+    QString pesan;
+};
+
+QString pesan_sudah_ada(const QString& nomor, const QString& pengirim) {
+    return QStringLiteral("Jurnal %1 dari database ini sudah ada di database tujuan (kiriman yang lalu%2, yang belum "
+                          "tercatat di database ini). Sekarang sudah dicatat, tidak ada yang dikirim.")
+        .arg(nomor, pengirim.trimmed().isEmpty() ? QString() : QStringLiteral(" oleh ") + pengirim.trimmed());
+}
+
+bool sama_user(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// Sends of month `p` recorded here as under way ('kirim') that the target
+// holds from this database: their journal landed, the record of it here was
+// lost. Each is recorded once, whoever finds it. Its own sender (or anyone,
+// for a send of no known sender) records it complete. Another user records it
+// as recovered ('pulih'), and is told whose send it was; its sender, whose
+// failure message said to send the month again, is told at that next send of
+// the month who recorded it, and nothing is sent twice; only a send after
+// that is a second journal. One the target lacks stays under way: that send
+// never landed, since the save lock keeps every other send here from looking
+// between the target's commit and the record that the send is complete.
+// Sends of other months wait for their own month to be sent again, so that a
+// lost one is never taken for done unseen.
+Ditemukan cocokkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const QString& asal, const Periode& p) {
+    const core::Session& saya = core::sesi();
+    struct Catatan {
+        QString nomor, status, user_id, pengirim, pencatat;
+    };
+    std::vector<Catatan> catatan;
+    auto q = sumber.query(QStringLiteral("SELECT nomor, status, user_id, pengirim, pencatat FROM konsolidasi_keluar "
+                                         "WHERE status IN ('kirim', 'pulih') AND bulan = ? AND tahun = ? ORDER BY id"),
                           {p.bulan, p.tahun});
-    while (q.next()) jalan << q.value(0).toString();
-    QString tiba;
-    for (const QString& nomor : jalan) {
-        if (!diterima(tujuan, nomor, asal)) continue;
-        sumber.execute(QStringLiteral("UPDATE konsolidasi_keluar SET status = 'selesai' WHERE nomor = ?"), {nomor});
-        tiba = nomor;
+    while (q.next())
+        catatan.push_back({q.text(0), q.text(1).trimmed(), q.text(2), q.text(3), q.text(4)});
+    const QString tandai = QStringLiteral("UPDATE konsolidasi_keluar SET status = ?, pencatat = ? WHERE nomor = ?");
+    Ditemukan d;
+    for (const Catatan& c : catatan) {
+        const bool milik_saya = sama_user(c.user_id, saya.user_id);
+        const bool pulih = c.status.compare(QLatin1String("pulih"), Qt::CaseInsensitive) == 0;
+        if (pulih && !milik_saya) continue;  // recorded already; it waits for its sender
+        if (!diterima(tujuan, c.nomor, asal)) continue;
+        if (pulih) {
+            sumber.execute(tandai, {QStringLiteral("selesai"), c.pencatat, c.nomor});
+            d = {c.nomor, QStringLiteral("Jurnal %1 yang Anda kirim untuk bulan %2/%3 sudah masuk ke database tujuan dan "
+                                         "sudah dicatat di database ini oleh %4. Bulan itu tidak dikirim lagi; "
+                                         "Konsolidasi sekali lagi akan mengirim jurnal kedua.")
+                              .arg(c.nomor)
+                              .arg(p.bulan)
+                              .arg(p.tahun)
+                              .arg(c.pencatat.trimmed())};
+            continue;
+        }
+        const bool orang_lain = !milik_saya && !c.user_id.trimmed().isEmpty();
+        sumber.execute(tandai, {orang_lain ? QStringLiteral("pulih") : QStringLiteral("selesai"), saya.user_name, c.nomor});
+        d = {c.nomor, pesan_sudah_ada(c.nomor, c.pengirim)};
     }
-    return tiba;
+    return d;
+}
+
+SesudahTujuan& sesudah_tujuan() {
+    static SesudahTujuan f;
+    return f;
 }
 
 QVariant hitung_gl(db::Connection& conn) {
@@ -258,19 +305,14 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
     siapkan_kiriman(sumber, tujuan, k.periode);
     const QString asal = kode_sumber(sumber);
     const QString gagal = QStringLiteral("Proses konsolidasi gagal, tidak ada yang dikirim !");
-    const auto sudah_ada = [](const QString& nomor) {
-        return core::UserError(QStringLiteral("Jurnal %1 dari database ini sudah ada di database tujuan (kiriman yang "
-                                              "lalu, yang belum tercatat di database ini). Sekarang sudah dicatat, "
-                                              "tidak ada yang dikirim.")
-                                   .arg(nomor));
-    };
 
     // First, in this database's own transaction under the lock: what earlier
     // sends left under way is settled against the target, the number drawn
     // and the send recorded as under way. That record is committed before the
     // target sees anything, so a send whose last step here is lost is known
     // again however many numbers are drawn in between.
-    QString nomor, tertinggal;
+    QString nomor;
+    Ditemukan tertinggal;
     QVariant gl_sebelum, gl_sesudah;
     std::vector<BarisKirim> kiriman;
     core::OpsiSimpan opsi;
@@ -279,7 +321,7 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
         sumber,
         [&](core::Penomoran& penomoran) {
             tertinggal = cocokkan_kiriman(sumber, tujuan, asal, k.periode);
-            if (!tertinggal.isEmpty()) return;
+            if (!tertinggal.nomor.isEmpty()) return;
             kiriman = siapkan_kiriman(sumber, tujuan, k.periode);
             gl_sebelum = hitung_gl(sumber);
             // Numbers the target already holds are passed over: its own
@@ -290,36 +332,42 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
                 if (kali == 100000) throw core::UserError(QStringLiteral("Nomor jurnal GL di database tujuan sudah habis !"));
                 nomor = penomoran.ambil(QStringLiteral("GL"));
                 if (diterima(tujuan, nomor, asal)) {
-                    tertinggal = nomor;
+                    tertinggal = {nomor, pesan_sudah_ada(nomor, {})};
                     return;
                 }
                 if (!nomor_terpakai(tujuan, nomor)) break;
             }
             gl_sesudah = hitung_gl(sumber);
-            sumber.execute(QStringLiteral("INSERT INTO konsolidasi_keluar (nomor, tujuan, bulan, tahun, status) "
-                                          "VALUES (?, ?, ?, ?, 'kirim')"),
-                           {nomor, tampil_lokasi(tujuan.location()), k.periode.bulan, k.periode.tahun});
+            sumber.execute(QStringLiteral("INSERT INTO konsolidasi_keluar (nomor, tujuan, bulan, tahun, status, "
+                                          "user_id, pengirim) VALUES (?, ?, ?, ?, 'kirim', ?, ?)"),
+                           {nomor, tampil_lokasi(tujuan.location()), k.periode.bulan, k.periode.tahun,
+                            core::sesi().user_id, core::sesi().user_name});
         },
         opsi);
-    if (!tertinggal.isEmpty()) throw sudah_ada(tertinggal);
+    if (!tertinggal.nomor.isEmpty()) throw core::UserError(tertinggal.pesan);
 
     std::vector<BarisJurnal> baris;
     baris.reserve(kiriman.size());
     for (const BarisKirim& b : kiriman) baris.push_back({b.perkiraan, b.deskripsi, b.debet, b.kredit});
     bool masuk = false;
     try {
-        // Then the target, in one transaction: the journal and who sent it.
-        db::Transaction tx(tujuan);
-        Pembukuan(tujuan).catat_jurnal(
-            {nomor, k.tanggal, QStringLiteral("Konsolidasi"), k.keterangan, 0, {}, QStringLiteral("ko")}, baris);
-        tujuan.execute(QStringLiteral("INSERT INTO konsolidasi_masuk (nomor, sumber, lokasi) VALUES (?, ?, ?)"),
-                       {nomor, asal, sumber.location()});
-        tx.commit();
-        masuk = true;
-        // Last, here: the send is complete. Until then the next send looks for it in the target.
-        db::Transaction selesai(sumber);
-        sumber.execute(QStringLiteral("UPDATE konsolidasi_keluar SET status = 'selesai' WHERE nomor = ?"), {nomor});
-        selesai.commit();
+        // Then the target, in one transaction: the journal and who sent it;
+        // and here the send recorded complete. This database's lock is held
+        // from before the target's transaction to after that record, so no
+        // other send here sees the journal landed and its send still under
+        // way, which only a lost last step leaves. The failure itself comes
+        // back, to say below what became of the send.
+        core::simpan_dengan_kunci(sumber, [&](core::Penomoran&) {
+            db::Transaction tx(tujuan);
+            Pembukuan(tujuan).catat_jurnal(
+                {nomor, k.tanggal, QStringLiteral("Konsolidasi"), k.keterangan, 0, {}, QStringLiteral("ko")}, baris);
+            tujuan.execute(QStringLiteral("INSERT INTO konsolidasi_masuk (nomor, sumber, lokasi) VALUES (?, ?, ?)"),
+                           {nomor, asal, tampil_lokasi(sumber.location())});
+            tx.commit();
+            masuk = true;
+            if (sesudah_tujuan()) sesudah_tujuan()();
+            sumber.execute(QStringLiteral("UPDATE konsolidasi_keluar SET status = 'selesai' WHERE nomor = ?"), {nomor});
+        });
     } catch (const std::exception& e) {
         if (masuk)
             throw core::UserError(QStringLiteral("Jurnal %1 sudah masuk ke database tujuan, tetapi database ini gagal "
@@ -348,5 +396,7 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
     }
     return nomor;
 }
+
+SesudahTujuan set_sesudah_tujuan(SesudahTujuan f) { return std::exchange(sesudah_tujuan(), std::move(f)); }
 
 }  // namespace ledger

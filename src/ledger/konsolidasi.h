@@ -56,7 +56,7 @@ HasilMutasi simpan_mutasi(db::Connection& conn, const Periode& p);
 // program's password, as it is: no table is added and no upgrade run there.
 // Refuses the open database itself; a target that does not open as a database
 // of this program gives "Database tujuan tidak ditemukan !"; one of another
-// schema version is refused with a message naming it.
+// schema version is refused with a message naming it (without credentials).
 std::unique_ptr<db::Connection> buka_tujuan(db::Connection& sumber, const QString& lokasi);
 
 struct BarisKirim {
@@ -81,21 +81,32 @@ struct Kiriman {
     Periode periode;
 };
 
-// "Konsolidasi", in three steps. First, in the source's transaction under its
-// save lock: sends recorded as under way that the target's
-// `konsolidasi_masuk` holds from this database are recorded as complete (when
-// one of them is of this month, nothing is sent and a UserError says so); the
-// GL number is drawn from the source's counter, never one the target already
-// holds, and the send is recorded as under way (`konsolidasi_keluar`: number,
-// target, month). Then one transaction on the target posts the header
-// (`no_ref` "Konsolidasi", `status` 'ko') and its lines and records in
-// `konsolidasi_masuk` that this database sent it. Last, the source records
-// the send as complete. A failure before the target commits leaves both
-// databases as they were (the number given back unless another save drew
-// since) and the lock free; a failure after it leaves the send under way, and
-// the next send of that month to the target records it instead of sending it
-// twice. Two completed sends of one month are two journals. Returns the
-// journal number.
+// "Konsolidasi", in two steps, each under this database's save lock. First,
+// in the source's transaction: sends of this month recorded as under way that
+// the target's `konsolidasi_masuk` holds from this database are recorded
+// (when one is found, nothing is sent and a UserError says whose send it was;
+// see the recovery rule in the source), and so is one recovered by another
+// user that its sender sends again; the GL number is drawn from the source's
+// counter, never one the target already holds, and the send is recorded as
+// under way (`konsolidasi_keluar`: number, target without credentials, month,
+// sender). Then, in a second source transaction, one transaction on the
+// target posts the header (`no_ref` "Konsolidasi", `status` 'ko') and its
+// lines and records in `konsolidasi_masuk` that this database sent it (its
+// address without credentials), and the source records the send as complete:
+// no other send of this database looks at the target between the two. A
+// failure before the target commits leaves both databases as they were (the
+// number given back unless another save drew since) and the lock free; a
+// failure after it leaves the send under way, and the next send of that month
+// to the target records it instead of sending it twice. A second send while
+// one is writing waits for it, or is refused with the save lock's message.
+// Two completed sends of one month are two journals. Returns the journal
+// number.
 QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k);
+
+// Runs once the target has committed a send and before this database records
+// it as complete: the moment a send whose last step is lost stops at. Tests
+// put another workstation's send there. Returns the previous one.
+using SesudahTujuan = std::function<void()>;
+SesudahTujuan set_sesudah_tujuan(SesudahTujuan f);
 
 }  // namespace ledger

@@ -89,13 +89,18 @@ void tabel_jurnal(db::Schema& s) {
            {{"konsolidasi_masuk_nomor", {"nomor"}}}});
     // In a database that sends its months to another: each send, recorded as
     // under way ('kirim') before the target commits and as complete
-    // ('selesai') after, so that a send whose last step was lost is known.
+    // ('selesai') after, so that a send whose last step was lost is known; one
+    // such send recorded by another user than its sender ('pencatat') is
+    // recovered ('pulih') until its sender is told.
     s.add({QStringLiteral("konsolidasi_keluar"),
            {{"nomor", Type::Key},
             {"tujuan", Type::Text},
             {"bulan", Type::Integer},
             {"tahun", Type::Integer},
-            {"status", Type::Key}},
+            {"status", Type::Key},
+            {"user_id", Type::Key},
+            {"pengirim", Type::Text},
+            {"pencatat", Type::Text}},
            {{"konsolidasi_keluar_nomor", {"nomor"}}, {"konsolidasi_keluar_status", {"status"}}}});
     // Marks the databases that carry `konsolidasi_masuk`: a consolidation
     // reaches its target without the schema step and takes only one of the

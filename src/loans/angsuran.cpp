@@ -496,7 +496,7 @@ JasaRC jasa_rc_rekap(double tbunga, double pinjaman, double bunga, const QDate& 
     JasaRC j;
     j.jhari = hari_jasa_rc(tanggal, hari_ini, rcbulat);
     // The threshold is kept as a currency amount: four decimals, halves to even.
-    const double batas = std::nearbyint(pm * 10000) / 10000;
+    const double batas = core::bulat(pm * 10000, core::Setengah::Genap) / 10000;
     if (pinjaman > batas)
         j.bunga2 = tbunga + core::bulatkan_rupiah(pinjaman * (bunga / 100) * faktor_jasa_rc(j.jhari, hari_ini));
     return j;

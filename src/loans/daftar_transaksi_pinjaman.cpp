@@ -227,8 +227,15 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             // Read again under the lock: another workstation may have moved the loan since.
             Rencana r = rencanakan(conn, id);
             tolak_bila_pertama(r);
+            const bool lunas = r.p.lunas();
             gerakkan(r, tanggal);
             tulis_pinjaman_tersimpan(conn, r.p);
+            // A paid-off loan closed since owes again: every list of active
+            // loans must carry it, or they fall short of the receivable account.
+            if (!r.p.aktif() && lunas && !r.p.lunas()) {
+                conn.execute(QStringLiteral("UPDATE pelanggan SET status2 = 'a' WHERE kode = ?"), {r.p.kode});
+                hasil.dibuka = true;
+            }
 
             hasil.nomor = nomor.ambil(QStringLiteral("RN"));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));

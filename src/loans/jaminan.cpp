@@ -3,9 +3,9 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/helpers.h"
+#include "core/ini.h"
 #include "core/perusahaan.h"
 #include "core/proses.h"
-#include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
 
@@ -35,10 +35,11 @@ QString kunci(const QString& kode) { return kode.trimmed(); }
 
 [[noreturn]] void belum_setup() { throw core::UserError(kPkBelumSetup, {}); }
 
-// A setting path that must name an existing file. The word processor may also
-// be a bare program name found on the path, as desktops install it.
-QString file_ada(db::Connection& conn, const QString& kode, bool program) {
-    const QString p = core::nilai2(conn, kode).trimmed();
+// A path of this workstation's settings that must name an existing file. The
+// word processor may also be a bare program name found on the path, as
+// desktops install it.
+QString file_ada(const QString& path, bool program) {
+    const QString p = path.trimmed();
     if (p.isEmpty() || p == kStrip) belum_setup();
     if (QFileInfo(p).isFile()) return p;
     if (program && !p.contains(QDir::separator()) && !p.contains(QLatin1Char('/'))) {
@@ -256,10 +257,11 @@ void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diamb
 }
 
 void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJaminan& jaminan) {
+    const core::ProgramPk setelan = core::program_pk();
     QString word, dokumen;
     try {
-        word = file_ada(conn, QStringLiteral("Word"), true);
-        dokumen = file_ada(conn, QStringLiteral("FilePK"), false);
+        word = file_ada(setelan.word, true);
+        dokumen = file_ada(setelan.dokumen, false);
         const QStringList isi = baris_pk(conn, pinjaman, jaminan);
         const QStringList& kolom = kolom_pk();
 
@@ -283,7 +285,7 @@ void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJam
     }
     // The program and the document reach it as two arguments, whatever blanks
     // their paths hold; no shell ever reads them.
-    if (!core::mulai_program(word, {dokumen})) belum_setup();
+    if (!core::mulai_program(word, setelan.argumen + QStringList{dokumen})) belum_setup();
 }
 
 }  // namespace loans

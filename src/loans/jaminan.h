@@ -10,6 +10,7 @@
 // The agreement document lives outside the program and reads the merge row.
 // An encrypted database cannot be a mail-merge source, so the row is also
 // written as `PK.csv` beside the document (column names on the first line).
+// The word processor and the document are the workstation's (ksp.ini).
 #pragma once
 
 #include "loans/pinjaman.h"
@@ -69,13 +70,14 @@ inline const QString kMasihSaldoJaminan =
 // nothing written.
 void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diambil, const QString& keterangan);
 
-// "Cetak PK". Checks first, with `PK` left as it was on any refusal: the
-// settings 'Word' and 'FilePK' name existing files (or 'Word' a program on
-// the path), and the loan's amount, rate and term are numbers with a term
-// above 0. Then replaces the `PK` row and writes `PK.csv` beside the document
-// in one step, and starts 'Word' with the document as its one argument. Every
-// failure is kPkBelumSetup (no title); a failed start keeps the new row.
-// `pinjaman` holds the loan form's boxes as shown, `jaminan` the collateral form's.
+// "Cetak PK". Checks first, with `PK` left as it was on any refusal: this
+// workstation's word processor and document (core::program_pk()) name existing
+// files (or the word processor a program on the path), and the loan's amount,
+// rate and term are numbers with a term above 0. Then replaces the `PK` row
+// and writes `PK.csv` beside the document in one step, and starts the word
+// processor with its arguments and then the document. Every failure is
+// kPkBelumSetup (no title); a failed start keeps the new row. `pinjaman` holds
+// the loan form's boxes as shown, `jaminan` the collateral form's.
 void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJaminan& jaminan);
 inline const QString kPkBelumSetup = QStringLiteral("PK belum di setup atau file belum ada");
 

@@ -36,7 +36,23 @@ struct AturanRekap {
     double pm = 0;
 };
 
+// A setting the recap reads has no row: the recap names it, since the
+// computer's date has nothing to do with it.
+class SetelanRCTidakAda : public core::UserError {
+public:
+    explicit SetelanRCTidakAda(QString teks) : core::UserError(std::move(teks), QString(), ui::Icon::None) {}
+};
+
 }  // namespace
+
+QString pesan_setelan_rc_tidak_ada(const QString& kode) {
+    if (kode == QLatin1String("RCBulat"))
+        return QStringLiteral("Setting RCBulat (\"Perhitungan posting jasa pinjaman jenis RC dibulatkan 30 hari\") belum "
+                              "ada di database. Buka SETUP PROPERTIES lalu Simpan.");
+    return QStringLiteral("Setting %1 (\"Sisa Pinjaman yang tidak dikenakan jasa lagi\") belum ada di database. Isi di "
+                          "SETUP PROPERTIES, tab Syarat, lalu Simpan.")
+        .arg(kode);
+}
 
 QString pesan_gagal_rekap(const QString& kode) {
     return pesan_gagal_pratinjau_jasa() + QStringLiteral("\r\nkemungkinan ada masalah pada peminjam kode: ") + kode;
@@ -83,7 +99,8 @@ RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, in
     try {
         const std::optional<bool> rcbulat = core::saklar_ada(conn, QStringLiteral("RCBulat"));
         const std::optional<core::Setelan> pm = core::setelan(conn, QStringLiteral("pm"));
-        if (!rcbulat || !pm) throw std::runtime_error("a setting of the recap is missing");
+        if (!rcbulat) throw SetelanRCTidakAda(pesan_setelan_rc_tidak_ada(QStringLiteral("RCBulat")));
+        if (!pm) throw SetelanRCTidakAda(pesan_setelan_rc_tidak_ada(QStringLiteral("pm")));
         const QDate hari = core::hari_ini();
         db::Transaction tx(conn);
         // One pass: the selection read once, each loan written back and kept
@@ -127,6 +144,8 @@ RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, in
         r.baris = data_rekap_rc(rekap);
         tx.commit();
         r.posting_terakhir = core::tanggal_posting(conn, QStringLiteral("pr"));
+    } catch (const SetelanRCTidakAda&) {
+        throw;
     } catch (const core::UserError& e) {
         if (e.text() == QString::fromLatin1(kBelumAdaPeminjam)) throw;
         throw core::UserError(pesan_gagal_rekap(kode), QString(), ui::Icon::None);

@@ -57,11 +57,15 @@ ledger::report::Data data_rekap_rc(const std::vector<BarisRekapRC>& baris);
 // The recap of the clock's today: `jhari` and `bunga2` of every loan of the
 // revolving selection, in one transaction, without the save lock. An empty
 // selection is refused with " Belum ada data peminjam !" and nothing changes.
-// Any failure (a missing 'RCBulat' or 'pm' setting among them) writes nothing
-// and throws the recap's four-line message, naming the loan being computed.
+// A missing 'RCBulat' or 'pm' setting is refused with
+// pesan_setelan_rc_tidak_ada(); any other failure writes nothing and throws
+// the recap's four-line message, naming the loan being computed.
 RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, int)>& kemajuan = {});
 // That message; `kode` empty before the first loan and after the last.
 QString pesan_gagal_rekap(const QString& kode);
+// The refusal that names the missing setting `kode` ('RCBulat' or 'pm') and
+// where it is set.
+QString pesan_setelan_rc_tidak_ada(const QString& kode);
 
 // The recap as the export writes it: nine columns, codes and names as text,
 // amounts as numbers, the sums of "Total Jasa" and "Saldo + Jasa" under them.

@@ -116,8 +116,8 @@ Data data_Skema_ang(db::Connection& conn, const Parameter& p) {
 
 // "###,###,###": whole rupiah with separators, nothing at all for 0.
 QString format_ribuan(double x) {
-    const double bulat = std::round(x);
-    return bulat == 0 ? QString() : QLocale().toString(bulat, 'f', 0);
+    const double utuh = core::bulat(x);
+    return utuh == 0 ? QString() : QLocale().toString(utuh, 'f', 0);
 }
 
 void pasang_Skema_ang(Layout& l, db::Connection& conn, const Parameter& p) {

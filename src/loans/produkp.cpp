@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "db/connection.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace loans {
@@ -36,8 +37,19 @@ Nilai periksa_isian(const IsianProdukP& p) {
 
 }  // namespace
 
+std::optional<QString> tanya_bagian_tinggi(double bunga) {
+    if (bunga <= 100) return std::nullopt;
+    return QStringLiteral("Simpanan ") + QLocale().toString(bunga, 'g', QLocale::FloatingPointShortest) +
+           QStringLiteral(" % dari Jasa Pinjaman melebihi seluruh jasanya, ingin dilanjutkan ?");
+}
+
 QString pesan_produk_pinjaman_hilang() {
     return QStringLiteral("Data produk tidak ditemukan, mungkin sudah dihapus oleh user lain !");
+}
+
+QString pesan_bagian_minus(const QString& nama) {
+    return QStringLiteral("Produk Pinjaman : ") + nama +
+           QStringLiteral(", Simpanan % dari Jasa Pinjaman tidak boleh minus !");
 }
 
 std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn) {
@@ -51,11 +63,12 @@ std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const 
     return p;
 }
 
-void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
+bool simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p, const savings::TanyaLanjut& tanya) {
     const Nilai n = periksa_isian(p);
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
     if (kode.isEmpty())
         throw core::UserError(QStringLiteral("Kode produk tidak boleh kosong !"), {}).di(QStringLiteral("kode"));
+    if (!savings::boleh_lanjut(tanya_bagian_tinggi(n.bunga), tanya)) return false;
     // Checked under the transaction's write lock; on a server engine the
     // unique indexes of `produk` keep a second workstation's code or name out.
     db::Transaction tx(conn);
@@ -68,11 +81,14 @@ void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
     conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
                  {kode, nama, n.bunga, jenis_metode(p.metode), n.saldo, p.link.trimmed()});
     tx.commit();
+    return true;
 }
 
-int ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
+std::optional<int> ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p,
+                                        const savings::TanyaLanjut& tanya) {
     const Nilai n = periksa_isian(p);
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
+    if (!savings::boleh_lanjut(tanya_bagian_tinggi(n.bunga), tanya)) return std::nullopt;
     db::Transaction tx(conn);
     const auto lama = baca_produk_pinjaman(conn, kode);
     if (!lama) throw core::UserError(pesan_produk_pinjaman_hilang(), QStringLiteral("Pesan"));

@@ -131,12 +131,15 @@ IsianProdukP ProdukP::isian_produk() const {
 void ProdukP::simpan() {
     const IsianProdukP p = isian_produk();
     // The share and the plafond stay for the next product.
-    if (ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_produk_pinjaman(core::db(), p); })) tersimpan();
+    if (jalankan_simpan([&](const savings::TanyaLanjut& t) { return simpan_produk_pinjaman(core::db(), p, t); }))
+        tersimpan();
 }
 
 void ProdukP::update() {
     const IsianProdukP p = isian_produk();
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_produk_pinjaman(core::db(), p); })) return;
+    if (!jalankan_simpan(
+            [&](const savings::TanyaLanjut& t) { return ubah_produk_pinjaman(core::db(), p, t).has_value(); }))
+        return;
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "peminjam, maka Anda juga harus mengedit data peminjam yang sudah menggunakan nama produk "
                            "tersebut !"));

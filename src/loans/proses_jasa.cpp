@@ -14,6 +14,7 @@
 #include "ledger/total_akun.h"
 #include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
+#include "loans/produkp.h"
 #include "loans/split_pinjaman.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
@@ -188,13 +189,22 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             };
             std::vector<Rencana> rencana(calon.size());
             QHash<QString, QString> nama_akun;  // ledger account -> its name in the chart
-            QStringList akun_split;
+            QStringList akun_split, bagian_minus, produk_minus;
             int jumlah_split = 0;
             for (size_t i = 0; split && i < calon.size(); ++i) {
                 const TagihanJasa& c = calon[i];
                 Rencana& r = rencana[i];
                 const auto p = produk.constFind(kunci_nama(c.perkiraan));
-                if (p == produk.constEnd() || p->bunga <= 0) continue;
+                if (p == produk.constEnd() || p->bunga == 0) continue;
+                // A share below zero, stored before the product form refused
+                // it, would take the interest back out of the savings accounts.
+                if (p->bunga < 0) {
+                    if (!produk_minus.contains(p.key())) {
+                        produk_minus << p.key();
+                        bagian_minus << pesan_bagian_minus(c.perkiraan.trimmed());
+                    }
+                    continue;
+                }
                 const auto rek = rekening.find(c.kodes);
                 if (c.kodes.isEmpty() || rek == rekening.end()) continue;
                 const auto ps = produk.constFind(kunci_nama(rek->produk));
@@ -208,6 +218,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 }
                 ++jumlah_split;
             }
+            if (!bagian_minus.isEmpty()) run.tolak(bagian_minus.join(QLatin1Char('\n')));
             run.periksa(akun_split);
 
             // The lines carry the journal's number from the start.

@@ -203,7 +203,7 @@ QVariantList bukti_pinjaman(const QString& kode, const QString& nama, const QStr
     const std::optional<AngsuranRealisasi> a = angsuran_realisasi(batas_kredit, bunga, waktu);
     auto angka = [&](double AngsuranRealisasi::*f) { return a ? QVariant((*a).*f) : QVariant(); };
     const QString kata = QStringLiteral("# ") +
-                         core::terbilang(std::round(core::bulatkan_ratusan(batas_kredit)), core::Gaya::Campuran) +
+                         core::terbilang(core::bulat(core::bulatkan_ratusan(batas_kredit)), core::Gaya::Campuran) +
                          QStringLiteral("Rupiah #");
     // T1..T8, then n1, n3, n4, n5 (kolom_bukti_angs); the interest needs no term.
     return {kode,

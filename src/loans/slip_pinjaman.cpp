@@ -7,6 +7,7 @@
 #include "core/perusahaan.h"
 #include "core/session.h"
 #include "core/setelan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -67,7 +68,7 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
         l.set_teks("Label16", b.tanggal.isValid() ? QLocale().toString(b.tanggal, QStringLiteral("dd-MMM-yy")) : QString());
         l.set_teks("Label17", b.keterangan);
         // "###,###,###,###" shows nothing for 0.
-        const QString total = std::llround(jumlah) != 0 ? core::format_angka(jumlah, QStringLiteral("#,##0")) : QString();
+        const QString total = core::bulat(jumlah) != 0 ? core::format_angka(jumlah, QStringLiteral("#,##0")) : QString();
         l.set_teks("Label22", total + bagian.arg(core::format_angka(b.pokok), core::format_angka(b.bunga)));
     }
     l.set_teks("Label29", QStringLiteral("# ") + terbilang_rupiah(jumlah) + QStringLiteral(" #"));

@@ -47,12 +47,14 @@ bool cetak_slip_pinjaman(qint64 id, const std::optional<TeksMejaPinjaman>& meja,
 
 ledger::report::Layout layout_DataReport41();
 // The strip of card line `id` under the card layout row `kode_kartu`;
-// `baris_kedua` replaces its second line. Throws when the line, the 'valid'
-// margin or the card layout row is missing.
+// `baris_kedua` replaces its second line. Throws when the line is missing, and
+// a UserError naming the setting when the 'valid' margin or the card layout
+// row is.
 ledger::report::Laporan laporan_validasi_pinjaman(db::Connection& conn, qint64 id, const QString& kode_kartu,
                                                   const std::optional<QString>& baris_kedua = {});
-// Prints or previews the strip as row `kode_kartu` says; any failure says
-// "pastikan printer Anda ON ..." and changes nothing. True when it went out.
+// Prints or previews the strip as row `kode_kartu` says; a missing setting is
+// named, any other failure says "pastikan printer Anda ON ..."; nothing
+// changes. True when it went out.
 bool cetak_validasi_pinjaman(qint64 id, const QString& kode_kartu, const std::optional<QString>& baris_kedua = {});
 
 // Registers the slip and the strip with the report registry.

@@ -82,6 +82,12 @@ RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjan
     RekapBerjangka r;
     r.setelan = baca_setelan_berjangka(conn);
     const savings::ProdukSimpanan produk = savings::ProdukSimpanan::baca(conn);
+    // A rate below zero would take interest out of the targets.
+    QStringList produk_deposito;
+    for (const Baris& b : baris) produk_deposito << b.produk;
+    produk_deposito.removeDuplicates();
+    if (const QString minus = produk.suku_minus(produk_deposito); !minus.isEmpty())
+        throw core::UserError(minus, QString(), ui::Icon::None);
     db::Transaction tx(conn);
     std::vector<QVariantList> set;
     set.reserve(baris.size());
@@ -126,39 +132,43 @@ struct Calon {
     bool tbunga_kosong = false;
 };
 
-// The recap set's deposits that earn today, each with its target, as a
-// FROM ... WHERE with its values; the target is `pemasok`, the deposit `dep`.
-QString sql_calon(QVariantList& nilai) {
-    const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
-    nilai = {core::sesi().user_id, kKodePostingBerjangka};
-    nilai << sel.nilai;
-    // The deposit and its savings account by the key's own type: compared as
-    // plain text the server cannot use the key's index and, misjudging how
-    // many rows there are, walks every account once per row. The embedded
-    // engine reads the type name as text and compares by the key's collation.
-    return QStringLiteral("FROM temp_report JOIN pemasok dep ON dep.kode = CAST(temp_report.T1 AS citext) "
-                          "LEFT JOIN pemasok ON pemasok.kode = CAST(TRIM(dep.email) AS citext) "
-                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND temp_report.T15 = ? AND %1")
-        .arg(sel.where);
-}
-
+// The recap set's deposits that still earn today, in code order, each with
+// its target as the database holds it and the recap's figures. The read
+// starts from the deposits that earn today, found by their own indexed
+// columns, and looks each target up by its key; the recap set, the user's
+// frozen scratch rows, is read apart and matched here. Joined to the
+// scratch rows in one statement, the server's planner, taking the many
+// conditions on a deposit for independent, expects one deposit and reads
+// the whole scratch table once per deposit.
 std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
-    QVariantList nilai;
-    const QString from = sql_calon(nilai);
+    struct Beku {
+        double bunga, pajak;
+    };
+    QHash<QString, Beku> beku;  // by the deposit's code, upper case: codes compare without regard to case
+    {
+        db::Query q = conn.query(QStringLiteral("SELECT T1, n3, n4 FROM temp_report WHERE user_id = ? AND c1 = 1 AND T15 = ?"),
+                                 {core::sesi().user_id, kKodePostingBerjangka});
+        while (q.next()) beku.insert(q.text(0).toUpper(), {q.number(1), q.number(2)});
+    }
     std::vector<Calon> out;
-    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, "
-                                            "dep.email, temp_report.n3, temp_report.n4 %2 ORDER BY dep.kode")
-                                 .arg(savings::kKolomRekening, from),
-                             nilai);
+    if (beku.isEmpty()) return out;
+    const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, dep.email "
+                                            "FROM pemasok dep LEFT JOIN pemasok ON pemasok.kode = CAST(TRIM(dep.email) AS citext) "
+                                            "WHERE %2 ORDER BY dep.kode")
+                                 .arg(savings::kKolomRekening, sel.where),
+                             sel.nilai);
     while (q.next()) {
+        const auto b = beku.constFind(q.text(13).toUpper());
+        if (b == beku.cend()) continue;
         Calon c;
         c.tujuan = savings::rekening_dari(q);
         c.tbunga_kosong = q.value(11).toBool();
         c.ada_tujuan = q.value(12).toBool();
-        c.kode = q.value(13).toString();
-        c.email = q.value(14).toString().trimmed();
-        c.bunga = core::bulat_sen(q.value(15).toDouble());
-        c.pajak = pajak ? core::bulat_sen(q.value(16).toDouble()) : 0.0;
+        c.kode = q.text(13);
+        c.email = q.text(14).trimmed();
+        c.bunga = core::bulat_sen(b->bunga);
+        c.pajak = pajak ? core::bulat_sen(b->pajak) : 0.0;
         out.push_back(std::move(c));
     }
     return out;
@@ -182,61 +192,21 @@ QStringList tujuan_salah(const std::vector<Calon>& calon, const savings::ProdukS
     return salah;
 }
 
-// Before the lock, without reading the whole set: whether any deposit of it
-// earns today, the targets the run cannot credit, and the targets' products.
-QStringList periksa_sebelum_kunci(db::Connection& conn) {
-    QVariantList nilai;
-    const QString from = sql_calon(nilai);
-    const QString tak_bisa = QStringLiteral(
-        "(pemasok.id IS NULL OR pemasok.status5 IS NULL OR LOWER(TRIM(pemasok.status5)) <> 'n')");
-    // One pass: the targets' products, and whether any target is missing or blocked.
-    const savings::ProdukSimpanan produk = savings::ProdukSimpanan::baca(conn);
-    QStringList semua, hilang;  // hilang: products of targets that name none
-    bool ada = false, ada_salah = false;
-    {
-        db::Query q = conn.query(
-            QStringLiteral("SELECT pemasok.produk, MAX(CASE WHEN %1 THEN 1 ELSE 0 END) %2 GROUP BY pemasok.produk").arg(tak_bisa, from), nilai);
-        while (q.next()) {
-            ada = true;
-            const QString p = q.value(0).toString();
-            semua << p;
-            if (q.value(1).toBool()) ada_salah = true;
-            if (!produk.cari(p)) hilang << p;
-        }
-    }
-    if (!ada) throw core::UserError(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
-    if (!ada_salah && hilang.isEmpty()) return semua;
-    // The few rows that fail, picked out by the database.
-    QVariantList v = nilai;
-    QString produk_hilang;
-    for (const QString& p : hilang) {
-        produk_hilang += QStringLiteral(", ?");
-        v << p;
-    }
-    db::Query q = conn.query(
-        QStringLiteral("SELECT dep.kode, dep.email, pemasok.id IS NOT NULL, pemasok.status5, pemasok.produk %1 "
-                       "AND (%2 OR pemasok.produk IS NULL OR pemasok.produk IN (NULL%3)) ORDER BY dep.kode")
-            .arg(from, tak_bisa, produk_hilang),
-        v);
-    QStringList salah;
-    while (q.next()) {
-        Calon c;
-        c.kode = q.value(0).toString();
-        c.email = q.value(1).toString().trimmed();
-        c.ada_tujuan = q.value(2).toBool();
-        c.tujuan.status5 = q.value(3).toString();
-        c.tujuan.produk = q.value(4).toString();
-        if (QString e = tujuan_salah(c, produk); !e.isEmpty()) salah << e;
-    }
-    if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
-    return semua;
-}
-
 QStringList produk_tujuan(const std::vector<Calon>& calon) {
     QStringList out;
     for (const Calon& c : calon) out << c.tujuan.produk;
     out.removeDuplicates();
     return out;
+}
+
+// Before the lock: whether any deposit of the set earns today, the targets
+// the run cannot credit, and the targets' products.
+QStringList periksa_sebelum_kunci(db::Connection& conn) {
+    const std::vector<Calon> calon = baca_calon(conn, false);
+    if (calon.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
+    const QStringList salah = tujuan_salah(calon, savings::ProdukSimpanan::baca(conn));
+    if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
+    return produk_tujuan(calon);
 }
 
 }  // namespace
@@ -264,6 +234,9 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
             const QStringList salah = tujuan_salah(calon, run.produk);
             if (!salah.isEmpty())
                 throw core::DitolakSebelumTulis(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
+            // The targets' rates accrue their interest below: none below zero.
+            if (const QString minus = run.produk.suku_minus(produk_tujuan(calon)); !minus.isEmpty())
+                throw core::DitolakSebelumTulis(minus, QString(), ui::Icon::Critical);
             int kartu = 0;
             for (const Calon& c : calon) {
                 run.batas(c.kode, c.bunga);

@@ -103,8 +103,14 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
     if (baris.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
 
     const savings::ProdukSimpanan daftar_produk = savings::ProdukSimpanan::baca(conn);
-    const QDate hari_ini = core::hari_ini();
     const QString kosong;
+    // A rate below zero would take interest out of the accounts.
+    QStringList produk_dipilih;
+    for (const Baris& b : baris) produk_dipilih << b.produk;
+    produk_dipilih.removeDuplicates();
+    if (const QString minus = daftar_produk.suku_minus(produk_dipilih); !minus.isEmpty())
+        throw core::UserError(minus, kosong, ui::Icon::None);
+    const QDate hari_ini = core::hari_ini();
     db::Transaction tx(conn);
     std::vector<QVariantList> set;
     const int n = int(baris.size());
@@ -182,10 +188,17 @@ std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
 }  // namespace
 
 HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBunga& m, const KemajuanBunga& kemajuan) {
-    for (const QString* isi : {&m.perkiraan, &m.deskripsi, &m.akun_pajak, &m.nama_akun_pajak})
-        if (isi->trimmed().isEmpty())
-            throw core::UserError(QStringLiteral("Data Nomer perkiraan harus dilengkapi ! "), QStringLiteral("Pesan"))
-                .di(QStringLiteral("Command3"));
+    // The message names each account still missing and where it is chosen.
+    QStringList kurang;
+    if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
+        kurang << QStringLiteral("- Perkiraan Biaya Jasa Simpanan (pilih di jendela ini)");
+    if (m.akun_pajak.trimmed().isEmpty() || m.nama_akun_pajak.trimmed().isEmpty())
+        kurang << QStringLiteral("- Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab Pajak Jasa; diperlukan "
+                                 "juga bila potongan tidak ditagihkan)");
+    if (!kurang.isEmpty())
+        throw core::UserError(QStringLiteral("Data Nomer perkiraan harus dilengkapi ! \n") + kurang.join(QLatin1Char('\n')),
+                              QStringLiteral("Pesan"))
+            .di(QStringLiteral("Command3"));
     HasilPostingBunga h;
     savings::KerangkaRun k{kKodePostingBunga, m.tanggal, QString::fromLatin1(kGagalPostingBunga)};
     k.ada = [](db::Connection& c) {

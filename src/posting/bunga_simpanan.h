@@ -90,8 +90,8 @@ struct HasilPostingBunga : HasilJasa {
 };
 
 // The run. Before the lock, with nothing written: "Data Nomer perkiraan harus
-// dilengkapi ! " when the expense or the tax account is empty (also with tax
-// off), a posting date outside the transaction dates, the guard of 'pt' (No:
+// dilengkapi ! " and a line naming each empty account, the expense or the tax
+// account (also with tax off), a posting date outside the transaction dates, the guard of 'pt' (No:
 // `dijalankan` false), " Belum ada data penabung !" without a recap set, and
 // the accounts the journal names, each a detail account. Under the lock the
 // set is read again; an account no longer active, unblocked, voluntary and at

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/helpers.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "loans/posting_jasa.h"
@@ -22,7 +23,7 @@ double dibulatkan_angsuran(double jumlah, bool satu_tetap) {
 
 QString terbilang_angsuran(double jumlah) {
     // Whole rupiah first: a fraction would count in the twelve-digit limit.
-    return QStringLiteral("# ") + core::terbilang(std::round(jumlah), core::Gaya::Campuran) +
+    return QStringLiteral("# ") + core::terbilang(core::bulat(jumlah), core::Gaya::Campuran) +
            QStringLiteral("Rupiah #");
 }
 

@@ -6,6 +6,7 @@
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
 #include "loans/posting_jasa_form.h"
+#include "posting/hasil_jasa.h"
 #include "posting/posting1.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -86,6 +87,15 @@ void PostingHutang::hitung() {
 }
 
 void PostingHutang::posting() {
+    // The tax account as the settings hold it when the run starts: one set in
+    // the set-up while this window stayed open counts at once. The switch
+    // stays the recap's, which computed each account's tax under it.
+    ui::jalankan(this, kGagal, [this] {
+        const SetelanPajak s = baca_setelan_pajak(core::db(), "");
+        Text3->setText(s.namapajak);
+        Text1->setText(s.noperpajak);
+        Text2->setText(s.naperpajak);
+    });
     const MasukanBunga m{tanggal(),     txtkode->text(), txtnama->text(), Check1->isChecked(),
                          Text3->text(), Text1->text(),   Text2->text()};
     const bool tanpa_akun = m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty() ||

@@ -51,7 +51,9 @@ private:
 // A number in a text cell, as the list shows it.
 QString teks_angka(const QVariant& v) { return v.isNull() ? QString() : QLocale().toString(v.toDouble(), 'g', 15); }
 // An amount in a text cell, as a number the layout formats.
-QString teks_uang(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 2); }
+QString teks_uang(const QVariant& v) {
+    return v.isNull() ? QString() : QString::number(core::bulat_sen(v.toDouble()), 'f', 2);
+}
 
 void cek_perusahaan(db::Connection& conn) {
     if (!core::baca_perusahaan(conn)) throw std::runtime_error("no perusahaan row");

@@ -116,6 +116,24 @@ QString teks_tanggal(const Parameter& p, const QString& k) {
     return teks.isEmpty() ? tanggal(p, k).toString(QStringLiteral("dd/MM/yyyy")) : teks;
 }
 
+// The sums per account of the range's lines of the journals that put a line
+// on a cash account: a journal that touches no cash account moves no cash,
+// whatever classes its accounts carry (the year's result moved to a payable,
+// a loan's interest accrued).
+std::vector<JumlahAkun> jumlah_jurnal_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
+    // Lines are found by day; one stored with a time of day still belongs to
+    // its day, so the range ends before the next day starts.
+    const QString dari = awal.toString(Qt::ISODate), sampai = akhir.addDays(1).toString(Qt::ISODate);
+    static const QString kSql = QStringLiteral(
+        "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND nomor IN "
+        "(SELECT djurnal.nomor FROM djurnal JOIN coa ON coa.perkiraan = djurnal.perkiraan WHERE coa.tingkat = 'D' "
+        "AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) GROUP BY perkiraan");
+    std::vector<JumlahAkun> out;
+    auto q = conn.query(kSql, {dari, sampai, dari, sampai});
+    while (q.next()) out.push_back({q.text(0), q.number(1), q.number(2)});
+    return out;
+}
+
 }  // namespace
 
 const SisiKelasArus& JumlahArusKas::operator[](const QString& kode) const {
@@ -155,7 +173,7 @@ JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDa
                 akun[*it].*slot = &s;
     };
     std::vector<JumlahAkun> rentang;
-    if (awal <= akhir) rentang = jumlah_per_akun(conn, {awal, akhir});
+    if (awal <= akhir) rentang = jumlah_jurnal_kas(conn, awal, akhir);
     const std::vector<JumlahAkun> sebelum = jumlah_per_akun(conn, {QDate(), awal.addDays(-1)});
     pasang(rentang, &Akun::rentang);
     pasang(sebelum, &Akun::sebelum);

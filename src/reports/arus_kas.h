@@ -1,9 +1,11 @@
 // The cash flow statement ("Laporan Arus Kas", layout `DataArusKas`) of a
 // range of days, without widgets. Every detail account may carry a cash-flow
-// class in `coa.arus` (ledger::kelas_arus()); the debits and credits the
-// journal lines of the range put on the accounts of a class feed that class's
-// fixed lines, and the cash accounts (class 's') give the opening balance from
-// every line before the range.
+// class in `coa.arus` (ledger::kelas_arus()); the debits and credits that the
+// range's journals moving cash (those with a line on a cash account, class
+// 's') put on the accounts of a class feed that class's fixed lines, and the
+// cash accounts give the opening balance from every line before the range.
+// So, with every account that meets cash classed, the closing balance is what
+// the cash accounts hold at the range's end.
 //
 //   const JumlahArusKas j = jumlah_arus_kas(conn, {2024, 1, 1}, {2024, 12, 31});
 //   for (const BarisArusKas& b : baris_arus_kas(j)) ... b.teks, b.nilai
@@ -45,8 +47,9 @@ struct JumlahArusKas {
 };
 
 // The class sums of the lines from `awal` to `akhir`, both days included (a
-// first day after the last selects no line), and the opening cash balance on
-// the day before `awal`: two grouped sums.
+// first day after the last selects no line), of the journals with a line on a
+// cash account, and the opening cash balance on the day before `awal`: two
+// grouped sums.
 JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir);
 
 // One line of the statement: a heading or blank line without an amount, a

@@ -1,6 +1,7 @@
 #include "reports/buku_besar.h"
 
 #include "core/format.h"
+#include "core/helpers.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
@@ -69,10 +70,7 @@ void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p, const QStr
 }
 
 // Half to even: `sen` cents as whole rupiah.
-qint64 rupiah_genap(qint64 sen) {
-    const double r = std::nearbyint(double(sen) / 100);  // the default rounding mode: to even
-    return qint64(r);
-}
+qint64 rupiah_genap(qint64 sen) { return qint64(core::bulatkan_rupiah(core::dari_sen(sen))); }
 
 }  // namespace
 

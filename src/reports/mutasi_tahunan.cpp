@@ -8,11 +8,12 @@ namespace reports {
 
 using namespace ledger::report;
 
-NeracaLajur hitung_mutasi_tahunan(db::Connection& conn, const Periode& p, const QDate& hari_ini) {
+NeracaLajur hitung_mutasi_tahunan(db::Connection& conn, const Periode& p, const QDate& hari_ini, Tahunan t) {
     // Only the month left in the hidden month box tells the current period
     // apart: in it the running totals already hold every posting.
     const Penutup penutup = periode_berjalan(p, hari_ini) ? Penutup::TotalBerjalan : Penutup::Jurnal;
-    return hitung_neraca_lajur(conn, {QDate(p.tahun, 1, 1), QDate(p.tahun, 12, 31)}, penutup);
+    return hitung_neraca_lajur(conn, {QDate(p.tahun, 1, 1), QDate(p.tahun, 12, 31)}, penutup,
+                               t == Tahunan::Modal ? HasilRl::DenganHasil : HasilRl::BarisSendiri);
 }
 
 Data data_mutasi_tahunan(const NeracaLajur& n, Tahunan t) {
@@ -51,7 +52,7 @@ void daftar_laporan_mutasi_tahunan() {
         const QString judul = QString::fromLatin1(s.judul);
         daftar_laporan({QString::fromLatin1(s.nama), [judul, grup] { return layout_lajur(judul, grup); },
                         [t](db::Connection& conn, const Parameter& p) {
-                            return data_mutasi_tahunan(hitung_mutasi_tahunan(conn, periode_laporan(p), core::hari_ini()), t);
+                            return data_mutasi_tahunan(hitung_mutasi_tahunan(conn, periode_laporan(p), core::hari_ini(), t), t);
                         },
                         [t](Layout& l, db::Connection& conn, const Parameter& p) {
                             pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));

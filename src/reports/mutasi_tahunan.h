@@ -6,7 +6,7 @@
 // caption). Each account shows its opening, the year's movement and its
 // closing at the end of the year.
 //
-//   const NeracaLajur n = hitung_mutasi_tahunan(conn, {7, 2023}, core::hari_ini());
+//   const NeracaLajur n = hitung_mutasi_tahunan(conn, {7, 2023}, core::hari_ini(), Tahunan::Modal);
 //   Data rows = data_mutasi_tahunan(n, Tahunan::Modal);
 //
 // Nothing is written to the chart: the figures live in memory, so two
@@ -23,10 +23,12 @@ enum class Tahunan {
 };
 
 // The year's worksheet: the movement over the whole year and the closing on
-// 31 December from the journal, with the surplus of all years on the result
-// account; when the (hidden) month box and the year are today's, the closing
-// is the running totals instead. `p` holds the month box and the year.
-NeracaLajur hitung_mutasi_tahunan(db::Connection& conn, const Periode& p, const QDate& hari_ini);
+// 31 December from the journal; when the (hidden) month box and the year are
+// today's, the closing is the running totals instead. `p` holds the month box
+// and the year. The changes in equity carry the surplus (of all years, of the
+// year) on the result account beside its own lines; the changes in position,
+// which list the profit-and-loss accounts, its own lines alone.
+NeracaLajur hitung_mutasi_tahunan(db::Connection& conn, const Periode& p, const QDate& hari_ini, Tahunan t);
 
 // The rows the statement shows, in the layout's order.
 ledger::report::Data data_mutasi_tahunan(const NeracaLajur& n, Tahunan t);

@@ -183,8 +183,10 @@ Data data_DataReport21(db::Connection& conn, const Parameter& p) {
     const Periode per = periode_laporan(p);
     SaldoLaporan s;
     if (periode_berjalan(per, core::hari_ini())) {
-        // The running totals count every posting, lines dated after today too.
+        // The running totals count every posting, lines dated after today
+        // too; the result account's own lines are read from the journal.
         s = total_berjalan(conn);
+        baris_sendiri_rl(conn, s);
     } else {
         s = baca_akun_laporan(conn);
         s.tambah(jumlah_per_akun(conn, {QDate(), akhir_bulan(per)}));
@@ -202,28 +204,10 @@ Data data_DataReport21(db::Connection& conn, const Parameter& p) {
     // capital) is in the ledger all the same: without its lines the two
     // sides would differ by them.
     AkunLaporan rl_sendiri = rl;
-    if (s.ada_baris) {
-        QString sql = QStringLiteral("SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal "
-                                     "WHERE perkiraan = ?");
-        QVariantList ikat{rl.perkiraan};
-        if (!periode_berjalan(per, core::hari_ini())) {
-            sql += QStringLiteral(" AND tanggal < ?");
-            ikat << akhir_bulan(per).addDays(1).toString(Qt::ISODate);
-        }
-        auto q = conn.query(sql, ikat);
-        if (q.next()) {
-            rl_sendiri.debet = core::sen(q.number(0));
-            rl_sendiri.kredit = core::sen(q.number(1));
-        }
-        if (rl_sendiri.debet != 0 || rl_sendiri.kredit != 0) {
-            // Shown among the accounts of its own group, under their section.
-            for (const AkunLaporan* a : rows)
-                if (a->grup == rl.grup) {
-                    rl_sendiri.kode2 = a->kode2;
-                    break;
-                }
-            rows.push_back(&rl_sendiri);
-        }
+    if (s.rl_berbaris()) {
+        // Shown among the accounts of its own group, under their section.
+        rl_sendiri.kode2 = s.kode2_rl();
+        rows.push_back(&rl_sendiri);
     }
     urut_grup(
         rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; },
@@ -437,10 +421,16 @@ Layout layout_grupneraca() { return layout_grup(false); }
 Layout layout_grupNeracaP() { return layout_grup(true); }
 
 Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
-    const SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)), true);
+    SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)), true);
     const AkunLaporan* rl = &s.akun_rl();
     if (!percobaan) return empat_level(conn, s, akun_neraca);
-    return empat_level(conn, s, [rl](const AkunLaporan& a) { return &a != rl && a.kode2.trimmed() != QLatin1String("d"); });
+    // Beside the profit-and-loss accounts, as on the trial balance: the
+    // result account on its own lines, listed only when it has any.
+    s.netto();
+    const bool rl_tampil = s.rl_berbaris();
+    return empat_level(conn, s, [rl, rl_tampil](const AkunLaporan& a) {
+        return &a == rl ? rl_tampil : a.kode2.trimmed() != QLatin1String("d");
+    });
 }
 
 Layout layout_DataReport14() {
@@ -494,30 +484,16 @@ Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
         qint64 aktual = 0, anggaran = 0;
     };
     QHash<QString, Nilai> nilai;
-    qint64 debet = 0, kredit = 0, biaya = 0;
     for (const JumlahAkun& j : jumlah) {
         const AkunLaporan* a = s.cari(j.perkiraan);
-        const qint64 d = core::sen(j.debet), k = core::sen(j.kredit);
         Nilai& n = nilai[a->perkiraan];
-        if (debet_normal(a->perkiraan)) {
-            n.aktual = d - k;
-            debet += d - k;
-        } else {
-            n.aktual = k - d;
-            kredit += k - d;
-        }
+        n.aktual = a->saldo_normal(Sisi::Awalan);
         n.anggaran = core::sen(anggaran.value(a->perkiraan));
-        const QString g = a->grup.trimmed().toUpper();
-        if (g == QLatin1String("PENDAPATAN") || g == QLatin1String("PENDAPATAN LAIN"))
-            kredit += k - d;
-        else if (g == QLatin1String("HPP"))
-            debet += d - k;
-        else if (g == QLatin1String("BIAYA") || g == QLatin1String("BIAYA LAIN") || g == QLatin1String("PAJAK"))
-            biaya += d - k;
     }
-    // Equal to revenue less cost of goods and expenses while the journals
-    // balance up to the month end.
-    nilai[s.akun_rl().perkiraan].aktual = kredit - debet - biaya;
+    // The surplus account as every balance sheet carries it: its own lines
+    // and the result of all years.
+    s.hitung_hasil();
+    nilai[s.akun_rl().perkiraan].aktual = s.saldo_rl(Sisi::Awalan);
 
     const QLatin1String kode(neraca ? "n" : "r");
     std::vector<const AkunLaporan*> rows;

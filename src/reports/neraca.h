@@ -21,14 +21,16 @@ ledger::report::Data data_DataReport21(db::Connection& conn, const ledger::repor
 // of the balance sheet ("AnggaranNeraca", report code a20) or of profit and
 // loss ("AnggaranRL", a21) with its actual balance to the month end in the
 // normal sense of its number (debet), the month's budget (kredit) and the
-// difference (saldo3); the surplus account's actual is the result.
+// difference (saldo3); the surplus account's actual is its own balance with
+// the result.
 ledger::report::Data data_anggaran(db::Connection& conn, const ledger::report::Parameter& p, bool neraca);
 
 // The statements of four levels: section (`sak`), group account, sub-group
 // account, detail account. "grupneraca" (a8) lists the balance-sheet accounts
-// to the month end and "grupNeracaP" (a9) every detail account but the result
-// account and those marked 'd', with `saldo3` = debet - kredit; both netted,
-// the result on the result account.
+// to the month end, netted, the result added to the result account's own
+// lines; "grupNeracaP" (a9) every detail account but those marked 'd',
+// netted, with `saldo3` = debet - kredit, the result account on its own
+// lines and only when it has any, as on the trial balance.
 ledger::report::Layout layout_grupneraca();
 ledger::report::Layout layout_grupNeracaP();
 ledger::report::Data data_grup(db::Connection& conn, const ledger::report::Parameter& p, bool percobaan);

@@ -12,13 +12,22 @@ namespace reports {
 
 using namespace ledger::report;
 
-NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Penutup penutup) {
+NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Penutup penutup, HasilRl rl) {
     NeracaLajur n;
+    n.rl = rl;
+    const bool dengan_hasil = rl == HasilRl::DenganHasil;
     if (penutup == Penutup::TotalBerjalan) {
         n.akhir = total_berjalan(conn);
+        // The running totals carry the result on the 'rl' account already.
+        if (!dengan_hasil) baris_sendiri_rl(conn, n.akhir);
         n.akhir.netto();
     } else {
-        n.akhir = hitung_saldo_laporan(conn, mutasi.akhir);
+        n.akhir = baca_akun_laporan(conn);
+        n.akhir.tambah(jumlah_per_akun(conn, {QDate(), mutasi.akhir}));
+        if (dengan_hasil)
+            n.akhir.netto_dengan_hasil();
+        else
+            n.akhir.netto();
     }
 
     // The movements on a copy of the chart, summed and judged by group as
@@ -27,7 +36,7 @@ NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Pen
     for (AkunLaporan& a : m.akun) a.debet_bruto = a.kredit_bruto = 0;
     m.ada_baris = false;
     m.tambah(jumlah_per_akun(conn, mutasi));
-    m.netto_dengan_hasil();
+    m.hitung_hasil();
     n.hasil_mutasi = m.hasil;
 
     n.lajur.resize(n.akhir.akun.size());
@@ -35,7 +44,9 @@ NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Pen
         const AkunLaporan& a = n.akhir.akun[i];
         BarisLajur& b = n.lajur[i];
         b.debet2 = m.akun[i].debet_bruto;
-        b.kredit2 = int(i) == m.rl ? m.hasil : m.akun[i].kredit_bruto;
+        b.kredit2 = m.akun[i].kredit_bruto;
+        // Beside its own credits, as at the closing.
+        if (dengan_hasil && int(i) == m.rl) b.kredit2 += m.hasil;
         const int arah = ledger::arah_grup(a.grup.trimmed().toUpper());
         if (arah == 0) continue;  // outside the nine groups: no opening
         b.saldo2 = arah * (b.debet2 - b.kredit2);
@@ -56,23 +67,30 @@ QVariant rp(qint64 sen) { return core::dari_sen(sen); }
 
 Data data_lajur(const NeracaLajur& n) {
     const AkunLaporan* rl = &n.akhir.akun_rl();
+    // As on the trial balance: the 'rl' account with lines of its own is
+    // listed among its group, else the sheet's sides differ by those lines.
+    const bool rl_tampil = n.rl == HasilRl::BarisSendiri && n.akhir.rl_berbaris();
+    const QString kode2_rl = n.akhir.kode2_rl();
+    const auto kode2 = [rl, &kode2_rl](const AkunLaporan& a) { return &a == rl ? kode2_rl : a.kode2; };
     return data_lajur(
-        n, [rl](const AkunLaporan& a) { return &a != rl; },
-        [](const AkunLaporan& a) { return a.kode2 + QChar(0) + a.grup + QChar(0) + a.sak; });
+        n, [rl, rl_tampil](const AkunLaporan& a) { return &a != rl || rl_tampil; },
+        [&kode2](const AkunLaporan& a) { return kode2(a) + QChar(0) + a.grup + QChar(0) + a.sak; }, kode2);
 }
 
 Data data_lajur(const NeracaLajur& n, const std::function<bool(const AkunLaporan&)>& tampil,
-                const std::function<QString(const AkunLaporan&)>& kunci) {
+                const std::function<QString(const AkunLaporan&)>& kunci,
+                const std::function<QString(const AkunLaporan&)>& kode2_) {
+    const auto kode2 = [&kode2_](const AkunLaporan& a) { return kode2_ ? kode2_(a) : a.kode2; };
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : n.akhir.akun)
         if (tampil(a)) rows.push_back(&a);
-    urut_grup(rows, [](const AkunLaporan& a, const AkunLaporan& b) { return a.kode2 < b.kode2; }, kunci);
+    urut_grup(rows, [&kode2](const AkunLaporan& a, const AkunLaporan& b) { return kode2(a) < kode2(b); }, kunci);
     Data d({QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak"), QStringLiteral("perkiraan"),
             QStringLiteral("deskripsi"), QStringLiteral("debet3"), QStringLiteral("kredit3"), QStringLiteral("debet2"),
             QStringLiteral("kredit2"), QStringLiteral("debet"), QStringLiteral("kredit")});
     for (const AkunLaporan* a : rows) {
         const BarisLajur& b = n.lajur[size_t(a - n.akhir.akun.data())];
-        d.tambah({a->kode2, a->grup, a->sak, a->perkiraan, a->deskripsi, rp(b.debet3), rp(b.kredit3), rp(b.debet2),
+        d.tambah({kode2(*a), a->grup, a->sak, a->perkiraan, a->deskripsi, rp(b.debet3), rp(b.kredit3), rp(b.debet2),
                   rp(b.kredit2), rp(a->debet), rp(a->kredit)});
     }
     return d;

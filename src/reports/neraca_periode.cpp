@@ -70,8 +70,10 @@ NeracaKomparatif hitung_neraca_komparatif(db::Connection& conn, const QDate& akh
             if (awalan == QLatin1String("02") || awalan == QLatin1String("03")) total += a.kredit_bruto - a.debet_bruto;
         }
         if (!s.ada_baris) return total;
-        s.netto_dengan_hasil();
-        n.akun.akun[size_t(n.akun.rl)].*kolom = s.hasil;
+        // The result account's own balance and the result together, as its
+        // line and as the total's share.
+        s.hitung_hasil();
+        n.akun.akun[size_t(n.akun.rl)].*kolom = s.saldo_rl(Sisi::Awalan);
         return total + s.hasil;
     };
     n.total1 = periode(akhir1, &AkunLaporan::kredit);

@@ -8,8 +8,8 @@
 //
 // The comparative one reads each period's sums to its month end and shows
 // them in the normal sense of the account's number, not netted: the first
-// period under "kredit", the second under "debet", each period's result on
-// the 'rl' account, and under the rows each period's liabilities and equity
+// period under "kredit", the second under "debet", the 'rl' account with
+// its own balance and each period's result, and under the rows each period's liabilities and equity
 // (credit minus debit of the "02" and "03" accounts, plus the result).
 // Parameters "bulan1", "tahun1", "bulan2", "tahun2" (the boxes as typed) and
 // "label1", "label2" (the month-end captions the form showed last).

@@ -155,19 +155,44 @@ void SaldoLaporan::netto() {
     }
 }
 
-void SaldoLaporan::netto_dengan_hasil() {
+void SaldoLaporan::hitung_hasil() {
     qint64 pendapatan = 0, hpp = 0, biaya = 0;
-    for (AkunLaporan& a : akun) {
+    for (const AkunLaporan& a : akun) {
         const qint64 d = a.debet_bruto, k = a.kredit_bruto;
-        a.debet = d > k ? d - k : 0;
-        a.kredit = d > k ? 0 : k - d;
         if (sama(a.grup, "PENDAPATAN") || sama(a.grup, "PENDAPATAN LAIN")) pendapatan += k - d;
         else if (sama(a.grup, "HPP")) hpp += d - k;
         else if (sama(a.grup, "BIAYA") || sama(a.grup, "BIAYA LAIN") || sama(a.grup, "PAJAK")) biaya += d - k;
     }
-    // The sums run from the first journal on: this is the result of all years.
     hasil = pendapatan - hpp - biaya;
-    if (ada_baris) akun[size_t(rl)].kredit = hasil;
+}
+
+void SaldoLaporan::netto_dengan_hasil() {
+    // Sums from the first journal on give the result of all years.
+    hitung_hasil();
+    netto();
+    // Added, not put in place of the netted credit: the lines the account
+    // has of its own (last year's result brought in, a transfer to capital
+    // or to a payable) are in the ledger as much as the result is, and a
+    // balance sheet without them no longer balances.
+    akun[size_t(rl)].kredit += hasil;
+}
+
+qint64 SaldoLaporan::saldo_rl(Sisi s) const {
+    AkunLaporan a = akun_rl();
+    a.kredit_bruto += hasil;
+    return a.saldo_normal(s);
+}
+
+bool SaldoLaporan::rl_berbaris() const {
+    const AkunLaporan& a = akun_rl();
+    return a.debet_bruto != 0 || a.kredit_bruto != 0;
+}
+
+QString SaldoLaporan::kode2_rl() const {
+    const AkunLaporan& r = akun_rl();
+    for (const AkunLaporan& a : akun)
+        if (&a != &r && a.grup == r.grup && a.kode2.trimmed() != QLatin1String("d")) return a.kode2;
+    return r.kode2;
 }
 
 namespace {
@@ -229,6 +254,18 @@ SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool
 }
 
 SaldoLaporan total_berjalan(db::Connection& conn, bool induk) { return baca_akun(conn, true, induk); }
+
+void baris_sendiri_rl(db::Connection& conn, SaldoLaporan& s) {
+    AkunLaporan& rl = s.akun[size_t(s.rl)];
+    auto q = conn.query(
+        QStringLiteral("SELECT COALESCE(SUM(debet), 0), COALESCE(SUM(kredit), 0) FROM djurnal WHERE perkiraan = ?"),
+        {rl.perkiraan});
+    rl.debet_bruto = rl.kredit_bruto = 0;
+    if (q.next()) {
+        rl.debet_bruto = core::sen(q.number(0));
+        rl.kredit_bruto = core::sen(q.number(1));
+    }
+}
 
 namespace {
 

@@ -113,12 +113,26 @@ struct SaldoLaporan {
     void tambah(const std::vector<JumlahAkun>& jumlah);
     // Shows the gross sides as they are.
     void bruto();
-    // Nets each account to its larger side, equal sides to 0 and 0.
+    // Nets each account to its larger side, equal sides to 0 and 0; the 'rl'
+    // account on its own lines alone, as the sheets that list the
+    // profit-and-loss accounts themselves show it.
     void netto();
-    // Nets each account to its larger side and puts the result on the 'rl'
-    // account's credit, keeping its netted debit; without any sum nothing is
-    // put there.
+    // The result of the gross sides into `hasil`.
+    void hitung_hasil();
+    // The balance sheets' rule for the 'rl' account, in one place: its own
+    // lines netted to their larger side, the result added to that netted
+    // credit. Every account is netted; the result is found first.
     void netto_dengan_hasil();
+    // The 'rl' account's balance in the normal sense `s` by the same rule:
+    // its own lines with the result counted as a credit (`hasil` found).
+    qint64 saldo_rl(Sisi s) const;
+    // Whether the 'rl' account has lines of its own in the gross sides: the
+    // sheets of every account list it only then.
+    bool rl_berbaris() const;
+    // The section code the 'rl' account is listed under on those sheets:
+    // that of the first other account of its group, since the trial balance
+    // marks the 'rl' account itself 'd'.
+    QString kode2_rl() const;
 
 private:
     // The accounts by number, made at the first look-up: a statement that
@@ -137,8 +151,13 @@ SaldoLaporan baca_akun_laporan(db::Connection& conn);
 // `grup2` and `grup3` as well.
 SaldoLaporan hitung_saldo_laporan(db::Connection& conn, const QDate& akhir, bool induk = false);
 
-// The running totals `debet1`/`kredit1` as the gross sides.
+// The running totals `debet1`/`kredit1` as the gross sides. The 'rl'
+// account's credit total carries the result beside its own credits.
 SaldoLaporan total_berjalan(db::Connection& conn, bool induk = false);
+// Puts the sums of the 'rl' account's own journal lines, every line as the
+// running totals count them, in place of its gross sides: running totals
+// carry the result there too.
+void baris_sendiri_rl(db::Connection& conn, SaldoLaporan& s);
 
 // The rows of a statement in the order its layout groups them: sorted by
 // `urut`, then each group (equal `kunci`) kept together where its first row

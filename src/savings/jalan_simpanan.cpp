@@ -42,6 +42,17 @@ const ProdukRun* ProdukSimpanan::cari(const QString& nama) const {
     return it == produk_.constEnd() ? nullptr : &*it;
 }
 
+QString ProdukSimpanan::suku_minus(const QStringList& nama) const {
+    QStringList baris, sudah;
+    for (const QString& n : nama) {
+        const ProdukRun* p = cari(n);
+        if (!p || p->bunga >= 0 || sudah.contains(kunci(n))) continue;
+        sudah << kunci(n);
+        baris << QStringLiteral("Produk Simpanan : ") + n.trimmed() + QStringLiteral(", suku jasa tidak boleh minus !");
+    }
+    return baris.join(QLatin1Char('\n'));
+}
+
 TotalProduk::TotalProduk(db::Connection& conn, const ProdukSimpanan& produk, KelompokRun kelompok)
     : conn_(conn), produk_(produk), kelompok_(kelompok) {}
 

@@ -75,6 +75,10 @@ public:
     static ProdukSimpanan baca(db::Connection& conn);
     const ProdukRun* cari(const QString& nama) const;
     static QString kunci(const QString& nama) { return nama.trimmed().toUpper(); }
+    // A run that reads the rates of products `nama` refuses those whose rate
+    // is below zero (stored before the product form refused it), each named
+    // once on its own line: the refusal's text, empty when there is none.
+    QString suku_minus(const QStringList& nama) const;
 
 private:
     QHash<QString, ProdukRun> produk_;

@@ -1,7 +1,10 @@
 #include "savings/produk.h"
 
 #include "core/format.h"
+#include "core/uang.h"
 #include "db/connection.h"
+
+#include <QLocale>
 
 namespace savings {
 
@@ -37,6 +40,11 @@ Nilai periksa_nilai(const IsianProduk& p, const QString& pesan_nol, bool lock_se
         throw core::UserError(QStringLiteral("Suku bunga / nilai harus berupa angka !"), {})
             .di(QStringLiteral("Text1"));
     if (*bunga == 0) throw core::UserError(pesan_nol, {}).di(QStringLiteral("Text1"));
+    // A rate below zero would take interest out of the accounts at every
+    // run; a mandatory amount below zero, savings at every posting.
+    if (*bunga < 0)
+        throw core::UserError(QStringLiteral("Suku bunga atau nilai tidak boleh minus !"), {})
+            .di(QStringLiteral("Text1"));
     const bool lock_dibaca = lock_semua_jenis || p.jenis != JenisProduk::Wajib;
     double saldo = 0;
     if (lock_dibaca) {
@@ -59,7 +67,23 @@ void periksa_nama(db::Connection& conn, const QString& nama, const QString& kecu
     if (nama_produk_terpakai(conn, nama, kecuali_kode)) throw core::UserError(pesan, judul).di(QStringLiteral("nama"));
 }
 
+QString angka(double x) { return QLocale().toString(x, 'g', QLocale::FloatingPointShortest); }
+
 }  // namespace
+
+bool boleh_lanjut(const std::optional<QString>& pertanyaan, const TanyaLanjut& tanya) {
+    return !pertanyaan || !tanya || tanya(*pertanyaan);
+}
+
+std::optional<QString> tanya_suku_tinggi(JenisProduk jenis, double bunga) {
+    const QString lanjut = QStringLiteral(" melebihi 100 % setahun, ingin dilanjutkan ?");
+    if (jenis == JenisProduk::Sukarela && bunga * 12 > 100)
+        return QStringLiteral("Suku jasa ") + angka(bunga) + QStringLiteral(" % per bulan (") +
+               angka(core::bulat_sen(bunga * 12)) + QStringLiteral(" % per tahun)") + lanjut;
+    if (jenis == JenisProduk::Berjangka && bunga > 100)
+        return QStringLiteral("Suku jasa ") + angka(bunga) + QStringLiteral(" % per tahun") + lanjut;
+    return std::nullopt;
+}
 
 QString jenis_tersimpan(JenisProduk j) {
     switch (j) {
@@ -147,11 +171,12 @@ QString tanya_hapus_produk(const QString& pemakai) {
 
 QString pesan_nama_produk_terpakai() { return QStringLiteral("Nama tersebut sudah dipakai,\n     Cari nama yang lain! "); }
 
-void simpan_produk(db::Connection& conn, const IsianProduk& p) {
+bool simpan_produk(db::Connection& conn, const IsianProduk& p, const TanyaLanjut& tanya) {
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
     const Nilai n = periksa_nilai(p, QStringLiteral("Suku bunga tidak boleh nol !"), false);
     if (kode.isEmpty())
         throw core::UserError(QStringLiteral("Kode produk tidak boleh kosong !"), {}).di(QStringLiteral("kode"));
+    if (!boleh_lanjut(tanya_suku_tinggi(p.jenis, n.bunga), tanya)) return false;
     // Checked under the transaction's write lock; on a server engine the
     // unique indexes keep a second workstation's same code or name out.
     db::Transaction tx(conn);
@@ -161,11 +186,13 @@ void simpan_produk(db::Connection& conn, const IsianProduk& p) {
     conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
                  {kode, nama, n.bunga, jenis_tersimpan(p.jenis), n.saldo, p.link.trimmed()});
     tx.commit();
+    return true;
 }
 
-int ubah_produk(db::Connection& conn, const IsianProduk& p) {
+std::optional<int> ubah_produk(db::Connection& conn, const IsianProduk& p, const TanyaLanjut& tanya) {
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
     const Nilai n = periksa_nilai(p, QStringLiteral("Suku bunga atau nilai tidak boleh nol !"), true);
+    if (!boleh_lanjut(tanya_suku_tinggi(p.jenis, n.bunga), tanya)) return std::nullopt;
     db::Transaction tx(conn);
     const auto lama = baca_produk(conn, kode);
     if (!lama) throw core::UserError(QStringLiteral("Proses update data tidak berhasil!"));

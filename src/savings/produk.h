@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,16 +66,29 @@ QString pesan_kode_produk_terpakai();  // "Kode tersebut sudah dipakai, ..."
 QString tanya_hapus_produk(const QString& pemakai);
 QString pesan_nama_produk_terpakai();  // "Nama tersebut sudah dipakai, ..."
 
-// "Simpan": refuses (nothing written) a zero or unreadable rate, a negative or
-// unreadable lock, an empty or used code or name; stores the lock only for
-// Sukarela. A refusal of the product forms' input names the box it sends the
-// clerk back to (UserError::kolom): "kode", "nama", "Text1" (the rate or
-// share), "Text2" (the lock or plafond) or "pno" (the account).
-void simpan_produk(db::Connection& conn, const IsianProduk& p);
+// Asked before a product's figure far beyond the usual is saved: the
+// question's text in, true (Yes) to save. Not given: saved without asking.
+using TanyaLanjut = std::function<bool(const QString& pertanyaan)>;
+// Whether to go on: no question, no one to ask, or Yes.
+bool boleh_lanjut(const std::optional<QString>& pertanyaan, const TanyaLanjut& tanya);
+// The question before a rate above 100 % a year is saved (a voluntary
+// product's rate is per month, a time deposit's per year); none for a
+// mandatory product, whose figure is an amount.
+std::optional<QString> tanya_suku_tinggi(JenisProduk jenis, double bunga);
+
+// "Simpan": refuses (nothing written) a zero, negative or unreadable rate, a
+// negative or unreadable lock, an empty or used code or name; stores the lock
+// only for Sukarela. A refusal of the product forms' input names the box it
+// sends the clerk back to (UserError::kolom): "kode", "nama", "Text1" (the
+// rate or share), "Text2" (the lock or plafond) or "pno" (the account). A
+// rate above 100 % a year is asked about first (tanya_suku_tinggi); false
+// when the answer was No and nothing was written.
+bool simpan_produk(db::Connection& conn, const IsianProduk& p, const TanyaLanjut& tanya = {});
 // "Update" of the product whose code is p.kode (trimmed): the product row and
 // the kind (and on a rename the name) of all its accounts, in one transaction.
-// Returns the number of accounts rewritten.
-int ubah_produk(db::Connection& conn, const IsianProduk& p);
+// The figures are checked and asked about as "Simpan" does. Returns the
+// number of accounts rewritten; none when the answer was No.
+std::optional<int> ubah_produk(db::Connection& conn, const IsianProduk& p, const TanyaLanjut& tanya = {});
 // "Hapus": refuses while a savings account or a loan names the product.
 void hapus_produk(db::Connection& conn, const QString& kode);
 

@@ -178,6 +178,17 @@ void FormProduk::segarkan_daftar() {
     if (auto* d = qobject_cast<ui::DaftarKode*>(ui::forms().existing(daftar_))) d->isi_data();
 }
 
+bool FormProduk::jalankan_simpan(const std::function<bool(const TanyaLanjut&)>& simpan) {
+    const TanyaLanjut tanya = [](const QString& t) { return ui::prompter().ask(t, QStringLiteral("KONFIRMASI")); };
+    bool disimpan = false;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { disimpan = simpan(tanya); })) return false;
+    if (!disimpan) {
+        Text1->setFocus();
+        Text1->selectAll();
+    }
+    return disimpan;
+}
+
 void FormProduk::tersimpan() {
     kosongkan();
     kode->setFocus();
@@ -307,12 +318,13 @@ IsianProduk PRODUK::isian_produk() const {
 
 void PRODUK::simpan() {
     const IsianProduk p = isian_produk();
-    if (ui::jalankan(this, ui::kPesanTakTerduga, [&] { simpan_produk(core::db(), p); })) tersimpan();
+    if (jalankan_simpan([&](const TanyaLanjut& tanya) { return simpan_produk(core::db(), p, tanya); })) tersimpan();
 }
 
 void PRODUK::update() {
     const IsianProduk p = isian_produk();
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ubah_produk(core::db(), p); })) return;
+    if (!jalankan_simpan([&](const TanyaLanjut& tanya) { return ubah_produk(core::db(), p, tanya).has_value(); }))
+        return;
     // The accounts followed in the same transaction; the text stays as users know it.
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "penabung, maka Anda juga harus mengedit data penabung yang sudah menggunakan nama produk "

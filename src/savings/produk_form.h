@@ -63,6 +63,10 @@ protected:
     void mode_edit(const Produk& p);
     // The button Enter in the last figure goes to.
     QPushButton* tombol_simpan() const;
+    // Runs a "Simpan" or "Update" that may ask about its figure, the question
+    // through the prompter ("KONFIRMASI"). True when it saved; No leaves the
+    // form as it was, the figure's box focused.
+    bool jalankan_simpan(const std::function<bool(const TanyaLanjut&)>& simpan);
     // After "Simpan": a fresh product, the list filled again.
     void tersimpan();
     // After "Update": `pesan`, the form closed, the list filled again.

@@ -2,12 +2,14 @@
 
 #include "cashbank/slip.h"
 #include "core/database.h"
+#include "core/error.h"
 #include "core/format.h"
 #include "core/helpers.h"
 #include "core/kartu.h"
 #include "core/perusahaan.h"
 #include "core/session.h"
 #include "core/setelan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -69,7 +71,8 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label17", ket.isEmpty() || ket == sandi ? sandi : sandi + QStringLiteral(" | Keterangan : ") + ket);
     l.set_teks("Label18", b->kode + QStringLiteral(" / ") + b->nama);
     if (p.value(QStringLiteral("jumlah_bulat")).toBool())
-        l.set_teks("Label22", std::llround(b->jumlah) != 0 ? core::format_angka(b->jumlah, QStringLiteral("#,##0")) : QString());
+        l.set_teks("Label22",
+                   core::bulat(b->jumlah) != 0 ? core::format_angka(b->jumlah, QStringLiteral("#,##0")) : QString());
     else
         l.set_teks("Label22", core::format_angka(b->jumlah, QStringLiteral("#,##0.00")));
     l.set_teks("Label29", QStringLiteral("# ") + core::terbilang(b->jumlah, core::Gaya::Kapital) + QStringLiteral(" #"));
@@ -185,9 +188,18 @@ Layout layout_DataReport22() {
 }
 
 void periksa_setelan_validasi(db::Connection& conn, const QString& kode_kartu) {
-    if (!core::setelan(conn, QStringLiteral("valid"))) throw std::runtime_error("no 'valid' margin");
+    // A missing setting is no fault of the printer: the message names it and
+    // where it is set.
+    if (!core::setelan(conn, QStringLiteral("valid")))
+        throw core::UserError(QStringLiteral("Validasi tidak dapat dicetak: batas atas cetak validasi (valid) belum "
+                                             "ada. Buka SETUP PROPERTIES, tab Fleksibilitas, lalu Simpan."),
+                              {});
     if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM SetupKartu WHERE kode = ?"), {kode_kartu}).toInt() == 0)
-        throw std::runtime_error("no card layout row");
+        throw core::UserError(QStringLiteral("Validasi tidak dapat dicetak: Setup Kartu %1 belum ada. Buka menu "
+                                             "Setup Kartu, Kartu %1, lalu Simpan.")
+                                  .arg(kode_kartu == core::kKartuPinjaman ? QStringLiteral("Pinjaman")
+                                                                          : QStringLiteral("Simpanan")),
+                              {});
 }
 
 Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id, const std::optional<QString>& baris_kedua) {
@@ -208,6 +220,9 @@ bool cetak_validasi(const QString& kode_kartu, const std::function<Laporan(db::C
         if (core::kartu_cetak_langsung(conn, kode_kartu)) lap.cetak_langsung();
         else pratinjau(std::move(lap));
         return true;
+    } catch (const core::UserError& e) {
+        ui::prompter().message(e.text(), e.title(), e.icon());
+        return false;
     } catch (const std::exception& e) {
         qWarning("validation strip not printed: %s", e.what());
         ui::prompter().message(pesan_gagal_validasi(), {});

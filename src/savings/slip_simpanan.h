@@ -46,14 +46,15 @@ ledger::report::Layout layout_DataReport22();
 // when the line, the 'valid' margin or the savings card's row is missing.
 ledger::report::Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id,
                                                   const std::optional<QString>& baris_kedua = {});
-// Prints or previews the strip; any failure says "pastikan printer Anda ON
-// ..." and changes nothing. True when it went out.
+// Prints or previews the strip; a missing setting is named, any other failure
+// says "pastikan printer Anda ON ..."; nothing changes. True when it went out.
 bool cetak_validasi_simpanan(qint64 id, const std::optional<QString>& baris_kedua = {});
 QString pesan_gagal_validasi();
 
 // What every validation strip needs before it prints: the 'valid' margin and
-// the card layout row `kode_kartu`. Throws without them: a strip printed at a
-// guessed height spoils the customer's form.
+// the card layout row `kode_kartu`. Without them a UserError names the
+// missing setting and where it is set: a strip printed at a guessed height
+// spoils the customer's form.
 void periksa_setelan_validasi(db::Connection& conn, const QString& kode_kartu);
 // The strip's lines from a card line: "<cooperative> / <date as shown> /
 // <account> / <name>" over "<number> / <the text's first three characters> /
@@ -68,8 +69,8 @@ void pasang_baris_validasi(ledger::report::Layout& l, db::Connection& conn, cons
 QVariantMap parameter_validasi(qint64 id, const std::optional<QString>& baris_kedua);
 
 // Prints the strip `buat` makes at once or previews it, as card layout row
-// `kode_kartu` says; any failure says pesan_gagal_validasi() and changes
-// nothing. True when it went out.
+// `kode_kartu` says; a UserError (a missing setting) shows its own text, any
+// other failure pesan_gagal_validasi(); nothing changes. True when it went out.
 bool cetak_validasi(const QString& kode_kartu, const std::function<ledger::report::Laporan(db::Connection&)>& buat);
 
 // Registers the slip and the strip with the report registry.

@@ -1,4 +1,5 @@
 #include "ui/daftar_model.h"
+#include "ui/bulat.h"
 
 #include "ui/kontrol.h"
 #include "ui/tanggal.h"
@@ -62,8 +63,9 @@ QVariant tampil_nilai(const QVariant& v, JenisNilai jenis) {
         }
         case JenisNilai::Uang: {
             if (v.isNull()) return QString();
-            // Rounded first so that -0.004 does not show as "-0,00".
-            double sen = std::round(v.toDouble() * 100) / 100;
+            // Rounded first so that -0.004 does not show as "-0,00", and by
+            // the money rule, so that a list shows a figure as it posts.
+            double sen = bulat(v.toDouble() * 100) / 100;
             if (sen == 0) sen = 0;
             const QLocale loc;
             const QString teks = loc.toString(std::fabs(sen), 'f', 2);

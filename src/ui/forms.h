@@ -34,7 +34,12 @@ public:
     // active before it (the list that opened it), not the first one opened.
     void setHost(QMdiArea* area);
     QMdiArea* host() const;
-    void setGuard(Guard g) { guard_ = std::move(g); }
+    // Returns the guard set before (a test standing in forms the rights map
+    // does not name puts it back afterwards).
+    Guard setGuard(Guard g) {
+        std::swap(guard_, g);
+        return g;
+    }
 
     // Creates the form on first use, shows it and brings it to the front.
     // nullptr when the form is unknown or the guard refuses it.

@@ -1,5 +1,7 @@
 #include "ui/grid_isian.h"
 
+#include "ui/saring_teks.h"
+
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 #include "ui/saring_tombol.h"
@@ -33,6 +35,7 @@ QWidget* DelegasiIsian::createEditor(QWidget* parent, const QStyleOptionViewItem
     // edge in the colour of a selection.
     e->setFrame(false);
     e->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid palette(highlight); }"));
+    saring_teks(e);
     if (!k.tip.isEmpty()) e->setToolTip(k.tip);
     if (k.jenis == JenisKolom::Angka) {
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 #include "ui/papan_ketik.h"
 
 #include "ui/prompter.h"
+#include "ui/saring_teks.h"
 #include "ui/saring_tombol.h"
 
 #include <QAbstractItemView>
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QTabWidget>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QHeaderView>
@@ -48,6 +50,7 @@ QLabel* judul_form(QWidget* parent, const QString& teks) {
 QLineEdit* kotak_teks(QWidget* parent, const QString& nama, int maks) {
     auto* e = bernama(new QLineEdit(parent), nama);
     if (maks > 0) e->setMaxLength(maks);
+    saring_teks(e);
     return e;
 }
 
@@ -195,8 +198,28 @@ QComboBox* combo_isian(QWidget* parent, const QString& nama) {
     return c;
 }
 
+namespace {
+
+// What is pasted or dropped into an address may break lines, but holds no
+// other control character.
+class EditAlamat final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* m) override {
+        if (m->hasText() && ada_karakter_kontrol(m->text(), true)) {
+            prompter().message(kTeksKontrol, QStringLiteral("Pesan"), Icon::Warning);
+            return;
+        }
+        QPlainTextEdit::insertFromMimeData(m);
+    }
+};
+
+}  // namespace
+
 QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris) {
-    auto* e = bernama(new QPlainTextEdit(parent), nama);
+    auto* e = bernama(new EditAlamat(parent), nama);
     e->setTabChangesFocus(true);
     const QFontMetrics fm(e->font());
     const int tinggi = baris * fm.lineSpacing() + 2 * e->frameWidth() + 2 * int(e->document()->documentMargin()) + 2;

@@ -3,6 +3,7 @@
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"
+#include "ui/saring_teks.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -132,6 +133,7 @@ public:
     explicit PapanKetik(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
 
     void segarkan() {
+        pasang_saring_teks(form_);
         // Not the lists of a popup (a combo box's, a date box's calendar).
         for (QAbstractItemView* v : form_->findChildren<QAbstractItemView*>())
             if (v->window() == form_->window()) pasang_papan_daftar(v);

@@ -9,7 +9,8 @@
 // - Escape does what the window's "Keluar" does (its question included), or
 //   closes a window without one;
 // - a picker that picks returns the focus to the control after the one that
-//   opened it, unless its caller sent the focus further on.
+//   opened it, unless its caller sent the focus further on;
+// - a text box refuses a control character pasted into it (saring_teks.h).
 #pragma once
 
 #include <QString>

@@ -6,6 +6,7 @@
 #include "core/setup/jelajah_form.h"
 #include "core/setup/optimasi2_form.h"
 #include "core/shell/program.h"
+#include "db/alamat.h"
 #include "db/open.h"
 #include "db/salin.h"
 #include "support/builders.h"
@@ -14,8 +15,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -327,6 +330,55 @@ TEST_F(Salinan, TheLocationFormWritesTheQuotedLineAndEndsTheProgram) {
     EXPECT_EQ(core::baca_lokasi(), baru);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(core::program_berakhir());
+}
+
+TEST_F(Salinan, TheLocationFormShowsAServerAddressWithoutItsCredentialsAndSavedAsShownKeepsThem) {
+    // On the test server a real database to point at; elsewhere only the address is shown.
+    QString alamat = test::server_engine() ? test::buat_database_uji(path("server.db"), false)->location()
+                                           : QString("postgresql://ksp@127.0.0.1:5432/kop");
+    alamat.replace(QRegularExpression("://[^@/]*@"), "://ksp:rahasia@");
+    alamat += "?password=rahasia&connect_timeout=5";
+    tulis_lokasi_txt("\"" + alamat.toUtf8() + "\"\r\n");
+    auto* f = ui::forms().open_as<core::database>("database");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text1->text(), db::tanpa_kredensial(alamat));
+    EXPECT_FALSE(f->Text1->text().contains("rahasia")) << f->Text1->text().toStdString();
+    EXPECT_TRUE(f->Text1->text().endsWith("?connect_timeout=5")) << f->Text1->text().toStdString();
+    if (!test::server_engine()) return;
+
+    f->Command1->show();
+    f->Command1->click();
+    EXPECT_EQ(prompter_.lastText(), "Lokasi baru sudah disimpan ! ");
+    EXPECT_EQ(core::baca_lokasi(), alamat);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(core::program_berakhir());
+}
+
+// "Lokasi.txt" may name a server with its password: like the backup copies it
+// is readable by the program's own account only, a new file as much as one
+// that was readable by all before.
+TEST_F(Salinan, LokasiTxtIsReadableByItsOwnerOnly) {
+    const auto terbuka = [&] {
+        return QFileInfo(path("Lokasi.txt")).permissions() &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                QFileDevice::WriteOther | QFileDevice::ExeOther);
+    };
+    const QString server = "postgresql://ksp:rahasia@127.0.0.1:5432/kop";
+    QFile::remove(path("Lokasi.txt"));
+    core::tulis_lokasi(server);
+    EXPECT_EQ(terbuka(), QFileDevice::Permissions{});
+    EXPECT_EQ(core::baca_lokasi(), server);
+
+    tulis_lokasi_txt("\"/lama/kop.db\"\r\n");
+    QFile(path("Lokasi.txt")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ReadOther);
+    ASSERT_NE(terbuka(), QFileDevice::Permissions{});
+    const QString baru = path("baru.db");
+    test::buat_database(baru, false);
+    core::ganti_lokasi(baru);
+    EXPECT_EQ(core::baca_lokasi(), baru);
+    EXPECT_EQ(terbuka(), QFileDevice::Permissions{});
+    EXPECT_TRUE(QFileInfo(path("Lokasi.txt")).permissions() & QFileDevice::ReadOwner);
 }
 
 TEST_F(Salinan, APathThatIsNoDatabaseOfThisProgramIsRefused) {

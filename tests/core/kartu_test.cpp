@@ -38,6 +38,9 @@ protected:
 };
 
 TEST_F(SetupKartuTest, LoanFormSeedsItsRowAndLinesOnceAndShowsThem) {
+    // Every database brings them; one that lost them gets them back here.
+    conn().execute("DELETE FROM SetupKartu WHERE kode = '2'");
+    conn().execute("DELETE FROM tambahan2 WHERE kode IN ('ba1', 'bt1')");
     EXPECT_EQ(baris_kartu("2"), "-");
     for (int buka = 0; buka < 2; ++buka) {
         core::KonfigurasiSpasi2 f;
@@ -116,17 +119,24 @@ TEST_F(SetupKartuTest, AnEmptyOrBadFieldSavesNothing) {
     }
 }
 
-TEST_F(SetupKartuTest, AnOlderDatabaseGetsTheSavingsRowFromTheUpgrade) {
+TEST_F(SetupKartuTest, AnOlderDatabaseGetsBothRowsFromTheUpgrades) {
     conn().execute("DELETE FROM SetupKartu");
+    conn().execute("DELETE FROM tambahan2 WHERE kode IN ('ba1', 'bt1')");
     conn().engine().setUserVersion(2);
     db::Schema::global().apply(conn());
-    EXPECT_EQ(baris_kartu("1"), "Times New Roman|10|3300|2500|5|7500|450|1460|2150|4000|5850|n");
-    // A database that has it keeps its own values.
-    conn().execute("UPDATE SetupKartu SET Langsung = 'y' WHERE kode = '1'");
+    for (const char* kode : {"1", "2"})
+        EXPECT_EQ(baris_kartu(kode), "Times New Roman|10|3300|2500|5|7500|450|1460|2150|4000|5850|n") << kode;
+    EXPECT_EQ(core::nilai(conn(), "ba1"), 42);
+    EXPECT_EQ(core::nilai(conn(), "bt1"), 50);
+    // A database that has them keeps its own values.
+    conn().execute("UPDATE SetupKartu SET Langsung = 'y'");
+    core::simpan_setelan(conn(), "ba1", 30, " ");
     conn().engine().setUserVersion(2);
     db::Schema::global().apply(conn());
-    EXPECT_EQ(jumlah("SELECT COUNT(*) FROM SetupKartu"), 1);
+    EXPECT_EQ(jumlah("SELECT COUNT(*) FROM SetupKartu"), 2);
     EXPECT_TRUE(core::kartu_cetak_langsung(conn(), core::kKartuSimpanan));
+    EXPECT_TRUE(core::kartu_cetak_langsung(conn(), core::kKartuPinjaman));
+    EXPECT_EQ(core::nilai(conn(), "ba1"), 30);
 }
 
 TEST_F(SetupKartuTest, TheStripPrintsOrPreviewsByTheSavingsCardsMethod) {

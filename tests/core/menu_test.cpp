@@ -122,31 +122,33 @@ protected:
     QStringList pengganti;
 };
 
-// What position N switches off when it is '0', as the rights table has it.
+// What position N switches off when it is '0', as the rights table has it,
+// and with a submenu the icons and side buttons of the forms it holds: they
+// are ways to the same form and ask the same right as its entry.
 const std::map<int, QStringList> kHak = {
     {1, {"mfile"}},
     {2, {"m"}},
     {3, {"m101"}},
     {4, {"m99"}},
     {5, {"m85"}},
-    {6, {"mjurnal"}},
+    {6, {"mjurnal", "ikon1", "Label6", "Label7", "Label8", "Label9"}},
     {7, {"m11", "ikon1", "Label6"}},
     {8, {"m12"}},
     {9, {"m13"}},
     {10, {"m14"}},
     {11, {"m83", "Label7"}},
-    {12, {"m2", "m20", "m21", "m23", "ikon2", "ikon3", "Label10", "Label11", "Label12"}},
+    {12, {"m2", "m20", "m21", "m23", "ikon2", "ikon3", "Label10", "Label11", "Label12", "Label13"}},
     {15, {"m24", "Label13"}},
-    {16, {"m3"}},
+    {16, {"m3", "ikon5", "Label14", "Label15", "Label16", "Label17"}},
     {17, {"m31", "ikon5", "Label14"}},
     {18, {"mpos", "Label16"}},
     {19, {"mpos4"}},
-    {20, {"m5"}},
+    {20, {"m5", "ikon4", "Label18", "Label19", "Label20", "Label21"}},
     {21, {"m51", "ikon4", "Label18"}},
     {22, {"mpos2", "Label20"}},
     {23, {"mpos3"}},
     {24, {"m52"}},
-    {25, {"m6"}},
+    {25, {"m6", "ikon6", "Label22", "Label23", "Label24"}},
     {26, {"m61", "ikon6", "Label22"}},
     {27, {"m62", "Label24"}},
     {28, {"m8"}},
@@ -203,26 +205,30 @@ TEST_F(MenuTest, EachPositionSwitchesOffExactlyWhatTheRightsTableSays) {
     }
 }
 
-TEST_F(MenuTest, ShortOrOddFlagsSwitchNothingOffWhereTheyHaveNoZero) {
+// A missing right is no right: a rights string shorter than the map grants
+// nothing past its end, and only '1' grants.
+TEST_F(MenuTest, ShortOrOddFlagsGrantNothingButTheirOnes) {
     const struct {
         QString flag;
-        QStringList off;
+        QStringList off, on;
     } cases[] = {
-        {QString(), {}},
-        {QStringLiteral("0"), {"mfile"}},
-        {QStringLiteral("1111110"), {"m11", "ikon1", "Label6"}},
-        {QString(68, QLatin1Char('x')), {}},
-        {flag_dengan(21, QLatin1Char('O')), {}},
-        {flag_dengan(21, QLatin1Char(' ')), {}},
-        {flag_dengan(12, QChar(0x0660)), {}},  // a digit zero of another script
-        {QString(68, QLatin1Char('1')) + QStringLiteral("0000"), {}},
-        {QString(40, QLatin1Char('1')), {}},
+        {QString(), {"mfile", "m11", "ikon1", "Label6", "ppkol", "CHBukBes", "EditKe"}, {"mkel", "mCal"}},
+        {QString(40, QLatin1Char('1')), {"CHPin", "MnBD", "mta", "ppkol", "EditKe", "m63", "Label23"},
+         {"m11", "ikon1", "Label6", "CHSim"}},
+        {flag_dengan(21, QLatin1Char('O')), {"m51", "ikon4", "Label18"}, {"m5", "m53"}},
+        {flag_dengan(21, QLatin1Char(' ')), {"m51", "ikon4", "Label18"}, {"m53"}},
+        {flag_dengan(12, QChar(0x0661)), {"m2", "ikon2", "Label10"}, {"m24"}},  // a digit one of another script
+        {QString(68, QLatin1Char('1')) + QStringLiteral("0000"), {}, {"ppkol", "EditKe", "ikon4"}},
     };
     ganti_semua_form();
     for (const auto& c : cases) {
         buka(c.flag);
-        EXPECT_EQ(yang_mati(), QSet<QString>(c.off.begin(), c.off.end())) << c.flag.toStdString();
+        const QSet<QString> off = yang_mati();
+        for (const QString& k : c.off) EXPECT_TRUE(off.contains(k)) << c.flag.toStdString() << " leaves on " << k.toStdString();
+        for (const QString& k : c.on) EXPECT_FALSE(off.contains(k)) << c.flag.toStdString() << " switches off " << k.toStdString();
     }
+    buka(QString(68, QLatin1Char('1')) + QStringLiteral("0000"));
+    EXPECT_TRUE(yang_mati().isEmpty()) << "what lies past the map switches nothing off";
 }
 
 TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
@@ -234,17 +240,24 @@ TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
         {"DSimpanan", 66, false},      // its menu entry and side button both switched off
         {"DSimpanan", 0, true},
         {"DAnggota", 12, false},       // the whole Master Data submenu and its side button
-        {"Dsales", 12, true},          // still reachable from its side button under right 15
+        {"Dsales", 12, false},         // its side button asks the right of its menu entry
         {"Dsales", 15, false},
+        {"Dsales", 0, true},
         {"sak", 6, false},             // no position of its own, but its submenu is off
         {"sak", 9, true},
         {"PostingHutangD", 20, false}, // the savings submenu holds its only entry
-        {"bhutang", 20, true},         // the icon and the side button still open the desk
+        {"bhutang", 20, false},        // the icon and the side button ask the submenu's right too
         {"bhutang", 21, false},
         {"Laporan", 5, false},
         {"SANDI", 30, false},          // opened from the code list, under the list's right
         {"SANDI", 29, true},
-        {"RemindBerjangka", 31, true}, // not offered by the menu: always allowed
+        {"RemindBerjangka", 31, true}, // declared open to all
+        {"Dperkiraan_sok", 0, true},   // a picker, declared open to all
+        {"HapusJurnal", 8, false},     // the deletion of every journal is a change of journals
+        {"HapusJurnal", 6, false},     // and needs the journal list it is opened from
+        {"HapusJurnal", 0, true},
+        {"Flaporan2", 5, false},       // a report form, under the report browser's right
+        {"BelumTerdaftar", 0, false},  // a form the map does not name opens for nobody
     };
     for (const auto& c : cases) {
         core::reset_sesi();
@@ -266,6 +279,36 @@ TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
     ganti_form(QStringLiteral("SANDI"));
     masuk(QStringLiteral("01"), QStringLiteral("ADMIN"), flag_dengan(30));
     EXPECT_EQ(ui::forms().open(QStringLiteral("SANDI")), nullptr);
+}
+
+// Every form in the registry has its rights in the map, or is declared open
+// to all there: none opens for anyone by being left out.
+TEST_F(MenuTest, EveryRegisteredFormHasItsRightsInTheMap) {
+    QStringList lupa;
+    for (const QString& name : ui::forms().names())
+        if (!core::form_dikenal(name)) lupa << name;
+    EXPECT_TRUE(lupa.isEmpty()) << lupa.join(", ").toStdString();
+}
+
+// The savings desk's icon and side button stand for "&Transaksi Simpanan" in
+// the savings submenu: with the submenu's right off they open nothing either.
+TEST_F(MenuTest, AnIconAsksTheRightOfTheMenuEntryItStandsFor) {
+    ganti_form(QStringLiteral("bhutang"));
+    buka(flag_dengan(20));
+    EXPECT_FALSE(main->aksi("m5")->isEnabled());
+    EXPECT_FALSE(main->ikon(4)->isEnabled());
+    klik(main->ikon(4));
+    EXPECT_EQ(ui::forms().existing("bhutang"), nullptr);
+    klik(main->menu()->label("Label18"));
+    EXPECT_EQ(ui::forms().existing("bhutang"), nullptr);
+    prompter_.clear();
+    EXPECT_EQ(ui::forms().open("bhutang"), nullptr);
+    EXPECT_EQ(prompter_.lastText(), QString::fromLatin1(core::kTanpaHak));
+
+    buka();
+    EXPECT_TRUE(main->ikon(4)->isEnabled());
+    klik(main->ikon(4));
+    EXPECT_NE(ui::forms().existing("bhutang"), nullptr);
 }
 
 TEST_F(MenuTest, AnEntryShowsOnceItsFormIsRegistered) {

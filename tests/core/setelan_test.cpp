@@ -25,6 +25,19 @@ TEST_F(SetelanTest, KeysAreFoundWhateverTheirCase) {
     EXPECT_THROW(conn().execute("INSERT INTO tambahan2 (kode) VALUES ('WORD')"), db::Error);
 }
 
+// A text holding a NUL character is refused on both engines alike: the
+// server would cut it at the NUL without a word (and a search by it would
+// find the cut text), the embedded file would keep it whole.
+TEST_F(SetelanTest, ATextHoldingANulIsRefusedNotCutOnEitherEngine) {
+    core::simpan_setelan(conn(), "potlain1", 0, "Iuran Dansos");
+    const QString nul = QString("Iuran") + QChar(0) + "Kematian";
+    EXPECT_THROW(core::simpan_setelan(conn(), "potlain1", 0, nul), db::Error);
+    EXPECT_EQ(core::nilai2(conn(), "potlain1"), "Iuran Dansos");
+    EXPECT_THROW(core::nilai2(conn(), QString("potlain1") + QChar(0) + "x"), db::Error);
+    EXPECT_THROW(conn().execute("INSERT INTO tambahan2 (kode, nilai2) VALUES (?, ?)", QVariantList{QString("potlain2"), nul}), db::Error);
+    EXPECT_FALSE(core::setelan(conn(), "potlain2"));
+}
+
 TEST_F(SetelanTest, MissingRowsGiveTheReadersDefault) {
     EXPECT_FALSE(core::saklar(conn(), "tidakada"));
     EXPECT_FALSE(core::saklar_ada(conn(), "tidakada").has_value());
@@ -37,7 +50,10 @@ TEST_F(SetelanTest, MissingRowsGiveTheReadersDefault) {
 }
 
 TEST_F(SetelanTest, ManagerPasswordIsKeptAsAHash) {
-    EXPECT_FALSE(core::setelan(conn(), "Password").has_value()) << "a new database brings no approval row";
+    // Every database brings the shipped password, kept as a hash too.
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+    EXPECT_FALSE(core::nilai2(conn(), "Password").contains("80426"));
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
     EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
     core::simpan_password_manager(conn(), "80426");  // the settings form's save on a missing row
     const QString stored = core::nilai2(conn(), "Password");
@@ -52,7 +68,9 @@ TEST_F(SetelanTest, ManagerPasswordIsKeptAsAHash) {
     EXPECT_EQ(core::nilai(conn(), "Password"), 2500000);  // the limit is untouched
 }
 
-TEST_F(SetelanTest, ADeskOpenedFirstOnANewDatabaseSetsTheTenMillionLimit) {
+TEST_F(SetelanTest, ADeskOpenedFirstOnADatabaseWithoutTheRowSetsTheTenMillionLimit) {
+    conn().execute("DELETE FROM tambahan WHERE aplikasi = 'Password'");
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
     core::siapkan_konfirmasi(conn());
     EXPECT_EQ(core::nilai(conn(), "Password"), 10000000);
     EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));

@@ -6,7 +6,11 @@
 #include "core/shell/menu.h"
 #include "db/open.h"
 #include "core/shell/program.h"
+#include "core/rahasia.h"
 #include "core/session.h"
+#include "core/setelan.h"
+#include "core/setup/useradmin_form.h"
+#include "core/useradmin.h"
 #include "core/shell/splash.h"
 #include "core/users.h"
 #include "support/fixture.h"
@@ -17,6 +21,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include "ui/forms.h"
 #include "support/folder.h"
 
 namespace {
@@ -250,6 +256,15 @@ protected:
         delete login;  // the main window of a successful login deletes itself on close
         DbTest::TearDown();
     }
+    // Every shipped secret changed, as a cooperative in real use has them.
+    void ganti_rahasia() {
+        ASSERT_EQ(core::ganti_password(conn(), "ADMIN", "admin", "Adm1n#Koperasi", "Adm1n#Koperasi"),
+                  core::HasilGantiPassword::Berhasil);
+        core::simpan_password_manager(conn(), "Manajer#1");
+        core::simpan_password_hapus(conn(), "Saldo Awal");
+        QSettings ini(path("ksp.ini"), QSettings::IniFormat);
+        ini.setValue("Database/Password", "kunci-koperasi-sendiri");
+    }
     void coba(const QString& user, const QString& password) {
         login->txtuser->setText(user);
         login->txtPassword->setText(password);
@@ -299,6 +314,7 @@ TEST_F(LoginTest, SuccessOpensTheMainWindowAndSetsTheLoginState) {
     flag[66] = '0';  // right 67: instalment number
     conn().execute("UPDATE user1 SET Flag = ? WHERE user_id = '02'", {flag});
 
+    ganti_rahasia();
     coba("  kasir ", "  Rahasia1 ");  // both trimmed for the check
     EXPECT_TRUE(prompter_.shown.empty());
     const auto& s = core::sesi();
@@ -340,6 +356,53 @@ TEST_F(LoginTest, EnterMovesFromNameToPasswordAndLogsInFromPassword) {
     login->txtPassword->setText("Rahasia1");
     QApplication::sendEvent(login->txtPassword, &enter);
     EXPECT_EQ(core::sesi().user_id, "02");
+}
+
+// While a secret every copy comes with is in force, the login says which and
+// where it is changed, and offers the forms that change them to a user who
+// may open them; a user who may not is only told.
+TEST_F(LoginTest, ShippedSecretsStillInForceAreSaidAndTheirChangeOffered) {
+    const core::RahasiaBawaan r = core::periksa_rahasia_bawaan(conn());
+    EXPECT_TRUE(r.admin && r.persetujuan && r.hapus_jurnal);
+    EXPECT_EQ(r.database, core::password_database() == "QWMPLXRTZVK");
+
+    prompter_.answer(true);
+    coba("kasir", "Rahasia1");
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    const auto& w = prompter_.last();
+    EXPECT_TRUE(w.question);
+    EXPECT_EQ(w.title, "Peringatan");
+    for (const char* kata : {"User ADMIN", "Password konfirmasi", "Password Hapus Jurnal", "Ganti sekarang ?"})
+        EXPECT_TRUE(w.text.contains(kata)) << kata << " in " << w.text.toStdString();
+    if (r.database) {
+        EXPECT_TRUE(w.text.contains(test::server_engine() ? "server" : "ksp_makedb --rekey")) << w.text.toStdString();
+    }
+    auto* g = qobject_cast<core::ganti*>(ui::forms().existing("ganti"));
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->txtuser->text(), "ADMIN");
+    EXPECT_TRUE(ui::forms().existing("Tambahan"));
+    login->mainWindow()->close();
+    ui::forms().closeAll();
+
+    // A clerk without the user or set-up menus is told, not asked.
+    core::reset_program();
+    QString flag(68, '1');
+    flag[28 - 1] = flag[33 - 1] = '0';
+    core::tambah_user_baris(conn(), "teller", "03", "Teller#1", flag);
+    delete login;
+    login = new core::frmuser;
+    login->show();
+    coba("teller", "Teller#1");
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_FALSE(prompter_.last().question);
+    EXPECT_EQ(prompter_.last().title, "Peringatan");
+    EXPECT_FALSE(ui::forms().existing("ganti"));
+    login->mainWindow()->close();
+
+    // Each secret changed drops out; none left, nothing is said.
+    ganti_rahasia();
+    EXPECT_FALSE(core::periksa_rahasia_bawaan(conn()).ada());
+    EXPECT_EQ(core::pesan_rahasia_bawaan({}, false), "");
 }
 
 TEST_F(LoginTest, PasswordsAreStoredAsSaltedHashes) {

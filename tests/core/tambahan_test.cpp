@@ -1,15 +1,19 @@
 // "Setup Properties": seeding, what the boxes show, the round trip of a save,
 // numbers refused before anything is written, the approval password kept hidden.
+#include "core/kartu.h"
 #include "core/setelan.h"
+#include "core/tambahan.h"
 #include "core/setup/tambahan_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/rujukan.h"
+#include "db/schema.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace {
@@ -24,10 +28,58 @@ protected:
     int baris(const char* tabel) { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabel)).toInt(); }
 };
 
+// Every row a reader needs comes with the database, new or sample, so that no
+// print or run depends on the set-up properties having been opened once; an
+// older database gets the missing ones when it is opened and keeps its own.
+TEST_F(TambahanTest, EveryDatabaseBringsTheSettingsRowsAndAnOlderOneGetsThemWhenOpened) {
+    const auto semua_ada = [](db::Connection& c, const char* db) {
+        for (const auto& k : core::kunci_setup())
+            if (k.diseed) EXPECT_TRUE(core::setelan(c, QString::fromLatin1(k.kode))) << db << ": " << k.kode;
+        for (const auto& s : core::saklar_setup())
+            EXPECT_TRUE(core::saklar_ada(c, QString::fromLatin1(s.aplikasi))) << db << ": " << s.aplikasi;
+        for (const char* k : {"ba1", "bt1", "valid", "pm"}) EXPECT_TRUE(core::setelan(c, k)) << db << ": " << k;
+        EXPECT_TRUE(c.scalar("SELECT 1 FROM SetupKartu WHERE kode = ?", {core::kKartuPinjaman}).isValid()) << db;
+    };
+    semua_ada(conn(), "new");
+    EXPECT_EQ(core::nilai(conn(), "ba1"), 42);
+    EXPECT_EQ(core::nilai(conn(), "bt1"), 50);
+    EXPECT_TRUE(core::cek_password_manager(conn(), "80426"));
+
+    // The sample's tax accounts, which the savings interest run needs even
+    // with the tax off, are detail accounts of its chart.
+    auto contoh = test::buat_database_uji(path("contoh.db"), true);
+    semua_ada(*contoh, "sample");
+    for (const char* k : {"noperpajak", "noperpajak2"}) {
+        const QString akun = core::nilai2(*contoh, k);
+        EXPECT_EQ(contoh->scalar("SELECT tingkat FROM coa WHERE perkiraan = ?", {akun}).toString(), "D") << k;
+    }
+    contoh.reset();
+
+    // A database of the version before: whatever it lacks is added, what it
+    // has keeps its value.
+    for (const auto& k : core::kunci_setup())
+        if (k.diseed) conn().execute("DELETE FROM tambahan2 WHERE kode = ?", {QString::fromLatin1(k.kode)});
+    for (const char* k : {"RCBulat", "PK", "Password"}) conn().execute("DELETE FROM tambahan WHERE aplikasi = ?", {k});
+    core::simpan_saklar(conn(), "slip", true);
+    conn().execute("DELETE FROM SetupKartu WHERE kode = '2'");
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'ba1'");
+    core::simpan_setelan(conn(), "bt1", 60, " ");
+    conn().engine().setUserVersion(501);
+    db::Schema::global().apply(conn());
+    semua_ada(conn(), "upgraded");
+    EXPECT_TRUE(core::saklar(conn(), "slip"));
+    EXPECT_EQ(core::nilai(conn(), "ba1"), 42);
+    EXPECT_EQ(core::nilai(conn(), "bt1"), 60);
+    EXPECT_EQ(core::nilai(conn(), "topdt"), 800);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM tambahan WHERE aplikasi = 'slip'").toInt(), 1);
+}
+
 TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
-    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
+    // A database that lost the rows the form seeds.
+    for (const auto& k : core::kunci_setup())
+        if (k.diseed) conn().execute("DELETE FROM tambahan2 WHERE kode = ?", {QString::fromLatin1(k.kode)});
     for (const char* k : {"RCBulat", "slip", "PK", "Password"})
-        EXPECT_FALSE(core::saklar_ada(conn(), k).has_value()) << k << " comes with a new database";
+        conn().execute("DELETE FROM tambahan WHERE aplikasi = ?", {QString::fromLatin1(k)});
     auto* f = buka();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Setup");
@@ -42,7 +94,6 @@ TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
         {"pk", false, 0, nullptr},        {"password", false, 0, nullptr},  {"CetakBesar", false, 0, nullptr},
         {"VALID", {}, 1440, " "},         {"TopDt", {}, 800, " "},          {"lefdt", {}, 600, " "},
         {"pPerhatian", {}, 0.5, " "},     {"PRAGU", {}, 20, " "},           {"perhatian", {}, 3, " "},
-        {"word", {}, 0, "-"},             {"Word", {}, 0, "-"},             {"filepk", {}, 0, "C:\\dataPK\\PK1A.DOC"},
         {"NOPERPAJAK2", {}, 0, "9999"},   {"naperpajak", {}, 0, "pajak"},   {"PASSWORD", {}, 100000000, nullptr},
     };
     for (const auto& c : cases) {
@@ -64,7 +115,9 @@ TEST_F(TambahanTest, OpeningSeedsMissingRowsAndEverySpellingFindsThem) {
     EXPECT_EQ(f->Text32->text(), "0,5");
     EXPECT_EQ(f->Text16->text(), "20");
     EXPECT_EQ(f->Text8->text(), "100.000.000,00");
-    EXPECT_EQ(f->Text12->text(), "-");
+    EXPECT_EQ(f->Text12->text(), "libreoffice") << "this workstation's word processor, by default";
+    EXPECT_TRUE(f->Text12->isReadOnly());
+    EXPECT_FALSE(core::setelan(conn(), "Word")) << "the word processor is no setting of the database";
     EXPECT_EQ(f->Text1->text(), "0,00");  // a row every database brings
     EXPECT_EQ(f->Text23->text(), "");     // no row: nothing invented
     EXPECT_EQ(f->Text7->text(), "") << "the password is never shown";
@@ -97,7 +150,6 @@ TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
     f->Text17->setText("100");
     f->Text23->setText("Iuran Kematian");
     f->Text24->setText("Arisan");
-    f->Text12->setText("/usr/bin/libreoffice");
     f->cmdpilih->click();
     EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -113,7 +165,6 @@ TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
     EXPECT_EQ(core::nilai2(conn(), "potlain1"), "Iuran Kematian");
     EXPECT_EQ(core::nilai2(conn(), "potlain2"), "Arisan");
     EXPECT_FALSE(core::setelan(conn(), "potlain3")) << "an empty box of a missing key writes no row";
-    EXPECT_EQ(core::nilai2(conn(), "Word"), "/usr/bin/libreoffice");
     EXPECT_EQ(core::nilai2(conn(), "valid"), " ") << "a number's text column is left alone";
 
     f = buka();
@@ -132,6 +183,45 @@ TEST_F(TambahanTest, SaveWritesWhatTheBoxesShowAndTheFormReadsItBack) {
     EXPECT_TRUE(core::cek_password_manager(conn(), "Manajer#1"));
     EXPECT_FALSE(core::cek_password_manager(conn(), "80426"));
     EXPECT_FALSE(core::nilai2(conn(), "Password").contains("Manajer"));
+}
+
+// The password of "Hapus Jurnal" is changed here like the approval password:
+// never shown, kept while its box stays empty, replaced (as a hash) when typed.
+TEST_F(TambahanTest, ThePasswordOfHapusJurnalIsChangedHere) {
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text33->echoMode(), QLineEdit::Password);
+    f->cmdpilih->click();
+    EXPECT_TRUE(core::cek_password_hapus(conn(), "pelu matik")) << "an empty box keeps it";
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = buka();
+    f->Text33->setText("Hapus Saldo Awal");
+    f->cmdpilih->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(core::cek_password_hapus(conn(), "Hapus Saldo Awal"));
+    EXPECT_FALSE(core::cek_password_hapus(conn(), "pelu matik"));
+    EXPECT_FALSE(core::nilai2(conn(), "hapusjurnal").contains("Saldo"));
+    f = buka();
+    EXPECT_EQ(f->Text33->text(), "");
+}
+
+// The word processor and the agreement document shown are what this
+// workstation's ksp.ini names; the form neither edits nor stores them.
+TEST_F(TambahanTest, CetakPkShowsTheWorkstationsProgramAndDocument) {
+    {
+        QSettings ini(path("ksp.ini"), QSettings::IniFormat);
+        ini.setValue("Program/Word", "/usr/bin/lowriter");
+        ini.setValue("Program/FilePK", "/srv/pk/Perjanjian.odt");
+    }
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Text12->text(), "/usr/bin/lowriter");
+    EXPECT_EQ(f->Text13->text(), "/srv/pk/Perjanjian.odt");
+    EXPECT_TRUE(f->Text13->isReadOnly());
+    f->cmdpilih->click();
+    EXPECT_FALSE(core::setelan(conn(), "Word"));
+    EXPECT_FALSE(core::setelan(conn(), "FilePK"));
 }
 
 TEST_F(TambahanTest, ANonNumberIsRefusedBeforeAnythingIsWritten) {

@@ -1,5 +1,7 @@
 // The forms that keep users: adding a user, changing a password, editing rights.
 #include "core/setup/useradmin_form.h"
+#include "core/clock.h"
+#include "core/error.h"
 #include "core/users.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -269,6 +271,95 @@ TEST_F(UserFormTest, TheUserListEditsTheRightsOfTheUserShownOnly) {
     EXPECT_EQ(flag("BUDI"), expected);
     EXPECT_EQ(flag("ADMIN"), QString(68, '1'));
     EXPECT_EQ(flag("LAIN"), QString(68, '1'));
+}
+
+// A user who may only keep users (the Password menu and its entries) creates
+// and edits users with those rights at most: the logic refuses more, and the
+// form offers no box for a right they lack.
+TEST_F(UserFormTest, AUserGrantsAndWithdrawsOnlyTheRightsTheyHold) {
+    QString pengelola(68, '0');
+    for (int n : {33, 34, 36}) pengelola[n - 1] = '1';
+    const QString semua(68, '1');
+
+    try {
+        core::tambah_user(conn(), "BUDI", "02", "rahasia", "rahasia", semua, pengelola);
+        ADD_FAILURE() << "a user with every right was added";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), core::kHakTidakDimiliki + core::caption_hak(1));
+    }
+    EXPECT_EQ(users(), 1);
+    QString sebagian(68, '0');
+    sebagian[34 - 1] = '1';
+    EXPECT_EQ(core::tambah_user(conn(), "BUDI", "02", "rahasia", "rahasia", sebagian, pengelola),
+              core::HasilTambahUser::Berhasil);
+
+    // The rights list: nothing beyond the editor's own, and nothing of another
+    // user's that the editor lacks is taken away either.
+    EXPECT_THROW(core::simpan_hak(conn(), "BUDI", semua, pengelola), core::UserError);
+    EXPECT_EQ(flag("BUDI"), sebagian);
+    QString admin_dikurangi = semua;
+    admin_dikurangi[57 - 1] = '0';
+    EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", admin_dikurangi, pengelola), core::UserError);
+    EXPECT_EQ(flag("ADMIN"), semua);
+    QString lebih = sebagian;
+    lebih[36 - 1] = '1';
+    EXPECT_TRUE(core::simpan_hak(conn(), "BUDI", lebih, pengelola));
+    EXPECT_EQ(flag("BUDI"), lebih);
+
+    // The forms: boxes of rights not held stay as they are.
+    masuk("03", "PENGELOLA", pengelola);
+    auto* f = tambah();
+    ASSERT_TRUE(f);
+    for (int n = 1; n <= 68; ++n) EXPECT_EQ(f->Check1[n - 1]->isEnabled(), pengelola[n - 1] == '1') << n;
+    f->Command2->click();  // "Boleh Semua"
+    isi(f, "SITI", "S1", "siti123", "siti123");
+    f->Command1->click();
+    EXPECT_EQ(flag("SITI"), pengelola);
+
+    auto* u = ui::forms().open_as<core::Userlist>("Userlist");
+    ASSERT_TRUE(u);
+    EXPECT_TRUE(u->Check1[0]->isChecked()) << "ADMIN's right shown";
+    EXPECT_FALSE(u->Check1[0]->isEnabled()) << "but not to be changed";
+    EXPECT_TRUE(u->Check1[34 - 1]->isEnabled());
+}
+
+// Wrong passwords slow the next tries of the same name, on the login and on
+// the change of a password alike; the clock of the program measures the wait.
+TEST_F(UserFormTest, WrongPasswordsMakeTheNameWaitLongerEachTime) {
+    core::tambah_user_baris(conn(), "SITI", "S1", "siti123", QString(68, '1'));
+    const QDateTime mulai = core::sekarang();
+    const auto jam = [&](int detik) { core::set_jam(mulai.addSecs(detik)); };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(core::cek_login(conn(), "ADMIN", "tebak").status, core::HasilLogin::PasswordSalah);
+    auto r = core::cek_login(conn(), " admin ", "admin");  // the right one, but the name waits
+    EXPECT_EQ(r.status, core::HasilLogin::Ditahan);
+    EXPECT_EQ(r.detik, 5);
+    EXPECT_EQ(core::cek_login(conn(), "SITI", "siti123").status, core::HasilLogin::Berhasil) << "another name does not";
+    jam(4);
+    EXPECT_EQ(core::cek_login(conn(), "ADMIN", "admin").detik, 1);
+    jam(5);
+    EXPECT_EQ(core::cek_login(conn(), "ADMIN", "tebak").status, core::HasilLogin::PasswordSalah);
+    EXPECT_EQ(core::sisa_jeda_password("ADMIN"), 10) << "the fourth wrong one doubles the wait";
+    jam(15);
+    EXPECT_EQ(core::cek_login(conn(), "ADMIN", "tebak").status, core::HasilLogin::PasswordSalah);
+    EXPECT_EQ(core::sisa_jeda_password("ADMIN"), 20);
+
+    // The change of a password is no way around it.
+    EXPECT_EQ(core::ganti_password(conn(), "ADMIN", "admin", "baru", "baru"), core::HasilGantiPassword::Ditahan);
+    auto* g = ui::forms().open_as<core::ganti>("ganti");
+    g->txtuser->setText("ADMIN");
+    g->txtPassword->setText("admin");
+    g->baru1->setText("baru");
+    g->baru2->setText("baru");
+    prompter_.clear();
+    g->Command1->click();
+    EXPECT_EQ(prompter_.lastText(), core::pesan_jeda_password(20));
+    EXPECT_TRUE(core::cek_password(conn().scalar("SELECT Password FROM user1 WHERE user_id = '01'").toString(), "admin"));
+
+    jam(35);
+    EXPECT_EQ(core::cek_login(conn(), "ADMIN", "admin").status, core::HasilLogin::Berhasil);
+    // The right password starts the count again.
+    EXPECT_EQ(core::cek_login(conn(), "ADMIN", "tebak").status, core::HasilLogin::PasswordSalah);
+    EXPECT_EQ(core::sisa_jeda_password("ADMIN"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "db/open.h"
 #include "db/recordset.h"
 #include "db/schema.h"
+#include "db/sisipan.h"
 #include "support/fixture.h"
 
 #include <QFile>
@@ -328,6 +329,66 @@ TEST_F(ConnectionTest, RowsSentWithoutWaitingAreReadBackAndAFailureAmongThemUndo
     // The connection goes on as before.
     isi_u(-1);
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM u").toInt(), n);
+}
+
+TEST_F(ConnectionTest, RowsSentThroughSeveralStatementsKeepTheirOrderAndAreSeenByWhatFollows) {
+    // Enough rows that the server engine gathers them into statements of
+    // many rows: each table's rows keep the order they were sent in, a
+    // statement sent after rows sees them, a read sees them all, and the last
+    // id is the last row's.
+    db::Schema s;
+    s.add({"u", {{"kode", db::Type::Key}, {"nilai", db::Type::Real}, {"asal", db::Type::Text}}, {}});
+    s.apply(*conn);
+    const int n = 150;  // the last row goes to t, through its second statement
+    db::Transaction tx(*conn);
+    for (int i = 0; i < n; ++i) {
+        conn->send("INSERT INTO t (kode, nilai) VALUES (?, ?)", {QString::number(i), double(i)});
+        conn->send("INSERT INTO u (kode, nilai, asal) VALUES (?, COALESCE(?, -1), 'kirim')",
+                   {QString::number(i), i % 3 ? QVariant(double(i)) : QVariant()});
+        // The same table through another statement, between the rows of the first.
+        if (i % 50 == 49) conn->send("INSERT INTO t (kode) VALUES (?)", {QStringLiteral("x%1").arg(i)});
+        if (i == 99) conn->send("UPDATE t SET nilai = nilai + 1000 WHERE nilai IS NOT NULL", QVariantList{});
+    }
+    const qint64 terakhir = conn->lastInsertId();
+    EXPECT_EQ(conn->scalar("SELECT id FROM t WHERE kode = ?", {QStringLiteral("x%1").arg(n - 1)}).toLongLong(), terakhir);
+    tx.commit();
+
+    QStringList urutan_t;
+    for (auto q = conn->query("SELECT kode FROM t ORDER BY id"); q.next();) urutan_t << q.text(0);
+    QStringList harap_t;
+    for (int i = 0; i < n; ++i) {
+        harap_t << QString::number(i);
+        if (i % 50 == 49) harap_t << QStringLiteral("x%1").arg(i);
+    }
+    EXPECT_EQ(urutan_t, harap_t);
+    // Rows 0..99 were sent before the update, 100..149 after it.
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM t WHERE nilai >= 1000").toInt(), 100);
+    int i = 0;
+    for (auto q = conn->query("SELECT kode, nilai, asal FROM u ORDER BY id"); q.next(); ++i) {
+        EXPECT_EQ(q.text(0), QString::number(i));
+        EXPECT_EQ(q.number(1), i % 3 ? double(i) : -1.0);
+        EXPECT_EQ(q.text(2), QStringLiteral("kirim"));
+    }
+    EXPECT_EQ(i, n);
+}
+
+TEST(ServerSql, OneRowInsertsOfValuesAloneAreGatheredIntoMany) {
+    const auto b = db::bentuk_sisipan(QStringLiteral("INSERT INTO djurnal (nomor, saldo, valid) VALUES (?, ?, 'Be)(um')"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->tabel, QStringLiteral("djurnal"));
+    EXPECT_EQ(b->nilai, 2);
+    EXPECT_EQ(b->untuk(3), QStringLiteral("INSERT INTO djurnal (nomor, saldo, valid) VALUES (?, ?, 'Be)(um'), "
+                                          "(?, ?, 'Be)(um'), (?, ?, 'Be)(um')"));
+    const auto fungsi = db::bentuk_sisipan(QStringLiteral("insert into \"User1\" (a, b) values (COALESCE(?, 0), ?);"));
+    ASSERT_TRUE(fungsi);
+    EXPECT_EQ(fungsi->tabel, QStringLiteral("user1"));
+    EXPECT_EQ(fungsi->untuk(2), QStringLiteral("insert into \"User1\" (a, b) values (COALESCE(?, 0), ?), (COALESCE(?, 0), ?)"));
+    // What reads a table, returns rows, has no column list or no values is sent as it is.
+    for (const char* sql : {"INSERT INTO t (a) VALUES ((SELECT MAX(a) FROM u))", "INSERT INTO t (a) SELECT a FROM u",
+                            "INSERT INTO t (a) VALUES (?) RETURNING id", "INSERT INTO t VALUES (?)",
+                            "INSERT INTO t (a) VALUES ('x')", "INSERT INTO t (a) VALUES (?), (?)",
+                            "UPDATE t SET a = ?", "INSERT INTO t (a) VALUES (?) -- (?)"})
+        EXPECT_FALSE(db::bentuk_sisipan(QString::fromLatin1(sql))) << sql;
 }
 
 TEST(ServerSql, PlaceholdersAreNumberedOutsideQuotesAndComments) {

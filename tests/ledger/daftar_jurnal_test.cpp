@@ -3,6 +3,7 @@
 // hand-over to the entry form and the duplicate number check.
 #include "core/error.h"
 #include "core/format.h"
+#include "core/hakakses.h"
 #include "core/simpan.h"
 #include "ledger/daftar_jurnal.h"
 #include "ledger/hjurnal_form.h"
@@ -335,9 +336,16 @@ TEST_F(DaftarJurnalTest, HapusDeletesTheLinesAndHandsTheJournalOverForReentry) {
 // form the lines would be re-entered on does not open, so nothing is deleted.
 TEST_F(DaftarJurnalTest, WithoutTheEntryFormsRightNothingIsDeletedOrHandedOver) {
     if (pengganti_) GTEST_SKIP() << "the entry form is not registered";
-    QString flag(68, '1');
-    flag[5] = '0';
-    masuk("02", "BUKU", flag);
+    // Whoever may change journals in the list may open their entry form too,
+    // so the guard stands in for a refusal of the entry form alone.
+    struct TolakIsi {
+        ui::FormRegistry::Guard lama = ui::forms().setGuard([](const QString& form) {
+            if (form.compare(kIsi, Qt::CaseInsensitive) != 0) return core::penjaga_form(form);
+            ui::prompter().message(QString::fromLatin1(core::kTanpaHak), "Pesan", ui::Icon::Warning);
+            return false;
+        });
+        ~TolakIsi() { ui::forms().setGuard(lama); }
+    } tolak;
     posting("GL1", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
     const auto before = totals();
     auto* f = buka();

@@ -191,15 +191,16 @@ const KasusAngka kNeraca[] = {
       baris("txtkredit", "10.000.000,00", "txtperkiraan", "03.1101"),
       baris("txtdebet", "1.000,00", "txtperkiraan", "03.1302")}},
     // Side by side, March's column and February's hold the same balances;
-    // the result account shows the month's surplus in place of its own
-    // balance, while the liabilities' total takes both: 10,000,000 + 1,000 -
-    // 1,000 + 175,000.50, equal to the assets.
+    // the result account shows its own balance (1,000 out) and the month's
+    // surplus, 174,000.50, so that its rows add up to the liabilities'
+    // total: 10,000,000 + 1,000 - 1,000 + 175,000.50, equal to the assets.
     {"NeracaKomparatif",
      {{"Function3", "10.175.000,50"},
       {"Function4", "10.175.000,50"},
       {"Label18", "10.175.000,50"},
       {"Label19", "10.175.000,50"},
-      baris("txtkredit", "175.000,50", "txtperkiraan", "03.1302")}},
+      baris("txtkredit", "174.000,50", "txtperkiraan", "03.1302"),
+      baris("txtdebet", "174.000,50", "txtperkiraan", "03.1302")}},
     {"NeracaHarian",
      {{"Function3", "10.175.000,50"},
       {"Function1", "10.176.000,50"},
@@ -211,6 +212,14 @@ const KasusAngka kNeraca[] = {
       {"Function7", "10.176.000,50"},
       {"Function8", "10.176.000,50"},
       baris("txtdebet", "1.000,00", "txtperkiraan", "03.1302")}},
+    // The trial balance by group nets the same lines; the result account's
+    // 1,000 out stands among its group as on the trial balance, and both
+    // sides close on 10,251,000.50: cash, loans, stationery and that 1,000
+    // against the principal shares, last year's result and the fees.
+    {"grupNeracaP",
+     {{"Function7", "10.251.000,50"},
+      {"Function8", "10.251.000,50"},
+      baris_halaman("txtdebet", "1.000,00", 1, "txtperkiraan", "03.1302")}},
     {"DataReport21",
      {{"Function1", "14.326.000,50"},
       {"Function2", "14.326.000,50"},
@@ -225,21 +234,45 @@ const KasusAngka kNeraca[] = {
 
 INSTANTIATE_TEST_SUITE_P(Neraca, AngkaGolden, ::testing::ValuesIn(kNeraca), nama_kasus);
 
-// The worksheet to the end of February lists every detail account but the
-// result account, so its month's movements miss that account's 1,000 out
-// (14,325,000.50 against 14,326,000.50); the closing balances are cash
-// 6,175,000.50, loans 4,000,000 and stationery 75,000 on the debit side,
-// 10,000,000 + 1,000 + 250,000.50 on the credit side.
+// The worksheet to the end of February lists every detail account, the
+// result account by its own lines as on the trial balance: the month's
+// movements are every journal line of February, 14,326,000.50 on each side,
+// the result account's 1,000 out among them; the closing balances are cash
+// 6,175,000.50, loans 4,000,000, stationery 75,000 and the result account's
+// 1,000 on the debit side, 10,000,000 + 1,000 + 250,000.50 on the credit
+// side.
 const KasusAngka kLajur[] = {
     {"Report_NeracaLajur",
-     {{"Function9", "14.325.000,50"},
+     {{"Function9", "14.326.000,50"},
       {"Function10", "14.326.000,50"},
-      {"Function11", "10.250.000,50"},
+      {"Function11", "10.251.000,50"},
       {"Function12", "10.251.000,50"},
-      baris_halaman("txtdebet", "6.175.000,50", 0, "txtperkiraan", "01.1101")}},
+      baris_halaman("txtdebet", "6.175.000,50", 0, "txtperkiraan", "01.1101"),
+      baris_halaman("Text2", "1.000,00", 1, "txtperkiraan", "03.1302")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lajur, AngkaGolden, ::testing::ValuesIn(kLajur), nama_kasus);
+
+// The cash flow from 10 February to 31 March over the same journals: opens
+// on the 10,000,000 of principal shares, pays 4,000,000 of loans, nets
+// 250,000.50 of fees less 75,000 of stationery; the transfer from the result
+// account to last year's touches no cash and moves none. It closes on cash:
+// 10,000,000 - 4,000,000 + 175,000.50 = 6,175,000.50. The two years to
+// 2024: the principal shares too, from nothing to the same cash.
+const KasusAngka kArusKas[] = {
+    {"DataArusKas",
+     {baris("Text2", "0,00", "Text1", "Pembagian Sisa Hasil Usaha"),
+      baris("Text3", "(3.824.999,50)", "Text1", "KENAIKAN (PENURUNAN)"),
+      baris("Text3", "10.000.000,00", "Text1", "SALDO AWAL"),
+      baris("Text3", "6.175.000,50", "Text1", "SALDO AKHIR")}},
+    {"DataArusKasTahunan",
+     {baris("Text2", "0,00", "Text1", "Pembagian Sisa Hasil Usaha"),
+      baris("Text2", "6.175.000,50", "Text1", "KENAIKAN (PENURUNAN)"),
+      baris("Text2", "6.175.000,50", "Text1", "SALDO AKHIR"),
+      baris("Text3", "0,00", "Text1", "SALDO AKHIR")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ArusKas, AngkaGolden, ::testing::ValuesIn(kArusKas), nama_kasus);
 
 // Balance lists and cards over the golden accounts and loans. The voluntary
 // accounts with a balance: 80,000.255 (80,000.26 on the page) and 125,000.50,

@@ -1,11 +1,18 @@
 // Deleting every journal: the password, the form's states with the backup
 // driven by the test, what the deletion takes and what it leaves, and a
 // failure half-way.
+#include "core/hakakses.h"
+#include "core/setelan.h"
 #include "core/simpan.h"
 #include "ledger/hapus_jurnal.h"
 #include "ledger/hapus_jurnal_form.h"
+#include "ledger/hjurnal_form.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "ui/forms.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +38,7 @@ TEST_F(HapusJurnalTest, PasswordIsComparedExactly) {
     };
     for (const Kasus& k : {Kasus{"pelu matik", true}, Kasus{"Pelu Matik", false}, Kasus{"pelu matik ", false},
                            Kasus{"pelumatik", false}, Kasus{"", false}})
-        EXPECT_EQ(ledger::cek_password_hapus(conn(), k.teks), k.benar) << k.teks;
+        EXPECT_EQ(core::cek_password_hapus(conn(), k.teks), k.benar) << k.teks;
     // Kept as a salted hash, never in the clear.
     const QString disimpan = conn().scalar("SELECT nilai2 FROM tambahan2 WHERE kode = 'hapusjurnal'").toString();
     EXPECT_FALSE(disimpan.isEmpty());
@@ -114,6 +121,38 @@ TEST_F(HapusJurnalTest, FormGoesLockedPasswordBackupDeletedAndStartsLockedAgain)
     EXPECT_EQ(prompter_.lastText(), "Proses hapus jurnal sudah selesai !");
     EXPECT_EQ(rows("djurnal"), 0);
     ledger::HapusJurnal::set_cadangan(lama);
+}
+
+// A user who may look at journals but not change them (right 8 off) finds no
+// delete-all button behind the space in the debit box, and the form itself
+// refuses to open for them whatever opens it.
+TEST_F(HapusJurnalTest, OnlyAUserWhoMayChangeJournalsReachesTheDeletion) {
+    const auto buka_daftar = [&](const QString& flag) {
+        ui::forms().closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        masuk("02", "KASIR", flag);
+        return ui::forms().open_as<ledger::Hjurnal>("Hjurnal");
+    };
+    QKeyEvent spasi(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+
+    QString lihat(68, '1');
+    lihat[8 - 1] = '0';
+    auto* f = buka_daftar(lihat);
+    ASSERT_NE(f, nullptr) << "the journal list opens to look";
+    QCoreApplication::sendEvent(f->txtdebet, &spasi);
+    EXPECT_FALSE(f->Command4->isHidden()) << "the duplicate check only reads";
+    EXPECT_TRUE(f->Command3->isHidden());
+    prompter_.clear();
+    EXPECT_EQ(ui::forms().open("HapusJurnal"), nullptr);
+    EXPECT_EQ(prompter_.lastText(), QString::fromLatin1(core::kTanpaHak));
+    EXPECT_EQ(rows("djurnal"), 4);
+
+    f = buka_daftar(QString(68, '1'));
+    ASSERT_NE(f, nullptr);
+    QCoreApplication::sendEvent(f->txtdebet, &spasi);
+    ASSERT_FALSE(f->Command3->isHidden());
+    f->Command3->click();
+    EXPECT_NE(ui::forms().existing("HapusJurnal"), nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // a failure before the target's commit, and one after it.
 #include "cashbank/voucher.h"
 #include "core/simpan.h"
+#include "db/alamat.h"
+#include "db/open.h"
 #include "ledger/konsolidasi.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,6 +41,31 @@ protected:
         EXPECT_EQ(rows(*tujuan_, "djurnal"), 0);
         EXPECT_EQ(test::total_akun(*tujuan_, "01.1101").saldo1, 0);
         EXPECT_EQ(gl(), 0);
+    }
+    // A send that fails between the target's commit and this database's last
+    // commit, the one that records the send as complete.
+    void putus_setelah_tujuan(const Kiriman& k, const char* nomor) {
+        test::tahan(conn(), "konsolidasi_keluar", "UPDATE");
+        try {
+            kirim_konsolidasi(conn(), *tujuan_, k);
+            ADD_FAILURE() << "the last step here was to fail";
+        } catch (const core::UserError& e) {
+            EXPECT_TRUE(e.text().startsWith(QString("Jurnal %1 sudah masuk ke database tujuan").arg(nomor)))
+                << e.text().toStdString();
+        }
+        conn().exec(test::server_engine() ? "DROP TRIGGER tahan ON konsolidasi_keluar" : "DROP TRIGGER tahan");
+        if (test::server_engine()) conn().exec("DROP FUNCTION tahan()");
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    }
+    // The text of the refusal `kirim` ends in; fails the test when it goes through.
+    static QString ditolak(const std::function<void()>& kirim) {
+        try {
+            kirim();
+        } catch (const core::UserError& e) {
+            return e.text();
+        }
+        ADD_FAILURE() << "sent";
+        return {};
     }
     std::unique_ptr<db::Connection> tujuan_;
 };
@@ -147,21 +176,6 @@ TEST_F(KonsolidasiTest, AFailureBeforeTheTargetCommitsLeavesBothDatabasesAsTheyW
 }
 
 TEST_F(KonsolidasiTest, ASendWhoseLastStepHereIsLostIsNeverSentTwice) {
-    // A send fails between the target's commit and this database's last
-    // commit, the one that records the send as complete.
-    const auto putus_setelah_tujuan = [&](const Kiriman& k, const char* nomor) {
-        test::tahan(conn(), "konsolidasi_keluar", "UPDATE");
-        try {
-            kirim_konsolidasi(conn(), *tujuan_, k);
-            ADD_FAILURE() << "the last step here was to fail";
-        } catch (const core::UserError& e) {
-            EXPECT_TRUE(e.text().startsWith(QString("Jurnal %1 sudah masuk ke database tujuan").arg(nomor)))
-                << e.text().toStdString();
-        }
-        conn().exec(test::server_engine() ? "DROP TRIGGER tahan ON konsolidasi_keluar" : "DROP TRIGGER tahan");
-        if (test::server_engine()) conn().exec("DROP FUNCTION tahan()");
-        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
-    };
     putus_setelah_tujuan(kiriman(), "GL03240100001");
     EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
 
@@ -200,6 +214,85 @@ TEST_F(KonsolidasiTest, ASendWhoseLastStepHereIsLostIsNeverSentTwice) {
     EXPECT_EQ(test::ringkas(*tujuan_, "GL03240100004"), QStringList({"01.1101 7000/0", "04.1201 0/7000"}));
     EXPECT_EQ(rows(*tujuan_, "hjurnal"), 4);
     EXPECT_EQ(test::total_akun(*tujuan_, "04.1201").saldo1, 3 * 500000 + 7000);
+}
+
+TEST_F(KonsolidasiTest, ALostSendIsRecoveredOnceWhoeverRecoversItAndItsSenderIsTold) {
+    putus_setelah_tujuan(kiriman(), "GL03240100001");
+
+    // Another user sends March from another workstation: the lost send is
+    // found in the target and recorded, its sender named; nothing is sent.
+    masuk("02", "KASIR");
+    auto lain = test::buka_lagi(conn());
+    const QString pesan_lain = ditolak([&] { kirim_konsolidasi(*lain, *tujuan_, kiriman()); });
+    EXPECT_TRUE(pesan_lain.startsWith("Jurnal GL03240100001 dari database ini sudah ada di database tujuan"))
+        << pesan_lain.toStdString();
+    EXPECT_TRUE(pesan_lain.contains("ADMIN")) << pesan_lain.toStdString();
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
+
+    // The sender then does what its failure message said: sends March again.
+    // The month is not sent a second time; the message says who recorded it.
+    masuk("01", "ADMIN");
+    const QString pesan = ditolak([&] { kirim_konsolidasi(conn(), *tujuan_, kiriman()); });
+    EXPECT_TRUE(pesan.startsWith("Jurnal GL03240100001")) << pesan.toStdString();
+    EXPECT_TRUE(pesan.contains("KASIR")) << pesan.toStdString();
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
+    EXPECT_EQ(rows(*tujuan_, "djurnal"), 4);
+    EXPECT_EQ(test::total_akun(*tujuan_, "01.1101").saldo1, 300000);
+    EXPECT_EQ(gl(), 1) << "no number drawn";
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+
+    // Told once: a send after that is a deliberate second journal.
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100002");
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 2);
+}
+
+TEST_F(KonsolidasiTest, TwoWorkstationsSendingAtOnceNeverTakeEachOtherForALostSend) {
+    // The second workstation sends March at the moment the first one's
+    // journal has reached the target and is not yet recorded here.
+    auto lain = test::buka_lagi(conn());
+    auto tujuan_lain = test::buka_lagi(*tujuan_);
+    QString pesan_lain;
+    const SesudahTujuan semula = set_sesudah_tujuan(
+        [&] { pesan_lain = ditolak([&] { kirim_konsolidasi(*lain, *tujuan_lain, kiriman()); }); });
+    const QString nomor = kirim_konsolidasi(conn(), *tujuan_, kiriman());
+    set_sesudah_tujuan(semula);
+    EXPECT_EQ(nomor, "GL03240100001");
+    // It waited for the first send and was told so; no lost send was invented.
+    EXPECT_EQ(pesan_lain, core::pesan_kunci_simpan());
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 1);
+    EXPECT_EQ(conn().scalar("SELECT status FROM konsolidasi_keluar WHERE nomor = ?", {nomor}).toString(), "selesai");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+
+    // Sent again once the first is done, the month is a second journal.
+    EXPECT_EQ(kirim_konsolidasi(*lain, *tujuan_lain, kiriman()), "GL03240100002");
+    EXPECT_EQ(rows(*tujuan_, "hjurnal"), 2);
+}
+
+TEST_F(KonsolidasiTest, BothDatabasesKeepTheOtherOnesAddressWithoutCredentials) {
+    // A server address may carry a user name and a password; a file path has none.
+    const auto berkredensial = [](const QString& lokasi) {
+        if (!test::server_engine()) return lokasi;
+        QString l = lokasi;
+        return l.replace(QRegularExpression("://[^@/]*@"), "://ksp:rahasia@") + "?password=rahasia&sslmode=prefer";
+    };
+    auto sumber = db::open(berkredensial(conn().location()), core::password_database(), db::OpenMode::Existing);
+    auto tujuan = buka_tujuan(*sumber, berkredensial(tujuan_->location()));
+    const QString nomor = kirim_konsolidasi(*sumber, *tujuan, kiriman());
+
+    const QString masuk = tujuan_->scalar("SELECT lokasi FROM konsolidasi_masuk WHERE nomor = ?", {nomor}).toString();
+    const QString keluar = conn().scalar("SELECT tujuan FROM konsolidasi_keluar WHERE nomor = ?", {nomor}).toString();
+    for (const QString& l : {masuk, keluar}) {
+        EXPECT_FALSE(l.contains("rahasia")) << l.toStdString();
+        EXPECT_FALSE(l.contains("ksp@")) << l.toStdString();
+    }
+    EXPECT_EQ(masuk, db::tanpa_kredensial(berkredensial(conn().location())));
+    EXPECT_EQ(keluar, db::tanpa_kredensial(berkredensial(tujuan_->location())));
+
+    // A refusal that names the target names it the same way.
+    tujuan_->engine().setUserVersion(2);
+    const QString pesan = ditolak([&] { buka_tujuan(*sumber, berkredensial(tujuan_->location())); });
+    EXPECT_FALSE(pesan.contains("rahasia")) << pesan.toStdString();
+    EXPECT_TRUE(pesan.contains(db::tanpa_kredensial(berkredensial(tujuan_->location())))) << pesan.toStdString();
 }
 
 TEST_F(KonsolidasiTest, ANumberTheTargetAlreadyHoldsIsPassedOver) {

@@ -7,7 +7,9 @@
 
 #include "core/error.h"
 #include "core/simpan.h"
+#include "loans/daftar_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
+#include "loans/pemeliharaan_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 #include "meja_pinjaman.h"
 #include "savings/simpanan.h"
@@ -211,6 +213,37 @@ TEST_F(DaftarTransaksiPinjamanTest, AReversalOfAReversalAppliesTheFirstAmountsAg
     balik(d.id_kartu);
     EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 5000000) << "the first line reversed a second time";
     EXPECT_EQ(loans::kartu_pinjaman(conn(), "P-01").size(), 4u);
+}
+
+// The receivable 01.1201 by hand: P-01 disbursed 5.000 and P-02 3.000, P-01
+// paid its 5.000 back and was closed (8.000 - 5.000 = 3.000), then the
+// payment was reversed: 3.000 + 5.000 = 8.000. P-01 owes 5.000 again, so it
+// is active again and the active loans add up to 5.000 + 3.000 = 8.000.
+TEST_F(DaftarTransaksiPinjamanTest, AClosedLoanThatOwesAgainAfterAReversalIsActiveAgain) {
+    pinjaman("P-01", {{"pinjaman", 0}});
+    pinjaman("P-02", {{"pinjaman", 0}, {"nama", "Ani"}});
+    desk("P-01", "REALISASI", 5000, 0);
+    desk("P-02", "REALISASI", 3000, 0);
+    const auto bayar = desk("P-01", "ANGSURAN", 5000, 0);
+    EXPECT_EQ(loans::nonaktif_kolektif_pinjaman(conn()), 1);
+    ASSERT_EQ(kolom("P-01", "status2").toString(), "ta");
+    auto pokok_aktif = [&] { return loans::ringkasan_pinjaman(conn(), loans::saringan_aktif()).pokok; };
+    EXPECT_EQ(pokok_aktif(), 3000);
+    EXPECT_EQ(test::total_akun(conn(), "01.1201").saldo1, 3000);
+
+    const auto h = balik(bayar.id_kartu);
+    EXPECT_TRUE(h.dibuka);
+    EXPECT_EQ(kolom("P-01", "status2").toString(), "a");
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 5000);
+    EXPECT_EQ(test::total_akun(conn(), "01.1201").saldo1, 8000);
+    EXPECT_EQ(pokok_aktif(), 8000) << "the active loans add up to the receivable account";
+    EXPECT_EQ(loans::ringkasan_pinjaman(conn(), loans::saringan_aktif()).jumlah, 2);
+
+    // A loan closed by hand while it still owed stays as the clerk left it.
+    const auto angsur = desk("P-02", "ANGSURAN", 100, 0);
+    conn().execute("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'P-02'");
+    EXPECT_FALSE(balik(angsur.id_kartu).dibuka);
+    EXPECT_EQ(kolom("P-02", "status2").toString(), "ta");
 }
 
 TEST_F(DaftarTransaksiPinjamanTest, TheJournalTextKeepsTheLoanCodeUpToFiftyCharacters) {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace {
 
@@ -63,13 +64,22 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         return f.fileName();
     }
+    // This workstation's word processor and agreement document (ksp.ini).
     void setup_pk() {
         word = file("pengolah kata");
         dokumen = file("Perjanjian Kredit.doc");
-        core::simpan_setelan(conn(), "Word", 0, word);
-        core::simpan_setelan(conn(), "FilePK", 0, dokumen);
+        ini_pk(word, dokumen);
         conn().execute("UPDATE perusahaan SET nama = 'KSP Sejahtera', alamat = 'Jl. Pahlawan 1', email = 'BH 123/2001'");
         conn().execute("UPDATE pengurus SET nama = 'H. Darmo', alamat = 'Jl. \"Mawar\" 2' WHERE Jabatan = 'Ketua'");
+    }
+    void ini_pk(const QString& program, const QString& document, const QStringList& argumen = {}) {
+        QSettings ini(path("ksp.ini"), QSettings::IniFormat);
+        ini.setValue("Program/Word", program);
+        ini.setValue("Program/FilePK", document);
+        if (argumen.isEmpty())
+            ini.remove("Program/WordArgumen");
+        else
+            ini.setValue("Program/WordArgumen", argumen);
     }
     static IsianPinjaman isian(loans::Metode m = loans::Metode::Flat, bool mingguan = false) {
         IsianPinjaman p;
@@ -430,8 +440,7 @@ TEST_F(JaminanTest, MissingSettingsFilesOrFiguresLeaveTheMergeRowAsItWas) {
         {"rate no number", word, dokumen, bukan_angka},
     };
     for (const auto& c : cases) {
-        core::simpan_setelan(conn(), "Word", 0, c.word);
-        core::simpan_setelan(conn(), "FilePK", 0, c.dokumen);
+        ini_pk(c.word, c.dokumen);
         pk_lama();
         try {
             loans::cetak_pk(conn(), c.pinjaman, {});
@@ -445,10 +454,36 @@ TEST_F(JaminanTest, MissingSettingsFilesOrFiguresLeaveTheMergeRowAsItWas) {
     }
     EXPECT_TRUE(dimulai.empty());
 
-    // Without the settings rows at all.
-    conn().execute("DELETE FROM tambahan2 WHERE kode IN ('Word', 'FilePK')");
+    // A workstation that names no document.
+    QFile::remove(path("ksp.ini"));
     EXPECT_THROW(loans::cetak_pk(conn(), isian(), {}), core::UserError);
     EXPECT_EQ(pk_row()["nopk"], "LAMA");
+}
+
+// The shared database names no program any workstation runs, nor the folder
+// it writes into: whatever its 'Word' and 'FilePK' say, each workstation's
+// own ksp.ini does.
+TEST_F(JaminanTest, TheWordProcessorAndTheDocumentAreTheWorkstationsNotTheDatabases) {
+    const QString skrip = file("skrip.sh");
+    core::simpan_setelan(conn(), "Word", 0, "/bin/sh");
+    core::simpan_setelan(conn(), "FilePK", 0, skrip);
+    EXPECT_THROW(loans::cetak_pk(conn(), isian(), {}), core::UserError) << "a workstation that named nothing";
+    EXPECT_TRUE(dimulai.empty());
+    EXPECT_FALSE(QFile::exists(path("Program Files/PK.csv")));
+
+    word = file("pengolah kata");
+    QDir().mkpath(path("dokumen PK"));
+    dokumen = path("dokumen PK/Perjanjian.odt");
+    QFile d(dokumen);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.close();
+    ini_pk(word, dokumen, {"--writer", "-n"});
+    loans::cetak_pk(conn(), isian(), {});
+    ASSERT_EQ(dimulai.size(), 1u);
+    EXPECT_EQ(dimulai[0].program, word);
+    EXPECT_EQ(dimulai[0].args, (QStringList{"--writer", "-n", dokumen}));
+    EXPECT_TRUE(QFile::exists(path("dokumen PK/PK.csv"))) << "beside the workstation's document";
+    EXPECT_FALSE(QFile::exists(path("Program Files/PK.csv"))) << "never beside the database's";
 }
 
 TEST_F(JaminanTest, AFailedRowWriteLeavesNoHalfMerge) {
@@ -531,8 +566,11 @@ TEST_F(JaminanPinjamanTest, DetailJaminanOpensTheLoansCollateralAndMergesWhatThe
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    core::simpan_setelan(conn(), "Word", 0, word);
-    core::simpan_setelan(conn(), "FilePK", 0, dokumen);
+    {
+        QSettings ini(path("ksp.ini"), QSettings::IniFormat);
+        ini.setValue("Program/Word", word);
+        ini.setValue("Program/FilePK", dokumen);
+    }
 
     auto* isi = loans::Isipelanggan::buka_edit("01.0001", {});
     ASSERT_NE(isi, nullptr);

@@ -303,12 +303,17 @@ TEST_F(JasaRcTest, RefusalsAndFailuresWriteNothing) {
     EXPECT_EQ(ditolak([&] { rekap_jasa_rc(conn()); }), tiga + "R-02");
     EXPECT_TRUE(kolom("pelanggan", "bunga2", "R-01").isNull() || kolom("pelanggan", "bunga2", "R-01").toDouble() == 0);
     conn().execute("UPDATE pelanggan SET tanggal = '2024-03-01' WHERE kode = 'R-02'");
-    // A missing setting: no loan named.
+    // A missing setting is named; the computer's date has nothing to do with it.
     conn().execute("DELETE FROM tambahan2 WHERE kode = 'pm'");
-    EXPECT_EQ(ditolak([&] { rekap_jasa_rc(conn()); }), tiga);
+    EXPECT_EQ(ditolak([&] { rekap_jasa_rc(conn()); }),
+              "Setting pm (\"Sisa Pinjaman yang tidak dikenakan jasa lagi\") belum ada di database. Isi di SETUP "
+              "PROPERTIES, tab Syarat, lalu Simpan.");
     core::simpan_setelan(conn(), "pm", 0, {});
     conn().execute("DELETE FROM tambahan WHERE aplikasi = 'RCBulat'");
-    EXPECT_EQ(ditolak([&] { rekap_jasa_rc(conn()); }), tiga);
+    EXPECT_EQ(ditolak([&] { rekap_jasa_rc(conn()); }),
+              "Setting RCBulat (\"Perhitungan posting jasa pinjaman jenis RC dibulatkan 30 hari\") belum ada di "
+              "database. Buka SETUP PROPERTIES lalu Simpan.");
+    EXPECT_TRUE(kolom("pelanggan", "bunga2", "R-01").isNull() || kolom("pelanggan", "bunga2", "R-01").toDouble() == 0);
     core::simpan_saklar(conn(), "RCBulat", true);
 
     const RekapJasaRC r = rekap_jasa_rc(conn());
@@ -395,6 +400,23 @@ TEST_F(JasaRcTest, FormRecapOpensTheRunWhichSaysDone) {
     EXPECT_FALSE(f->Command1->isEnabled());
     EXPECT_EQ(kolom("piutang", "debet", "R-01", "kode_pelanggan").toDouble(), 7500);
     f->close();
+}
+
+// The sample as it comes: its revolving loan is recapped without anyone
+// having opened the set-up properties first.
+class JasaRcContohTest : public test::SampleTest {};
+
+TEST_F(JasaRcContohTest, TheSamplesRevolvingLoanIsRecapped) {
+    masuk("01");
+    // The sample's revolving loan once 1,000,000 is drawn on 1 March, as the
+    // desk leaves it; today is 15 March, the rounding to 30 days off (its
+    // seeded row): 14 days x 2 % a month / 30 x 1,000,000 = 9,333.33 -> 9,333.
+    conn().execute("UPDATE pelanggan SET pinjaman = 1000000, tanggal = '2024-03-01' WHERE kode = '01.0004'");
+    const RekapJasaRC r = rekap_jasa_rc(conn());
+    ASSERT_EQ(r.baris.baris(), 1);
+    EXPECT_EQ(r.baris.nilai(0, 0).toString(), "01.0004");
+    EXPECT_EQ(r.baris.nilai(0, 5).toDouble(), 14);
+    EXPECT_EQ(r.baris.nilai(0, 7).toDouble(), 9333);
 }
 
 }  // namespace

@@ -499,6 +499,27 @@ TEST_F(ProsesJasaTest, RefusalsBeforeTheLockWriteNothing) {
     EXPECT_EQ(posting_jasa(conn(), b, masukan()).pinjaman, 1);
 }
 
+// A share below zero, stored before the product form refused it, would take
+// 1.000 x -20 % = -200 of P-01's interest out of S-01: the run refuses it by
+// the product's name and writes nothing. With the split off no share is read.
+TEST_F(ProsesJasaTest, AShareBelowZeroIsRefusedByProductWhileTheSplitIsOn) {
+    pin({"P-01", "an", 100000, 0.0, 0.0, 1000, "KMK", "S-01"});
+    pin({"P-02", "an", 100000, 0.0, 0.0, 2000, "kmk", "S-02"});
+    conn().execute("UPDATE produk SET bunga = -20 WHERE nama = 'KMK'");
+    const BentukJasa& b = bentuk_jasa(MetodeJasa::Anuitas);
+    rekap(MetodeJasa::Anuitas);
+    EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }),
+              "Produk Pinjaman : KMK, Simpanan % dari Jasa Pinjaman tidak boleh minus !");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_jejak();
+    EXPECT_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100000);
+
+    core::simpan_saklar(conn(), "split", false);
+    const HasilJasa h = posting_jasa(conn(), b, masukan());
+    EXPECT_EQ(h.pinjaman, 2);
+    EXPECT_EQ(h.split, 0);
+}
+
 // The guard asks before a second run of the month; while it asks, another
 // workstation runs the month: ours is refused with nothing written.
 TEST_F(ProsesJasaTest, SecondRunOfTheMonthAsksAndAnotherWorkstationsRunRefusesOurs) {

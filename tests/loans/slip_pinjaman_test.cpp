@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -209,24 +210,28 @@ TEST_F(SlipPinjamanTest, StripPrintsOrPreviewsByItsCardRowAndFailsWithItsMessage
     EXPECT_EQ(tutup_pratinjau(), 1);
     EXPECT_EQ(dicetak, QStringList{"RN03240100003 / ANG / 1.000,00"});
 
-    const auto gagal = [&](qint64 baris, const char* sebab) {
+    const QString printer = "pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain";
+    const auto gagal = [&](qint64 baris, const char* sebab, const QString& pesan) {
         prompter_.clear();
         EXPECT_FALSE(loans::cetak_validasi_pinjaman(baris, core::kKartuPinjaman)) << sebab;
-        EXPECT_EQ(prompter_.lastText(),
-                  "pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain")
-            << sebab;
+        EXPECT_EQ(prompter_.lastText(), pesan) << sebab;
         EXPECT_EQ(prompter_.last().title, "");
         EXPECT_EQ(tutup_pratinjau(), 0) << sebab;
     };
     ledger::report::set_pencetak_langsung([](Laporan&) { throw std::runtime_error("printer off"); });
-    gagal(id, "no printer");
+    gagal(id, "no printer", printer);
     ledger::report::set_pencetak_langsung([&](Laporan&) { dicetak << "ok"; });
-    gagal(id + 100, "no such line");
+    gagal(id + 100, "no such line", printer);
+    // A missing setting is named, not blamed on the printer.
     conn().execute("DELETE FROM SetupKartu WHERE kode = '2'");
-    gagal(id, "no card layout row");
+    gagal(id, "no card layout row",
+          "Validasi tidak dapat dicetak: Setup Kartu Pinjaman belum ada. Buka menu Setup Kartu, Kartu Pinjaman, lalu "
+          "Simpan.");
     core::siapkan_kartu_pinjaman(conn());
     conn().execute("DELETE FROM tambahan2 WHERE kode = 'valid'");
-    gagal(id, "no 'valid' margin");
+    gagal(id, "no 'valid' margin",
+          "Validasi tidak dapat dicetak: batas atas cetak validasi (valid) belum ada. Buka SETUP PROPERTIES, tab "
+          "Fleksibilitas, lalu Simpan.");
     EXPECT_EQ(dicetak.size(), 1);
     EXPECT_EQ(rows("piutang"), 1) << "a strip writes nothing";
 }
@@ -252,6 +257,29 @@ TEST_F(SlipPinjamanTest, TheDesksStripMayBePrintedAgainUntilANewTransaction) {
     f->Command4->click();
     EXPECT_FALSE(f->Command3->isEnabled());
     EXPECT_EQ(f->barisTersimpan(), 0);
+}
+
+// A new database and the sample as they come, before anyone opened a layout
+// or settings form: the loan desk's strip prints.
+TEST(StripPinjamanBawaan, PrintsOnANewDatabaseAndOnTheSample) {
+    QTemporaryDir dir;
+    for (const bool contoh : {false, true}) {
+        SCOPED_TRACE(contoh ? "sample" : "new database");
+        core::set_db(test::buat_database_uji(dir.filePath(contoh ? "contoh.db" : "baru.db"), contoh));
+        db::Connection& c = core::db();
+        c.execute("INSERT INTO piutang (nomor, tanggal, kode_pelanggan, nama_pelanggan, keterangan, debet, kredit, "
+                  "pokok, bunga, Status) VALUES ('RN03240100001', '2024-03-05', '01.0001', 'Siti Aminah', "
+                  "'ANGSURAN', 0, 1000, 700, 300, 'b')");
+        const qint64 id = c.scalar("SELECT MAX(id) FROM piutang").toLongLong();
+        c.execute("UPDATE SetupKartu SET Langsung = 'y' WHERE kode = '2'");
+        QStringList dicetak;
+        ledger::report::set_pencetak_langsung([&](Laporan& lap) { dicetak << lap.rekam().teks(0, "Label1"); });
+        ui::ScriptedPrompter p;
+        EXPECT_TRUE(loans::cetak_validasi_pinjaman(id, core::kKartuPinjaman)) << p.lastText().toStdString();
+        ledger::report::set_pencetak_langsung({});
+        EXPECT_EQ(dicetak, QStringList{"RN03240100001 / ANG / 1.000,00"});
+        core::set_db(nullptr);
+    }
 }
 
 }  // namespace

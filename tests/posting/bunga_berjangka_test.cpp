@@ -313,6 +313,25 @@ TEST_F(BungaBerjangkaTest, RunCreditsTheTargetsAndWritesOneJournal) {
     EXPECT_EQ(jumlah("hjurnal"), 1);
 }
 
+TEST_F(BungaBerjangkaTest, TheRunPostsOnlyTheUsersRecapSetThatStillEarns) {
+    hari_ini();
+    hitung_bunga_berjangka(conn());
+    // Since the recap: a deposit opened that earns today, another user's
+    // recap set naming it, and D4 blocked.
+    depo({"D5", "Depo 6", 3000000, "2024-01-31", "S1"});
+    conn().execute("INSERT INTO temp_report (user_id, T1, T15, n3, n4, c1) VALUES ('02', 'D5', 'pd', 15000, 0, 1)");
+    conn().execute("UPDATE pemasok SET status5 = 'y' WHERE kode = 'D4'");
+    const HasilPostingBerjangka h = posting_bunga_berjangka(conn(), masukan());
+    // D1 50,000 into S1; D2 240,001 less 48,000.2 tax and D3 5,000 into S2.
+    EXPECT_EQ(h.deposito, 3);
+    EXPECT_EQ(h.kartu, 4);
+    EXPECT_DOUBLE_EQ(h.bunga, 295001);
+    EXPECT_DOUBLE_EQ(akun("S1").tabungan, 1050000);
+    EXPECT_DOUBLE_EQ(akun("S2").tabungan, 2197000.8);
+    EXPECT_DOUBLE_EQ(akun("S3").tabungan, 300000);
+    EXPECT_TRUE(savings::kartu_simpanan(conn(), "S3").empty());
+}
+
 TEST_F(BungaBerjangkaTest, TheSwitchAtTheRunDecidesTheTax) {
     hari_ini();
     hitung_bunga_berjangka(conn());
@@ -372,6 +391,29 @@ TEST_F(BungaBerjangkaTest, RefusalsBeforeTheLockWriteNothing) {
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
     tanpa_posting();
     EXPECT_EQ(akun("S1").tabungan, 1000000);
+}
+
+TEST_F(BungaBerjangkaTest, RatesBelowZeroStoredBeforeTheFormRefusedThemAreRefusedByProduct) {
+    hari_ini();
+    // At -5 % a year D4's 2,400,000 would earn 2,400,000 x -5 / 1200 = -10,000,
+    // taken out of S3.
+    conn().execute("UPDATE produk SET bunga = -5 WHERE nama = 'Depo 5'");
+    conn().execute("UPDATE pemasok SET bunga = 1, pajak = 2");
+    EXPECT_EQ(ditolak([&] { hitung_bunga_berjangka(conn()); }),
+              "Produk Simpanan : Depo 5, suku jasa tidak boleh minus !");
+    EXPECT_EQ(kolom("D1", "bunga").toDouble(), 1) << "nothing computed";
+    EXPECT_EQ(jumlah("temp_report"), 0);
+
+    // A target's own rate accrues its interest at the run: S1's -1,5 % would
+    // take 1,000,000 x -1,5 / 100 x 10 / 30 = -5,000 into `tbunga`.
+    conn().execute("UPDATE produk SET bunga = 5 WHERE nama = 'Depo 5'");
+    hitung_bunga_berjangka(conn());
+    conn().execute("UPDATE produk SET bunga = -1.5 WHERE nama = 'Tab A'");
+    EXPECT_EQ(ditolak([&] { posting_bunga_berjangka(conn(), masukan()); }),
+              "Produk Simpanan : Tab A, suku jasa tidak boleh minus !");
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_posting();
+    EXPECT_EQ(akun("S1").tbunga, 100);
 }
 
 TEST_F(BungaBerjangkaTest, FailureHalfWayLeavesNothingButTheLock) {

@@ -275,6 +275,25 @@ TEST_F(BungaSimpananTest, RecapRefusalsChangeNothing) {
     EXPECT_EQ(hitung_bunga_simpanan(conn(), std::nullopt).baris.baris(), 6);
 }
 
+TEST_F(BungaSimpananTest, ARateBelowZeroStoredBeforeTheFormRefusedItIsRefusedByProduct) {
+    bulan_ini();
+    // At -5 % account 001 would get 1,000,000 x -5 / 100 = -50,000: interest
+    // taken out of the account. Every product below zero is named, once.
+    conn().execute("UPDATE produk SET bunga = -5 WHERE nama = 'Tab A'");
+    conn().execute("UPDATE produk SET bunga = -0.5 WHERE nama = 'Tab B'");
+    conn().execute("UPDATE pemasok SET jhari = 5, bunga = 1, pajak = 2");
+    EXPECT_EQ(ditolak([&] { hitung_bunga_simpanan(conn(), std::nullopt); }),
+              "Produk Simpanan : Tab A, suku jasa tidak boleh minus !\n"
+              "Produk Simpanan : Tab B, suku jasa tidak boleh minus !");
+    EXPECT_EQ(kolom("001"), (QVariantList{5, 1.0, 2.0})) << "nothing computed";
+    EXPECT_EQ(ditolak([&] { hitung_bunga_simpanan(conn(), QStringLiteral("Tab B")); }),
+              "Produk Simpanan : Tab B, suku jasa tidak boleh minus !");
+    EXPECT_EQ(jumlah("temp_report"), 0) << "no recap set to post";
+    tanpa_posting();
+    // The other products' accounts still recap on their own.
+    EXPECT_EQ(hitung_bunga_simpanan(conn(), QStringLiteral("Tab Nol")).baris.baris(), 1);
+}
+
 TEST_F(BungaSimpananTest, RunPostsTheRecapSetWithTaxAndOneJournalPerProduct) {
     bulan_ini();
     hitung_bunga_simpanan(conn(), std::nullopt);
@@ -413,7 +432,14 @@ TEST_F(BungaSimpananTest, RefusalsBeforeTheLockWriteNothing) {
     MasukanBunga m = masukan();
     m.pajak = false;
     m.nama_akun_pajak.clear();
-    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), m); }), "Data Nomer perkiraan harus dilengkapi ! ");
+    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), m); }),
+              "Data Nomer perkiraan harus dilengkapi ! \n- Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab "
+              "Pajak Jasa; diperlukan juga bila potongan tidak ditagihkan)");
+    m.deskripsi.clear();
+    EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), m); }),
+              "Data Nomer perkiraan harus dilengkapi ! \n- Perkiraan Biaya Jasa Simpanan (pilih di jendela ini)\n- "
+              "Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab Pajak Jasa; diperlukan juga bila potongan "
+              "tidak ditagihkan)");
     EXPECT_EQ(ditolak([&] { posting_bunga_simpanan(conn(), masukan()); }), " Belum ada data penabung !");
 
     hitung_bunga_simpanan(conn(), std::nullopt);
@@ -555,7 +581,8 @@ TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     ledger::report::set_pembuka_excel(nullptr);
 
     f->Command1->click();
-    EXPECT_EQ(prompter_.last().text, "Data Nomer perkiraan harus dilengkapi ! ");
+    EXPECT_EQ(prompter_.last().text,
+              "Data Nomer perkiraan harus dilengkapi ! \n- Perkiraan Biaya Jasa Simpanan (pilih di jendela ini)");
     EXPECT_TRUE(f->Command1->isEnabled());
 
     f->txtkode->setText("06.100");
@@ -606,6 +633,33 @@ TEST_F(BungaSimpananTest, WindowIsStillWhileTheRunWorksAndAFailedRecapUnlocksNot
     EXPECT_TRUE(f->Command2->isEnabled());
     EXPECT_FALSE(f->Command1->isEnabled());
     EXPECT_EQ(akun("001").tabungan, 1513500);
+    ui::forms().closeAll();
+}
+
+TEST_F(BungaSimpananTest, TheRunNamesTheMissingTaxAccountAndReadsItWhenItStarts) {
+    // The tax account is required even with the tax off; the window was
+    // opened and recapped before it was set.
+    bulan_ini();
+    core::simpan_saklar(conn(), "pajak", false);
+    core::simpan_setelan(conn(), "noperpajak", 0, "");
+    QPointer<PostingHutang> f = dynamic_cast<PostingHutang*>(ui::forms().open("PostingHutang"));
+    ASSERT_TRUE(f);
+    f->Command2->click();
+    tutup_pratinjau();
+    f->txtkode->setText("06.100");
+    f->txtnama->setText("Biaya Jasa Simpanan");
+    f->Command1->click();
+    EXPECT_EQ(prompter_.last().text,
+              "Data Nomer perkiraan harus dilengkapi ! \n- Nomor Perkiraan potongan simpanan (SETUP PROPERTIES, tab "
+              "Pajak Jasa; diperlukan juga bila potongan tidak ditagihkan)");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_EQ(akun("001").tabungan, 1500000);
+
+    // Set in the set-up while the window stays open: the next click runs.
+    core::simpan_setelan(conn(), "noperpajak", 0, "02.300");
+    f->Command1->click();
+    EXPECT_EQ(prompter_.last().text, "Proses posting selesai !");
+    EXPECT_EQ(akun("001").tabungan, 1515000) << "15,000 interest, no tax";
     ui::forms().closeAll();
 }
 

@@ -151,6 +151,46 @@ TEST_F(ArusKas, EachClassFeedsItsLinesWithItsSign) {
     EXPECT_DOUBLE_EQ(j.saldo_awal, 5250);
 }
 
+// A journal without a line on a cash account moves no cash, whatever the
+// classes of its accounts: the year's result (03.900, outside the cash
+// flow) moved to the payable 03.300 (d03), a loan (o02) paid into savings
+// (o01). Only the 400 of the payable paid out in cash counts. Kas holds
+// 5,000 + 1,200 - 400 = 5,800 at the end of March, 6,200 before it; each
+// statement closes there. (Counting the move as a flow, the payable's
+// 1,000 credit stood as 1,000 received and every closing 1,000 above Kas.)
+TEST_F(ArusKas, AJournalThatTouchesNoCashMovesNoCash) {
+    jurnal({2024, 1, 10}, "01.100", "03.100", 5000);
+    jurnal({2024, 2, 10}, "01.100", "04.100", 1200);
+    jurnal({2024, 3, 10}, "03.900", "03.300", 1000);
+    jurnal({2024, 3, 12}, "01.300", "02.100", 700);
+    jurnal({2024, 3, 20}, "03.300", "01.100", 400);
+    const auto baris = [&](int r) { return tertulis().value(r); };
+
+    // March: nothing received as savings or paid out as a loan; the SHU
+    // paid 400.
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+    EXPECT_EQ(baris(1), "    Penerimaan Simpanan Anggota dan Pihak Lain|0.00|");
+    EXPECT_EQ(baris(2), "    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain|0.00|");
+    EXPECT_EQ(baris(25), "    Pembagian Sisa Hasil Usaha|-400.00|");
+    EXPECT_EQ(baris(28), "KENAIKAN (PENURUNAN)||-400.00");
+    EXPECT_EQ(baris(29), "SALDO AWAL||6200.00");
+    EXPECT_EQ(baris(30), "SALDO AKHIR||5800.00");
+
+    // The year to the end of March: 5,000 of principal shares, 1,200 of
+    // interest, 400 of SHU paid; from nothing to 5,800.
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 1, 1}, {2024, 3, 31}));
+    EXPECT_EQ(baris(21), "    Penambahan Modal (Simpanan Pokok)|5000.00|");
+    EXPECT_EQ(baris(4), "    Penerimaan Bunga Dari Pinjaman Anggota dan Pihak Lain|1200.00|");
+    EXPECT_EQ(baris(25), "    Pembagian Sisa Hasil Usaha|-400.00|");
+    EXPECT_EQ(baris(30), "SALDO AKHIR||5800.00");
+
+    // Two whole years: 2024 in T2 closes at 5,800, 2023 at nothing.
+    ASSERT_TRUE(tulis_arus_kas_tahunan(conn(), 2023, 2024));
+    EXPECT_EQ(baris(25), "    Pembagian Sisa Hasil Usaha|-400.00|0.00");
+    EXPECT_EQ(baris(28), "KENAIKAN (PENURUNAN)|5800.00|0.00");
+    EXPECT_EQ(baris(30), "SALDO AKHIR|5800.00|0.00");
+}
+
 TEST_F(ArusKas, ARangeThatEndsBeforeItStartsMovesNothing) {
     isi_maret();
     ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 20}, {2024, 3, 10}));

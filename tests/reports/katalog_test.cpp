@@ -9,6 +9,7 @@
 #include "reports/kode_laporan.h"
 #include "support/anggota.h"
 #include "support/fixture.h"
+#include "support/penjaga.h"
 #include "support/rekening.h"
 #include "savings/pratinjau.h"
 #include "ui/daftar_model.h"
@@ -357,6 +358,7 @@ protected:
         ui::forms().remove("FormUji");
     }
     FormUji* uji() { return qobject_cast<FormUji*>(ui::forms().existing("FormUji")); }
+    test::TanpaPenjaga tanpa_penjaga_;  // "FormUji" is no form of the rights map
     QStringList isi(const char* combo) {
         QStringList out;
         auto* c = uji()->findChild<QComboBox*>(combo);

@@ -77,7 +77,7 @@ protected:
         return out;
     }
     Data tahunan(Tahunan t, int bulan, int tahun) {
-        return data_mutasi_tahunan(hitung_mutasi_tahunan(conn(), {bulan, tahun}, core::hari_ini()), t);
+        return data_mutasi_tahunan(hitung_mutasi_tahunan(conn(), {bulan, tahun}, core::hari_ini(), t), t);
     }
 };
 
@@ -93,6 +93,9 @@ TEST_F(MutasiTahunan, PositionOfTheCurrentYearWithAnotherMonthRunsOnTheJournal) 
         // Credit-normal, closing on the debit side; the opening still a credit.
         {"02.100", "0.00/200000.00/250000.00/0.00/50000.00/0.00"},
         {"03.100", "0.00/1000000.00/0.00/100000.00/0.00/1100000.00"},
+        // The result account by its own lines alone (K1), as on the trial
+        // balance: the result is in the accounts listed beside it.
+        {"03.900", "0.00/0.00/100000.00/0.00/100000.00/0.00"},
         {"04.100", "0.00/300000.00/0.00/150000.00/0.00/450000.00"},
         {"05.100", "50000.00/0.00/0.00/0.00/50000.00/0.00"},
         {"06.100", "80000.00/0.00/30000.00/0.00/110000.00/0.00"},
@@ -100,7 +103,7 @@ TEST_F(MutasiTahunan, PositionOfTheCurrentYearWithAnotherMonthRunsOnTheJournal) 
         {"08.100", "10000.00/0.00/0.00/0.00/10000.00/0.00"},
         {"09.100", "5000.00/0.00/0.00/0.00/5000.00/0.00"}};
     const Data d = tahunan(Tahunan::Posisi, 5, 2024);
-    EXPECT_EQ(baris(d), harap);  // never the result account
+    EXPECT_EQ(baris(d), harap);
 
     // The result account: its own debit, the year's surplus as its credit
     // movement, all years' surplus as its closing credit; its opening is 2023's surplus.
@@ -110,8 +113,8 @@ TEST_F(MutasiTahunan, PositionOfTheCurrentYearWithAnotherMonthRunsOnTheJournal) 
     // Sections by code, each (code, group, caption) together, accounts by number.
     QStringList urut;
     for (int r = 0; r < d.baris(); ++r) urut << d.nilai(r, d.indeks("perkiraan")).toString();
-    EXPECT_EQ(urut, (QStringList{"01.100", "01.200", "01.300", "02.100", "03.100", "04.100", "05.100", "06.100",
-                                 "07.100", "08.100", "09.100"}));
+    EXPECT_EQ(urut, (QStringList{"01.100", "01.200", "01.300", "02.100", "03.100", "03.900", "04.100", "05.100",
+                                 "06.100", "07.100", "08.100", "09.100"}));
 }
 
 // With today's month in the box the closing is the running totals: 2025's 9

@@ -97,20 +97,28 @@ TEST_F(Periode, WorksheetOfAPastMonth) {
         // Revenue accumulated since 2023, not since January.
         {"04.100", "0.00/200000.00/0.00/500000.00/0.00/700000.00"},
         {"06.100", "50000.00/0.00/20000.00/0.00/70000.00/0.00"},
+        // The result account by its own lines, as on the trial balance: the
+        // leap day's transfer.
+        {"03.900", "0.00/0.00/10000.00/0.00/10000.00/0.00"},
         // Outside the nine groups: no opening.
         {"08.100", "0.00/0.00/2000.00/0.00/7000.00/0.00"}};
-    EXPECT_EQ(baris(d, enam()), harap);  // the result account is not listed
+    EXPECT_EQ(baris(d, enam()), harap);
 
-    const NeracaLajur n = hitung_neraca_lajur(conn(), {{2024, 2, 1}, {2024, 2, 29}}, Penutup::Jurnal);
+    // Carried with the result, as the changes in equity do: the month's
+    // result beside its own credit movement (none), all years' result added
+    // to its netted credit; its own debit stays.
+    const NeracaLajur n =
+        hitung_neraca_lajur(conn(), {{2024, 2, 1}, {2024, 2, 29}}, Penutup::Jurnal, HasilRl::DenganHasil);
     const BarisLajur& rl = n.lajur[size_t(n.akhir.rl)];
-    EXPECT_EQ(rl.kredit2, 48000000);  // the month's result replaces its credit movement
-    EXPECT_EQ(rl.debet2, 1000000);    // its own debit line stays
+    EXPECT_EQ(n.hasil_mutasi, 48000000);
+    EXPECT_EQ(rl.kredit2, 48000000);
+    EXPECT_EQ(rl.debet2, 1000000);
     EXPECT_EQ(n.akhir.akun_rl().kredit, 63000000);
     EXPECT_EQ(n.akhir.akun_rl().debet, 1000000);
     // Sections by their code, each together.
     QStringList sak;
     for (int r = 0; r < d.baris(); ++r) sak << d.nilai(r, d.indeks("sak")).toString();
-    EXPECT_EQ(sak, (QStringList{"ASET", "ASET", "KEWAJIBAN", "EKUITAS", "PENDAPATAN", "BIAYA", "LAINNYA"}));
+    EXPECT_EQ(sak, (QStringList{"ASET", "ASET", "KEWAJIBAN", "EKUITAS", "EKUITAS", "PENDAPATAN", "BIAYA", "LAINNYA"}));
 }
 
 TEST_F(Periode, WorksheetOfAMonthWithoutLinesOpensAtItsClosing) {
@@ -126,7 +134,9 @@ TEST_F(Periode, WorksheetOfTheCurrentMonthClosesOnTheRunningTotals) {
     const auto b = baris(data_Report_NeracaLajur(conn(), bulan(" 3", "2024")), enam());
     EXPECT_EQ(b.at("01.100"), "1670003.00/0.00/1000.00/0.00/1671003.00/0.00");
     EXPECT_EQ(b.at("04.100"), "0.00/700003.00/0.00/1000.00/0.00/701003.00");
-    EXPECT_EQ(b.count("03.900"), 0u);
+    // Its own lines from the journal, not its running totals, which carry
+    // the result.
+    EXPECT_EQ(b.at("03.900"), "10000.00/0.00/0.00/0.00/10000.00/0.00");
     // The same month once it is past runs to its own end.
     core::set_jam(QDateTime(QDate(2024, 4, 20), QTime(9, 0)));
     EXPECT_EQ(baris(data_Report_NeracaLajur(conn(), bulan(" 3", "2024")), enam()).at("01.100"),
@@ -138,7 +148,8 @@ TEST_F(Periode, WorksheetOfAYear) {
     const NeracaLajur n = hitung_neraca_lajur(conn(), {{2023, 1, 1}, {2023, 12, 31}}, Penutup::Jurnal);
     const auto b = baris(data_lajur(n), enam());
     EXPECT_EQ(b.at("01.100"), "0.00/0.00/1200000.00/50000.00/1150000.00/0.00");
-    EXPECT_EQ(n.lajur[size_t(n.akhir.rl)].kredit2, 15000000);
+    EXPECT_EQ(n.hasil_mutasi, 15000000);
+    EXPECT_EQ(b.count("03.900"), 0u);  // no line of its own in 2023
     EXPECT_THROW(data_Report_NeracaLajur(conn(), bulan(" 13", "2024")), core::UserError);
 }
 
@@ -176,7 +187,9 @@ Parameter komparatif(const char* b1, const char* t1, const char* b2, const char*
 // Each period in the normal sense of the number, the first under kredit, the
 // second under debet. Liabilities and equity of February 2024: Modal
 // 1,017,000 (the leap day's 10,000 in) less the result account's own 10,000,
-// plus the result 630,000; of December 2023: 1,000,000 plus 150,000.
+// plus the result 630,000; of December 2023: 1,000,000 plus 150,000. The
+// result account's line holds its own balance and the result, so the rows
+// add up to the totals: 1,017,000 + 620,000.
 TEST_F(Periode, ComparativeBalanceSheetPerPeriod) {
     const NeracaKomparatif n = hitung_neraca_komparatif(conn(), {2023, 12, 31}, {2024, 2, 29});
     EXPECT_EQ(n.total1, 115000000);
@@ -186,14 +199,14 @@ TEST_F(Periode, ComparativeBalanceSheetPerPeriod) {
                                              {"01.300", "-40000.00/0.00"},  // a credit balance, negative
                                              {"02.100", "0.00/0.00"},
                                              {"03.100", "1017000.00/1000000.00"},
-                                             {"03.900", "630000.00/150000.00"}}));
+                                             {"03.900", "620000.00/150000.00"}}));
 
     // A first period of March 2024 runs over 2023 and the first quarter;
     // the same month twice gives equal columns and totals.
     const NeracaKomparatif m = hitung_neraca_komparatif(conn(), {2024, 3, 31}, {2024, 3, 31});
     const auto c = baris(data_NeracaKomparatif(conn(), komparatif(" 3", " 2024", " 3", "2024")), {"debet", "kredit"});
     EXPECT_EQ(c.at("01.100"), "1671000.00/1671000.00");
-    EXPECT_EQ(c.at("03.900"), "631000.00/631000.00");
+    EXPECT_EQ(c.at("03.900"), "621000.00/621000.00");
     EXPECT_EQ(m.total1, m.total2);
     EXPECT_EQ(m.total1, 163800000);
 

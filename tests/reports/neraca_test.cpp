@@ -228,8 +228,8 @@ TEST_F(Statement, NormalSideByGroupOrByNumber) {
 
 // Budget comparisons to the end of February 2024. Actuals from the first
 // journal on by number: 01.100 = 1,630,000.50 - 496,000.25 (the line of 2023
-// included); the surplus account's actual is the credit total 2,040,001.00
-// less the debit total 1,620,000.50 less expenses 56,000.25.
+// included); the surplus account's actual is its own balance, 10,000 out,
+// and the result 520,000.50 - 100,000 - 56,000.25 = 364,000.25.
 TEST_F(Statement, BudgetComparisonsSetActualBesideTheMonthsBudget) {
     test::Jurnal(conn(), "J0", {2023, 12, 31}).debet("06.100", 1000).kredit("01.100", 1000).catat();
     test::Bagan(conn()).detail("06.200", "BIAYA", 0, "Listrik");
@@ -246,7 +246,7 @@ TEST_F(Statement, BudgetComparisonsSetActualBesideTheMonthsBudget) {
                                                     {"01.300", "-70000.00/0.00/-70000.00"},
                                                     {"02.100", "0.00/0.00/0.00"},
                                                     {"03.100", "1010000.00/0.00/1010000.00"},
-                                                    {"03.900", "364000.25/0.00/364000.25"}}));
+                                                    {"03.900", "354000.25/0.00/354000.25"}}));
     EXPECT_EQ(kolom(n, "sak"), QStringList({"ASET", "ASET", "ASET", "KEWAJIBAN", "EKUITAS", "EKUITAS"}));
     EXPECT_EQ(kolom(n, "kode2"), QStringList(6, ""));
 

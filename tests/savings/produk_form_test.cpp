@@ -111,6 +111,23 @@ TEST_F(ProdukFormTest, EnterANewProductThroughTheFormAndThePicker) {
     EXPECT_EQ(prompter_.lastText(), "Suku bunga tidak boleh nol !");
     EXPECT_EQ(f->focusWidget(), f->Text1);
     EXPECT_FALSE(savings::baca_produk(conn(), "TAB03"));
+
+    // 10 % a month is 120 % a year: asked first. No stores nothing and sends
+    // the clerk back to the rate; Yes stores it.
+    f->Text1->setText("10");
+    f->kode->setFocus();
+    prompter_.answer(false);
+    f->cmdsimpan->click();
+    EXPECT_TRUE(prompter_.last().question);
+    EXPECT_EQ(prompter_.last().title, "KONFIRMASI");
+    EXPECT_EQ(prompter_.lastText(),
+              "Suku jasa 10 % per bulan (120 % per tahun) melebihi 100 % setahun, ingin dilanjutkan ?");
+    EXPECT_EQ(f->focusWidget(), f->Text1);
+    EXPECT_FALSE(savings::baca_produk(conn(), "TAB03"));
+    prompter_.answer(true);
+    f->cmdsimpan->click();
+    ASSERT_TRUE(savings::baca_produk(conn(), "TAB03"));
+    EXPECT_DOUBLE_EQ(savings::baca_produk(conn(), "TAB03")->bunga, 10);
 }
 
 TEST_F(ProdukFormTest, EditCarriesTheRenameToTheAccountsAndClosesTheForm) {

@@ -80,6 +80,10 @@ TEST_F(ProdukTest, BadRatesAndLocksAreRefusedBeforeAnythingIsWritten) {
         {"1", "-5", JenisProduk::Sukarela, "Text2", "Lock saldo tidak boleh dibawah nol (minus) !"},
         {"1", "-5", JenisProduk::Berjangka, "Text2", "Lock saldo tidak boleh dibawah nol (minus) !"},
         {"1", "-", JenisProduk::Sukarela, "Text2", "Lock saldo harus berupa angka !"},
+        // A rate below zero takes interest out of every account at each run.
+        {"-5", "0", JenisProduk::Sukarela, "Text1", "Suku bunga atau nilai tidak boleh minus !"},
+        {"-0,25", "0", JenisProduk::Berjangka, "Text1", "Suku bunga atau nilai tidak boleh minus !"},
+        {"-1.000", "0", JenisProduk::Wajib, "Text1", "Suku bunga atau nilai tidak boleh minus !"},
     };
     for (const auto& c : cases) {
         QString kolom;
@@ -161,7 +165,7 @@ TEST_F(ProdukTest, UpdateCarriesNameAndKindToEveryAccountOfTheProductOnly) {
         akun("A2", "TABUNGAN UMUM", "t", "pa");
         akun("A3", "Tabungan O'Neil", "t");
         akun("B1", "Deposito", "d");
-        const int n = savings::ubah_produk(conn(), {"TAB01", c.nama_baru, "1.5", "0", c.jenis, "02.1101"});
+        const auto n = savings::ubah_produk(conn(), {"TAB01", c.nama_baru, "1.5", "0", c.jenis, "02.1101"});
         EXPECT_EQ(n, 2);
         EXPECT_EQ(akun_produk(), c.akun) << c.nama_baru;
         EXPECT_EQ(kolom("SELECT nama FROM produk WHERE kode = 'TAB01'"), c.nama_baru);
@@ -193,7 +197,58 @@ TEST_F(ProdukTest, UpdateStoresRateLinkAndLockByKind) {
                   savings::ubah_produk(conn(), {"TAB01", "Tabungan Umum", "0", "0", JenisProduk::Wajib, "-"});
               }),
               "Suku bunga atau nilai tidak boleh nol !");
+    EXPECT_EQ(tolakan([&] {
+                  savings::ubah_produk(conn(), {"TAB01", "Tabungan Umum", "-5", "0", JenisProduk::Berjangka, "-"});
+              }),
+              "Suku bunga atau nilai tidak boleh minus !");
+    EXPECT_DOUBLE_EQ(savings::baca_produk(conn(), "TAB01")->bunga, 6);
     EXPECT_THROW(savings::ubah_produk(conn(), {"NONE", "X", "1", "0", JenisProduk::Wajib, "-"}), core::UserError);
+}
+
+TEST_F(ProdukTest, ARateAboveAHundredPercentAYearIsAskedAboutBeforeItIsSaved) {
+    // A voluntary rate is per month: 8,5 x 12 = 102 % a year is asked about,
+    // 8,33 x 12 = 99,96 % is not. A time deposit's rate is per year; a
+    // mandatory product's figure is an amount, never asked about.
+    const struct {
+        const char* kode;
+        const char* bunga;
+        JenisProduk jenis;
+        const char* pertanyaan;  // "" when none is asked
+    } cases[] = {
+        {"S1", "8,5", JenisProduk::Sukarela,
+         "Suku jasa 8,5 % per bulan (102 % per tahun) melebihi 100 % setahun, ingin dilanjutkan ?"},
+        {"S2", "8,33", JenisProduk::Sukarela, ""},
+        {"D1", "1000", JenisProduk::Berjangka,
+         "Suku jasa 1.000 % per tahun melebihi 100 % setahun, ingin dilanjutkan ?"},
+        {"D2", "100", JenisProduk::Berjangka, ""},
+        {"W1", "150000", JenisProduk::Wajib, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kode);
+        QStringList ditanya;
+        bool jawab = false;
+        auto tanya = [&](const QString& t) {
+            ditanya << t;
+            return jawab;
+        };
+        const IsianProduk p{c.kode, c.kode, c.bunga, "0", c.jenis, "-"};
+        const bool tinggi = *c.pertanyaan != 0;
+        EXPECT_EQ(savings::simpan_produk(conn(), p, tanya), !tinggi) << "No stores nothing";
+        EXPECT_EQ(savings::baca_produk(conn(), c.kode).has_value(), !tinggi);
+        EXPECT_EQ(ditanya, tinggi ? QStringList{c.pertanyaan} : QStringList{});
+        jawab = true;
+        if (tinggi) EXPECT_TRUE(savings::simpan_produk(conn(), p, tanya)) << "Yes stores it";
+        ASSERT_TRUE(savings::baca_produk(conn(), c.kode).has_value());
+
+        // An update asks the same; No leaves the product as it was.
+        produk("U1", "Ubah", "Tabungan", 1);
+        ditanya.clear();
+        jawab = false;
+        EXPECT_EQ(savings::ubah_produk(conn(), {"U1", "Ubah", c.bunga, "0", c.jenis, "-"}, tanya).has_value(), !tinggi);
+        EXPECT_EQ(ditanya, tinggi ? QStringList{c.pertanyaan} : QStringList{});
+        if (tinggi) EXPECT_DOUBLE_EQ(savings::baca_produk(conn(), "U1")->bunga, 1);
+        conn().execute("DELETE FROM produk WHERE kode = 'U1'");
+    }
 }
 
 TEST_F(ProdukTest, AFailureInTheCascadeLeavesProductAndAccountsAsTheyWere) {

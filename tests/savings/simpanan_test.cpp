@@ -160,7 +160,9 @@ TEST_F(SimpananTest, TheLedgerAccountIsTheProductsLinkElseTheKindsAndPokokAlways
     EXPECT_FALSE(savings::cari_akun_simpanan(conn(), "Tidak Ada", "x", false));
     conn().execute("DELETE FROM penghubung WHERE kode = 'sp'");
     EXPECT_FALSE(savings::cari_akun_simpanan(conn(), "Simpanan Wajib", "w", true));
-    // The desk's load brings it back from 'ag'.
+    // The desk's load brings it back from 'ag', and the approval row of a
+    // database that lost it with the desks' limit.
+    conn().execute("DELETE FROM tambahan2 WHERE kode = 'Password'");
     savings::siapkan_meja_simpanan(conn());
     const auto sp = savings::cari_akun_simpanan(conn(), "Simpanan Wajib", "w", true);
     ASSERT_TRUE(sp);

@@ -163,21 +163,24 @@ TEST_F(SlipSimpananTest, StripPrintsOrPreviewsAndFailsWithItsMessage) {
     // A printer that fails, a missing margin, a missing card row, a line that is gone.
     conn().execute("UPDATE SetupKartu SET Langsung = 'y' WHERE kode = '1'");
     ledger::report::set_pencetak_langsung([](Laporan&) { throw std::runtime_error("printer off"); });
-    const auto gagal = [&](qint64 baris) {
+    const QString printer = "pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain";
+    const auto gagal = [&](qint64 baris, const QString& pesan) {
         prompter_.clear();
         EXPECT_FALSE(savings::cetak_validasi_simpanan(baris));
-        EXPECT_EQ(prompter_.lastText(),
-                  "pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain");
+        EXPECT_EQ(prompter_.lastText(), pesan);
         EXPECT_EQ(tutup_pratinjau(), 0);
     };
-    gagal(id);
+    gagal(id, printer);
     ledger::report::set_pencetak_langsung([&](Laporan&) { dicetak << "ok"; });
-    gagal(id + 100);
+    gagal(id + 100, printer);
+    // A missing setting is named, not blamed on the printer.
     conn().execute("DELETE FROM tambahan2 WHERE kode = 'valid'");
-    gagal(id);
+    gagal(id, "Validasi tidak dapat dicetak: batas atas cetak validasi (valid) belum ada. Buka SETUP PROPERTIES, tab "
+              "Fleksibilitas, lalu Simpan.");
     core::simpan_setelan(conn(), "valid", 1440, " ");
     conn().execute("DELETE FROM SetupKartu WHERE kode = '1'");
-    gagal(id);
+    gagal(id, "Validasi tidak dapat dicetak: Setup Kartu Simpanan belum ada. Buka menu Setup Kartu, Kartu Simpanan, "
+              "lalu Simpan.");
     EXPECT_EQ(dicetak.size(), 2);
     EXPECT_EQ(rows("hutang"), 1) << "nothing written by a failed strip";
     ledger::report::set_pencetak_langsung(lama);

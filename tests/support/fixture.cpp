@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include "core/shell/program.h"
+#include "core/users.h"
 #include "db/open.h"
 #include "db/schema.h"
 #include "ui/forms.h"
@@ -141,6 +142,9 @@ void DbTest::SetUp() {
     core::set_folder_program(dir_.path());
     core::set_db(buat_database_uji(path(QStringLiteral("test.db")), sample_));
     core::reset_sesi();
+    // A test acts with every right unless it logs in with others.
+    core::sesi().flag = core::flag_semua();
+    core::reset_jeda_password();
     core::reset_program();
     core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
 }

@@ -2,6 +2,7 @@
 // read, what a search or a failure leaves in the list, the code an action gets,
 // and the deletion's question and empty-register message.
 #include "core/error.h"
+#include "support/penjaga.h"
 #include "ui/daftar_cari.h"
 #include "ui/daftar_kode.h"
 #include "ui/forms.h"
@@ -183,6 +184,7 @@ TEST_F(DaftarCariTest, AnActionGetsTheSelectedCodeAndTheListIsReadAgainAfterIt) 
 
 TEST_F(DaftarCariTest, AnInactiveListReactivatesTheSelectedRowAndFillsTheOpenActiveRegisterAgain) {
     // The register of active records is a stand-in list counting its fills.
+    const test::TanpaPenjaga tanpa_penjaga;  // under a name the rights map does not know
     int isi_aktif = 0;
     ui::forms().add("UjiAktif", [&] {
         auto b = bentuk();

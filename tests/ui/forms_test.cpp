@@ -1,6 +1,7 @@
 // Forms inside the main window's document area: a form that closes takes its
 // frame along and opens again afterwards; one that hides itself hides its frame
 // until it shows again.
+#include "support/penjaga.h"
 #include "ui/forms.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ protected:
     }
 
     QMdiArea area;
+    test::TanpaPenjaga tanpa_penjaga_;  // "frmuji" is no form of the rights map
 };
 
 TEST_F(Mdi, LeavingAFormClosesItsFrameAndItOpensAgain) {

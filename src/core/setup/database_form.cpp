@@ -3,6 +3,7 @@
 #include "core/database_file.h"
 #include "core/setup/jelajah_form.h"
 #include "core/shell/program.h"
+#include "db/alamat.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -55,7 +56,8 @@ database::database(QWidget* parent) : QWidget(parent) {
     // left in a chooser's mode back into the location mode.
     Command1->installEventFilter(this);
 
-    Text1->setText(baca_lokasi());
+    lokasi_ = baca_lokasi();
+    Text1->setText(db::tanpa_kredensial(lokasi_));
     connect(jelajah, &Jelajah::fileDipilih, Text1, &QLineEdit::setText);
     connect(Command1, &QPushButton::clicked, this, &database::simpanLokasi);
     for (QPushButton* b : {Command3, Command4, Command5}) connect(b, &QPushButton::clicked, this, &database::serahkan);
@@ -96,7 +98,11 @@ void database::simpanLokasi() {
                                            "untuk Login nya"),
                             QStringLiteral("KONFIRMASI"), ui::Icon::Question))
         return;
-    if (!ui::jalankan(this, QStringLiteral("Lokasi.txt tidak dapat ditulis !"), [&] { ganti_lokasi(Text1->text()); }))
+    // The box shows the address without its credentials: left as shown, the
+    // line is saved as it was read, credentials and all.
+    const QString isian = Text1->text();
+    const QString lokasi = isian.trimmed() == db::tanpa_kredensial(lokasi_).trimmed() ? lokasi_ : isian;
+    if (!ui::jalankan(this, QStringLiteral("Lokasi.txt tidak dapat ditulis !"), [&] { ganti_lokasi(lokasi); }))
         return;
     ui::prompter().message(QStringLiteral("Lokasi baru sudah disimpan ! "));
     // Ending closes and deletes every form, this one too: not from inside its

@@ -1,6 +1,8 @@
 // The location form "Ubah Lokasi Database" (`database`): points "Lokasi.txt"
 // at another database and ends the program, or, opened by another form as a
-// plain file chooser, hands the chosen path to that form.
+// plain file chooser, hands the chosen path to that form. A server address is
+// shown without the user name and password it may carry; saved as shown, the
+// line keeps them.
 #pragma once
 
 #include <QWidget>
@@ -59,6 +61,7 @@ protected:
 private:
     void modeLokasi();
     std::function<void(const QString&)> terima_;
+    QString lokasi_;  // the line of "Lokasi.txt" as read, credentials included
 };
 
 // Opens `database` through the form registry as a chooser, under the right of

@@ -5,7 +5,7 @@
 #include "core/pilih_akun.h"
 #include "core/setelan.h"
 #include "core/setup/bersama_form.h"
-#include "core/setup/database_form.h"
+#include "core/ini.h"
 #include "db/connection.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
@@ -15,14 +15,12 @@
 #include "ui/papan_ketik.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,6 +77,10 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 32; ++i) *boxes[i] = ui::kotak_teks(this, QStringLiteral("Text%1").arg(i + 1));
     Text7->setEchoMode(QLineEdit::Password);
     Text7->setPlaceholderText(QStringLiteral("(tidak diganti)"));
+    Text33 = ui::kotak_sandi(this, QStringLiteral("Text33"));
+    Text33->setPlaceholderText(QStringLiteral("(tidak diganti)"));
+    // The workstation's own settings, shown for reference.
+    for (QLineEdit* e : {Text12, Text13}) ui::kunci(e);
     Text23->setPlaceholderText(QStringLiteral("Potongan Lain 1"));
     Text24->setPlaceholderText(QStringLiteral("Potongan Lain 2"));
     Text25->setPlaceholderText(QStringLiteral("Potongan Lain 3"));
@@ -86,8 +88,6 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
 
     cmdpilih = tombol("cmdpilih", QStringLiteral("Simpan"));
     Command1 = tombol("Command1", QStringLiteral("Keluar"));
-    Command2 = ui::tombol_pilih(this, QStringLiteral("Command2"));
-    Command3 = ui::tombol_pilih(this, QStringLiteral("Command3"));
     Command4 = ui::tombol_pilih(this, QStringLiteral("Command4"));
     Command5 = ui::tombol_pilih(this, QStringLiteral("Command5"));
 
@@ -116,8 +116,13 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     for (QCheckBox* c : {Check1, Check2, Check3, Check4, Check7, Check10, Check11}) v->addWidget(c);
     QGridLayout* g = grid_frame(v, QStringLiteral("Cetak PK (Perjanjian Kredit"));
     g->addWidget(Check6, 0, 0, 1, 4);
-    baris(g, QStringLiteral("Lokasi file word :"), Text12, {}, Command2);
-    baris(g, QStringLiteral("Lokasi file PK    :"), Text13, {}, Command3);
+    baris(g, QStringLiteral("Lokasi file word :"), Text12);
+    baris(g, QStringLiteral("Lokasi file PK    :"), Text13);
+    g->addWidget(ui::label(this,
+                           QStringLiteral("Program word dan file PK diatur di ksp.ini pada masing-masing komputer "
+                                          "(Program/Word dan Program/FilePK)."),
+                           {}, true),
+                 g->rowCount(), 0, 1, 4);
     v->addStretch();
 
     // Syarat
@@ -142,6 +147,8 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     g->addWidget(Check5, 0, 0, 1, 4);
     baris(g, QStringLiteral("untuk transaksi di atas  ..............."), Text8, QStringLiteral("Rp."));
     baris(g, QStringLiteral("Password"), Text7);
+    g = grid_frame(v, QStringLiteral("Hapus Jurnal"));
+    baris(g, QStringLiteral("Password Hapus Jurnal"), Text33);
     v->addStretch();
 
     // Fleksibilitas
@@ -210,8 +217,6 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     connect(Check5, &QCheckBox::clicked, this, &Tambahan::ubahPassword);
     connect(cmdpilih, &QPushButton::clicked, this, &Tambahan::simpan);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command2, &QPushButton::clicked, this, &Tambahan::pilihWord);
-    connect(Command3, &QPushButton::clicked, this, &Tambahan::pilihPK);
     connect(Command4, &QPushButton::clicked, this, [this] {
         pilih_akun([this](const AkunDipilih& a) {
             Text21->setText(a.perkiraan);
@@ -235,6 +240,9 @@ void Tambahan::isi() {
         if (auto* e = findChild<QLineEdit*>(nama)) e->setText(teks);
     Text7->setEnabled(Check5->isChecked());
     Text8->setEnabled(Check5->isChecked());
+    const ProgramPk pk = program_pk();
+    Text12->setText(pk.word);
+    Text13->setText(pk.dokumen);
 }
 
 void Tambahan::ubahPassword() {
@@ -250,6 +258,7 @@ void Tambahan::simpan() {
     for (const auto& k : kunci_setup())
         if (auto* e = findChild<QLineEdit*>(QLatin1String(k.kontrol))) s.teks[QLatin1String(k.kontrol)] = e->text();
     s.password_baru = Text7->text();
+    s.password_hapus_baru = Text33->text();
     bool tersimpan = false;
     // A box that holds no number is named by the refusal: its tab comes
     // forward with the focus in it.
@@ -258,26 +267,6 @@ void Tambahan::simpan() {
         tersimpan = true;
     });
     if (tersimpan) close();
-}
-
-void Tambahan::pilihWord() {
-    QPointer<Tambahan> self(this);
-    pilih_file({QStringLiteral("Pilih File Word"), QStringLiteral("Pilih file word"), QStringLiteral("*.exe;*.com"),
-                QStringLiteral("Lokasi word :"), QStringLiteral("Lokasi word"), QStringLiteral("Command4"),
-                [self](const QString& path) {
-                    if (self) self->Text12->setText(path);
-                },
-                QStringLiteral("Tambahan")});
-}
-
-void Tambahan::pilihPK() {
-    QPointer<Tambahan> self(this);
-    pilih_file({QStringLiteral("Pilih File PK"), QStringLiteral("Pilih file PK"), QStringLiteral("*.doc"),
-                QStringLiteral("Lokasi File PK :"), QStringLiteral("Lokasi File PK "), QStringLiteral("Command5"),
-                [self](const QString& path) {
-                    if (self) self->Text13->setText(path);
-                },
-                QStringLiteral("Tambahan")});
 }
 
 }  // namespace core

@@ -22,17 +22,14 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
         *Text13, *Text14, *Text15, *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24,
         *Text25, *Text26, *Text27, *Text28, *Text29, *Text30, *Text31, *Text32;
+    QLineEdit* Text33;  // the password of "Hapus Jurnal"; empty keeps it
     QPushButton* cmdpilih;  // Simpan
     QPushButton* Command1;  // Keluar
-    QPushButton* Command2;  // word processor
-    QPushButton* Command3;  // agreement document
     QPushButton* Command4;  // tax account, voluntary savings
     QPushButton* Command5;  // tax account, time deposits
 
 public slots:
     void simpan();
-    void pilihWord();
-    void pilihPK();
 
 private:
     void isi();

@@ -1,6 +1,8 @@
 #include "core/setup/useradmin_form.h"
 
 #include "core/database.h"
+#include "core/session.h"
+#include "core/users.h"
 #include "core/setup/bersama_form.h"
 #include "core/setup/multiuser_form.h"
 #include "ui/entry.h"
@@ -59,6 +61,12 @@ QGroupBox* buat_kotak_hak(QWidget* parent, const QString& judul, QString (*capti
     return frame;
 }
 
+// A right the user logged in does not hold can be neither given nor taken
+// away from here: its box shows and cannot be changed.
+void kunci_hak_tak_dimiliki(const KotakHak& boxes) {
+    for (int n = 1; n <= kJumlahHak; ++n) boxes[n - 1]->setEnabled(sesi().hak(n));
+}
+
 QString flag_dari(const KotakHak& boxes) {
     QString flag;
     flag.reserve(kJumlahHak);
@@ -107,6 +115,7 @@ frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
     layout->addWidget(frame);
     layout->addLayout(ui::baris_tombol({Command2, Command1, Command3}));
 
+    kunci_hak_tak_dimiliki(Check1);
     pasang_ulang_password(this, baru1, baru2);
     ui::pasang_enter_tab(this);
     connect(Command1, &QPushButton::clicked, this, &frmtambah::simpan);
@@ -116,7 +125,8 @@ frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
 
 void frmtambah::semua() {
     const bool boleh = ui::teks_tombol(Command2) == QLatin1String("Boleh Semua");
-    for (QCheckBox* b : Check1) b->setChecked(boleh);
+    for (QCheckBox* b : Check1)
+        if (b->isEnabled()) b->setChecked(boleh);
     Command2->setText(boleh ? QStringLiteral("Tidak Boleh Semua") : QStringLiteral("Boleh Semua"));
 }
 
@@ -124,7 +134,8 @@ void frmtambah::simpan() {
     auto& p = ui::prompter();
     HasilTambahUser r;
     if (!ui::jalankan(this, kPenyimpananGagal, [&] {
-            r = tambah_user(db(), txtuser->text(), txtid->text(), baru1->text(), baru2->text(), flag_dari(Check1));
+            r = tambah_user(db(), txtuser->text(), txtid->text(), baru1->text(), baru2->text(), flag_dari(Check1),
+                            sesi().flag);
         }))
         return;
     switch (r) {
@@ -207,6 +218,9 @@ void ganti::simpan() {
     case HasilGantiPassword::PasswordSalah:
         p.message(QStringLiteral("Password salah ! "), kPesan);
         return;
+    case HasilGantiPassword::Ditahan:
+        p.message(pesan_jeda_password(sisa_jeda_password(txtuser->text())), kPesan);
+        return;
     case HasilGantiPassword::Berhasil:
         close();
         return;
@@ -234,6 +248,7 @@ Userlist::Userlist(QWidget* parent) : QWidget(parent) {
                                       caption_hak, Check1, SSTab1);
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
+    kunci_hak_tak_dimiliki(Check1);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Nama User"), txtuser);
@@ -282,7 +297,7 @@ void Userlist::tampil(int row) {
 
 void Userlist::simpan() {
     bool tersimpan = false;
-    ui::jalankan(this, kPenyimpananGagal, [&] { tersimpan = simpan_hak(db(), txtuser->text(), flag_dari(Check1)); });
+    ui::jalankan(this, kPenyimpananGagal, [&] { tersimpan = simpan_hak(db(), txtuser->text(), flag_dari(Check1), sesi().flag); });
     if (tersimpan) ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
 }
 

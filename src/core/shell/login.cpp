@@ -1,11 +1,17 @@
 #include "core/shell/login.h"
 
 #include "core/database.h"
+#include "core/menumap.h"
+#include "core/module.h"
+#include "core/rahasia.h"
+#include "core/setup/useradmin_form.h"
 #include "core/shell/mainwindow.h"
 #include "core/shell/program.h"
 #include "core/session.h"
 #include "core/users.h"
+#include "db/open.h"
 #include "ui/entry.h"
+#include "ui/forms.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
@@ -69,6 +75,11 @@ void frmuser::login() {
         txtPassword->setFocus();
         txtPassword->selectAll();
         return;
+    case HasilLogin::Ditahan:
+        p.message(pesan_jeda_password(r.detik), QStringLiteral("Pesan"));
+        txtPassword->setFocus();
+        txtPassword->selectAll();
+        return;
     case HasilLogin::Berhasil:
         break;
     }
@@ -78,7 +89,31 @@ void frmuser::login() {
     s.user_id = r.user_id;
     s.flag = r.flag;
     main_->terapkanHak();
+    tawarkanGantiRahasia();
     close();
+}
+
+void frmuser::tawarkanGantiRahasia() {
+    RahasiaBawaan r;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = periksa_rahasia_bawaan(db()); }) || !r.ada()) return;
+    const QString teks = pesan_rahasia_bawaan(r, db::is_server_location(db().location()));
+    // Offered only where this user may change it; the database password is
+    // changed outside the program.
+    const bool ganti_user = r.admin && boleh_buka(sesi(), QStringLiteral("ganti"));
+    const bool ganti_setup = (r.persetujuan || r.hapus_jurnal) && boleh_buka(sesi(), QStringLiteral("Tambahan"));
+    auto& p = ui::prompter();
+    const QString judul = QStringLiteral("Peringatan");
+    if (!ganti_user && !ganti_setup) {
+        p.message(teks, judul, ui::Icon::Warning);
+        return;
+    }
+    if (!p.ask(teks + QStringLiteral("\n\nGanti sekarang ?"), judul, ui::Icon::Warning)) return;
+    if (ganti_setup) ui::forms().open(QStringLiteral("Tambahan"));
+    if (ganti_user)
+        if (auto* g = ui::forms().open_as<ganti>(QStringLiteral("ganti"))) {
+            g->txtuser->setText(QString::fromLatin1(kUserPertama));
+            g->txtPassword->setFocus();
+        }
 }
 
 void frmuser::closeEvent(QCloseEvent* e) {

@@ -30,6 +30,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Says which shipped passwords are still in force and opens the forms
+    // that change them when the user wants to.
+    void tawarkanGantiRahasia();
     MDIForm1* main_ = nullptr;
 };
 
