@@ -67,14 +67,13 @@ void tahun(benchmark::State& state, bool server) {
         state.ResumeTiming();
         test::Tahun t(*conn, {.anggota = kAnggota, .benih = 1, .tahun = 2024, .hari = 3, .transaksi = kTransaksi});
         std::printf("%s: month  desk s (saves, refused)  close s  (the slowest runs)\n", mesin);
-        test::BulanTahun b;
         // Each step's month-1 time: a step that later takes more than twice it is named.
         std::map<QString, double> bulan_1;
         QStringList lambat_tahun;
         for (int bulan = 1; bulan <= 12; ++bulan) {
-            b = t.bulan(bulan);
+            const test::BulanTahun b = t.bulan(bulan);
             const test::MejaBulan& m = b.meja;
-            const int simpan = m.simpan();
+            const int simpan = m.setor + m.tarik + m.pindah + m.cair + m.angsur + m.balik + m.anggota_baru + m.rekening_tutup;
             std::vector<test::LangkahTutup> lambat = b.tutup;
             std::sort(lambat.begin(), lambat.end(), [](const auto& x, const auto& y) { return x.detik > y.detik; });
             QStringList rincian;
@@ -109,9 +108,7 @@ void tahun(benchmark::State& state, bool server) {
         state.PauseTiming();
         QElapsedTimer c;
         c.start();
-        // Every check but the line-at-a-time recompute, which over millions
-        // of journal lines is a run of its own, not a month-end check.
-        const QStringList salah = test::periksa_bulan(*conn, b, true, false);
+        const QStringList salah = test::periksa_bulan(*conn, QDate(2024, 12, 31));
         std::printf("%s: the checks after December in %.1f s: %s\n", mesin, double(c.elapsed()) / 1000,
                     salah.isEmpty() ? "the books tie" : qPrintable(salah.join(QStringLiteral("\n  "))));
         std::fflush(stdout);

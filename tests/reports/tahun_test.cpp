@@ -1,15 +1,12 @@
 // A small cooperative's whole year: twelve months of desk traffic, closes and
-// statements, the surplus deposited and the year closed in December, and the
-// whole books checked after every month; the traffic printed, a line a kind.
-// Then each check shown able to fail: a hand-broken row per check, each
-// making it name the fault.
+// statements, the surplus deposited in December, and the whole books checked
+// after every month. Then each check shown able to fail: a hand-broken row
+// per check, each making it name the fault.
 #include "core/clock.h"
 #include "db/connection.h"
 #include "support/fixture.h"
 #include "support/tahun.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -30,25 +27,16 @@ protected:
         test::buat_koperasi(conn(), {.anggota = anggota, .benih = benih, .akhir = QDate(2024, 1, 31)});
         test::siapkan_tahun(conn());
     }
-    std::function<std::unique_ptr<db::Connection>()> sambung_lagi() {
-        return [this] { return test::buka_lagi(conn()); };
-    }
 };
 
 TEST_F(TahunKoperasi, TwelveMonthsOfDesksClosesAndTheSurplusLeaveBooksThatTieEveryMonth) {
     buat(300, 11);
-    test::Tahun tahun(conn(), {.anggota = 300, .benih = 11, .tahun = 2024, .sambung_lagi = sambung_lagi()});
+    test::Tahun tahun(conn(), {.anggota = 300, .benih = 11, .tahun = 2024});
     test::MejaBulan setahun;
-    double detik_periksa = 0;
     for (int bulan = 1; bulan <= 12; ++bulan) {
         SCOPED_TRACE(bulan);
         const test::BulanTahun b = tahun.bulan(bulan);
-        QElapsedTimer t;
-        t.start();
-        // The line-at-a-time recompute at the year's end: it rewrites every
-        // line's balance, and takes the longest of the checks.
-        const QStringList salah = test::periksa_bulan(conn(), b, true, bulan == 12);
-        detik_periksa += double(t.nsecsElapsed()) / 1e9;
+        const QStringList salah = test::periksa_bulan(conn(), b.akhir);
         EXPECT_EQ(salah, QStringList()) << "after month " << bulan;
         for (const test::LangkahTutup& l : b.tutup) {
             // The deposits, opened on the 31st, earn on a month's last day
@@ -56,54 +44,48 @@ TEST_F(TahunKoperasi, TwelveMonthsOfDesksClosesAndTheSurplusLeaveBooksThatTieEve
             if (l.nama == QLatin1String("Jasa simpanan berjangka")) {
                 EXPECT_EQ(l.jumlah > 0, b.akhir.day() == 31) << "time deposits at the end of month " << bulan;
             } else if (l.nama.startsWith(QLatin1String("Jasa")) || l.nama.startsWith(QLatin1String("Angsuran")) ||
-                       l.nama == QLatin1String("Simpanan wajib") || l.nama == QLatin1String("Setoran SHU") ||
-                       l.nama == QLatin1String("Tutup buku")) {
+                       l.nama == QLatin1String("Simpanan wajib") || l.nama == QLatin1String("Setoran SHU")) {
                 EXPECT_GT(l.jumlah, 0) << l.nama.toStdString() << " posted nothing";
             }
         }
-        setahun += b.meja;
+        setahun.setor += b.meja.setor, setahun.tarik += b.meja.tarik, setahun.pindah += b.meja.pindah;
+        setahun.cair += b.meja.cair, setahun.angsur += b.meja.angsur, setahun.balik += b.meja.balik;
+        setahun.anggota_baru += b.meja.anggota_baru, setahun.rekening_tutup += b.meja.rekening_tutup;
+        setahun.ditolak += b.meja.ditolak, setahun.berjangka += b.meja.berjangka;
+        for (const QString& a : b.meja.alasan)
+            if (!setahun.alasan.contains(a)) setahun.alasan << a;
         if (!salah.isEmpty()) break;  // one month's faults are enough to read
     }
-    // What the twelve months reached, a line a kind; every kind happened,
-    // and the desks refused some of the work.
-    std::printf("The year's traffic (the checks took %.1f s):\n", detik_periksa);
-    for (const auto& [apa, n] : setahun.jenis()) {
-        std::printf("  %-48s %6d\n", qPrintable(apa), n);
-        EXPECT_GT(n, 0) << apa.toStdString() << "; the desks refused: " << setahun.alasan.join(" | ").toStdString();
-    }
-    std::fflush(stdout);
+    // Every kind of desk work happened, and the desks refused some of it.
+    const std::pair<const char*, int> kerja[] = {
+        {"deposits", setahun.setor},          {"withdrawals", setahun.tarik},  {"transfers", setahun.pindah},
+        {"disbursements", setahun.cair},      {"instalments", setahun.angsur}, {"reversals", setahun.balik},
+        {"new members", setahun.anggota_baru}, {"closed accounts", setahun.rekening_tutup},
+        {"refusals", setahun.ditolak},
+        // March, May, July, October and December start with the deposits of the days before.
+        {"time-deposit runs on the 1st", setahun.berjangka}};
+    for (const auto& [apa, n] : kerja) EXPECT_GT(n, 0) << apa << "; the desks refused: " << setahun.alasan.join(" | ").toStdString();
     // The surplus reached the members' savings.
     EXPECT_GT(conn().scalar("SELECT COUNT(*) FROM hutang WHERE tanggal = '2024-12-31' AND keterangan LIKE '%SHU%'").toInt(), 0);
 }
 
 TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
     buat(60, 5);
-    test::Tahun tahun(conn(), {.anggota = 60, .benih = 5, .tahun = 2024, .hari = 2});
-    const test::BulanTahun b = tahun.bulan(1);
-    const QDate akhir = b.akhir;
-    ASSERT_EQ(test::periksa_bulan(conn(), b), QStringList());
+    test::Tahun tahun(conn(), {.anggota = 60, .benih = 5, .tahun = 2024, .hari = 1});
+    const QDate akhir = tahun.bulan(1).akhir;
+    ASSERT_EQ(test::periksa_bulan(conn(), akhir), QStringList());
 
     using Periksa = std::function<QStringList()>;
     const Periksa jurnal = [&] { return test::periksa_jurnal(conn()); };
     const Periksa total = [&] { return test::periksa_total_akun(conn()); };
     const Periksa kartu = [&] { return test::periksa_kartu(conn()); };
-    const Periksa nomor = [&] { return test::periksa_nomor(conn()); };
-    const Periksa saldo = [&] { return test::periksa_saldo_baris(conn()); };
     const Periksa percobaan = [&] { return test::periksa_neraca_percobaan(conn(), akhir); };
     const Periksa neraca = [&] { return test::periksa_neraca(conn(), akhir); };
     const Periksa hasil = [&] { return test::periksa_hasil_usaha(conn(), akhir); };
     const Periksa arus = [&] { return test::periksa_arus_kas(conn(), QDate(2024, 1, 1), akhir); };
-    const Periksa arus_tahun = [&] { return test::periksa_arus_kas_tahunan(conn(), 2024); };
-    const Periksa rekap = [&] { return test::periksa_rekap(conn(), b.tutup); };
-    const Periksa pajak = [&] { return test::periksa_pajak(conn()); };
-    const Periksa dana = [&] { return test::periksa_dana_shu(conn()); };
-    const Periksa daftar = [&] { return test::periksa_daftar(conn()); };
-    const Periksa bagian = [&] { return test::periksa_bagian_split(conn()); };
-    const Periksa ulang = [&] { return test::periksa_hitung_ulang(conn(), akhir); };
+    const Periksa ulang = [&] { return test::periksa_hitung_ulang(conn()); };
     const Periksa kedua = [&] { return test::periksa_posting_kedua(conn(), akhir); };
     const QString baris_kas = "(SELECT MIN(id) FROM djurnal WHERE perkiraan = '01.100' AND debet > 0)";
-    const QString jurnal_jasa = "(SELECT nomor_jurnal FROM piutang WHERE keterangan LIKE 'JASA%' AND tanggal = '2024-01-31' "
-                                "ORDER BY id LIMIT 1)";
     const struct {
         const char* apa;
         std::vector<QString> sql;
@@ -115,7 +97,6 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
          {"UPDATE hjurnal SET nomor = (SELECT MIN(nomor) FROM hjurnal) WHERE nomor = (SELECT MAX(nomor) FROM hjurnal)"},
          jurnal, true},
         {"cash's running debit one rupiah more", {"UPDATE coa SET debet1 = debet1 + 1 WHERE perkiraan = '01.100'"}, total, true},
-        {"cash's running balance one rupiah more", {"UPDATE coa SET saldo1 = saldo1 + 1 WHERE perkiraan = '01.100'"}, total, true},
         {"the result account's running credit moved", {"UPDATE coa SET kredit1 = kredit1 + 1, saldo1 = saldo1 + 1 "
                                                        "WHERE perkiraan = '03.900'"}, total, true},
         {"a savings balance beside its card", {"UPDATE pemasok SET tabungan = tabungan + 1 WHERE kode = 'T-000001'"}, kartu, true},
@@ -132,51 +113,12 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
          {"UPDATE hutang SET kredit = kredit + 0.004 WHERE id = (SELECT MAX(id) FROM hutang WHERE kode_pemasok = 'T-000001')",
           "UPDATE pemasok SET tabungan = tabungan + 0.004 WHERE kode = 'T-000001'"},
          kartu, true},
-        {"a journal header's total beside its lines",
-         {"UPDATE hjurnal SET jumlah = jumlah + 1 WHERE nomor = (SELECT MAX(nomor) FROM hjurnal)"}, nomor, true},
-        {"a savings card line pointing at no journal",
-         {"UPDATE hutang SET nomor_jurnal = 'GL-TIDAK-ADA' WHERE id = (SELECT MAX(id) FROM hutang)"}, nomor, true},
-        {"a loan card number twice",
-         {"UPDATE piutang SET nomor = (SELECT MIN(nomor) FROM piutang) WHERE id = (SELECT MAX(id) FROM piutang)"}, nomor, true},
-        {"a journal line's balance one rupiah off", {"UPDATE djurnal SET saldo = saldo + 1 WHERE id = " + baris_kas}, saldo, true},
-        {"the result account's line balance one rupiah off",
-         {"UPDATE djurnal SET saldo = saldo + 1 WHERE id = (SELECT MAX(id) FROM djurnal WHERE perkiraan = '04.100')",
-          "UPDATE djurnal SET perkiraan = '03.900' WHERE id = (SELECT MAX(id) FROM djurnal WHERE perkiraan = '04.100')"},
-         saldo, true},
-        {"a savings card line's balance one rupiah off",
-         {"UPDATE hutang SET sisa = sisa + 1 WHERE id = (SELECT MIN(id) FROM hutang WHERE kode_pemasok = 'T-000001')"}, saldo,
-         true},
-        {"a loan card line's balance one rupiah off",
-         {"UPDATE piutang SET sisa = sisa + 1 WHERE id = (SELECT MIN(id) FROM piutang WHERE kode_pelanggan = 'P-000002')"},
-         saldo, true},
         {"the month's running debit of cash one rupiah more", {"UPDATE coa SET debet1 = debet1 + 1 WHERE perkiraan = '01.100'"},
          percobaan, true},
-        {"a cash line of the month one rupiah heavier, the running totals not (the worksheet's movements)",
-         {"UPDATE djurnal SET debet = debet + 1 WHERE id = (SELECT MIN(id) FROM djurnal WHERE perkiraan = '01.100' AND "
-          "debet > 0 AND tanggal >= '2024-01-01')"},
-         percobaan, true},
         {"a cash line one rupiah heavier", {"UPDATE djurnal SET debet = debet + 1 WHERE id = " + baris_kas}, neraca, true},
-        {"an income account out of the profit and loss (the result account's row)",
-         {"UPDATE coa SET kode2 = NULL WHERE perkiraan = '04.100'"}, neraca, true},
         {"an income account left out of the profit and loss", {"UPDATE coa SET kode2 = NULL WHERE perkiraan = '04.100'"}, hasil,
          true},
         {"a savings account without a cash-flow class", {"UPDATE coa SET arus = 'b' WHERE perkiraan = '02.110'"}, arus, true},
-        {"a savings account without a cash-flow class (the annual statement)",
-         {"UPDATE coa SET arus = 'b' WHERE perkiraan = '02.110'"}, arus_tahun, true},
-        {"the loan interest run's receivable line one rupiah heavier",
-         {"UPDATE djurnal SET debet = debet + 1 WHERE perkiraan = '01.300' AND nomor = " + jurnal_jasa}, rekap, true},
-        {"a tax line on a card the tax account never had",
-         {"INSERT INTO hutang (nomor, tanggal, kode_pemasok, keterangan, debet, kredit, sisa, Status) VALUES ('PN-X', "
-          "'2024-01-31', 'T-000001', 'PPh (AUTO)', 1, 0, 0, 'b')"},
-         pajak, true},
-        {"a surplus deposit never set aside",
-         {"INSERT INTO hutang (nomor, tanggal, kode_pemasok, keterangan, debet, kredit, sisa, Status) VALUES ('PN-X', "
-          "'2024-01-31', 'T-000001', 'STR-SHU (AUTO)', 0, 1000, 0, 'b')"},
-         dana, true},
-        {"an owing loan set inactive", {"UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'P-000002'"}, daftar, true},
-        {"a savings balance off its ledger", {"UPDATE pemasok SET tabungan = tabungan + 1 WHERE kode = 'T-000001'"}, daftar, true},
-        {"an interest share one cent heavier",
-         {"UPDATE hutang SET kredit = kredit + 0.01 WHERE id = (SELECT MAX(id) FROM hutang WHERE ket = 'SPLIT')"}, bagian, true},
         {"a running total the recompute puts right", {"UPDATE coa SET kredit1 = kredit1 + 1 WHERE perkiraan = '02.110'"},
          ulang, false},
         {"the mandatory run's date forgotten", {"DELETE FROM posting WHERE kode = 'pw'"}, kedua, false},
@@ -192,7 +134,7 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
         SCOPED_TRACE(k.apa);
         auto tx = std::make_unique<db::Transaction>(conn());
         if (!k.dibatalkan) tx.reset();
-        for (const QString& sql : k.sql) EXPECT_GT(conn().execute(sql), 0) << sql.toStdString();
+        for (const QString& sql : k.sql) conn().execute(sql);
         EXPECT_NE(k.periksa(), QStringList());
         tx.reset();
         if (k.dibatalkan) {

@@ -2,7 +2,6 @@
 
 #include "core/error.h"
 #include "core/setelan.h"
-#include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jurnal.h"
 #include "ledger/report/registry.h"
@@ -318,14 +317,6 @@ void buat_koperasi(db::Connection& conn, const UkuranKoperasi& u) {
 
 namespace {
 
-// A column of a recap summed in cents, each cell to the cent as it shows.
-qint64 jumlah_kolom(const ledger::report::Data& d, const QString& kolom) {
-    const int k = d.indeks(kolom);
-    qint64 s = 0;
-    for (int i = 0; k >= 0 && i < d.baris(); ++i) s += core::sen(d.nilai(i, k).toDouble());
-    return s;
-}
-
 // A posting run's journal total, or 0 when it wrote none.
 double jumlah_jurnal(db::Connection& conn, const QString& nomor) {
     if (nomor.isEmpty()) return 0;
@@ -338,7 +329,6 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
                                       const std::function<void(const LangkahTutup&)>& langkah) {
     std::vector<LangkahTutup> out;
     double rekap_dalam = 0;  // the list's seconds of a step that times its own
-    LangkahTutup rekap_run;  // what a run's recap showed, set by its recap
     // A run in two parts, each timed: its list and recap as the window builds
     // them, then the posting, which gives the journal's number.
     const auto jalan = [&](const QString& nama, const std::function<void()>& rekap,
@@ -349,15 +339,10 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
         l.nama = nama;
         l.posting = posting;
         rekap_dalam = 0;
-        rekap_run = LangkahTutup();
         if (rekap) {
             rekap();
             l.detik_rekap = double(t.nsecsElapsed()) / 1e9;
         }
-        l.rekap = rekap_run.rekap;
-        l.rekap_pajak = rekap_run.rekap_pajak;
-        l.akun = rekap_run.akun;
-        l.akun_pajak = rekap_run.akun_pajak;
         l.nomor_jurnal = kerja();
         if (!rekap) l.detik_rekap = rekap_dalam;
         l.detik = double(t.nsecsElapsed()) / 1e9;
@@ -367,9 +352,6 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     };
     const QString pendapatan = QStringLiteral("04.100"), nama_pendapatan = QStringLiteral("Pendapatan Jasa Pinjaman");
     const QString kas = QStringLiteral("01.100"), nama_kas = QStringLiteral("Kas");
-    // The loans' interest is billed to the interest receivable; the income
-    // gets it less the shares passed into savings.
-    const QString piutang_jasa = QStringLiteral("01.300");
 
     for (const loans::MetodeJasa m : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif}) {
         const loans::BentukJasa& b = loans::bentuk_jasa(m);
@@ -380,9 +362,7 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
             [&] {
                 loans::hitung_jasa(conn, b, k);
                 loans::buat_daftar_jasa(conn, b, k);
-                const loans::RekapJasa r = loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
-                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("n2"));
-                rekap_run.akun = piutang_jasa;
+                loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
             },
             [&] {
                 return loans::posting_jasa(conn, b, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
@@ -392,12 +372,7 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     {
         loans::RekapJasaRC r;
         jalan(
-            QStringLiteral("Jasa rekening koran"),
-            [&] {
-                r = loans::rekap_jasa_rc(conn);
-                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
-                rekap_run.akun = piutang_jasa;
-            },
+            QStringLiteral("Jasa rekening koran"), [&] { r = loans::rekap_jasa_rc(conn); },
             [&] {
                 return loans::posting_jasa_rc(conn, r.set, {tanggal, pendapatan, nama_pendapatan, QStringLiteral("Semua")})
                     .nomor_jurnal;
@@ -430,14 +405,7 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     {
         posting::RekapBunga r;
         jalan(
-            QStringLiteral("Jasa simpanan"),
-            [&] {
-                r = posting::hitung_bunga_simpanan(conn, std::nullopt);
-                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
-                rekap_run.rekap_pajak = r.setelan.pajak ? jumlah_kolom(r.baris, QStringLiteral("pajak")) : 0;
-                rekap_run.akun = QStringLiteral("05.100");
-                rekap_run.akun_pajak = r.setelan.noperpajak;
-            },
+            QStringLiteral("Jasa simpanan"), [&] { r = posting::hitung_bunga_simpanan(conn, std::nullopt); },
             [&] {
                 const posting::SetelanBunga& s = r.setelan;
                 return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
@@ -450,14 +418,7 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     // 1st after a shorter month: a month's end may find none due.
     try {
         jalan(
-            QStringLiteral("Jasa simpanan berjangka"),
-            [&] {
-                const posting::RekapBerjangka r = posting::hitung_bunga_berjangka(conn);
-                rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
-                rekap_run.rekap_pajak = r.setelan.pajak ? jumlah_kolom(r.baris, QStringLiteral("pajak")) : 0;
-                rekap_run.akun = QStringLiteral("05.200");
-                rekap_run.akun_pajak = r.setelan.noperpajak;
-            },
+            QStringLiteral("Jasa simpanan berjangka"), [&] { posting::hitung_bunga_berjangka(conn); },
             [&] {
                 return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
                                                                 QStringLiteral("Biaya Jasa Simpanan Berjangka")})
@@ -519,6 +480,122 @@ QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString
                                       QStringLiteral("Pendapatan Administrasi"), QStringLiteral("genap")},
                                      [&] { return posting::pilih_angsuran(conn, b, daftar.daftar, k, k); })
         .nomor_jurnal;
+}
+
+namespace {
+
+// Each row of `sql` a fault: its first column named after `judul`, the others
+// (figures) after it.
+void daftar_salah(db::Connection& conn, QStringList& salah, const QString& judul, const QString& sql,
+                  const QVariantList& ikat = {}) {
+    db::Query q = conn.query(sql, ikat);
+    while (q.next()) {
+        QStringList sel;
+        for (int c = 0; c < q.columnCount(); ++c) sel << q.value(c).toString();
+        salah << judul + QStringLiteral(": ") + sel.join(QLatin1Char(' '));
+    }
+}
+
+const QString kRl = QStringLiteral("(SELECT perkiraan FROM penghubung WHERE kode = 'rl')");
+const QString kGrupHasil =
+    QStringLiteral("('PENDAPATAN', 'HPP', 'BIAYA', 'PENDAPATAN LAIN', 'BIAYA LAIN', 'PAJAK')");
+
+}  // namespace
+
+QStringList periksa_jurnal(db::Connection& conn) {
+    QStringList salah;
+    daftar_salah(conn, salah, QStringLiteral("journal not balanced (debit, credit)"),
+                 QStringLiteral("SELECT nomor, SUM(debet), SUM(kredit) FROM djurnal GROUP BY nomor "
+                                "HAVING ABS(SUM(debet) - SUM(kredit)) > 0.005"));
+    daftar_salah(conn, salah, QStringLiteral("journal number twice"),
+                 QStringLiteral("SELECT nomor, COUNT(*) FROM hjurnal GROUP BY nomor HAVING COUNT(*) > 1"));
+    daftar_salah(conn, salah, QStringLiteral("journal lines without their header"),
+                 QStringLiteral("SELECT DISTINCT nomor FROM djurnal d WHERE NOT EXISTS (SELECT 1 FROM hjurnal h "
+                                "WHERE h.nomor = d.nomor)"));
+    return salah;
+}
+
+QStringList periksa_total_akun(db::Connection& conn) {
+    QStringList salah;
+    daftar_salah(conn, salah, QStringLiteral("running totals differ from the lines (debet1, lines, kredit1, lines)"),
+                 QStringLiteral("SELECT coa.perkiraan, coa.debet1, COALESCE(j.d, 0), coa.kredit1, COALESCE(j.k, 0) FROM coa "
+                                "LEFT JOIN (SELECT perkiraan, SUM(debet) AS d, SUM(kredit) AS k FROM djurnal GROUP BY "
+                                "perkiraan) j ON j.perkiraan = coa.perkiraan WHERE coa.tingkat = 'D' AND coa.perkiraan <> %1 "
+                                "AND (ABS(coa.debet1 - COALESCE(j.d, 0)) > 0.005 OR ABS(coa.kredit1 - COALESCE(j.k, 0)) > 0.005)")
+                     .arg(kRl));
+    daftar_salah(conn, salah,
+                 QStringLiteral("the result account's balance differs from its lines and the profit and loss (kredit1 - "
+                                "debet1, saldo1, lines and result)"),
+                 QStringLiteral("SELECT perkiraan, kredit1 - debet1, saldo1, r.s FROM coa, (SELECT "
+                                "COALESCE(SUM(djurnal.kredit - djurnal.debet), 0) AS s FROM djurnal JOIN coa c ON "
+                                "c.perkiraan = djurnal.perkiraan AND c.tingkat = 'D' WHERE djurnal.perkiraan = %1 OR "
+                                "c.grup IN %2) r WHERE perkiraan = %1 AND tingkat = 'D' AND (ABS(kredit1 - debet1 - r.s) > "
+                                "0.005 OR ABS(saldo1 - r.s) > 0.005)")
+                     .arg(kRl, kGrupHasil));
+    return salah;
+}
+
+QStringList periksa_kartu(db::Connection& conn) {
+    QStringList salah;
+    daftar_salah(conn, salah, QStringLiteral("savings balance differs from its card (balance, card)"),
+                 QStringLiteral("SELECT pemasok.kode, pemasok.tabungan, h.s FROM pemasok LEFT JOIN (SELECT kode_pemasok, "
+                                "SUM(kredit) - SUM(debet) AS s FROM hutang WHERE Status = 'b' GROUP BY kode_pemasok) h ON "
+                                "h.kode_pemasok = pemasok.kode WHERE ABS(COALESCE(pemasok.tabungan, 0) - COALESCE(h.s, 0)) > 0.005"));
+    daftar_salah(conn, salah, QStringLiteral("loan balance differs from its card (balance, card)"),
+                 QStringLiteral("SELECT pelanggan.kode, pelanggan.pinjaman, p.s FROM pelanggan LEFT JOIN (SELECT "
+                                "kode_pelanggan, SUM(debet) - SUM(kredit) AS s FROM piutang WHERE Status = 'b' GROUP BY "
+                                "kode_pelanggan) p ON p.kode_pelanggan = pelanggan.kode WHERE "
+                                "ABS(COALESCE(pelanggan.pinjaman, 0) - COALESCE(p.s, 0)) > 0.005"));
+    // Every amount a run or a desk writes is in whole cents; the sums below
+    // are taken in cents, so a fraction is caught here, row by row. A
+    // hundredth of a cent is the least fraction named: a double of ten
+    // billion rupiah holds its cents only to about a ten-thousandth.
+    const auto pecahan = [&](const QString& tabel, const QString& kunci, const QStringList& kolom) {
+        QStringList syarat;
+        for (const QString& k : kolom) syarat << QStringLiteral("ABS(%1 * 100 - ROUND(%1 * 100)) > 0.01").arg(k);
+        daftar_salah(conn, salah, QStringLiteral("%1 holds a fraction of a cent (%2, %3)").arg(tabel, kunci, kolom.join(", ")),
+                     QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4").arg(kunci, kolom.join(", "), tabel, syarat.join(" OR ")));
+    };
+    pecahan(QStringLiteral("djurnal"), QStringLiteral("nomor"), {QStringLiteral("debet"), QStringLiteral("kredit")});
+    pecahan(QStringLiteral("hutang"), QStringLiteral("kode_pemasok"), {QStringLiteral("debet"), QStringLiteral("kredit")});
+    pecahan(QStringLiteral("piutang"), QStringLiteral("kode_pelanggan"), {QStringLiteral("debet"), QStringLiteral("kredit")});
+    pecahan(QStringLiteral("pemasok"), QStringLiteral("kode"), {QStringLiteral("tabungan")});
+    pecahan(QStringLiteral("pelanggan"), QStringLiteral("kode"), {QStringLiteral("pinjaman"), QStringLiteral("totalbunga")});
+    // The subsidiary ledgers against the general ledger: the balances of the
+    // accounts of each product summed, beside the product's ledger account.
+    // Summed in whole cents: a float sum over a hundred thousand balances of
+    // a hundred billion drifts by cents on its own.
+    const auto buku = [&](const QString& judul, const QString& saldo, const QString& tabel, const QString& kolom,
+                          const QString& sisi) {
+        daftar_salah(conn, salah, judul,
+                     QStringLiteral("SELECT k.link, k.s / 100.0, COALESCE(j.s, 0) / 100.0 FROM (SELECT produk.link, SUM(%1) AS s "
+                                    "FROM %2 JOIN produk ON produk.nama = %2.%3 GROUP BY produk.link) k LEFT JOIN (SELECT "
+                                    "perkiraan, SUM(%4) AS s FROM djurnal GROUP BY perkiraan) j ON j.perkiraan = k.link WHERE "
+                                    "k.s <> COALESCE(j.s, 0)")
+                         .arg(sen_sql(saldo), tabel, kolom, sisi));
+    };
+    buku(QStringLiteral("savings cards differ from their ledger account (cards, ledger)"),
+         QStringLiteral("COALESCE(pemasok.tabungan, 0)"), QStringLiteral("pemasok"), QStringLiteral("produk"),
+         sen_sql(QStringLiteral("kredit")) + QStringLiteral(" - ") + sen_sql(QStringLiteral("debet")));
+    // A loan's balance holds the interest billed and not yet paid
+    // (`totalbunga`), which the interest receivable ('bg') carries; the
+    // product's account carries the principal.
+    buku(QStringLiteral("loan cards' principal differs from their ledger account (cards, ledger)"),
+         QStringLiteral("COALESCE(pelanggan.pinjaman, 0) - COALESCE(pelanggan.totalbunga, 0)"), QStringLiteral("pelanggan"),
+         QStringLiteral("perkiraan"), sen_sql(QStringLiteral("debet")) + QStringLiteral(" - ") + sen_sql(QStringLiteral("kredit")));
+    daftar_salah(conn, salah, QStringLiteral("interest billed on the loan cards differs from the interest receivable (cards, ledger)"),
+                 QStringLiteral("SELECT perkiraan, k / 100.0, j / 100.0 FROM (SELECT p.perkiraan, (SELECT COALESCE(SUM(%1), 0) "
+                                "FROM pelanggan) AS k, (SELECT COALESCE(SUM(%2 - %3), 0) FROM djurnal WHERE djurnal.perkiraan "
+                                "= p.perkiraan) AS j FROM penghubung p WHERE p.kode = 'bg') x WHERE k <> j")
+                     .arg(sen_sql(QStringLiteral("totalbunga")), sen_sql(QStringLiteral("debet")),
+                          sen_sql(QStringLiteral("kredit"))));
+    return salah;
+}
+
+QString sen_sql(const QString& x) { return QStringLiteral("CAST(ROUND((%1) * 100) AS BIGINT)").arg(x); }
+
+QStringList periksa_buku(db::Connection& conn) {
+    return periksa_jurnal(conn) + periksa_total_akun(conn) + periksa_kartu(conn);
 }
 
 }  // namespace test

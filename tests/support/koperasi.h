@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <vector>
 
@@ -48,12 +47,6 @@ struct LangkahTutup {
     double detik = 0;
     double detik_rekap = 0;
     bool posting = true;
-    // An interest run's recap as the window showed it before the posting:
-    // the interest on `akun` (the loans' interest receivable, the savings'
-    // interest expense) and the tax on `akun_pajak`, in cents; -1 for a step
-    // without a recap.
-    qint64 rekap = -1, rekap_pajak = -1;
-    QString akun, akun_pajak;
 };
 
 // The month's close on `tanggal`, the last day of the month, in the order a
@@ -78,9 +71,8 @@ QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString
 // Every journal balanced to the cent, no journal number twice, no line
 // without its header.
 QStringList periksa_jurnal(db::Connection& conn);
-// Each detail account's running totals and balance equal to its journal
-// lines; the result account's balance equal to its own lines and the profit
-// and loss.
+// Each detail account's running totals equal to its journal lines; the result
+// account's balance equal to its own lines and the profit and loss.
 QStringList periksa_total_akun(db::Connection& conn);
 // Every savings and loan balance equal to its card lines, and the cards of
 // each ledger account summed equal to that account's balance.
@@ -90,10 +82,5 @@ QStringList periksa_buku(db::Connection& conn);
 
 // An amount expression as whole cents, for sums a server may add in any order.
 QString sen_sql(const QString& x);
-
-// Each row of `sql` a fault added to `salah`: its first column named after
-// `judul`, the others (figures) after it.
-void daftar_salah(db::Connection& conn, QStringList& salah, const QString& judul, const QString& sql,
-                  const QVariantList& ikat = {});
 
 }  // namespace test

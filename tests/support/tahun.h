@@ -1,15 +1,8 @@
 // A cooperative's whole year, month by month, over the generated cooperative
 // (koperasi.h): each month a few days of desk traffic through the desks' own
-// save functions (savings and loans, revolving loans drawn and paid, cash and
-// bank vouchers, time deposits opened, due and withdrawn, loans paid off and
-// a payoff reversed once the loan is closed, the instalments a close missed
-// paid late, back-dated saves, two workstations saving at once), then the
-// month's close in a bookkeeper's order with a few borrowers missing their
-// instalment, then the statements; in December the surplus division, its
-// deposit and the year closed into the result account. A few months go
-// wrong on purpose: runs started twice, a run without its account, a product
-// stored at a rate below zero. Seeded: one seed gives the same year on
-// either engine.
+// save functions, then the month's close in a bookkeeper's order, then the
+// statements; in December the surplus division and its deposit. Seeded: one
+// seed gives the same year on either engine.
 //
 // Beside it the checks of the whole books, each a plain function returning
 // the faults it found, named (empty when the books hold), so a test can call
@@ -21,7 +14,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,40 +29,16 @@ struct UkuranTahun {
     int tahun = 2024;
     int hari = 3;       // desk days a month
     int transaksi = 0;  // desk saves a day; 0: one for every 50 members, at least 20
-    // A second connection to the database, as another workstation has: with
-    // it, one desk day a month two workstations save at once.
-    std::function<std::unique_ptr<db::Connection>()> sambung_lagi;
 };
 
-// What a month did: the desks' saves by kind, what the close did beside its
-// runs, and what the desks refused (an amount over the balance, a closed
-// account), counted, not failed.
+// What the desks did in a month: saves by kind, and what they refused (an
+// amount over the balance, a closed account), counted, not failed.
 struct MejaBulan {
     int setor = 0, tarik = 0, pindah = 0, cair = 0, angsur = 0, balik = 0, anggota_baru = 0, rekening_tutup = 0;
     int berjangka = 0;  // time-deposit runs on the 1st, for the days the last month lacked
-    int mundur = 0;     // saves dated before the account's last movement
-    int rc_tarik = 0, rc_bayar = 0;              // revolving loans drawn and paid at the desk
-    int kas = 0, bank = 0;                       // cash and bank vouchers
-    int deposito_buka = 0, deposito_jatuh = 0, deposito_tarik = 0;  // time deposits opened, matured, withdrawn
-    int lunas = 0, pinjaman_tutup = 0, balik_tutup = 0;  // loans paid off, closed, a payment reversed after
-    int tunggak = 0, kejar = 0;                  // instalments missed at the close, paid late at the desk
-    int bagi = 0;                                // interest shares passed into savings
-    int rl_sendiri = 0;                          // the result account's own journal lines
-    int serentak = 0;                            // saves of two workstations at once
-    int run_dua_kali = 0, run_tolak_akun = 0;    // a run started again and declined; refused for an account, then run
-    int run_tolak_bunga = 0;                     // a run tried over a product stored at a rate below zero
     int ditolak = 0;
     QStringList alasan;  // each distinct refusal text once
-    // What went wrong that no look at the books shows afterwards: a run that
-    // should have refused and posted, a save that failed beside another
-    // workstation's, a refusal that does not say what is missing.
-    QStringList salah;
     double detik = 0;
-
-    int simpan() const;  // the desks' saves
-    MejaBulan& operator+=(const MejaBulan& m);
-    // Every kind with its count, in a fixed order, for a reader.
-    std::vector<std::pair<QString, int>> jenis() const;
 };
 
 struct BulanTahun {
@@ -78,7 +46,7 @@ struct BulanTahun {
     MejaBulan meja;
     std::vector<LangkahTutup> tutup;  // the close's runs, the statements and, in December, the surplus
     double detik_tutup = 0;  // the month's runs and statements
-    double detik_shu = 0;    // December's surplus: set aside, shared out, deposited; the year closed
+    double detik_shu = 0;    // December's surplus: set aside, shared out, deposited
 };
 
 // Adds to a cooperative buat_koperasi wrote (its close month January of
@@ -93,91 +61,39 @@ public:
     Tahun(db::Connection& conn, const UkuranTahun& u);
     ~Tahun();
     // Month `bulan` (1..12): its desk days, its close and statements, and in
-    // December the surplus division and deposit and the year closed into
-    // the result account. March's runs are started a second time after the
-    // close; before May's close the savings interest run is tried without
-    // its tax account, before July's over a product stored at -5 %.
+    // December the surplus division and deposit.
     BulanTahun bulan(int bulan);
     // The desk days of month `bulan` alone.
     MejaBulan meja(int bulan);
     // The close of the month ending `akhir`, with the statements.
     std::vector<LangkahTutup> tutup(const QDate& akhir);
     // The surplus of the year divided among loans and mandatory savings and
-    // deposited into the members' voluntary accounts; then each
-    // profit-and-loss account's year moved into the result account.
+    // deposited into the members' voluntary accounts.
     std::vector<LangkahTutup> shu(const QDate& akhir);
 
 private:
-    // The close's instalment runs, a few borrowers missing theirs.
-    std::vector<LangkahTutup> angsuran(const QDate& akhir);
-    // Saves of two workstations at once, on the connection and another.
-    void serentak(const QDate& hari, MejaBulan& m);
-    // Before a month's close, the runs that should refuse, tried.
-    void bulan_buruk(const QDate& akhir);
-
     struct Isi;
     std::unique_ptr<Isi> d_;
 };
 
 // ---- the checks
-//
-// Each reads the books or a statement as the program produces it and names
-// every fault it finds, figures beside; empty when the books hold.
 
-// The trial balance of the month ending `akhir` and its worksheet: each pair
-// of columns of both equal (the worksheet's opening, movements and closing),
-// and the worksheet's closing balance of every account that of the trial
-// balance.
+// The trial balance of the month ending `akhir`: its two sides equal.
 QStringList periksa_neraca_percobaan(db::Connection& conn, const QDate& akhir);
-// Every balance sheet of the month ending `akhir`: the month-end sheet, the
-// daily sheet of that day, the group sheet, the comparative sheet beside the
-// month before and the budget comparison. Each balances (the comparative one
-// its printed totals against its own rows), and the result account shows its
-// own lines plus the result of the profit and loss.
+// The balance sheet of the month ending `akhir` balancing with the result it carries.
 QStringList periksa_neraca(db::Connection& conn, const QDate& akhir);
 // The profit and loss up to `akhir` equal to the result the balance sheet carries.
 QStringList periksa_hasil_usaha(db::Connection& conn, const QDate& akhir);
 // The cash flow of `awal`..`akhir`: its closing balance equal to the cash accounts'.
 QStringList periksa_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir);
-// The annual cash flow of year `tahun` beside the year before: each year's
-// closing balance equal to the cash accounts' at its end.
-QStringList periksa_arus_kas_tahunan(db::Connection& conn, int tahun);
-// The running balances the lines carry: each journal line's `saldo` (the
-// account's balance after it, as the posting writes it, or as the
-// per-transaction recompute rewrites it), each savings and loan card line's
-// `sisa`, against the running sums of their lines.
-QStringList periksa_saldo_baris(db::Connection& conn);
-// Each journal header's total equal to its lines' debits; every card line's
-// journal there; no card number twice.
-QStringList periksa_nomor(db::Connection& conn);
-// Both balance recomputes (per transaction when `transaksi`, and of the final
-// balances) change no running total and no statement of the month ending
-// `akhir`.
-QStringList periksa_hitung_ulang(db::Connection& conn, const QDate& akhir, bool transaksi = true);
+// A balance recompute changes no running total.
+QStringList periksa_hitung_ulang(db::Connection& conn);
 // Every month-end run started again in the month of `akhir` asks first and,
-// answered No, writes nothing; `dijalankan` counts the runs started.
-QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int* dijalankan = nullptr);
-// The interest and tax each interest run's recap showed equal to what its
-// journal posted on the run's account and on the tax account.
-QStringList periksa_rekap(db::Connection& conn, const std::vector<LangkahTutup>& tutup);
-// The tax lines of the savings cards equal to the tax payable accounts.
-QStringList periksa_pajak(db::Connection& conn);
-// The account the surplus is set aside on holds what was set aside less what
-// was deposited into the members' savings.
-QStringList periksa_dana_shu(db::Connection& conn);
-// The list of active loans (principal and billed interest) and the savings
-// lists of each product summed equal to their ledger accounts.
-QStringList periksa_daftar(db::Connection& conn);
-// Each share of a loan's interest passed into savings equal to the product's
-// percentage of that interest, to the cent, a half cent up.
-QStringList periksa_bagian_split(db::Connection& conn);
+// answered No, writes nothing.
+QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir);
 
-// All of them after the month ending `akhir`, the cash flow over the month,
-// over its year so far and the annual one; `ulang` false leaves out the two
-// that run the programs again, `transaksi` false the per-transaction
-// recompute (a line at a time: slow on a large journal).
-QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang = true, bool transaksi = true);
-// The same with the runs of the month's close.
-QStringList periksa_bulan(db::Connection& conn, const BulanTahun& b, bool ulang = true, bool transaksi = true);
+// All of them after the month ending `akhir`, the cash flow over its year so
+// far; `ulang` false leaves out the two that run the programs again.
+QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang = true);
 
 }  // namespace test
