@@ -65,13 +65,15 @@ TEST_F(AngsuranDiLayar, TheFlatWindowIsWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(k.tanggal, hari);
     EXPECT_EQ(posting::uraian_angsuran(posting::kriteria_angsuran(core::db(), f->bentuk(), k)), "PRODUK O'NEIL");
 
-    // The payment account: Enter on the button opens the picker, Enter picks.
+    // The payment account: Enter on the button opens the picker on its
+    // search, Enter with nothing typed lists every account, Enter picks.
     f->Command3->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     tekan(Qt::Key_Return);
     QWidget* p = ui::forms().existing("Dperkiraan_sok");
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
+    tekan(Qt::Key_Return);
     tekan(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(f->txtkode->text().isEmpty()) << "picked with Enter";
@@ -85,6 +87,7 @@ TEST_F(AngsuranDiLayar, TheFlatWindowIsWorkedWithTheKeyboardAlone) {
     p = ui::forms().existing("Dperkiraan_sok");
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
+    tekan(Qt::Key_Return);
     tekan(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(f->txtkode1->text().isEmpty());

@@ -3,6 +3,7 @@
 // sight, no caption or column heading cut short), its first field takes a line
 // typed key by key, and closing it leaves no empty frame behind.
 #include "core/database.h"
+#include "core/setup/sandi_form.h"
 #include "members/isianggota_form.h"
 #include "layar.h"
 #include "terbaca.h"
@@ -194,6 +195,32 @@ TEST_F(FormDiLayar, EnterIsTakenByEveryButtonOfEveryForm) {
         QApplication::processEvents();
     }
     EXPECT_TRUE(diabaikan.isEmpty()) << diabaikan.join(QLatin1Char('\n')).toStdString();
+}
+
+// The code form takes its account from the picker: the chart's longest
+// account name is read whole beside the number, the form growing for it.
+TEST_F(FormDiLayar, TheCodeFormShowsAPickedAccountsNameWhole) {
+    auto* f = qobject_cast<core::SANDI*>(ui::forms().open(QStringLiteral("SANDI")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    QApplication::processEvents();
+    const QString akun = core::db()
+                             .scalar(QStringLiteral("SELECT perkiraan FROM coa WHERE tingkat = 'D' "
+                                                    "ORDER BY LENGTH(deskripsi) DESC, perkiraan LIMIT 1"))
+                             .toString();
+    f->Command1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    test::enter();
+    QWidget* p = ui::forms().existing(QStringLiteral("Dperkiraan_sok"));
+    ASSERT_NE(p, nullptr) << "Enter on the account button opens the picker";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
+    ketik(akun);
+    test::enter();
+    test::enter();
+    ASSERT_EQ(f->perkiraan->text(), akun);
+    QApplication::processEvents();
+    EXPECT_EQ(tak_terbaca(f), QStringList{}) << f->deskripsi->text().toStdString();
 }
 
 }  // namespace

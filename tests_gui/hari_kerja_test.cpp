@@ -44,6 +44,13 @@
 // instalment's slip printed by Ctrl+P (the workstation set to print to PDF files).
 // An amount typed and left with Escape at either desk is never posted.
 //
+// Last, a deduction typed by Enter alone: 2.500 from every voluntary account flagged for
+// deductions, 01.0100 alone (flagged when it was opened): 401.125 - 2.500 = 398.625, above
+// its product's locked 25.000; 02.1101 D 2.500 / the first income account K 2.500.
+//
+// The first instalment's loan is picked through the loan picker, and its figures are read
+// whole beside "Realisasi" with its date.
+//
 // A key that does nothing, a focus that leaves the window, a text cut short
 // or a control over another fails the walk; a failed walk leaves a picture of
 // the screen at its first failure beside the test program. A menu entry is
@@ -60,6 +67,7 @@
 #include "layar.h"
 #include "ledger/report/excel.h"
 #include "loans/bpiutang_form.h"
+#include "loans/dpelanggan2_form.h"
 #include "loans/isipelanggan_form.h"
 #include "loans/npl_form.h"
 #include "loans/posting_jasa_form.h"
@@ -67,6 +75,7 @@
 #include "members/dsales_form.h"
 #include "members/isianggota_form.h"
 #include "posting/bayar_angsuran_form.h"
+#include "posting/posting_hutang_by_form.h"
 #include "posting/posting_hutang_form.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan_form.h"
@@ -299,7 +308,7 @@ protected:
     // the total, Enter on "Simpan", the interest part, Enter to the principal
     // part the desk works out, Enter on the parts' "Simpan".
     QString di_meja_pinjaman(loans::bpiutang* f, const QString& kode, const QString& sandi, const QString& jumlah,
-                             const QString& jasa, const QString& pokok, const QString& batal = {});
+                             const QString& jasa, const QString& pokok, const QString& batal = {}, bool dipilih = false);
 
     // `batal` typed into the open amount box and left with Escape: the box
     // closes, the cell and the total are as they were, and Enter opens the
@@ -319,6 +328,10 @@ protected:
     // interest run, the recap closed with Escape and posted by Alt and a letter.
     void jasa_anuitas();
     QTemporaryDir folder_cetak_;
+    // The loan loaded through the picker: Enter on the empty loan code opens
+    // it, the code typed into its search, Enter finds it, Enter picks it; the
+    // desk's figures then read whole.
+    void pinjaman_dipilih(loans::bpiutang* f, const QString& kode);
 
     // The runs of the month, each from the menu.
     // An interest run's window from the menu entry `entri`: the date typed,
@@ -331,6 +344,7 @@ protected:
     void jasa_simpanan();
     void simpanan_wajib();
     void laporan();
+    void potongan_simpanan();
 
     // Enter on a run's recap button: its preview, closed; the run's window active again.
     void rekap(QWidget* f, QPushButton* tombol) {
@@ -466,9 +480,11 @@ void HariKerja::rekening_baru() {
          {"DTPicker1", "01/03/2024"},
          {"txtketerangan", "3372011709850007"},
          {"txtalamat", "Jl. Slamet Riyadi 9"},
-         {"txtkota", "Surakarta"}}));
-    EXPECT_EQ(satu("SELECT nama, tgl_registrasi, jenis, produk, status2 FROM pemasok WHERE kode = ?", {"01.0100"}),
-              "Rahmat Hidayat|2024-03-01|t|Tabungan Sukarela|a");
+         {"txtkota", "Surakarta"},
+         {"Combo2", "Y"}}));  // "Ada Potongan Rutin": "YA"
+    EXPECT_EQ(satu("SELECT nama, tgl_registrasi, jenis, produk, status2, status_pot FROM pemasok WHERE kode = ?",
+                   {"01.0100"}),
+              "Rahmat Hidayat|2024-03-01|t|Tabungan Sukarela|a|y");
 }
 
 // A flat loan for the new member on the product of the sample's flat loan:
@@ -529,15 +545,18 @@ QString HariKerja::di_meja(savings::bhutang* f, const QString& kode, const QStri
         if (tujuan.isEmpty()) {
             enter();
         } else {
-            // The transfer's code shows the target and moves to its picker
-            // button; Enter opens the picker, the code typed and Enter pick it.
+            // The transfer's code shows the target; Enter on it moves to its
+            // picker button, Enter opens the picker, the code typed into its
+            // search box, Enter finds it and Enter picks it.
             ASSERT_TRUE(f->Frame6->isVisible()) << "the transfer asks for its target";
+            enter();
             ASSERT_EQ(fokus(), f->Command7) << nama_fokus();
             enter();
             QWidget* p = ui::forms().existing("DPemasok2");
             ASSERT_NE(p, nullptr) << "Enter on the target's button opens the picker";
             ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
             ketik(tujuan);
+            enter();
             enter();
             EXPECT_EQ(f->T1->text(), tujuan);
             EXPECT_FALSE(f->T2->text().isEmpty()) << "the target's holder shown";
@@ -558,9 +577,14 @@ QString HariKerja::di_meja(savings::bhutang* f, const QString& kode, const QStri
 
 QString HariKerja::di_meja_pinjaman(loans::bpiutang* f, const QString& kode, const QString& sandi,
                                     const QString& jumlah, const QString& jasa, const QString& pokok,
-                                    const QString& batal) {
+                                    const QString& batal, bool dipilih) {
     [&] {
-        ASSERT_NO_FATAL_FAILURE(kepala_meja(f->txtrefp, f->DTPicker1p, f->txtkodep, f->tketp, kode, sandi));
+        if (dipilih) {
+            ASSERT_NO_FATAL_FAILURE(pinjaman_dipilih(f, kode));
+            ASSERT_NO_FATAL_FAILURE(pilih_sandi(f->tketp, sandi));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(kepala_meja(f->txtrefp, f->DTPicker1p, f->txtkodep, f->tketp, kode, sandi));
+        }
         enter();
         ASSERT_NE(f->flexgridp->kotakAktif(), nullptr) << "the amount box is open; the focus at " << nama_fokus();
         if (!batal.isEmpty()) {
@@ -584,6 +608,27 @@ QString HariKerja::di_meja_pinjaman(loans::bpiutang* f, const QString& kode, con
     return jurnal_terakhir();
 }
 
+void HariKerja::pinjaman_dipilih(loans::bpiutang* f, const QString& kode) {
+    if (fokus() == f->txtrefp) enter();
+    if (fokus() == f->DTPicker1p) enter();
+    ASSERT_EQ(fokus(), f->txtkodep) << "a new transaction starts at the loan; now at " << nama_fokus();
+    ASSERT_TRUE(f->txtkodep->text().isEmpty());
+    enter();
+    auto* p = qobject_cast<loans::Dpelanggan2*>(ui::forms().existing("Dpelanggan2"));
+    ASSERT_NE(p, nullptr) << "Enter on the empty loan opens the loan picker";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == p->Text3; }, 10000))
+        << "the picker opens on its search; now at " << nama_fokus();
+    ketik(kode);
+    enter();
+    ASSERT_EQ(fokus(), p->flexgrid) << "Enter finds the loan; now at " << nama_fokus();
+    enter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == f->tketp; }, 10000))
+        << "the pick goes on to the code; now at " << nama_fokus();
+    EXPECT_EQ(f->txtkodep->text(), kode);
+    EXPECT_TRUE(f->Label10->text().startsWith("Realisasi ")) << "the picked loan's date beside its amount";
+    terbaca(f);
+}
+
 // The withdrawal found in today's list with the arrows, Enter choosing it,
 // Enter on "Jurnal Balik" and the questions answered.
 void HariKerja::jurnal_balik_penarikan(const QString& nomor_pn) {
@@ -601,8 +646,9 @@ void HariKerja::jurnal_balik_penarikan(const QString& nomor_pn) {
             if (f->ListView1->model()->index(r, c).data().toString() == nomor_pn) baris = r;
     ASSERT_GE(baris, 0) << nomor_pn.toStdString() << " is not in today's list";
     for (int r = 0; r < baris; ++r) tekan(Qt::Key_Down);
+    EXPECT_TRUE(f->Command1->isEnabled()) << "the arrows choose the line they reach";
     tekan(Qt::Key_Return);
-    ASSERT_EQ(fokus(), f->Command1) << "Enter chooses the line and moves to \"Jurnal Balik\"; now at " << nama_fokus();
+    ASSERT_EQ(fokus(), f->Command1) << "Enter moves on to \"Jurnal Balik\"; now at " << nama_fokus();
     prompter_.clear();
     prompter_.answers = {true, true, false};  // sure, sure, no strip
     enter();
@@ -940,6 +986,38 @@ void HariKerja::jasa_anuitas() {
     tutup(f);
 }
 
+// The deduction on voluntary savings by Enter alone: the date, the account
+// picked (it stands first, and the pick sends the focus on to the amount),
+// the amount, the remark, the recap's preview, and the run.
+void HariKerja::potongan_simpanan() {
+    langkah("potongan");
+    const QString pendapatan = test::akun_sampel(conn(), "04");
+    ASSERT_NO_FATAL_FAILURE(menu({"moper", "m5", "mpos4h"}));
+    auto* f = terbuka<posting::PostingHutangBy>("PostingHutangBy");
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        test::tanggal_dan_akun(f, f->DTPicker1, f->Command1, f->txtkode, QDate(2024, 3, 28), pendapatan));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == f->Text4; }, 10000))
+        << "the pick goes on to the amount; now at " << nama_fokus();
+    ketik("2.500");
+    enter();
+    ASSERT_EQ(fokus(), f->Text1) << "Enter from the amount to the remark; now at " << nama_fokus();
+    ketik("ADM Maret");
+    test::langkah_ke(f->Command4, Qt::Key_Return);
+    terbaca(f);
+    enter();
+    ASSERT_EQ(test::tutup_pratinjau(), 1) << "Enter on \"Rekap potongan\" previews the recap";
+    test::aktifkan(f);
+    test::langkah_ke(f->Command2);
+    enter();
+    EXPECT_EQ(prompter_.lastText(), "Proses posting selesai !");
+    EXPECT_EQ(saldo("01.0100"), 398625);
+    EXPECT_EQ(jurnal_sen(jurnal_terakhir()), QStringList({"02.1101 2500.00/0.00", pendapatan + " 0.00/2500.00"}));
+    EXPECT_EQ(satu("SELECT keterangan FROM hutang WHERE kode_pemasok = '01.0100' ORDER BY id DESC LIMIT 1"),
+              "ADM Maret");
+    tutup(f);
+}
+
 TEST_F(HariKerja, AClerksDayByKeysAlone) {
     ASSERT_NO_FATAL_FAILURE(masuk_program());
     ASSERT_NO_FATAL_FAILURE(anggota_baru());
@@ -1002,7 +1080,8 @@ TEST_F(HariKerja, AClerksDayByKeysAlone) {
     core::simpan_saklar(conn(), "slip", true);
     prompter_.clear();
     prompter_.answer(true);  // the slip, please
-    const QString angsur = di_meja_pinjaman(p, "01.0200", "Angsuran Pinjaman", "491.666,67", "75.000", "416.666,67");
+    const QString angsur =
+        di_meja_pinjaman(p, "01.0200", "Angsuran Pinjaman", "491.666,67", "75.000", "416.666,67", {}, true);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(prompter_.lastText(), "Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?");
     ASSERT_NO_FATAL_FAILURE(cetak_ctrl_p("Bukti Transaksi Pinjaman", p));
@@ -1021,6 +1100,7 @@ TEST_F(HariKerja, AClerksDayByKeysAlone) {
     ASSERT_NO_FATAL_FAILURE(jasa_simpanan());
     ASSERT_NO_FATAL_FAILURE(simpanan_wajib());
     ASSERT_NO_FATAL_FAILURE(laporan());
+    ASSERT_NO_FATAL_FAILURE(potongan_simpanan());
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ inline QStringList langkah_ke(QWidget* tujuan, Qt::Key kunci = Qt::Key_Tab, int 
 }
 
 // The account button of a run window reached with Tab, Enter opening the
-// account picker, the code typed and Enter picking it into `kode`; the window
-// active again. Call under ASSERT_NO_FATAL_FAILURE.
+// account picker, the code typed and searched with Enter, Enter picking it
+// into `kode`; the window active again. Call under ASSERT_NO_FATAL_FAILURE.
 inline void akun_dengan_enter(QWidget* form, QPushButton* tombol, QLineEdit* kode, const QString& akun) {
     langkah_ke(tombol);
     enter();
@@ -61,8 +61,9 @@ inline void akun_dengan_enter(QWidget* form, QPushButton* tombol, QLineEdit* kod
     ASSERT_NE(p, nullptr) << "Enter on the account button opens the picker";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
     ketik(akun);
+    enter();  // searched; the list found has the focus
     enter();
-    EXPECT_EQ(kode->text(), akun) << "picked with Enter";
+    EXPECT_EQ(kode->text(), akun) << "searched and picked with Enter";
     aktifkan(form);
 }
 

@@ -3,8 +3,10 @@
 // tab's row, and "Tampilkan" pressed with Enter.
 #include "layar.h"
 #include "reports/katalog_form.h"
+#include "reports/kode_laporan.h"
 #include "reports/laporan7_form.h"
 #include "savings/pratinjau.h"
+#include "terbaca.h"
 #include "ui/daftar_model.h"
 
 #include <QAction>
@@ -116,6 +118,26 @@ TEST_F(LaporanDiLayar, TheMethodListIsChosenAndPreviewedWithTheKeyboard) {
     QWidget* bingkai = w->parentWidget();
     ASSERT_NE(bingkai, nullptr);
     EXPECT_TRUE(bingkai->parentWidget()->rect().contains(bingkai->geometry()));
+}
+
+// Every code's form, with the captions and boxes its code gives it, is read
+// whole: the form grows to what the code shows (c9's frame caption, say).
+TEST_F(LaporanDiLayar, EveryCodesFormIsReadWholeWithItsCaptions) {
+    auto* b = qobject_cast<reports::Laporan*>(ui::forms().open("Laporan"));
+    ASSERT_NE(b, nullptr);
+    for (const reports::BarisKode& k : reports::tabel_kode()) {
+        if (k.jenis != reports::Jenis::Form) continue;
+        SCOPED_TRACE(k.kode);
+        b->jalankan(QString::fromLatin1(k.kode));
+        QWidget* f = ui::forms().existing(QString::fromLatin1(k.form));
+        if (!f) continue;  // a code that says it has nothing to list
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        QApplication::processEvents();
+        EXPECT_EQ(test::tak_terbaca(f), QStringList{}) << k.form;
+        prompter_.clear();
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ F* buka(const char* nama) {
 }
 
 // The head of a run window by keys: the date typed, one Enter to the account
-// button, Enter opening the account picker, the account's code typed and Enter
-// picking it into `kode`. Call under ASSERT_NO_FATAL_FAILURE.
+// button, Enter opening the account picker, the account's code typed into its
+// search box, Enter finding it and Enter picking it into `kode`. Call under
+// ASSERT_NO_FATAL_FAILURE.
 inline void tanggal_dan_akun(QWidget* form, QDateEdit* tanggal, QPushButton* tombol, QLineEdit* kode,
                              const QDate& hari, const QString& akun) {
     tanggal->setFocus(Qt::MouseFocusReason);
@@ -125,8 +126,9 @@ inline void tanggal_dan_akun(QWidget* form, QDateEdit* tanggal, QPushButton* tom
     ASSERT_NE(p, nullptr) << "Enter on the account button opens the picker";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p->window()));
     ketik(akun);
+    enter();  // searched; the list found has the focus
     enter();
-    EXPECT_EQ(kode->text(), akun) << "picked with Enter";
+    EXPECT_EQ(kode->text(), akun) << "searched and picked with Enter";
     if (QApplication::activeWindow() != form->window()) form->activateWindow();
     QApplication::processEvents();
 }

@@ -2,6 +2,12 @@
 // key on the main window: Tab leaves a list and Ctrl+Tab walks it, every
 // button answers an Alt letter of its own, and Escape leaves a window as its
 // "Keluar" does.
+#include "cashbank/bank_form.h"
+#include "ledger/pilih_perkiraan_form.h"
+#include "loans/dpelanggan2_form.h"
+#include "members/danggota2_form.h"
+#include "savings/dpemasok2_form.h"
+#include "savings/dpemasok3_form.h"
 #include "langkah.h"
 #include "layar.h"
 #include "ui/grid_isian.h"
@@ -10,11 +16,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -186,6 +194,59 @@ TEST_F(PapanDaftar, EscapeLeavesEveryWindow) {
         tutup_semua();
     }
     EXPECT_TRUE(tetap.isEmpty()) << "wrong after Escape: " << tetap.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every picker opens with the focus in its search box: a name typed there is
+// searched by Enter, which moves to the list on the row found, and only the
+// next Enter picks it; nothing typed is lost, and no Enter picks a row that
+// was not asked for.
+TEST_F(PapanDaftar, EveryPickerOpensOnItsSearchAndATypedNameFindsItsRow) {
+    int dipilih = 0;
+    const struct {
+        const char* nama;
+        std::function<QWidget*()> buka;
+        const char* cari;   // the search box
+        const char* daftar;  // the list
+        const char* ketik;
+    } pemilih[] = {
+        {"Dpelanggan2", [&] { return loans::Dpelanggan2::buka(loans::Dpelanggan2::Mode::Transaksi, [&](auto&) { ++dipilih; }); },
+         "Text3", "flexgrid", "Siti"},
+        {"DPemasok2", [&] { return savings::DPemasok2::buka(savings::DPemasok2::Mode::Transaksi, [&](auto&) { return bool(++dipilih); }); },
+         "Text3", "flexgrid", "Budi"},
+        // searched by code until "Berdasar Nama" is chosen
+        {"DPemasok3", [&] { return savings::DPemasok3::buka(QStringLiteral("y"), [&](auto&) { ++dipilih; }); }, "Text3",
+         "flexgrid", "01.0002"},
+        {"Danggota2", [&] { return members::Danggota2::buka(members::ModePilihAnggota::Pinjaman, [&](auto&) { ++dipilih; }); },
+         "txtCari", "flexgrid", "Dewi"},
+        {"Dperkiraan_sok", [&] { return ledger::Dperkiraan_sok::buka([&](auto&) { ++dipilih; }); }, "Text3", "ListView1",
+         "Kas"},
+        {"Dbank", [&] { return cashbank::Dbank::buka([&](auto&) { ++dipilih; }); }, "Text6", "ListView1", "MDR"},
+    };
+    for (const auto& p : pemilih) {
+        SCOPED_TRACE(p.nama);
+        QWidget* f = p.buka();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
+        auto* cari = f->findChild<QLineEdit*>(QLatin1String(p.cari));
+        auto* daftar = f->findChild<QAbstractItemView*>(QLatin1String(p.daftar));
+        ASSERT_TRUE(cari && daftar);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == cari; }, 5000)) << "opened at " << nama_fokus();
+        test::ketik(QString::fromLatin1(p.ketik));
+        EXPECT_EQ(cari->text(), p.ketik) << "every key typed lands in the search";
+        test::enter();
+        EXPECT_EQ(fokus(), daftar) << "Enter searches and moves to the list; now at " << nama_fokus();
+        EXPECT_EQ(dipilih, 0) << "the search picks nothing";
+        QStringList baris;
+        for (int c = 0; c < daftar->model()->columnCount(); ++c)
+            baris << daftar->model()->index(daftar->currentIndex().row(), c).data().toString();
+        EXPECT_TRUE(baris.join(QLatin1Char(' ')).contains(QLatin1String(p.ketik), Qt::CaseInsensitive))
+            << "the row found: " << baris.join(QLatin1Char('|')).toStdString();
+        test::enter();
+        EXPECT_EQ(dipilih, 1) << "the next Enter picks it";
+        dipilih = 0;
+        prompter_.clear();
+        tutup_semua();
+    }
 }
 
 }  // namespace

@@ -418,6 +418,11 @@ void Dbank::cari() {
         return;
     }
     isi(rows);
+    // As in every picker, the first bank found is the one Enter hands over, in
+    // the list that now has the focus: never a bank the search left out.
+    serahkan(rows.front());
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    ListView1->setFocus();
 }
 
 void Dbank::pilih() {

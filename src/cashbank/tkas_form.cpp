@@ -170,8 +170,15 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     if (!bank) ui::warna_tombol_meja({simpan, baru, validasi, tutup});
 
     for (QObject* o : {static_cast<QObject*>(masuk), static_cast<QObject*>(keluar)}) o->installEventFilter(this);
-    // Enter in "Keterangan" goes on to the lines.
-    setTabOrder(ket, grid);
+    // As the tab reads: the type beside the date, then the reference (where
+    // Enter on a type goes), the description, the bank, and the lines.
+    QWidget* urut[] = {tanggal, masuk, keluar, ref, ket, pilih_bank, grid};
+    QWidget* sebelum = nullptr;
+    for (QWidget* w : urut)
+        if (w) {
+            if (sebelum) setTabOrder(sebelum, w);
+            sebelum = w;
+        }
 
     connect(tanggal, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { tanggal_teks->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });

@@ -8,6 +8,7 @@
 #include "ledger/coa.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
 
@@ -225,6 +226,8 @@ Hubung::Hubung(QWidget* parent) : QWidget(parent) {
         Command2->setFocus();
     });
     ui::tandai_aksi_enter(Text7);
+    // Each tab's boxes are made before its picker buttons.
+    ui::urut_tab_susunan(this);
     ui::pasang_enter_tab(this);
     SSTab1->tabBar()->installEventFilter(this);
     isi_tab(0);

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "ui/entry.h"
 #include "ui/daftar_model.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
@@ -166,6 +167,8 @@ JurnalSalah::JurnalSalah(QWidget* parent) : QWidget(parent) {
     connect(CmdCetak2, &QPushButton::clicked, this, [this] { cetak(QStringLiteral("CetakJSalah")); });
     connect(CmdCetak3, &QPushButton::clicked, this, [this] { cetak(QStringLiteral("CetakJSalah")); });
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    // Enter leaves a date box for the next, as on every form.
+    ui::pasang_enter_tab(this);
     resize(720, 560);
 }
 

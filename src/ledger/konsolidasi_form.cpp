@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/setup/database_form.h"
 #include "core/tanggal_transaksi.h"
+#include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
@@ -111,6 +112,8 @@ Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
     connect(Command3, &QPushButton::clicked, this, &Konsolidasi::cekLink);
     connect(Command4, &QPushButton::clicked, this, &Konsolidasi::konsolidasi);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
+    // Enter leaves a date box for the next, as on every form.
+    ui::pasang_enter_tab(this);
     resize(560, 680);
 }
 

@@ -105,6 +105,9 @@ Dperkiraan_sok* Dperkiraan_sok::buka(Callback cb, DaftarAkun daftar) {
     if (!p) return nullptr;
     p->setCallback(std::move(cb));
     p->tampilkan(daftar);
+    // As every picker: what is typed goes to the search, Enter there moves to the list.
+    p->Text3->setFocus();
+    p->Text3->selectAll();
     return p;
 }
 

@@ -106,8 +106,12 @@ bpiutang::bpiutang(QWidget* parent)
     layout->addWidget(Frame7);
     layout->addLayout(ui::baris_tombol({cmdsimpanp, Command3, Command4, Command12, Command7, Command13, Command4p}));
     // The loan's facts and the parts show once a loan is typed, and a document
-    // window keeps the size it opened at: it opens at the size that holds them.
+    // window keeps the size it opened at: it opens at the size that holds them,
+    // the widest figures and a picked loan's "Realisasi" with its date included.
+    info->isi_terlebar();
     const QSize penuh = sizeHint();
+    info->kosongkan();
+    Label10->setText(QStringLiteral("Realisasi"));
     Frame6->hide();
     Frame13->hide();
     resize(penuh);
@@ -354,7 +358,7 @@ void bpiutang::bukaBagian() {
     ABunga->selectAll();
 }
 
-void bpiutang::enterBagian(bool pokok) {
+bool bpiutang::hitungBagian(bool pokok) {
     QLineEdit* ini = pokok ? APokok : ABunga;
     QLineEdit* lain = pokok ? ABunga : APokok;
     lblangka->hide();
@@ -362,8 +366,7 @@ void bpiutang::enterBagian(bool pokok) {
     const auto a = core::baca_angka(ini->text().trimmed());
     if (!a) {
         ui::prompter().message(QStringLiteral("Jumlah harus diisi !"), kPesan);
-        ini->selectAll();
-        return;
+        return false;
     }
     const HasilBagian h =
         periksa_bagian(total_baris(), *a, core::baca_angka(lain->text().trimmed()).value_or(0), pokok);
@@ -371,11 +374,19 @@ void bpiutang::enterBagian(bool pokok) {
     lain->setText(standar(h.lain));
     if (h.pesan) {
         ui::prompter().message(*h.pesan, {});
+        return false;
+    }
+    Command8->setEnabled(true);
+    return true;
+}
+
+void bpiutang::enterBagian(bool pokok) {
+    QLineEdit* ini = pokok ? APokok : ABunga;
+    if (!hitungBagian(pokok)) {
         ini->setFocus();
         ini->selectAll();
         return;
     }
-    Command8->setEnabled(true);
     (pokok ? static_cast<QWidget*>(Command8) : APokok)->setFocus();
 }
 
@@ -445,6 +456,19 @@ void bpiutang::bukaDenda() {
 }
 
 bool bpiutang::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::FocusOut && (obj == ABunga || obj == APokok)) {
+        // Left with Tab, a part is taken as Enter takes it: the other part
+        // follows and "Simpan" opens, so the next Tab and Space save what
+        // the boxes show.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason) && Frame6->isVisible() &&
+            !hitungBagian(obj == APokok)) {
+            auto* ini = static_cast<QLineEdit*>(obj);
+            ini->setFocus();
+            ini->selectAll();
+        }
+        return MejaTransaksi::eventFilter(obj, ev);
+    }
     if (ev->type() != QEvent::KeyPress) return MejaTransaksi::eventFilter(obj, ev);
     const int key = static_cast<QKeyEvent*>(ev)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -72,6 +72,9 @@ private:
     void cetak_validasi() override;
     void transaksi_baru() override;
     void baris_diambil() override { aturTombolX(); }
+    // A part taken: the other part follows, "Simpan" opens; false after a
+    // refusal (said), the part left as it was.
+    bool hitungBagian(bool pokok);
     void enterBagian(bool pokok);
     void pilihMode(int index) override;
     void pilihBayar();

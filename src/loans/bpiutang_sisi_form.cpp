@@ -1,5 +1,6 @@
 #include "loans/bpiutang_sisi_form.h"
 
+#include "core/format.h"
 #include "core/meja/meja_form.h"
 #include "core/tanggal_transaksi.h"
 #include "ui/grid_isian.h"
@@ -71,7 +72,8 @@ SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStrin
     tombolp->setEnabled(false);
     lblangka = core::label_angka(this);
     txttotalp = kanan(ui::kotak_teks(this, "txttotalp"));
-    txttotalp->setReadOnly(true);
+    // Tab reaches it: Space there shows "Denda".
+    ui::kunci_tetap_fokus(txttotalp);
 
     auto* kepala = new QFormLayout;
     kepala->addRow(QStringLiteral("No. Transaksi"), txtnomorp);
@@ -123,6 +125,9 @@ InfoPinjaman::InfoPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Informas
     // Typed into by the clerk: digits and the marks only.
     nAngsuran = ui::kotak_teks(this, "nAngsuran");
     ui::saring_angka(nAngsuran);
+    // A loaded loan's figures are read whole, also once "Realisasi" carries its date.
+    for (QLineEdit* e : {TJEnis, TbungaP, TWaktu, TPlafond, BungaP, TPokok, TotalPin, TotBunga, sPokok, nAngsuran})
+        ui::lebar_ikut_teks(e);
     Label10 = ui::label(this, QStringLiteral("Realisasi"), QStringLiteral("Label10"));
     Label24 = ui::label(this, QStringLiteral("Angs. Jasa"), QStringLiteral("Label24"));
     Label22 = ui::label(this, QStringLiteral("Angs. Pokok"), QStringLiteral("Label22"));
@@ -145,6 +150,13 @@ InfoPinjaman::InfoPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Informas
 
 void InfoPinjaman::kosongkan() {
     for (QLineEdit* e : {TotBunga, TJEnis, TbungaP, TPlafond, TWaktu, BungaP, TPokok, sPokok, nAngsuran, TotalPin}) e->clear();
+}
+
+void InfoPinjaman::isi_terlebar() {
+    const QString angka = core::format_angka(999999999999.99);
+    for (QLineEdit* e : {TotBunga, TPlafond, BungaP, TPokok, sPokok, TotalPin}) e->setText(angka);
+    TJEnis->setText(QStringLiteral("ANUITAS"));
+    Label10->setText(QStringLiteral("Realisasi 00/00/0000"));
 }
 
 BagianPinjaman::BagianPinjaman(QWidget* parent) : QGroupBox(parent) {

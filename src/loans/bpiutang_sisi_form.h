@@ -54,6 +54,8 @@ class InfoPinjaman : public QGroupBox, public KontrolInfoPinjaman {
 public:
     explicit InfoPinjaman(QWidget* parent);
     void kosongkan();
+    // The widest texts the boxes and captions hold, for measuring the desk.
+    void isi_terlebar();
 };
 
 class BagianPinjaman : public QGroupBox, public KontrolBagian {

@@ -85,7 +85,7 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     layout->addLayout(isi_form);
     layout->addLayout(ui::baris_tombol({cmdsimpan, CmdUpdate, Command4, cmdcetak, CmdJaminan, cmdkeluar}));
 
-    QWidget* urut[] = {txtkode,  txtnama,   DTPicker1, txtkota, txtkodepos, Combo5,   txtalamat, txtkontak,
+    QWidget* urut[] = {txtkode,  CmdAnggota, txtnama,   DTPicker1, txtkota, txtkodepos, Combo5,   txtalamat, txtkontak,
                        Combo4,   txttelepon, txtfax,   txtemail, Combo1,    txtbataskredit, Text1, Text2,
                        Combo3,   Text7,     cmdrekening, cmdsales, Combo2, Check3,   DTPicker2, cmdsimpan,
                        CmdUpdate, Command4, cmdcetak,  CmdJaminan, cmdkeluar};

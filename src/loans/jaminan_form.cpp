@@ -98,7 +98,8 @@ Jaminan::Jaminan(QWidget* parent) : QWidget(parent) {
     layout->addLayout(isi);
     layout->addLayout(ui::baris_tombol({cmdsimpan, cmdpk, cmdkeluar}));
 
-    for (int i = 0; i < 11; ++i) setTabOrder(Text[size_t(i)], Text[size_t(i + 1)]);
+    // The loan and its borrower first, where they stand, then the goods' details.
+    ui::urut_tab_susunan(this);
     ui::pasang_enter_tab(this);
 
     connect(Option1, &QRadioButton::clicked, this, [this] { pilih_jenis(JenisJaminan::BpkbR2); });

@@ -189,10 +189,12 @@ RingkasanNpl update_kolektibilitas(db::Connection& conn, const KemajuanNpl& kema
 
 QString format_persen_npl(double persen) {
     // "##.##": two decimals at most, trailing zeros and a leading zero left
-    // out, the decimal point kept (100 shows "100,", 0 shows ",").
+    // out, the decimal point kept (100 shows "100,"); a percentage with no
+    // digit left to show (a class without loans) reads "0", not a lone ",".
     QString s = QString::number(std::abs(persen), 'f', 2);
     while (s.endsWith(QLatin1Char('0'))) s.chop(1);
     if (s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
+    if (s == QLatin1String(".")) return QStringLiteral("0");
     s.replace(QLatin1Char('.'), QLocale().decimalPoint());
     return persen < 0 ? QStringLiteral("-") + s : s;
 }

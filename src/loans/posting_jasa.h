@@ -83,7 +83,7 @@ int hitung_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& 
 int buat_daftar_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k);
 
 struct BarisJasa : ledger::report::BarisKerja {
-    qint64 tampil_id = 0;  // the loan's id, shown in the first column
+    qint64 tampil_id = 0;  // the loan's id, by which the first column sorts
     QString kode, nama;
     QVariant realisasi, bunga, jasa;  // null: an empty cell
 };

@@ -64,8 +64,10 @@ PostingHutangBy::PostingHutangBy(QWidget* parent) : QWidget(parent) {
     Text1 = ui::kotak_teks(Frame2, QStringLiteral("Text1"));
     Text1->setText(QStringLiteral("ADM-Biaya Administrasi"));
     ket->addWidget(Text1);
-    utama->insertWidget(utama->indexOf(k.Frame2), Frame2);
-    utama->insertWidget(utama->indexOf(Frame2), Frame4);
+    // The account first, then the amount and the remark: the picker sends the
+    // focus on to the amount, and the focus reads down the form as it goes.
+    utama->addWidget(Frame4);
+    utama->addWidget(Frame2);
 
     filter_ = pasang_filter_produk(this, utama, QStringLiteral("Frame5"), QStringLiteral("Check1"));
     Option1 = filter_.Option1;

@@ -102,7 +102,8 @@ Register rpelanggan5() {
 }
 
 Layout layout_kolektibilitas() {
-    Layout l(QStringLiteral("DataReport3"));
+    // The preview is titled by what it shows, as every other one is.
+    Layout l(QStringLiteral("Kolektiblitas"));
     const int y = tambah_kepala_umum(l, QStringLiteral("Kolektiblitas"), QStringLiteral("Label2"), QStringLiteral("Label4"));
     Bagian& ph = l.kepala_halaman();
     ph.label(QStringLiteral("lblTanggal"), {72, y, 1500, 225}, QStringLiteral("Tanggal Cetak        :"));

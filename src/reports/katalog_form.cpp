@@ -235,6 +235,8 @@ void Laporan::siapkan_form(QWidget* w, const BarisKode& b, std::span<const Baris
         if (t.kontrol) untuk_nama(w, t.kontrol, [&](QWidget* c) { set_teks(c, QString::fromUtf8(t.teks)); });
     if (b.tanya != Pertanyaan::Tidak && w->metaObject()->indexOfProperty("question") >= 0)
         w->setProperty("question", pembulatan);
+    // The form opened at the size of what it showed before these captions.
+    ui::tampung_isi(w);
     ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         for (const Daftar& d : b.daftar) {
             if (!d.sql) break;

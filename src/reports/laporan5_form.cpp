@@ -9,6 +9,7 @@
 #include "ledger/report/report.h"
 #include "reports/buku_besar.h"
 #include "reports/laporan_form.h"
+#include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/papan_ketik.h"
@@ -68,6 +69,8 @@ Flaporan5::Flaporan5(QWidget* parent) : QWidget(parent) {
         });
     });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // Enter leaves a date box for the next, as on every form.
+    ui::pasang_enter_tab(this);
 }
 
 bool Flaporan5::ada_perkiraan() {

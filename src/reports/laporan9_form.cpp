@@ -67,6 +67,7 @@ FLaporan9::FLaporan9(QWidget* parent) : QWidget(parent) {
     DTPicker2->setDate(core::hari_ini());
     salin_tanggal(DTPicker1, Text1);
     salin_tanggal(DTPicker2, Text2);
+    for (QLineEdit* e : {Text1, Text2}) ui::lebar_ikut_teks(e);  // a date read whole
     auto* tanggal = new QGridLayout(Frame6);
     tanggal->addWidget(Label2, 0, 0);
     tanggal->addWidget(DTPicker1, 0, 1);

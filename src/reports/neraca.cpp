@@ -524,6 +524,7 @@ namespace {
 // balance keeps its own.
 Layout layout_anggaran(const QString& judul) {
     Layout l = layout_DataReport21();
+    l.caption = judul;  // the preview is titled by the comparison, not by the trial balance
     l.set_teks(QStringLiteral("Label6"), judul);
     l.set_teks(QStringLiteral("Label9"), QStringLiteral("Saldo Sebenarnya"));
     l.set_teks(QStringLiteral("Label10"), QStringLiteral("Anggaran"));

@@ -23,6 +23,7 @@
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -176,12 +177,21 @@ void bhutang::pilihMode(int index) {
 bool bhutang::modeKartu() const { return !Frame1->isHidden(); }
 
 void bhutang::pilihSandi() {
-    if (pindah_buku(pilih_sandi())) {
-        Frame6->show();
-        Command7->setFocus();
-    } else {
-        Frame6->hide();
+    // Shown as the code is reached; the focus stays in the list, so the
+    // arrows pass the transfer on their way to a code below it.
+    Frame6->setVisible(pindah_buku(pilih_sandi()));
+}
+
+bool bhutang::eventFilter(QObject* obj, QEvent* ev) {
+    // Enter on the transfer's code asks for its target first.
+    if (obj == tketh && ui::tekan_enter(ev) && !tketh->view()->isVisible()) {
+        pilihSandi();
+        if (Frame6->isVisible() && T1->text().trimmed().isEmpty()) {
+            Command7->setFocus();
+            return true;
+        }
     }
+    return MejaTransaksi::eventFilter(obj, ev);
 }
 
 void bhutang::enterKode() {

@@ -5,7 +5,9 @@
 // the amount (savings::periksa_jumlah) and asks the manager's approval at the
 // limit; "Simpan" calls savings::simpan_transaksi and shows what comes back.
 // "Penabung" (or Enter on a code that names no active account) and the
-// transfer's `Command7` open the saver picker; after a save the desk offers
+// transfer's `Command7` open the saver picker; the transfer's code shows its
+// target frame as the arrows pass it, and Enter on it goes to `Command7`
+// until a target is chosen; after a save the desk offers
 // the slip and prints the validation strip of the line it wrote.
 // The card mode ("Kartu simpanan", `Frame1`) shows an account's card picked
 // through the saver picker, recomputes its running balances (" Hitung Ulang",
@@ -67,6 +69,9 @@ public slots:
     void bukaCetak();
     void cetakKartu();
     void batalCetak();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     void isiRekening(const Rekening& r);

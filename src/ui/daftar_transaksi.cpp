@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,7 +118,14 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(paren
 
     connect(Command2, &QPushButton::clicked, this, &DaftarTransaksi::tampilkan);
     connect(Text4, &QLineEdit::returnPressed, this, &DaftarTransaksi::cari);
-    connect(ListView1, &QTreeView::clicked, this, [this](const QModelIndex& i) { pilih(i.row()); });
+    // The arrows choose the row they reach, as a click does; a click on the
+    // row already current chooses it again.
+    connect(ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
+        if (i.isValid()) pilih(i.row());
+    });
+    connect(ListView1, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        if (i.row() != dipilih_) pilih(i.row());
+    });
     connect(Command1, &QPushButton::clicked, this, &DaftarTransaksi::jurnalBalik);
     connect(Command9, &QPushButton::clicked, this, &DaftarTransaksi::cetakUlang);
     connect(cmdkeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -176,6 +184,7 @@ void DaftarTransaksi::tampilkan() { isi(k_.menurut_tanggal(DTPicker1->date(), DT
 void DaftarTransaksi::cari() { isi(k_.menurut_teks(Text4->text()), true); }
 
 void DaftarTransaksi::kosongkan_pilihan() {
+    dipilih_ = -1;
     if (k_.lepas) k_.lepas();
     Command1->setEnabled(false);
     Command9->setEnabled(false);
@@ -192,6 +201,7 @@ void DaftarTransaksi::pilih(int row) {
     if (txttotal1 && !p.total.isEmpty()) txttotal1->setText(p.total);
     Command1->setEnabled(p.balik);
     Command9->setEnabled(p.cetak);
+    dipilih_ = row;
 }
 
 void DaftarTransaksi::jurnalBalik() {

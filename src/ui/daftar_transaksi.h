@@ -4,7 +4,8 @@
 // reverses it, "Cetak Ulang" prints its slip again. The window's parts and
 // their names are the same for every book (DTPicker1, DTPicker2, Command2,
 // Text4, ListView1, Command1, Command9, cmdkeluar; with lines, FlexGrid and
-// txttotal1; with books, Option1, Option2, ...).
+// txttotal1; with books, Option1, Option2, ...). A row reached with the
+// arrows is chosen as a clicked one is.
 //
 // A subsystem's list is this widget with its configuration: the column table,
 // the functions that read rows, and what choosing, reversing and reprinting
@@ -143,6 +144,7 @@ private:
     Konfigurasi k_;
     ModelDaftar* daftar_;
     ModelDaftar* rincian_ = nullptr;
+    int dipilih_ = -1;  // the row chosen last, -1 when none
     bool sibuk_ = false;
 };
 

@@ -31,7 +31,10 @@ QWidget* DelegasiIsian::createEditor(QWidget* parent, const QStyleOptionViewItem
     const KolomGrid& k = grid_->kolom(index.column());
     auto* e = new QLineEdit(parent);
     e->setObjectName(k.nama);
+    // Drawn inside its cell, yet plainly the box the keys go to: the cell's
+    // edge in the colour of a selection.
     e->setFrame(false);
+    e->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid palette(highlight); }"));
     saring_teks(e);
     if (!k.tip.isEmpty()) e->setToolTip(k.tip);
     if (k.jenis == JenisKolom::Angka) {

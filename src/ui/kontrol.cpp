@@ -8,10 +8,14 @@
 #include "ui/saring_tombol.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -19,14 +23,18 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTreeView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -70,6 +78,36 @@ void kunci(QLineEdit* e, bool terkunci) {
     tampilan_kunci(e);
 }
 
+void lebar_ikut_teks(QLineEdit* e) {
+    const auto atur = [e] {
+        // As the box measures its own size: the text with its margins and
+        // the cursor's room, then the frame the style draws around it.
+        QStyleOptionFrame opsi;
+        opsi.initFrom(e);
+        opsi.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opsi, e) : 0;
+        const QMargins m = e->textMargins();
+        constexpr int kRuang = 2 * 2 + 2;  // the box's own side margins and the cursor
+        const QSize isi(e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + kRuang,
+                        e->fontMetrics().height());
+        e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &opsi, isi, e).width());
+        // The form around it grows when it no longer holds the box whole.
+        if (!e->isVisible()) return;
+        for (QWidget* p = e; p; p = p->parentWidget())
+            if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p->parentWidget())) {
+                QTimer::singleShot(0, p, [p] { tampung_isi(p); });
+                break;
+            }
+    };
+    QObject::connect(e, &QLineEdit::textChanged, e, atur);
+    atur();
+}
+
+void kunci_tetap_fokus(QLineEdit* e) {
+    e->setProperty("kunciFokus", true);
+    e->setFocusPolicy(Qt::StrongFocus);
+    kunci(e);
+}
+
 void tampilan_kunci(QWidget* w) {
     bool terkunci = false;
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -86,6 +124,7 @@ void tampilan_kunci(QWidget* w) {
     const QPalette biasa = QApplication::palette(w);
     p.setColor(QPalette::Base, biasa.color(terkunci ? QPalette::Window : QPalette::Base));
     w->setPalette(p);
+    if (w->property("kunciFokus").toBool()) return;
     if (terkunci) {
         w->setProperty("fokusAsli", int(w->focusPolicy()));
         w->setFocusPolicy(Qt::NoFocus);
@@ -126,12 +165,23 @@ protected:
         // The box may be half destroyed when its last events come: looked at
         // only for the focus, and only while it is still an edit box.
         if (ev->type() != QEvent::FocusIn) return false;
-        if (auto* e = qobject_cast<QPlainTextEdit*>(obj)) e->moveCursor(QTextCursor::End);
+        auto* e = qobject_cast<QPlainTextEdit*>(obj);
+        if (!e) return false;
+        // A placeholder ("-") is selected, so what is typed replaces it; an
+        // address is added to at its end.
+        if (teks_pengisi(e->toPlainText()))
+            e->selectAll();
+        else
+            e->moveCursor(QTextCursor::End);
         return false;
     }
 };
 
 }  // namespace
+
+bool teks_pengisi(const QString& teks) {
+    return !teks.isEmpty() && std::none_of(teks.begin(), teks.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
 
 void saring_tombol(QLineEdit* e, const QString& tanda) {
     if (e->property("saringAngka").toBool()) return;
@@ -177,6 +227,57 @@ QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris) {
     e->setMaximumHeight(tinggi + fm.lineSpacing());
     e->installEventFilter(new KotakAlamat(e));
     return e;
+}
+
+namespace {
+
+void baca_susunan(QLayout* l, QList<QWidget*>& urut);
+
+// A widget where it stands: itself when Tab stops there, then what it holds.
+void baca_widget(QWidget* w, QList<QWidget*>& urut) {
+    if (w->focusPolicy() & Qt::TabFocus) urut << w;
+    // A box, a list or a tab bar is one stop; its insides are its own.
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))
+        return;
+    if (auto* tab = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < tab->count(); ++i) baca_widget(tab->widget(i), urut);
+        return;
+    }
+    if (w->layout()) baca_susunan(w->layout(), urut);
+}
+
+void baca_item(QLayoutItem* item, QList<QWidget*>& urut) {
+    if (QWidget* w = item->widget())
+        baca_widget(w, urut);
+    else if (QLayout* anak = item->layout())
+        baca_susunan(anak, urut);
+}
+
+// A grid and a form read by rows, then by columns; a box in its own order.
+void baca_susunan(QLayout* l, QList<QWidget*>& urut) {
+    std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> tempat;
+    for (int i = 0; i < l->count(); ++i) {
+        int baris = 0, kolom = i;
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            int rs = 0, cs = 0;
+            g->getItemPosition(i, &baris, &kolom, &rs, &cs);
+        } else if (auto* f = qobject_cast<QFormLayout*>(l)) {
+            QFormLayout::ItemRole peran{};
+            f->getItemPosition(i, &baris, &peran);
+            kolom = int(peran);
+        }
+        tempat.push_back({{baris, kolom}, l->itemAt(i)});
+    }
+    std::stable_sort(tempat.begin(), tempat.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [_, item] : tempat) baca_item(item, urut);
+}
+
+}  // namespace
+
+void urut_tab_susunan(QWidget* form) {
+    QList<QWidget*> urut;
+    if (form->layout()) baca_susunan(form->layout(), urut);
+    for (qsizetype i = 0; i + 1 < urut.size(); ++i) QWidget::setTabOrder(urut[i], urut[i + 1]);
 }
 
 void tahan_tempat(std::initializer_list<QWidget*> kontrol) {
@@ -290,6 +391,30 @@ int lebar_bingkai(QAbstractItemView* v) {
 }
 
 }  // namespace
+
+void tampung_isi(QWidget* form) {
+    // A box inside a frame tells the form's layout through events of its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* l = form->layout()) l->activate();
+    const QSize perlu = form->minimumSizeHint();
+    const QSize tambah(std::max(0, perlu.width() - form->width()), std::max(0, perlu.height() - form->height()));
+    if (tambah.isNull()) return;
+    auto* bingkai = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (!bingkai) {
+        form->resize(form->size() + tambah);
+        return;
+    }
+    // Within the document area, moved back from its edge when it grows past it.
+    QRect r(bingkai->pos(), bingkai->size() + tambah);
+    if (QWidget* area = bingkai->parentWidget()) {
+        const QRect ruang = area->rect();
+        r.setSize(r.size().boundedTo(ruang.size()));
+        r.moveRight(std::min(r.right(), ruang.right()));
+        r.moveBottom(std::min(r.bottom(), ruang.bottom()));
+        r.moveTopLeft(QPoint(std::max(r.left(), 0), std::max(r.top(), 0)));
+    }
+    bingkai->setGeometry(r);
+}
 
 void lebar_sesuai_isi(QAbstractItemView* v) {
     QHeaderView* h = kepala(v);

@@ -45,8 +45,15 @@ QLineEdit* kotak_angka(QWidget* parent, const QString& nama);
 // A box the clerk cannot change: it looks read-only (the window's colour, no
 // white field) and the focus, Enter included, passes over it.
 QLineEdit* kotak_baca(QWidget* parent, const QString& nama);
+// A box never narrower than the text it shows: a figure or a name is read
+// whole, whatever the captions beside it come to hold. Follows every change of
+// its text, the form's window growing when it must.
+void lebar_ikut_teks(QLineEdit* e);
 // Locks or unlocks a box the same way, when the form's state decides it.
 void kunci(QLineEdit* e, bool terkunci = true);
+// A locked box that Tab still stops at, for a key the form gives it there
+// (Space in the loan desk's total shows "Denda"); Enter passes on from it.
+void kunci_tetap_fokus(QLineEdit* e);
 // Gives a line edit or spin box the look and focus of its read-only state
 // (Enter-as-Tab calls it whenever that state changes).
 void tampilan_kunci(QWidget* w);
@@ -54,14 +61,22 @@ void tampilan_kunci(QWidget* w);
 // minus sign, the thousands point and the decimal comma (or point). Other
 // printable keys are refused with a beep; keys that type nothing pass.
 void saring_angka(QLineEdit* e);
+// Whether a box's text only holds its place ("-", "--"): no letter or digit.
+bool teks_pengisi(const QString& teks);
 // An editable combo box whose typed text is not added to its list.
 QComboBox* combo_isian(QWidget* parent, const QString& nama);
 // A few lines of address: Enter and typing go into it, Tab leaves it, and
-// entering it puts the cursor after what is there. Tall enough for `baris` lines.
+// entering it puts the cursor after what is there, or selects a placeholder
+// so typing replaces it. Tall enough for `baris` lines.
 QPlainTextEdit* kotak_alamat(QWidget* parent, const QString& nama, int baris = 3);
 // The desks' buttons: light blue, light red while focused, so the clerk sees
 // which one Enter presses.
 void warna_tombol_meja(std::initializer_list<QPushButton*> tombol);
+// Tab through `form` as its layouts read: each layout's rows top to bottom,
+// a row left to right, a group box or a tab page read whole where it stands.
+// For a form whose controls were made in another order than they are laid
+// out; a control in no layout keeps its place.
+void urut_tab_susunan(QWidget* form);
 // Controls an option shows and hides keep their place while hidden, so the
 // controls around them stay where the clerk's next click aims.
 void tahan_tempat(std::initializer_list<QWidget*> kontrol);
@@ -85,6 +100,11 @@ void spasi_maju(QAbstractItemView* v);
 // The grid of a list: named `nama`, bound to `model`, whole rows chosen one
 // at a time, read only, no row headings.
 QTableView* grid_daftar(QWidget* parent, QAbstractItemModel* model, const QString& nama = QStringLiteral("flexgrid"));
+
+// A form's window (its frame in the document area) grown to hold what the
+// form shows now, after captions or controls it shows changed in code; it
+// never shrinks.
+void tampung_isi(QWidget* form);
 
 // Every column of a list as wide as its heading and its longest text, the
 // last one taking what is left; the list is never narrower than its columns,

@@ -110,13 +110,16 @@ public:
     int metode() const;
 
     // Opens the picker registered as `nama` (of class F) in mode `m`, the
-    // focus on the grid; `p` runs a pick with the picker itself.
+    // focus in the search box as in every picker: a code or name typed is
+    // searched with Enter, which moves on to the list, where Enter picks.
+    // `p` runs a pick with the picker itself.
     template <class F>
     static F* buka_pemilih(const QString& nama, int m, std::function<Hasil(F*, const QString&, const QString&)> p) {
         auto* f = forms().open_as<F>(nama);
         if (!f) return nullptr;
         f->buka_mode(m, [f, p = std::move(p)](const QString& kode, const QString& n) { return p(f, kode, n); });
-        f->flexgrid->setFocus();
+        f->Text3->setFocus();
+        f->Text3->selectAll();
         return f;
     }
     // Reads what a pick hands over. A failure is said, a row gone since it

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QPushButton>
@@ -27,8 +28,31 @@ QMessageBox::Icon box_icon(Icon i) {
 }
 
 QString title_or_name(const QString& title) {
-    return title.isEmpty() ? QApplication::applicationName() : title;
+    return title.isEmpty() ? QString::fromLatin1(kJudulProgram) : title;
 }
+
+// Y and N answer a question, with or without Alt, as its text names them. A
+// key its focused button leaves comes to the box.
+class JawabYN final : public QObject {
+public:
+    explicit JawabYN(QMessageBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier)) return false;
+        const QMessageBox::StandardButton jawab =
+            k->key() == Qt::Key_Y ? QMessageBox::Yes : k->key() == Qt::Key_N ? QMessageBox::No : QMessageBox::NoButton;
+        QAbstractButton* b = jawab == QMessageBox::NoButton ? nullptr : box_->button(jawab);
+        if (!b) return false;
+        b->click();
+        return true;
+    }
+
+private:
+    QMessageBox* box_;
+};
 }  // namespace
 
 std::unique_ptr<QMessageBox> kotak_pesan(const QString& text, const QString& title, Icon icon, bool tanya,
@@ -40,6 +64,7 @@ std::unique_ptr<QMessageBox> kotak_pesan(const QString& text, const QString& tit
         {QMessageBox::Yes, "Ya"}, {QMessageBox::No, "Tidak"}, {QMessageBox::Cancel, "Batal"}, {QMessageBox::Ok, "OK"}};
     for (const auto& [b, t] : teks)
         if (QAbstractButton* tombol = box->button(b)) tombol->setText(QString::fromLatin1(t));
+    if (tanya) box->installEventFilter(new JawabYN(box.get()));
     // The window's frame cuts a title longer than a short message: the box is
     // made as wide as its title, with room for the frame's buttons.
     if (auto* g = qobject_cast<QGridLayout*>(box->layout())) {

@@ -15,10 +15,13 @@ namespace ui {
 
 enum class Icon { None, Information, Warning, Critical, Question };
 
+// The program's title: the title of a message box given none of its own.
+inline constexpr const char* kJudulProgram = "Norvatesk Accounting";
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    // A message with an OK button. An empty title shows the program's name.
+    // A message with an OK button. An empty title shows the program's title.
     virtual void message(const QString& text, const QString& title = {}, Icon icon = Icon::None) = 0;
     // A Yes/No question; true for Yes.
     virtual bool ask(const QString& text, const QString& title = {}, Icon icon = Icon::Question) = 0;
@@ -31,7 +34,8 @@ Prompter& prompter();
 Prompter* set_prompter(Prompter* p);
 
 // The message box the program shows: a message with "OK", or a question with
-// "Ya" and "Tidak". An empty title shows the program's name.
+// "Ya" and "Tidak", which the keys Y and N answer as the questions say ("Yes
+// (Y) : ...", "No (N) : ..."). An empty title shows the program's title.
 std::unique_ptr<QMessageBox> kotak_pesan(const QString& text, const QString& title, Icon icon, bool tanya,
                                          QWidget* parent = nullptr);
 

@@ -113,10 +113,8 @@ TEST_F(BankTest, PickerSearchesAndHandsOverTheChosenBank) {
     p->Text6->setText("Mandiri");
     emit p->Text6->returnPressed();
     ASSERT_EQ(p->ListView1->topLevelItemCount(), 1);
-    // Until a row is clicked the first bank of the table is handed over.
-    EXPECT_EQ(p->Text1->text(), "BRI01");
-    p->ListView1->setCurrentItem(p->ListView1->topLevelItem(0));
-    emit p->ListView1->itemClicked(p->ListView1->topLevelItem(0), 0);
+    // The first bank found is handed over, never one the search left out.
+    EXPECT_EQ(p->Text1->text(), "MDR01");
     p->cmdpilih->click();
     ASSERT_EQ(dipilih.size(), 1u);
     EXPECT_EQ(dipilih[0].kode, "MDR01");

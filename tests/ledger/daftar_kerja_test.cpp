@@ -4,6 +4,7 @@
 // the workbook of the ticked rows.
 #include "ledger/report/common.h"
 #include "ledger/report/daftar_kerja.h"
+#include "ledger/report/daftar_kerja_form.h"
 #include "support/fixture.h"
 
 namespace {
@@ -93,6 +94,20 @@ TEST_F(DaftarKerjaTest, SortsAmountsByValueTextsWithoutCaseAndFindsByTheSearched
 
 // The search box pressed again and again, under each of its options: what
 // each press selects and whether it says "Tidak ditemukan".
+// On the screen the first column is the tick alone: the row's id is no text
+// there (a stray number beside each tick), though the column still sorts by it.
+TEST_F(DaftarKerjaTest, TheTickColumnShowsTheTickAlone) {
+    masuk("01");
+    ModelKerja<DaftarKerja<BarisUji>> m(daftar({{"002", "Budi", 100, 0}, {"001", "Ani", 200, 0}}), nullptr);
+    for (int r = 0; r < m.rowCount(); ++r) {
+        EXPECT_FALSE(m.data(m.index(r, 0), Qt::DisplayRole).isValid()) << "row " << r;
+        EXPECT_EQ(m.data(m.index(r, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    }
+    EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), "001");
+    m.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), "002") << "by the scratch row's id: written first";
+}
+
 TEST(CariKerja, SearchNextUnderEachOption) {
     DaftarKerja<BarisUji> d(kKolom);
     for (const char* k : {"A1", "B2", "A3", "B4"}) {

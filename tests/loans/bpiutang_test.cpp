@@ -335,4 +335,31 @@ TEST_F(BpiutangTest, ThePartsFrameBothWaysAndTheSave) {
     EXPECT_FALSE(f->Frame13->isVisibleTo(f));
 }
 
+// The parts by Tab: leaving "Jasa" with Tab takes it as Enter does (the
+// principal follows, "Simpan" opens), so Tab on to "Simpan" and Space save
+// what the boxes show, not "Batal" closing the frame.
+TEST_F(BpiutangTest, TabTakesAPartAndSpaceOnSimpanSaves) {
+    pinjaman("P-01", {{"totalbunga", 300}});
+    bpiutang* f = buka();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    kode(f, "P-01");
+    sandi(f, "ANGSURAN");
+    jumlah(f, "1000");
+    f->cmdsimpanp->click();
+    ASSERT_EQ(QApplication::focusWidget(), f->ABunga);
+    QTest::keyClicks(f->ABunga, "300");
+    QTest::keyClick(f->ABunga, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->APokok);
+    EXPECT_EQ(f->ABunga->text(), "300,00");
+    EXPECT_EQ(f->APokok->text(), "700,00") << "1.000 less the interest typed";
+    EXPECT_TRUE(f->Command8->isEnabled());
+    QTest::keyClick(f->APokok, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Command8);
+    QTest::keyClick(f->Command8, Qt::Key_Space);
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(test::ringkas(conn(), "GL03240100001"),
+              QStringList({"01.1101 1000/0", "01.1201 0/700", "01.1301 0/300"}));
+}
+
 }  // namespace

@@ -86,7 +86,9 @@ TEST(NplKelas, ClassTextsAndRanges) {
     EXPECT_EQ(loans::format_persen_npl(12.5), "12,5");
     EXPECT_EQ(loans::format_persen_npl(100), "100,");
     EXPECT_EQ(loans::format_persen_npl(0.5), ",5");
-    EXPECT_EQ(loans::format_persen_npl(0), ",");
+    // A class without loans reads 0, not a lone decimal mark.
+    EXPECT_EQ(loans::format_persen_npl(0), "0");
+    EXPECT_EQ(loans::format_persen_npl(0.001), "0");
 }
 
 // ---- the run

@@ -173,6 +173,20 @@ TEST_F(Katalog, EachBuiltCodeOpensItsReport) {
     EXPECT_TRUE(prompter_.shown.empty());
 }
 
+// A preview's window is titled by the report it shows: the budget
+// comparisons by their own titles, not the trial balance whose layout they
+// borrow, and the collectibility list by its title, not the layout's name.
+TEST(JudulPratinjau, EachPreviewIsTitledByTheReportItShows) {
+    const std::pair<const char*, const char*> judul[] = {
+        {"DataReport21", "Neraca Percobaan"},  // a2
+        {"AnggaranNeraca", "Laporan Anggaran Posisi Keuangan"},  // a20
+        {"AnggaranRL", "Laporan Anggaran Perhitungan Hasil Usaha"},  // a21
+        {"kolektibilitas1", "Kolektiblitas"},  // d12
+    };
+    for (const auto& [nama, caption] : judul)
+        EXPECT_EQ(ledger::report::laporan_terdaftar(QString::fromLatin1(nama)).layout().caption, caption) << nama;
+}
+
 TEST_F(Katalog, ABarredGroupRefusesEveryCodeOfIt) {
     struct Kasus {
         bool core::Session::*hak;

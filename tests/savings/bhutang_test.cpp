@@ -10,6 +10,7 @@
 #include "ui/forms.h"
 #include "ui/grid_isian.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -184,6 +185,39 @@ TEST_F(BhutangTest, APokokDepositAndATransferThroughTheTargetFrame) {
 
     sandi(f, "SETORAN TUNAI");
     EXPECT_FALSE(f->Frame6->isVisibleTo(f));
+}
+
+// The arrows pass the transfer's code on their way to one below it: its target
+// frame shows as they reach it, the focus stays in the list; Enter on it asks
+// for the target first, and once one is given Enter opens the amount.
+TEST_F(BhutangTest, TheArrowsPassTheTransferAndItsEnterAsksForTheTarget) {
+    conn().execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai) "
+                   "VALUES ('SB', 'SETORAN BUNGA', 'Tab/Dep', '01.1101', 'Kas', '+')");
+    bhutang* f = buka();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    akun(f, "T-001");
+    ASSERT_EQ(QApplication::focusWidget(), f->tketh);
+    const struct {
+        Qt::Key kunci;
+        const char* sandi;
+        bool tujuan;
+    } langkah[] = {{Qt::Key_Down, "PENARIKAN TUNAI", false}, {Qt::Key_Down, "Pindah Buku", true},
+                   {Qt::Key_Down, "SETORAN BUNGA", false}, {Qt::Key_Up, "Pindah Buku", true}};
+    for (const auto& l : langkah) {
+        QTest::keyClick(f->tketh, l.kunci);
+        EXPECT_EQ(f->tketh->currentText(), l.sandi);
+        EXPECT_EQ(QApplication::focusWidget(), f->tketh) << "the focus stays in the list at " << l.sandi;
+        EXPECT_EQ(f->Frame6->isVisible(), l.tujuan) << l.sandi;
+    }
+    enter(f->tketh);
+    EXPECT_EQ(QApplication::focusWidget(), f->Command7) << "a transfer asks for its target first";
+    EXPECT_EQ(f->flexgridh->kotakAktif(), nullptr);
+    f->T1->setText("W-001");
+    enter(f->T1);
+    EXPECT_EQ(QApplication::focusWidget(), f->tketh);
+    enter(f->tketh);
+    EXPECT_NE(f->flexgridh->kotakAktif(), nullptr) << "with the target given, Enter opens the amount";
 }
 
 TEST_F(BhutangTest, RefusedAtEnterAndStillRefusedBySimpanWithoutEnter) {

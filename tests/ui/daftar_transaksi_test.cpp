@@ -147,6 +147,29 @@ TEST(DaftarTransaksi, ReadsTheChosenBookAndRangeAndHandsTheShownRowToTheSubsyste
     EXPECT_EQ(kolom(f, 0), QStringList({"K3"}));
 }
 
+// The arrows choose the row they reach as a click does: "Jurnal Balik" is
+// open (or shut) for the line in sight without an Enter.
+TEST(DaftarTransaksi, TheArrowsChooseTheRowTheyReach) {
+    ui::ScriptedPrompter p;
+    Daftar f(true);
+    f.show();
+    f.DTPicker1->setDate(QDate(2024, 3, 1));
+    f.tampilkan();
+    const struct {
+        Qt::Key kunci;
+        const char* dipilih;
+        bool balik;
+    } langkah[] = {{Qt::Key_Down, "K3", true}, {Qt::Key_Down, "K1", false}, {Qt::Key_Down, "K2", true},
+                   {Qt::Key_Up, "K1", false}};
+    for (const auto& l : langkah) {
+        QTest::keyClick(f.ListView1, l.kunci);
+        EXPECT_EQ(f.dipilih, l.dipilih);
+        EXPECT_EQ(f.Command1->isEnabled(), l.balik) << l.dipilih;
+        EXPECT_TRUE(f.Command9->isEnabled()) << l.dipilih;
+        EXPECT_EQ(f.txttotal1->text(), QStringLiteral("total ") + l.dipilih);
+    }
+}
+
 TEST(DaftarTransaksi, AReversalAsksItsQuestionsAndRunsItsStepsInOrder) {
     struct Kasus {
         const char* apa;

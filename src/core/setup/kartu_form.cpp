@@ -114,14 +114,17 @@ FormKartu::FormKartu(const QString& kode, QWidget* parent) : QWidget(parent), ko
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
 
-    auto* kiri = new QVBoxLayout;
+    // The left column is read whole before the column boxes beside it.
+    auto* kolom_kiri = new QWidget(this);
+    auto* kiri = new QVBoxLayout(kolom_kiri);
+    kiri->setContentsMargins(0, 0, 0, 0);
     kiri->addWidget(huruf);
     kiri->addWidget(margin);
     kiri->addWidget(metode);
     kiri->addWidget(baris);
     kiri->addStretch();
     auto* isi_form = new QGridLayout;
-    isi_form->addLayout(kiri, 0, 0);
+    isi_form->addWidget(kolom_kiri, 0, 0);
     isi_form->addWidget(kolom, 0, 1, Qt::AlignTop);
     isi_form->setColumnStretch(0, 1);
     isi_form->setColumnStretch(1, 1);
@@ -132,6 +135,8 @@ FormKartu::FormKartu(const QString& kode, QWidget* parent) : QWidget(parent), ko
 
     connect(Command1, &QPushButton::clicked, this, &FormKartu::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // The column boxes are made in the order of their names, not of their rows.
+    ui::urut_tab_susunan(this);
     ui::pasang_enter_tab(this);
     resize(820, 620);
 }

@@ -58,6 +58,7 @@ SANDI::SANDI(QWidget* parent) : QWidget(parent) {
     deskripsi = edit("deskripsi");
     perkiraan->setReadOnly(true);
     deskripsi->setReadOnly(true);
+    for (QLineEdit* e : {perkiraan, deskripsi}) ui::lebar_ikut_teks(e);  // the account read whole
     Command1 = ui::tombol_pilih(this, QStringLiteral("Command1"));
     Combo1 = combo("Combo1", {QStringLiteral("+"), QStringLiteral("-")});
     Combo2 = combo("Combo2", {QStringLiteral("Kas"), QStringLiteral("Non Kas")});

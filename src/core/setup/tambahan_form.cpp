@@ -205,6 +205,8 @@ Tambahan::Tambahan(QWidget* parent) : QWidget(parent) {
     // Boxes left empty by a failed read must not be saved over the settings.
     cmdpilih->setEnabled(ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi(); }));
 
+    // The boxes were made in one run, apart from the tabs that lay them out.
+    ui::urut_tab_susunan(this);
     ui::tandai_aksi_enter(Text8);
     ui::pasang_enter_tab(this);
     connect(Text8, &QLineEdit::returnPressed, cmdpilih, [this] { cmdpilih->setFocus(); });

@@ -56,6 +56,8 @@ QGroupBox* buat_kotak_hak(QWidget* parent, const QString& judul, QString (*capti
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(tabs);
     layout->addWidget(boxes[kHakDiBawahTab - 1]);
+    // The boxes are made in the order of the rights, the tabs group them.
+    ui::urut_tab_susunan(frame);
     return frame;
 }
 

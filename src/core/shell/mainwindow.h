@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include "core/shell/splash.h"
+#include "ui/prompter.h"
 #include <QSet>
 #include <array>
 #include <map>
@@ -33,7 +34,8 @@ public:
     explicit MDIForm1(QWidget* parent = nullptr);
     ~MDIForm1() override;
 
-    static constexpr const char* kCaptionDesain = "Norvatesk Accounting";
+    // The design caption is the program's title, which untitled messages carry too.
+    static constexpr const char* kCaptionDesain = ui::kJudulProgram;
 
     QMdiArea* area() const { return area_; }
     Menu* menu() const { return menu_; }

@@ -1,5 +1,5 @@
 // The screen side of a work list (daftar_kerja.h): its rows with a check box
-// in the first column (the scratch row's id), the table's columns after it,
+// alone in the first column (sorted by the scratch row's id), the table's columns after it,
 // amounts right-aligned in "#,##0.00" and empty when null, sorting by the
 // work list's own rule. A tick calls `berubah` so the form shows its totals.
 #pragma once
@@ -39,10 +39,8 @@ public:
     int columnCount(const QModelIndex& = {}) const override { return int(d.kolom().size()) + 1; }
     QVariant data(const QModelIndex& i, int role) const override {
         const B& b = d.baris(i.row());
-        if (i.column() == 0) {
-            if (role == Qt::CheckStateRole) return b.centang ? Qt::Checked : Qt::Unchecked;
-            return role == Qt::DisplayRole ? QVariant(D::id_tampil(b)) : QVariant();
-        }
+        // The first column is the tick alone: the row's id sorts it but is no text of the list.
+        if (i.column() == 0) return role == Qt::CheckStateRole ? QVariant(b.centang ? Qt::Checked : Qt::Unchecked) : QVariant();
         const KolomKerja<B>& k = d.kolom()[size_t(i.column() - 1)];
         if (role == Qt::TextAlignmentRole && k.uang)
             return int((k.angka ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);

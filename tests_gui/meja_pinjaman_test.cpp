@@ -1,0 +1,123 @@
+// The loan desk on a real display at 1366x768: a loan loaded through the
+// picker shows its figures whole however long the caption beside them grows,
+// and the penalty calculator is reached from the keyboard.
+#include "layar.h"
+#include "loans/bpiutang_form.h"
+#include "loans/denda_form.h"
+#include "loans/dpelanggan2_form.h"
+#include "terbaca.h"
+#include "ui/grid_isian.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using test::enter;
+using test::fokus;
+using test::ketik;
+using test::nama_fokus;
+using test::tekan;
+
+class MejaPinjamanDiLayar : public test::LayarUtama {
+protected:
+    void SetUp() override {
+        LayarUtama::SetUp();
+        // The sample's flat loan made large: 960.000.000 over 12 months at 1,5 %.
+        conn().execute("UPDATE pelanggan SET batas_kredit = 960000000, pinjaman = 960000000, totalbunga = 0, "
+                       "tgl_registrasi = '2024-03-01', ke = 0 WHERE kode = '01.0001'");
+    }
+
+    // The desk open and active, the focus on the loan code.
+    loans::bpiutang* buka_meja() {
+        auto* f = test::buka<loans::bpiutang>("bpiutang");
+        if (!f) return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f->window()));
+        f->txtkodep->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        return f;
+    }
+
+    // The loan picked by keys: Tab to "q", Enter, the code typed into the
+    // picker's search, Enter finding it, Enter picking it.
+    void pilih_pinjaman(loans::bpiutang* f, const QString& kode) {
+        while (fokus() != f->Command1p && fokus() && f->isAncestorOf(fokus())) tekan(Qt::Key_Tab);
+        ASSERT_EQ(fokus(), f->Command1p) << nama_fokus();
+        enter();
+        auto* p = qobject_cast<loans::Dpelanggan2*>(ui::forms().existing("Dpelanggan2"));
+        ASSERT_NE(p, nullptr) << "Enter on \"q\" opens the loan picker";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p->window()));
+        ASSERT_EQ(fokus(), p->Text3) << "the picker opens on its search; now at " << nama_fokus();
+        ketik(kode);
+        enter();
+        ASSERT_EQ(fokus(), p->flexgrid) << nama_fokus();
+        enter();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == f->tketp; }, 10000))
+            << "a pick goes on to the code; now at " << nama_fokus();
+    }
+};
+
+// Loaded through the picker, "Realisasi" carries the loan's date, and the
+// figures beside the captions still show every digit.
+TEST_F(MejaPinjamanDiLayar, APickedLoansFiguresAreReadWhole) {
+    loans::bpiutang* f = buka_meja();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pilih_pinjaman(f, "01.0001"));
+    EXPECT_EQ(f->Label10->text(), "Realisasi 01/03/2024");
+    // P = 960.000.000; interest P x 1,5 % = 14.400.000; principal P / 12 = 80.000.000.
+    const std::pair<QLineEdit*, const char*> angka[] = {{f->TPlafond, "960.000.000,00"},
+                                                        {f->BungaP, "14.400.000,00"},
+                                                        {f->TPokok, "80.000.000,00"},
+                                                        {f->TotalPin, "94.400.000,00"},
+                                                        {f->sPokok, "960.000.000,00"}};
+    for (const auto& [kotak, teks] : angka) {
+        EXPECT_EQ(kotak->text(), teks);
+        const QMargins m = kotak->textMargins();
+        EXPECT_LE(kotak->fontMetrics().horizontalAdvance(kotak->text()) + m.left() + m.right() + 6,
+                  kotak->contentsRect().width())
+            << kotak->objectName().toStdString() << " cuts " << teks;
+    }
+    EXPECT_EQ(test::tak_terbaca(f), QStringList{});
+}
+
+// Space in the total box shows "Denda", which Tab then reaches and Enter opens.
+TEST_F(MejaPinjamanDiLayar, ThePenaltyIsReachedByKeys) {
+    loans::bpiutang* f = buka_meja();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pilih_pinjaman(f, "01.0001"));
+    for (int i = 0; i < 30 && fokus() != f->txttotalp && fokus() && f->isAncestorOf(fokus()); ++i) tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), f->txttotalp) << "Tab reaches the total; now at " << nama_fokus();
+    tekan(Qt::Key_Space);
+    ASSERT_TRUE(f->Command13->isVisible()) << "Space in the total shows \"Denda\"";
+    for (int i = 0; i < 30 && fokus() != f->Command13 && fokus() && f->isAncestorOf(fokus()); ++i) tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), f->Command13) << nama_fokus();
+    enter();
+    auto* d = qobject_cast<loans::denda*>(ui::forms().existing("denda"));
+    ASSERT_NE(d, nullptr) << "Enter on \"Denda\" opens the calculator; " << prompter_.lastText().toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d->window()));
+}
+
+// Enter on the code opens the amount box in its cell: the box the keys go to
+// is seen at once, its edge drawn apart from the cell's inside.
+TEST_F(MejaPinjamanDiLayar, TheAmountBoxOpenedByTheCodeShowsTheFocus) {
+    loans::bpiutang* f = buka_meja();
+    ASSERT_NE(f, nullptr);
+    ketik("01.0001");
+    enter();
+    ASSERT_EQ(fokus(), f->tketp) << nama_fokus();
+    enter();
+    QLineEdit* kotak = f->flexgridp->kotakAktif();
+    ASSERT_NE(kotak, nullptr);
+    ASSERT_EQ(fokus(), kotak) << nama_fokus();
+    const QImage gambar = kotak->grab().toImage();
+    const QColor tepi = gambar.pixelColor(0, gambar.height() / 2);
+    const QColor dalam = gambar.pixelColor(gambar.width() / 4, gambar.height() / 2);
+    EXPECT_NE(tepi, dalam) << "the open box looks like any other cell";
+}
+
+}  // namespace
