@@ -246,15 +246,32 @@ QStringList periksa_daftar(db::Connection& conn) {
          q.next();)
         akun_pinjaman << q.text(0);
     const loans::RingkasanPinjaman p = loans::ringkasan_pinjaman(conn, loans::saringan_aktif());
+    // The collective deactivation closes a loan once less than a rupiah is
+    // left of it, and a flat loan's instalments, each rounded to the cent,
+    // leave a few cents of its principal. Those cents stay in the accounts
+    // beside the active list; a closed loan that owes a rupiah is a fault.
+    qint64 sisa_pokok = 0, sisa_bunga = 0;
+    for (db::Query q = conn.query(QStringLiteral("SELECT kode, pinjaman, totalbunga FROM pelanggan WHERE status2 <> 'a' AND "
+                                                 "(ROUND(pinjaman * 100) <> 0 OR ROUND(totalbunga * 100) <> 0)"));
+         q.next();) {
+        const double pinjaman = q.value(1).toDouble(), tagihan = q.value(2).toDouble();
+        if (std::abs(pinjaman) >= 1 || std::abs(tagihan) >= 1)
+            salah << QStringLiteral("the closed loan %1 still owes %2, billed interest %3")
+                         .arg(q.text(0), rp(pinjaman), rp(tagihan));
+        sisa_pokok += core::sen(pinjaman - tagihan);
+        sisa_bunga += core::sen(tagihan);
+    }
     const qint64 pokok = saldo_akun(conn, akun_pinjaman, true);
-    if (core::sen(p.pokok) != pokok)
-        salah << QStringLiteral("the list of active loans sums to principal %1, their accounts (%2) hold %3")
-                     .arg(rp(p.pokok), akun_pinjaman.join(QStringLiteral(", ")), sen(pokok));
+    if (core::sen(p.pokok) + sisa_pokok != pokok)
+        salah << QStringLiteral("the list of active loans sums to principal %1 and the closed loans keep %2, their "
+                                "accounts (%3) hold %4")
+                     .arg(rp(p.pokok), sen(sisa_pokok), akun_pinjaman.join(QStringLiteral(", ")), sen(pokok));
     const QString bg = conn.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'bg'")).toString();
     const qint64 bunga = saldo_akun(conn, {bg}, true);
-    if (core::sen(p.bunga) != bunga)
-        salah << QStringLiteral("the list of active loans sums to billed interest %1, the interest receivable %2 holds %3")
-                     .arg(rp(p.bunga), bg, sen(bunga));
+    if (core::sen(p.bunga) + sisa_bunga != bunga)
+        salah << QStringLiteral("the list of active loans sums to billed interest %1 and the closed loans keep %2, the "
+                                "interest receivable %3 holds %4")
+                     .arg(rp(p.bunga), sen(sisa_bunga), bg, sen(bunga));
     // The savings list of each product against the product's account.
     for (db::Query q = conn.query(QStringLiteral("SELECT nama, link FROM produk WHERE jenis IN ('Tabungan', 'Wajib', "
                                                  "'Deposito') ORDER BY nama"));
