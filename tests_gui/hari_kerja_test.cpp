@@ -935,13 +935,13 @@ void HariKerja::kolektibilitas() {
         << prompter_.lastText().toStdString();
     EXPECT_EQ(f->txttgl_update->text(), "28/03/2024");
     // The two loans with a balance, each by its arrears: months since it was
-    // registered - instalments paid + 1, against the sample's class bounds,
-    // all 0. 01.0200: 0 - 2 + 1 = -1, "Lancar"; the annuity 01.0003,
-    // disbursed without an instalment: 0 - 0 + 1 = 1, above every bound, "Macet".
+    // registered - instalments paid + 1, against the sample's class bounds
+    // 0, 3, 6 and 12. 01.0200: 0 - 2 + 1 = -1, "Lancar"; the annuity 01.0003,
+    // disbursed without an instalment: 0 - 0 + 1 = 1, "Dalam Perhatian" (1 to 3).
     EXPECT_EQ(f->Text15->text(), "2");
     EXPECT_EQ(f->peminjam[0]->text(), "1") << "Lancar";
-    EXPECT_EQ(f->peminjam[4]->text(), "1") << "Macet";
-    EXPECT_EQ(satu("SELECT status3 FROM pelanggan WHERE kode = '01.0003'"), "04.Macet");
+    EXPECT_EQ(f->peminjam[1]->text(), "1") << "Dalam Perhatian";
+    EXPECT_EQ(satu("SELECT status3 FROM pelanggan WHERE kode = '01.0003'"), "02.Dalam Perhatian");
     terbaca(f);
     ASSERT_NO_FATAL_FAILURE(fokus_di_jendela());
     QPointer<loans::npl> ada(f);
