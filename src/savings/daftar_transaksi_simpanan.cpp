@@ -12,6 +12,8 @@
 #include "savings/slip_simpanan.h"
 #include "savings/transaksi_simpanan.h"
 
+#include <cmath>
+
 namespace savings {
 
 namespace {
@@ -199,6 +201,13 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
             else
                 tarik(a, r.jumlah, false);
             simpan_rekening(conn, a);
+            // A deposit reversed on an account emptied and closed since leaves
+            // it owing: every list of savings must carry it again, or they fall
+            // short of the savings account in the ledger.
+            if (a.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0 && std::abs(a.tabungan) >= 0.01) {
+                conn.execute(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ?"), {a.kode});
+                hasil.dibuka = true;
+            }
 
             BarisKartu kartu;
             kartu.nomor = hasil.nomor;

@@ -75,6 +75,7 @@ struct HasilJurnalBalik {
     QString nomor;          // its PN number
     QString nomor_jurnal;   // the GL number of its journal
     double jumlah = 0;      // the amount posted (the line's negated)
+    bool dibuka = false;    // the account was closed and is active again
 };
 
 // Reverses line `id` dated `tanggal`. Refuses transfers (the code text
@@ -85,8 +86,10 @@ struct HasilJurnalBalik {
 // one transaction under the save lock, everything is read and checked again,
 // the PN and GL numbers drawn, the interest accrued, the balance rule of the
 // code's direction applied ("Saldo tidak mencukupi !"), the account stored,
-// the line "Jurnal Balik" written and the journal ('ht') posted. A refusal or
-// failure writes nothing and uses no number.
+// the line "Jurnal Balik" written and the journal ('ht') posted. A closed
+// account the reversal leaves with a balance (a deposit reversed after the
+// account was emptied) is made active again in the same transaction. A refusal
+// or failure writes nothing and uses no number.
 HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QDate& tanggal,
                                        const std::function<bool()>& lanjut_bila_mundur = {});
 

@@ -114,6 +114,30 @@ TEST_F(DaftarTransaksiSimpananTest, ReversingADepositWithItsOwnDatePostsTheNegat
     EXPECT_EQ(kartu(setor), "2024-03-16 T-001 0/150000 350000 SETORAN TUNAI GL03240100001");
 }
 
+// A member deposits, then takes all but the product's minimum of 25,000 and
+// the account is closed; the deposit was a mistake and is reversed
+// afterwards. The reversal has no balance check, so the account owes 125,000
+// (25,000 - 150,000): it is active again, in the reversal's transaction, so
+// the savings lists carry what the ledger holds.
+TEST_F(DaftarTransaksiSimpananTest, ADepositReversedOnAClosedAccountMakesItActiveAgain) {
+    const qint64 setor = simpan("T-001", "SETORAN TUNAI", 150000, QDate(2024, 3, 16));
+    simpan("T-001", "PENARIKAN TUNAI", 325000, QDate(2024, 3, 16));
+    ASSERT_EQ(kolom("T-001", "tabungan").toDouble(), 25000);
+    conn().execute("UPDATE pemasok SET status2 = 'ta' WHERE kode = 'T-001'");
+
+    const HasilJurnalBalik h = balik(setor, QDate(2024, 3, 16));
+    ASSERT_TRUE(h.disimpan);
+    EXPECT_TRUE(h.dibuka);
+    EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), -125000);
+    EXPECT_EQ(kolom("T-001", "status2").toString(), "a");
+
+    // A reversal on an open account leaves its state alone.
+    const qint64 lagi = simpan("T-001", "SETORAN TUNAI", 150000, QDate(2024, 3, 16));
+    const HasilJurnalBalik h2 = balik(lagi, QDate(2024, 3, 16));
+    EXPECT_FALSE(h2.dibuka);
+    EXPECT_EQ(kolom("T-001", "status2").toString(), "a");
+}
+
 TEST_F(DaftarTransaksiSimpananTest, BackDatedReversalsAskAndAccrueOnTheDateChosen) {
     // 10 March: 9 days on 200,000 = 300 interest, balance 250,000.
     // 14 March: 4 days on 250,000 = 166.67, withdrawal 30,000, balance 220,000.
