@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <type_traits>
@@ -451,6 +452,32 @@ inline long long hitung_dan_blok(sqlite3* h, const char* hitung, const char* blo
     q.real(n, 256);
     while (q.row()) r += q.string(1).size();
     return r;
+}
+
+// A cell as a list shows it: an amount to the cent with its thousands
+// grouped, a date as dd/mm/yyyy; what a form's list builds for every row.
+inline std::string uang(double v) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    std::string out;
+    out.reserve(size_t(n) + size_t(n) / 3);
+    const int awal = buf[0] == '-' ? 1 : 0, titik = n - 3;
+    if (awal) out += '-';
+    for (int i = awal; i < n; ++i) {
+        out += i == titik ? ',' : buf[i];
+        const int sisa = titik - i - 1;
+        if (i < titik && sisa > 0 && sisa % 3 == 0) out += '.';
+    }
+    return out;
+}
+
+inline std::string tanggal_tampil(std::string_view iso) {
+    if (iso.size() < 10) return std::string(iso);
+    std::string t(10, '/');
+    t.replace(0, 2, iso.substr(8, 2));
+    t.replace(3, 2, iso.substr(5, 2));
+    t.replace(6, 4, iso.substr(0, 4));
+    return t;
 }
 
 inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) {

@@ -126,7 +126,19 @@ void FloorCardLoad1000Lines(benchmark::State& state) {
                           "SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga FROM piutang "
                           "WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC");
         q.text(1, kPinjamanBesar);
-        while (q.row()) s += q.number(4) + q.number(5) + double(q.string(1).size());
+        // Each line as the card shows it (the date, the texts, five amounts),
+        // the two totals to the cent.
+        std::vector<std::array<std::string, 9>> baris;
+        long long debet = 0, kredit = 0;
+        while (q.row()) {
+            auto& b = baris.emplace_back();
+            b[0] = bare::tanggal_tampil(q.string(0));
+            for (int c = 1; c < 4; ++c) b[size_t(c)] = q.string(c);
+            for (int c = 4; c < 9; ++c) b[size_t(c)] = bare::uang(q.number(c));
+            debet += std::llround(q.number(4) * 100);
+            kredit += std::llround(q.number(5) * 100);
+        }
+        s += double(baris.size()) + bare::uang(double(debet - kredit) / 100).size();
         benchmark::DoNotOptimize(s);
     }
 }
