@@ -106,7 +106,9 @@ std::string posting_bare(bare::Database& db) {
             const double tbunga = q.number(6) + saldo * (bunga_produk(p) / 100) * (hari_lalu / 30);
             const long long sisa = bare::sen(saldo) - bare::sen(potongan);
             const std::string kode = q.string(0);
-            rekening.real(1, double(sisa) / 100).real(2, q.number(3)).real(3, tbunga).text(4, kode.c_str()).run();
+            // The minimum-balance base comes down with the balance, as a withdrawal's does.
+            const double batas = sisa < bare::sen(q.number(3)) ? double(sisa) / 100 : q.number(3);
+            rekening.real(1, double(sisa) / 100).real(2, batas).real(3, tbunga).text(4, kode.c_str()).run();
             kartu.baris(kode, q.string(1), {"auto", "ADM-Biaya Administrasi"}, potongan, 0, sisa);
             kartu.tambah(p, bare::sen(potongan));
         }
