@@ -45,6 +45,9 @@ void database_contoh(const QString& path) {
         loan.real(6, pinjaman).real(7, lain && i % 2 ? pinjaman : 50000.25).real(8, pinjaman);
         loan.text(9, lain && i % 2 == 0 ? "t" : "a").run();
     }
+    // Every new database brings these settings; the bench sets its own.
+    db.exec("DELETE FROM tambahan2 WHERE kode IN ('Lancar', 'perhatian', 'Kurang', 'Ragu', 'pLancar', 'pperhatian', "
+            "'pKurang', 'pRagu', 'pMacet')");
     db.exec("INSERT INTO tambahan2 (kode, Nilai) VALUES ('Lancar', 0), ('perhatian', 3), ('Kurang', 6), ('Ragu', 12), "
             "('pLancar', 0.5), ('pperhatian', 0.5), ('pKurang', 10), ('pRagu', 20), ('pMacet', 100)");
     db.exec("COMMIT");
