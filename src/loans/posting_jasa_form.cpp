@@ -293,7 +293,7 @@ bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command
     bool ok = false;
     {
         ui::JalanBatch jalan(form, P1);
-        ok = ui::jalankan(form, QString::fromLatin1(kGagalPostingJasa), [&] { h = run(jalan.kemajuan()); });
+        ok = ui::jalankan(form, ui::kPesanTakTerduga, [&] { h = run(jalan.kemajuan()); });
         if (ok && h.dijalankan) jalan.penuh();
     }
     // Only a missing income account gives the button back; the next recap does otherwise.

@@ -17,7 +17,7 @@
 namespace posting {
 
 namespace {
-const QString kGagal = QString::fromLatin1(kGagalPostingBerjangka);
+const QString kGagal = ui::kPesanTakTerduga;
 }
 
 PostingHutangD::PostingHutangD(QWidget* parent)

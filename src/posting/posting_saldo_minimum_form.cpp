@@ -46,7 +46,7 @@ PostingHutangSM::PostingHutangSM(QWidget* parent) : QWidget(parent) {
     connect(Command1, &QPushButton::clicked, this, [this] { salin(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
     ui::pasang_enter_tab(this);
-    ui::jalankan(this, QString::fromLatin1(kGagalPostingBunga),
+    ui::jalankan(this, ui::kPesanTakTerduga,
                  [this] { loans::isi_posting_terakhir(Label7, kKodeSaldoMinimum); });
 }
 
@@ -57,7 +57,7 @@ void PostingHutangSM::salin() {
     bool dijalankan = false, ok = false;
     {
         ui::JalanBatch jalan(this, P1, 1.0);
-        ok = ui::jalankan(this, QString::fromLatin1(kGagalPostingBunga), [&] {
+        ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             dijalankan = posting_saldo_minimum(core::db(), DTPicker1->date(), jalan.kemajuan());
         });
         if (ok && dijalankan) jalan.penuh();
