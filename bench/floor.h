@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <type_traits>
@@ -451,6 +452,71 @@ inline long long hitung_dan_blok(sqlite3* h, const char* hitung, const char* blo
     q.real(n, 256);
     while (q.row()) r += q.string(1).size();
     return r;
+}
+
+// A cell as a list shows it: an amount to the cent with its thousands
+// grouped, a date as dd/mm/yyyy; what a form's list builds for every row.
+inline std::string uang(double v) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    std::string out;
+    out.reserve(size_t(n) + size_t(n) / 3);
+    const int awal = buf[0] == '-' ? 1 : 0, titik = n - 3;
+    if (awal) out += '-';
+    for (int i = awal; i < n; ++i) {
+        out += i == titik ? ',' : buf[i];
+        const int sisa = titik - i - 1;
+        if (i < titik && sisa > 0 && sisa % 3 == 0) out += '.';
+    }
+    return out;
+}
+
+inline std::string tanggal_tampil(std::string_view iso) {
+    if (iso.size() < 10) return std::string(iso);
+    const char t[10] = {iso[8], iso[9], '/', iso[5], iso[6], '/', iso[0], iso[1], iso[2], iso[3]};
+    return std::string(t, 10);
+}
+
+// A picker's benchmarks, the same for every picker `Form`: opened (the count
+// and the first block) and searched with `teks(i)` in turn; and their floor's
+// search, the same two reads with the typed text as a pattern.
+template <class Form>
+void buka_pemilih(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* f = new Form;
+        benchmark::DoNotOptimize(f->model->jumlah());
+        delete f;
+    }
+}
+
+template <class Form>
+void cari_pemilih(benchmark::State& state, QString (*teks)(int)) {
+    Form f;
+    int i = 0;
+    for (auto _ : state) {
+        f.Text3->setText(teks(i++));
+        f.cari1();
+        benchmark::DoNotOptimize(f.model->jumlah());
+    }
+}
+
+// A search's text by turns: a code that matches a few rows, a name that
+// matches one in ten.
+inline QString teks_cari(const char* nama, const char* kode, int i) {
+    return i % 2 ? QStringLiteral("%1 %2").arg(QLatin1String(nama)).arg(i % 10)
+                 : QStringLiteral("%1%2").arg(QLatin1String(kode)).arg((i * 7919) % 10000, 4, 10, QLatin1Char('0'));
+}
+
+inline void cari_pemilih_bare(benchmark::State& state, const QString& path, QString (*teks)(int), const char* hitung,
+                              const char* blok) {
+    Database db(path);
+    int i = 0;
+    for (auto _ : state) {
+        std::string p(1, '%');
+        p += teks(i++).toLower().toStdString();
+        p += '%';
+        benchmark::DoNotOptimize(hitung_dan_blok(db.handle(), hitung, blok, p));
+    }
 }
 
 inline void run_with_ratios(int* argc, char** argv, RatioReporter::Pairs pairs) {

@@ -5,6 +5,7 @@
 
 #include "core/setelan.h"
 #include "floor.h"
+#include "run_floor.h"
 
 #include <cmath>
 #include <optional>
@@ -37,6 +38,17 @@ inline void bagan_jasa(db::Connection& conn, const QString& jenis, const QString
                  {nama_tanpa, jenis});
     core::simpan_saklar(conn, QStringLiteral("split"), true);
     core::simpan_setelan(conn, QStringLiteral("shu"), 5, {});
+}
+
+// What an interest run leaves: the loans', their card lines', the savings
+// lines' and the accounts' sums.
+inline QString jejak_jasa(const QString& kerja) {
+    auto conn = db::open(kerja, core::password_database(), db::OpenMode::Existing);
+    return conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(sisa) FROM piutang").toString() + " " +
+           conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
+           conn->scalar("SELECT total(pinjaman) || ' ' || total(totalbunga) || ' ' || total(shu) || ' ' || total(tbunga) "
+                        "FROM pelanggan").toString() + " " +
+           conn->scalar("SELECT total(tabungan) || ' ' || total(batas_kredit) FROM pemasok").toString();
 }
 
 class LantaiJasa {

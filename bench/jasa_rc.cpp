@@ -5,11 +5,7 @@
 // date) and the workbook. Beside the recap and the run, their floors: the same
 // reads and writes in one transaction through the bare C API.
 #include "core/clock.h"
-#include "core/database.h"
-#include "core/session.h"
 #include "core/setelan.h"
-#include "db/open.h"
-#include "floor.h"
 #include "jasa_floor.h"
 #include "ledger/report/excel.h"
 #include "loans/jasa_rc.h"
@@ -24,7 +20,8 @@
 namespace {
 
 constexpr int kPinjaman = 100000;
-QString g_awal, g_rekap, g_kerja, g_xlsx;
+bare::BerkasRun g;
+QString g_xlsx;
 loans::SetRekapRC g_set;
 
 // Revolving loans last moved on different days of March, the even ones of a
@@ -50,20 +47,13 @@ void database_contoh(const QString& path) {
     tx.commit();
 }
 
-void salin(const QString& dari) {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(dari, g_kerja)) throw std::runtime_error("copy failed");
-}
+void salin(const QString& dari) { bare::salin_file(dari, g.kerja); }
 
-std::unique_ptr<db::Connection> buka(const QString& path) {
-    auto conn = db::open(path, core::password_database(), db::OpenMode::Existing);
-    core::sesi().user_id = "01";
-    return conn;
-}
+std::unique_ptr<db::Connection> buka(const QString& path) { return bare::buka_program(path); }
 
 void Rekap(benchmark::State& state) {
-    salin(g_awal);
-    auto conn = buka(g_kerja);
+    salin(g.awal);
+    auto conn = buka(g.kerja);
     for (auto _ : state) {
         const loans::RekapJasaRC r = loans::rekap_jasa_rc(*conn);
         if (r.baris.baris() != kPinjaman) state.SkipWithError("the recap lost loans");
@@ -73,8 +63,8 @@ void Rekap(benchmark::State& state) {
 BENCHMARK(Rekap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void RekapBareC(benchmark::State& state) {
-    salin(g_awal);
-    bare::Database db(g_kerja);
+    salin(g.awal);
+    bare::Database db(g.kerja);
     sqlite3* h = db.handle();
     bare::Statement setelan(h, "SELECT (SELECT Status FROM tambahan WHERE aplikasi = 'RCBulat'), "
                                "(SELECT Nilai FROM tambahan2 WHERE kode = 'pm')");
@@ -135,102 +125,71 @@ void RekapBareC(benchmark::State& state) {
 }
 BENCHMARK(RekapBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The loans', lines' and accounts' sums after a run: the run and its floor
-// must leave the same.
-QString jejak() {
-    auto conn = buka(g_kerja);
-    return conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(sisa) FROM piutang").toString() + " " +
-           conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
-           conn->scalar("SELECT total(pinjaman) || ' ' || total(totalbunga) || ' ' || total(shu) || ' ' || total(tbunga) "
-                        "FROM pelanggan")
-               .toString() +
-           " " + conn->scalar("SELECT total(tabungan) || ' ' || total(batas_kredit) FROM pemasok").toString();
-}
-
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different loans");
-}
+QString jejak() { return bare::jejak_jasa(g.kerja); }
 
 void Posting(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin(g_rekap);
-        auto conn = buka(g_kerja);
-        state.ResumeTiming();
-        const auto h = loans::posting_jasa_rc(*conn, g_set, {QDate(2024, 3, 20), "04.100", "Pendapatan Jasa", {}});
-        state.PauseTiming();
-        conn.reset();
-        if (h.pinjaman != kPinjaman || h.split != kPinjaman / 2) state.SkipWithError("not every loan was posted");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g.rekap, g.kerja}, bare::buka_program,
+        [](db::Connection& conn) -> std::string {
+            const auto h = loans::posting_jasa_rc(conn, g_set, {QDate(2024, 3, 20), "04.100", "Pendapatan Jasa", {}});
+            return h.pinjaman != kPinjaman || h.split != kPinjaman / 2 ? "not every loan was posted" : "";
+        },
+        jejak, "loans/s", kPinjaman);
 }
 BENCHMARK(Posting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PostingBareC(benchmark::State& state) {
+std::string posting_bare(bare::Database& db) {
     struct Calon {
         long long id;
         std::string kode, nama, produk, kodes, tanggal;
         double pinjaman, totalbunga, shu, tbunga, bunga, jhari, bunga2;
         long long ke;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin(g_rekap);
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("BEGIN IMMEDIATE");
-            db->exec("UPDATE posting SET tanggal = '2024-03-20' WHERE kode = 'pr'");
-            // The selection as it is now, under the lock, each loan checked against the recap.
-            std::vector<Calon> calon;
-            calon.reserve(kPinjaman);
-            {
-                bare::Statement q(h, "SELECT id, kode, nama, perkiraan, kodes, pinjaman, totalbunga, shu, ke, tanggal, "
-                                     "tbunga, bunga, jhari, bunga2 FROM pelanggan WHERE keterangan = 'rc' AND status2 = "
-                                     "'a' AND pinjaman > 0 AND tanggal IS NOT NULL AND tanggal <> '' ORDER BY kode");
-                while (q.row()) {
-                    Calon c{q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(9),
-                            q.number(5),  q.number(6), q.number(7), q.number(10), q.number(11), q.number(12),
-                            q.number(13), q.integer(8)};
-                    const auto s = g_set.constFind(QString::fromStdString(c.kode).toUpper());
-                    if (s == g_set.constEnd() || s->bunga2 != c.bunga2 || s->tbunga != c.tbunga ||
-                        s->pinjaman != c.pinjaman || s->tanggal != QDate::fromString(QString::fromStdString(c.tanggal), Qt::ISODate))
-                        throw std::runtime_error("changed since the recap");
-                    calon.push_back(std::move(c));
-                }
-            }
-            bare::LantaiJasa lantai(h, "2024-03-20", "Jasa Pinjaman");
-            bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?, tbunga = 0, "
-                                        "tanggal = '2024-03-20', jhari = ?, bunga2 = ? WHERE id = ?");
-            for (const Calon& c : calon) {
-                const double baru = c.pinjaman + c.bunga2;
-                lantai.kartu(c.kode, c.nama, c.bunga2, baru, c.ke);
-                if (c.produk == "RC USAHA") lantai.bagi(c.kodes, c.bunga2 * 20 / 100);
-                pinjaman.real(1, baru).real(2, c.totalbunga + c.bunga2).real(3, c.shu + c.bunga2 * 5 / 100);
-                pinjaman.real(4, c.jhari).real(5, c.bunga2).real(6, double(c.id)).run();
-            }
-            lantai.jurnal("-", "Jasa Pinjaman");
-            db->exec("COMMIT");
+    sqlite3* h = db.handle();
+    db.exec("BEGIN IMMEDIATE");
+    db.exec("UPDATE posting SET tanggal = '2024-03-20' WHERE kode = 'pr'");
+    // The selection as it is now, under the lock, each loan checked against the recap.
+    std::vector<Calon> calon;
+    calon.reserve(kPinjaman);
+    {
+        bare::Statement q(h, "SELECT id, kode, nama, perkiraan, kodes, pinjaman, totalbunga, shu, ke, tanggal, "
+                             "tbunga, bunga, jhari, bunga2 FROM pelanggan WHERE keterangan = 'rc' AND status2 = "
+                             "'a' AND pinjaman > 0 AND tanggal IS NOT NULL AND tanggal <> '' ORDER BY kode");
+        while (q.row()) {
+            Calon c{q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(9),
+                    q.number(5),  q.number(6), q.number(7), q.number(10), q.number(11), q.number(12),
+                    q.number(13), q.integer(8)};
+            const auto s = g_set.constFind(QString::fromStdString(c.kode).toUpper());
+            if (s == g_set.constEnd() || s->bunga2 != c.bunga2 || s->tbunga != c.tbunga ||
+                s->pinjaman != c.pinjaman || s->tanggal != QDate::fromString(QString::fromStdString(c.tanggal), Qt::ISODate))
+                throw std::runtime_error("changed since the recap");
+            calon.push_back(std::move(c));
         }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
     }
-    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+    bare::LantaiJasa lantai(h, "2024-03-20", "Jasa Pinjaman");
+    bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?, tbunga = 0, "
+                                "tanggal = '2024-03-20', jhari = ?, bunga2 = ? WHERE id = ?");
+    for (const Calon& c : calon) {
+        const double baru = c.pinjaman + c.bunga2;
+        lantai.kartu(c.kode, c.nama, c.bunga2, baru, c.ke);
+        if (c.produk == "RC USAHA") lantai.bagi(c.kodes, c.bunga2 * 20 / 100);
+        pinjaman.real(1, baru).real(2, c.totalbunga + c.bunga2).real(3, c.shu + c.bunga2 * 5 / 100);
+        pinjaman.real(4, c.jhari).real(5, c.bunga2).real(6, double(c.id)).run();
+    }
+    lantai.jurnal("-", "Jasa Pinjaman");
+    db.exec("COMMIT");
+    return {};
+}
+
+void PostingBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g.rekap, g.kerja}, bare::buka_bare, posting_bare, jejak, "loans/s", kPinjaman);
 }
 BENCHMARK(PostingBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // "Excel": the recap query read again and the workbook written (opening it is the desktop's).
 void Excel(benchmark::State& state) {
-    auto conn = buka(g_rekap);
+    auto conn = buka(g.rekap);
     for (auto _ : state) ledger::report::tulis_workbook(g_xlsx, loans::lembar_jasa_rc(loans::baca_rekap_rc(*conn)));
 }
 BENCHMARK(Excel)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -242,16 +201,8 @@ int main(int argc, char** argv) {
         argc, argv,
         [](const QDir& dir) {
             core::set_jam(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
-            g_awal = dir.filePath("awal.db");
-            g_rekap = dir.filePath("rekap.db");
-            g_kerja = dir.filePath("kerja.db");
             g_xlsx = dir.filePath("rc.xlsx");
-            core::sesi().user_id = "01";
-            database_contoh(g_awal);
-            QFile::remove(g_rekap);
-            if (!QFile::copy(g_awal, g_rekap)) throw std::runtime_error("copy failed");
-            auto conn = buka(g_rekap);
-            g_set = loans::rekap_jasa_rc(*conn).set;
+            g = bare::siapkan_run(dir, database_contoh, [](db::Connection& c) { g_set = loans::rekap_jasa_rc(c).set; });
         },
         {{"Rekap", "RekapBareC"}, {"Posting", "PostingBareC"}});
 }

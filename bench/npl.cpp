@@ -7,7 +7,7 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
-#include "floor.h"
+#include "run_floor.h"
 #include "loans/npl.h"
 #include "loans/npl_form.h"
 
@@ -45,14 +45,12 @@ void database_contoh(const QString& path) {
         loan.real(6, pinjaman).real(7, lain && i % 2 ? pinjaman : 50000.25).real(8, pinjaman);
         loan.text(9, lain && i % 2 == 0 ? "t" : "a").run();
     }
+    // Every new database brings these settings; the bench sets its own.
+    db.exec("DELETE FROM tambahan2 WHERE kode IN ('Lancar', 'perhatian', 'Kurang', 'Ragu', 'pLancar', 'pperhatian', "
+            "'pKurang', 'pRagu', 'pMacet')");
     db.exec("INSERT INTO tambahan2 (kode, Nilai) VALUES ('Lancar', 0), ('perhatian', 3), ('Kurang', 6), ('Ragu', 12), "
             "('pLancar', 0.5), ('pperhatian', 0.5), ('pKurang', 10), ('pRagu', 20), ('pMacet', 100)");
     db.exec("COMMIT");
-}
-
-void salin_contoh() {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(g_contoh, g_kerja)) throw std::runtime_error("copy failed");
 }
 
 // The classes and the summary a run left: the run and its floor must leave the same.
@@ -72,27 +70,14 @@ QString jejak() {
     return s + conn->scalar("SELECT tanggal FROM posting WHERE kode = 'npl'").toString();
 }
 
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError(("the run and its floor left different classes: " + j).toStdString().c_str());
-}
-
 void NplUpdate(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-        state.ResumeTiming();
-        const loans::RingkasanNpl r = loans::update_kolektibilitas(*conn);
-        state.PauseTiming();
-        conn.reset();
-        if (r.total_peminjam != kAktif) state.SkipWithError("not every loan was classed");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["loans/s"] = benchmark::Counter(kAktif * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g_contoh, g_kerja}, bare::buka_program,
+        [&](db::Connection& conn) -> std::string {
+            const loans::RingkasanNpl r = loans::update_kolektibilitas(conn);
+            return r.total_peminjam != kAktif ? "not every loan was classed" : "";
+        },
+        jejak, "loans/s", kAktif);
 }
 BENCHMARK(NplUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -104,94 +89,86 @@ int kelas(double x, const std::array<double, 4>& b) {
     return 4;
 }
 
-void NplUpdateBareC(benchmark::State& state) {
+std::string kelas_bare(bare::Database& db) {
     static const char* const kTeks[5] = {"01.Lancar", "02.Dalam Perhatian", "02.Kurang Lancar", "03.Diragukan",
                                          "04.Macet"};
     static const char* const kStatus[5] = {"Lancar", "Dalam Perhatian", "Kurang Lancar", "Diragukan", "Macet"};
     static const char* const kBatas[4] = {"Lancar", "perhatian", "Kurang", "Ragu"};
     static const char* const kPersen[5] = {"pLancar", "pperhatian", "pKurang", "pRagu", "pMacet"};
     const long long hari = kHari.toJulianDay();
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("BEGIN IMMEDIATE");
-            db->exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'");
-            db->exec("UPDATE posting SET tanggal = '2025-06-15' WHERE kode = 'npl'");
-            std::array<double, 4> batas{};
-            std::array<double, 5> persen{};
-            {
-                bare::Statement n(h, "SELECT Nilai FROM tambahan2 WHERE kode = ?");
-                for (int i = 0; i < 4; ++i) {
-                    n.text(1, kBatas[i]);
-                    batas[size_t(i)] = n.row() ? n.number(0) : 0;
-                    n.reset();
-                }
-                for (int i = 0; i < 5; ++i) {
-                    n.text(1, kPersen[i]);
-                    persen[size_t(i)] = n.row() ? n.number(0) : 0;
-                    n.reset();
-                }
-            }
-            struct Pinjaman {
-                long long id;
-                long long pokok;
-                int kelas;
-                bool berubah;
-            };
-            std::vector<Pinjaman> daftar;
-            {
-                bare::Statement q(h, "SELECT id, periode, tgl_registrasi, ke, pinjaman, totalbunga, status3 FROM pelanggan "
-                                     "WHERE status2 = 'a' AND (pinjaman - totalbunga) > 0 ORDER BY kode");
-                while (q.row()) {
-                    int y = 0, m = 0, d = 0;
-                    std::sscanf(q.string(2).c_str(), "%d-%d-%d", &y, &m, &d);
-                    const double n = q.string(1) == "b" ? 12.0 * (2025 - y) + (6 - m)
-                                                       : double((hari - QDate(y, m, d).toJulianDay()) / 7);
-                    const int k = kelas(n - q.number(3) + 1, batas);
-                    daftar.push_back({q.integer(0), std::llround((q.number(4) - q.number(5)) * 100), k,
-                                      q.string(6) != kTeks[k]});
-                }
-            }
-            bare::Statement ubah(h, "UPDATE pelanggan SET status3 = ? WHERE id = ?");
-            std::array<long long, 5> pokok{};
-            std::array<int, 5> jumlah{};
-            for (const Pinjaman& p : daftar) {
-                pokok[size_t(p.kelas)] += p.pokok;
-                ++jumlah[size_t(p.kelas)];
-                if (p.berubah) {
-                    ubah.text(1, kTeks[p.kelas]).real(2, double(p.id)).run();
-                }
-            }
-            long long semua = 0;
-            for (long long v : pokok) semua += v;
-            bare::Statement ringkas(h, "UPDATE kolektibilitas SET jumlah = ?, persen = ?, PEMINJAM = ?, jumlahp = ? "
-                                       "WHERE status = ?");
-            for (int i = 0; i < 5; ++i) {
-                const double rp = double(pokok[size_t(i)]) / 100;
-                ringkas.real(1, rp / 1000000).real(2, double(pokok[size_t(i)]) / double(semua) * 100);
-                ringkas.real(3, jumlah[size_t(i)]).real(4, std::llround(rp * persen[size_t(i)]) / 100.0);
-                ringkas.text(5, kStatus[i]).run();
-            }
-            db->exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
-            db->exec("COMMIT");
+    sqlite3* h = db.handle();
+    db.exec("BEGIN IMMEDIATE");
+    db.exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan' AND Status = 'y'");
+    db.exec("UPDATE posting SET tanggal = '2025-06-15' WHERE kode = 'npl'");
+    std::array<double, 4> batas{};
+    std::array<double, 5> persen{};
+    {
+        bare::Statement n(h, "SELECT Nilai FROM tambahan2 WHERE kode = ?");
+        for (int i = 0; i < 4; ++i) {
+            n.text(1, kBatas[i]);
+            batas[size_t(i)] = n.row() ? n.number(0) : 0;
+            n.reset();
         }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
+        for (int i = 0; i < 5; ++i) {
+            n.text(1, kPersen[i]);
+            persen[size_t(i)] = n.row() ? n.number(0) : 0;
+            n.reset();
+        }
     }
-    state.counters["loans/s"] = benchmark::Counter(kAktif * state.iterations(), benchmark::Counter::kIsRate);
+    struct Pinjaman {
+        long long id;
+        long long pokok;
+        int kelas;
+        bool berubah;
+    };
+    std::vector<Pinjaman> daftar;
+    {
+        bare::Statement q(h, "SELECT id, periode, tgl_registrasi, ke, pinjaman, totalbunga, status3 FROM pelanggan "
+                             "WHERE status2 = 'a' AND (pinjaman - totalbunga) > 0 ORDER BY kode");
+        while (q.row()) {
+            int y = 0, m = 0, d = 0;
+            std::sscanf(q.string(2).c_str(), "%d-%d-%d", &y, &m, &d);
+            const double n = q.string(1) == "b" ? 12.0 * (2025 - y) + (6 - m)
+                                               : double((hari - QDate(y, m, d).toJulianDay()) / 7);
+            const int k = kelas(n - q.number(3) + 1, batas);
+            daftar.push_back({q.integer(0), std::llround((q.number(4) - q.number(5)) * 100), k,
+                              q.string(6) != kTeks[k]});
+        }
+    }
+    bare::Statement ubah(h, "UPDATE pelanggan SET status3 = ? WHERE id = ?");
+    std::array<long long, 5> pokok{};
+    std::array<int, 5> jumlah{};
+    for (const Pinjaman& p : daftar) {
+        pokok[size_t(p.kelas)] += p.pokok;
+        ++jumlah[size_t(p.kelas)];
+        if (p.berubah) {
+            ubah.text(1, kTeks[p.kelas]).real(2, double(p.id)).run();
+        }
+    }
+    long long semua = 0;
+    for (long long v : pokok) semua += v;
+    bare::Statement ringkas(h, "UPDATE kolektibilitas SET jumlah = ?, persen = ?, PEMINJAM = ?, jumlahp = ? "
+                               "WHERE status = ?");
+    for (int i = 0; i < 5; ++i) {
+        const double rp = double(pokok[size_t(i)]) / 100;
+        ringkas.real(1, rp / 1000000).real(2, double(pokok[size_t(i)]) / double(semua) * 100);
+        ringkas.real(3, jumlah[size_t(i)]).real(4, std::llround(rp * persen[size_t(i)]) / 100.0);
+        ringkas.text(5, kStatus[i]).run();
+    }
+    db.exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
+    db.exec("COMMIT");
+    return {};
+}
+
+void NplUpdateBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g_contoh, g_kerja}, bare::buka_bare, kelas_bare, jejak, "loans/s", kAktif);
 }
 BENCHMARK(NplUpdateBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The window as the menu opens it: bounds, percentages, the stored summary and
 // the two charts.
 void NplWindowOpen(benchmark::State& state) {
-    salin_contoh();
+    bare::salin_file(g_contoh, g_kerja);
     core::set_db(db::open(g_kerja, core::password_database(), db::OpenMode::Existing));
     loans::update_kolektibilitas(core::db());
     for (auto _ : state) {

@@ -37,29 +37,12 @@ void siapkan(const QString& path) {
     core::set_db(std::move(conn));
 }
 
-void OpenSaverPicker(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* f = new savings::DPemasok2;
-        benchmark::DoNotOptimize(f->model->jumlah());
-        delete f;
-    }
-}
+void OpenSaverPicker(benchmark::State& state) { bare::buka_pemilih<savings::DPemasok2>(state); }
 BENCHMARK(OpenSaverPicker)->Unit(benchmark::kMillisecond);
 
-// A code that matches a few accounts, and a name that matches one in ten.
-QString teks_cari(int i) {
-    return i % 2 ? QString("Penabung %1").arg(i % 10) : QString("S-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0'));
-}
+QString teks_cari(int i) { return bare::teks_cari("Penabung", "S-0", i); }
 
-void SearchSaverPicker(benchmark::State& state) {
-    savings::DPemasok2 f;
-    int i = 0;
-    for (auto _ : state) {
-        f.Text3->setText(teks_cari(i++));
-        f.cari1();
-        benchmark::DoNotOptimize(f.model->jumlah());
-    }
-}
+void SearchSaverPicker(benchmark::State& state) { bare::cari_pemilih<savings::DPemasok2>(state, teks_cari); }
 BENCHMARK(SearchSaverPicker)->Unit(benchmark::kMillisecond);
 
 // The rows read and every page laid out, as the preview does.
@@ -83,17 +66,12 @@ void FloorOpenSaverPicker(benchmark::State& state) {
 BENCHMARK(FloorOpenSaverPicker)->Unit(benchmark::kMillisecond);
 
 void FloorSearchSaverPicker(benchmark::State& state) {
-    bare::Database db(g_path);
-    int i = 0;
-    for (auto _ : state) {
-        const std::string p = "%" + teks_cari(i++).toLower().toStdString() + "%";
-        benchmark::DoNotOptimize(bare::hitung_dan_blok(
-            db.handle(),
-            "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR lower(nama) LIKE ?1)",
-            "SELECT jenis, kode, nama FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR "
-            "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2",
-            p));
-    }
+    bare::cari_pemilih_bare(
+        state, g_path, teks_cari,
+        "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR lower(nama) "
+        "LIKE ?1)",
+        "SELECT jenis, kode, nama FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR "
+        "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2");
 }
 BENCHMARK(FloorSearchSaverPicker)->Unit(benchmark::kMillisecond);
 

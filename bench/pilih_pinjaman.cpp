@@ -39,29 +39,12 @@ void siapkan(const QString& path) {
     core::set_db(std::move(conn));
 }
 
-void OpenLoanPicker(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* f = new loans::Dpelanggan2;
-        benchmark::DoNotOptimize(f->model->jumlah());
-        delete f;
-    }
-}
+void OpenLoanPicker(benchmark::State& state) { bare::buka_pemilih<loans::Dpelanggan2>(state); }
 BENCHMARK(OpenLoanPicker)->Unit(benchmark::kMillisecond);
 
-// A code that matches a few loans, and a name that matches one in ten.
-QString teks_cari(int i) {
-    return i % 2 ? QString("Peminjam %1").arg(i % 10) : QString("L-0%1").arg((i * 7919) % 10000, 4, 10, QChar('0'));
-}
+QString teks_cari(int i) { return bare::teks_cari("Peminjam", "L-0", i); }
 
-void SearchLoanPicker(benchmark::State& state) {
-    loans::Dpelanggan2 f;
-    int i = 0;
-    for (auto _ : state) {
-        f.Text3->setText(teks_cari(i++));
-        f.cari1();
-        benchmark::DoNotOptimize(f.model->jumlah());
-    }
-}
+void SearchLoanPicker(benchmark::State& state) { bare::cari_pemilih<loans::Dpelanggan2>(state, teks_cari); }
 BENCHMARK(SearchLoanPicker)->Unit(benchmark::kMillisecond);
 
 void CardLoad1000Lines(benchmark::State& state) {
@@ -94,17 +77,11 @@ void FloorOpenLoanPicker(benchmark::State& state) {
 BENCHMARK(FloorOpenLoanPicker)->Unit(benchmark::kMillisecond);
 
 void FloorSearchLoanPicker(benchmark::State& state) {
-    bare::Database db(g_path);
-    int i = 0;
-    for (auto _ : state) {
-        const std::string p = "%" + teks_cari(i++).toLower().toStdString() + "%";
-        benchmark::DoNotOptimize(bare::hitung_dan_blok(
-            db.handle(),
-            "SELECT COUNT(*) FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR lower(nama) LIKE ?1)",
-            "SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR "
-            "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2",
-            p));
-    }
+    bare::cari_pemilih_bare(
+        state, g_path, teks_cari,
+        "SELECT COUNT(*) FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR lower(nama) LIKE ?1)",
+        "SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR "
+        "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2");
 }
 BENCHMARK(FloorSearchLoanPicker)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +103,19 @@ void FloorCardLoad1000Lines(benchmark::State& state) {
                           "SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga FROM piutang "
                           "WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC");
         q.text(1, kPinjamanBesar);
-        while (q.row()) s += q.number(4) + q.number(5) + double(q.string(1).size());
+        // Each line as the card shows it (the date, the texts, five amounts),
+        // the two totals to the cent.
+        std::vector<std::array<std::string, 9>> baris;
+        long long debet = 0, kredit = 0;
+        while (q.row()) {
+            auto& b = baris.emplace_back();
+            b[0] = bare::tanggal_tampil(q.string(0));
+            for (int c = 1; c < 4; ++c) b[size_t(c)] = q.string(c);
+            for (int c = 4; c < 9; ++c) b[size_t(c)] = bare::uang(q.number(c));
+            debet += std::llround(q.number(4) * 100);
+            kredit += std::llround(q.number(5) * 100);
+        }
+        s += double(baris.size()) + bare::uang(double(debet - kredit) / 100).size();
         benchmark::DoNotOptimize(s);
     }
 }

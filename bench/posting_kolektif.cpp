@@ -8,7 +8,7 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
-#include "floor.h"
+#include "run_floor.h"
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
 #include "ui/prompter.h"
@@ -57,11 +57,6 @@ void database_contoh(const QString& path) {
     savings::simpan_rekap_kolektif(*conn, b, savings::DaftarKolektif::baca(*conn));
 }
 
-void salin_contoh() {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(g_contoh, g_kerja)) throw std::runtime_error("copy failed");
-}
-
 // The accounts' balances and interest and the card lines' sums after a run:
 // the run and its floor must leave the same.
 QString jejak() {
@@ -72,30 +67,17 @@ QString jejak() {
                .toString();
 }
 
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different accounts");
-}
-
 void DepositRun(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
     core::sesi().user_id = "01";
     const auto& b = savings::bentuk_kolektif(savings::Kolektif::Setoran);
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-        state.ResumeTiming();
-        const auto h = savings::posting_kolektif(*conn, b, {QDate(2024, 3, 15), "01.100", "Kas", "Semua"});
-        state.PauseTiming();
-        conn.reset();
-        if (h.rekening != kRekening) state.SkipWithError("not every account was posted");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g_contoh, g_kerja}, bare::buka_program,
+        [&](db::Connection& conn) -> std::string {
+            const auto h = savings::posting_kolektif(conn, b, {QDate(2024, 3, 15), "01.100", "Kas", "Semua"});
+            return h.rekening != kRekening ? "not every account was posted" : "";
+        },
+        jejak, "accounts/s", kRekening);
 }
 BENCHMARK(DepositRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -111,67 +93,59 @@ long hari_ke_15_maret(const std::string& t) {
     return hari(2024, 3, 15) - hari(std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2)));
 }
 
-void DepositRunBareC(benchmark::State& state) {
+std::string posting_bare(bare::Database& db) {
     struct Awal {
         std::string kode, nama, produk, tanggal;
         double tabungan, batas, tbunga, jumlah;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("BEGIN IMMEDIATE");
-            // The products' rates, read once.
-            std::map<std::string, double> bunga;
-            {
-                bare::Statement q(h, "SELECT nama, bunga FROM produk");
-                while (q.row()) bunga.emplace(q.string(0), q.number(1));
-            }
-            // What the run reads again under its lock: the frozen set as the
-            // accounts hold it now, with the flags it checks, the name for the
-            // card, the product, the last movement and the deposit.
-            std::vector<Awal> awal;
-            {
-                bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.tanggal, "
-                                     "pemasok.tabungan, pemasok.batas_kredit, pemasok.tbunga, pemasok.nilaiproduk, "
-                                     "pemasok.jenis, pemasok.status2, pemasok.status3, pemasok.status5 FROM temp_report "
-                                     "JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'skr' "
-                                     "ORDER BY pemasok.kode");
-                while (q.row())
-                    if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "y" && q.string(11) == "n")
-                        awal.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.number(4), q.number(5),
-                                        q.number(6), q.number(7)});
-            }
-            bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                                     "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, "
-                                     "?, 'AUTO', 'STR-SETORAN (AUTO)', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
-            bare::Statement rekening(h, "UPDATE pemasok SET Status = 'p', tabungan = ?, batas_kredit = ?, "
-                                        "tanggal = '2024-03-15', tbunga = ? WHERE kode = ?");
-            char nomor[24];
-            std::map<std::string, double> total;  // the journal's per-product credits
-            for (size_t r = 0; r < awal.size(); ++r) {
-                const Awal& a = awal[r];
-                const double saldo = a.tabungan + a.jumlah;
-                const double tbunga = a.tbunga + a.tabungan * (bunga[a.produk] / 100) * (hari_ke_15_maret(a.tanggal) / 30.0);
-                std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
-                kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, a.jumlah).real(5, saldo).run();
-                rekening.real(1, saldo).real(2, a.batas == 0 ? a.jumlah : a.batas);
-                rekening.real(3, tbunga).text(4, a.kode.c_str()).run();
-                total[a.produk] += a.jumlah;
-            }
-            benchmark::DoNotOptimize(total.size());
-            db->exec("COMMIT");
-        }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
+    sqlite3* h = db.handle();
+    db.exec("BEGIN IMMEDIATE");
+    // The products' rates, read once.
+    std::map<std::string, double> bunga;
+    {
+        bare::Statement q(h, "SELECT nama, bunga FROM produk");
+        while (q.row()) bunga.emplace(q.string(0), q.number(1));
     }
-    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+    // What the run reads again under its lock: the frozen set as the
+    // accounts hold it now, with the flags it checks, the name for the
+    // card, the product, the last movement and the deposit.
+    std::vector<Awal> awal;
+    {
+        bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.tanggal, "
+                             "pemasok.tabungan, pemasok.batas_kredit, pemasok.tbunga, pemasok.nilaiproduk, "
+                             "pemasok.jenis, pemasok.status2, pemasok.status3, pemasok.status5 FROM temp_report "
+                             "JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                             "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'skr' "
+                             "ORDER BY pemasok.kode");
+        while (q.row())
+            if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "y" && q.string(11) == "n")
+                awal.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.number(4), q.number(5),
+                                q.number(6), q.number(7)});
+    }
+    bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                             "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, "
+                             "?, 'AUTO', 'STR-SETORAN (AUTO)', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
+    bare::Statement rekening(h, "UPDATE pemasok SET Status = 'p', tabungan = ?, batas_kredit = ?, "
+                                "tanggal = '2024-03-15', tbunga = ? WHERE kode = ?");
+    char nomor[24];
+    std::map<std::string, double> total;  // the journal's per-product credits
+    for (size_t r = 0; r < awal.size(); ++r) {
+        const Awal& a = awal[r];
+        const double saldo = a.tabungan + a.jumlah;
+        const double tbunga = a.tbunga + a.tabungan * (bunga[a.produk] / 100) * (hari_ke_15_maret(a.tanggal) / 30.0);
+        std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
+        kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, a.jumlah).real(5, saldo).run();
+        rekening.real(1, saldo).real(2, a.batas == 0 ? a.jumlah : a.batas);
+        rekening.real(3, tbunga).text(4, a.kode.c_str()).run();
+        total[a.produk] += a.jumlah;
+    }
+    benchmark::DoNotOptimize(total.size());
+    db.exec("COMMIT");
+    return {};
+}
+
+void DepositRunBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g_contoh, g_kerja}, bare::buka_bare, posting_bare, jejak, "accounts/s", kRekening);
 }
 BENCHMARK(DepositRunBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 

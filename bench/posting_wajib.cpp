@@ -7,7 +7,7 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
-#include "floor.h"
+#include "run_floor.h"
 #include "kolektif_bench.h"
 #include "ledger/report/excel.h"
 #include "savings/kolektif.h"
@@ -72,11 +72,6 @@ BENCHMARK(Recap)->Unit(benchmark::kMillisecond)->Iterations(3);
 void Excel(benchmark::State& state) { bench_kolektif::excel(state, g_contoh, wajib(), g_xlsx); }
 BENCHMARK(Excel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void salin_contoh() {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(g_contoh, g_kerja)) throw std::runtime_error("copy failed");
-}
-
 // The balances and the card lines after a run: the run and its floor must leave the same.
 QString jejak() {
     auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
@@ -84,83 +79,62 @@ QString jejak() {
            conn->scalar("SELECT total(tabungan) FROM pemasok").toString();
 }
 
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different accounts");
-}
-
 void WajibRun(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-        state.ResumeTiming();
-        const auto h = savings::posting_kolektif(*conn, wajib(),
-                                                 {QDate(2024, 3, 15), "01.100", "Kas", "Semua", "Simp Wajib"});
-        state.PauseTiming();
-        conn.reset();
-        if (h.rekening != kRekening) state.SkipWithError("not every account was posted");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g_contoh, g_kerja}, bare::buka_program,
+        [&](db::Connection& conn) -> std::string {
+            const auto h = savings::posting_kolektif(conn, wajib(),
+                                                     {QDate(2024, 3, 15), "01.100", "Kas", "Semua", "Simp Wajib"});
+            return h.rekening != kRekening ? "not every account was posted" : "";
+        },
+        jejak, "accounts/s", kRekening);
 }
 BENCHMARK(WajibRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void WajibRunBareC(benchmark::State& state) {
+std::string posting_bare(bare::Database& db) {
     struct Awal {
         std::string kode, nama, produk;
         double tabungan, jumlah;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("BEGIN IMMEDIATE");
-            std::vector<Awal> awal;
-            {
-                // What the run reads again under the lock: the name for the
-                // card, the product for the totals, the flags it checks.
-                bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.tabungan, "
-                                     "COALESCE(temp_report.n2, 0), pemasok.jenis, pemasok.status2, pemasok.status5 "
-                                     "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' "
-                                     "ORDER BY pemasok.kode");
-                while (q.row())
-                    if (q.string(5) == "w" && q.string(6) == "a" && q.string(7) == "n")
-                        awal.push_back({q.string(0), q.string(1), q.string(2), q.number(3), q.number(4)});
-            }
-            bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                                     "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, ?, "
-                                     "'AUTO', 'Simp Wajib Semua', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
-            bare::Statement rekening(h, "UPDATE pemasok SET tabungan = ? WHERE kode = ?");
-            char nomor[24];
-            std::map<std::string, double> total;
-            for (size_t r = 0; r < awal.size(); ++r) {
-                const Awal& a = awal[r];
-                const double saldo = a.tabungan + a.jumlah;
-                std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
-                kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, a.jumlah).real(5, saldo).run();
-                rekening.real(1, saldo).text(2, a.kode.c_str()).run();
-                // The per-product totals of the journal.
-                double& t = total[a.produk];
-                t += a.jumlah;
-            }
-            benchmark::DoNotOptimize(total.size());
-            db->exec("COMMIT");
-        }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
+    sqlite3* h = db.handle();
+    db.exec("BEGIN IMMEDIATE");
+    std::vector<Awal> awal;
+    {
+        // What the run reads again under the lock: the name for the
+        // card, the product for the totals, the flags it checks.
+        bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.tabungan, "
+                             "COALESCE(temp_report.n2, 0), pemasok.jenis, pemasok.status2, pemasok.status5 "
+                             "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                             "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'pw' "
+                             "ORDER BY pemasok.kode");
+        while (q.row())
+            if (q.string(5) == "w" && q.string(6) == "a" && q.string(7) == "n")
+                awal.push_back({q.string(0), q.string(1), q.string(2), q.number(3), q.number(4)});
     }
-    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+    bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                             "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, ?, "
+                             "'AUTO', 'Simp Wajib Semua', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
+    bare::Statement rekening(h, "UPDATE pemasok SET tabungan = ? WHERE kode = ?");
+    char nomor[24];
+    std::map<std::string, double> total;
+    for (size_t r = 0; r < awal.size(); ++r) {
+        const Awal& a = awal[r];
+        const double saldo = a.tabungan + a.jumlah;
+        std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
+        kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, a.jumlah).real(5, saldo).run();
+        rekening.real(1, saldo).text(2, a.kode.c_str()).run();
+        // The per-product totals of the journal.
+        double& t = total[a.produk];
+        t += a.jumlah;
+    }
+    benchmark::DoNotOptimize(total.size());
+    db.exec("COMMIT");
+    return {};
+}
+
+void WajibRunBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g_contoh, g_kerja}, bare::buka_bare, posting_bare, jejak, "accounts/s", kRekening);
 }
 BENCHMARK(WajibRunBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -8,7 +8,7 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
-#include "floor.h"
+#include "run_floor.h"
 #include "loans/bukti_angs.h"
 #include "loans/realisasi_kolektif.h"
 #include "ui/prompter.h"
@@ -54,11 +54,6 @@ void database_contoh(const QString& path) {
     }
     const loans::DaftarRealisasi d = (loans::tampilkan_realisasi(*conn, {}, {}), loans::DaftarRealisasi::baca(*conn));
     loans::rekap_realisasi(*conn, {}, d);
-}
-
-void salin_contoh() {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(g_contoh, g_kerja)) throw std::runtime_error("copy failed");
 }
 
 std::unique_ptr<db::Connection> buka(const QString& path) {
@@ -129,124 +124,103 @@ QString jejak() {
                         "FROM coa").toString();
 }
 
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different loans");
-}
-
 void PostingRun(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        auto conn = buka(g_kerja);
-        state.ResumeTiming();
-        const auto h = loans::posting_realisasi(*conn, {QDate(2024, 3, 15), "01.100", "Kas", "Semua"});
-        state.PauseTiming();
-        conn.reset();
-        if (h.pinjaman != kPinjaman) state.SkipWithError("not every loan was paid out");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g_contoh, g_kerja}, bare::buka_program,
+        [&](db::Connection& conn) -> std::string {
+            const auto h = loans::posting_realisasi(conn, {QDate(2024, 3, 15), "01.100", "Kas", "Semua"});
+            return h.pinjaman != kPinjaman ? "not every loan was paid out" : "";
+        },
+        jejak, "loans/s", kPinjaman);
 }
 BENCHMARK(PostingRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PostingRunBareC(benchmark::State& state) {
+std::string posting_bare(bare::Database& db) {
     struct Calon {
         long long id;
         std::string kode, nama, produk, metode;
         double batas;
         long long ke;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'");
-            db->exec("BEGIN IMMEDIATE");
-            db->exec("UPDATE posting SET tanggal = '2024-03-15' WHERE kode = 'real'");
-            if (sqlite3_changes(h) == 0) db->exec("INSERT INTO posting (kode, tanggal) VALUES ('real', '2024-03-15')");
-            // The frozen set as the loans hold it now, under the lock.
-            std::vector<Calon> calon;
-            {
-                bare::Statement q(h, "SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
-                                     "pelanggan.keterangan, pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, "
-                                     "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.Status FROM temp_report "
-                                     "JOIN pelanggan ON pelanggan.kode = temp_report.T1 WHERE temp_report.user_id = '01' "
-                                     "AND temp_report.c1 = 1 AND COALESCE(temp_report.T15, '') = 'real' "
-                                     "ORDER BY pelanggan.kode");
-                while (q.row())
-                    if (q.string(7) == "a" && q.number(5) > 0 && q.number(8) == 0 && q.number(9) == 0 &&
-                        q.string(10) == "b")
-                        calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4),
-                                         q.number(5), q.integer(6)});
-            }
-            // Each product's receivable account, once.
-            bare::Statement akun(h, "SELECT produk.link, coa.deskripsi FROM coa INNER JOIN produk ON coa.perkiraan = "
-                                    "produk.link WHERE produk.nama = ? ORDER BY produk.id LIMIT 1");
-            bare::Statement hubung(h, "SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ?");
-            std::vector<std::pair<std::string, std::pair<std::string, long long>>> per_akun;
-            std::unordered_map<std::string, size_t> indeks;
-            std::vector<size_t> milik(calon.size());
-            for (size_t i = 0; i < calon.size(); ++i) {
-                const std::string kunci = calon[i].produk + (calon[i].metode == "rc" ? "|rc" : "|");
-                auto it = indeks.find(kunci);
-                if (it == indeks.end()) {
-                    std::string kode;
-                    akun.text(1, calon[i].produk.c_str());
-                    if (akun.row()) kode = akun.string(0);
-                    akun.reset();
-                    if (kode.empty()) {
-                        hubung.text(1, calon[i].metode == "rc" ? "umj" : "bkj");
-                        if (hubung.row()) kode = hubung.string(0);
-                        hubung.reset();
-                    }
-                    it = indeks.emplace(kunci, per_akun.size()).first;
-                    per_akun.push_back({kode, {kunci, 0}});
-                }
-                milik[i] = it->second;
-            }
-            bare::Statement hitung(h, "UPDATE hitung SET GL = GL + 1, RN = RN + ? WHERE user_id = '01'");
-            hitung.int64(1, (long long)calon.size()).run();
-            bare::Statement kartu(h, "INSERT INTO piutang (nomor, tanggal, jatuh_tempo, kode_pelanggan, nama_pelanggan, "
-                                     "no_ref, keterangan, debet, kredit, sisa, pokok, bunga, ke, Status, cetak, "
-                                     "nomor_jurnal) VALUES (?, '2024-03-15', NULL, ?, ?, '-', 'REALISASI - AUTO ', ?, 0, "
-                                     "?, ?, 0, ?, 'b', 'b', 'GL0424010001')");
-            bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ? WHERE id = ?");
-            char nomor[24];
-            long long total = 0;
-            for (size_t i = 0; i < calon.size(); ++i) {
-                const Calon& c = calon[i];
-                std::snprintf(nomor, sizeof nomor, "RN042401%05d", int(i % 99999 + 1));
-                kartu.text(1, nomor).text(2, c.kode.c_str()).text(3, c.nama.c_str()).real(4, c.batas).real(5, c.batas);
-                kartu.real(6, c.batas).int64(7, c.ke).run();
-                pinjaman.real(1, c.batas).int64(2, c.ke + 1).int64(3, c.id).run();
-                const long long sen = std::llround(c.batas * 100);
-                per_akun[milik[i]].second.second += sen;
-                total += sen;
-            }
-            bare::Buku buku(h);
-            buku.header("GL0424010001", "2024-03-15", "Auto", "POSTING - REALISASI : Semua", double(total) / 100, "pt",
-                        nullptr);
-            for (const auto& [kode, kt] : per_akun)
-                buku.line("GL0424010001", "2024-03-15", kode, "Piutang", double(kt.second) / 100, 0);
-            buku.line("GL0424010001", "2024-03-15", "01.100", "Kas", 0, double(total) / 100);
-            buku.simpan();
-            db->exec("COMMIT");
-            db->exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
-        }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
+    sqlite3* h = db.handle();
+    db.exec("UPDATE status SET Status = 'n' WHERE transaksi = 'simpan'");
+    db.exec("BEGIN IMMEDIATE");
+    db.exec("UPDATE posting SET tanggal = '2024-03-15' WHERE kode = 'real'");
+    if (sqlite3_changes(h) == 0) db.exec("INSERT INTO posting (kode, tanggal) VALUES ('real', '2024-03-15')");
+    // The frozen set as the loans hold it now, under the lock.
+    std::vector<Calon> calon;
+    {
+        bare::Statement q(h, "SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
+                             "pelanggan.keterangan, pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, "
+                             "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.Status FROM temp_report "
+                             "JOIN pelanggan ON pelanggan.kode = temp_report.T1 WHERE temp_report.user_id = '01' "
+                             "AND temp_report.c1 = 1 AND COALESCE(temp_report.T15, '') = 'real' "
+                             "ORDER BY pelanggan.kode");
+        while (q.row())
+            if (q.string(7) == "a" && q.number(5) > 0 && q.number(8) == 0 && q.number(9) == 0 &&
+                q.string(10) == "b")
+                calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4),
+                                 q.number(5), q.integer(6)});
     }
-    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+    // Each product's receivable account, once.
+    bare::Statement akun(h, "SELECT produk.link, coa.deskripsi FROM coa INNER JOIN produk ON coa.perkiraan = "
+                            "produk.link WHERE produk.nama = ? ORDER BY produk.id LIMIT 1");
+    bare::Statement hubung(h, "SELECT perkiraan, deskripsi FROM penghubung WHERE kode = ?");
+    std::vector<std::pair<std::string, std::pair<std::string, long long>>> per_akun;
+    std::unordered_map<std::string, size_t> indeks;
+    std::vector<size_t> milik(calon.size());
+    for (size_t i = 0; i < calon.size(); ++i) {
+        const std::string kunci = calon[i].produk + (calon[i].metode == "rc" ? "|rc" : "|");
+        auto it = indeks.find(kunci);
+        if (it == indeks.end()) {
+            std::string kode;
+            akun.text(1, calon[i].produk.c_str());
+            if (akun.row()) kode = akun.string(0);
+            akun.reset();
+            if (kode.empty()) {
+                hubung.text(1, calon[i].metode == "rc" ? "umj" : "bkj");
+                if (hubung.row()) kode = hubung.string(0);
+                hubung.reset();
+            }
+            it = indeks.emplace(kunci, per_akun.size()).first;
+            per_akun.push_back({kode, {kunci, 0}});
+        }
+        milik[i] = it->second;
+    }
+    bare::Statement hitung(h, "UPDATE hitung SET GL = GL + 1, RN = RN + ? WHERE user_id = '01'");
+    hitung.int64(1, (long long)calon.size()).run();
+    bare::Statement kartu(h, "INSERT INTO piutang (nomor, tanggal, jatuh_tempo, kode_pelanggan, nama_pelanggan, "
+                             "no_ref, keterangan, debet, kredit, sisa, pokok, bunga, ke, Status, cetak, "
+                             "nomor_jurnal) VALUES (?, '2024-03-15', NULL, ?, ?, '-', 'REALISASI - AUTO ', ?, 0, "
+                             "?, ?, 0, ?, 'b', 'b', 'GL0424010001')");
+    bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ? WHERE id = ?");
+    char nomor[24];
+    long long total = 0;
+    for (size_t i = 0; i < calon.size(); ++i) {
+        const Calon& c = calon[i];
+        std::snprintf(nomor, sizeof nomor, "RN042401%05d", int(i % 99999 + 1));
+        kartu.text(1, nomor).text(2, c.kode.c_str()).text(3, c.nama.c_str()).real(4, c.batas).real(5, c.batas);
+        kartu.real(6, c.batas).int64(7, c.ke).run();
+        pinjaman.real(1, c.batas).int64(2, c.ke + 1).int64(3, c.id).run();
+        const long long sen = std::llround(c.batas * 100);
+        per_akun[milik[i]].second.second += sen;
+        total += sen;
+    }
+    bare::Buku buku(h);
+    buku.header("GL0424010001", "2024-03-15", "Auto", "POSTING - REALISASI : Semua", double(total) / 100, "pt",
+                nullptr);
+    for (const auto& [kode, kt] : per_akun)
+        buku.line("GL0424010001", "2024-03-15", kode, "Piutang", double(kt.second) / 100, 0);
+    buku.line("GL0424010001", "2024-03-15", "01.100", "Kas", 0, double(total) / 100);
+    buku.simpan();
+    db.exec("COMMIT");
+    db.exec("UPDATE status SET Status = 'y' WHERE transaksi = 'simpan'");
+    return {};
+}
+
+void PostingRunBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g_contoh, g_kerja}, bare::buka_bare, posting_bare, jejak, "loans/s", kPinjaman);
 }
 BENCHMARK(PostingRunBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,11 +5,7 @@
 // account update; the counters, one journal, the run date). Beside the run,
 // its floor: the same read of the frozen set and the same writes in one
 // transaction through the bare C API.
-#include "core/database.h"
-#include "core/session.h"
 #include "core/setelan.h"
-#include "db/open.h"
-#include "floor.h"
 #include "jasa_floor.h"
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
@@ -23,7 +19,7 @@
 namespace {
 
 constexpr int kPinjaman = 100000;
-QString g_daftar, g_rekap, g_kerja;
+bare::BerkasRun g;
 
 const loans::BentukJasa& anuitas() { return loans::bentuk_jasa(loans::MetodeJasa::Anuitas); }
 
@@ -56,21 +52,14 @@ void database_contoh(const QString& path) {
     loans::buat_daftar_jasa(*conn, anuitas(), semua());
 }
 
-void salin(const QString& dari) {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(dari, g_kerja)) throw std::runtime_error("copy failed");
-}
+void salin(const QString& dari) { bare::salin_file(dari, g.kerja); }
 
-std::unique_ptr<db::Connection> buka() {
-    auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-    core::sesi().user_id = "01";
-    return conn;
-}
+std::unique_ptr<db::Connection> buka() { return bare::buka_program(g.kerja); }
 
 void Rekap(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        salin(g_daftar);
+        salin(g.awal);
         auto conn = buka();
         // The form holds the list already; one loan in a thousand unticked.
         loans::DaftarJasa d = loans::DaftarJasa::baca(*conn, anuitas());
@@ -86,88 +75,58 @@ void Rekap(benchmark::State& state) {
 }
 BENCHMARK(Rekap)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The loans', lines' and accounts' sums after a run: the run and its floor
-// must leave the same.
-QString jejak() {
-    auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-    return conn->scalar("SELECT count(*) || ' ' || total(debet) || ' ' || total(sisa) FROM piutang").toString() + " " +
-           conn->scalar("SELECT count(*) || ' ' || total(kredit) || ' ' || total(sisa) FROM hutang").toString() + " " +
-           conn->scalar("SELECT total(pinjaman) || ' ' || total(totalbunga) || ' ' || total(shu) FROM pelanggan")
-               .toString() +
-           " " + conn->scalar("SELECT total(tabungan) || ' ' || total(batas_kredit) FROM pemasok").toString();
-}
-
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different loans");
-}
+QString jejak() { return bare::jejak_jasa(g.kerja); }
 
 void Posting(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin(g_rekap);
-        auto conn = buka();
-        state.ResumeTiming();
-        const auto h = loans::posting_jasa(*conn, anuitas(), {QDate(2024, 3, 15), "04.100", "Pendapatan Jasa", "Semua"});
-        state.PauseTiming();
-        conn.reset();
-        if (h.pinjaman != kPinjaman || h.split != kPinjaman / 2) state.SkipWithError("not every loan was posted");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g.rekap, g.kerja}, bare::buka_program,
+        [](db::Connection& conn) -> std::string {
+            const auto h = loans::posting_jasa(conn, anuitas(), {QDate(2024, 3, 15), "04.100", "Pendapatan Jasa", "Semua"});
+            return h.pinjaman != kPinjaman || h.split != kPinjaman / 2 ? "not every loan was posted" : "";
+        },
+        jejak, "loans/s", kPinjaman);
 }
 BENCHMARK(Posting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PostingBareC(benchmark::State& state) {
+std::string posting_bare(bare::Database& db) {
     struct Calon {
         long long id;
         std::string kode, nama, produk, kodes;
         double pinjaman, totalbunga, tbunga, shu;
         long long ke;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin(g_rekap);
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("BEGIN IMMEDIATE");
-            db->exec("UPDATE posting SET tanggal = '2024-03-15' WHERE kode = 'pan'");
-            // The frozen set and the accounts it names, as they are now, under the lock.
-            std::vector<Calon> calon;
-            {
-                bare::Statement q(h, "SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
-                                     "pelanggan.kodes, pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, "
-                                     "pelanggan.shu, pelanggan.ke FROM temp_report JOIN pelanggan ON pelanggan.kode = "
-                                     "temp_report.T1 WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 "
-                                     "ORDER BY pelanggan.kode");
-                while (q.row())
-                    calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.number(5),
-                                     q.number(6), q.number(7), q.number(8), q.integer(9)});
-            }
-            bare::LantaiJasa lantai(h, "2024-03-15", "JASA - AUTO ");
-            bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ? WHERE id = ?");
-            for (const Calon& c : calon) {
-                const double baru = c.pinjaman + c.tbunga;
-                lantai.kartu(c.kode, c.nama, c.tbunga, baru, c.ke);
-                if (c.produk == "KMK") lantai.bagi(c.kodes, c.tbunga * 2.5 / 100);
-                pinjaman.real(1, baru).real(2, c.totalbunga + c.tbunga).real(3, c.shu + c.tbunga * 5 / 100);
-                pinjaman.real(4, double(c.id)).run();
-            }
-            lantai.jurnal("Auto", "JASA ANUI : Semua");
-            db->exec("COMMIT");
-        }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
+    sqlite3* h = db.handle();
+    db.exec("BEGIN IMMEDIATE");
+    db.exec("UPDATE posting SET tanggal = '2024-03-15' WHERE kode = 'pan'");
+    // The frozen set and the accounts it names, as they are now, under the lock.
+    std::vector<Calon> calon;
+    {
+        bare::Statement q(h, "SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
+                             "pelanggan.kodes, pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, "
+                             "pelanggan.shu, pelanggan.ke FROM temp_report JOIN pelanggan ON pelanggan.kode = "
+                             "temp_report.T1 WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 "
+                             "ORDER BY pelanggan.kode");
+        while (q.row())
+            calon.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.number(5),
+                             q.number(6), q.number(7), q.number(8), q.integer(9)});
     }
-    state.counters["loans/s"] = benchmark::Counter(kPinjaman * state.iterations(), benchmark::Counter::kIsRate);
+    bare::LantaiJasa lantai(h, "2024-03-15", "JASA - AUTO ");
+    bare::Statement pinjaman(h, "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ? WHERE id = ?");
+    for (const Calon& c : calon) {
+        const double baru = c.pinjaman + c.tbunga;
+        lantai.kartu(c.kode, c.nama, c.tbunga, baru, c.ke);
+        if (c.produk == "KMK") lantai.bagi(c.kodes, c.tbunga * 2.5 / 100);
+        pinjaman.real(1, baru).real(2, c.totalbunga + c.tbunga).real(3, c.shu + c.tbunga * 5 / 100);
+        pinjaman.real(4, double(c.id)).run();
+    }
+    lantai.jurnal("Auto", "JASA ANUI : Semua");
+    db.exec("COMMIT");
+    return {};
+}
+
+void PostingBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g.rekap, g.kerja}, bare::buka_bare, posting_bare, jejak, "loans/s", kPinjaman);
 }
 BENCHMARK(PostingBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -177,15 +136,9 @@ int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv,
         [](const QDir& dir) {
-            g_daftar = dir.filePath("daftar.db");
-            g_rekap = dir.filePath("rekap.db");
-            g_kerja = dir.filePath("kerja.db");
-            core::sesi().user_id = "01";
-            database_contoh(g_daftar);
-            QFile::remove(g_rekap);
-            if (!QFile::copy(g_daftar, g_rekap)) throw std::runtime_error("copy failed");
-            auto conn = db::open(g_rekap, core::password_database(), db::OpenMode::Existing);
-            loans::rekap_jasa(*conn, anuitas(), semua(), loans::DaftarJasa::baca(*conn, anuitas()));
+            g = bare::siapkan_run(dir, database_contoh, [](db::Connection& c) {
+                loans::rekap_jasa(c, anuitas(), semua(), loans::DaftarJasa::baca(c, anuitas()));
+            });
         },
         {{"Posting", "PostingBareC"}});
 }

@@ -1,7 +1,8 @@
 // The backup copy of a database with 1,000,000 journal lines (500,000
-// two-line journals), beside two floors: a plain copy of the same file, which
-// moves the encrypted pages without decrypting them, and the engine's own
-// backup over bare handles in one step. Also the
+// two-line journals), beside three floors: a plain copy of the same file,
+// which moves the encrypted pages without decrypting them (and would copy a
+// half-written commit of another workstation), and the engine's own backup
+// over bare handles, in one step and in the program's steps. Also the
 // engine's quick check of that file, which decides whether start-up can
 // afford to check every database it opens.
 #include "app/modules.h"
@@ -77,26 +78,44 @@ void PlainFileCopy(benchmark::State& state) {
 }
 BENCHMARK(PlainFileCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The engine's own floor for the same copy: one backup step over bare handles,
-// which decrypts every page of the source and encrypts it again for the copy.
-void BackupBareC(benchmark::State& state) {
-    const QString target = QDir(g_folder).filePath("Bare.db");
+// The engine's own copy over bare handles: the source's pages decrypted and
+// encrypted again for the copy, `langkah` pages per step (-1: all in one
+// step, which holds the source's read lock throughout, so no workstation
+// commits until it ends). The program's copy is taken while workstations
+// write, so it must step as the program does (256 pages, the source released
+// between steps), write a file beside the target, open that once with the key
+// and rename it onto the target: the stepped floor does the same.
+void backup_bare(benchmark::State& state, int langkah) {
+    const QString target = QDir(g_folder).filePath("Bare.db"), sementara = target + ".salin";
     const QByteArray key = core::password_database().toUtf8();
     for (auto _ : state) {
-        QFile::remove(target);
+        QFile::remove(sementara);
         bare::Database src(g_path);
         sqlite3* dst = nullptr;
-        sqlite3_open_v2(target.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(sementara.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_key(dst, key.constData(), key.size());
         sqlite3_exec(dst, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src.handle(), "main");
-        if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE) state.SkipWithError("backup failed");
+        int rc = SQLITE_OK;
+        while (b && (rc = sqlite3_backup_step(b, langkah)) == SQLITE_OK) {
+        }
+        if (rc != SQLITE_DONE) state.SkipWithError("backup failed");
         sqlite3_backup_finish(b);
         sqlite3_close_v2(dst);
+        if (langkah > 0) {
+            bare::Database cek(sementara);
+            QFile::remove(target);
+            QFile::rename(sementara, target);
+        }
     }
     count_bytes(state);
 }
+
+void BackupBareC(benchmark::State& state) { backup_bare(state, -1); }
 BENCHMARK(BackupBareC)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BackupBareCSteps(benchmark::State& state) { backup_bare(state, 256); }
+BENCHMARK(BackupBareCSteps)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void QuickCheck(benchmark::State& state) {
     for (auto _ : state)
@@ -121,5 +140,5 @@ int main(int argc, char** argv) {
             siapkan(g_path);
             core::set_db(core::buka_file(g_path));
         },
-        {{"BackupCopy", "PlainFileCopy"}, {"BackupCopy", "BackupBareC"}});
+        {{"BackupCopy", "PlainFileCopy"}, {"BackupCopy", "BackupBareC"}, {"BackupCopy", "BackupBareCSteps"}});
 }

@@ -10,7 +10,7 @@
 #include "core/database.h"
 #include "core/session.h"
 #include "db/open.h"
-#include "floor.h"
+#include "run_floor.h"
 #include "kolektif_bench.h"
 #include "ledger/report/excel.h"
 #include "savings/kolektif.h"
@@ -80,11 +80,6 @@ BENCHMARK(Recap)->Unit(benchmark::kMillisecond)->Iterations(3);
 void Excel(benchmark::State& state) { bench_kolektif::excel(state, g_contoh, bentuk(), g_xlsx); }
 BENCHMARK(Excel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void salin_contoh() {
-    QFile::remove(g_kerja);
-    if (!QFile::copy(g_contoh, g_kerja)) throw std::runtime_error("copy failed");
-}
-
 // The balances and the card lines after a run: the run and its floor must leave the same.
 QString jejak() {
     auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
@@ -95,116 +90,95 @@ QString jejak() {
            conn->scalar("SELECT total(debet1) || ' ' || total(kredit1) || ' ' || total(saldo1) FROM coa").toString();
 }
 
-void periksa_hasil(benchmark::State& state) {
-    static QString pertama;
-    const QString j = jejak();
-    if (pertama.isEmpty()) pertama = j;
-    else if (j != pertama) state.SkipWithError("the run and its floor left different accounts");
-}
-
 void ShuRun(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
-        state.ResumeTiming();
-        const auto h = savings::posting_kolektif(*conn, bentuk(),
-                                                 {QDate(2024, 3, 15), "03.500", "SHU", "Semua", {}});
-        state.PauseTiming();
-        conn.reset();
-        if (h.rekening != kRekening) state.SkipWithError("not every account was posted");
-        periksa_hasil(state);
-        state.ResumeTiming();
-    }
-    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+    bare::ulang_run(
+        state, {g_contoh, g_kerja}, bare::buka_program,
+        [&](db::Connection& conn) -> std::string {
+            const auto h = savings::posting_kolektif(conn, bentuk(),
+                                                     {QDate(2024, 3, 15), "03.500", "SHU", "Semua", {}});
+            return h.rekening != kRekening ? "not every account was posted" : "";
+        },
+        jejak, "accounts/s", kRekening);
 }
 BENCHMARK(ShuRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void ShuRunBareC(benchmark::State& state) {
+std::string posting_bare(bare::Database& db) {
     struct Awal {
         std::string kode, nama, produk, fax;
         double tabungan, tbunga, bunga;
         bool batas_kosong;
     };
-    for (auto _ : state) {
-        state.PauseTiming();
-        salin_contoh();
-        std::optional<bare::Database> db(std::in_place, g_kerja);
-        state.ResumeTiming();
-        {
-            sqlite3* h = db->handle();
-            db->exec("BEGIN IMMEDIATE");
-            std::vector<Awal> awal;
-            std::map<std::string, std::string> akun;  // a product's account
-            {
-                // What the run reads again under the lock: the account with its
-                // product's rate and the flags it checks.
-                bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.fax, pemasok.tabungan, "
-                                     "pemasok.tbunga, produk.bunga, COALESCE(pemasok.batas_kredit, 0) = 0, "
-                                     "pemasok.jenis, pemasok.status2, pemasok.status5, produk.link "
-                                     "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                     "LEFT JOIN produk ON produk.nama = pemasok.produk "
-                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'shu' "
-                                     "ORDER BY pemasok.kode");
-                while (q.row())
-                    if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "n") {
-                        awal.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.number(4), q.number(5),
-                                        q.number(6), q.number(7) != 0});
-                        akun[q.string(2)] = q.string(11);
-                    }
+    sqlite3* h = db.handle();
+    db.exec("BEGIN IMMEDIATE");
+    std::vector<Awal> awal;
+    std::map<std::string, std::string> akun;  // a product's account
+    {
+        // What the run reads again under the lock: the account with its
+        // product's rate and the flags it checks.
+        bare::Statement q(h, "SELECT pemasok.kode, pemasok.nama, pemasok.produk, pemasok.fax, pemasok.tabungan, "
+                             "pemasok.tbunga, produk.bunga, COALESCE(pemasok.batas_kredit, 0) = 0, "
+                             "pemasok.jenis, pemasok.status2, pemasok.status5, produk.link "
+                             "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                             "LEFT JOIN produk ON produk.nama = pemasok.produk "
+                             "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'shu' "
+                             "ORDER BY pemasok.kode");
+        while (q.row())
+            if (q.string(8) == "t" && q.string(9) != "ta" && q.string(10) == "n") {
+                awal.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.number(4), q.number(5),
+                                q.number(6), q.number(7) != 0});
+                akun[q.string(2)] = q.string(11);
             }
-            std::map<std::string, double> shu;
-            {
-                bare::Statement q(h, "SELECT NoAng, shusim, shupin FROM anggota WHERE NoAng IN (SELECT pemasok.fax "
-                                     "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
-                                     "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'shu')");
-                while (q.row()) shu[q.string(0)] = std::round((q.number(1) + q.number(2)) * 100) / 100;
-            }
-            bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
-                                     "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, ?, "
-                                     "'AUTO', 'STR-SHU (AUTO)', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
-            bare::Statement rekening(h, "UPDATE pemasok SET tabungan = ?, tbunga = ?, tanggal = '2024-03-15', "
-                                        "batas_kredit = CASE WHEN ? THEN ? ELSE batas_kredit END, Status = 'p' WHERE kode = ?");
-            bare::Statement anggota(h, "UPDATE anggota SET shusim = 0, shupin = 0 WHERE NoAng = ?");
-            char nomor[24];
-            std::map<std::string, double> total;
-            std::vector<const std::string*> dibayar;
-            for (size_t r = 0; r < awal.size(); ++r) {
-                const Awal& a = awal[r];
-                double jumlah = 0;
-                const auto m = shu.find(a.fax);
-                if (m != shu.end() && m->second >= 0) {
-                    jumlah = m->second;
-                    m->second = -1;
-                    dibayar.push_back(&m->first);
-                }
-                const double saldo = a.tabungan + jumlah;
-                const double tbunga = a.tbunga + a.tabungan * (a.bunga / 100) * (30.0 / 30);
-                std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
-                kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, jumlah).real(5, saldo).run();
-                rekening.real(1, saldo).real(2, tbunga).real(3, a.batas_kosong ? 1 : 0).real(4, jumlah).text(5, a.kode.c_str()).run();
-                // The per-product totals of the journal.
-                total[a.produk] += jumlah;
-            }
-            for (const std::string* n : dibayar) anggota.text(1, n->c_str()).run();
-            // The journal: the SHU account debited, each product's account credited.
-            double semua = 0;
-            for (const auto& [produk, jumlah] : total) semua += jumlah;
-            bare::Buku buku(h);
-            buku.header("GL0324010001", "2024-03-15", "-", "POSTING SHU : SHU", semua, "ht", nullptr);
-            buku.line("GL0324010001", "2024-03-15", "03.500", "SHU", semua, 0);
-            for (const auto& [produk, jumlah] : total)
-                buku.line("GL0324010001", "2024-03-15", akun[produk], produk.c_str(), 0, jumlah);
-            buku.simpan();
-            db->exec("COMMIT");
-        }
-        state.PauseTiming();
-        db.reset();
-        periksa_hasil(state);
-        state.ResumeTiming();
     }
-    state.counters["accounts/s"] = benchmark::Counter(kRekening * state.iterations(), benchmark::Counter::kIsRate);
+    std::map<std::string, double> shu;
+    {
+        bare::Statement q(h, "SELECT NoAng, shusim, shupin FROM anggota WHERE NoAng IN (SELECT pemasok.fax "
+                             "FROM temp_report JOIN pemasok ON pemasok.kode = temp_report.T1 "
+                             "WHERE temp_report.user_id = '01' AND temp_report.c1 = 1 AND temp_report.T15 = 'shu')");
+        while (q.row()) shu[q.string(0)] = std::round((q.number(1) + q.number(2)) * 100) / 100;
+    }
+    bare::Statement kartu(h, "INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, "
+                             "debet, kredit, sisa, Status, cetak, ket, nomor_jurnal) VALUES (?, '2024-03-15', ?, ?, "
+                             "'AUTO', 'STR-SHU (AUTO)', 0, ?, ?, 'b', 'b', 'Semua', 'GL0324010001')");
+    bare::Statement rekening(h, "UPDATE pemasok SET tabungan = ?, tbunga = ?, tanggal = '2024-03-15', "
+                                "batas_kredit = CASE WHEN ? THEN ? ELSE batas_kredit END, Status = 'p' WHERE kode = ?");
+    bare::Statement anggota(h, "UPDATE anggota SET shusim = 0, shupin = 0 WHERE NoAng = ?");
+    char nomor[24];
+    std::map<std::string, double> total;
+    std::vector<const std::string*> dibayar;
+    for (size_t r = 0; r < awal.size(); ++r) {
+        const Awal& a = awal[r];
+        double jumlah = 0;
+        const auto m = shu.find(a.fax);
+        if (m != shu.end() && m->second >= 0) {
+            jumlah = m->second;
+            m->second = -1;
+            dibayar.push_back(&m->first);
+        }
+        const double saldo = a.tabungan + jumlah;
+        const double tbunga = a.tbunga + a.tabungan * (a.bunga / 100) * (30.0 / 30);
+        std::snprintf(nomor, sizeof nomor, "PN032401%05d", int(r % 99999 + 1));
+        kartu.text(1, nomor).text(2, a.kode.c_str()).text(3, a.nama.c_str()).real(4, jumlah).real(5, saldo).run();
+        rekening.real(1, saldo).real(2, tbunga).real(3, a.batas_kosong ? 1 : 0).real(4, jumlah).text(5, a.kode.c_str()).run();
+        // The per-product totals of the journal.
+        total[a.produk] += jumlah;
+    }
+    for (const std::string* n : dibayar) anggota.text(1, n->c_str()).run();
+    // The journal: the SHU account debited, each product's account credited.
+    double semua = 0;
+    for (const auto& [produk, jumlah] : total) semua += jumlah;
+    bare::Buku buku(h);
+    buku.header("GL0324010001", "2024-03-15", "-", "POSTING SHU : SHU", semua, "ht", nullptr);
+    buku.line("GL0324010001", "2024-03-15", "03.500", "SHU", semua, 0);
+    for (const auto& [produk, jumlah] : total)
+        buku.line("GL0324010001", "2024-03-15", akun[produk], produk.c_str(), 0, jumlah);
+    buku.simpan();
+    db.exec("COMMIT");
+    return {};
+}
+
+void ShuRunBareC(benchmark::State& state) {
+    bare::ulang_run(state, {g_contoh, g_kerja}, bare::buka_bare, posting_bare, jejak, "accounts/s", kRekening);
 }
 BENCHMARK(ShuRunBareC)->Unit(benchmark::kMillisecond)->Iterations(3);
 

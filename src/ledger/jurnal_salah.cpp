@@ -116,9 +116,9 @@ HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
     {
         db::Query q = conn.query(baca_kartu(jenis).sql_akun);
         while (q.next()) {
-            const QString kode = q.value(0).toString();
+            const QString kode = q.text(0);
             indeks.insert(kode.trimmed().toUpper(), akun.size());
-            akun.push_back({kode, q.value(1).toString(), core::sen(q.value(2).toDouble())});
+            akun.push_back({kode, q.text(1), core::sen(q.number(2))});
         }
     }
     // The lines stream in by account and then in the order written; an
@@ -129,7 +129,7 @@ HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
         Akun* a = nullptr;
         bool pertama = true;
         while (q.next()) {
-            const QString kode = q.value(0).toString();
+            const QString kode = q.text(0);
             if (pertama || kode != kode_lalu) {
                 const auto it = indeks.constFind(kode.trimmed().toUpper());
                 a = it == indeks.constEnd() ? nullptr : &akun[*it];
@@ -137,14 +137,15 @@ HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
                 pertama = false;
             }
             if (!a) continue;  // lines of no account: not this check's to judge
-            const qint64 debet = core::sen(q.value(2).toDouble()), kredit = core::sen(q.value(3).toDouble());
+            const qint64 debet = core::sen(q.number(2)), kredit = core::sen(q.number(3));
             a->saldo += simpanan ? kredit - debet : debet - kredit;
             a->ada_baris = true;
-            const qint64 id = q.value(1).toLongLong();
+            const qint64 id = q.integer(1);
             if (id > a->terakhir_id) {
                 a->terakhir_id = id;
-                a->sisa = core::sen(q.value(4).toDouble());
-                a->tanggal = q.value(5).toString();
+                a->sisa = core::sen(q.number(4));
+                // Only the matching writes the last line's date back.
+                if (samakan) a->tanggal = q.text(5);
             }
         }
     }

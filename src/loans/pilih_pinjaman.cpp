@@ -241,15 +241,15 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
                         {b->kode});
     core::JumlahSen debet, kredit;
     while (q.next()) {
-        QStringList sel{ui::tanggal_tampil(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
-                        q.value(3).toString()};
+        QStringList sel{ui::tanggal_tampil(q.text(0)), q.text(1), q.text(2), q.text(3)};
+        sel.reserve(9);
         std::optional<double> nilai[5];
-        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = angka(q.value(4 + i)));
+        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = q.isNull(4 + i) ? std::nullopt : angka(q.value(4 + i)));
         // The totals add the cells as shown, each to the cent.
         debet += nilai[0].value_or(0);
         kredit += nilai[1].value_or(0);
         k.baris.push_back(std::move(sel));
-        k.id.push_back(q.value(9).toLongLong());
+        k.id.push_back(q.integer(9));
     }
     if (k.baris.empty()) throw BelumAdaKartu(k.satuan);
 

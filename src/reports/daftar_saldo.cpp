@@ -128,15 +128,15 @@ std::vector<QVariantList> isi_daftar_saldo(db::Connection& conn, int bulan, bool
     sql += QStringLiteral(" ORDER BY perkiraan");
     std::vector<QVariantList> out;
     auto q = conn.query(sql, params);
+    // The amounts read as numbers, each cell's variant made once.
+    const auto angka = [&q](int c) { return q.isNull(c) ? QVariant() : QVariant(q.number(c)); };
     while (q.next()) {
-        QVariant saldo = q.value(3);
-        if (!bulan_ini) saldo = core::dari_sen(sb.saldo.value(kunci(q.text(0))));
-        const QVariant anggaran = q.value(4);
+        const QVariant saldo = bulan_ini ? angka(3) : QVariant(core::dari_sen(sb.saldo.value(kunci(q.text(0)))));
+        const QVariant anggaran = angka(4);
         QVariant selisih;
         if (!saldo.isNull() && !anggaran.isNull())
             selisih = core::dari_sen(core::sen(saldo.toDouble()) - core::sen(anggaran.toDouble()));
-        out.push_back({q.value(0), q.value(1), q.value(2), saldo.isNull() ? saldo : QVariant(saldo.toDouble()),
-                       anggaran.isNull() ? anggaran : QVariant(anggaran.toDouble()), selisih});
+        out.push_back({q.value(0), q.value(1), q.value(2), saldo, anggaran, selisih});
     }
     return out;
 }

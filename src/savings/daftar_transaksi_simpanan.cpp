@@ -25,26 +25,26 @@ const db::DaftarKartu kDaftar{
 
 const QString kPesan = QStringLiteral("Pesan");
 
-std::optional<double> angka(const db::Query& q, const QString& kolom) {
-    const QVariant v = q.value(kolom);
-    if (v.isNull()) return std::nullopt;
-    return v.toDouble();
+std::optional<double> angka(const db::Query& q, int kolom) {
+    if (q.isNull(kolom)) return std::nullopt;
+    return q.number(kolom);
 }
 
+// The columns by their place in kKolom: a day's list reads thousands of rows.
 std::vector<BarisDaftarSimpanan> baca_daftar(db::Query q) {
     std::vector<BarisDaftarSimpanan> out;
     while (q.next()) {
         BarisDaftarSimpanan b;
-        b.id = q.integer(QStringLiteral("id"));
-        b.nomor = q.text(QStringLiteral("nomor"));
-        b.tanggal = q.text(QStringLiteral("tanggal"));
-        b.no_ref = q.text(QStringLiteral("no_ref"));
-        b.kode_pemasok = q.text(QStringLiteral("kode_pemasok"));
-        b.nama_pemasok = q.text(QStringLiteral("nama_pemasok"));
-        b.keterangan = q.text(QStringLiteral("keterangan"));
-        b.debet = angka(q, QStringLiteral("debet"));
-        b.kredit = angka(q, QStringLiteral("kredit"));
-        b.sisa = angka(q, QStringLiteral("sisa"));
+        b.id = q.integer(0);
+        b.nomor = q.text(1);
+        b.tanggal = q.text(2);
+        b.no_ref = q.text(3);
+        b.kode_pemasok = q.text(4);
+        b.nama_pemasok = q.text(5);
+        b.keterangan = q.text(6);
+        b.debet = angka(q, 7);
+        b.kredit = angka(q, 8);
+        b.sisa = angka(q, 9);
         out.push_back(std::move(b));
     }
     return out;
