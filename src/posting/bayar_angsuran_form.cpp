@@ -49,7 +49,7 @@ namespace {
 // "Nama" of a list that hides its principal and interest columns.
 constexpr int kLebarNamaTwips = 5901;
 
-QLineEdit* kotak_angka(QWidget* parent, const QString& nama) {
+QLineEdit* kotak_jumlah(QWidget* parent, const QString& nama) {
     QLineEdit* e = ui::kotak_baca(parent, nama);
     e->setAlignment(Qt::AlignRight);
     return e;
@@ -73,75 +73,36 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
-    Label9 = ui::bernama(ui::judul_form(this, bentuk_.judul), QStringLiteral("Label9"));
-    Label8 = ui::label(this, bentuk_.penjelasan, QStringLiteral("Label8"), true);
-    utama->addWidget(Label9);
-    utama->addWidget(Label8);
-
+    ledger::report::BentukKepala kepala{bentuk_.judul, bentuk_.penjelasan};
+    kepala.nama_hari_ini = QStringLiteral("Label2");
+    kepala.nama_terakhir = QStringLiteral("Label3");
+    kepala.titik_dua_hari_ini = kepala.titik_dua_terakhir = bentuk_.titik_dua;
+    kepala.kotak_dulu = true;
+    const ledger::report::KepalaKerja k = ledger::report::pasang_kepala(this, utama, kepala);
+    Label9 = k.Label9;
+    Label8 = k.Label8;
+    Label2 = k.hari_ini;
+    Label3 = k.terakhir;
+    Label7 = k.Label7;
+    DTPicker1 = k.DTPicker1;
     // The posting date is the picker's; `ttgl` only shows it.
-    Label2 = ui::label(this, QStringLiteral("Tanggal Hari Ini"), QStringLiteral("Label2"));
-    ttgl = ui::kotak_baca(this, QStringLiteral("ttgl"));
+    ttgl = k.ttgl;
     ttgl->setMaximumWidth(110);
-    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
-    const core::RentangTanggal rentang = core::rentang_tanggal_kotak();
-    ui::batasi_tanggal(DTPicker1, rentang.awal, rentang.akhir);
-    DTPicker1->setDate(core::hari_ini());
     ttgl->setText(QLocale().toString(DTPicker1->date(), QStringLiteral("dd-MMM-yy")));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
-    Label3 = ui::label(this, QStringLiteral("Tanggal Posting Terakhir"), QStringLiteral("Label3"));
-    Label7 = ui::label(this, {}, QStringLiteral("Label7"));
-    auto* tanggal = new QHBoxLayout;
-    tanggal->addWidget(Label2);
-    if (bentuk_.titik_dua) tanggal->addWidget(new QLabel(QStringLiteral(":"), this));
-    tanggal->addWidget(ttgl);
-    tanggal->addWidget(DTPicker1);
-    tanggal->addSpacing(24);
-    tanggal->addWidget(Label3);
-    if (bentuk_.titik_dua) tanggal->addWidget(new QLabel(QStringLiteral(":"), this));
-    tanggal->addWidget(Label7);
-    tanggal->addStretch();
-    utama->addLayout(tanggal);
 
     // The criteria in three rows: product, officer and "Semua"; sector and
-    // occupation; sub-sector and "Payroll"; "Tampilkan" at the right.
-    Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
-    auto* g = new QGridLayout(Frame4);
-    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame4), QStringLiteral("Option7"));
-    Option7->setAutoExclusive(false);
-    panel_ = new ui::PanelKriteria(Option7, this);
-    const struct {
-        QCheckBox** kotak;
-        QComboBox** daftar;
-        const char *nama, *teks, *nama_daftar;
-        int baris, kolom;
-        bool ketik;  // the list also takes typed text
-    } kriteria[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1", 0, 0, true},
-                    {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2", 1, 0, true},
-                    {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5", 2, 0, false},
-                    {&chavalis, &Combo3, "chavalis", "Avalis", "Combo3", 0, 2, true},
-                    {&chperiode, &Combo4, "chperiode", "Pekerjaan", "Combo4", 1, 2, false}};
-    for (const auto& k : kriteria) {
-        *k.kotak = ui::kontrol<QCheckBox>(Frame4, k.nama, k.teks);
-        *k.daftar = ui::bernama(new QComboBox(Frame4), QString::fromLatin1(k.nama_daftar));
-        (*k.daftar)->setEditable(k.ketik);
-        (*k.daftar)->setMinimumContentsLength(16);
-        panel_->kriteria(*k.kotak, *k.daftar);
-        g->addWidget(*k.kotak, k.baris, k.kolom);
-        g->addWidget(*k.daftar, k.baris, k.kolom + 1);
-    }
-    chkTagihan = ui::kontrol<QCheckBox>(Frame4, "chkTagihan", "Payroll");
-    btntampil = ui::tombol(Frame4, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
-    g->addWidget(Option7, 0, 4);
-    g->addWidget(chkTagihan, 2, 2);
-    g->addWidget(btntampil, 0, 5, 3, 1);
+    // occupation; sub-sector and "Payroll"; "Tampilkan" at the right. The
+    // product, sector and officer lists also take typed text.
+    Frame4 = pasang_kriteria_baku(this, {.nama_frame = QStringLiteral("Frame4"),
+                                         .semua = {0, 4},
+                                         .letak = {{0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}},
+                                         .ketik = {1, 2, 3},
+                                         .payroll = {2, 2},
+                                         .tampil = {0, 5, 3},
+                                         .lebar_daftar = 16});
+    auto* g = static_cast<QGridLayout*>(Frame4->layout());
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    // "Semua" clears the five boxes and "Payroll"; "Payroll" leaves "Semua" as it is.
-    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
-        panel_->kosongkan();
-        chkTagihan->setChecked(false);
-    });
     utama->addWidget(Frame4);
 
     pasang_bar();
@@ -173,10 +134,10 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     Text9->setMaximumWidth(70);
     Label14 = ui::label(this, QStringLiteral("Peminjam"), QStringLiteral("Label14"));
     Label10 = ui::label(this, QStringLiteral("Total :"), QStringLiteral("Label10"));
-    Text1 = kotak_angka(this, QStringLiteral("Text1"));
-    Text2 = kotak_angka(this, QStringLiteral("Text2"));
-    Text3 = kotak_angka(this, QStringLiteral("Text3"));
-    Text5 = kotak_angka(this, QStringLiteral("Text5"));
+    Text1 = kotak_jumlah(this, QStringLiteral("Text1"));
+    Text2 = kotak_jumlah(this, QStringLiteral("Text2"));
+    Text3 = kotak_jumlah(this, QStringLiteral("Text3"));
+    Text5 = kotak_jumlah(this, QStringLiteral("Text5"));
     auto* total = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Check1, Label13, Text9, Label14}) total->addWidget(w);
     total->addStretch();
@@ -208,7 +169,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
                         QStringLiteral("Label15"));
     Label15->setWordWrap(true);
     Label11 = ui::label(Frame3, QStringLiteral("Selisih Pembayaran"), QStringLiteral("Label11"));
-    Text6 = kotak_angka(Frame3, QStringLiteral("Text6"));
+    Text6 = kotak_jumlah(Frame3, QStringLiteral("Text6"));
     Label12 = ui::label(Frame3, QStringLiteral("Perkiraan"), QStringLiteral("Label12"));
     txtkode1 = ui::kotak_baca(Frame3, QStringLiteral("txtkode1"));
     txtnama1 = ui::kotak_baca(Frame3, QStringLiteral("txtnama1"));
@@ -226,29 +187,24 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, [this] { pilih_akun(false); });
     connect(Command6, &QPushButton::clicked, this, [this] { pilih_akun(true); });
 
-    ctk_bukti = ui::tombol(this, QStringLiteral("ctk_bukti"), QStringLiteral("Bukti Angsuran"));
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
-    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
-    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
-    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
+    // The backup is one copy per completed recap.
+    using T = ledger::report::TombolBawah;
+    QHBoxLayout* tombol = ledger::report::pasang_bawah(
+        this,
+        {{&ctk_bukti, QStringLiteral("ctk_bukti"), QStringLiteral("Bukti Angsuran")},
+         {&Command2, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap")},
+         {&Command4, QStringLiteral("Command4"), QStringLiteral("Backup"), T::Backup, false, true},
+         {&Command1, QStringLiteral("Command1"), QStringLiteral("Posting")},
+         {&btnexcel, QStringLiteral("btnexcel"), QStringLiteral("Excel")},
+         {&Command5, QStringLiteral("Command5"), QStringLiteral("Keluar"), T::Keluar}},
+        false);
     Label17 = ui::label(this, QStringLiteral("Pencarian Data"), QStringLiteral("Label17"));
     Text7 = ui::kotak_teks(this, QStringLiteral("Text7"));
     Text7->setMaximumWidth(200);
     pasang_cari(Text7, kCariAngsuran);
-    auto* tombol = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{ctk_bukti, Command2, Command4, Command1, btnexcel, Command5})
-        tombol->addWidget(w);
-    tombol->addStretch();
     tombol->addWidget(Label17);
     tombol->addWidget(Text7);
     utama->addLayout(tombol);
-    // The backup is one copy per completed recap.
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        Command4->setEnabled(false);
-        core::buka_optimasi2(core::ModeSalin::Backup);
-    });
-    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
@@ -282,7 +238,7 @@ FormAngsuran::~FormAngsuran() = default;
 QDate FormAngsuran::tanggal() const { return DTPicker1->date(); }
 
 loans::KriteriaBatch FormAngsuran::kriteria() const {
-    return loans::kriteria_batch(*panel_, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
+    return loans::kriteria_batch(*panel_kriteria, {chkProduk, chsektor, chkSubSektor, chavalis, chperiode, chkTagihan}, tanggal());
 }
 
 void FormAngsuran::set_tahap(Tahap t) {

@@ -19,21 +19,38 @@ class PanelKriteria;
 
 namespace posting {
 
-class FormAngsuran : public ledger::report::JendelaKerja<DaftarAngsuran> {
+class FormAngsuran : public ledger::report::JendelaKerja<DaftarAngsuran>, public ledger::report::KriteriaBaku {
 public:
     explicit FormAngsuran(MetodeAngsuran metode, QWidget* parent = nullptr);
     ~FormAngsuran() override;
 
-    QLabel *Label9, *Label8, *Label2, *Label3, *Label7, *Label13, *Label14, *Label10, *Label16, *Label1, *Label15,
-        *Label11, *Label12, *Label17;
-    QLineEdit *ttgl, *Text9, *Text1, *Text2, *Text3, *Text5, *txtkode, *txtnama, *Text6, *txtkode1, *txtnama1, *Text7,
-        *Text4;
+    // The numbered controls keep the names the window's design gives them; what each holds:
+    QLabel* Label9;   // the title
+    QLabel* Label8;   // the description under it
+    QLabel* Label2;   // "Tanggal Hari Ini", the caption of the posting date
+    QLabel* Label3;   // "Tanggal Posting Terakhir"
+    QLabel* Label7;   // the last run of the window's kind, "dd-MMM-yyyy"
+    QLabel* Label13;  // "Di pilih :", before the count of ticked rows
+    QLabel* Label14;  // "Peminjam", after it
+    QLabel* Label10;  // "Total :", before the four sums
+    QLabel* Label16;  // what the payment account is for
+    QLabel* Label1;   // "Perkiraan" of the payment account
+    QLabel* Label15;  // what the rounding difference's account is for
+    QLabel* Label11;  // "Selisih Pembayaran", before the difference
+    QLabel* Label12;  // "Perkiraan" of the rounding difference's account
+    QLabel* Label17;  // "Pencarian Data", before the search box
+    QLineEdit* ttgl;  // the posting date as text
+    QLineEdit* Text9;  // the number of ticked rows
+    QLineEdit *Text1, *Text2, *Text3, *Text5;  // the ticked rows' "Pokok", "Jasa", "Total  Angsuran", "Dibulatkan"
+    QLineEdit *txtkode, *txtnama;              // the payment account
+    QLineEdit* Text6;                          // the rounding difference: rounded total minus exact total
+    QLineEdit *txtkode1, *txtnama1;            // the rounding difference's income account
+    QLineEdit* Text7;                          // the search box over the list
+    QLineEdit* Text4;                          // never shown: the criteria's description, for the recap and the run
     QDateEdit* DTPicker1;
     QGroupBox *Frame4, *Frame2, *Frame3;
-    QRadioButton* Option7;
-    QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chperiode, *chkTagihan, *Check1;
-    QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5;
-    QPushButton *btntampil, *Command3, *Command6, *ctk_bukti, *Command2, *Command4, *Command1, *btnexcel, *Command5;
+    QCheckBox* Check1;
+    QPushButton *Command3, *Command6, *ctk_bukti, *Command2, *Command4, *Command1, *btnexcel, *Command5;
 
     const BentukAngsuran& bentuk() const { return bentuk_; }
     // The posting date, as picked (`ttgl` shows it).
@@ -66,7 +83,6 @@ private:
     void ekspor_angsuran();
 
     const BentukAngsuran& bentuk_;
-    ui::PanelKriteria* panel_;
     Tahap tahap_ = Tahap::Dibuka;
     bool logo_ = false;
     std::optional<loans::KriteriaBatch> dibuat_;  // what the list shown was built for

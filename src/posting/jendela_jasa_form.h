@@ -1,33 +1,28 @@
 // The savings interest windows (`PostingHutang`, `PostingHutangD`): the head
-// of the interest forms (loans/posting_jasa_form.h: the posting date, the
+// of the batch windows (ledger::report::pasang_kepala: the posting date, the
 // expense account and its picker, the last run), what the window adds below
 // it, then the row of buttons, where "Posting Jasa", "Excel" and "Backup" wait
 // for a recap, and the bar. The recap and the run keep the window still, and
 // it cannot close until they end.
 #pragma once
 
+#include "ledger/report/jendela_kerja_form.h"
+#include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 
 #include <QDate>
 #include <QString>
-#include <QWidget>
 #include <functional>
-
-class QCloseEvent;
 
 namespace posting {
 
 using KemajuanJendela = std::function<void(int, int)>;
 
-class JendelaJasa : public QWidget {
+class JendelaJasa : public ui::JendelaJalan, public ledger::report::KepalaKerja {
 public:
     ~JendelaJasa() override;
 
-    QLineEdit *ttgl, *txtkode, *txtnama;
-    QDateEdit* DTPicker1;
-    QLabel* Label7;
-    QPushButton *Command3, *btnexcel, *Command4, *Command5;
-    QProgressBar* P1;
+    QPushButton *btnexcel, *Command4, *Command5;
 
     QDate tanggal() const;
 
@@ -54,19 +49,12 @@ protected:
     // "Backup" and "Excel" go.
     void jalankan_rekap(const std::function<void(const KemajuanJendela&)>& kerja);
 
-    // The run: "Posting Jasa" off, the bar moving; `kerja` returns false when
-    // the user declined a second run in the period, and the window closes.
-    // Without the expense account (`tanpa_akun`) the button comes back with
-    // the focus on the picker; a run that ends well says "Proses posting selesai !".
-    void jalankan_posting(bool tanpa_akun, double skala, const QString& teks_gagal,
-                          const std::function<bool(const KemajuanJendela&)>& kerja);
-
-    void closeEvent(QCloseEvent* e) override;
+    // "Posting Jasa", for the run's tail (ui::JendelaJalan::ekor_posting).
+    QPushButton* tombol_posting() const { return posting_; }
 
 private:
     QVBoxLayout* utama_;
     QPushButton *rekap_ = nullptr, *posting_ = nullptr;
-    bool sibuk_ = false;
 };
 
 }  // namespace posting

@@ -7,7 +7,6 @@
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +20,7 @@
 
 namespace posting {
 
-FLaporan8::FLaporan8(QWidget* parent) : QWidget(parent) {
+FLaporan8::FLaporan8(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("FLaporan8"));
     setWindowTitle(QStringLiteral("Bonus Kolektibilitas Simpanan"));
     auto* utama = new QVBoxLayout(this);
@@ -49,9 +48,7 @@ FLaporan8::FLaporan8(QWidget* parent) : QWidget(parent) {
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
     Command1->hide();
     utama->addLayout(ui::baris_tombol({Command1, Command2}));
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
-    utama->addWidget(P1);
+    utama->addWidget(pasang_bar());
     utama->addStretch();
     connect(Command1, &QPushButton::clicked, this, [this] { tampilkan(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
@@ -63,25 +60,13 @@ MasukanBonus FLaporan8::masukan() const {
 }
 
 void FLaporan8::tampilkan() {
-    if (sibuk_) return;
-    sibuk_ = true;
     const MasukanBonus m = masukan();
-    {
-        ui::JalanBatch jalan(this, P1, 1.0);
-        ui::jalankan(this, QString::fromLatin1(ledger::report::kGagalRekap), [&] {
+    langkah(
+        QString::fromLatin1(ledger::report::kGagalRekap),
+        [&](ui::JalanBatch& jalan) {
             ledger::report::pratinjau(tampil_bonus_kolektibilitas(core::db(), m, jalan.kemajuan()), this);
-        });
-    }
-    P1->hide();
-    sibuk_ = false;
-}
-
-void FLaporan8::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
+        },
+        1.0);
 }
 
 }  // namespace posting

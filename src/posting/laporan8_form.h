@@ -5,13 +5,13 @@
 #pragma once
 
 #include "posting/bonus_kolektibilitas.h"
+#include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 
-#include <QWidget>
 
 namespace posting {
 
-class FLaporan8 : public QWidget {
+class FLaporan8 : public ui::JendelaJalan {
 public:
     explicit FLaporan8(QWidget* parent = nullptr);
 
@@ -19,16 +19,11 @@ public:
     QRadioButton *Option1, *Option2;
     QLineEdit* Text1;
     QPushButton *Command1, *Command2;
-    QProgressBar* P1;
 
     MasukanBonus masukan() const;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void tampilkan();
-    bool sibuk_ = false;
 };
 
 }  // namespace posting

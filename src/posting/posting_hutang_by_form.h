@@ -5,32 +5,28 @@
 #pragma once
 
 #include "posting/filter_produk_form.h"
+#include "ledger/report/jendela_kerja_form.h"
+#include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 
-#include <QWidget>
 #include <optional>
 
 namespace posting {
 
-class PostingHutangBy : public QWidget {
+class PostingHutangBy : public ui::JendelaJalan, public ledger::report::KepalaKerja {
 public:
     explicit PostingHutangBy(QWidget* parent = nullptr);
     ~PostingHutangBy() override;
 
-    QLineEdit *ttgl, *txtkode, *txtnama, *Text4, *Text1;
-    QDateEdit* DTPicker1;
-    QLabel* Label7;
+    QLineEdit *Text4, *Text1;
     QRadioButton* Option1;
     QCheckBox* Check1;
     QComboBox* Combo1;
+    // `Command3` is "Backup"; the account picker of the head is `Command1` here.
     QPushButton *Command1, *Command4, *Command2, *btnexcel, *Command3, *Command5;
-    QProgressBar* P1;
 
     // The product of the filter: none while "Semua" is selected.
     std::optional<QString> produk() const;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void rekap();
@@ -38,7 +34,6 @@ private:
     void ekspor();
 
     FilterProduk filter_;
-    bool sibuk_ = false;
 };
 
 }  // namespace posting

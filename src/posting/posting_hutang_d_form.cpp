@@ -5,7 +5,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
-#include "loans/posting_jasa_form.h"
+#include "ledger/report/jendela_kerja_form.h"
 #include "posting/postingd.h"
 #include "ui/jalankan.h"
 
@@ -38,7 +38,7 @@ PostingHutangD::PostingHutangD(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { hitung(); });
     connect(Command2, &QPushButton::clicked, this, [this] { posting(); });
 
-    ui::jalankan(this, kGagal, [this] { loans::isi_posting_terakhir(Label7, kKodePostingBerjangka); });
+    ui::jalankan(this, kGagal, [this] { ledger::report::isi_posting_terakhir(Label7, kKodePostingBerjangka); });
 }
 
 PostingHutangD::~PostingHutangD() = default;
@@ -53,8 +53,10 @@ void PostingHutangD::hitung() {
 
 void PostingHutangD::posting() {
     const MasukanBerjangka m{tanggal(), txtkode->text(), txtnama->text()};
-    jalankan_posting(m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty(), 1.05, kGagal,
-            [&](const KemajuanJendela& kemajuan) { return posting_bunga_berjangka(core::db(), m, kemajuan).dijalankan; });
+    ekor_posting(tombol_posting(), Command3, m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty(), kGagal,
+                 [&](const KemajuanJendela& kemajuan) {
+                     return HasilEkor{posting_bunga_berjangka(core::db(), m, kemajuan).dijalankan, {}};
+                 });
 }
 
 }  // namespace posting

@@ -5,7 +5,7 @@
 #include "core/setelan.h"
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
-#include "loans/posting_jasa_form.h"
+#include "ledger/report/jendela_kerja_form.h"
 #include "posting/hasil_jasa.h"
 #include "posting/posting1.h"
 #include "ui/jalankan.h"
@@ -61,7 +61,7 @@ PostingHutang::PostingHutang(QWidget* parent)
     ui::jalankan(this, kGagal, [this] {
         db::Connection& conn = core::db();
         isi_filter_produk(filter_);
-        loans::isi_posting_terakhir(Label7, kKodePostingBunga);
+        ledger::report::isi_posting_terakhir(Label7, kKodePostingBunga);
         reset_ = core::tanggal_posting(conn, QStringLiteral("psm"));
         if (reset_ && reset_->isValid()) Label10->setText(QLocale().toString(*reset_, QStringLiteral("dd-MMM-yyyy")));
     });
@@ -100,8 +100,8 @@ void PostingHutang::posting() {
                          Text3->text(), Text1->text(),   Text2->text()};
     const bool tanpa_akun = m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty() ||
                             m.akun_pajak.trimmed().isEmpty() || m.nama_akun_pajak.trimmed().isEmpty();
-    jalankan_posting(tanpa_akun, 1.05, kGagal, [&](const KemajuanJendela& kemajuan) {
-        return posting_bunga_simpanan(core::db(), m, kemajuan).dijalankan;
+    ekor_posting(tombol_posting(), Command3, tanpa_akun, kGagal, [&](const KemajuanJendela& kemajuan) {
+        return HasilEkor{posting_bunga_simpanan(core::db(), m, kemajuan).dijalankan, {}};
     });
 }
 

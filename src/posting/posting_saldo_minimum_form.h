@@ -4,28 +4,21 @@
 // button disabled until the window is opened again.
 #pragma once
 
+#include "ledger/report/jendela_kerja_form.h"
+#include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 
-#include <QWidget>
 
 namespace posting {
 
-class PostingHutangSM : public QWidget {
+class PostingHutangSM : public ui::JendelaJalan, public ledger::report::KepalaKerja {
 public:
     explicit PostingHutangSM(QWidget* parent = nullptr);
 
-    QDateEdit* DTPicker1;
-    QLineEdit* ttgl;
-    QLabel* Label7;
     QPushButton *Command1, *Command2;
-    QProgressBar* P1;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void salin();
-    bool sibuk_ = false;
 };
 
 }  // namespace posting
