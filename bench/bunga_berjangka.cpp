@@ -12,7 +12,7 @@
 #include "core/setelan.h"
 #include "db/open.h"
 #include "floor.h"
-#include "posting/bunga_berjangka.h"
+#include "savings/bunga_berjangka.h"
 #include "ui/prompter.h"
 
 #include <QFile>
@@ -87,7 +87,7 @@ void Rekap(benchmark::State& state) {
         salin(g_awal);
         auto conn = buka();
         state.ResumeTiming();
-        const posting::RekapBerjangka r = posting::hitung_bunga_berjangka(*conn);
+        const savings::RekapBerjangka r = savings::hitung_bunga_berjangka(*conn);
         state.PauseTiming();
         if (r.baris.baris() != kDeposito) state.SkipWithError("the recap lost deposits");
         conn.reset();
@@ -111,7 +111,7 @@ QString jejak() {
 
 [[nodiscard]] bool periksa_hasil(benchmark::State& state) { return bare::periksa_jejak(state, jejak()); }
 
-const posting::MasukanBerjangka kMasukan{kHari, "06.200", "Biaya Jasa Berjangka"};
+const savings::MasukanBerjangka kMasukan{kHari, "06.200", "Biaya Jasa Berjangka"};
 
 void Posting(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
@@ -120,7 +120,7 @@ void Posting(benchmark::State& state) {
         salin(g_rekap);
         auto conn = buka();
         state.ResumeTiming();
-        const auto h = posting::posting_bunga_berjangka(*conn, kMasukan);
+        const auto h = savings::posting_bunga_berjangka(*conn, kMasukan);
         state.PauseTiming();
         conn.reset();
         if (h.deposito != kDeposito || h.kartu != kDeposito * 3 / 2) {
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
             database_contoh(g_awal);
             QFile::copy(g_awal, g_rekap);
             auto conn = db::open(g_rekap, core::password_database(), db::OpenMode::Existing);
-            posting::hitung_bunga_berjangka(*conn);
+            savings::hitung_bunga_berjangka(*conn);
         },
         {{"Posting", "PostingBareC"}});
 }

@@ -12,7 +12,7 @@
 #include "db/open.h"
 #include "floor.h"
 #include "ledger/report/excel.h"
-#include "posting/bunga_simpanan.h"
+#include "savings/bunga_simpanan.h"
 #include "ui/prompter.h"
 
 #include <QFile>
@@ -84,7 +84,7 @@ void Rekap(benchmark::State& state) {
         salin(g_awal);
         auto conn = buka();
         state.ResumeTiming();
-        const posting::RekapBunga r = posting::hitung_bunga_simpanan(*conn, std::nullopt);
+        const savings::RekapBunga r = savings::hitung_bunga_simpanan(*conn, std::nullopt);
         state.PauseTiming();
         if (r.dihitung != kRekening || r.baris.baris() != kDaftar) state.SkipWithError("the recap lost accounts");
         conn.reset();
@@ -98,13 +98,13 @@ BENCHMARK(Rekap)->Unit(benchmark::kMillisecond)->Iterations(3);
 void Excel(benchmark::State& state) {
     salin(g_rekap);
     auto conn = buka();
-    posting::RekapBunga r;
-    r.setelan = posting::baca_setelan_bunga(*conn);
+    savings::RekapBunga r;
+    r.setelan = savings::baca_setelan_bunga(*conn);
     r.baris = ledger::report::Data::dari_sql(
         *conn, "SELECT T1 AS kode, T2 AS nama, n1 AS tabungan, n2 AS batas_kredit, T4 AS bunga, n4 AS jhari, "
                "n5 AS bunga2, n6 AS pajak, n7 AS Saldo, n3 AS suku FROM temp_report WHERE c1 = 1 ORDER BY id");
     for (auto _ : state) {
-        ledger::report::tulis_workbook(g_xlsx, posting::lembar_bunga_simpanan(r));
+        ledger::report::tulis_workbook(g_xlsx, savings::lembar_bunga_simpanan(r));
         state.PauseTiming();
         if (QFile(g_xlsx).size() == 0) state.SkipWithError("no workbook");
         QFile::remove(g_xlsx);
@@ -132,7 +132,7 @@ void periksa_hasil(benchmark::State& state) {
     else if (j != pertama) state.SkipWithError("the run and its floor left different accounts");
 }
 
-const posting::MasukanBunga kMasukan{QDate(2024, 3, 31), "06.100", "Biaya Jasa", true, "PPh", "02.300",
+const savings::MasukanBunga kMasukan{QDate(2024, 3, 31), "06.100", "Biaya Jasa", true, "PPh", "02.300",
                                      "Hutang Pajak"};
 
 void Posting(benchmark::State& state) {
@@ -142,7 +142,7 @@ void Posting(benchmark::State& state) {
         salin(g_rekap);
         auto conn = buka();
         state.ResumeTiming();
-        const auto h = posting::posting_bunga_simpanan(*conn, kMasukan);
+        const auto h = savings::posting_bunga_simpanan(*conn, kMasukan);
         state.PauseTiming();
         conn.reset();
         if (h.rekening != kDaftar || h.kartu != kDaftar + kRekening * 4 / 10) state.SkipWithError("not every account was posted");
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
             database_contoh(g_awal);
             QFile::copy(g_awal, g_rekap);
             auto conn = db::open(g_rekap, core::password_database(), db::OpenMode::Existing);
-            posting::hitung_bunga_simpanan(*conn, std::nullopt);
+            savings::hitung_bunga_simpanan(*conn, std::nullopt);
         },
         {{"Posting", "PostingBareC"}});
 }

@@ -11,7 +11,7 @@
 #include "db/open.h"
 #include "floor.h"
 #include "ledger/report/excel.h"
-#include "posting/potongan_simpanan.h"
+#include "savings/potongan_simpanan.h"
 #include "ui/prompter.h"
 
 #include <QFile>
@@ -69,7 +69,7 @@ void Rekap(benchmark::State& state) {
     bare::salin_file(g_awal, g_kerja);
     auto conn = buka();
     for (auto _ : state) {
-        const posting::RekapPotongan r = posting::rekap_potongan_simpanan(*conn, kPotongan, std::nullopt);
+        const savings::RekapPotongan r = savings::rekap_potongan_simpanan(*conn, kPotongan, std::nullopt);
         state.PauseTiming();
         if (r.dipilih != kRekening || r.baris.baris() != kDipotong) {
             state.SkipWithError("the recap lost accounts");
@@ -84,7 +84,7 @@ void Excel(benchmark::State& state) {
     bare::salin_file(g_awal, g_kerja);
     auto conn = buka();
     for (auto _ : state) {
-        ledger::report::tulis_workbook(g_xlsx, posting::lembar_potongan_simpanan(*conn, kPotongan, std::nullopt));
+        ledger::report::tulis_workbook(g_xlsx, savings::lembar_potongan_simpanan(*conn, kPotongan, std::nullopt));
         state.PauseTiming();
         if (QFile(g_xlsx).size() == 0) state.SkipWithError("no workbook");
         QFile::remove(g_xlsx);
@@ -105,14 +105,14 @@ QString jejak() {
 
 void Posting(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    const posting::MasukanPotongan m{kPotongan, "ADM-Biaya Administrasi", std::nullopt, "04.100", "Pendapatan Adm",
+    const savings::MasukanPotongan m{kPotongan, "ADM-Biaya Administrasi", std::nullopt, "04.100", "Pendapatan Adm",
                                      QDate(2024, 3, 31)};
     for (auto _ : state) {
         state.PauseTiming();
         bare::salin_file(g_awal, g_kerja);
         auto conn = buka();
         state.ResumeTiming();
-        const auto h = posting::posting_potongan_simpanan(*conn, m);
+        const auto h = savings::posting_potongan_simpanan(*conn, m);
         state.PauseTiming();
         conn.reset();
         if (h.rekening != kDipotong) {
