@@ -180,8 +180,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
             sebelum = w;
         }
 
-    connect(tanggal, &QDateEdit::dateChanged, this,
-            [this](const QDate& d) { tanggal_teks->setText(d.toString(QStringLiteral("dd/MM/yyyy"))); });
+    ui::tampilkan_tanggal(tanggal, tanggal_teks);
     for (auto* o : {masuk, keluar})
         connect(o, &QRadioButton::clicked, this, [this] {
             ui::jalankan(this, ui::kPesanTakTerduga, [this] { nomor->setText(nomor_berikut(core::db(), jenis())); });

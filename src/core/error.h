@@ -6,5 +6,6 @@
 namespace core {
 
 using UserError = ui::UserError;
+using ui::kPesanTakTerduga;
 
 }  // namespace core

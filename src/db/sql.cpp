@@ -32,6 +32,18 @@ bool nama_sah(const QString& nama) {
     return true;
 }
 
+QStringList kode_ganda(Connection& conn, const QString& tabel, const QString& kolom) {
+    if (!nama_sah(tabel) || !nama_sah(kolom)) throw Error(QStringLiteral("not a plain name: ") + tabel + QLatin1Char('.') + kolom);
+    // Unquoted, as every other statement names them: quoted, a mixed-case
+    // column such as NoAng would not be found on the server.
+    auto q = conn.query(QStringLiteral("SELECT MIN(%2), COUNT(*) FROM %1 GROUP BY %2 HAVING COUNT(*) > 1 ORDER BY MIN(%2)")
+                            .arg(tabel, kolom));
+    QStringList out;
+    while (q.next())
+        for (qint64 i = 1; i < q.value(1).toLongLong(); ++i) out << q.value(0).toString();
+    return out;
+}
+
 QString cocok(const QString& kolom) {
     return QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(nama_sql(kolom));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <utility>
 #include <vector>
@@ -35,6 +36,11 @@ QString pola_awal(const QString& typed);
 // true when a row was added. Names must be plain identifiers written in the
 // program; anything else throws db::Error before any SQL runs.
 bool simpan_atau_tambah(Connection& conn, const QString& tabel, const Nilai& kunci, const Nilai& lain);
+
+// The codes `kolom` of `tabel` holds more than once, one entry for every row
+// past the first (three rows under one code name it twice), in code order:
+// the registers' duplicate-code checks. Names as for simpan_atau_tambah.
+QStringList kode_ganda(Connection& conn, const QString& tabel, const QString& kolom);
 
 // Whether `nama` may stand as a table or column name: letters, digits and
 // '_', not beginning with a digit.

@@ -1,5 +1,6 @@
 #include "ledger/daftar_jurnal.h"
 
+#include "core/error.h"
 #include "core/simpan.h"
 #include "core/uang.h"
 #include "db/connection.h"
@@ -120,7 +121,7 @@ void hapus_baris_jurnal(db::Connection& conn, const QString& nomor) {
             buku.simpan();
             conn.execute(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});
         },
-        {QStringLiteral(" Ada kesalahan Proses ..."), QString()});
+        {core::kPesanTakTerduga, QString()});
 }
 
 std::vector<NomorGanda> nomor_double(db::Connection& conn) {

@@ -64,7 +64,7 @@ void AkunRun::periksa() const {
     if (!salah.isEmpty()) throw JurnalDitolak(salah.join(QLatin1Char('\n')));
 }
 
-void tak_ada(const QString& teks) { throw core::UserError(teks, QString(), ui::Icon::None); }
+void tak_ada(const QString& teks, ui::Icon icon) { throw core::UserError(teks, QString(), icon); }
 
 Run::Run(db::Connection& c, core::Penomoran& nomor, const QDate& tanggal, std::function<void(int, int)> kemajuan)
     : conn(c), nomor_(nomor), tanggal_(tanggal), kemajuan_(std::move(kemajuan)) {}
@@ -98,7 +98,7 @@ void Run::batas(const QString& nama, double jumlah) {
     batas_total(std::abs(core::sen(jumlah)));
 }
 
-void Run::tak_ada(const QString& teks) const { throw core::DitolakSebelumTulis(teks, QString(), ui::Icon::None); }
+void Run::tak_ada(const QString& teks, ui::Icon icon) const { throw core::DitolakSebelumTulis(teks, QString(), icon); }
 
 void Run::tolak(const QString& teks, const QString& judul) const { throw core::DitolakSebelumTulis(teks, judul); }
 

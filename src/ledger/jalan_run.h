@@ -21,9 +21,9 @@
 //       }))
 //       return;  // a second run in the period was declined
 //
-// The card lines are the accounts' own: the savings plug (savings::Run,
-// savings/jalan_simpanan.h) numbers savings card lines from a PN block and
-// sums the products' totals, the loans plug (loans::KartuRun,
+// The card lines are the accounts' own: the savings plug (savings::Run over
+// ledger::Run, savings/jalan_simpanan.h) numbers savings card lines from a PN
+// block and sums the products' totals, the loans plug (loans::KartuRun,
 // loans/jalan_pinjaman.h) writes loan card lines from an RN block.
 #pragma once
 
@@ -77,9 +77,9 @@ private:
     QStringList salah_;
 };
 
-// "Nothing to post" in the run's own words (no title, no icon), before the
-// lock. Under the lock it is Run::tak_ada.
-[[noreturn]] void tak_ada(const QString& teks);
+// "Nothing to post" in the run's own words (no title; no icon unless the
+// window always showed one), before the lock. Under the lock it is Run::tak_ada.
+[[noreturn]] void tak_ada(const QString& teks, ui::Icon icon = ui::Icon::None);
 
 // The next numbers of a block drawn under the lock, in order.
 class BlokNomor {
@@ -94,10 +94,12 @@ private:
     int ke_ = 0;
 };
 
-// What a run holds under the lock.
+// What a run holds under the lock. A plug of the accounts a run writes
+// (savings::Run) derives from it, taking over the frame's run as it starts.
 class Run {
 public:
     Run(db::Connection& conn, core::Penomoran& nomor, const QDate& tanggal, std::function<void(int, int)> kemajuan);
+    Run(Run&&) = default;
 
     db::Connection& conn;
 
@@ -113,7 +115,7 @@ public:
     void batas_jumlah(const QString& nama, double jumlah) const;
     void batas_total(qint64 sen);
     // "Nothing to post" under the lock: nothing was written, the lock goes back.
-    [[noreturn]] void tak_ada(const QString& teks) const;
+    [[noreturn]] void tak_ada(const QString& teks, ui::Icon icon = ui::Icon::None) const;
     [[noreturn]] void tolak(const QString& teks, const QString& judul = QStringLiteral("Pesan")) const;
 
     // The journal's GL number, drawn the first time it is asked for.
@@ -140,7 +142,8 @@ private:
     qint64 total_sen_ = 0;
 };
 
-// What a run's frame is given.
+// What a run's frame is given; a plug's settings (savings::KerangkaRun) add
+// theirs to these.
 struct KerangkaRun {
     // The failure text shown without a title, the lock kept after a failure.
     KerangkaRun(QString kode_posting, QDate tanggal, const QString& pesan_gagal);

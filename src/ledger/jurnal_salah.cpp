@@ -35,7 +35,14 @@ SamakanKartu& samakan_akun(JenisKartu j) {
     return fn[j == JenisKartu::Simpanan ? 0 : 1];
 }
 
+BacaKartu& baca_kartu(JenisKartu j) {
+    static BacaKartu fn[2];
+    return fn[j == JenisKartu::Simpanan ? 0 : 1];
+}
+
 }  // namespace
+
+void set_baca_kartu(JenisKartu jenis, BacaKartu baca) { baca_kartu(jenis) = std::move(baca); }
 
 void set_samakan_kartu(JenisKartu jenis, SamakanKartu fn) { samakan_akun(jenis) = std::move(fn); }
 
@@ -107,8 +114,7 @@ HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
     std::vector<Akun> akun;
     QHash<QString, size_t> indeks;
     {
-        auto q = conn.query(simpanan ? QStringLiteral("SELECT kode, nama, tabungan FROM pemasok ORDER BY kode")
-                                     : QStringLiteral("SELECT kode, nama, pinjaman FROM pelanggan ORDER BY kode"));
+        db::Query q = conn.query(baca_kartu(jenis).sql_akun);
         while (q.next()) {
             const QString kode = q.value(0).toString();
             indeks.insert(kode.trimmed().toUpper(), akun.size());
@@ -118,10 +124,7 @@ HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
     // The lines stream in by account and then in the order written; an
     // account's lines follow each other, so its entry is looked up once per run.
     {
-        auto q = conn.query(simpanan ? QStringLiteral("SELECT kode_pemasok, id, debet, kredit, sisa, tanggal FROM hutang "
-                                                      "ORDER BY kode_pemasok, id")
-                                     : QStringLiteral("SELECT kode_pelanggan, id, debet, kredit, sisa, tanggal FROM piutang "
-                                                      "ORDER BY kode_pelanggan, id"));
+        db::Query q = conn.query(baca_kartu(jenis).sql_baris);
         QString kode_lalu;
         Akun* a = nullptr;
         bool pertama = true;

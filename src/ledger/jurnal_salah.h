@@ -68,6 +68,15 @@ const HitungUlangKartu& hitung_ulang_kartu(JenisKartu jenis);
 using SamakanKartu = std::function<void(db::Connection&, const QString& kode, double saldo, const QString& tanggal)>;
 void set_samakan_kartu(JenisKartu jenis, SamakanKartu fn);
 
+// How the check reads one kind's cards, its statements set by the subsystem
+// that owns them: every account (code, name, balance) in code order, and
+// every card line (the account's code, row id, debet, kredit, sisa, tanggal)
+// by account and then in the order written.
+struct BacaKartu {
+    QString sql_akun, sql_baris;
+};
+void set_baca_kartu(JenisKartu jenis, BacaKartu baca);
+
 HasilCekKartu cek_kartu(db::Connection& conn, JenisKartu jenis, bool samakan,
                         const std::function<void(int selesai, int jumlah)>& maju = {});
 

@@ -1,5 +1,6 @@
 #include "ledger/kompres.h"
 
+#include "core/error.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
@@ -14,7 +15,7 @@ namespace ledger {
 
 namespace {
 
-core::OpsiSimpan opsi() { return {QString::fromLatin1(kGagalKompres)}; }
+core::OpsiSimpan opsi() { return {core::kPesanTakTerduga}; }
 
 }  // namespace
 

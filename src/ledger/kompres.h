@@ -22,10 +22,6 @@ class Connection;
 
 namespace ledger {
 
-// The step's failure text; its refusal names the cut-off outside the
-// transaction dates (core::cek_tanggal_transaksi).
-inline constexpr const char* kGagalKompres = " Ada kesalahan Proses ...";
-
 struct HasilRekapJurnal {
     QString nomor;     // the opening journal's number
     double jumlah = 0; // its `jumlah`: the rolled-up debits

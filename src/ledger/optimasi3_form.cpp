@@ -80,7 +80,7 @@ Optimasi3::Optimasi3(QWidget* parent) : JendelaJalan(parent) {
     DTPicker1->setDate(core::hari_ini());
     Text2 = ui::kotak_baca(fiskal, QStringLiteral("Text2"));
     Text2->setText(ui::tanggal_tampil(DTPicker1->date()));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { Text2->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker1, Text2);
     txtnomor = ui::kotak_baca(fiskal, QStringLiteral("txtnomor"));
     fl->addWidget(new QLabel(QStringLiteral("Sampai Tanggal"), fiskal));
     fl->addWidget(DTPicker1);
@@ -156,7 +156,7 @@ Optimasi3::Optimasi3(QWidget* parent) : JendelaJalan(parent) {
     });
     ui::pasang_enter_tab(this);
     // A preview: the number is drawn when the journal step saves.
-    ui::jalankan(this, QString::fromLatin1(kGagalKompres),
+    ui::jalankan(this, ui::kPesanTakTerduga,
                  [this] { txtnomor->setText(core::buat_nomor(QStringLiteral("GL"), QStringLiteral("GL"))); });
 }
 
@@ -172,7 +172,7 @@ void Optimasi3::langkah(QPushButton* tombol, bool label, const std::function<QSt
         Label14->setVisible(label);
         setEnabled(false);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const bool jadi = ui::jalankan(this, QString::fromLatin1(kGagalKompres), [&] { pesan = jalan(); });
+        const bool jadi = ui::jalankan(this, ui::kPesanTakTerduga, [&] { pesan = jalan(); });
         setEnabled(true);
         for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label14, P1, P2}) w->hide();
         return jadi;

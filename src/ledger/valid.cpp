@@ -1,5 +1,6 @@
 #include "ledger/valid.h"
 
+#include "core/error.h"
 #include "core/simpan.h"
 #include "db/connection.h"
 
@@ -27,7 +28,7 @@ std::vector<BarisValid> baris_belum_valid(db::Connection& conn, const QString& p
 }
 
 void tandai_valid(db::Connection& conn, const QString& perkiraan, const std::vector<qint64>& ids) {
-    core::OpsiSimpan opsi{QStringLiteral(" Ada kesalahan Proses ..."), QString()};
+    core::OpsiSimpan opsi{core::kPesanTakTerduga, QString()};
     opsi.kunci_tetap_bila_gagal = true;
     core::simpan_dengan_kunci(
         conn,

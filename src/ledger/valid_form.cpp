@@ -9,6 +9,7 @@
 #include "ledger/valid.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
+#include "ui/tanggal.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -92,14 +93,10 @@ valid::valid(QWidget* parent) : QWidget(parent) {
 
     ui::pasang_enter_tab(this);
     connect(txtkode, &QLineEdit::textChanged, this, &valid::isi_data);
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        Text1->setText(bantu::tanggal(d));
-        isi_data();
-    });
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        Text7->setText(bantu::tanggal(d));
-        isi_data();
-    });
+    ui::tampilkan_tanggal(DTPicker2, Text1);
+    connect(DTPicker2, &QDateEdit::dateChanged, this, &valid::isi_data);
+    ui::tampilkan_tanggal(DTPicker1, Text7);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &valid::isi_data);
     connect(Command1, &QToolButton::clicked, this, &valid::pilihAkun);
     connect(cmdsimpan, &QPushButton::clicked, this, &valid::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);

@@ -7,7 +7,7 @@
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
-#include "db/sql.h"
+#include "db/daftar_kartu.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
 #include "loans/angsuran.h"
@@ -15,9 +15,9 @@
 #include "loans/pilih_pinjaman.h"
 #include "loans/split_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
+#include "savings/daftar_transaksi_simpanan.h"
 
 #include <cmath>
-#include <limits>
 
 namespace loans {
 
@@ -25,18 +25,17 @@ namespace {
 
 const QString kPesan = QStringLiteral("Pesan");
 
-const QString kKolom = QStringLiteral(
-    "SELECT id, nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, ke, pokok, bunga, sisa "
-    "FROM piutang WHERE ");
-// The row id last: lines written under one number in one day keep the order written.
-const QString kUrutan = QStringLiteral(" ORDER BY tanggal, nomor, id LIMIT ? OFFSET ?");
+const db::DaftarKartu kDaftar{
+    QStringLiteral("SELECT id, nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, ke, pokok, bunga, sisa "
+                   "FROM piutang WHERE "),
+    {QStringLiteral("nomor"), QStringLiteral("kode_pelanggan"), QStringLiteral("nama_pelanggan"), QStringLiteral("keterangan")}};
 
 std::optional<double> angka(const QVariant& v) {
     if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
     return v.toDouble();
 }
 
-// By position, in the order of kKolom: a day's list is read per row.
+// By position, in the order of kDaftar's columns: a day's list is read per row.
 std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
     std::vector<BarisTransaksiPinjaman> out;
     while (q.next()) {
@@ -50,8 +49,6 @@ std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
     }
     return out;
 }
-
-qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
 
 bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 
@@ -147,25 +144,17 @@ void gerakkan(Rencana& r, const QDate& d) {
 
 }  // namespace
 
-std::vector<BarisTransaksiPinjaman> daftar_transaksi_pinjaman(db::Connection& conn, const QDate& dari, const QDate& sampai,
-                                                           int dari_baris, int banyak) {
-    return baca_daftar(conn.query(kKolom + QStringLiteral("tanggal BETWEEN ? AND ?") + kUrutan,
-                                  {dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate), batas(banyak), dari_baris}));
-}
+// The savings list's words: both desks refuse a reversal without its code alike.
+QString pesan_kode_sandi_pinjaman(const QString& keterangan) { return savings::pesan_kode_sandi_tidak_ada(keterangan); }
 
 std::vector<BarisTransaksiPinjaman> cari_transaksi_pinjaman(db::Connection& conn, const QString& teks, int dari_baris,
                                                          int banyak) {
-    const QString pola = db::pola_cari(teks.trimmed());
-    QStringList syarat;
-    for (const char* kolom : {"nomor", "kode_pelanggan", "nama_pelanggan", "keterangan"})
-        syarat << db::cocok(QString::fromLatin1(kolom));
-    return baca_daftar(conn.query(kKolom + QLatin1Char('(') + syarat.join(QStringLiteral(" OR ")) + QLatin1Char(')') + kUrutan,
-                                  {pola, pola, pola, pola, batas(banyak), dari_baris}));
+    return baca_daftar(db::kartu_cari(conn, kDaftar, teks, dari_baris, banyak));
 }
 
-QString pesan_kode_sandi_pinjaman(const QString& keterangan) {
-    return QStringLiteral("   Tidak bisa di jurnal balik, kode sandi tidak ditemukan   \n   Buatlah kode sandi transaksi ") +
-           keterangan + QStringLiteral(" tersebut   ");
+std::vector<BarisTransaksiPinjaman> daftar_transaksi_pinjaman(db::Connection& conn, const QDate& dari, const QDate& sampai,
+                                                           int dari_baris, int banyak) {
+    return baca_daftar(db::kartu_per_tanggal(conn, kDaftar, dari, sampai, dari_baris, banyak));
 }
 
 PinjamanTerpilih pilih_transaksi_pinjaman(db::Connection& conn, qint64 id) {

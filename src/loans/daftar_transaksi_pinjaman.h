@@ -10,35 +10,21 @@
 // a number alone can name another loan's line.
 #pragma once
 
+#include "db/daftar_kartu.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
-namespace db {
-class Connection;
-}
-
 namespace loans {
 
-// One row of the list, every line whatever its `Status`. An empty (null)
-// column stays empty.
-struct BarisTransaksiPinjaman {
-    qint64 id = 0;
-    QString nomor, tanggal;  // tanggal: ISO as stored
-    QString no_ref, kode_pelanggan, nama_pelanggan, keterangan;
+// One row of the list, every line whatever its `Status`.
+struct BarisTransaksiPinjaman : db::BarisKartu {
+    QString kode_pelanggan, nama_pelanggan;
     std::optional<double> ke, pokok, bunga, sisa;
 };
-
-// The lines dated `dari` to `sampai`, both included, by date and number;
-// `banyak` rows from row `dari_baris` (negative `banyak`: all of them).
-std::vector<BarisTransaksiPinjaman> daftar_transaksi_pinjaman(db::Connection& conn, const QDate& dari, const QDate& sampai,
-                                                           int dari_baris = 0, int banyak = -1);
-// The lines of any date whose number, loan code, name or code text holds the
-// trimmed text (`%` and `_` keep their search meaning), in the same order.
-std::vector<BarisTransaksiPinjaman> cari_transaksi_pinjaman(db::Connection& conn, const QString& teks, int dari_baris = 0,
-                                                         int banyak = -1);
 
 // The line picked, and what may be done with it.
 struct PinjamanTerpilih {
@@ -54,6 +40,13 @@ struct PinjamanTerpilih {
     // What the reversal posts: minus the line's amount and parts.
     double jumlah_balik() const { return -(debet + kredit); }
 };
+
+// The lines of a date range, and of a search by number, loan code, name or
+// code text, as db::kartu_per_tanggal and db::kartu_cari read them.
+std::vector<BarisTransaksiPinjaman> daftar_transaksi_pinjaman(db::Connection& conn, const QDate& dari, const QDate& sampai,
+                                                           int dari_baris = 0, int banyak = -1);
+std::vector<BarisTransaksiPinjaman> cari_transaksi_pinjaman(db::Connection& conn, const QString& teks, int dari_baris = 0,
+                                                         int banyak = -1);
 
 // "   Tidak bisa di jurnal balik, kode sandi tidak ditemukan   " and the line
 // naming the code text.

@@ -42,8 +42,6 @@ namespace loans {
 
 namespace {
 
-const QString kAdaKesalahan = QStringLiteral(" Ada kesalahan Proses ...");
-
 QComboBox* daftar_pilihan(QWidget* parent, const QString& nama) {
     auto* c = ui::bernama(new QComboBox(parent), nama);
     c->setEnabled(false);
@@ -321,7 +319,7 @@ void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
 void Dpelanggan::isi_data() {
     const db::Seleksi s = saringan_aktif();
     RingkasanPinjaman r;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
     isi(s, r);
 }
 
@@ -341,7 +339,7 @@ void Dpelanggan::mulai_cari() {
 void Dpelanggan::cari_pada(CariPinjaman kolom) {
     const db::Seleksi s = saringan_cari(kolom, Text1->text());
     RingkasanPinjaman r;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
     if (r.jumlah == 0) {
         // The list and its totals stay as they were.
         ui::prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});
@@ -356,7 +354,7 @@ void Dpelanggan::cari_pada(CariPinjaman kolom) {
 
 void Dpelanggan::isi_pilihan() {
     PilihanKategori p;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { p = pilihan_kategori(core::db()); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { p = pilihan_kategori(core::db()); })) return;
     Combo1->addItems(p.produk);
     Combo2->addItems(p.sektor);
     Combo5->addItems(p.sub_sektor);
@@ -383,7 +381,7 @@ void Dpelanggan::daftar_cepat(QRadioButton* opsi) {
     else
         s = saringan_cepat(DaftarCepat::periode, Text5->text());
     RingkasanPinjaman r;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
     isi(s, r);
 }
 
@@ -393,8 +391,8 @@ void Dpelanggan::tampilkan_kategori() {
     const std::optional<db::Seleksi> s = saring_kategori(kategori());
     RingkasanPinjaman r;
     // Nothing ticked while "Semua" is off is no category at all.
-    if (!s || !ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_pinjaman(core::db(), *s); })) {
-        if (!s) ui::prompter().message(kAdaKesalahan, {}, ui::Icon::Critical);
+    if (!s || !ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = ringkasan_pinjaman(core::db(), *s); })) {
+        if (!s) ui::prompter().message(ui::kPesanTakTerduga, {}, ui::Icon::Critical);
         return;
     }
     if (r.jumlah == 0) {

@@ -15,7 +15,7 @@
 namespace loans {
 
 void ekspor_excel(Dpelanggan& d, const std::optional<QDate>& tanggal) {
-    const QString gagal = QStringLiteral(" Ada kesalahan Proses ...");
+    const QString& gagal = ui::kPesanTakTerduga;
     d.set_per_periode(tanggal ? 'Y' : 'N');
     const std::optional<db::Seleksi> s = saring_kategori(d.kategori());
     if (!s) {

@@ -100,8 +100,8 @@ Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
     for (QLineEdit* e : {txtbataskredit, Text1, Text2, txtke, Txtshu}) ui::saring_angka(e);
     ui::warna_tombol_meja({cmdsimpan, CmdUpdate, Command4, cmdcetak, cmdkeluar, CmdJaminan});
 
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { txttanggal->setText(ui::tanggal_tampil(d)); });
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker1, txttanggal);
+    ui::tampilkan_tanggal(DTPicker2, ttgl);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { pilih_produk(); });
     connect(Combo3, &QComboBox::currentIndexChanged, this, [this] { pilih_periode(); });
     connect(txtbataskredit, &QLineEdit::textEdited, this, [this](const QString& t) {

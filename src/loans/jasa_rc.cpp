@@ -210,7 +210,7 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
             t.id = q.value(0).toLongLong();
             t.kode = q.value(1).toString();
             t.nama = q.value(2).toString();
-            t.perkiraan = q.value(3).toString();
+            t.produk = q.value(3).toString();
             t.kodes = q.value(4).toString().trimmed();
             t.pinjaman = q.value(5).toDouble();
             t.totalbunga = q.value(6).toDouble();

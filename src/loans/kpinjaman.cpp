@@ -64,10 +64,13 @@ Layout layout_KPinjaman() {
     Bagian& ph = l.kepala_halaman();
     ph.label("Label2", {72, 144, 5000, 225}).bold();
     ph.label("Label4", {72, 400, 3000, 285}, QStringLiteral("Kartu Pinjaman")).bold().font(11);
-    ph.label("Label6", {6912, 144, 800, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label7", {7632, 144, 280, 225}, QStringLiteral("%p"));
-    ph.label("Label8", {7920, 144, 420, 225}, QStringLiteral("dari"));
-    ph.label("Label9", {8352, 144, 500, 225}, QStringLiteral("%P"));
+    TempatHalaman hal{{6912, 7632, 7920, 8352}, {800, 280, 420, 500}, 144};
+    hal.rata_hal = hal.rata_dari = hal.rata_jumlah = Rata::Kiri;
+    hal.nama[0] = "Label6";
+    hal.nama[1] = "Label7";
+    hal.nama[2] = "Label8";
+    hal.nama[3] = "Label9";
+    tambah_halaman(ph, hal);
 
     // The loan on the left, its terms on the right.
     ph.label("Label14", {72, 792, 1500, 225}, QStringLiteral("No Rekening          :"));

@@ -182,10 +182,7 @@ Layout layout_rPelanggan2() {
     ph.label("Label17", {1850, 656, 3000, 225}, QStringLiteral("%d"));
     ph.label("Label11", {72, 912, 1700, 225}, judul("Kategori"));
     ph.label("Label12", {1850, 912, 5000, 225});
-    ph.label("Label22", {kanan - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
-    ph.label("Label20", {kanan - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label("Label23", {kanan - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label("Label21", {kanan - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, kanan, {{"Label22", "Label20", "Label23", "Label21"}});
     ph.garis("Line1", {0, 1220, kanan, 0});
 
     Tabel t;

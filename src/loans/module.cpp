@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/jenistran.h"
 #include "loans/bayar_angsuran_form.h"
+#include "loans/bacaan_anggota.h"
 #include "loans/bpiutang_form.h"
 #include "loans/bukti_angs.h"
 #include "ledger/jurnal_salah.h"
@@ -90,9 +91,14 @@ void daftar_modul(db::Schema& schema) {
                               [](db::Connection& conn, const QString& kode, double, const QString& tanggal) {
                                   samakan_tanggal_pinjaman(conn, kode, tanggal);
                               });
+    ledger::set_baca_kartu(
+        ledger::JenisKartu::Pinjaman,
+        {QStringLiteral("SELECT kode, nama, pinjaman FROM pelanggan ORDER BY kode"),
+         QStringLiteral("SELECT kode_pelanggan, id, debet, kredit, sisa, tanggal FROM piutang ORDER BY kode_pelanggan, id")});
     ledger::set_langkah_rekap(ledger::Rekap::Pinjaman,
                               [](db::Connection& conn, const QDate& batas, bool) { return rekap_kartu_pinjaman(conn, batas); });
     members::daftar_salin_anggota(salin_anggota_ke_pinjaman);
+    daftar_bacaan_anggota();
     // The instalment payment windows and their run.
     daftar_laporan_postang();
     ui::forms().add(QStringLiteral("POFlat"), [] { return new FormAngsuran(MetodeAngsuran::Flat); });

@@ -380,10 +380,7 @@ Layout layout_Cetakkolek() {
         ph.label(teks(isi[i]), {1656, y, 5000, 225});
     }
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Kolektibilitas Pinjaman"));
-    ph.label(QStringLiteral("Label14"), {kanan - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
-    ph.label(QStringLiteral("Label15"), {kanan - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label(QStringLiteral("Label16"), {kanan - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label(QStringLiteral("Label17"), {kanan - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, kanan, {{"Label14", "Label15", "Label16", "Label17"}});
     ph.garis(QStringLiteral("Line1"), {0, 1320, kanan, 0});
 
     Tabel t;

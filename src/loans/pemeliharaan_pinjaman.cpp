@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/session.h"
 #include "db/connection.h"
+#include "db/sql.h"
 
 namespace loans {
 
@@ -24,6 +25,10 @@ bool hapus_pinjaman(db::Connection& conn, const QString& kode) {
 
 bool ada_pinjaman_tersisa(db::Connection& conn) {
     return conn.query(QStringLiteral("SELECT 1 FROM pelanggan LIMIT 1")).next();
+}
+
+QStringList kode_pinjaman_ganda(db::Connection& conn) {
+    return db::kode_ganda(conn, QStringLiteral("pelanggan"), QStringLiteral("kode"));
 }
 
 int nonaktif_kolektif_pinjaman(db::Connection& conn) {
@@ -47,15 +52,6 @@ int nonaktif_kolektif_pinjaman(db::Connection& conn) {
         throw core::UserError(QStringLiteral("Proses update data tidak berhasil!"), QStringLiteral("Pesan"));
     }
     return n;
-}
-
-QStringList kode_pinjaman_ganda(db::Connection& conn) {
-    auto q = conn.query(QStringLiteral("SELECT MIN(kode), COUNT(*) FROM pelanggan GROUP BY kode HAVING COUNT(*) > 1 "
-                                       "ORDER BY MIN(kode)"));
-    QStringList out;
-    while (q.next())
-        for (qint64 i = 1; i < q.value(1).toLongLong(); ++i) out << q.value(0).toString();
-    return out;
 }
 
 void tutup_daftar_peminjam(db::Connection& conn) {

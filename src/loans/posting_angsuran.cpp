@@ -43,7 +43,8 @@ QHash<QString, ledger::AkunPenghubung> baca_produk_pinjaman(db::Connection& conn
 // A loan as it stands under the lock.
 struct PinjamanDibayar {
     qint64 id = 0;
-    QString nama, status2, perkiraan;
+    QString nama, status2;
+    QString produk;  // the loan product's name, as `pelanggan.perkiraan` holds it
     double pinjaman = 0, totalbunga = 0, ke = 0, bungaterbayar = 0;
 };
 
@@ -100,7 +101,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
     HasilPostingAngsuran h;
     SetAngsuran set;
     std::optional<ledger::AkunPenghubung> bg;
-    ledger::KerangkaRun f(b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPostingAngsuran));
+    ledger::KerangkaRun f(b.kode_posting, m.tanggal, core::kPesanTakTerduga);
     f.kolom_tanggal = QStringLiteral("DTPicker1");
     f.ada = [&](db::Connection&) {
         set = pilih();
@@ -134,8 +135,8 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                     h.dilewati << r.kode;
                     continue;
                 }
-                auto k = kunci.constFind(p->perkiraan);
-                if (k == kunci.constEnd()) k = kunci.insert(p->perkiraan, kunci_nama(p->perkiraan));
+                auto k = kunci.constFind(p->produk);
+                if (k == kunci.constEnd()) k = kunci.insert(p->produk, kunci_nama(p->produk));
                 // Each part to the cent (halves away from zero) before anything
                 // is written: the card line, the loan's balance and the journal
                 // carry the same cents, so the cards sum to the ledger.

@@ -48,8 +48,6 @@ struct HasilPostingAngsuran {
     QString nomor_jurnal;
 };
 
-inline constexpr const char* kGagalPostingAngsuran = " Ada kesalahan Proses ...";
-
 // The message naming the loans the run left out.
 QString pesan_tidak_diposting(const QStringList& kode);
 

@@ -172,7 +172,7 @@ void FormPostingJasa::rekap() {
 
 void FormPostingJasa::posting() {
     const MasukanJasa m{tanggal(), txtkode->text(), txtnama->text(), Text2->text()};
-    ekor_posting(Command1, Command3, tanpa_akun(m), QString::fromLatin1(kGagalPostingJasa),
+    ekor_posting(Command1, Command3, tanpa_akun(m), ui::kPesanTakTerduga,
                  [&](const KemajuanJasa& k) { return hasil_posting_jasa(posting_jasa(core::db(), bentuk_, m, k)); });
 }
 

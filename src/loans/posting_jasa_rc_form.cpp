@@ -75,7 +75,7 @@ void FormPostingJasaRC::ekspor() {
 
 void FormPostingJasaRC::posting() {
     const MasukanJasa m{DTPicker1->date(), txtkode->text(), txtnama->text(), {}};
-    ekor_posting(Command1, Command3, tanpa_akun(m), QString::fromLatin1(kGagalPostingJasa),
+    ekor_posting(Command1, Command3, tanpa_akun(m), ui::kPesanTakTerduga,
                  [&](const KemajuanJasa& k) { return hasil_posting_jasa(posting_jasa_rc(core::db(), set_, m, k)); });
 }
 

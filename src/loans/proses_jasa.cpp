@@ -96,7 +96,7 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
         dibaca.insert(q.value(13).toString());
         c.id = q.value(0).toLongLong();
         c.nama = q.value(2).toString();
-        c.perkiraan = q.value(5).toString();
+        c.produk = q.value(5).toString();
         c.kodes = q.value(6).toString().trimmed();
         c.totalbunga = q.value(8).toDouble();
         c.shu = q.value(10).toDouble();
@@ -152,7 +152,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));
     HasilJasa h;
     ledger::AkunPenghubung bg;
-    ledger::KerangkaRun f(a.kode_posting, m.tanggal, QString::fromLatin1(kGagalPostingJasa));
+    ledger::KerangkaRun f(a.kode_posting, m.tanggal, core::kPesanTakTerduga);
     f.ada = a.ada;
     f.akun = [&](ledger::AkunRun& akun) {
         bg = akun.peran(QStringLiteral("bg"));
@@ -194,14 +194,14 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             for (size_t i = 0; split && i < calon.size(); ++i) {
                 const TagihanJasa& c = calon[i];
                 Rencana& r = rencana[i];
-                const auto p = produk.constFind(kunci_nama(c.perkiraan));
+                const auto p = produk.constFind(kunci_nama(c.produk));
                 if (p == produk.constEnd() || p->bunga == 0) continue;
                 // A share below zero, stored before the product form refused
                 // it, would take the interest back out of the savings accounts.
                 if (p->bunga < 0) {
                     if (!produk_minus.contains(p.key())) {
                         produk_minus << p.key();
-                        bagian_minus << pesan_bagian_minus(c.perkiraan.trimmed());
+                        bagian_minus << pesan_bagian_minus(c.produk.trimmed());
                     }
                     continue;
                 }

@@ -45,8 +45,6 @@ struct HasilJasa {
     QStringList dilewati;     // codes of the frozen loans left out, in the set's order
 };
 
-inline constexpr const char* kGagalPostingJasa = " Ada kesalahan Proses ...";
-
 // The message naming the loans the run left out.
 QString pesan_jasa_tidak_diposting(const QStringList& kode);
 
@@ -78,7 +76,9 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
 // `totalbunga` and `shu`).
 struct TagihanJasa {
     qint64 id = 0;
-    QString kode, nama, perkiraan, kodes;
+    QString kode, nama;
+    QString produk;  // the loan product's name, as `pelanggan.perkiraan` holds it
+    QString kodes;   // the savings account the interest is split into
     double pinjaman = 0, totalbunga = 0, shu = 0, jasa = 0;
     int ke = 0;
     QVariantList ubah;

@@ -353,7 +353,7 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
     if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command6"));
     HasilJasa h;
-    ledger::KerangkaRun f(QStringLiteral("real"), m.tanggal, QString::fromLatin1(kGagalPostingJasa));
+    ledger::KerangkaRun f(QStringLiteral("real"), m.tanggal, core::kPesanTakTerduga);
     f.ada = [](db::Connection& c) {
         if (!ada_beku(c, kJenis)) ledger::tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
     };

@@ -173,7 +173,7 @@ void RealisasiKol::bukti() {
 
 void RealisasiKol::posting() {
     const MasukanJasa m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
-    ekor_posting(Command1, Command6, tanpa_akun(m), QString::fromLatin1(kGagalPostingJasa),
+    ekor_posting(Command1, Command6, tanpa_akun(m), ui::kPesanTakTerduga,
                  [&](const KemajuanJasa& k) { return hasil_posting_jasa(posting_realisasi(core::db(), m, k)); });
 }
 

@@ -9,6 +9,14 @@ namespace loans {
 using db::Type;
 
 void daftar_tabel_pelanggan(db::Schema& s) {
+    // Several generic column names carry loan data: `kota` the owning
+    // member's number, `perkiraan` the loan product's name (not a ledger
+    // account), `keterangan` the interest method ('f', 'rc', 'mn', 'an', 'st'),
+    // `propinsi` the member's occupation, `kodepos` the identity number,
+    // `kontak` the sector, `deskripsi` the sub-sector, `fax` the collateral's
+    // number, `kodes` the savings account the interest is split into,
+    // `status3` the collectibility class, `status6` 'y' for a loan billed
+    // through payroll (from the date in `payroll`).
     // Every number column reads 0 until something writes it: the collective
     // disbursement finds fresh loans by zero balances, and the desk adds to
     // `pinjaman` only when it holds a value.

@@ -5,6 +5,7 @@
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "db/nilai_kolom.h"
+#include "members/rekening_anggota.h"
 
 namespace members {
 
@@ -143,9 +144,7 @@ std::optional<IsianAnggota> baca_anggota(db::Connection& conn, const QString& No
 }
 
 std::vector<PinjamanAnggota> riwayat_pinjaman(db::Connection& conn, const QString& NoAng) {
-    auto q = conn.query(QStringLiteral("SELECT tgl_registrasi, batas_kredit, status3 FROM pelanggan WHERE kota = ? "
-                                       "ORDER BY tgl_registrasi DESC, id DESC LIMIT 3"),
-                        {NoAng.trimmed()});
+    db::Query q = bacaan_rekening().riwayat_pinjaman(conn, NoAng.trimmed(), 3);
     std::vector<PinjamanAnggota> out;
     while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString()});
     return out;

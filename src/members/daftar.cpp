@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "db/connection.h"
 #include "db/sql.h"
+#include "members/rekening_anggota.h"
 
 #include <limits>
 
@@ -94,8 +95,7 @@ bool hapus_anggota(db::Connection& conn, const QString& NoAng) {
     // Accounts refer to the member by number: deleting it would orphan them.
     const bool dipakai =
         q.text(QStringLiteral("Status")).compare(QLatin1String("p"), Qt::CaseInsensitive) == 0 ||
-        conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE fax = ?"), {NoAng}).toInt() > 0 ||
-        conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE kota = ?"), {NoAng}).toInt() > 0;
+        bacaan_rekening().ada_simpanan(conn, NoAng) || bacaan_rekening().ada_pinjaman(conn, NoAng);
     if (dipakai) throw core::UserError(QStringLiteral(" Tidak boleh dihapus"));
     conn.execute(QStringLiteral("DELETE FROM anggota WHERE NoAng = ?"), {NoAng});
     tx.commit();
@@ -107,12 +107,7 @@ bool ada_anggota_tersisa(db::Connection& conn) {
 }
 
 QStringList nomor_ganda(db::Connection& conn) {
-    auto q = conn.query(QStringLiteral("SELECT MIN(NoAng), COUNT(*) FROM anggota GROUP BY NoAng HAVING COUNT(*) > 1 "
-                                       "ORDER BY NoAng"));
-    QStringList out;
-    while (q.next())
-        for (qint64 i = 1; i < q.value(1).toLongLong(); ++i) out << q.value(0).toString();
-    return out;
+    return db::kode_ganda(conn, QStringLiteral("anggota"), QStringLiteral("NoAng"));
 }
 
 void aktifkan_anggota(db::Connection& conn, const QString& NoAng) {

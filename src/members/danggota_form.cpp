@@ -34,7 +34,6 @@ namespace members {
 namespace {
 
 const QString kTidakDitemukan = QStringLiteral("Data Tidak Ditemukan!");
-const QString kAdaKesalahan = QStringLiteral(" Ada kesalahan Proses ...");
 
 QTableView* grid(QWidget* parent, ui::ModelDaftar* model) {
     QTableView* t = ui::grid_daftar(parent, model);
@@ -208,7 +207,7 @@ void DAnggota::isi_data() {
     std::optional<QString> sektor;
     if (Option9->isChecked()) sektor = Combo2->currentText();
     int n = 0;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { n = hitung_anggota(core::db(), sektor); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_anggota(core::db(), sektor); })) return;
     Text4->setText(QString::number(n));
     model->isi(judul_daftar_anggota(), n,
                [sektor](int dari, int banyak) { return daftar_anggota(core::db(), sektor, dari, banyak); });
@@ -220,7 +219,7 @@ void DAnggota::cari() {
     const QString teks = Text1->text();
     const bool nama = Option2->isChecked();
     int n = 0;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { n = hitung_cari_anggota(core::db(), teks, nama); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { n = hitung_cari_anggota(core::db(), teks, nama); })) return;
     if (!ada_hasil(n, Text1, flexgrid)) return;
     Text4->setText(QString::number(n));
     model->isi(judul_cari_anggota(), n,
@@ -252,7 +251,7 @@ void DAnggota::hapus() {
     const QString nomor = nomor_terpilih();
     if (nomor.isEmpty()) return;
     bool tersisa = true;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] {
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
             if (!hapus_anggota(core::db(), nomor)) return;
             tersisa = ada_anggota_tersisa(core::db());
         }))
@@ -263,7 +262,7 @@ void DAnggota::hapus() {
 
 void DAnggota::cek_kode_double() {
     QStringList ganda;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { ganda = nomor_ganda(core::db()); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { ganda = nomor_ganda(core::db()); })) return;
     for (const QString& n : ganda) {
         Label6->setText(n);
         ui::prompter().message(QStringLiteral("Cek Kode : ") + n, {});
@@ -276,7 +275,7 @@ void DAnggota::excel() {
     ledger::report::LembarExcel l;
     std::optional<QString> sektor;
     if (Option9->isChecked()) sektor = Combo2->currentText();
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { l = lembar_anggota(core::db(), true, sektor); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { l = lembar_anggota(core::db(), true, sektor); })) return;
     ledger::report::buka_excel(l);
 }
 
@@ -288,7 +287,7 @@ void DAnggota::excel_tagihan() {
     P1->setValue(0);
     P1->show();
     ledger::report::LembarExcel l;
-    const bool ok = ui::jalankan(this, kAdaKesalahan, [&] {
+    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         l = lembar_tagihan(core::db(), sektor, [this](int posisi, int jumlah, const QString&) {
             P1->setMaximum(jumlah);
             P1->setValue(posisi);
@@ -336,7 +335,7 @@ const std::vector<int> kLebarTA = {0, 1200, 3180};
 
 void DAnggotaTA::isi_data() {
     BarisDaftar rows;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { rows = daftar_anggota_ta(core::db()); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = daftar_anggota_ta(core::db()); })) return;
     model->isi(kJudulTA, std::move(rows));
     pasang_lebar(flexgrid, kLebarTA);
     pilih_baris_pertama(flexgrid);
@@ -344,7 +343,7 @@ void DAnggotaTA::isi_data() {
 
 void DAnggotaTA::cari() {
     BarisDaftar rows;
-    if (!ui::jalankan(this, kAdaKesalahan,
+    if (!ui::jalankan(this, ui::kPesanTakTerduga,
                       [&] { rows = cari_anggota_ta(core::db(), txtcari->text(), Option2->isChecked()); }))
         return;
     if (!ada_hasil(rows.size(), txtcari, flexgrid)) return;
@@ -367,7 +366,7 @@ void DAnggotaTA::aktifkan() {
 
 void DAnggotaTA::excel() {
     ledger::report::LembarExcel l;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { l = lembar_anggota(core::db(), false, std::nullopt); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { l = lembar_anggota(core::db(), false, std::nullopt); })) return;
     ledger::report::buka_excel(l);
 }
 

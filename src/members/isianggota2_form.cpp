@@ -204,7 +204,7 @@ void IsiAnggota2::tampil_keuangan() {
 }
 
 void IsiAnggota2::update_data() {
-    if (!ui::jalankan(this, kAdaKesalahanProses,
+    if (!ui::jalankan(this, ui::kPesanTakTerduga,
                       [this] { update_keuangan_satu_anggota(core::db(), Text1->text()); }))
         return;
     ui::prompter().message(kProsesSelesai, {});

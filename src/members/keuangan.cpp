@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "members/rekening_anggota.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -113,12 +114,14 @@ struct Pilihan {
     bool batas_payroll() const { return daftar() && !semua; }
 };
 
-// The payroll-date limit on the column `kolom`: a date on or before the day
-// (a stored time of day included); an empty or undated `payroll` is left out.
-QString syarat_payroll(const QString& kolom) {
-    return QStringLiteral(" AND %1 >= '0' AND %1 < ?").arg(kolom);
+// What the owners of the accounts read for this run.
+PilihanRingkasan ringkasan(const Pilihan& p) {
+    PilihanRingkasan r;
+    r.satu = p.satu;
+    r.daftar_payroll = p.daftar();
+    if (p.batas_payroll()) r.payroll_sebelum = p.tanggal;
+    return r;
 }
-QVariant hari_sesudah(const QDate& d) { return d.addDays(1).toString(Qt::ISODate); }
 
 // Members in number order with what the run reads of their own row.
 std::vector<Ringkasan> baca_anggota(db::Connection& conn, const Pilihan& p) {
@@ -152,21 +155,7 @@ std::vector<Ringkasan> baca_anggota(db::Connection& conn, const Pilihan& p) {
 // billed through the payroll and of an active member.
 void baca_pinjaman(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan>& anggota,
                    const std::unordered_map<qint64, size_t>& indeks) {
-    QString sql = QStringLiteral(
-        "SELECT a.id, CASE WHEN l.kode_sales = 'TOKO' THEN 1 ELSE 0 END, %1, l.shu, l.totalangsur "
-        "FROM pelanggan l JOIN anggota a ON a.NoAng = l.kota WHERE l.pinjaman > 0").arg(QLatin1String(kKolomPinjamanHitung));
-    QVariantList params;
-    if (p.satu) {
-        sql += QStringLiteral(" AND a.id = ?");
-        params << *p.satu;
-    } else {
-        sql += QStringLiteral(" AND a.status2 = 'a' AND l.status6 = 'y'");
-    }
-    if (p.batas_payroll()) {
-        sql += syarat_payroll(QStringLiteral("l.payroll"));
-        params << hari_sesudah(p.tanggal);
-    }
-    auto q = conn.query(sql, params);
+    db::Query q = bacaan_rekening().ringkasan_pinjaman(conn, ringkasan(p));
     while (q.next()) {
         const auto it = indeks.find(q.value(0).toLongLong());
         if (it == indeks.end()) continue;
@@ -187,28 +176,7 @@ void baca_pinjaman(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan
 // accounts name (nothing when the product is missing).
 void baca_simpanan(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan>& anggota,
                    const std::unordered_map<qint64, size_t>& indeks) {
-    QString rutin = QStringLiteral("(s.status2 = 'a' OR s.status2 = 'pa') AND s.status3 = 'y'");
-    QString wajib = QStringLiteral("s.jenis = 'w'");
-    QVariantList params;
-    if (p.daftar()) {
-        rutin += QStringLiteral(" AND s.status6 = 'y'");
-        wajib += QStringLiteral(" AND s.status6 = 'y'");
-    }
-    if (p.batas_payroll()) {
-        rutin += syarat_payroll(QStringLiteral("s.payroll"));
-        wajib += syarat_payroll(QStringLiteral("s.payroll"));
-        params << hari_sesudah(p.tanggal) << hari_sesudah(p.tanggal);
-    }
-    QString sql = QStringLiteral(
-                      "SELECT a.id, CASE WHEN s.jenis = 't' OR s.jenis = 'd' THEN 1 WHEN s.jenis = 'w' THEN 2 ELSE 0 END, "
-                      "s.tabungan, s.batas_kredit, CASE WHEN %1 THEN s.nilaiproduk END, CASE WHEN %2 THEN r.bunga END "
-                      "FROM pemasok s JOIN anggota a ON a.NoAng = s.fax LEFT JOIN produk r ON r.nama = s.produk")
-                      .arg(rutin, wajib);
-    if (p.satu) {
-        sql += QStringLiteral(" WHERE a.id = ?");
-        params << *p.satu;
-    }
-    auto q = conn.query(sql, params);
+    db::Query q = bacaan_rekening().ringkasan_simpanan(conn, ringkasan(p));
     while (q.next()) {
         const auto it = indeks.find(q.value(0).toLongLong());
         if (it == indeks.end()) continue;

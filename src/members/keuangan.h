@@ -77,7 +77,6 @@ inline const QString kTahapSimpanan = QStringLiteral(" Update Data Simpanan ... 
 inline const QString kTahapSelesai = QStringLiteral(" Update Data terakhir Anggota");
 
 inline const QString kProsesSelesai = QStringLiteral(" Proses Update selesai!");
-inline const QString kAdaKesalahanProses = QStringLiteral(" Ada kesalahan Proses ...");
 inline const QString kAnggotaBelumAda = QStringLiteral(" Anggota dengan Nomor tersebut belum ada !");
 
 // Rewrites the summary of every member: the loan columns, `shupin` and

@@ -50,14 +50,10 @@ Data data_PinAnggota(db::Connection& conn, const Parameter& p) {
 }  // namespace
 
 Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& nilai) {
-    static const char* const kSyarat[] = {"kota = ? AND status2 = 'a'", "status2 = 'a'", "kontak = ? AND status2 = 'a'"};
-    const QString sql = QStringLiteral("SELECT kode, nama, tgl_registrasi, kode_sales, ke, waktu, batas_kredit, "
-                                       "pinjaman - totalbunga AS pokok, kota FROM pelanggan WHERE %1 ORDER BY kode")
-                            .arg(QLatin1String(kSyarat[int(pilih)]));
     TempReport temp(conn, kSelPin);
     temp.kosongkan();
-    auto q = conn.query(sql, pilih == PilihPinAnggota::Semua ? QVariantList{} : QVariantList{nilai});
     int no = 0;
+    db::Query q = bacaan_rekening().daftar_pinjaman(conn, pilih, nilai);
     while (q.next()) {
         const QString ke = angka(q.number(QStringLiteral("ke")) - 1) + QStringLiteral(" / ") +
                            angka(q.value(QStringLiteral("waktu")));
@@ -81,10 +77,8 @@ Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& 
 namespace {
 
 Data data_SimAnggota(db::Connection& conn, const Parameter& p) {
-    return Data::dari_sql(conn,
-                          QStringLiteral("SELECT kode, nama, jenis, tabungan, fax FROM pemasok "
-                                         "WHERE fax = ? AND (jenis = 't' OR jenis = 'd') ORDER BY kode"),
-                          {p.value(QStringLiteral("NoAng")).toString().trimmed()});
+    db::Query q = bacaan_rekening().simpanan_anggota(conn, p.value(QStringLiteral("NoAng")).toString().trimmed());
+    return Data::dari_query(q);
 }
 
 void pasang_PinAnggota(Layout& l, db::Connection& conn, const Parameter& p) {
@@ -112,12 +106,7 @@ EntriLaporan entri_SimAnggota() {
 
 // "Halaman :" page "dari" pages at the top right of the page header.
 void tambah_halaman(Layout& l, int y) {
-    Bagian& b = l.kepala_halaman();
-    const int kanan = l.lebar_isi();
-    b.label(QStringLiteral("Label5"), {kanan - 2013, y, 800, 225}, QStringLiteral("Halaman :"));
-    b.label(QStringLiteral("Label6"), {kanan - 1293, y, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    b.label(QStringLiteral("Label8"), {kanan - 1005, y, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    b.label(QStringLiteral("Label10"), {kanan - 573, y, 500, 225}, QStringLiteral("%P"));
+    ledger::report::tambah_halaman_kanan(l.kepala_halaman(), l.lebar_isi(), {{"Label5", "Label6", "Label8", "Label10"}, y});
 }
 
 // One caption line of the page header: the caption, then its value label.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ledger/report/report.h"
+#include "members/rekening_anggota.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,7 +54,6 @@ QString tanggal_pendek(const QVariant& iso);
 // The `PinAnggota` rows of the active loans of one member (`kota`), of every
 // member, or of one loan sector (`kontak`), by loan code, written into the
 // current user's `temp_report` rows and read back as the layout shows them.
-enum class PilihPinAnggota { Anggota, Semua, Sektor };
 ledger::report::Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& nilai = {});
 
 ledger::report::Layout layout_PinAnggota();

@@ -6,6 +6,7 @@
 #include "core/uang.h"
 #include "db/open.h"
 #include "members/daftar.h"
+#include "members/rekening_anggota.h"
 
 #include <QHash>
 #include <algorithm>
@@ -36,7 +37,7 @@ QHash<QString, qint64> sisa_per_kode(const QString& sumber) {
         throw core::UserError(QStringLiteral("Database tujuan tidak ditemukan !"), {});
     }
     QHash<QString, qint64> sisa;
-    auto q = src->query(QStringLiteral("SELECT kode_pelanggan, SUM(sisa) AS sisa FROM piutang GROUP BY kode_pelanggan"));
+    db::Query q = bacaan_rekening().sisa_kartu_pinjaman(*src);
     while (q.next()) sisa[kunci_kode(q.value(0).toString())] += core::sen(q.value(1).toDouble());
     return sisa;
 }

@@ -104,7 +104,7 @@ void PanelUpdateData::update_keuangan_anggota() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         jam.restart();
     };
-    const bool ok = ui::jalankan(window(), kAdaKesalahanProses,
+    const bool ok = ui::jalankan(window(), ui::kPesanTakTerduga,
                                  [&] { members::update_keuangan_anggota(core::db(), opsi, kemajuan); });
     tampil_kemajuan(false);
     Command10->setEnabled(true);

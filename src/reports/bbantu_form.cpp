@@ -142,8 +142,8 @@ Bbantu::Bbantu(QWidget* parent) : QWidget(parent) {
     semua->addLayout(ui::baris_tombol({CmdCetak, btnexcel, Command3}));
     resize(1100, 700);
 
-    connect(DTPicker2, &QDateEdit::dateChanged, this, [this](QDate d) { Text6->setText(ui::tanggal_tampil(d)); });
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { Text7->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(DTPicker2, Text6);
+    ui::tampilkan_tanggal(DTPicker1, Text7);
     connect(txtkode, &QLineEdit::textChanged, this, &Bbantu::isi_data);
     connect(Command2, &QPushButton::clicked, this, &Bbantu::isi_data);
     connect(ListView1, &QAbstractItemView::clicked, this, &Bbantu::tampil_jurnal);

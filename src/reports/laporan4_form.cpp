@@ -26,7 +26,7 @@ namespace reports {
 
 void salin_tanggal(QDateEdit* picker, QLineEdit* teks) {
     teks->setText(ui::tanggal_tampil(picker->date()));
-    QObject::connect(picker, &QDateEdit::dateChanged, teks, [teks](const QDate& d) { teks->setText(ui::tanggal_tampil(d)); });
+    ui::tampilkan_tanggal(picker, teks);
 }
 
 Flaporan4::Flaporan4(QWidget* parent) : QWidget(parent) {

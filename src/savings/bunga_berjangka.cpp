@@ -203,7 +203,7 @@ QStringList produk_tujuan(const std::vector<Calon>& calon) {
 // the run cannot credit, and the targets' products.
 QStringList periksa_sebelum_kunci(db::Connection& conn) {
     const std::vector<Calon> calon = baca_calon(conn, false);
-    if (calon.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
+    if (calon.empty()) ledger::tak_ada(QString::fromLatin1(kBelumAdaDeposanPosting));
     const QStringList salah = tujuan_salah(calon, savings::ProdukSimpanan::baca(conn));
     if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
     return produk_tujuan(calon);
@@ -219,18 +219,18 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
     const SetelanBerjangka s = baca_setelan_berjangka(conn);
     HasilPostingBerjangka h;
     QStringList produk_awal;
-    savings::KerangkaRun k{kKodePostingBerjangka, m.tanggal, QString::fromLatin1(kGagalPostingBerjangka)};
+    savings::KerangkaRun k{kKodePostingBerjangka, m.tanggal, core::kPesanTakTerduga};
     k.ada = [&](db::Connection& c) { produk_awal = periksa_sebelum_kunci(c); };
-    k.akun = QStringList{m.perkiraan};
-    if (s.pajak) k.akun << s.noperpajak;
+    QStringList akun{m.perkiraan};
+    if (s.pajak) akun << s.noperpajak;
+    k.akun = [&akun](ledger::AkunRun& a) { a << akun; };
     k.produk = [&](db::Connection&) { return produk_awal; };
     h.dijalankan = savings::jalankan_run(
         conn, k,
         [&](savings::Run& run) {
             // Read again under the lock: what changed since the checks is checked again.
             std::vector<Calon> calon = baca_calon(conn, s.pajak);
-            if (calon.empty())
-                throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaDeposanPosting), QString(), ui::Icon::None);
+            if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaDeposanPosting));
             const QStringList salah = tujuan_salah(calon, run.produk);
             if (!salah.isEmpty())
                 throw core::DitolakSebelumTulis(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
@@ -239,10 +239,10 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 throw core::DitolakSebelumTulis(minus, QString(), ui::Icon::Critical);
             int kartu = 0;
             for (const Calon& c : calon) {
-                run.batas(c.kode, c.bunga);
+                run.batas_rekening(c.kode, c.bunga);
                 kartu += c.pajak != 0 ? 2 : 1;
             }
-            run.periksa(k.akun + run.total.akun_untuk(produk_tujuan(calon)));
+            run.periksa(akun + run.total.akun_untuk(produk_tujuan(calon)));
 
             run.nomori(kartu);
             KreditJasa kj(run, m.tanggal, {QStringLiteral("-"), QStringLiteral("Jasa Simp.Berjangka")},

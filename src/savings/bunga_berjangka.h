@@ -30,7 +30,6 @@ inline constexpr const char* kBelumAdaDeposanRekap =
     " Belum ada data deposan dengan saldo di atas Rp 1.000.000,- , yang berbunga hari ini !";
 inline constexpr const char* kBelumAdaDeposanPosting =
     " Belum ada data Smpanan Berjangka dengan saldo di atas Rp. 1.000.000,- , yang berbunga hari ini ! ";
-inline constexpr const char* kGagalPostingBerjangka = " Ada kesalahan Proses ...";
 
 // The deposits that earn on the clock's today, as a condition on the
 // `pemasok` row named `alias`, with its bound values: active, unblocked time

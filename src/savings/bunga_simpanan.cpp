@@ -200,30 +200,30 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
                               QStringLiteral("Pesan"))
             .di(QStringLiteral("Command3"));
     HasilPostingBunga h;
-    savings::KerangkaRun k{kKodePostingBunga, m.tanggal, QString::fromLatin1(kGagalPostingBunga)};
+    savings::KerangkaRun k{kKodePostingBunga, m.tanggal, core::kPesanTakTerduga};
     k.ada = [](db::Connection& c) {
         if (!ledger::report::ada_beku(c, kKodePostingBunga))
-            throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+            ledger::tak_ada(QString::fromLatin1(kBelumAdaPenabung));
     };
-    k.akun = QStringList{m.perkiraan};
-    if (m.pajak) k.akun << m.akun_pajak;
+    QStringList akun{m.perkiraan};
+    if (m.pajak) akun << m.akun_pajak;
+    k.akun = [&akun](ledger::AkunRun& a) { a << akun; };
     k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, kKodePostingBunga); };
     h.dijalankan = savings::jalankan_run(
         conn, k,
         [&](savings::Run& run) {
             std::vector<Calon> calon = baca_set(conn, core::nilai(conn, QStringLiteral("sm")), m.pajak);
-            if (calon.empty())
-                throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+            if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaPenabung));
             int kartu = 0;
             QStringList produk;
             for (const Calon& c : calon) {
-                run.batas(c.r.kode, c.bunga);
+                run.batas_rekening(c.r.kode, c.bunga);
                 if (c.bunga == 0) continue;
                 kartu += c.pajak != 0 ? 2 : 1;
                 produk << c.r.produk;
             }
             produk.removeDuplicates();
-            run.periksa(k.akun + run.total.akun_untuk(produk));
+            run.periksa(akun + run.total.akun_untuk(produk));
 
             run.nomori(kartu);
             KreditJasa kj(run, m.tanggal, {QStringLiteral("auto"), QStringLiteral("JASA (AUTO)")},

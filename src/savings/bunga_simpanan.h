@@ -36,7 +36,6 @@ struct SetelanBunga : SetelanPajak {
 SetelanBunga baca_setelan_bunga(db::Connection& conn);
 
 inline constexpr const char* kBelumAdaPenabung = " Belum ada data penabung !";
-inline constexpr const char* kGagalPostingBunga = " Ada kesalahan Proses ...";
 inline const QString kKodePostingBunga = QStringLiteral("pt");
 
 // The figures of one account by the recap's rules, to the clock's today.

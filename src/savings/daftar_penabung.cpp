@@ -131,12 +131,7 @@ int nonaktif_kolektif(db::Connection& conn) {
 }
 
 QStringList kode_ganda(db::Connection& conn) {
-    auto q = conn.query(QStringLiteral("SELECT MIN(kode), COUNT(*) FROM pemasok GROUP BY kode HAVING COUNT(*) > 1 "
-                                       "ORDER BY MIN(kode)"));
-    QStringList out;
-    while (q.next())
-        for (qint64 i = 1; i < q.value(1).toLongLong(); ++i) out << q.value(0).toString();
-    return out;
+    return db::kode_ganda(conn, QStringLiteral("pemasok"), QStringLiteral("kode"));
 }
 
 namespace {

@@ -6,24 +6,22 @@
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
-#include "db/sql.h"
+#include "db/daftar_kartu.h"
 #include "ledger/jurnal.h"
 #include "savings/simpanan.h"
 #include "savings/slip_simpanan.h"
 #include "savings/transaksi_simpanan.h"
 
-#include <limits>
-
 namespace savings {
 
 namespace {
 
-const QString kPesan = QStringLiteral("Pesan");
+const db::DaftarKartu kDaftar{
+    QStringLiteral("SELECT id, nomor, tanggal, no_ref, kode_pemasok, nama_pemasok, keterangan, debet, kredit, sisa "
+                   "FROM hutang WHERE "),
+    {QStringLiteral("nomor"), QStringLiteral("kode_pemasok"), QStringLiteral("nama_pemasok"), QStringLiteral("keterangan")}};
 
-const QString kKolom = QStringLiteral(
-    "SELECT id, nomor, tanggal, no_ref, kode_pemasok, nama_pemasok, keterangan, debet, kredit, sisa FROM hutang WHERE ");
-// The row id last: lines written under one number in one day keep the order written.
-const QString kUrutan = QStringLiteral(" ORDER BY tanggal, nomor, id LIMIT ? OFFSET ?");
+const QString kPesan = QStringLiteral("Pesan");
 
 std::optional<double> angka(const db::Query& q, const QString& kolom) {
     const QVariant v = q.value(kolom);
@@ -49,8 +47,6 @@ std::vector<BarisDaftarSimpanan> baca_daftar(db::Query q) {
     }
     return out;
 }
-
-qint64 batas(int banyak) { return banyak < 0 ? std::numeric_limits<qint64>::max() : banyak; }
 
 bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 
@@ -104,18 +100,12 @@ RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
 
 std::vector<BarisDaftarSimpanan> daftar_transaksi_simpanan(db::Connection& conn, const QDate& dari, const QDate& sampai,
                                                            int dari_baris, int banyak) {
-    return baca_daftar(conn.query(kKolom + QStringLiteral("tanggal BETWEEN ? AND ?") + kUrutan,
-                                  {dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate), batas(banyak), dari_baris}));
+    return baca_daftar(db::kartu_per_tanggal(conn, kDaftar, dari, sampai, dari_baris, banyak));
 }
 
 std::vector<BarisDaftarSimpanan> cari_transaksi_simpanan(db::Connection& conn, const QString& teks, int dari_baris,
                                                          int banyak) {
-    const QString pola = db::pola_cari(teks.trimmed());
-    QStringList syarat;
-    for (const char* kolom : {"nomor", "kode_pemasok", "nama_pemasok", "keterangan"})
-        syarat << db::cocok(QString::fromLatin1(kolom));
-    return baca_daftar(conn.query(kKolom + QLatin1Char('(') + syarat.join(QStringLiteral(" OR ")) + QLatin1Char(')') + kUrutan,
-                                  {pola, pola, pola, pola, batas(banyak), dari_baris}));
+    return baca_daftar(db::kartu_cari(conn, kDaftar, teks, dari_baris, banyak));
 }
 
 QString pesan_kode_sandi_tidak_ada(const QString& keterangan) {

@@ -9,33 +9,27 @@
 // so a number alone can name another account's line.
 #pragma once
 
+#include "db/daftar_kartu.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
-namespace db {
-class Connection;
-}
-
 namespace savings {
 
-// One row of the list. An empty (null) column stays empty.
-struct BarisDaftarSimpanan {
-    qint64 id = 0;
-    QString nomor, tanggal;  // tanggal: ISO as stored
-    QString no_ref, kode_pemasok, nama_pemasok, keterangan;
+// One row of the list.
+struct BarisDaftarSimpanan : db::BarisKartu {
+    QString kode_pemasok, nama_pemasok;
     std::optional<double> debet, kredit, sisa;
 };
 
-// The lines dated `dari` to `sampai`, both included, by date and number;
-// `banyak` rows from row `dari_baris` (negative `banyak`: all of them).
+// The card lines of a date range (db::kartu_per_tanggal).
 std::vector<BarisDaftarSimpanan> daftar_transaksi_simpanan(db::Connection& conn, const QDate& dari, const QDate& sampai,
                                                            int dari_baris = 0, int banyak = -1);
-// The lines of any date whose number, account, name or code text holds the
-// trimmed text (`%` and `_` keep their search meaning, so an empty text lists
-// every line), in the same order and by the same rows.
+// Those of any date whose number, account, name or code text holds the text
+// (db::kartu_cari: an empty text lists every line).
 std::vector<BarisDaftarSimpanan> cari_transaksi_simpanan(db::Connection& conn, const QString& teks, int dari_baris = 0,
                                                          int banyak = -1);
 

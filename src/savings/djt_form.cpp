@@ -49,7 +49,7 @@ void DJT::perpanjang() {
                             ui::Icon::Question))
         return;
     Command1->setEnabled(false);
-    const bool ok = ui::jalankan(this, QStringLiteral(" Ada kesalahan Proses ..."),
+    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga,
                                  [] { perpanjang_jatuh_tempo(core::db(), core::hari_ini()); });
     Command1->setEnabled(true);
     if (ok) isi_data();

@@ -46,7 +46,6 @@ namespace savings {
 namespace {
 
 const QString kAdaKesalahan = QStringLiteral("Ada kesalahan Proses ... ");
-const QString kKesalahanKategori = QStringLiteral(" Ada kesalahan Proses ...");
 const QString kTidakTampil =
     QStringLiteral(" Data tidak bisa di tampilkan ,kemungkinan data kembar atau Cek Produk simpanan nya ");
 
@@ -403,7 +402,7 @@ void DPemasok::isi_tunggal(Tunggal t, QComboBox* combo) {
         r = ringkasan_penabung(core::db(), s);
     } catch (const std::exception& e) {
         qWarning("category listing failed: %s", e.what());
-        ui::prompter().message(kKesalahanKategori, {}, ui::Icon::Critical);
+        ui::prompter().message(ui::kPesanTakTerduga, {}, ui::Icon::Critical);
         return;
     }
     isi(s, r.jumlah);
@@ -420,7 +419,7 @@ void DPemasok::tampilkan() {
         r = ringkasan_penabung(core::db(), *s);
     } catch (const std::exception& e) {
         qWarning("category filter failed: %s", e.what());
-        ui::prompter().message(kKesalahanKategori, {}, ui::Icon::Critical);
+        ui::prompter().message(ui::kPesanTakTerduga, {}, ui::Icon::Critical);
         return;
     }
     if (r.jumlah == 0) {

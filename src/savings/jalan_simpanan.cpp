@@ -88,20 +88,16 @@ void TotalProduk::tambah_baris(std::vector<ledger::BarisJurnal>& baris, ledger::
     total_.tambah_baris(baris, sisi, [this](const QString& kunci) { return akun(kunci); });
 }
 
-Run::Run(ledger::Run& run, KelompokRun kelompok)
-    : conn(run.conn), produk(ProdukSimpanan::baca(run.conn)), total(run.conn, produk, kelompok), run_(run) {}
+Run::Run(ledger::Run&& run, KelompokRun kelompok)
+    : ledger::Run(std::move(run)), produk(ProdukSimpanan::baca(conn)), total(conn, produk, kelompok) {}
 
-void Run::nomori(int jumlah_pn) {
-    gl_ = run_.gl();
-    pn_ = run_.blok(QStringLiteral("PN"), jumlah_pn);
-}
+void Run::nomori(int jumlah_pn) { pn_ = blok(QStringLiteral("PN"), jumlah_pn); }
 
 bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::function<void(Run&)>& isi,
                   const std::function<void(int, int)>& kemajuan) {
-    ledger::KerangkaRun f(k.kode_posting, k.tanggal, k.pesan_gagal);
-    f.ada = k.ada;
+    ledger::KerangkaRun f = k;
     f.akun = [&k](ledger::AkunRun& a) {
-        a << k.akun;
+        if (k.akun) k.akun(a);
         if (!k.produk) return;
         // The products' accounts as the run will read them under the lock.
         const ProdukSimpanan produk = ProdukSimpanan::baca(a.conn());
@@ -111,7 +107,7 @@ bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::functio
     return ledger::jalankan_run(
         conn, f,
         [&](ledger::Run& r) {
-            Run run(r, k.kelompok);
+            Run run(std::move(r), k.kelompok);
             isi(run);
         },
         kemajuan);

@@ -5,12 +5,13 @@
 // savings, time deposits, deductions, the SHU deposit).
 //
 //   savings::KerangkaRun k{QStringLiteral("pt"), tanggal, " Ada kesalahan Proses ..."};
-//   k.ada = [](db::Connection& c) { if (!ledger::report::ada_beku(c, "pt")) throw ...; };
-//   k.akun = {perkiraan_biaya};                       // checked before the lock
+//   k.ada = [](db::Connection& c) { if (!ledger::report::ada_beku(c, "pt")) ledger::tak_ada(...); };
+//   k.akun = [&](ledger::AkunRun& a) { a << perkiraan_biaya; };  // checked before the lock
 //   k.produk = [](db::Connection& c) { return savings::produk_set_beku(c, "pt"); };
 //   if (!savings::jalankan_run(conn, k, [&](savings::Run& run) {
-//           ... read the set under the lock (sql_set_beku), decide who qualifies ...
-//           run.batas(kode, jumlah);             // each amount within the ceiling
+//           ... read the set under the lock (sql_set_beku), decide who qualifies;
+//               run.tak_ada(...) when none is left ...
+//           run.batas_rekening(kode, jumlah);    // each amount within the ceiling
 //           run.periksa(akun);                   // refused: the lock goes back
 //           run.nomori(jumlah_baris);             // GL, then the PN block
 //           ... per account: simpan_rekening, catat_kartu_simpanan with run.pn(),
@@ -121,60 +122,47 @@ private:
 // frame's check, ledger/jalan_run.h).
 using ledger::periksa_akun_run;
 
-// The savings plug of the run frame (ledger::Run): the products read once,
-// their totals on their ledger accounts, the card lines' PN block.
-class Run {
+// The savings plug of the run frame: the frame's run (ledger::Run: the
+// accounts checked, the ceiling, "nothing to post", progress, the one journal)
+// with the products read once, their totals on their ledger accounts and the
+// card lines' PN block.
+class Run : public ledger::Run {
 public:
-    Run(ledger::Run& run, KelompokRun kelompok);
+    Run(ledger::Run&& run, KelompokRun kelompok);
 
-    db::Connection& conn;
     const ProdukSimpanan produk;
     TotalProduk total;
 
-    // Before the first write: the accounts the journal will name. A refusal
-    // (core::DitolakSebelumTulis) gives the lock back.
-    void periksa(const QStringList& perkiraan) { run_.periksa(perkiraan); }
     // An amount the run would post on one account ("Jumlah rekening " and its
     // code), and the run's total: refused beyond what a double holds to the cent.
-    void batas(const QString& kode, double jumlah) { run_.batas(QStringLiteral("Jumlah rekening ") + kode, jumlah); }
+    void batas_rekening(const QString& kode, double jumlah) { batas(QStringLiteral("Jumlah rekening ") + kode, jumlah); }
     // The journal's GL number, then `jumlah_pn` PN numbers as one block: the
     // same numbers as one-by-one draws, the wrap after 99,999 included, so a
     // number may repeat in a big run and readers find a line by its row key.
     void nomori(int jumlah_pn);
-    const QString& gl() const { return gl_; }
     // The next PN number of the block.
     const QString& pn() { return pn_.berikut(); }
-    // After each account, with the accounts done and to do.
-    void maju(int selesai, int jumlah) const { run_.maju(selesai, jumlah); }
-    // The run's one journal.
-    void catat_jurnal(const ledger::HeaderJurnal& h, const std::vector<ledger::BarisJurnal>& baris) {
-        run_.catat_jurnal(h, baris);
-    }
 
 private:
-    ledger::Run& run_;
-    QString gl_;
     ledger::BlokNomor pn_;
 };
 
-// The frame of a savings run.
-struct KerangkaRun {
-    QString kode_posting;  // the kind in `posting`
-    QDate tanggal;         // the posting date
-    QString pesan_gagal;   // the failure text, shown without a title
-    KelompokRun kelompok = KelompokRun::Sukarela;
-    // Before the lock, after the guard: throws when there is nothing to post.
-    std::function<void(db::Connection&)> ada;
-    // The accounts the journal names whatever is posted (the contra, the tax) ...
-    QStringList akun;
-    // ... and the products whose accounts it may name, known before the lock.
+// The frame's settings of a savings run, and the plug's own.
+struct KerangkaRun : ledger::KerangkaRun {
+    KerangkaRun(QString kode_posting, QDate tanggal, const QString& pesan_gagal,
+                KelompokRun kelompok = KelompokRun::Sukarela)
+        : ledger::KerangkaRun(std::move(kode_posting), tanggal, pesan_gagal), kelompok(kelompok) {}
+
+    KelompokRun kelompok;
+    // The products whose accounts the journal may name, known before the
+    // lock: their accounts join those `akun` names (the contra, the tax).
     std::function<QStringList(db::Connection&)> produk;
 };
 
 // The run on the frame (ledger::jalankan_run): the posting date within the
 // transaction dates, the guard of the kind (No: false, nothing written),
-// `ada`, every account the journal may name (before the lock, naming each
-// offender); then under the lock `isi` with the savings plug. A failure in
+// `ada`, every account the journal may name (`akun` and the products', before
+// the lock, naming each offender); then under the lock `isi` with the savings plug. A failure in
 // `isi` rolls everything back and keeps the lock; a refusal before its first
 // write gives the lock back.
 bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::function<void(Run&)>& isi,

@@ -241,7 +241,7 @@ void FormKolektif::posting() {
     if (sibuk()) return;
     MasukanPosting m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text(), Text1->text()};
     HasilPosting h;
-    const bool ok = langkah(QString::fromLatin1(kGagalPosting), [&](ui::JalanBatch& jalan) {
+    const bool ok = langkah(ui::kPesanTakTerduga, [&](ui::JalanBatch& jalan) {
         h = posting_kolektif(core::db(), bentuk_, m, jalan.kemajuan());
         if (h.dijalankan) jalan.penuh();
     });

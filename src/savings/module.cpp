@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "ledger/jurnal_salah.h"
 #include "ledger/kompres.h"
+#include "savings/bacaan_anggota.h"
 #include "members/anggota.h"
 #include "savings/bhutang_form.h"
 #include "savings/cetak_penabung.h"
@@ -65,7 +66,11 @@ void daftar_modul(db::Schema& schema) {
                                   samakan_saldo_rekening(conn, kode, saldo);
                               });
     ledger::set_langkah_rekap(ledger::Rekap::Simpanan, rekap_kartu_simpanan);
+    ledger::set_baca_kartu(ledger::JenisKartu::Simpanan,
+                           {QStringLiteral("SELECT kode, nama, tabungan FROM pemasok ORDER BY kode"),
+                            QStringLiteral("SELECT kode_pemasok, id, debet, kredit, sisa, tanggal FROM hutang ORDER BY kode_pemasok, id")});
     members::daftar_salin_anggota(salin_anggota_ke_rekening);
+    daftar_bacaan_anggota();
     ui::forms().add(QStringLiteral("DPemasok"), [] { return new DPemasok; });
     daftar_laporan_daftar_penabung();
     ui::forms().add(QStringLiteral("PMSTA"), [] { return new PMSTA; });

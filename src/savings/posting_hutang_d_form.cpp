@@ -17,7 +17,7 @@
 namespace savings {
 
 namespace {
-const QString kGagal = QString::fromLatin1(kGagalPostingBerjangka);
+const QString kGagal = ui::kPesanTakTerduga;
 }
 
 PostingHutangD::PostingHutangD(QWidget* parent)

@@ -23,7 +23,7 @@ namespace savings {
 
 namespace {
 
-const QString kGagal = QString::fromLatin1(kGagalPostingBunga);
+const QString kGagal = ui::kPesanTakTerduga;
 
 }  // namespace
 

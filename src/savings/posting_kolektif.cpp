@@ -59,13 +59,6 @@ bool masih_layak(const BentukKolektif& b, const Calon& c, const ProdukRun* p) {
     return r.tabungan > 0 && p && p->saldo <= 0;
 }
 
-// Raised inside the run when the recheck left nothing: refused like an empty
-// set, before anything is written, so the lock goes back.
-class TakAdaRekening : public core::DitolakSebelumTulis {
-public:
-    explicit TakAdaRekening(const QString& teks) : core::DitolakSebelumTulis(teks, QString()) {}
-};
-
 // The SHU of the members of the frozen set, by member number.
 struct ShuAnggota {
     double jumlah = 0;  // savings + loans, to the cent
@@ -116,14 +109,15 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
     // The SHU deposit credits the way a collective deposit does.
     const bool setoran = b.jenis == Kolektif::Setoran || shu;
     const bool wajib = b.wajib;
-    KerangkaRun k{b.kode_posting, m.tanggal, QString::fromLatin1(kGagalPosting),
+    KerangkaRun k{b.kode_posting, m.tanggal, core::kPesanTakTerduga,
                   wajib ? KelompokRun::Wajib : KelompokRun::Sukarela};
+    // The collective windows' "nothing found" keeps the information icon they always showed.
     k.ada = [&b](db::Connection& c) {
-        if (!ada_rekening_beku(c, b)) throw core::UserError(b.belum_ada, QString());
+        if (!ada_rekening_beku(c, b)) ledger::tak_ada(b.belum_ada, ui::Icon::Information);
     };
     // The mandatory run's remark and description, cut as the card's column holds them.
     const QString keterangan_wajib = (m.catatan + QLatin1Char(' ') + m.uraian).left(50);
-    k.akun = QStringList{m.perkiraan};
+    k.akun = [&m](ledger::AkunRun& a) { a << m.perkiraan; };
     k.produk = [&b](db::Connection& c) { return produk_set_beku(c, b.kode_posting); };
     h.dijalankan = jalankan_run(
         conn, k,
@@ -164,10 +158,10 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                 ++jumlah_layak;
                 // A few products over a hundred thousand accounts: each kept once, in the order met.
                 if (!produk.contains(calon[i].r.produk)) produk << calon[i].r.produk;
-                run.batas(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan);
+                run.batas_rekening(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan);
             }
             salah.tolak();
-            if (jumlah_layak == 0) throw TakAdaRekening(b.belum_ada);
+            if (jumlah_layak == 0) run.tak_ada(b.belum_ada, ui::Icon::Information);
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
 
             // The card lines carry the journal's number from the start.

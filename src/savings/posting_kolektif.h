@@ -40,7 +40,6 @@ struct HasilPosting {
 };
 
 inline constexpr const char* kBelumAdaData = " Belum ada data !";
-inline constexpr const char* kGagalPosting = " Ada kesalahan Proses ...";
 
 // Called after each account with the accounts done and the accounts to do.
 using KemajuanPosting = std::function<void(int selesai, int jumlah)>;

@@ -1,5 +1,6 @@
 #include "savings/posting_saldo_minimum.h"
 
+#include "core/error.h"
 #include "core/tanggal_posting.h"
 #include "db/connection.h"
 #include "ledger/jalan_run.h"
@@ -15,8 +16,8 @@ const QVariantList kNilai{QStringLiteral("t"), QStringLiteral("a")};
 bool posting_saldo_minimum(db::Connection& conn, const QDate& tanggal,
                            const std::function<void(int, int)>& kemajuan) {
     int n = 0;
-    ledger::KerangkaRun f(kKodeSaldoMinimum, tanggal, QString::fromLatin1(kGagalPostingBunga));
-    f.opsi = core::opsi_posting(QString::fromLatin1(kGagalPostingBunga));  // shown with its title
+    ledger::KerangkaRun f(kKodeSaldoMinimum, tanggal, core::kPesanTakTerduga);
+    f.opsi = core::opsi_posting(core::kPesanTakTerduga);  // shown with its title
     f.ada = [&](db::Connection& c) {
         n = c.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE ") + kSyarat, kNilai).toInt();
         if (n == 0) ledger::tak_ada(QString::fromLatin1(kBelumAdaPenabung));

@@ -38,7 +38,7 @@ PostingHutangSM::PostingHutangSM(QWidget* parent) : JendelaJalan(parent) {
     connect(Command1, &QPushButton::clicked, this, [this] { salin(); });
     connect(Command2, &QPushButton::clicked, this, [this] { close(); });
     ui::pasang_enter_tab(this);
-    ui::jalankan(this, QString::fromLatin1(kGagalPostingBunga),
+    ui::jalankan(this, ui::kPesanTakTerduga,
                  [this] { ledger::report::isi_posting_terakhir(Label7, kKodeSaldoMinimum); });
 }
 
@@ -48,7 +48,7 @@ void PostingHutangSM::salin() {
     bool dijalankan = false;
     // JalanBatch gives the controls back as they were: the button stays off.
     const bool ok = langkah(
-        QString::fromLatin1(kGagalPostingBunga),
+        ui::kPesanTakTerduga,
         [&](ui::JalanBatch& jalan) {
             dijalankan = posting_saldo_minimum(core::db(), DTPicker1->date(), jalan.kemajuan());
             if (dijalankan) jalan.penuh();

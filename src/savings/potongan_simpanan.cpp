@@ -24,7 +24,6 @@ namespace {
 using ledger::report::Data;
 
 const char* const kBelumAdaPenabung = " Belum ada data penabung !";
-const char* const kGagal = " Ada kesalahan Proses ...";
 
 QString sql_pilihan(const QString& kolom, const std::optional<QString>& produk) {
     QString sql = QStringLiteral("SELECT %1 FROM pemasok WHERE pemasok.jenis = 't' AND pemasok.tabungan > 0 AND "
@@ -151,12 +150,12 @@ HasilPotongan posting_potongan_simpanan(db::Connection& conn, const MasukanPoton
     const double jumlah = core::bulat_sen(m.jumlah);
 
     HasilPotongan h;
-    savings::KerangkaRun k{kKodePostingPotongan, m.tanggal, QString::fromLatin1(kGagal)};
+    savings::KerangkaRun k{kKodePostingPotongan, m.tanggal, core::kPesanTakTerduga};
     k.ada = [&](db::Connection& c) {
         if (!c.query(sql_pilihan(QStringLiteral("1"), m.produk), nilai_pilihan(m.produk)).next())
-            throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+            ledger::tak_ada(QString::fromLatin1(kBelumAdaPenabung));
     };
-    k.akun = QStringList{m.perkiraan};
+    k.akun = [&m](ledger::AkunRun& a) { a << m.perkiraan; };
     k.produk = [&](db::Connection& c) {
         QStringList out;
         db::Query q = c.query(sql_pilihan(QStringLiteral("DISTINCT pemasok.produk"), m.produk).replace(
@@ -182,11 +181,10 @@ HasilPotongan posting_potongan_simpanan(db::Connection& conn, const MasukanPoton
                         calon.push_back({std::move(r), *d});
                 }
             }
-            if (calon.empty())
-                throw core::DitolakSebelumTulis(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
+            if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaPenabung));
             QStringList produk;
             for (const Calon& c : calon) {
-                run.batas(c.r.kode, c.potongan);
+                run.batas_rekening(c.r.kode, c.potongan);
                 produk << c.r.produk;
             }
             produk.removeDuplicates();
@@ -276,7 +274,6 @@ ledger::report::Layout layout_posting_pot() {
                              QStringLiteral("( )")});
     return l;
 }
-
 
 }  // namespace
 

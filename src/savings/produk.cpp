@@ -208,6 +208,11 @@ std::optional<int> ubah_produk(db::Connection& conn, const IsianProduk& p, const
     return akun;
 }
 
+// Set once by the loans as the subsystems register, before any form opens.
+static DipakaiPinjaman dipakai_pinjaman;
+
+void set_produk_dipakai_pinjaman(DipakaiPinjaman fn) { dipakai_pinjaman = std::move(fn); }
+
 void hapus_produk(db::Connection& conn, const QString& kode) {
     db::Transaction tx(conn);
     const auto p = baca_produk(conn, kode);
@@ -216,7 +221,7 @@ void hapus_produk(db::Connection& conn, const QString& kode) {
     if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE produk = ?"), {p->nama}).toInt() > 0)
         throw core::UserError(
             QStringLiteral("Produk tidak dapat dihapus, karena masih dipakai oleh data penabung !"));
-    if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE perkiraan = ?"), {p->nama}).toInt() > 0)
+    if (dipakai_pinjaman && dipakai_pinjaman(conn, p->nama))
         throw core::UserError(
             QStringLiteral("Produk tidak dapat dihapus, karena masih dipakai oleh data peminjam !"));
     conn.execute(QStringLiteral("DELETE FROM produk WHERE kode = ?"), {p->kode});

@@ -91,5 +91,9 @@ bool simpan_produk(db::Connection& conn, const IsianProduk& p, const TanyaLanjut
 std::optional<int> ubah_produk(db::Connection& conn, const IsianProduk& p, const TanyaLanjut& tanya = {});
 // "Hapus": refuses while a savings account or a loan names the product.
 void hapus_produk(db::Connection& conn, const QString& kode);
+// Whether a loan names the product (by name), set by the loans as they
+// register: their table sits above savings.
+using DipakaiPinjaman = std::function<bool(db::Connection&, const QString& nama)>;
+void set_produk_dipakai_pinjaman(DipakaiPinjaman fn);
 
 }  // namespace savings

@@ -47,10 +47,7 @@ void kepala(Layout& l, const QString& nama_laporan, int kanan) {
         ph.label(QString::fromLatin1(baris[i].judul), {72, y, 2100, 225}, judul[i]);
         ph.label(QString::fromLatin1(baris[i].isi), {2200, y, 4800, 225}, baris[i].teks);
     }
-    ph.label(QStringLiteral("Label14"), {kanan - 2313, 384, 1000, 225}, QStringLiteral("Halaman :"));
-    ph.label(QStringLiteral("Label15"), {kanan - 1293, 384, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label(QStringLiteral("Label16"), {kanan - 1005, 384, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label(QStringLiteral("Label17"), {kanan - 573, 384, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, kanan, {{"Label14", "Label15", "Label16", "Label17"}, 384, 2313, 1000});
     ph.garis(QStringLiteral("Line1"), {0, 900, kanan, 0});
 }
 

@@ -131,7 +131,7 @@ HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const
                 if (kemajuan) kemajuan(i + 1, n);
             }
         },
-        {kAdaKesalahanProses});
+        {core::kPesanTakTerduga});
     return h;
 }
 
@@ -158,7 +158,7 @@ HasilSimpanan hitung_shu_simpanan(db::Connection& conn, double dana, const Kemaj
                          {dana, h.total_simpanan});
             if (kemajuan) kemajuan(h.jumlah_rekening, h.jumlah_rekening);
         },
-        {kAdaKesalahanProses});
+        {core::kPesanTakTerduga});
     return h;
 }
 
@@ -202,7 +202,7 @@ void update_shu_anggota(db::Connection& conn, const Kemajuan& kemajuan) {
                 if (kemajuan) kemajuan(i + 1, n);
             }
         },
-        {kAdaKesalahanProses});
+        {core::kPesanTakTerduga});
 }
 
 }  // namespace shu

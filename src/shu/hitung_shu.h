@@ -44,7 +44,6 @@ using Kemajuan = std::function<void(int, int)>;
 inline const QString kTanyaPinjaman = QStringLiteral("Apakah Anda yakin ingin menghitung ulang Nilai SHU semua Peminjam?");
 inline const QString kTanyaSimpanan = QStringLiteral("Apakah Anda yakin ingin menghitung Nilai SHU untuk Simpanan ?");
 inline const QString kHitungUlangSelesai = QStringLiteral("Hitung ulang selesai");
-inline const QString kAdaKesalahanProses = QStringLiteral(" Ada kesalahan Proses ...");
 
 struct HasilPinjaman {
     double total_bunga = 0;  // T: the interest of every qualifying line

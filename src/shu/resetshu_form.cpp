@@ -293,7 +293,7 @@ bool resetshu::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 bool resetshu::hitung_semua_dana() {
-    return ui::jalankan(this, kAdaKesalahanProses, [&] {
+    return ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         const double nilai = baca_nilai_shu(shutxt->text());
         std::optional<core::UserError> salah;
         for (const auto& [persen, pool] : dana_) {
@@ -310,7 +310,7 @@ bool resetshu::hitung_semua_dana() {
 }
 
 bool resetshu::hitung_dana(QLineEdit* persen) {
-    return ui::jalankan(this, kAdaKesalahanProses, [&] {
+    return ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         const double nilai = baca_nilai_shu(shutxt->text());
         const double d = hitung_dana_shu(nilai, baca_persen(persen->text(), persen->objectName()));
         core::cek_batas_jumlah(d, QStringLiteral("SHU yang dibagikan"));
@@ -321,7 +321,7 @@ bool resetshu::hitung_dana(QLineEdit* persen) {
 
 bool resetshu::jalan(const std::function<void(const Kemajuan&)>& kerja) {
     ui::JalanBatch batch(this, P1);
-    return ui::jalankan(this, kAdaKesalahanProses, [&] { kerja(batch.kemajuan()); });
+    return ui::jalankan(this, ui::kPesanTakTerduga, [&] { kerja(batch.kemajuan()); });
 }
 
 void resetshu::hitung_shu_pinjaman() {

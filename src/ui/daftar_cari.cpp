@@ -19,7 +19,6 @@
 namespace ui {
 
 namespace {
-const QString kAdaKesalahan = QStringLiteral(" Ada kesalahan Proses ...");
 }
 
 DaftarCari::DaftarCari(BentukDaftarCari bentuk, QWidget* parent) : QWidget(parent), b_(std::move(bentuk)) {
@@ -86,7 +85,7 @@ QPushButton* DaftarCari::tambah_tombol(const QString& nama, const QString& teks,
 }
 
 QPushButton* DaftarCari::tambah_aksi(const QString& nama, const QString& teks, std::function<void()> aksi) {
-    return tambah_tombol(nama, teks, [this, aksi = std::move(aksi)] { jalankan(this, kAdaKesalahan, aksi); });
+    return tambah_tombol(nama, teks, [this, aksi = std::move(aksi)] { jalankan(this, kPesanTakTerduga, aksi); });
 }
 
 void DaftarCari::selesai() {
@@ -111,7 +110,7 @@ void DaftarCari::tampil() {
 
 void DaftarCari::isi_data() {
     IsiDaftar isi;
-    if (!jalankan(this, kAdaKesalahan, [&] { isi = b_.semua(); })) {
+    if (!jalankan(this, kPesanTakTerduga, [&] { isi = b_.semua(); })) {
         if (!b_.kosong_bila_gagal) return;
         isi = IsiDaftar{};
     }
@@ -126,7 +125,7 @@ void DaftarCari::isi_data() {
 void DaftarCari::cari() {
     if (!Option1->isChecked() && !Option2->isChecked()) return;
     ModelDaftar::Baris rows;
-    if (!jalankan(this, kAdaKesalahan, [&] { rows = b_.cari(Text3->text(), Option2->isChecked()); })) return;
+    if (!jalankan(this, kPesanTakTerduga, [&] { rows = b_.cari(Text3->text(), Option2->isChecked()); })) return;
     if (rows.empty()) {
         // The list stays as it was.
         prompter().message(QStringLiteral("Data Tidak Ditemukan!"), {});

@@ -41,4 +41,10 @@ private:
     QString kolom_;
 };
 
+// The text of a failure the program cannot name, " Ada kesalahan Proses ...":
+// what the last guard shows for a failure that no form caught, what forms and
+// batch windows show for one of their steps, and the failure text of the
+// saves and runs that use it. One text, kept here for the logic and the forms alike.
+inline const QString kPesanTakTerduga = QStringLiteral(" Ada kesalahan Proses ...");
+
 }  // namespace ui

@@ -27,8 +27,6 @@ QString teks_kegagalan(const std::exception_ptr& e) {
 
 }  // namespace
 
-const QString kPesanTakTerduga = QStringLiteral(" Ada kesalahan Proses ...");
-
 bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn) {
     std::exception_ptr gagal;
     try {

@@ -28,11 +28,6 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
 // form has no such control.
 void fokus_kolom(QWidget* form, const UserError& e);
 
-// The text of a failure the program cannot name, " Ada kesalahan Proses ...":
-// what the last guard shows for a failure that no form caught, and what the
-// batch windows show for one of their steps.
-extern const QString kPesanTakTerduga;
-
 // Delivers one event through `kirim`; a failure escaping it is logged and shown
 // (a UserError in its own words, anything else as kPesanTakTerduga), and the
 // event counts as unhandled. Aplikasi::notify

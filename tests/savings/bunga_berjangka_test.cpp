@@ -426,7 +426,7 @@ TEST_F(BungaBerjangkaTest, FailureHalfWayLeavesNothingButTheLock) {
                       if (selesai == 2) throw std::runtime_error("disk full");
                   });
               }),
-              kGagalPostingBerjangka);
+              core::kPesanTakTerduga);
     EXPECT_EQ(dilihat, 2);
     tanpa_posting();
     EXPECT_EQ(akun("S2").tabungan, 2000000);

@@ -122,10 +122,7 @@ int tambah_kepala_umum(Layout& l, const QString& nama_laporan, const QString& la
     b.label(label_nama, {1656, 144, kanan - 3800, 225});
     b.label(QStringLiteral("lblNamaLaporan"), {72, 432, 1500, 225}, QStringLiteral("Nama Laporan :"));
     b.label(label_laporan, {1656, 432, kanan - 3800, 225}, nama_laporan);
-    b.label(QStringLiteral("lblHalaman"), {kanan - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
-    b.label(QStringLiteral("lblHal"), {kanan - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    b.label(QStringLiteral("lblDari"), {kanan - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    b.label(QStringLiteral("lblJmlHal"), {kanan - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(b, kanan, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}});
     return 720;
 }
 
@@ -202,10 +199,19 @@ void tambah_tanda_tangan(Bagian& band, const TempatTandaTangan& t) {
 
 void tambah_halaman(Bagian& band, const TempatHalaman& t) {
     const std::pair<const char*, Rata> bagian[] = {
-        {"Halaman :", Rata::Kiri}, {"%p", Rata::Tengah}, {"dari", t.rata_dari}, {"%P", Rata::Tengah}};
+        {"Halaman :", Rata::Kiri}, {"%p", t.rata_hal}, {"dari", t.rata_dari}, {"%P", t.rata_jumlah}};
     for (int i = 0; i < 4; ++i)
         band.label(QString::fromLatin1(t.nama[i]), {t.x[i], t.y, t.lebar[i], t.tinggi},
                    QString::fromLatin1(bagian[i].first), bagian[i].second);
+}
+
+void tambah_halaman_kanan(Bagian& band, int kanan, const HalamanKanan& h) {
+    TempatHalaman t{{kanan - h.x_judul, kanan - 1293, kanan - 1005, kanan - 573}, {h.lebar_judul, 288, 400, 500}, h.y};
+    t.rata_dari = Rata::Tengah;
+    t.rata_hal = Rata::Kanan;
+    t.rata_jumlah = Rata::Kiri;
+    for (int i = 0; i < 4; ++i) t.nama[i] = h.nama[i];
+    tambah_halaman(band, t);
 }
 
 QString ttd_rekap() { return QLatin1Char('(') + QString(46, QLatin1Char(' ')) + QLatin1Char(')'); }

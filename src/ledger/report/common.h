@@ -111,8 +111,19 @@ struct TempatHalaman {
     int y, tinggi = 225;
     Rata rata_dari = Rata::Kanan;
     const char* nama[4] = {"Label22", "Label20", "Label23", "Label21"};
+    Rata rata_hal = Rata::Tengah, rata_jumlah = Rata::Tengah;  // the page and the pages
 };
 void tambah_halaman(Bagian& band, const TempatHalaman& t);
+// The same row at the top right of a page header `kanan` wide, as the lists
+// and cards place it: "Halaman :" from `kanan` - 2013 (800 wide; `x_judul`
+// and `lebar_judul` move and widen it), the page right-aligned, "dari"
+// centred, the pages left-aligned.
+struct HalamanKanan {
+    const char* nama[4];
+    int y = 144;
+    int x_judul = 2013, lebar_judul = 800;
+};
+void tambah_halaman_kanan(Bagian& band, int kanan, const HalamanKanan& h);
 
 // The brackets' text of the batch recaps: 46 blanks between them.
 QString ttd_rekap();

@@ -1,6 +1,7 @@
 #include "ledger/report/excel.h"
 
 #include "core/uang.h"
+#include "ui/error.h"
 #include "ui/prompter.h"
 
 #include <QDesktopServices>
@@ -130,7 +131,7 @@ bool buka_excel(const LembarExcel& l) {
         tulis_workbook(path, l);
     } catch (const std::exception& e) {
         qWarning("%s", e.what());
-        ui::prompter().message(QStringLiteral(" Ada kesalahan Proses ..."));
+        ui::prompter().message(ui::kPesanTakTerduga);
         return false;
     }
     if (buka_dokumen(path)) return true;

@@ -7,6 +7,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/excel.h"
 #include "ui/entry.h"
+#include "ui/error.h"
 #include "ui/papan_ketik.h"
 #include "ui/prompter.h"
 
@@ -143,7 +144,7 @@ void simpan_pdf(const std::shared_ptr<Laporan>& lap) {
     } catch (const std::exception& e) {
         qWarning("pdf: %s", e.what());
         if (!path.isEmpty()) QFile::remove(path);
-        ui::prompter().message(QStringLiteral(" Ada kesalahan Proses ..."));
+        ui::prompter().message(ui::kPesanTakTerduga);
         return;
     }
     if (buka_dokumen(path)) return;
