@@ -1,5 +1,5 @@
 // The bare-engine floor of the instalment computation of "Tampilkan": the
-// same reads and updates as posting::hitung_angsuran for the loans of one
+// same reads and updates as loans::hitung_angsuran for the loans of one
 // method, with the save lock taken and given back, inside the caller's
 // transaction.
 #pragma once

@@ -4,8 +4,8 @@
 // them. Beside it, the floor: the same reads through the bare engine.
 #include "core/session.h"
 #include "floor.h"
-#include "posting/bayar_angsuran.h"
-#include "posting/bayar_angsuran_form.h"
+#include "loans/bayar_angsuran.h"
+#include "loans/bayar_angsuran_form.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,14 +39,14 @@ void siapkan(const QString& path) {
 }
 
 void BukaAngsuran(benchmark::State& state) {
-    const auto& b = posting::bentuk_angsuran(posting::MetodeAngsuran::Flat);
-    for (auto _ : state) benchmark::DoNotOptimize(posting::buka_angsuran(core::db(), b).pilihan.avalis.size());
+    const auto& b = loans::bentuk_angsuran(loans::MetodeAngsuran::Flat);
+    for (auto _ : state) benchmark::DoNotOptimize(loans::buka_angsuran(core::db(), b).pilihan.avalis.size());
 }
 BENCHMARK(BukaAngsuran)->Unit(benchmark::kMillisecond);
 
 void OpenPOFlat(benchmark::State& state) {
     for (auto _ : state) {
-        auto* f = new posting::FormAngsuran(posting::MetodeAngsuran::Flat);
+        auto* f = new loans::FormAngsuran(loans::MetodeAngsuran::Flat);
         benchmark::DoNotOptimize(f->Combo3->count());
         delete f;
     }

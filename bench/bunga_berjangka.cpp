@@ -8,7 +8,7 @@
 // through the bare C API.
 #include "core/clock.h"
 #include "core/setelan.h"
-#include "posting/bunga_berjangka.h"
+#include "savings/bunga_berjangka.h"
 #include "run_floor.h"
 #include "ui/prompter.h"
 
@@ -61,7 +61,7 @@ void Rekap(benchmark::State& state) {
     bare::ulang_run(
         state, {g.awal, g.kerja}, bare::buka_program,
         [](db::Connection& conn) -> std::string {
-            const posting::RekapBerjangka r = posting::hitung_bunga_berjangka(conn);
+            const savings::RekapBerjangka r = savings::hitung_bunga_berjangka(conn);
             return r.baris.baris() != kDeposito ? "the recap lost deposits" : "";
         },
         {}, "deposits/s", kDeposito);
@@ -73,7 +73,7 @@ void Posting(benchmark::State& state) {
     bare::ulang_run(
         state, {g.rekap, g.kerja}, bare::buka_program,
         [](db::Connection& conn) -> std::string {
-            const auto h = posting::posting_bunga_berjangka(conn, {kHari, "06.200", "Biaya Jasa Berjangka"});
+            const auto h = savings::posting_bunga_berjangka(conn, {kHari, "06.200", "Biaya Jasa Berjangka"});
             return h.deposito != kDeposito || h.kartu != kDeposito * 3 / 2 ? "not every deposit was posted" : "";
         },
         jejak, "deposits/s", kDeposito);
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         argc, argv,
         [](const QDir& dir) {
             core::set_jam(QDateTime(kHari, QTime(9, 0)));
-            g = bare::siapkan_run(dir, database_contoh, [](db::Connection& c) { posting::hitung_bunga_berjangka(c); });
+            g = bare::siapkan_run(dir, database_contoh, [](db::Connection& c) { savings::hitung_bunga_berjangka(c); });
         },
         {{"Posting", "PostingBareC"}});
 }

@@ -8,7 +8,7 @@
 #include "core/clock.h"
 #include "core/setelan.h"
 #include "ledger/report/excel.h"
-#include "posting/bunga_simpanan.h"
+#include "savings/bunga_simpanan.h"
 #include "run_floor.h"
 #include "ui/prompter.h"
 
@@ -58,7 +58,7 @@ void Rekap(benchmark::State& state) {
     bare::ulang_run(
         state, {g.awal, g.kerja}, bare::buka_program,
         [](db::Connection& conn) -> std::string {
-            const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, std::nullopt);
+            const savings::RekapBunga r = savings::hitung_bunga_simpanan(conn, std::nullopt);
             return r.dihitung != kRekening || r.baris.baris() != kDaftar ? "the recap lost accounts" : "";
         },
         {}, "accounts/s", kRekening);
@@ -69,13 +69,13 @@ BENCHMARK(Rekap)->Unit(benchmark::kMillisecond)->Iterations(3);
 void Excel(benchmark::State& state) {
     bare::salin_file(g.rekap, g.kerja);
     auto conn = bare::buka_program(g.kerja);
-    posting::RekapBunga r;
-    r.setelan = posting::baca_setelan_bunga(*conn);
+    savings::RekapBunga r;
+    r.setelan = savings::baca_setelan_bunga(*conn);
     r.baris = ledger::report::Data::dari_sql(
         *conn, "SELECT T1 AS kode, T2 AS nama, n1 AS tabungan, n2 AS batas_kredit, T4 AS bunga, n4 AS jhari, "
                "n5 AS bunga2, n6 AS pajak, n7 AS Saldo, n3 AS suku FROM temp_report WHERE c1 = 1 ORDER BY id");
     for (auto _ : state) {
-        ledger::report::tulis_workbook(g_xlsx, posting::lembar_bunga_simpanan(r));
+        ledger::report::tulis_workbook(g_xlsx, savings::lembar_bunga_simpanan(r));
         state.PauseTiming();
         if (QFile(g_xlsx).size() == 0) state.SkipWithError("no workbook");
         QFile::remove(g_xlsx);
@@ -84,7 +84,7 @@ void Excel(benchmark::State& state) {
 }
 BENCHMARK(Excel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-const posting::MasukanBunga kMasukan{QDate(2024, 3, 31), "06.100", "Biaya Jasa", true, "PPh", "02.300",
+const savings::MasukanBunga kMasukan{QDate(2024, 3, 31), "06.100", "Biaya Jasa", true, "PPh", "02.300",
                                      "Hutang Pajak"};
 
 void Posting(benchmark::State& state) {
@@ -92,7 +92,7 @@ void Posting(benchmark::State& state) {
     bare::ulang_run(
         state, {g.rekap, g.kerja}, bare::buka_program,
         [](db::Connection& conn) -> std::string {
-            const auto h = posting::posting_bunga_simpanan(conn, kMasukan);
+            const auto h = savings::posting_bunga_simpanan(conn, kMasukan);
             return h.rekening != kDaftar || h.kartu != kDaftar + kRekening * 4 / 10 ? "not every account was posted"
                                                                                     : "";
         },
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
             // Recapped on 30 March.
             core::set_jam(QDateTime(QDate(2024, 3, 30), QTime(9, 0)));
             g = bare::siapkan_run(dir, database_contoh,
-                                  [](db::Connection& c) { posting::hitung_bunga_simpanan(c, std::nullopt); });
+                                  [](db::Connection& c) { savings::hitung_bunga_simpanan(c, std::nullopt); });
         },
         {{"Posting", "PostingBareC"}});
 }

@@ -6,7 +6,7 @@
 #include "angsuran_floor.h"
 #include "core/helpers.h"
 #include "core/session.h"
-#include "posting/daftar_angsuran.h"
+#include "loans/daftar_angsuran.h"
 
 #include <cmath>
 
@@ -31,12 +31,12 @@ loans::KriteriaBatch semua() {
     return k;
 }
 
-const posting::BentukAngsuran& flat() { return posting::bentuk_angsuran(posting::MetodeAngsuran::Flat); }
+const loans::BentukAngsuran& flat() { return loans::bentuk_angsuran(loans::MetodeAngsuran::Flat); }
 
 void TampilkanAngsuran(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            posting::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("tidak")).daftar.size());
+            loans::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("tidak")).daftar.size());
 }
 BENCHMARK(TampilkanAngsuran)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -80,8 +80,8 @@ void FloorTampilkanAngsuran(benchmark::State& state) {
                     pokok = angsuran = loans::sisa_angsuran(p);
                     tutup.real(1, pokok).real(2, angsuran).int64(3, pilih.integer(0)).run();
                 }
-                const double bulat = posting::dibulatkan_angsuran(angsuran);
-                const std::string kata = posting::terbilang_angsuran(bulat).toStdString();
+                const double bulat = loans::dibulatkan_angsuran(angsuran);
+                const std::string kata = loans::terbilang_angsuran(bulat).toStdString();
                 const std::string kode = pilih.string(1), nama = pilih.string(2), kontak = pilih.string(3),
                                   tgl = pilih.string(4);
                 tambah.text(1, kode.c_str()).text(2, nama.c_str()).text(3, kontak.c_str()).text(4, tgl.c_str());
@@ -107,40 +107,40 @@ void FloorTampilkanAngsuran(benchmark::State& state) {
 }
 BENCHMARK(FloorTampilkanAngsuran)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-posting::DaftarAngsuran& daftar() {
-    static posting::DaftarAngsuran d =
-        posting::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("tidak")).daftar;
+loans::DaftarAngsuran& daftar() {
+    static loans::DaftarAngsuran d =
+        loans::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("tidak")).daftar;
     return d;
 }
 
 void CentangAngsuran(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     bool v = false;
     for (auto _ : state) {
         d.centang(kPinjaman / 2, v);
         v = !v;
-        benchmark::DoNotOptimize(posting::total_angsuran(d, QStringLiteral("genap")).selisih);
+        benchmark::DoNotOptimize(loans::total_angsuran(d, QStringLiteral("genap")).selisih);
     }
 }
 BENCHMARK(CentangAngsuran)->Unit(benchmark::kMicrosecond);
 
 void PilihSemuaAngsuran(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     bool v = false;
     for (auto _ : state) {
         d.pilih_semua(v);
         v = !v;
-        benchmark::DoNotOptimize(posting::total_angsuran(d, QStringLiteral("genap")).selisih);
+        benchmark::DoNotOptimize(loans::total_angsuran(d, QStringLiteral("genap")).selisih);
     }
 }
 BENCHMARK(PilihSemuaAngsuran)->Unit(benchmark::kMillisecond);
 
 void TandaAngsuran(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     d.pilih_semua(true);
     d.centang(7, false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(posting::pilih_angsuran(core::db(), flat(), d, semua(), semua()).baris.size());
+        benchmark::DoNotOptimize(loans::pilih_angsuran(core::db(), flat(), d, semua(), semua()).baris.size());
 }
 BENCHMARK(TandaAngsuran)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "angsuran_floor.h"
 #include "loans/angsuran.h"
-#include "posting/hitung_angsuran.h"
+#include "loans/hitung_angsuran.h"
 
 #include <cmath>
 
@@ -44,7 +44,7 @@ void HitungAngsuran(benchmark::State& state, loans::Metode m) {
     loans::KriteriaBatch k;
     k.tanggal = QDate(2024, 3, 15);
     for (auto _ : state)
-        benchmark::DoNotOptimize(posting::hitung_angsuran(core::db(), m, k, QStringLiteral("tidak")).dihitung);
+        benchmark::DoNotOptimize(loans::hitung_angsuran(core::db(), m, k, QStringLiteral("tidak")).dihitung);
 }
 BENCHMARK_CAPTURE(HitungAngsuran, flat, loans::Metode::Flat)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HitungAngsuran, efektif, loans::Metode::Efektif)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -10,8 +10,8 @@
 #include "core/uang.h"
 #include "db/open.h"
 #include "floor.h"
-#include "posting/daftar_angsuran.h"
-#include "posting/posting_angsuran.h"
+#include "loans/daftar_angsuran.h"
+#include "loans/posting_angsuran.h"
 #include "ui/prompter.h"
 
 #include <algorithm>
@@ -26,14 +26,14 @@ QString g_contoh, g_kerja;
 
 // The windows measured, each with its own loans and list.
 struct Profil {
-    posting::MetodeAngsuran metode;
+    loans::MetodeAngsuran metode;
     const char* awalan;  // of the loans' codes
-    std::optional<posting::DaftarAngsuran> daftar;
-    const posting::BentukAngsuran& b() const { return posting::bentuk_angsuran(metode); }
+    std::optional<loans::DaftarAngsuran> daftar;
+    const loans::BentukAngsuran& b() const { return loans::bentuk_angsuran(metode); }
 };
-Profil g_profil[] = {{posting::MetodeAngsuran::Flat, "F", {}},
-                     {posting::MetodeAngsuran::Efektif, "E", {}},
-                     {posting::MetodeAngsuran::TanpaBunga, "S", {}}};
+Profil g_profil[] = {{loans::MetodeAngsuran::Flat, "F", {}},
+                     {loans::MetodeAngsuran::Efektif, "E", {}},
+                     {loans::MetodeAngsuran::TanpaBunga, "S", {}}};
 enum { kFlat, kEfektif, kTanpaBunga };
 
 loans::KriteriaBatch semua() {
@@ -77,7 +77,7 @@ void database_contoh(const QString& path) {
     }
     core::set_db(std::move(conn));
     for (Profil& p : g_profil) {
-        p.daftar = posting::tampilkan_angsuran(core::db(), p.b(), semua(), QStringLiteral("bunga")).daftar;
+        p.daftar = loans::tampilkan_angsuran(core::db(), p.b(), semua(), QStringLiteral("bunga")).daftar;
         if (p.daftar->size() != kPinjaman) throw std::runtime_error("the list lost loans");
     }
     core::set_db(nullptr);
@@ -85,7 +85,7 @@ void database_contoh(const QString& path) {
 
 // What a run leaves: the card lines, the loans, the journal and the chart;
 // the run and its floor must leave the same.
-QString jejak(const posting::BentukAngsuran& b) {
+QString jejak(const loans::BentukAngsuran& b) {
     auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
     QStringList j;
     for (const char* sql :
@@ -103,11 +103,11 @@ QString jejak(const posting::BentukAngsuran& b) {
     return j.join(QLatin1Char('|'));
 }
 
-const posting::MasukanAngsuran kMasukan{QDate(2024, 3, 15), "01.100", "Kas", "04.200", "Pembulatan", "genap"};
+const loans::MasukanAngsuran kMasukan{QDate(2024, 3, 15), "01.100", "Kas", "04.200", "Pembulatan", "genap"};
 
 void PostingAngsuran(benchmark::State& state, int profil) {
     const Profil& pr = g_profil[profil];
-    const posting::BentukAngsuran& b = pr.b();
+    const loans::BentukAngsuran& b = pr.b();
     ui::ScriptedPrompter prompter;
     core::sesi().user_id = "01";
     for (auto _ : state) {
@@ -115,8 +115,8 @@ void PostingAngsuran(benchmark::State& state, int profil) {
         bare::salin_file(g_contoh, g_kerja);
         auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
         state.ResumeTiming();
-        const auto h = posting::posting_angsuran(*conn, b, kMasukan, [&] {
-            return posting::pilih_angsuran(*conn, b, *pr.daftar, semua(), semua());
+        const auto h = loans::posting_angsuran(*conn, b, kMasukan, [&] {
+            return loans::pilih_angsuran(*conn, b, *pr.daftar, semua(), semua());
         });
         state.PauseTiming();
         conn.reset();
@@ -135,7 +135,7 @@ BENCHMARK_CAPTURE(PostingAngsuran, tanpa_bunga, kTanpaBunga)->Unit(benchmark::kM
 
 void PostingAngsuranBareC(benchmark::State& state, int profil) {
     const Profil& pr = g_profil[profil];
-    const posting::BentukAngsuran& b = pr.b();
+    const loans::BentukAngsuran& b = pr.b();
     const std::string metode = b.kode_metode.toStdString(), jenis = b.kode_posting.toStdString();
     const std::string no_ref = b.no_ref.toStdString(), uraian = (b.awal_jurnal + QStringLiteral("Semua")).toStdString();
     struct Pinjaman {
@@ -150,7 +150,7 @@ void PostingAngsuranBareC(benchmark::State& state, int profil) {
         state.ResumeTiming();
         {
             sqlite3* h = db->handle();
-            const posting::DaftarAngsuran& d = *pr.daftar;
+            const loans::DaftarAngsuran& d = *pr.daftar;
             // The marks, in a transaction of their own as the window writes them.
             db->exec("BEGIN IMMEDIATE");
             {
@@ -212,7 +212,7 @@ void PostingAngsuranBareC(benchmark::State& state, int profil) {
             long long bunga_sen = 0, selisih_sen = 0;
             char nomor[24];
             for (int i = 0; i < d.size(); ++i) {
-                const posting::BarisAngsuran& r = d.baris(i);
+                const loans::BarisAngsuran& r = d.baris(i);
                 const std::string kode = r.kode.toStdString();
                 const Pinjaman& p = pinjaman.at(kode);
                 if (p.status2 != "a" || p.pinjaman != r.pinjaman || p.totalbunga != r.totalbunga ||
@@ -237,7 +237,7 @@ void PostingAngsuranBareC(benchmark::State& state, int profil) {
                 t->second += pokok_sen;
                 bunga_sen += jasa_sen;
                 selisih_sen +=
-                    std::max<long long>(0, core::sen(posting::dibulatkan_angsuran(kredit, b.satu_tetap_daftar)) - pokok_sen - jasa_sen);
+                    std::max<long long>(0, core::sen(loans::dibulatkan_angsuran(kredit, b.satu_tetap_daftar)) - pokok_sen - jasa_sen);
             }
             long long debet = bunga_sen + selisih_sen;
             for (const auto& [nama, sen] : per_produk) debet += sen;

@@ -7,7 +7,7 @@
 // one transaction through the bare C API.
 #include "core/clock.h"
 #include "ledger/report/excel.h"
-#include "posting/potongan_simpanan.h"
+#include "savings/potongan_simpanan.h"
 #include "run_floor.h"
 #include "ui/prompter.h"
 
@@ -45,7 +45,7 @@ void Rekap(benchmark::State& state) {
     bare::salin_file(g_awal, g_kerja);
     auto conn = bare::buka_program(g_kerja);
     for (auto _ : state) {
-        const posting::RekapPotongan r = posting::rekap_potongan_simpanan(*conn, kPotongan, std::nullopt);
+        const savings::RekapPotongan r = savings::rekap_potongan_simpanan(*conn, kPotongan, std::nullopt);
         state.PauseTiming();
         if (r.dipilih != kRekening || r.baris.baris() != kDipotong) {
             state.SkipWithError("the recap lost accounts");
@@ -60,7 +60,7 @@ void Excel(benchmark::State& state) {
     bare::salin_file(g_awal, g_kerja);
     auto conn = bare::buka_program(g_kerja);
     for (auto _ : state) {
-        ledger::report::tulis_workbook(g_xlsx, posting::lembar_potongan_simpanan(*conn, kPotongan, std::nullopt));
+        ledger::report::tulis_workbook(g_xlsx, savings::lembar_potongan_simpanan(*conn, kPotongan, std::nullopt));
         state.PauseTiming();
         if (QFile(g_xlsx).size() == 0) state.SkipWithError("no workbook");
         QFile::remove(g_xlsx);
@@ -73,12 +73,12 @@ QString jejak() { return bare::jejak_tabungan(g_kerja, QStringLiteral("2024-03-3
 
 void Posting(benchmark::State& state) {
     ui::ScriptedPrompter prompter;
-    const posting::MasukanPotongan m{kPotongan, "ADM-Biaya Administrasi", std::nullopt, "04.100", "Pendapatan Adm",
+    const savings::MasukanPotongan m{kPotongan, "ADM-Biaya Administrasi", std::nullopt, "04.100", "Pendapatan Adm",
                                      QDate(2024, 3, 31)};
     bare::ulang_run(
         state, {g_awal, g_kerja}, bare::buka_program,
         [&](db::Connection& conn) -> std::string {
-            return posting::posting_potongan_simpanan(conn, m).rekening != kDipotong ? "not every account was deducted"
+            return savings::posting_potongan_simpanan(conn, m).rekening != kDipotong ? "not every account was deducted"
                                                                                      : "";
         },
         jejak, "accounts/s", kDipotong);

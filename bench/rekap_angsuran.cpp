@@ -11,8 +11,8 @@
 #include "core/uang.h"
 #include "angsuran_floor.h"
 #include "ledger/report/layout.h"
-#include "posting/daftar_angsuran.h"
-#include "posting/rekap_angsuran.h"
+#include "loans/daftar_angsuran.h"
+#include "loans/rekap_angsuran.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ constexpr int kPinjaman = 100000;
 const QDate kTanggal(2024, 3, 15);
 QString g_path;
 
-const posting::BentukAngsuran& flat() { return posting::bentuk_angsuran(posting::MetodeAngsuran::Flat); }
+const loans::BentukAngsuran& flat() { return loans::bentuk_angsuran(loans::MetodeAngsuran::Flat); }
 
 loans::KriteriaBatch semua() {
     loans::KriteriaBatch k;
@@ -32,9 +32,9 @@ loans::KriteriaBatch semua() {
     return k;
 }
 
-posting::DaftarAngsuran& daftar() {
-    static posting::DaftarAngsuran d = [] {
-        posting::DaftarAngsuran d = posting::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("tidak")).daftar;
+loans::DaftarAngsuran& daftar() {
+    static loans::DaftarAngsuran d = [] {
+        loans::DaftarAngsuran d = loans::tampilkan_angsuran(core::db(), flat(), semua(), QStringLiteral("tidak")).daftar;
         for (int i = 0; i < d.size(); i += 1000) d.centang(i, false);
         d.urut(2, true);  // sorted by name: the recap still goes by code
         return d;
@@ -58,12 +58,12 @@ void siapkan(const QString& path) {
 }
 
 void RekapAngsuran(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     for (auto _ : state) {
         db::Connection& conn = core::db();
         db::Transaction tx(conn);
-        const posting::SetAngsuran s = posting::pilih_angsuran(conn, flat(), d, semua(), semua());
-        auto lap = posting::rekap_angsuran(conn, flat(), s, QStringLiteral("genap"), kTanggal);
+        const loans::SetAngsuran s = loans::pilih_angsuran(conn, flat(), d, semua(), semua());
+        auto lap = loans::rekap_angsuran(conn, flat(), s, QStringLiteral("genap"), kTanggal);
         const int halaman = lap->jumlah_halaman();
         tx.commit();
         if (lap->data().baris() != kPinjaman - kPinjaman / 1000 || halaman < 2) state.SkipWithError("wrong recap");
@@ -79,7 +79,7 @@ struct Teks {
 };
 
 void RekapAngsuranFloor(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     bare::Database db(g_path);
     sqlite3* h = db.handle();
     bare::Statement tanda(h, "UPDATE pelanggan SET status4 = ? WHERE kode = ? AND keterangan = 'f' AND status2 = 'a'");
@@ -91,7 +91,7 @@ void RekapAngsuranFloor(benchmark::State& state) {
                             "FROM temp_report WHERE user_id = '01' AND T15 = 'POFlat' ORDER BY id");
     bare::Statement per(h, "SELECT nama FROM perusahaan ORDER BY kode LIMIT 1");
     // The design: the detail's fields (column in the row read, format) and the bands' heights.
-    const ledger::report::Layout layout = posting::layout_POSTANG();
+    const ledger::report::Layout layout = loans::layout_POSTANG();
     struct Tempat {
         QRect kotak;
         int sel;
@@ -114,9 +114,9 @@ void RekapAngsuranFloor(benchmark::State& state) {
 
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
-        std::vector<const posting::BarisAngsuran*> set;
+        std::vector<const loans::BarisAngsuran*> set;
         for (int i = 0; i < d.size(); ++i) {
-            const posting::BarisAngsuran& r = d.baris(i);
+            const loans::BarisAngsuran& r = d.baris(i);
             const std::string kode = r.kode.toStdString();
             tanda.text(1, r.centang ? "y" : "n").text(2, kode.c_str()).run();
             if (sqlite3_changes(h) != 1) state.SkipWithError("a listed loan is gone");
@@ -124,7 +124,7 @@ void RekapAngsuranFloor(benchmark::State& state) {
         }
         std::stable_sort(set.begin(), set.end(), [](auto* a, auto* b) { return a->kode < b->kode; });
         hapus.run();
-        for (const posting::BarisAngsuran* r : set) {
+        for (const loans::BarisAngsuran* r : set) {
             const std::string kode = r->kode.toStdString(), nama = r->nama.toStdString(),
                               waktu = QLocale().toString(r->waktu.toDouble(), 'g', 15).toStdString(),
                               realisasi = QString::number(r->realisasi.toDouble(), 'f', 2).toStdString();
@@ -183,10 +183,10 @@ void RekapAngsuranFloor(benchmark::State& state) {
 BENCHMARK(RekapAngsuranFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void EksporAngsuran(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     QTemporaryDir dir;
     for (auto _ : state) {
-        const auto l = posting::lembar_angsuran(d, posting::total_ekspor(flat(), d));
+        const auto l = loans::lembar_angsuran(d, loans::total_ekspor(flat(), d));
         ledger::report::tulis_workbook(dir.filePath("angsuran.xlsx"), l);
         if (l.baris.size() != size_t(kPinjaman - kPinjaman / 1000)) state.SkipWithError("wrong rows");
     }
@@ -195,7 +195,7 @@ void EksporAngsuran(benchmark::State& state) {
 BENCHMARK(EksporAngsuran)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void EksporAngsuranFloor(benchmark::State& state) {
-    posting::DaftarAngsuran& d = daftar();
+    loans::DaftarAngsuran& d = daftar();
     QTemporaryDir dir;
     const std::string path = dir.filePath("floor.xlsx").toStdString();
     const char* judul[] = {"No. Pinjaman", "Nama", "Realisasi", "Jangka Waktu", "Suku Jasa", "Angsuran Pokok",
@@ -219,7 +219,7 @@ void EksporAngsuranFloor(benchmark::State& state) {
         lxw_row_t r = 1;
         const QLocale l;
         for (int i = 0; i < d.size(); ++i) {
-            const posting::BarisAngsuran& b = d.baris(i);
+            const loans::BarisAngsuran& b = d.baris(i);
             if (!b.centang) continue;
             worksheet_write_string(ws, r, 0, b.kode.toUtf8().constData(), nullptr);
             worksheet_write_string(ws, r, 1, b.nama.toUtf8().constData(), nullptr);

@@ -8,8 +8,8 @@
 #include "core/setelan.h"
 #include "db/open.h"
 #include "floor.h"
-#include "posting/bonus_kolektibilitas.h"
-#include "posting/posting_saldo_minimum.h"
+#include "savings/bonus_kolektibilitas.h"
+#include "savings/posting_saldo_minimum.h"
 
 #include <QFile>
 
@@ -54,7 +54,7 @@ void Reset(benchmark::State& state) {
         auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
         core::sesi().user_id = "01";
         state.ResumeTiming();
-        posting::posting_saldo_minimum(*conn, QDate(2024, 3, 21));
+        savings::posting_saldo_minimum(*conn, QDate(2024, 3, 21));
         state.PauseTiming();
         conn.reset();
         periksa(state);
@@ -101,7 +101,7 @@ void Bonus(benchmark::State& state) {
         auto conn = db::open(g_kerja, core::password_database(), db::OpenMode::Existing);
         state.ResumeTiming();
         const ledger::report::Laporan lap =
-            posting::tampil_bonus_kolektibilitas(*conn, {"Petugas 7", posting::JenisBonus::Sukarela, "0.40"});
+            savings::tampil_bonus_kolektibilitas(*conn, {"Petugas 7", savings::JenisBonus::Sukarela, "0.40"});
         state.PauseTiming();
         if (lap.data().baris() != kRekening / kKontak) state.SkipWithError("the list lost accounts");
         conn.reset();

@@ -22,8 +22,8 @@
 #include "core/session.h"
 #include "floor.h"
 #include "pg_floor.h"
-#include "posting/bunga_berjangka.h"
-#include "posting/bunga_simpanan.h"
+#include "savings/bunga_berjangka.h"
+#include "savings/bunga_simpanan.h"
 #include "support/koperasi.h"
 #include "tutup_bulan_floor.h"
 #include "tutup_bulan_set.h"
@@ -164,8 +164,8 @@ void tutup(benchmark::State& state, bool server, Cara cara) {
             }
             state.PauseTiming();
         } else {
-            const posting::SetelanBunga bunga = posting::baca_setelan_bunga(*conn);
-            const posting::SetelanBerjangka berjangka = posting::baca_setelan_berjangka(*conn);
+            const savings::SetelanBunga bunga = savings::baca_setelan_bunga(*conn);
+            const savings::SetelanBerjangka berjangka = savings::baca_setelan_berjangka(*conn);
             std::unique_ptr<bare::Mesin> m;
             if (server) m = std::make_unique<bare::MesinPg>(bare::url_pg(kKerjaPg).toStdString(), core::password_database().toStdString());
             else m = std::make_unique<bare::MesinSqlite>(g_kerja);

@@ -24,10 +24,10 @@
 #include "floor.h"
 #include "loans/angsuran.h"
 #include "loans/posting_jasa.h"
-#include "posting/bunga_berjangka.h"
-#include "posting/bunga_simpanan.h"
-#include "posting/daftar_angsuran.h"
-#include "posting/potongan_simpanan.h"
+#include "savings/bunga_berjangka.h"
+#include "savings/bunga_simpanan.h"
+#include "loans/daftar_angsuran.h"
+#include "savings/potongan_simpanan.h"
 #include "savings/penabung.h"
 #include "savings/simpanan.h"
 #include "support/koperasi.h"
@@ -217,7 +217,7 @@ private:
 // with its principal parts (`per`: by product key, in the order first met),
 // the interest receivable with the interest parts, the income with what the
 // rounding up to hundreds added.
-inline void jurnal_angsuran(Mesin& m, const posting::BentukAngsuran& b, const std::string& gl, const std::string& iso,
+inline void jurnal_angsuran(Mesin& m, const loans::BentukAngsuran& b, const std::string& gl, const std::string& iso,
                             const PerAkun& per, long long bunga_sen, long long selisih_sen, Kunci& kunci) {
     std::unordered_map<std::string, std::pair<std::string, std::string>> produk;  // by key: the account and its name
     {
@@ -469,8 +469,8 @@ public:
     // ticks, and the run under the lock over the loans read again, paying
     // each its listed parts to the cent, the instalments rounded up to whole
     // hundreds as the close pays them ("genap")
-    void angsuran(posting::MetodeAngsuran metode) {
-        const posting::BentukAngsuran& b = posting::bentuk_angsuran(metode);
+    void angsuran(loans::MetodeAngsuran metode) {
+        const loans::BentukAngsuran& b = loans::bentuk_angsuran(metode);
         const std::string kode = s(b.kode_metode);
         const loans::Metode lm = loans::metode_dari_kode(b.kode_metode);
         struct Saldo {
@@ -543,7 +543,7 @@ public:
                     }
                 }
                 const bool didaftar = !(p.tbunga < 0 && b.buang_bunga_negatif);
-                if (didaftar && b.penutup != posting::Penutup::Tidak && loans::penutup_angsuran(p, r.pokok)) {
+                if (didaftar && b.penutup != loans::Penutup::Tidak && loans::penutup_angsuran(p, r.pokok)) {
                     r.pokok = r.angsuran = loans::sisa_angsuran(p);
                     pokok_baru = true;
                 }
@@ -553,9 +553,9 @@ public:
                 else if (pokok_baru) pokok_saja->real(1, r.pokok).real(2, r.angsuran).int64(3, r.id).jalan();
                 if (!didaftar) continue;
                 saldo[r.kode] = {p.pinjaman, p.totalbunga};
-                const double bulat = posting::dibulatkan_angsuran(r.angsuran, b.satu_tetap_daftar);
+                const double bulat = loans::dibulatkan_angsuran(r.angsuran, b.satu_tetap_daftar);
                 auto k = kata.find(bulat);
-                if (k == kata.end()) k = kata.emplace(bulat, s(posting::terbilang_angsuran(bulat))).first;
+                if (k == kata.end()) k = kata.emplace(bulat, s(loans::terbilang_angsuran(bulat))).first;
                 tambah->teks(1, r.kode).teks(2, r.nama);
                 if (r.ada_kontak) tambah->teks(3, r.kontak); else tambah->null(3);
                 if (r.ada_daftar) tambah->teks(4, r.daftar); else tambah->null(4);
@@ -633,7 +633,7 @@ public:
             auto k = kunci_produk.find(p.perkiraan);
             if (k == kunci_produk.end()) k = kunci_produk.emplace(p.perkiraan, kunci_teks(p.perkiraan)).first;
             const Bayar x{&d, &p, core::bulat_sen(d.pokok), core::bulat_sen(d.jasa)};
-            const double bulat = posting::dibulatkan_angsuran(x.pokok + x.jasa, b.satu_tetap_daftar);
+            const double bulat = loans::dibulatkan_angsuran(x.pokok + x.jasa, b.satu_tetap_daftar);
             const long long pokok_sen = core::sen(x.pokok), jasa_sen = core::sen(x.jasa);
             per.tambah(k->second, "", pokok_sen);
             bunga_sen += jasa_sen;
@@ -780,12 +780,12 @@ public:
     }
 
     // ---- the savings interest: the recap of every voluntary account, the run over its set
-    void bunga_simpanan(const posting::SetelanBunga& st) {
+    void bunga_simpanan(const savings::SetelanBunga& st) {
         const auto produk = baca_produk(m_);
         struct B {
             long long id;
             std::string kode, nama, produk;
-            posting::AkunBunga a;
+            savings::AkunBunga a;
         };
         std::vector<B> baris;
         {
@@ -813,7 +813,7 @@ public:
             std::vector<Set> set;
             for (const B& b : baris) {
                 const Produk* p = cari(produk, b.produk);
-                const posting::HasilBunga h = posting::hitung_bunga(st, b.a, p ? p->bunga : 0, hari_);
+                const savings::HasilBunga h = savings::hitung_bunga(st, b.a, p ? p->bunga : 0, hari_);
                 if (h.jhari) tulis->real(1, *h.jhari); else tulis->null(1);
                 tulis->real(2, h.bunga).real(3, h.pajak).int64(4, b.id).jalan();
                 if (p && b.a.batas_kredit && *b.a.batas_kredit >= st.sm) {
@@ -869,9 +869,9 @@ public:
     }
 
     // ---- the time deposits' monthly interest into their savings accounts
-    void bunga_berjangka(const posting::SetelanBerjangka& st) {
+    void bunga_berjangka(const savings::SetelanBerjangka& st) {
         const auto produk = baca_produk(m_);
-        const posting::SeleksiDeposan sel = posting::deposan_berbunga_hari_ini();
+        const savings::SeleksiDeposan sel = savings::deposan_berbunga_hari_ini();
         {
             struct B {
                 long long id;
@@ -891,7 +891,7 @@ public:
                                      "VALUES ('01', ?, ?, 'pd', ?, ?, ?, ?, ?, ?, 1)");
             for (const B& b : baris) {
                 const Produk* p = cari(produk, b.produk);
-                const double bunga = posting::bunga_berjangka(p->bunga, b.pokok), pajak = posting::pajak_berjangka(st, bunga);
+                const double bunga = savings::bunga_berjangka(p->bunga, b.pokok), pajak = savings::pajak_berjangka(st, bunga);
                 tulis->real(1, bunga).real(2, pajak).int64(3, b.id).jalan();
                 const QDate buka = tanggal(b.buka);
                 tambah->teks(1, b.kode).teks(2, b.nama).teks(3, s(QLocale().toString(buka, QStringLiteral("dd-MMM-yy"))))
@@ -977,7 +977,7 @@ public:
                 ++i;
                 const Produk* p = cari(produk, q->sv(3));
                 const double saldo = q->angka(2);
-                const std::optional<double> pot = posting::hitung_potongan(jumlah, saldo, p ? p->saldo : 0);
+                const std::optional<double> pot = savings::hitung_potongan(jumlah, saldo, p ? p->saldo : 0);
                 if (!pot) continue;
                 tambah->real(1, i).teks(2, q->sv(0)).teks(3, q->sv(1)).real(4, saldo).real(5, *pot)
                     .real(6, core::dari_sen(core::sen(saldo) - core::sen(*pot))).jalan();
@@ -1001,7 +1001,7 @@ public:
             while (q->baris()) {
                 Rekening r = rekening(*q);
                 const Produk* p = cari(produk, r.produk);
-                const std::optional<double> pot = posting::hitung_potongan(jumlah, r.tabungan, p ? p->saldo : 0);
+                const std::optional<double> pot = savings::hitung_potongan(jumlah, r.tabungan, p ? p->saldo : 0);
                 if (pot) calon.push_back({std::move(r), *pot});
             }
         }
@@ -1309,7 +1309,7 @@ private:
 // apart; the minimum-balance reset and the statements through `lantai`.
 template <class T>
 std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, const QDate& hari,
-                                          const posting::SetelanBunga& bunga, const posting::SetelanBerjangka& berjangka,
+                                          const savings::SetelanBunga& bunga, const savings::SetelanBerjangka& berjangka,
                                           const std::function<void(const LangkahLantai&)>& setelah) {
     std::vector<LangkahLantai> out;
     const auto jalan = [&](const std::string& nama, tutup::Berjam& jam, const std::function<void()>& kerja) {
@@ -1321,9 +1321,9 @@ std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, const QDat
     for (const loans::MetodeJasa me : {loans::MetodeJasa::Flat, loans::MetodeJasa::Anuitas, loans::MetodeJasa::Efektif})
         jalan("Jasa pinjaman " + tutup::s(loans::bentuk_jasa(me).kode_metode), t, [&] { t.jasa(me); });
     jalan("Jasa rekening koran", t, [&] { t.jasa_rc(); });
-    for (const posting::MetodeAngsuran me :
-         {posting::MetodeAngsuran::Flat, posting::MetodeAngsuran::Anuitas, posting::MetodeAngsuran::Efektif})
-        jalan("Angsuran " + tutup::s(posting::bentuk_angsuran(me).kode_metode), t, [&] { t.angsuran(me); });
+    for (const loans::MetodeAngsuran me :
+         {loans::MetodeAngsuran::Flat, loans::MetodeAngsuran::Anuitas, loans::MetodeAngsuran::Efektif})
+        jalan("Angsuran " + tutup::s(loans::bentuk_angsuran(me).kode_metode), t, [&] { t.angsuran(me); });
     jalan("Setoran kolektif", t, [&] { t.kolektif(false); });
     jalan("Simpanan wajib", t, [&] { t.kolektif(true); });
     jalan("Jasa simpanan", t, [&] { t.bunga_simpanan(bunga); });
@@ -1338,8 +1338,8 @@ std::vector<LangkahLantai> jalankan_tutup(T& t, tutup::Tutup& lantai, const QDat
 
 // The floor's whole close on `m`; `setelah` hears each run as it ends.
 inline std::vector<LangkahLantai> lantai_tutup_bulan(Mesin& m, const QDate& hari,
-                                                     const posting::SetelanBunga& bunga,
-                                                     const posting::SetelanBerjangka& berjangka,
+                                                     const savings::SetelanBunga& bunga,
+                                                     const savings::SetelanBerjangka& berjangka,
                                                      const std::function<void(const LangkahLantai&)>& setelah = {}) {
     tutup::Tutup t(m, hari);
     return jalankan_tutup(t, t, hari, bunga, berjangka, setelah);

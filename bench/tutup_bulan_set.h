@@ -162,8 +162,8 @@ public:
     // one statement, the work list as one INSERT ... SELECT; the ticks in one
     // statement; the card lines as one INSERT ... SELECT, the loans in one
     // UPDATE, one journal from the sums per product.
-    void angsuran(posting::MetodeAngsuran metode) {
-        const posting::BentukAngsuran& b = posting::bentuk_angsuran(metode);
+    void angsuran(loans::MetodeAngsuran metode) {
+        const loans::BentukAngsuran& b = loans::bentuk_angsuran(metode);
         const loans::Metode lm = loans::metode_dari_kode(b.kode_metode);
         if (lm == loans::Metode::TanpaBunga) throw std::runtime_error("the no-interest run is not written as set statements");
         const std::string kode = s(b.kode_metode);
@@ -222,7 +222,7 @@ public:
         {
             auto tambah = m_.siapkan("INSERT INTO kata VALUES (?, ?)");
             auto q = m_.siapkan("SELECT DISTINCT " + bulat + daftar_ini);
-            while (q->baris()) tambah->real(1, q->angka(0)).salin(2, s(posting::terbilang_angsuran(q->angka(0)))).jalan();
+            while (q->baris()) tambah->real(1, q->angka(0)).salin(2, s(loans::terbilang_angsuran(q->angka(0)))).jalan();
         }
         m_.exec(std::string("CREATE UNIQUE INDEX ") + (m_.server() ? "" : "temp.") + "kata_jumlah ON kata (jumlah)");
         m_.exec("DELETE FROM temp_report WHERE user_id = '01'");
@@ -357,7 +357,7 @@ public:
         kunci.selesai(buku);
     }
 
-    void bunga_simpanan(const posting::SetelanBunga& st) {
+    void bunga_simpanan(const savings::SetelanBunga& st) {
         if (st.rata) throw std::runtime_error("the average-balance rule is not written as set statements");
         siapkan_produk();
         const QDate awal(hari_.year(), hari_.month(), 1);
@@ -406,8 +406,8 @@ public:
                kunci);
     }
 
-    void bunga_berjangka(const posting::SetelanBerjangka& st) {
-        const posting::SeleksiDeposan sel = posting::deposan_berbunga_hari_ini();
+    void bunga_berjangka(const savings::SetelanBerjangka& st) {
+        const savings::SeleksiDeposan sel = savings::deposan_berbunga_hari_ini();
         siapkan_produk();
         const std::string where = s(sel.where);
         const std::string bunga = "SELECT pemasok.id AS id, " + sql_.genap("prod.bunga * pemasok.batas_kredit / 1200.0") +
@@ -764,8 +764,8 @@ private:
 }  // namespace tutup
 
 inline std::vector<LangkahLantai> set_tutup_bulan(Mesin& m, const QDate& hari,
-                                                  const posting::SetelanBunga& bunga,
-                                                  const posting::SetelanBerjangka& berjangka,
+                                                  const savings::SetelanBunga& bunga,
+                                                  const savings::SetelanBerjangka& berjangka,
                                                   const std::function<void(const LangkahLantai&)>& setelah = {}) {
     tutup::TutupSet t(m, hari);
     tutup::Tutup lantai(m, hari);  // the reset and the statements are one statement or reads already

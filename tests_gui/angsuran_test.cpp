@@ -2,8 +2,8 @@
 // display: the posting date typed, Enter through the criteria, Space on the
 // boxes, a value typed into a list, and both accounts picked with Enter.
 #include "layar.h"
-#include "posting/bayar_angsuran.h"
-#include "posting/bayar_angsuran_form.h"
+#include "loans/bayar_angsuran.h"
+#include "loans/bayar_angsuran_form.h"
 #include "ui/tanggal.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ using test::tekan;
 using AngsuranDiLayar = test::LayarUtama;
 
 TEST_F(AngsuranDiLayar, TheFlatWindowIsWorkedWithTheKeyboardAlone) {
-    auto* f = dynamic_cast<posting::FormAngsuran*>(ui::forms().open("POFlat"));
+    auto* f = dynamic_cast<loans::FormAngsuran*>(ui::forms().open("POFlat"));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
     f->activateWindow();
@@ -63,7 +63,7 @@ TEST_F(AngsuranDiLayar, TheFlatWindowIsWorkedWithTheKeyboardAlone) {
     EXPECT_EQ(k.produk, QString("PRODUK O'NEIL"));
     EXPECT_TRUE(k.payroll);
     EXPECT_EQ(k.tanggal, hari);
-    EXPECT_EQ(posting::uraian_angsuran(posting::kriteria_angsuran(core::db(), f->bentuk(), k)), "PRODUK O'NEIL");
+    EXPECT_EQ(loans::uraian_angsuran(loans::kriteria_angsuran(core::db(), f->bentuk(), k)), "PRODUK O'NEIL");
 
     // The payment account: Enter on the button opens the picker on its
     // search, Enter with nothing typed lists every account, Enter picks.

@@ -5,7 +5,7 @@
 #include "core/setelan.h"
 #include "langkah.h"
 #include "layar.h"
-#include "posting/posting_hutang_d_form.h"
+#include "savings/posting_hutang_d_form.h"
 #include "support/rekening.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
     test::Penabung(conn(), "S-91").nama("Penabung").jenis("t").status2("a").set("status5", "n").produk("TAB LAYAR")
         .tabungan(100000).set("batas_kredit", 100000).simpan();
 
-    auto* f = buka<posting::PostingHutangD>("PostingHutangD");
+    auto* f = buka<savings::PostingHutangD>("PostingHutangD");
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 5, 31), biaya));
     EXPECT_FALSE(f->Command2->isEnabled()) << "no run before a recap";

@@ -74,9 +74,9 @@
 #include "members/danggota2_form.h"
 #include "members/dsales_form.h"
 #include "members/isianggota_form.h"
-#include "posting/bayar_angsuran_form.h"
-#include "posting/posting_hutang_by_form.h"
-#include "posting/posting_hutang_form.h"
+#include "loans/bayar_angsuran_form.h"
+#include "savings/posting_hutang_by_form.h"
+#include "savings/posting_hutang_form.h"
 #include "reports/katalog_form.h"
 #include "reports/laporan_form.h"
 #include "savings/bhutang_form.h"
@@ -707,7 +707,7 @@ void HariKerja::jasa_pinjaman() {
 void HariKerja::angsuran_pinjaman() {
     langkah("angsuran");
     ASSERT_NO_FATAL_FAILURE(menu({"moper", "m3", "mpo1", "mpo"}));
-    auto* f = terbuka<posting::FormAngsuran>("POFlat");
+    auto* f = terbuka<loans::FormAngsuran>("POFlat");
     ASSERT_NE(f, nullptr);
     test::langkah_ke(f->btntampil, Qt::Key_Return);
     prompter_.clear();
@@ -738,7 +738,7 @@ void HariKerja::jasa_simpanan() {
     langkah("jasa simpanan");
     const QString biaya = test::akun_sampel(conn(), "05");
     ASSERT_NO_FATAL_FAILURE(menu({"moper", "m5", "mpos2"}));
-    auto* f = terbuka<posting::PostingHutang>("PostingHutang");
+    auto* f = terbuka<savings::PostingHutang>("PostingHutang");
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(test::tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 3, 28), biaya));
     ASSERT_NO_FATAL_FAILURE(rekap(f, f->Command2));
@@ -993,7 +993,7 @@ void HariKerja::potongan_simpanan() {
     langkah("potongan");
     const QString pendapatan = test::akun_sampel(conn(), "04");
     ASSERT_NO_FATAL_FAILURE(menu({"moper", "m5", "mpos4h"}));
-    auto* f = terbuka<posting::PostingHutangBy>("PostingHutangBy");
+    auto* f = terbuka<savings::PostingHutangBy>("PostingHutangBy");
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(
         test::tanggal_dan_akun(f, f->DTPicker1, f->Command1, f->txtkode, QDate(2024, 3, 28), pendapatan));

@@ -8,9 +8,9 @@
 #include "core/setelan.h"
 #include "langkah.h"
 #include "layar.h"
-#include "posting/posting_hutang_by_form.h"
-#include "posting/posting_hutang_form.h"
-#include "posting/posting_saldo_minimum_form.h"
+#include "savings/posting_hutang_by_form.h"
+#include "savings/posting_hutang_form.h"
+#include "savings/posting_saldo_minimum_form.h"
 #include "support/rekening.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ TEST_F(SimpananDiLayar, DeductionsAreWorkedWithTheKeyboardAlone) {
     test::Penabung(conn(), "S-92").nama("Penabung").jenis("t").status2("a").set("status5", "n")
         .set("status_pot", "y").produk("TAB LAYAR").tabungan(100000).set("batas_kredit", 100000).simpan();
 
-    auto* f = buka<posting::PostingHutangBy>("PostingHutangBy");
+    auto* f = buka<savings::PostingHutangBy>("PostingHutangBy");
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(
         tanggal_dan_akun(f, f->DTPicker1, f->Command1, f->txtkode, QDate(2024, 3, 31), pendapatan));
@@ -96,7 +96,7 @@ TEST_F(SimpananDiLayar, TheSavingsInterestIsWorkedWithTheKeyboardAlone) {
     test::Penabung(conn(), "S-95").nama("Penabung").jenis("t").status2("a").set("status5", "n").produk("TAB LAYAR")
         .tabungan(1500000).set("batas_kredit", 1200000).set("tgl_registrasi", "2023-01-02").simpan();
 
-    auto* f = buka<posting::PostingHutang>("PostingHutang");
+    auto* f = buka<savings::PostingHutang>("PostingHutang");
     ASSERT_NE(f, nullptr);
     ASSERT_NO_FATAL_FAILURE(tanggal_dan_akun(f, f->DTPicker1, f->Command3, f->txtkode, QDate(2024, 3, 31), biaya));
     EXPECT_FALSE(f->Command1->isEnabled()) << "no run before a recap";
@@ -132,7 +132,7 @@ TEST_F(SimpananDiLayar, TheMinimumBalanceResetIsWorkedWithTheKeyboardAlone) {
     test::Penabung(conn(), "S-94").nama("Tutup").jenis("t").status2("t").tabungan(5000)
         .set("batas_kredit", 0).simpan();
 
-    auto* f = buka<posting::PostingHutangSM>("PostingHutangSM");
+    auto* f = buka<savings::PostingHutangSM>("PostingHutangSM");
     ASSERT_NE(f, nullptr);
     f->DTPicker1->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();

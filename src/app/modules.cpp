@@ -5,7 +5,6 @@
 #include "ledger/module.h"
 #include "loans/module.h"
 #include "members/module.h"
-#include "posting/module.h"
 #include "reports/module.h"
 #include "savings/module.h"
 #include "shu/module.h"
@@ -25,7 +24,6 @@ void daftar_semua_modul() {
     members::daftar_modul(s);
     savings::daftar_modul(s);
     loans::daftar_modul(s);
-    posting::daftar_modul(s);
     shu::daftar_modul(s);
     reports::daftar_modul(s);
 }

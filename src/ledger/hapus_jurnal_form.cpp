@@ -35,7 +35,7 @@ HapusJurnal::Cadangan HapusJurnal::set_cadangan(Cadangan c) {
     return c;
 }
 
-HapusJurnal::HapusJurnal(QWidget* parent) : QWidget(parent) {
+HapusJurnal::HapusJurnal(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("HapusJurnal"));
     setWindowTitle(QStringLiteral("Hapus Jurnal"));
 
@@ -78,12 +78,12 @@ void HapusJurnal::kunci() {
 }
 
 void HapusJurnal::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
+    if (sibuk()) {
         e->ignore();
         return;
     }
     kunci();
-    QWidget::closeEvent(e);
+    JendelaJalan::closeEvent(e);
 }
 
 void HapusJurnal::enterPassword() {
@@ -108,22 +108,24 @@ void HapusJurnal::cadanganSelesai() {
 }
 
 void HapusJurnal::hapus() {
-    if (sibuk_ || !Command2->isEnabled()) return;
-    sibuk_ = true;
+    if (sibuk() || !Command2->isEnabled()) return;
     Command2->setEnabled(false);
-    P1->setValue(0);
-    P1->show();
-    Label3->show();
-    const bool ok = ui::jalankan(this, QStringLiteral("Proses hapus jurnal gagal, jurnal tidak berubah !"), [&] {
-        hapus_semua_jurnal(core::db(), [this](qint64 selesai, qint64 total) {
-            P1->setMaximum(int(std::min<qint64>(total, INT_MAX)));
-            P1->setValue(int(std::min<qint64>(selesai, INT_MAX)));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+    const bool ok = tahan([&] {
+        P1->setValue(0);
+        P1->show();
+        Label3->show();
+        const bool jadi =
+            ui::jalankan(this, QStringLiteral("Proses hapus jurnal gagal, jurnal tidak berubah !"), [&] {
+                hapus_semua_jurnal(core::db(), [this](qint64 selesai, qint64 total) {
+                    P1->setMaximum(int(std::min<qint64>(total, INT_MAX)));
+                    P1->setValue(int(std::min<qint64>(selesai, INT_MAX)));
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+            });
+        P1->hide();
+        Label3->hide();
+        return jadi;
     });
-    sibuk_ = false;
-    P1->hide();
-    Label3->hide();
     if (!ok) {
         Command2->setEnabled(true);
         return;

@@ -3,7 +3,8 @@
 // list's hidden button; each opening starts locked.
 #pragma once
 
-#include <QWidget>
+#include "ui/jendela_jalan.h"
+
 #include <functional>
 
 class QLabel;
@@ -13,7 +14,7 @@ class QPushButton;
 
 namespace ledger {
 
-class HapusJurnal : public QWidget {
+class HapusJurnal : public ui::JendelaJalan {
     Q_OBJECT
 public:
     explicit HapusJurnal(QWidget* parent = nullptr);
@@ -21,7 +22,6 @@ public:
     QLineEdit* Text1;
     QPushButton* Command1;  // BackUp Data
     QPushButton* Command2;  // Hapus Jurnal
-    QProgressBar* P1;
     QLabel* Label3;         // Menghapus Seluruh Jurnal
 
     // How "BackUp Data" takes the copy (the backup dialog in its delete-all
@@ -42,7 +42,6 @@ protected:
 
 private:
     void kunci();
-    bool sibuk_ = false;
 };
 
 }  // namespace ledger

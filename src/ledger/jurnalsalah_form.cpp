@@ -39,7 +39,7 @@ const QString kTidakBalance = QStringLiteral("Tidak ada saldo yang tidak balance
 
 }  // namespace
 
-JurnalSalah::JurnalSalah(QWidget* parent) : QWidget(parent) {
+JurnalSalah::JurnalSalah(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("JurnalSalah"));
     setWindowTitle(QStringLiteral("Mencari Data Tidak Balance"));
     const QDate hari_ini = core::hari_ini();
@@ -185,25 +185,25 @@ bool JurnalSalah::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void JurnalSalah::closeEvent(QCloseEvent* e) {
-    if (sibuk_) e->ignore();
-    else QWidget::closeEvent(e);
-}
-
 void JurnalSalah::tampilkanKemajuan(bool tampil) {
     for (QWidget* w : std::initializer_list<QWidget*>{P1, Label13, Label14, Label15}) w->setVisible(tampil);
 }
 
+bool JurnalSalah::periksa(const std::function<void()>& kerja) {
+    return tahan([&] {
+        tampilkanKemajuan(true);
+        const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, kerja);
+        tampilkanKemajuan(false);
+        return ok;
+    });
+}
+
 void JurnalSalah::cekJurnal() {
-    if (sibuk_) return;
-    sibuk_ = true;
-    tampilkanKemajuan(true);
-    P1->setRange(0, 0);
     std::vector<JurnalTidakBalance> j;
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga,
-                                 [&] { j = cek_jurnal_tidak_balance(core::db(), DTPicker1->date(), DTPicker2->date()); });
-    tampilkanKemajuan(false);
-    sibuk_ = false;
+    const bool ok = periksa([&] {
+        P1->setRange(0, 0);
+        j = cek_jurnal_tidak_balance(core::db(), DTPicker1->date(), DTPicker2->date());
+    });
     if (!ok) return;
     ui::ModelDaftar::Baris rows;
     for (const JurnalTidakBalance& r : j)
@@ -229,20 +229,15 @@ void JurnalSalah::cekBarisSendiri() {
 }
 
 void JurnalSalah::cekKartu(JenisKartu jenis) {
-    if (sibuk_) return;
     const bool simpanan = jenis == JenisKartu::Simpanan;
-    sibuk_ = true;
-    tampilkanKemajuan(true);
-    P1->setValue(0);
     HasilCekKartu h;
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+    const bool ok = periksa([&] {
+        P1->setValue(0);
         h = cek_kartu(core::db(), jenis, simpanan ? Check2->isChecked() : Check1->isChecked(), [this](int i, int n) {
             if (i == 1) P1->setRange(0, n);
             if (i % 1000 == 0 || i == n) P1->setValue(i);
         });
     });
-    tampilkanKemajuan(false);
-    sibuk_ = false;
     if (!ok) return;
     QStringList& daftar = daftar_[indeks(jenis)];
     daftar.clear();
@@ -271,13 +266,11 @@ void JurnalSalah::hitungUlang(JenisKartu jenis) {
     const QStringList& daftar = daftar_[indeks(jenis)];
     const HitungUlangKartu& fn = hitung_ulang_kartu(jenis);
     // Only the cards the last check of this kind listed in this opening.
-    if (sibuk_ || daftar.isEmpty() || !fn) return;
-    sibuk_ = true;
-    tampilkanKemajuan(true);
-    P1->setRange(0, 0);
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] { fn(core::db(), daftar); });
-    tampilkanKemajuan(false);
-    sibuk_ = false;
+    if (daftar.isEmpty() || !fn) return;
+    const bool ok = periksa([&] {
+        P1->setRange(0, 0);
+        fn(core::db(), daftar);
+    });
     if (!ok) return;
     ui::prompter().message(jenis == JenisKartu::Simpanan
                                ? QStringLiteral(" hitung ulang selesai, pastikan jurnal-jurnal yang terjadi pada kartu "

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "ledger/jurnal_salah.h"
+#include "ui/jendela_jalan.h"
 
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 
 class QCheckBox;
@@ -25,7 +25,7 @@ class ModelDaftar;
 
 namespace ledger {
 
-class JurnalSalah : public QWidget {
+class JurnalSalah : public ui::JendelaJalan {
     Q_OBJECT
 public:
     explicit JurnalSalah(QWidget* parent = nullptr);
@@ -49,7 +49,6 @@ public:
     QTableView* flexgrid3;
     QCheckBox* Check1;
     // The running search
-    QProgressBar* P1;
     QLabel *Label13, *Label14, *Label15;
     QPushButton* cmdkeluar;
 
@@ -62,14 +61,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void tampilkanKemajuan(bool tampil);
+    // A check or a recompute as a step that holds the database, its bar and captions shown meanwhile.
+    bool periksa(const std::function<void()>& kerja);
     ui::ModelDaftar *mJurnal_, *mSimpanan_, *mPinjaman_;
     // The cards the last check of each kind listed in this opening.
     QStringList daftar_[2];
-    bool sibuk_ = false;
 };
 
 }  // namespace ledger

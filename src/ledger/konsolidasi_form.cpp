@@ -25,7 +25,7 @@ namespace ledger {
 
 namespace {
 
-QGroupBox* langkah(QWidget* parent, const QString& judul, const QString& petunjuk = {}) {
+QGroupBox* kotak_langkah(QWidget* parent, const QString& judul, const QString& petunjuk = {}) {
     auto* g = new QGroupBox(judul, parent);
     auto* v = new QVBoxLayout(g);
     if (!petunjuk.isEmpty()) {
@@ -38,12 +38,12 @@ QGroupBox* langkah(QWidget* parent, const QString& judul, const QString& petunju
 
 }  // namespace
 
-Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
+Konsolidasi::Konsolidasi(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("Konsolidasi"));
     setWindowTitle(QStringLiteral("Konsolidasi"));
     const QDate hari_ini = core::hari_ini();
 
-    auto* l1 = langkah(this, QStringLiteral("Langkah 1. Menentukan tanggal dan judul (header) jurnal"),
+    auto* l1 = kotak_langkah(this, QStringLiteral("Langkah 1. Menentukan tanggal dan judul (header) jurnal"),
                        QStringLiteral("Tanggal jurnal sebaiknya tanggal terakhir bulan sebelumnya, keterangan berisi "
                                       "nama unit dan bulannya."));
     DTPicker1 = ui::kotak_tanggal(l1, QStringLiteral("DTPicker1"));
@@ -58,7 +58,7 @@ Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
     f1->addRow(QStringLiteral("Keterangan"), txtket);
     static_cast<QVBoxLayout*>(l1->layout())->addLayout(f1);
 
-    auto* l2 = langkah(this, QStringLiteral("Langkah 2. Pilih database konsolidasi (tujuan)"));
+    auto* l2 = kotak_langkah(this, QStringLiteral("Langkah 2. Pilih database konsolidasi (tujuan)"));
     Command1 = ui::tombol(l2, QStringLiteral("Command1"), QStringLiteral("Pilih Database"));
     Text3 = ui::kotak_teks(l2, QStringLiteral("Text3"));
     Text3->setReadOnly(true);
@@ -67,7 +67,7 @@ Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
     f2->addRow(QStringLiteral("Lokasi Database :"), Text3);
     static_cast<QVBoxLayout*>(l2->layout())->addLayout(f2);
 
-    auto* l3 = langkah(this, QStringLiteral("Langkah 3. Mempersiapkan data mutasi perkiraan"));
+    auto* l3 = kotak_langkah(this, QStringLiteral("Langkah 3. Mempersiapkan data mutasi perkiraan"));
     Command2 = ui::tombol(l3, QStringLiteral("Command2"), QStringLiteral("Hitung Mutasi"));
     Frame6 = ui::bernama(new QGroupBox(QStringLiteral("Pilih Periode Fiskal"), l3), QStringLiteral("Frame6"));
     Combo1 = ui::bernama(new QComboBox(Frame6), QStringLiteral("Combo1"));
@@ -90,13 +90,13 @@ Konsolidasi::Konsolidasi(QWidget* parent) : QWidget(parent) {
     v3->addWidget(Frame6);
     v3->addWidget(Label13);
 
-    auto* l4 = langkah(this, QStringLiteral("Langkah 4.  Memastikan Link Perkiraan"),
+    auto* l4 = kotak_langkah(this, QStringLiteral("Langkah 4.  Memastikan Link Perkiraan"),
                        QStringLiteral("Pastikan setiap nomor perkiraan yang ditulis pada link ada di daftar perkiraan "
                                       "database tujuan."));
     Command3 = ui::tombol(l4, QStringLiteral("Command3"), QStringLiteral("Cek Link"));
     l4->layout()->addWidget(Command3);
 
-    auto* l5 = langkah(this, QStringLiteral("Langkah 5. Lakukan Konsolidasi"));
+    auto* l5 = kotak_langkah(this, QStringLiteral("Langkah 5. Lakukan Konsolidasi"));
     Command4 = ui::tombol(l5, QStringLiteral("Command4"), QStringLiteral("Konsolidasi"));
     Command4->setEnabled(false);
     l5->layout()->addWidget(Command4);
@@ -171,13 +171,13 @@ void Konsolidasi::cekLink() {
 }
 
 void Konsolidasi::konsolidasi() {
-    if (sibuk_ || !Command4->isEnabled()) return;
-    sibuk_ = true;
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        auto tujuan = buka_tujuan(core::db(), Text3->text());
-        kirim_konsolidasi(core::db(), *tujuan, {DTPicker1->date(), txtket->text(), periode()});
+    if (!Command4->isEnabled()) return;
+    const bool ok = tahan([&] {
+        return ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            auto tujuan = buka_tujuan(core::db(), Text3->text());
+            kirim_konsolidasi(core::db(), *tujuan, {DTPicker1->date(), txtket->text(), periode()});
+        });
     });
-    sibuk_ = false;
     if (!ok) return;
     ui::prompter().message(QStringLiteral("Proses selesai !"), QStringLiteral("Pesan"), ui::Icon::Information);
     Command4->setEnabled(false);

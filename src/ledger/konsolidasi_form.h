@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ledger/konsolidasi.h"
+#include "ui/jendela_jalan.h"
 
-#include <QWidget>
 #include <optional>
 
 class QComboBox;
@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace ledger {
 
-class Konsolidasi : public QWidget {
+class Konsolidasi : public ui::JendelaJalan {
     Q_OBJECT
 public:
     explicit Konsolidasi(QWidget* parent = nullptr);
@@ -48,7 +48,6 @@ private:
     // The month step 3 computed in this opening; refused when it has not run.
     const Periode& periode() const;
     std::optional<Periode> periode_;  // the month step 3 computed in this opening
-    bool sibuk_ = false;
 };
 
 }  // namespace ledger

@@ -13,7 +13,6 @@
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -67,7 +66,7 @@ bool Optimasi::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-Optimasi3::Optimasi3(QWidget* parent) : QWidget(parent) {
+Optimasi3::Optimasi3(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("Optimasi3"));
     setWindowTitle(QStringLiteral("Kompress Data"));
     auto* v = new QVBoxLayout(this);
@@ -162,32 +161,26 @@ Optimasi3::Optimasi3(QWidget* parent) : QWidget(parent) {
 }
 
 void Optimasi3::langkah(QPushButton* tombol, bool label, const std::function<QString()>& jalan) {
-    if (sibuk_ || !tombol->isEnabled()) return;
-    sibuk_ = true;
-    // The steps are set-wide statements in one transaction: the bar only
-    // shows that one is running.
-    P2->setRange(0, 0);
-    P2->show();
-    Label13->setVisible(label);
-    Label14->setVisible(label);
-    setEnabled(false);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!tombol->isEnabled()) return;
     QString pesan;
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] { pesan = jalan(); });
-    setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label14, P1, P2}) w->hide();
-    sibuk_ = false;
+    const bool ok = tahan([&] {
+        // The steps are set-wide statements in one transaction: the bar only
+        // shows that one is running.
+        P2->setRange(0, 0);
+        P2->show();
+        Label13->setVisible(label);
+        Label14->setVisible(label);
+        setEnabled(false);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const bool jadi = ui::jalankan(this, ui::kPesanTakTerduga, [&] { pesan = jalan(); });
+        setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label14, P1, P2}) w->hide();
+        return jadi;
+    });
     if (!ok) return;
     tombol->setEnabled(false);
     ui::prompter().message(pesan, {});
 }
 
-void Optimasi3::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-}
 
 }  // namespace ledger

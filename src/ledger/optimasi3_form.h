@@ -3,7 +3,8 @@
 // steps each run once per opening (kompres.h).
 #pragma once
 
-#include <QWidget>
+#include "ui/jendela_jalan.h"
+
 #include <functional>
 
 class QDateEdit;
@@ -23,26 +24,21 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
-class Optimasi3 : public QWidget {
+class Optimasi3 : public ui::JendelaJalan {
 public:
     explicit Optimasi3(QWidget* parent = nullptr);
 
     QDateEdit* DTPicker1;
     QLineEdit *Text2, *txtnomor;
     QPushButton *Command4, *Command2, *Command3, *Command1, *Command14;
-    QProgressBar *P1, *P2;
+    QProgressBar* P2;  // beside P1
     QLabel *Label13, *Label14;
-
-protected:
-    // A step holds the database: the window stays until it ends.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     // Runs a step once: on success its message and its button disabled; a
     // failure says so and leaves the button for another try.
     void langkah(QPushButton* tombol, bool label, const std::function<QString()>& jalan);
 
-    bool sibuk_ = false;
 };
 
 }  // namespace ledger

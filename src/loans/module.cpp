@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "core/database.h"
 #include "core/jenistran.h"
+#include "loans/bayar_angsuran_form.h"
 #include "loans/bacaan_anggota.h"
 #include "loans/bpiutang_form.h"
 #include "loans/bukti_angs.h"
@@ -31,6 +32,7 @@
 #include "loans/produkp_form.h"
 #include "loans/realisasi_kolektif.h"
 #include "loans/realisasi_kolektif_form.h"
+#include "loans/rekap_angsuran.h"
 #include "loans/slip_pinjaman.h"
 #include "loans/tables.h"
 #include "ui/forms.h"
@@ -97,6 +99,12 @@ void daftar_modul(db::Schema& schema) {
                               [](db::Connection& conn, const QDate& batas, bool) { return rekap_kartu_pinjaman(conn, batas); });
     members::daftar_salin_anggota(salin_anggota_ke_pinjaman);
     daftar_bacaan_anggota();
+    // The instalment payment windows and their run.
+    daftar_laporan_postang();
+    ui::forms().add(QStringLiteral("POFlat"), [] { return new FormAngsuran(MetodeAngsuran::Flat); });
+    ui::forms().add(QStringLiteral("POAnui"), [] { return new FormAngsuran(MetodeAngsuran::Anuitas); });
+    ui::forms().add(QStringLiteral("POEfek"), [] { return new FormAngsuran(MetodeAngsuran::Efektif); });
+    ui::forms().add(QStringLiteral("POST"), [] { return new FormAngsuran(MetodeAngsuran::TanpaBunga); });
 }
 
 }  // namespace loans

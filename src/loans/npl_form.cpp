@@ -14,7 +14,6 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -123,7 +122,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 }  // namespace
 
-npl::npl(QWidget* parent) : QWidget(parent) {
+npl::npl(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("npl"));
     setWindowTitle(QStringLiteral("Kolektibilitas"));
 
@@ -221,8 +220,7 @@ npl::npl(QWidget* parent) : QWidget(parent) {
     ui::tahan_tempat({fraDimensi});
     fraDimensi->hide();
 
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
+    pasang_bar();
     Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Update"));
     Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Cetak"));
     Command8 = ui::tombol(this, QStringLiteral("Command8"), QStringLiteral("Perbesar"));
@@ -289,8 +287,7 @@ void npl::muat() {
     gantiGrafik();
 }
 
-void npl::sibuk(bool ya) {
-    sibuk_ = ya;
+void npl::kunci_tombol(bool ya) {
     for (QPushButton* b : detail) b->setEnabled(!ya);
     for (QWidget* w : std::initializer_list<QWidget*>{Command5, Command6, Command8, Command7, Option1, Option2,
                                                       Option3, Option4})
@@ -298,29 +295,32 @@ void npl::sibuk(bool ya) {
 }
 
 void npl::cmdUpdate() {
-    if (sibuk_) return;
+    if (sibuk()) return;
     if (!ui::prompter().ask(QStringLiteral("Apakah Anda yakin ingin mengupdate data kolektibilitas semua Peminjam?"),
                             QStringLiteral("Konfirmasi"), ui::Icon::Question))
         return;
-    sibuk(true);
-    P1->setValue(0);
-    P1->show();
     RingkasanNpl r;
-    int persen_terakhir = -1;
-    const bool ok = ui::jalankan(this, QString::fromLatin1(kGagalUpdateNpl), [&] {
-        r = update_kolektibilitas(core::db(), [&](qint64 selesai, qint64 total) {
-            // The bar moves by whole percents: repainting per loan would cost
-            // more than the classing itself.
-            const int pct = int(selesai * 100 / std::max<qint64>(total, 1));
-            if (pct == persen_terakhir) return;
-            persen_terakhir = pct;
-            P1->setMaximum(100);
-            P1->setValue(pct);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = tahan([&] {
+        kunci_tombol(true);
+        P1->setValue(0);
+        P1->show();
+        int persen_terakhir = -1;
+        const bool jadi = ui::jalankan(this, QString::fromLatin1(kGagalUpdateNpl), [&] {
+            r = update_kolektibilitas(core::db(), [&](qint64 selesai, qint64 total) {
+                // The bar moves by whole percents: repainting per loan would cost
+                // more than the classing itself.
+                const int pct = int(selesai * 100 / std::max<qint64>(total, 1));
+                if (pct == persen_terakhir) return;
+                persen_terakhir = pct;
+                P1->setMaximum(100);
+                P1->setValue(pct);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
         });
+        P1->hide();
+        kunci_tombol(false);
+        return jadi;
     });
-    P1->hide();
-    sibuk(false);
     if (!ok) return;
     ui::prompter().message(QStringLiteral("update selesai"));
     ui::jalankan(this, ui::kPesanTakTerduga, [&] {
@@ -361,12 +361,5 @@ void npl::cetak() {
                  [&] { ledger::report::pratinjau(laporan_cetaknpl(core::db(), ringkasan_)); });
 }
 
-void npl::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-}
 
 }  // namespace loans

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "loans/npl.h"
+#include "ui/jendela_jalan.h"
 
 #include <QChartView>
-#include <QWidget>
 #include <array>
 
 class QBarSeries;
@@ -37,7 +37,7 @@ private:
     bool tiga_d_ = false;
 };
 
-class npl : public QWidget {
+class npl : public ui::JendelaJalan {
     Q_OBJECT
 public:
     explicit npl(QWidget* parent = nullptr);
@@ -57,7 +57,6 @@ public:
     GrafikNpl *MSChart1, *MSChart2, *MSChart3;
     QGroupBox *Frame6, *fraDimensi;
     QRadioButton *Option1, *Option2, *Option3, *Option4;
-    QProgressBar* P1;
     QPushButton *Command5, *Command6, *Command8, *Command7;
 
 public slots:
@@ -68,17 +67,13 @@ public slots:
     void perbesar();
     void gantiGrafik();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void tampilkan(const RingkasanNpl& r);
     void tampilkan_setelan(const BatasKelas& b, const std::array<double, kJumlahKelas>& p);
-    void sibuk(bool ya);
+    void kunci_tombol(bool ya);
 
     RingkasanNpl ringkasan_;
     QWidget* grafik_kecil_ = nullptr;
-    bool sibuk_ = false;
 };
 
 }  // namespace loans

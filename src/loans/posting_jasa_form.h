@@ -18,50 +18,22 @@ class PanelKriteria;
 
 namespace loans {
 
-// The head every interest posting form shares: title and description, the
-// posting date (`ttgl` read-only, `DTPicker1` beside it), the last run date
-// of the kind (`Label7`) and the income account picked with "q" (`Command3`).
-struct KepalaJasa {
-    QLabel *Label9, *Label8, *Label7, *Label1;
-    QDateEdit* DTPicker1;
-    QLineEdit *ttgl, *txtkode, *txtnama;
-    QWidget* Frame2;
-    QPushButton* Command3;
-};
-KepalaJasa pasang_kepala_jasa(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
-                              const QString& frame_perkiraan);
-// The row under a loan batch form's work list: "Pilih Semua" (`Check1`,
-// ticked), the search box `Text7` under "Pencarian Data", the count `Text9`
-// after "Di pilih :" (then `satuan` when given) and the total `Text1` after
-// "Total :", both read-only.
-struct BawahJasa {
-    QCheckBox* Check1;
-    QLineEdit *Text7, *Text9, *Text1;
-};
-BawahJasa pasang_bawah_jasa(QWidget* form, QVBoxLayout* utama, const QString& satuan = {});
-// `Label7` from the kind's `posting` row.
-void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
+// What an interest run says back to the posting tail: the frozen loans it left out named.
+ui::JendelaJalan::HasilEkor hasil_posting_jasa(const HasilJasa& h);
+// The tail's missing account: the run's account not picked.
+inline bool tanpa_akun(const MasukanJasa& m) { return m.perkiraan.isEmpty() || m.deskripsi.isEmpty(); }
 
-// "Posting Jasa" of an interest posting form: `run` with the form still and
-// its bar moving, then the button, the focus and the closing message as the
-// run ended. True when the user declined a second run of the month: the
-// form closes then. The caller keeps the form from closing meanwhile.
-bool jalankan_posting_jasa(QWidget* form, QProgressBar* P1, QPushButton* Command1, QPushButton* Command3,
-                           const MasukanJasa& m, const std::function<HasilJasa(const KemajuanJasa&)>& run);
-
-class FormPostingJasa : public ledger::report::JendelaKerja<DaftarJasa> {
+class FormPostingJasa : public ledger::report::JendelaKerja<DaftarJasa>, public ledger::report::KriteriaBaku,
+                        public ledger::report::KepalaKerja {
 public:
     explicit FormPostingJasa(MetodeJasa metode, QWidget* parent = nullptr);
     ~FormPostingJasa() override;
 
-    QLineEdit *ttgl, *txtkode, *txtnama, *Text7, *Text9, *Text1, *Text2;
-    QDateEdit* DTPicker1;
-    QLabel *Label7, *Label9, *Label8, *Label1, *label_progres;
-    QWidget *Frame2, *Frame4;
-    QRadioButton* Option7;
-    QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chperiode, *chkTagihan, *Check1;
-    QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5;
-    QPushButton *btntampil, *Command3, *cmdExcel, *Command2, *Command1, *Command5, *Command6, *Command4;
+    QLineEdit *Text7, *Text9, *Text1, *Text2;
+    QLabel* label_progres;
+    QWidget* Frame4;
+    QCheckBox* Check1;
+    QPushButton *cmdExcel, *Command2, *Command1, *Command5, *Command6, *Command4;
 
     // The posting date the run takes (`ttgl` shows it).
     QDate tanggal() const;
@@ -78,7 +50,6 @@ private:
     void posting();
 
     const BentukJasa& bentuk_;
-    ui::PanelKriteria* panel_;
     bool diurutkan_ = false;
 };
 

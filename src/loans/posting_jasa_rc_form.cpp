@@ -12,7 +12,6 @@
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,60 +21,43 @@
 
 namespace loans {
 
-FormPostingJasaRC::FormPostingJasaRC(QWidget* parent) : QWidget(parent) {
+FormPostingJasaRC::FormPostingJasaRC(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("PostingPiutangR"));
     setWindowTitle(QStringLiteral("Posting Bunga Pinjaman RC"));
     auto* utama = new QVBoxLayout(this);
-    const KepalaJasa k = pasang_kepala_jasa(
-        this, utama, QStringLiteral("Posting jasa pinjaman RC"),
-        QStringLiteral("Proses akhir bulan penghitungan jasa pinjaman untuk para peminjam dengan jenis jasa Menurun (RC)"),
-        QStringLiteral("Pilih Perkiraan Pendapatan Jasa"));
-    ttgl = k.ttgl;
-    txtkode = k.txtkode;
-    txtnama = k.txtnama;
-    DTPicker1 = k.DTPicker1;
-    Label7 = k.Label7;
-    Command3 = k.Command3;
+    pasang_kepala(this, utama,
+                  {QStringLiteral("Posting jasa pinjaman RC"),
+                   QStringLiteral("Proses akhir bulan penghitungan jasa pinjaman untuk para peminjam dengan jenis jasa "
+                                  "Menurun (RC)"),
+                   QStringLiteral("Pilih Perkiraan Pendapatan Jasa")});
 
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral(" Rekap Jasa"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting Jasa"));
-    cmdExcel = ui::tombol(this, QStringLiteral("cmdExcel"), QStringLiteral("Excel"));
-    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
-    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
     // The recap unlocks the run, the workbook and the backup.
-    for (QPushButton* b : {Command1, cmdExcel, Command4}) b->setEnabled(false);
+    using T = ledger::report::TombolBawah;
+    QHBoxLayout* tombol = ledger::report::pasang_bawah(
+        this, {{&Command2, QStringLiteral("Command2"), QStringLiteral(" Rekap Jasa")},
+               {&Command1, QStringLiteral("Command1"), QStringLiteral("Posting Jasa"), T::Biasa, true},
+               {&cmdExcel, QStringLiteral("cmdExcel"), QStringLiteral("Excel"), T::Biasa, true},
+               {&Command4, QStringLiteral("Command4"), QStringLiteral("Backup"), T::Backup, true, true},
+               {&Command5, QStringLiteral("Command5"), QStringLiteral("Keluar"), T::Keluar}});
     utama->addStretch();
-    utama->addLayout(ui::baris_tombol({Command2, Command1, cmdExcel, Command4, Command5}));
+    utama->addLayout(tombol);
     Label10 = ui::bernama(new QLabel(QStringLiteral("Label5"), this), QStringLiteral("Label10"));
     Label10->hide();
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
     utama->addWidget(Label10);
-    utama->addWidget(P1);
+    utama->addWidget(pasang_bar());
 
     connect(Command2, &QPushButton::clicked, this, [this] { rekap_jasa(); });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
     connect(cmdExcel, &QPushButton::clicked, this, [this] { ekspor(); });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        core::buka_optimasi2(core::ModeSalin::Backup);
-        Command4->setEnabled(false);
-    });
-    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     setTabOrder(DTPicker1, Command3);
     ui::pasang_enter_tab(this);
-    ui::jalankan(this, ui::kPesanTakTerduga, [this] { isi_posting_terakhir(Label7, QStringLiteral("pr")); });
+    ui::jalankan(this, ui::kPesanTakTerduga, [this] { ledger::report::isi_posting_terakhir(Label7, QStringLiteral("pr")); });
 }
 
 void FormPostingJasaRC::rekap_jasa() {
-    if (sibuk_) return;
-    sibuk_ = true;
     RekapJasaRC r;
-    bool ok = false;
-    {
-        ui::JalanBatch jalan(this, P1, 1.0);
-        ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = rekap_jasa_rc(core::db(), jalan.kemajuan()); });
-    }
-    sibuk_ = false;
+    const bool ok = langkah(
+        ui::kPesanTakTerduga, [&](ui::JalanBatch& jalan) { r = rekap_jasa_rc(core::db(), jalan.kemajuan()); }, 1.0);
     if (!ok) return;
     set_ = std::move(r.set);
     // A preview that cannot be shown fails the recap with its own message.
@@ -86,32 +68,15 @@ void FormPostingJasaRC::rekap_jasa() {
 }
 
 void FormPostingJasaRC::ekspor() {
-    if (sibuk_) return;
-    sibuk_ = true;
-    {
-        ui::JalanBatch jalan(this, P1, 1.0);
-        ui::jalankan(this, ui::kPesanTakTerduga, [&] { ledger::report::buka_excel(lembar_jasa_rc(baca_rekap_rc(core::db()))); });
-    }
-    sibuk_ = false;
+    langkah(
+        ui::kPesanTakTerduga,
+        [&](ui::JalanBatch&) { ledger::report::buka_excel(lembar_jasa_rc(baca_rekap_rc(core::db()))); }, 1.0);
 }
 
 void FormPostingJasaRC::posting() {
-    if (sibuk_) return;
     const MasukanJasa m{DTPicker1->date(), txtkode->text(), txtnama->text(), {}};
-    sibuk_ = true;
-    const bool tutup = jalankan_posting_jasa(this, P1, Command1, Command3, m, [&](const KemajuanJasa& k) {
-        return posting_jasa_rc(core::db(), set_, m, k);
-    });
-    sibuk_ = false;
-    if (tutup) close();
-}
-
-void FormPostingJasaRC::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
+    ekor_posting(Command1, Command3, tanpa_akun(m), ui::kPesanTakTerduga,
+                 [&](const KemajuanJasa& k) { return hasil_posting_jasa(posting_jasa_rc(core::db(), set_, m, k)); });
 }
 
 }  // namespace loans

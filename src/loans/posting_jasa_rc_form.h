@@ -4,8 +4,8 @@
 #pragma once
 
 #include "loans/jasa_rc.h"
-
-#include <QWidget>
+#include "ledger/report/jendela_kerja_form.h"
+#include "ui/jendela_jalan.h"
 
 class QDateEdit;
 class QLabel;
@@ -15,22 +15,15 @@ class QPushButton;
 
 namespace loans {
 
-class FormPostingJasaRC : public QWidget {
+class FormPostingJasaRC : public ui::JendelaJalan, public ledger::report::KepalaKerja {
 public:
     explicit FormPostingJasaRC(QWidget* parent = nullptr);
 
-    QLineEdit *ttgl, *txtkode, *txtnama;
-    QDateEdit* DTPicker1;
-    QLabel *Label7, *Label10;
-    QPushButton *Command3, *Command2, *Command1, *cmdExcel, *Command4, *Command5;
-    QProgressBar* P1;
+    QLabel* Label10;
+    QPushButton *Command2, *Command1, *cmdExcel, *Command4, *Command5;
 
     // The loans of the last recap, as it read them.
     const SetRekapRC& rekap() const { return set_; }
-
-protected:
-    // The window stays while a run holds the database.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void rekap_jasa();
@@ -38,7 +31,6 @@ private:
     void ekspor();
 
     SetRekapRC set_;
-    bool sibuk_ = false;
 };
 
 }  // namespace loans

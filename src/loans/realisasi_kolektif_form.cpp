@@ -38,72 +38,55 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     setObjectName(QStringLiteral("RealisasiKol"));
     setWindowTitle(QString::fromLatin1(kCaptionRealisasi));
     auto* utama = new QVBoxLayout(this);
-    const KepalaJasa k = pasang_kepala_jasa(
-        this, utama, QString::fromLatin1(kCaptionRealisasi),
-        QStringLiteral("Proses melakukan realisasi secara bersamaan, untuk semua peminjam yang ada di DAFTAR PEMINJAM "
-                       "yang mempunyai nilai sisa pinjaman = Rp.0,- , dengan memberikan realisasi sejumlah nilai yang "
-                       "terdapat di kolom jumlah realisasi"),
-        QStringLiteral("Pilih Perkiraan Kredit nya"));
-    DTPicker1 = k.DTPicker1;
-    ttgl = k.ttgl;
-    txtkode = k.txtkode;
-    txtnama = k.txtnama;
-    Label7 = k.Label7;
-    Command6 = k.Command3;
-    Command6->setObjectName(QStringLiteral("Command6"));
-    if (auto* l = qobject_cast<QBoxLayout*>(k.Frame2->layout()))
+    pasang_kepala(
+        this, utama,
+        {.judul = QString::fromLatin1(kCaptionRealisasi),
+         .penjelasan =
+             QStringLiteral("Proses melakukan realisasi secara bersamaan, untuk semua peminjam yang ada di DAFTAR "
+                            "PEMINJAM yang mempunyai nilai sisa pinjaman = Rp.0,- , dengan memberikan realisasi "
+                            "sejumlah nilai yang terdapat di kolom jumlah realisasi"),
+         .frame_perkiraan = QStringLiteral("Pilih Perkiraan Kredit nya"),
+         .nama_pemilih = QStringLiteral("Command6")});
+    Command6 = KepalaKerja::Command3;
+    if (auto* l = qobject_cast<QBoxLayout*>(Frame2->layout()))
         l->insertWidget(0,
-                        ui::label(k.Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
-                                                           "simpanan tersebut (misal kas)")));
+                        ui::label(Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
+                                                         "simpanan tersebut (misal kas)")));
     Label6 =
         ui::label(this, QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")), QStringLiteral("Label6"));
     Label6->hide();  // today shows in `ttgl` beside the picker
 
-    Frame4 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame4"));
-    auto* g = new QGridLayout(Frame4);
-    Option1 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame4), QStringLiteral("Option1"));
-    Option1->setAutoExclusive(false);
-    g->addWidget(Option1, 0, 0);
-    panel_ = new ui::PanelKriteria(Option1, this);
-    const struct {
-        QCheckBox** kotak;
-        QComboBox** daftar;
-        const char *nama, *teks, *nama_daftar;
-    } filter[] = {{&Check2, &Combo1, "Check2", "Sektor", "Combo1"},
-                  {&Check3, &Combo2, "Check3", "Avalis", "Combo2"},
-                  {&Check4, &Combo3, "Check4", "Pekerjaan", "Combo3"}};
-    int i = 0;
-    for (const auto& f : filter) {
-        *f.kotak = ui::bernama(new QCheckBox(QString::fromLatin1(f.teks), Frame4), QString::fromLatin1(f.nama));
-        *f.daftar = ui::bernama(new QComboBox(Frame4), QString::fromLatin1(f.nama_daftar));
-        panel_->kriteria(*f.kotak, *f.daftar);
-        g->addWidget(*f.kotak, 0, 2 * i + 1);
-        g->addWidget(*f.daftar, 0, 2 * i + 2);
-        ++i;
-    }
-    btntampil = ui::tombol(Frame4, QStringLiteral("btntampil"), QStringLiteral("Tampilkan"));
-    g->addWidget(btntampil, 0, 7);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) panel_->kosongkan();
-    });
+    const ledger::report::FrameKriteria f = ledger::report::pasang_kriteria(
+        this, {QStringLiteral("Frame4"),
+               QStringLiteral("Option1"),
+               {0, 0},
+               {{&Check2, &Combo1, "Check2", "Sektor", "Combo1", 0, 1},
+                {&Check3, &Combo2, "Check3", "Avalis", "Combo2", 0, 3},
+                {&Check4, &Combo3, "Check4", "Pekerjaan", "Combo3", 0, 5}},
+               {},
+               {0, 7}});
+    Frame4 = f.frame;
+    Option1 = f.semua;
+    panel_ = f.panel;
+    btntampil = f.tampil;
     utama->addWidget(Frame4);
 
     utama->addWidget(pasang_daftar(DaftarRealisasi()), 1);
 
-    const BawahJasa bawah = pasang_bawah_jasa(this, utama, QStringLiteral("Peminjam"));
+    const ledger::report::BarisPilih bawah = ledger::report::pasang_baris_pilih(this, utama, QStringLiteral("Peminjam"));
     Check1 = bawah.Check1;
     Text7 = bawah.Text7;
     Text9 = bawah.Text9;
     Text1 = bawah.Text1;
 
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap"));
-    Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Cetak Bukti"));
-    cmdExcel = ui::tombol(this, QStringLiteral("cmdExcel"), QStringLiteral("Excel"));
-    Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Backup"));
-    Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Posting"));
-    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
-    for (QPushButton* b : {Command1, Command4, cmdExcel}) b->setEnabled(false);
-    utama->addLayout(ui::baris_tombol({Command2, Command3, cmdExcel, Command4, Command1, Command5}));
+    using T = ledger::report::TombolBawah;
+    utama->addLayout(ledger::report::pasang_bawah(
+        this, {{&Command2, QStringLiteral("Command2"), QStringLiteral("Cetak Rekap")},
+               {&Command3, QStringLiteral("Command3"), QStringLiteral("Cetak Bukti")},
+               {&cmdExcel, QStringLiteral("cmdExcel"), QStringLiteral("Excel"), T::Biasa, true},
+               {&Command4, QStringLiteral("Command4"), QStringLiteral("Backup"), T::Backup, true, true},
+               {&Command1, QStringLiteral("Command1"), QStringLiteral("Posting"), T::Biasa, true},
+               {&Command5, QStringLiteral("Command5"), QStringLiteral("Keluar"), T::Keluar}}));
     Text4 = ui::kotak_baca(this, QStringLiteral("Text4"));
     Text4->hide();
     utama->addWidget(Text4);
@@ -118,17 +101,12 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
     connect(Command3, &QPushButton::clicked, this, [this] { bukti(); });
     connect(cmdExcel, &QPushButton::clicked, this,
             [this] { ui::jalankan(this, ui::kPesanTakTerduga, [this] { ledger::report::buka_excel(lembar_realisasi(model_->d)); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        core::buka_optimasi2(core::ModeSalin::Backup);
-        Command4->setEnabled(false);
-    });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
     setTabOrder(DTPicker1, Command6);
     ui::pasang_enter_tab(this);
 
     ui::jalankan(this, ui::kPesanTakTerduga, [this] {
-        isi_posting_terakhir(Label7, QStringLiteral("real"));
+        ledger::report::isi_posting_terakhir(Label7, QStringLiteral("real"));
         const PilihanRealisasi p = pilihan_realisasi(core::db());
         Combo1->addItems(p.sektor);
         Combo2->addItems(p.avalis);
@@ -195,14 +173,8 @@ void RealisasiKol::bukti() {
 
 void RealisasiKol::posting() {
     const MasukanJasa m{DTPicker1->date(), txtkode->text(), txtnama->text(), Text4->text()};
-    bool tutup = false;
-    tahan([&] {
-        tutup = jalankan_posting_jasa(this, P1, Command1, Command6, m, [&](const KemajuanJasa& kemajuan) {
-            return posting_realisasi(core::db(), m, kemajuan);
-        });
-        return true;
-    });
-    if (tutup) close();
+    ekor_posting(Command1, Command6, tanpa_akun(m), ui::kPesanTakTerduga,
+                 [&](const KemajuanJasa& k) { return hasil_posting_jasa(posting_realisasi(core::db(), m, k)); });
 }
 
 }  // namespace loans

@@ -16,18 +16,18 @@ class PanelKriteria;
 
 namespace loans {
 
-class RealisasiKol : public ledger::report::JendelaKerja<DaftarRealisasi> {
+class RealisasiKol : public ledger::report::JendelaKerja<DaftarRealisasi>, public ledger::report::KepalaKerja {
 public:
     explicit RealisasiKol(QWidget* parent = nullptr);
     ~RealisasiKol() override;
 
-    QDateEdit* DTPicker1;
-    QLineEdit *ttgl, *txtkode, *txtnama, *Text1, *Text4, *Text7, *Text9;
-    QLabel *Label6, *Label7;
+    QLineEdit *Text1, *Text4, *Text7, *Text9;
+    QLabel* Label6;
     QWidget* Frame4;
     QRadioButton* Option1;
     QCheckBox *Check1, *Check2, *Check3, *Check4;
     QComboBox *Combo1, *Combo2, *Combo3;
+    // `Command3` is "Cetak Bukti"; the account picker of the head is `Command6` here.
     QPushButton *btntampil, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *cmdExcel;
 
     KriteriaRealisasi kriteria() const;

@@ -8,7 +8,6 @@
 #include "ui/prompter.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,7 +49,7 @@ QGroupBox* bingkai(QWidget* parent, const QString& nama, QLineEdit*& kotak, cons
 
 }  // namespace
 
-TagihanPotongan::TagihanPotongan(QWidget* parent) : QWidget(parent) {
+TagihanPotongan::TagihanPotongan(QWidget* parent) : JendelaJalan(parent) {
     setObjectName(QStringLiteral("TagihanPotongan"));
     setWindowTitle(QStringLiteral("Import Data Tagihan Pelanggan"));
     Label1 = ui::judul_form(this, kJudul);
@@ -129,14 +128,13 @@ void TagihanPotongan::pilih(const QString& path) {
                   : mode_ == QLatin1String("Potongan3") ? 3 : 0;
     if (k == 0) return;
     kotak(k)->setText(path);
-    if (sibuk_) aktif_[k - 1] = true;
+    if (sibuk()) aktif_[k - 1] = true;
     else tombol_import(k)->setEnabled(true);
 }
 
 // The start buttons rest while a run works; the window repaints, but takes no
 // input, since the run holds the database's write transaction.
 void TagihanPotongan::mulai() {
-    sibuk_ = true;
     for (int k = 1; k <= 3; ++k) {
         aktif_[k - 1] = tombol_import(k)->isEnabled();
         tombol_import(k)->setEnabled(false);
@@ -153,7 +151,6 @@ void TagihanPotongan::mulai() {
 void TagihanPotongan::selesai() {
     for (int k = 1; k <= 3; ++k) tombol_import(k)->setEnabled(aktif_[k - 1]);
     cmdRefresh->setEnabled(true);
-    sibuk_ = false;
 }
 
 void TagihanPotongan::maju(int posisi, int jumlah, const QString& NoAng) {
@@ -164,40 +161,37 @@ void TagihanPotongan::maju(int posisi, int jumlah, const QString& NoAng) {
 }
 
 void TagihanPotongan::import_data(int k) {
-    if (sibuk_) return;
-    mulai();
     const QString sumber = kotak(k)->text();
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        import_potongan(core::db(), k, sumber,
-                        [this](int posisi, int jumlah, const QString& NoAng) { maju(posisi, jumlah, NoAng); });
+    const bool ok = tahan([&] {
+        mulai();
+        const bool jadi = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            import_potongan(core::db(), k, sumber,
+                            [this](int posisi, int jumlah, const QString& NoAng) { maju(posisi, jumlah, NoAng); });
+        });
+        P1->hide();
+        Label5->hide();
+        // A finished import wants a new choice of file before it runs again.
+        if (jadi) aktif_[k - 1] = false;
+        selesai();
+        return jadi;
     });
-    P1->hide();
-    Label5->hide();
-    // A finished import wants a new choice of file before it runs again.
-    if (ok) aktif_[k - 1] = false;
-    selesai();
     if (ok) ui::prompter().message(QStringLiteral("Data Tagihan Potongan %1 Selesai Diimport").arg(k), {});
 }
 
 void TagihanPotongan::refresh() {
-    if (sibuk_) return;
-    mulai();
     bool ada = false;
-    const bool ok = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        ada = reset_potongan(core::db(), {chkCheck1->isChecked(), chkCheck2->isChecked(), chkCheck3->isChecked()});
+    const bool ok = tahan([&] {
+        mulai();
+        const bool jadi = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            ada = reset_potongan(core::db(), {chkCheck1->isChecked(), chkCheck2->isChecked(), chkCheck3->isChecked()});
+        });
+        P1->hide();
+        Label5->hide();
+        selesai();
+        return jadi;
     });
-    P1->hide();
-    Label5->hide();
-    selesai();
     if (ok && ada) ui::prompter().message(QStringLiteral("Potongan berhasil di reset"), {});
 }
 
-void TagihanPotongan::closeEvent(QCloseEvent* e) {
-    if (sibuk_) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-}
 
 }  // namespace members

@@ -3,7 +3,8 @@
 // resets the ticked ones to 0. Opened by the member list's "Transfer Data".
 #pragma once
 
-#include <QWidget>
+#include "ui/jendela_jalan.h"
+
 
 class QCheckBox;
 class QGroupBox;
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace members {
 
-class TagihanPotongan : public QWidget {
+class TagihanPotongan : public ui::JendelaJalan {
     Q_OBJECT
 public:
     explicit TagihanPotongan(QWidget* parent = nullptr);
@@ -39,7 +40,6 @@ public:
     QCheckBox* chkCheck2;
     QCheckBox* chkCheck3;
     QPushButton* cmdRefresh;
-    QProgressBar* P1;
 
     // Which deduction the file chooser serves: "Potongan1".."Potongan3".
     const QString& mode_pilih() const { return mode_; }
@@ -52,9 +52,6 @@ public slots:
     void import_data(int k);
     void refresh();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     QLineEdit* kotak(int k) const;
     QPushButton* tombol_import(int k) const;
@@ -63,7 +60,6 @@ private:
     void maju(int posisi, int jumlah, const QString& NoAng);
 
     QString mode_;
-    bool sibuk_ = false;
     bool aktif_[3] = {false, false, false};
 };
 

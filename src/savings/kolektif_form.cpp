@@ -45,55 +45,22 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
-    utama->addWidget(ui::judul_form(this, bentuk_.judul));
-    auto* penjelasan = new QLabel(bentuk_.penjelasan, this);
-    penjelasan->setWordWrap(true);
-    utama->addWidget(penjelasan);
-    penjelasan->setVisible(!bentuk_.penjelasan.isEmpty());
-
-    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
-    {
-        const core::RentangTanggal r = core::rentang_tanggal_kotak();
-        ui::batasi_tanggal(DTPicker1, r.awal, r.akhir);
-    }
-    DTPicker1->setDate(core::hari_ini());
-    ttgl = ui::kotak_teks(this, QStringLiteral("ttgl"));
-    ttgl->setReadOnly(true);
+    ledger::report::KepalaKerja k;
+    ledger::report::pasang_judul(this, utama, bentuk_.judul, bentuk_.penjelasan, k);
+    k.Label8->setVisible(!bentuk_.penjelasan.isEmpty());
+    ledger::report::pasang_tanggal(this, k, false, false);
+    DTPicker1 = k.DTPicker1;
+    ttgl = k.ttgl;
     ttgl->setText(ui::tanggal_tampil(DTPicker1->date()));
-    connect(DTPicker1, &QDateEdit::dateChanged, this, [this](QDate d) { ttgl->setText(ui::tanggal_tampil(d)); });
 
-    Frame3 = ui::bernama(new QGroupBox(this), QStringLiteral("Frame3"));
-    auto* g = new QGridLayout(Frame3);
-    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Semua"), Frame3), QStringLiteral("Option7"));
-    g->addWidget(Option7, 0, 0);
-    // "Semua" is cleared by a ticked box without unticking the option group.
-    Option7->setAutoExclusive(false);
-    kriteria_ = new ui::PanelKriteria(Option7, this);
-    kriteria_->set_fokus_daftar(false);
-    const struct {
-        QCheckBox** kotak;
-        QComboBox** daftar;
-        const char *nama, *teks, *nama_daftar;
-    } kriteria[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1"},
-                    {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2"},
-                    {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5"},
-                    {&chavalis, &Combo3, "chavalis", "Pengg.Jawab", "Combo3"}};
-    int r = 1;
-    for (const auto& k : kriteria) {
-        *k.kotak = ui::kontrol<QCheckBox>(Frame3, k.nama, k.teks);
-        *k.daftar = ui::bernama(new QComboBox(Frame3), QString::fromLatin1(k.nama_daftar));
-        kriteria_->kriteria(*k.kotak, *k.daftar);
-        g->addWidget(*k.kotak, r, 0);
-        g->addWidget(*k.daftar, r++, 1);
-    }
-    chkTagihan = ui::bernama(new QCheckBox(QStringLiteral("Payroll"), Frame3), QStringLiteral("chkTagihan"));
+    // The criteria one under the other; a ticked box leaves the focus on itself.
+    Frame3 = pasang_kriteria_baku(this, {.nama_frame = QStringLiteral("Frame3"),
+                                         .semua = {0, 0},
+                                         .letak = {{1, 0}, {2, 0}, {3, 0}, {4, 0}},
+                                         .avalis = "Pengg.Jawab",
+                                         .payroll = {5, 0},
+                                         .fokus_daftar = false});
     chkTagihan->setVisible(bentuk_.payroll);
-    g->addWidget(chkTagihan, r, 0);
-    connect(Option7, &QRadioButton::toggled, this, [this](bool on) {
-        if (!on) return;
-        kriteria_->kosongkan();
-        if (bentuk_.payroll) chkTagihan->setChecked(false);
-    });
     Option7->setChecked(true);
     utama->addWidget(Frame3);
 
@@ -168,17 +135,17 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
         Text1->hide();
     }
 
-    Command2 = ui::tombol(this, QStringLiteral("Command2"), bentuk_.tombol_rekap);
-    tombol_backup = ui::tombol(this, bentuk_.nama_backup, QStringLiteral("Backup"));
-    btnexcel = ui::tombol(this, QStringLiteral("btnexcel"), QStringLiteral("Excel"));
-    tombol_posting = ui::tombol(this, bentuk_.nama_posting, QStringLiteral("Posting"));
-    Command5 = ui::tombol(this, QStringLiteral("Command5"), QStringLiteral("Keluar"));
+    using T = ledger::report::TombolBawah;
+    utama->addLayout(ledger::report::pasang_bawah(
+        this, {{&Command2, QStringLiteral("Command2"), bentuk_.tombol_rekap},
+               {&tombol_backup, bentuk_.nama_backup, QStringLiteral("Backup"), T::Backup, true},
+               {&btnexcel, QStringLiteral("btnexcel"), QStringLiteral("Excel"), T::Biasa, true},
+               {&tombol_posting, bentuk_.nama_posting, QStringLiteral("Posting"), T::Biasa, true},
+               {&Command5, QStringLiteral("Command5"), QStringLiteral("Keluar"), T::Keluar}}));
     const bool posting_4 = bentuk_.nama_posting == QLatin1String("Command4");
     Command4 = posting_4 ? tombol_posting : tombol_backup;
     Command1 = posting_4 ? tombol_backup : tombol_posting;
-    utama->addLayout(ui::baris_tombol({Command2, tombol_backup, btnexcel, tombol_posting, Command5}));
     utama->addWidget(pasang_bar());
-    for (QPushButton* b : {tombol_backup, btnexcel, tombol_posting}) b->setEnabled(false);
 
     connect(btntampil, &QPushButton::clicked, this, [this] { tampilkan(); });
     pasang_pilih_semua(Check1);
@@ -192,7 +159,6 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     ui::pasang_enter_tab(this);
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(btnexcel, &QPushButton::clicked, this, [this] { excel(); });
-    connect(tombol_backup, &QPushButton::clicked, this, [] { core::buka_optimasi2(core::ModeSalin::Backup); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         QPointer<FormKolektif> self(this);
         ledger::Dperkiraan_sok::buka([self](const ledger::Akun& a) {
@@ -202,7 +168,6 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
         });
     });
     connect(tombol_posting, &QPushButton::clicked, this, [this] { posting(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { close(); });
 
     ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {
         const PilihanKriteria p = pilihan_kriteria(core::db(), bentuk_);
@@ -221,10 +186,10 @@ KriteriaKolektif FormKolektif::kriteria() const {
     k.semua = Option7->isChecked();
     k.tanggal = DTPicker1->date();
     k.payroll = bentuk_.payroll && chkTagihan->isChecked();
-    k.produk = kriteria_->nilai(chkProduk);
-    k.sektor = kriteria_->nilai(chsektor);
-    k.sub_sektor = kriteria_->nilai(chkSubSektor);
-    k.pengg_jawab = kriteria_->nilai(chavalis);
+    k.produk = panel_kriteria->nilai(chkProduk);
+    k.sektor = panel_kriteria->nilai(chsektor);
+    k.sub_sektor = panel_kriteria->nilai(chkSubSektor);
+    k.pengg_jawab = panel_kriteria->nilai(chavalis);
     return k;
 }
 

@@ -14,7 +14,7 @@ class PanelKriteria;
 
 namespace savings {
 
-class FormKolektif : public ledger::report::JendelaKerja<DaftarKolektif> {
+class FormKolektif : public ledger::report::JendelaKerja<DaftarKolektif>, public ledger::report::KriteriaBaku {
 public:
     explicit FormKolektif(Kolektif jenis, QWidget* parent = nullptr);
     ~FormKolektif() override;
@@ -23,10 +23,8 @@ public:
     QLineEdit *ttgl, *Text4, *txtkode, *txtnama, *Text6, *Text5, *Text2;
     QLineEdit* kotak_cari;  // Text8, on the mandatory form Text7
     QLineEdit* Text1;       // the remark; shown on the mandatory form only
-    QRadioButton* Option7;
-    QCheckBox *chkProduk, *chsektor, *chkSubSektor, *chavalis, *chkTagihan, *Check1;
-    QComboBox *Combo1, *Combo2, *Combo5, *Combo3;
-    QPushButton *btntampil, *Command2, *btnexcel, *Command4, *Command1, *Command3, *Command5;
+    QCheckBox* Check1;
+    QPushButton *Command2, *btnexcel, *Command4, *Command1, *Command3, *Command5;
     QPushButton *tombol_posting, *tombol_backup;  // Command1 and Command4, the other way round on the mandatory form
     QLabel* lbldipilih;
     QLabel *lblhariini, *lblterakhir;  // today and the last run of this kind, "dd-MMM-yyyy"
@@ -42,7 +40,6 @@ private:
     void posting();
 
     const BentukKolektif& bentuk_;
-    ui::PanelKriteria* kriteria_;
 };
 
 }  // namespace savings

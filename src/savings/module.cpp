@@ -17,6 +17,15 @@
 #include "savings/kartu_simpanan.h"
 #include "savings/simpanan.h"
 #include "savings/kolektif_form.h"
+#include "savings/bonus_kolektibilitas.h"
+#include "savings/laporan8_form.h"
+#include "savings/posting1.h"
+#include "savings/posting_hutang_by_form.h"
+#include "savings/posting_hutang_d_form.h"
+#include "savings/posting_hutang_form.h"
+#include "savings/posting_saldo_minimum_form.h"
+#include "savings/postingd.h"
+#include "savings/potongan_simpanan.h"
 #include "savings/laporan_penabung.h"
 #include "savings/ksimpanan.h"
 #include "savings/pemasok.h"
@@ -70,6 +79,16 @@ void daftar_modul(db::Schema& schema) {
     ui::forms().add(QStringLiteral("PenarikanKolektif"), [] { return new FormKolektif(Kolektif::Penarikan); });
     ui::forms().add(QStringLiteral("POTab"), [] { return new FormKolektif(Kolektif::Wajib); });
     ui::forms().add(QStringLiteral("setoranshu"), [] { return new FormKolektif(Kolektif::Shu); });
+    // The monthly savings runs: interest, time deposits, deductions, the minimum-balance reset, the bonus list.
+    ui::forms().add(QStringLiteral("PostingHutang"), [] { return new PostingHutang; });
+    daftar_laporan_posting1();
+    ui::forms().add(QStringLiteral("PostingHutangD"), [] { return new PostingHutangD; });
+    daftar_laporan_postingd();
+    daftar_laporan_potongan();
+    ui::forms().add(QStringLiteral("PostingHutangBy"), [] { return new PostingHutangBy; });
+    daftar_laporan_posting_bonus();
+    ui::forms().add(QStringLiteral("PostingHutangSM"), [] { return new PostingHutangSM; });
+    ui::forms().add(QStringLiteral("FLaporan8"), [] { return new FLaporan8; });
 }
 
 }  // namespace savings

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -30,7 +29,7 @@ const QString kKonfirmasi = QStringLiteral("KONFIRMASI");
 
 }  // namespace
 
-DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : QWidget(parent), k_(std::move(k)) {
+DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : JendelaJalan(parent), k_(std::move(k)) {
     setObjectName(k_.nama);
     setWindowTitle(k_.judul);
 
@@ -205,32 +204,34 @@ void DaftarTransaksi::pilih(int row) {
 }
 
 void DaftarTransaksi::jurnalBalik() {
-    if (sibuk_ || !Command1->isEnabled()) return;
-    sibuk_ = true;
-    auto selesai = qScopeGuard([this] { sibuk_ = false; });
+    if (!Command1->isEnabled()) return;
+    if (tahan([this] { return balik(); })) close();
+}
+
+bool DaftarTransaksi::balik() {
     const Balik& b = k_.balik;
     if (b.tolak) {
         const QString tolak = b.tolak();
         if (!tolak.isEmpty()) {
             prompter().message(tolak);
-            return;
+            return false;
         }
     }
-    if (!prompter().ask(b.pertanyaan(), kKonfirmasi, Icon::Question)) return;
+    if (!prompter().ask(b.pertanyaan(), kKonfirmasi, Icon::Question)) return false;
     const bool sama = prompter().ask(
         QStringLiteral("Apakah Tanggal jurnal balik disamakan dengan tanggal transaksinya ? jika tidak (No), maka "
                        "tanggal menggunakan tanggal hari ini (komputer)"),
         kKonfirmasi, Icon::Question);
     const QDate tanggal = sama ? b.tanggal() : k_.hari_buka;
     bool disimpan = false;
-    if (!jalankan(this, b.gagal, [&] { disimpan = b.simpan(tanggal); }) || !disimpan) return;
+    if (!jalankan(this, b.gagal, [&] { disimpan = b.simpan(tanggal); }) || !disimpan) return false;
     prompter().message(b.selesai, QStringLiteral("Pesan"), Icon::Information);
     tampilkan();
     if (prompter().ask(QStringLiteral("Anda ingin mencetak Validasi ?"), kKonfirmasi, Icon::Question))
         b.cetak_validasi();
     kosongkan_pilihan();
     if (b.sesudah) b.sesudah();
-    close();
+    return true;
 }
 
 void DaftarTransaksi::cetakUlang() {

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "ui/daftar_model.h"
+#include "ui/jendela_jalan.h"
 
 #include <QDate>
 #include <QSize>
@@ -40,7 +41,7 @@ namespace ui {
 // The help text under every transaction list: what a reversal does.
 QString bantuan_jurnal_balik();
 
-class DaftarTransaksi : public QWidget {
+class DaftarTransaksi : public JendelaJalan {
     Q_OBJECT
 public:
     // What a chosen row allows, and its lines for the lower grid.
@@ -140,12 +141,13 @@ private:
     // `kosong_ditolak`, when nothing is found.
     bool isi(const ModelDaftar::Pengambil& ambil, bool kosong_ditolak);
     void kosongkan_pilihan();
+    // The reversal's questions and save; true when it was saved and the list closes.
+    bool balik();
 
     Konfigurasi k_;
     ModelDaftar* daftar_;
     ModelDaftar* rincian_ = nullptr;
     int dipilih_ = -1;  // the row chosen last, -1 when none
-    bool sibuk_ = false;
 };
 
 }  // namespace ui

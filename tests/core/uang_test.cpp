@@ -8,9 +8,9 @@
 #include "core/uang.h"
 #include "loans/angsuran.h"
 #include "loans/split_pinjaman.h"
-#include "posting/bunga_berjangka.h"
-#include "posting/bunga_simpanan.h"
-#include "posting/daftar_angsuran.h"
+#include "savings/bunga_berjangka.h"
+#include "savings/bunga_simpanan.h"
+#include "loans/daftar_angsuran.h"
 #include "ui/daftar_model.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +34,11 @@ TEST(Pembulatan, ExactHalvesGoTheWayTheirRuleSays) {
     };
     // A full month's savings interest on the minimum balance.
     const auto simpanan = [](double suku, double batas) {
-        posting::AkunBunga a;
+        savings::AkunBunga a;
         a.batas_kredit = batas;
         a.jhari = 30;
         a.tgl_registrasi = QDate(2023, 1, 1);
-        return posting::hitung_bunga({}, a, suku, QDate(2024, 3, 30)).bunga;
+        return savings::hitung_bunga({}, a, suku, QDate(2024, 3, 30)).bunga;
     };
     const struct {
         const char* apa;
@@ -61,7 +61,7 @@ TEST(Pembulatan, ExactHalvesGoTheWayTheirRuleSays) {
         // Posted interest, whole rupiah, halves to even.
         {"flat: 1,1 % of 105.500 = 1.160,5", flat(1.1, 105500), 1160},
         {"declining: 4,1 % of 101.500 = 4.161,5", menurun(4.1, 101500), 4162},
-        {"time deposit: 4,1 % / 12 of 1.002.000 = 3.423,5", posting::bunga_berjangka(4.1, 1002000), 3424},
+        {"time deposit: 4,1 % / 12 of 1.002.000 = 3.423,5", savings::bunga_berjangka(4.1, 1002000), 3424},
         {"savings: 1,1 % of 101.500 = 1.116,5", simpanan(1.1, 101500), 1116},
         {"1,015 x 100 = 101,5", core::bulatkan_rupiah(1.015 * 100), 102},
         // Raised to hundreds by its whole rupiah, halves to even: 0,55 % of
@@ -84,7 +84,7 @@ TEST(Pembulatan, ShownAndSpeltAsTheyPost) {
         {"a list's amount column", ui::tampil_nilai(bagian, ui::JenisNilai::Uang).toString(),
          ui::tampil_nilai(1125.23, ui::JenisNilai::Uang).toString()},
         {"in words", core::terbilang(jasa, core::Gaya::Campuran), QStringLiteral("Empat Ribu Seratus Enam Puluh Dua ")},
-        {"a receipt's words", posting::terbilang_angsuran(jasa),
+        {"a receipt's words", loans::terbilang_angsuran(jasa),
          QStringLiteral("# Empat Ribu Seratus Enam Puluh Dua Rupiah #")},
     };
     for (const auto& k : kasus) EXPECT_EQ(k.hasil, k.benar) << k.apa;

@@ -11,12 +11,12 @@
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
 #include "loans/saring_batch.h"
-#include "posting/bunga_berjangka.h"
-#include "posting/bunga_simpanan.h"
-#include "posting/daftar_angsuran.h"
-#include "posting/posting_angsuran.h"
-#include "posting/posting_saldo_minimum.h"
-#include "posting/potongan_simpanan.h"
+#include "savings/bunga_berjangka.h"
+#include "savings/bunga_simpanan.h"
+#include "loans/daftar_angsuran.h"
+#include "loans/posting_angsuran.h"
+#include "savings/posting_saldo_minimum.h"
+#include "savings/potongan_simpanan.h"
 #include "reports/neraca.h"
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
@@ -428,19 +428,19 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     kolektif(QStringLiteral("Setoran kolektif"), savings::Kolektif::Setoran, QString());
     kolektif(QStringLiteral("Simpanan wajib"), savings::Kolektif::Wajib, QStringLiteral("Simp Wajib"));
     {
-        posting::RekapBunga r;
+        savings::RekapBunga r;
         jalan(
             QStringLiteral("Jasa simpanan"),
             [&] {
-                r = posting::hitung_bunga_simpanan(conn, std::nullopt);
+                r = savings::hitung_bunga_simpanan(conn, std::nullopt);
                 rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
                 rekap_run.rekap_pajak = r.setelan.pajak ? jumlah_kolom(r.baris, QStringLiteral("pajak")) : 0;
                 rekap_run.akun = QStringLiteral("05.100");
                 rekap_run.akun_pajak = r.setelan.noperpajak;
             },
             [&] {
-                const posting::SetelanBunga& s = r.setelan;
-                return posting::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
+                const savings::SetelanBunga& s = r.setelan;
+                return savings::posting_bunga_simpanan(conn, {tanggal, QStringLiteral("05.100"),
                                                               QStringLiteral("Biaya Jasa Simpanan"), s.pajak, s.namapajak,
                                                               s.noperpajak, s.naperpajak})
                     .nomor_jurnal;
@@ -452,39 +452,39 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
         jalan(
             QStringLiteral("Jasa simpanan berjangka"),
             [&] {
-                const posting::RekapBerjangka r = posting::hitung_bunga_berjangka(conn);
+                const savings::RekapBerjangka r = savings::hitung_bunga_berjangka(conn);
                 rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("bunga2"));
                 rekap_run.rekap_pajak = r.setelan.pajak ? jumlah_kolom(r.baris, QStringLiteral("pajak")) : 0;
                 rekap_run.akun = QStringLiteral("05.200");
                 rekap_run.akun_pajak = r.setelan.noperpajak;
             },
             [&] {
-                return posting::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
+                return savings::posting_bunga_berjangka(conn, {tanggal, QStringLiteral("05.200"),
                                                                 QStringLiteral("Biaya Jasa Simpanan Berjangka")})
                     .nomor_jurnal;
             });
     } catch (const core::UserError& e) {
-        if (e.text() != QLatin1String(posting::kBelumAdaDeposanRekap)) throw;
+        if (e.text() != QLatin1String(savings::kBelumAdaDeposanRekap)) throw;
         LangkahTutup l;
         l.nama = QStringLiteral("Jasa simpanan berjangka");
         out.push_back(l);
         if (langkah) langkah(l);
     }
     jalan(
-        QStringLiteral("Potongan simpanan"), [&] { posting::rekap_potongan_simpanan(conn, 2500, std::nullopt); },
+        QStringLiteral("Potongan simpanan"), [&] { savings::rekap_potongan_simpanan(conn, 2500, std::nullopt); },
         [&] {
-            posting::MasukanPotongan m;
+            savings::MasukanPotongan m;
             m.jumlah = 2500;
             m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
             m.perkiraan = QStringLiteral("04.200");
             m.deskripsi = QStringLiteral("Pendapatan Administrasi");
             m.tanggal = tanggal;
-            return posting::posting_potongan_simpanan(conn, m).nomor_jurnal;
+            return savings::posting_potongan_simpanan(conn, m).nomor_jurnal;
         });
     jalan(
         QStringLiteral("Saldo minimum"), {},
         [&] {
-            posting::posting_saldo_minimum(conn, tanggal);
+            savings::posting_saldo_minimum(conn, tanggal);
             return QString();
         },
         false);
@@ -504,20 +504,20 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
 }
 
 QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode, double* detik_rekap) {
-    const posting::MetodeAngsuran m = kode_metode == QLatin1String("an")   ? posting::MetodeAngsuran::Anuitas
-                                      : kode_metode == QLatin1String("mn") ? posting::MetodeAngsuran::Efektif
-                                                                           : posting::MetodeAngsuran::Flat;
-    const posting::BentukAngsuran& b = posting::bentuk_angsuran(m);
+    const loans::MetodeAngsuran m = kode_metode == QLatin1String("an")   ? loans::MetodeAngsuran::Anuitas
+                                      : kode_metode == QLatin1String("mn") ? loans::MetodeAngsuran::Efektif
+                                                                           : loans::MetodeAngsuran::Flat;
+    const loans::BentukAngsuran& b = loans::bentuk_angsuran(m);
     loans::KriteriaBatch k;
     k.tanggal = tanggal;
     QElapsedTimer t;
     t.start();
-    const posting::TampilAngsuran daftar = posting::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+    const loans::TampilAngsuran daftar = loans::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
     if (detik_rekap) *detik_rekap = double(t.nsecsElapsed()) / 1e9;
-    return posting::posting_angsuran(conn, b,
+    return loans::posting_angsuran(conn, b,
                                      {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"), QStringLiteral("04.200"),
                                       QStringLiteral("Pendapatan Administrasi"), QStringLiteral("genap")},
-                                     [&] { return posting::pilih_angsuran(conn, b, daftar.daftar, k, k); })
+                                     [&] { return loans::pilih_angsuran(conn, b, daftar.daftar, k, k); })
         .nomor_jurnal;
 }
 

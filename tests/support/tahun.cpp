@@ -8,8 +8,8 @@
 #include "ledger/jurnal_manual.h"
 #include "loans/pemeliharaan_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
-#include "posting/daftar_angsuran.h"
-#include "posting/posting_angsuran.h"
+#include "loans/daftar_angsuran.h"
+#include "loans/posting_angsuran.h"
 #include "reports/arus_kas.h"
 #include "reports/hasil_usaha.h"
 #include "savings/kolektif.h"
@@ -188,13 +188,13 @@ BulanTahun Tahun::bulan(int bulan) {
 std::vector<LangkahTutup> Tahun::angsuran(const QDate& akhir) {
     db::Connection& conn = d_->conn;
     std::vector<LangkahTutup> out;
-    for (const posting::MetodeAngsuran m : kMetodeAngsuran) {
+    for (const loans::MetodeAngsuran m : kMetodeAngsuran) {
         QElapsedTimer t;
         t.start();
-        const posting::BentukAngsuran& b = posting::bentuk_angsuran(m);
+        const loans::BentukAngsuran& b = loans::bentuk_angsuran(m);
         loans::KriteriaBatch k;
         k.tanggal = akhir;
-        posting::TampilAngsuran tampil = posting::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+        loans::TampilAngsuran tampil = loans::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
         // A few borrowers do not pay this month: their rows are unticked,
         // and they pay at the desk next month.
         for (int i = 0; i < tampil.daftar.size(); ++i)
@@ -206,8 +206,8 @@ std::vector<LangkahTutup> Tahun::angsuran(const QDate& akhir) {
         LangkahTutup l;
         l.nama = QStringLiteral("Angsuran ") + b.kode_metode;
         if (tampil.daftar.dipilih() > 0) {
-            const posting::HasilPostingAngsuran h = posting::posting_angsuran(
-                conn, b, masukan_angsuran(akhir), [&] { return posting::pilih_angsuran(conn, b, tampil.daftar, k, k); });
+            const loans::HasilPostingAngsuran h = loans::posting_angsuran(
+                conn, b, masukan_angsuran(akhir), [&] { return loans::pilih_angsuran(conn, b, tampil.daftar, k, k); });
             l.nomor_jurnal = h.nomor_jurnal;
             l.jumlah = h.total;
         }

@@ -4,7 +4,7 @@
 #include "support/tahun.h"
 
 #include "db/connection.h"
-#include "posting/posting_angsuran.h"
+#include "loans/posting_angsuran.h"
 
 #include <QDate>
 #include <QString>
@@ -20,12 +20,12 @@ inline const QString kShuDibagi = QStringLiteral("03.500");
 
 // How the instalment runs of the close are posted: into cash, the rounding to
 // administration income, the instalments rounded up.
-inline posting::MasukanAngsuran masukan_angsuran(const QDate& akhir) {
+inline loans::MasukanAngsuran masukan_angsuran(const QDate& akhir) {
     return {akhir, kKas, QStringLiteral("Kas"), QStringLiteral("04.200"), QStringLiteral("Pendapatan Administrasi"),
             QStringLiteral("genap")};
 }
-inline const posting::MetodeAngsuran kMetodeAngsuran[] = {posting::MetodeAngsuran::Flat, posting::MetodeAngsuran::Anuitas,
-                                                          posting::MetodeAngsuran::Efektif};
+inline const loans::MetodeAngsuran kMetodeAngsuran[] = {loans::MetodeAngsuran::Flat, loans::MetodeAngsuran::Anuitas,
+                                                          loans::MetodeAngsuran::Efektif};
 
 // An amount of rupiah, and of cents, with two decimals.
 inline QString rp(double x) { return QString::number(x, 'f', 2); }

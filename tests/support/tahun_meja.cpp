@@ -15,7 +15,7 @@
 #include "loans/pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 #include "members/anggota.h"
-#include "posting/bunga_berjangka.h"
+#include "savings/bunga_berjangka.h"
 #include "savings/daftar_transaksi_simpanan.h"
 #include "savings/jatuh_tempo.h"
 #include "savings/pemasok.h"
@@ -114,12 +114,12 @@ MejaBulan Tahun::meja(int bulan) {
     if (savings::hari_jatuh_deposito(pertama).size() > 1) {
         core::set_jam(QDateTime(pertama, QTime(8, 0)));
         try {
-            posting::hitung_bunga_berjangka(conn);
-            posting::posting_bunga_berjangka(conn, {pertama, QStringLiteral("05.200"),
+            savings::hitung_bunga_berjangka(conn);
+            savings::posting_bunga_berjangka(conn, {pertama, QStringLiteral("05.200"),
                                                     QStringLiteral("Biaya Jasa Simpanan Berjangka")});
             ++m.berjangka;
         } catch (const core::UserError& e) {
-            if (e.text() != QLatin1String(posting::kBelumAdaDeposanRekap)) tolak(e);
+            if (e.text() != QLatin1String(savings::kBelumAdaDeposanRekap)) tolak(e);
         }
     }
     // The desk days: the first working days of the month, a few days apart.

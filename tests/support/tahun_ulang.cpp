@@ -11,11 +11,11 @@
 #include "loans/jasa_rc.h"
 #include "loans/posting_jasa.h"
 #include "loans/proses_jasa.h"
-#include "posting/bunga_berjangka.h"
-#include "posting/bunga_simpanan.h"
-#include "posting/posting_angsuran.h"
-#include "posting/posting_saldo_minimum.h"
-#include "posting/potongan_simpanan.h"
+#include "savings/bunga_berjangka.h"
+#include "savings/bunga_simpanan.h"
+#include "loans/posting_angsuran.h"
+#include "savings/posting_saldo_minimum.h"
+#include "savings/potongan_simpanan.h"
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
 #include "ui/prompter.h"
@@ -80,10 +80,10 @@ QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int*
     lagi(QStringLiteral("Jasa rekening koran"), [&] {
         loans::posting_jasa_rc(conn, loans::rekap_jasa_rc(conn).set, {akhir, pendapatan, nama_pendapatan, QStringLiteral("Semua")});
     });
-    for (const posting::MetodeAngsuran m : kMetodeAngsuran) {
-        const posting::BentukAngsuran& b = posting::bentuk_angsuran(m);
+    for (const loans::MetodeAngsuran m : kMetodeAngsuran) {
+        const loans::BentukAngsuran& b = loans::bentuk_angsuran(m);
         lagi(QStringLiteral("Angsuran ") + b.kode_metode, [&] {
-            posting::posting_angsuran(conn, b, masukan_angsuran(akhir), [&]() -> posting::SetAngsuran {
+            loans::posting_angsuran(conn, b, masukan_angsuran(akhir), [&]() -> loans::SetAngsuran {
                 throw core::UserError(QStringLiteral("the posting set was asked for"));
             });
         });
@@ -93,26 +93,26 @@ QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int*
                                   {akhir, kKas, QStringLiteral("Kas"), QStringLiteral("Semua"), QStringLiteral("Simp Wajib")});
     });
     lagi(QStringLiteral("Jasa simpanan"), [&] {
-        const posting::SetelanBunga s = posting::baca_setelan_bunga(conn);
-        posting::posting_bunga_simpanan(conn, {akhir, QStringLiteral("05.100"), QStringLiteral("Biaya Jasa Simpanan"), s.pajak,
+        const savings::SetelanBunga s = savings::baca_setelan_bunga(conn);
+        savings::posting_bunga_simpanan(conn, {akhir, QStringLiteral("05.100"), QStringLiteral("Biaya Jasa Simpanan"), s.pajak,
                                                s.namapajak, s.noperpajak, s.naperpajak});
     });
     // The deposits' run is daily: it runs again only on a day it ran.
-    if (core::tanggal_posting(conn, posting::kKodePostingBerjangka) == akhir)
+    if (core::tanggal_posting(conn, savings::kKodePostingBerjangka) == akhir)
         lagi(QStringLiteral("Jasa simpanan berjangka"), [&] {
-            posting::posting_bunga_berjangka(conn, {akhir, QStringLiteral("05.200"),
+            savings::posting_bunga_berjangka(conn, {akhir, QStringLiteral("05.200"),
                                                     QStringLiteral("Biaya Jasa Simpanan Berjangka")});
         });
     lagi(QStringLiteral("Potongan simpanan"), [&] {
-        posting::MasukanPotongan m;
+        savings::MasukanPotongan m;
         m.jumlah = 2500;
         m.keterangan = QStringLiteral("ADM-Biaya Administrasi");
         m.perkiraan = QStringLiteral("04.200");
         m.deskripsi = QStringLiteral("Pendapatan Administrasi");
         m.tanggal = akhir;
-        posting::posting_potongan_simpanan(conn, m);
+        savings::posting_potongan_simpanan(conn, m);
     });
-    lagi(QStringLiteral("Saldo minimum"), [&] { posting::posting_saldo_minimum(conn, akhir); });
+    lagi(QStringLiteral("Saldo minimum"), [&] { savings::posting_saldo_minimum(conn, akhir); });
     const QString sesudah = jejak_buku(conn);
     if (sesudah != sebelum) salah << QStringLiteral("a declined second run wrote: %1 -> %2").arg(sebelum, sesudah);
     return salah;
@@ -122,9 +122,9 @@ namespace {
 // The savings interest run as its window runs it: the recap (of every
 // product or of one), then the posting with the settings the recap read.
 void bunga_simpanan(db::Connection& conn, const QDate& akhir, const std::optional<QString>& produk = std::nullopt) {
-    const posting::RekapBunga r = posting::hitung_bunga_simpanan(conn, produk);
-    const posting::SetelanBunga& s = r.setelan;
-    posting::posting_bunga_simpanan(conn, {akhir, QStringLiteral("05.100"), QStringLiteral("Biaya Jasa Simpanan"), s.pajak,
+    const savings::RekapBunga r = savings::hitung_bunga_simpanan(conn, produk);
+    const savings::SetelanBunga& s = r.setelan;
+    savings::posting_bunga_simpanan(conn, {akhir, QStringLiteral("05.100"), QStringLiteral("Biaya Jasa Simpanan"), s.pajak,
                                            s.namapajak, s.noperpajak, s.naperpajak});
 }
 

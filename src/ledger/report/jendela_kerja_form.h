@@ -18,41 +18,158 @@
 #pragma once
 
 #include "ledger/report/daftar_kerja_form.h"
+#include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 #include "ui/kontrol.h"
 
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace ui {
-class JalanBatch;
+class PanelKriteria;
 }
 
 namespace ledger::report {
 
-class JendelaKerjaDasar : public QWidget {
+// The pieces every batch window is built of, each window giving its own texts,
+// names and places as data.
+//
+// The head: the title `Label9` and its description `Label8`; the posting date
+// row ("Tanggal Hari Ini" : `ttgl`, read-only, with the picker `DTPicker1`
+// beside it; "Tanggal Posting Terakhir" `Label7`); and, when
+// `frame_perkiraan` is given, the account frame `Frame2` ("Perkiraan"
+// `Label1`, `txtkode`, `txtnama` filled by the account picker "q" `Command3`).
+struct BentukKepala {
+    QString judul, penjelasan, frame_perkiraan;
+    QString nama_hari_ini, nama_terakhir;  // the date row's two captions, when the window names them
+    bool titik_dua_hari_ini = true;        // a colon before `ttgl`
+    bool titik_dua_terakhir = false;       // and one before `Label7`
+    bool kotak_dulu = false;               // `ttgl` before the picker in the Tab order
+    QString nama_frame = QStringLiteral("Frame2"), nama_pemilih = QStringLiteral("Command3");
+};
+// A window with the head derives from this beside its window class (or keeps
+// what `pasang_kepala` returns).
+struct KepalaKerja {
+    QLabel *Label9 = nullptr, *Label8 = nullptr, *Label7 = nullptr, *Label1 = nullptr;
+    QLabel *hari_ini = nullptr, *terakhir = nullptr;  // the date row's captions
+    QDateEdit* DTPicker1 = nullptr;
+    QLineEdit *ttgl = nullptr, *txtkode = nullptr, *txtnama = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QPushButton* Command3 = nullptr;  // the picker, whatever its name
+
+    // Builds the head into these members.
+    void pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukKepala& b);
+};
+KepalaKerja pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukKepala& b);
+// The title and description alone (a window that lays out its date itself).
+void pasang_judul(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
+                  KepalaKerja& k);
+// The posting date alone: `DTPicker1` within the transaction dates, today, and
+// `ttgl` showing it ("dd-MMM-yy" at first). `ttgl` takes the locked look at
+// once, or (`kunci` false) from Enter-as-Tab, after the window's own Tab order.
+void pasang_tanggal(QWidget* form, KepalaKerja& k, bool kotak_dulu = false, bool kunci = true);
+// `Label7` from the kind's `posting` row, "dd-MMM-yyyy".
+void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
+
+// The criteria frame: "Semua" and the criteria (a box and its list each, the
+// list closed until the box is ticked), "Payroll" and "Tampilkan" where the
+// window has them. "Semua" clears the boxes and "Payroll"; "Payroll" alone
+// leaves "Semua" as it is.
+struct Kriterium {
+    QCheckBox** kotak;
+    QComboBox** daftar;
+    const char *nama, *teks, *nama_daftar;
+    int baris, kolom;    // the box's cell; its list in the next
+    bool ketik = false;  // the list also takes typed text
+};
+struct Sel {
+    int baris = -1, kolom = 0, tinggi = 1;  // baris -1: not in the frame
+};
+struct BentukKriteria {
+    QString nama_frame, nama_semua;
+    Sel semua;
+    std::vector<Kriterium> kriteria;
+    Sel payroll, tampil;
+    int lebar_daftar = 0;       // the lists' room in characters (0: their own)
+    bool fokus_daftar = true;   // a ticked box puts the focus in its list
+};
+struct FrameKriteria {
+    QGroupBox* frame;
+    QGridLayout* grid;
+    QRadioButton* semua;
+    ui::PanelKriteria* panel;
+    QCheckBox* payroll = nullptr;     // `chkTagihan`
+    QPushButton* tampil = nullptr;    // `btntampil`
+};
+FrameKriteria pasang_kriteria(QWidget* form, const BentukKriteria& b);
+
+// The usual criteria of the loan and savings batch windows under their usual
+// names: "Semua" `Option7`; "Produk" `chkProduk` with `Combo1`, "Sektor"
+// `chsektor` with `Combo2`, "Sub Sektor" `chkSubSektor` with `Combo5`, the
+// officer `chavalis` with `Combo3`, "Pekerjaan" `chperiode` with `Combo4`, in
+// that order; "Payroll" `chkTagihan`; "Tampilkan" `btntampil`. A window that
+// has them derives from this beside its window class and gives its places.
+struct BentukBaku {
+    QString nama_frame;
+    Sel semua;
+    std::vector<Sel> letak;         // the cells of the criteria it has, in the order above
+    const char* avalis = "Avalis";  // the officer's caption
+    std::vector<int> ketik;         // the lists, by their number, that also take typed text
+    Sel payroll, tampil;
+    int lebar_daftar = 0;
+    bool fokus_daftar = true;
+};
+class KriteriaBaku {
+public:
+    QRadioButton* Option7 = nullptr;
+    QCheckBox *chkProduk = nullptr, *chsektor = nullptr, *chkSubSektor = nullptr, *chavalis = nullptr,
+              *chperiode = nullptr, *chkTagihan = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr, *Combo5 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr;
+    QPushButton* btntampil = nullptr;
+
+protected:
+    // The frame, its criteria bound to `panel_kriteria`.
+    QGroupBox* pasang_kriteria_baku(QWidget* form, const BentukBaku& b);
+
+    ui::PanelKriteria* panel_kriteria = nullptr;
+};
+
+// The row under a loan batch window's work list: "Pilih Semua" (`Check1`,
+// ticked), the search box `Text7` under "Pencarian Data", the count `Text9`
+// after "Di pilih :" (then `satuan` when given) and the total `Text1` after
+// "Total :", both read-only.
+struct BarisPilih {
+    QCheckBox* Check1;
+    QLineEdit *Text7, *Text9, *Text1;
+};
+BarisPilih pasang_baris_pilih(QWidget* form, QVBoxLayout* utama, const QString& satuan = {});
+
+// The bottom strip: the row of buttons, made in the order given (the Tab
+// order) and standing in it at the right (`kanan`) or from the left with the
+// room after them. A button that waits for a recap starts disabled;
+// "Backup" opens the backup dialog (once per recap when `sekali`), "Keluar"
+// closes the window. The caller puts the row in its layout.
+struct TombolBawah {
+    enum Peran { Biasa, Backup, Keluar };
+    QPushButton** tombol;
+    QString nama, teks;
+    Peran peran = Biasa;
+    bool tunggu_rekap = false;
+    bool sekali = false;
+};
+QHBoxLayout* pasang_bawah(QWidget* form, std::initializer_list<TombolBawah> tombol, bool kanan = true);
+
+// The steps that hold the database and the close that waits are ui::JendelaJalan's.
+class JendelaKerjaDasar : public ui::JendelaJalan {
 public:
     ~JendelaKerjaDasar() override;
 
     QTableView* ListView1 = nullptr;
-    QProgressBar* P1 = nullptr;
 
 protected:
-    explicit JendelaKerjaDasar(QWidget* parent) : QWidget(parent) {}
-
-    // The bar `P1`, hidden until a step shows it.
-    QProgressBar* pasang_bar();
-
-    // A step that holds the database: none while another runs, and the
-    // window cannot close meanwhile. `kerja` says whether it ended well; false
-    // also when another step was running.
-    bool tahan(const std::function<bool()>& kerja);
-    // Such a step with the window still and `P1` moving (`skala` as
-    // ui::JalanBatch takes it), through the action runner: a failure shows
-    // `gagal`.
-    bool langkah(const QString& gagal, const std::function<void(ui::JalanBatch&)>& kerja, double skala = 1.05);
-    bool sibuk() const { return sibuk_; }
+    explicit JendelaKerjaDasar(QWidget* parent) : JendelaJalan(parent) {}
 
     // "Pilih Semua" ticks or clears every row and shows the totals again.
     void pasang_pilih_semua(QCheckBox* kotak);
@@ -71,15 +188,12 @@ protected:
     virtual HasilCari cari_berikut(CariKerja& cari, const QString& teks) = 0;
     virtual void pilih_semua(bool v) = 0;
 
-    void closeEvent(QCloseEvent* e) override;
-
     QCheckBox* pilih_semua_ = nullptr;
 
 private:
     void cari(const QString& teks);
 
     CariKerja cari_;
-    bool sibuk_ = false;
 };
 
 // D: a DaftarKerja or a class derived from it.
