@@ -22,6 +22,7 @@
 #include "ui/kelas_widget.h"
 #include "ui/kontrol.h"
 
+#include <QGridLayout>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
