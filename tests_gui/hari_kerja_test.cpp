@@ -25,14 +25,14 @@
 // The month's runs on 28 March:
 //   flat interest: 5.000.000 x 1,5 % = 75.000 billed to 01.0200 (one row, ticked off and on again; the
 //                  sample's own flat loan is not disbursed)
-//                  01.1301 D / the first income account K; outstanding 4.583.333,33, interest part 0
+//                  01.1301 D / the first income account K; outstanding 4.583.333,33, interest portion 0
 //   instalments (exact, the interest billed kept): principal 5.000.000 / 12 = 416.666,67, interest 75.000,
 //                  instalment 491.666,67; Kas D / 01.1202 K 416.666,67 / 01.1301 K 75.000;
 //                  outstanding 4.091.666,66, instalment 2
 //   annuity interest: the sample's annuity loan 01.0003 (1 % a month, ledger 01.1204) disbursed whole at the
 //                  desk, 01.1204 D 10.000.000 / Kas K; its interest 10.000.000 x 1 % = 100.000 billed,
-//                  01.1301 D / the first income account K; outstanding 10.100.000, interest part 100.000
-//   collectibility: the two loans with a balance, both current ("Lancar")
+//                  01.1301 D / the first income account K; outstanding 10.100.000, interest portion 100.000
+//   collectibility: the two loans with a balance, 01.0200 "Lancar", 01.0003 one month behind "Dalam Perhatian"
 //   savings interest: the base of 01.0100 is its lowest balance, 250.000 (500.000 paid in, 150.000 out,
 //                  100.000 moved; a reversed withdrawal does not raise it); opened on 1 March, it
 //                  counts 27 days: 0,5 % x 27 / 30 x 250.000 = 1.125;
