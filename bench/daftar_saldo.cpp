@@ -56,6 +56,36 @@ void OpenListBareC(benchmark::State& state) {
 }
 BENCHMARK(OpenListBareC)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The same reads with each row made the cells a Qt list model holds (texts in
+// UTF-16, a blank where an amount is missing): no more than the program must
+// hand its list, and what the floor above leaves out.
+void OpenListBareCQt(benchmark::State& state) {
+    bare::Database db(g_db);
+    bare::Statement akun(db.handle(), "SELECT perkiraan, deskripsi, tingkat, saldo1, b6 FROM coa WHERE tingkat = 'D' "
+                                      "ORDER BY perkiraan");
+    const auto teks = [&akun](int c) {
+        const std::string_view t = akun.view(c);
+        return QVariant(QString::fromUtf8(t.data(), qsizetype(t.size())));
+    };
+    const auto angka = [&akun](int c) { return akun.kosong(c) ? QVariant() : QVariant(akun.number(c)); };
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<QVariantList> out;
+        while (akun.row()) {
+            const QVariant s = angka(3), a = angka(4);
+            QVariant selisih;
+            if (!s.isNull() && !a.isNull())
+                selisih = double(std::llround(s.toDouble() * 100) - std::llround(a.toDouble() * 100)) / 100;
+            out.push_back({teks(0), teks(1), teks(2), s, a, selisih});
+        }
+        akun.reset();
+        rows = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(OpenListBareCQt)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void MonthEnd(benchmark::State& state) {
     auto conn = buka();
     size_t rows = 0;
@@ -167,6 +197,7 @@ int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { bare::buku_besar(g_db = dir.filePath("saldo.db")); },
         {{"OpenList", "OpenListBareC"},
+         {"OpenList", "OpenListBareCQt"},
          {"MonthEnd", "MonthEndBareC"},
          {"RecomputePerTransaction", "RecomputePerTransactionBareC"}});
 }

@@ -72,9 +72,11 @@ public:
     double number(int c) const { return sqlite3_column_double(s_, c); }
     bool kosong(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
     long long integer(int c) const { return sqlite3_column_int64(s_, c); }
-    std::string string(int c) const {
+    std::string string(int c) const { return std::string(view(c)); }
+    // Valid until the next step.
+    std::string_view view(int c) const {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
-        return p ? std::string(p, size_t(sqlite3_column_bytes(s_, c))) : std::string();
+        return p ? std::string_view(p, size_t(sqlite3_column_bytes(s_, c))) : std::string_view();
     }
 
 private:

@@ -95,7 +95,10 @@ double baca_pinjaman(sqlite3* h) {
     return row.number(8) + double(row.string(1).size());
 }
 
-void FloorCardLoad1000Lines(benchmark::State& state) {
+// The card's floor: the loan's row and its lines, each line made by `sel`
+// into a row of `Baris`, the two totals to the cent.
+template <class Baris, class Sel>
+void kartu_bare(benchmark::State& state, Sel sel) {
     bare::Database db(g_path);
     for (auto _ : state) {
         double s = baca_pinjaman(db.handle());
@@ -103,15 +106,10 @@ void FloorCardLoad1000Lines(benchmark::State& state) {
                           "SELECT tanggal, nomor, keterangan, ke, debet, kredit, sisa, pokok, bunga FROM piutang "
                           "WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id DESC");
         q.text(1, kPinjamanBesar);
-        // Each line as the card shows it (the date, the texts, five amounts),
-        // the two totals to the cent.
-        std::vector<std::array<std::string, 9>> baris;
+        std::vector<Baris> baris;
         long long debet = 0, kredit = 0;
         while (q.row()) {
-            auto& b = baris.emplace_back();
-            b[0] = bare::tanggal_tampil(q.string(0));
-            for (int c = 1; c < 4; ++c) b[size_t(c)] = q.string(c);
-            for (int c = 4; c < 9; ++c) b[size_t(c)] = bare::uang(q.number(c));
+            baris.push_back(sel(q));
             debet += std::llround(q.number(4) * 100);
             kredit += std::llround(q.number(5) * 100);
         }
@@ -119,7 +117,34 @@ void FloorCardLoad1000Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
     }
 }
+
+// Each line as the card shows it (the date, the texts, five amounts).
+void FloorCardLoad1000Lines(benchmark::State& state) {
+    kartu_bare<std::array<std::string, 9>>(state, [](const bare::Statement& q) {
+        std::array<std::string, 9> b;
+        b[0] = bare::tanggal_tampil(q.view(0));
+        for (int c = 1; c < 4; ++c) b[size_t(c)] = q.string(c);
+        for (int c = 4; c < 9; ++c) b[size_t(c)] = bare::uang(q.number(c));
+        return b;
+    });
+}
 BENCHMARK(FloorCardLoad1000Lines)->Unit(benchmark::kMillisecond);
+
+// The same floor with each cell made the text a Qt grid shows (UTF-16, a
+// block of its own where the floor's short strings need none): no more than
+// the program must hand its grid, and what the floor above leaves out.
+void FloorCardLoad1000LinesQt(benchmark::State& state) {
+    const auto teks = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
+    kartu_bare<QStringList>(state, [&teks](const bare::Statement& q) {
+        QStringList sel;
+        sel.reserve(9);
+        sel << teks(bare::tanggal_tampil(q.view(0)));
+        for (int c = 1; c < 4; ++c) sel << teks(q.view(c));
+        for (int c = 4; c < 9; ++c) sel << teks(bare::uang(q.number(c)));
+        return sel;
+    });
+}
+BENCHMARK(FloorCardLoad1000LinesQt)->Unit(benchmark::kMillisecond);
 
 void FloorTransactionLoad(benchmark::State& state) {
     bare::Database db(g_path);
@@ -139,5 +164,6 @@ int main(int argc, char** argv) {
                                         {{"OpenLoanPicker", "FloorOpenLoanPicker"},
                                          {"SearchLoanPicker", "FloorSearchLoanPicker"},
                                          {"CardLoad1000Lines", "FloorCardLoad1000Lines"},
+                                         {"CardLoad1000Lines", "FloorCardLoad1000LinesQt"},
                                          {"TransactionLoad", "FloorTransactionLoad"}});
 }

@@ -6,8 +6,8 @@
 // the scratch rows and the card lines (their numbers drawn by a window over
 // the selection), one UPDATE ... FROM per table for the figures and the
 // balances, each row's figures computed once, by the rules written in SQL
-// (the engine's own rounding: halves to even where the program rounds to the
-// whole rupiah, whole cents elsewhere), and one journal of a few lines
+// (halves to even where the program rounds to the whole rupiah, whole cents
+// elsewhere, a half told as the program tells it), and one journal of a few lines
 // (floor.h's Buku) from the sums the statements leave. The work lists' and
 // recaps' reads a window or a print makes are read as the floor reads them:
 // the program shows them, so the reference does not skip them.
@@ -37,19 +37,28 @@ namespace tutup {
 class Sql {
 public:
     explicit Sql(bool pg) : pg_(pg) {}
-    // To whole cents, halves away from zero (core::sen).
+    // To whole cents, halves away from zero (core::sen). A rule's exact half
+    // reaches the engine as the nearest double, a hair off the half: as the
+    // program does (ui::bulat), a figure within a few units in its last place
+    // of the half counts as the half. The server's cast to NUMERIC keeps 15
+    // digits, which makes those figures the half already.
     std::string sen(const std::string& x) const {
-        return pg_ ? "ROUND(CAST((" + x + ") * 100 AS NUMERIC))" : "ROUND((" + x + ") * 100)";
+        if (pg_) return "ROUND(CAST((" + x + ") * 100 AS NUMERIC))";
+        const std::string v = "((" + x + ") * 100)", a = "ABS" + v, b = "CAST(" + a + " AS INTEGER)";
+        return "(CASE WHEN " + setengah(a, b) + " THEN (CASE WHEN " + v + " < 0 THEN -1 ELSE 1 END) * (" + b +
+               " + 1) ELSE ROUND" + v + " END)";
     }
     std::string rupiah(const std::string& sen) const {
         return pg_ ? "CAST((" + sen + ") / 100.0 AS DOUBLE PRECISION)" : "((" + sen + ") / 100.0)";
     }
     std::string bulat_sen(const std::string& x) const { return rupiah(sen(x)); }
-    // To the whole rupiah, halves to even (core::bulatkan_rupiah), for amounts >= 0.
+    // To the whole rupiah, halves to even (core::bulatkan_rupiah), for amounts
+    // >= 0, a half counted as the program counts it (see sen).
     std::string genap(const std::string& x) const {
-        if (pg_) return "ROUND(CAST((" + x + ") AS DOUBLE PRECISION))";
-        const std::string b = "CAST((" + x + ") AS INTEGER)";
-        return "(CASE WHEN (" + x + ") - " + b + " = 0.5 THEN " + b + " + (" + b + " % 2) ELSE ROUND(" + x + ") END)";
+        const std::string a = "(" + x + ")";
+        const std::string b = pg_ ? "FLOOR" + a : "CAST(" + a + " AS INTEGER)";
+        const std::string ganjil = pg_ ? "MOD(CAST(" + b + " AS BIGINT), 2)" : "(" + b + " % 2)";
+        return "(CASE WHEN " + setengah(a, b) + " THEN " + b + " + " + ganjil + " ELSE ROUND(" + a + ") END)";
     }
     // An instalment raised to the next whole hundred (core::bulatkan_ratusan),
     // for amounts >= 0; exactly 1 stays 1 with `satu_tetap`.
@@ -77,6 +86,12 @@ public:
     }
 
 private:
+    // `a` (>= 0, with `b` its whole part) lies within the program's tolerance
+    // of a half: some units in its last place, never more than a 64th.
+    std::string setengah(const std::string& a, const std::string& b) const {
+        return "ABS(" + a + " - " + b + " - 0.5) <= " + (pg_ ? "LEAST(" : "MIN(") + a +
+               " * 8.8817841970012523e-16, 0.015625)";
+    }
     bool pg_;
 };
 

@@ -28,18 +28,19 @@ QString tulis_tetap(double v, int decimals, QChar grup, QChar desimal) {
     int titik = n;
     for (int i = 0; i < n; ++i)
         if (buf[i] == '.') titik = i;
-    QString out;
-    out.reserve(n + n / 3 + 1);
+    // Written into a buffer and made a string once: a list formats thousands.
+    char16_t out[96];
+    int k = 0;
     for (int i = 0; i < n; ++i) {
         if (i == titik) {
-            out += desimal;
+            out[k++] = desimal.unicode();
             continue;
         }
-        out += QLatin1Char(buf[i]);
+        out[k++] = char16_t(buf[i]);
         const int sisa = titik - i - 1;  // whole digits still to come
-        if (!grup.isNull() && i < titik && sisa > 0 && sisa % 3 == 0) out += grup;
+        if (!grup.isNull() && i < titik && sisa > 0 && sisa % 3 == 0) out[k++] = grup.unicode();
     }
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out), k);
 }
 
 const TulisCepat& tulis_cepat(const QLocale& loc) {

@@ -244,7 +244,7 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
         QStringList sel{ui::tanggal_tampil(q.text(0)), q.text(1), q.text(2), q.text(3)};
         sel.reserve(9);
         std::optional<double> nilai[5];
-        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = q.isNull(4 + i) ? std::nullopt : angka(q.value(4 + i)));
+        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = angka(q.value(4 + i)));
         // The totals add the cells as shown, each to the cent.
         debet += nilai[0].value_or(0);
         kredit += nilai[1].value_or(0);

@@ -129,7 +129,10 @@ std::vector<QVariantList> isi_daftar_saldo(db::Connection& conn, int bulan, bool
     std::vector<QVariantList> out;
     auto q = conn.query(sql, params);
     // The amounts read as numbers, each cell's variant made once.
-    const auto angka = [&q](int c) { return q.isNull(c) ? QVariant() : QVariant(q.number(c)); };
+    const auto angka = [&q](int c) {
+        const QVariant v = q.value(c);
+        return v.isNull() ? v : QVariant(v.toDouble());
+    };
     while (q.next()) {
         const QVariant saldo = bulan_ini ? angka(3) : QVariant(core::dari_sen(sb.saldo.value(kunci(q.text(0)))));
         const QVariant anggaran = angka(4);

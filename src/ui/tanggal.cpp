@@ -20,7 +20,24 @@ QString tanggal_tampil(const QDate& d) {
 }
 
 QString tanggal_tampil(const QString& iso) {
-    // A timestamp's date part reads as its date.
+    // A timestamp's date part reads as its date. The usual yyyy-MM-dd is read
+    // by its digits: a card or list shows one per line.
+    const auto angka = [&iso](int dari, int n) {
+        int v = 0;
+        for (int i = dari; i < dari + n; ++i) {
+            const char16_t c = iso.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (iso.size() >= 10 && iso.at(4) == u'-' && iso.at(7) == u'-' && (iso.size() == 10 || !iso.at(10).isDigit())) {
+        const int y = angka(0, 4), m = angka(5, 2), h = angka(8, 2);
+        if (y >= 0 && m >= 0 && h >= 0) {
+            const QDate d(y, m, h);
+            return d.isValid() ? tanggal_tampil(d) : iso;
+        }
+    }
     const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
     return d.isValid() ? tanggal_tampil(d) : iso;
 }
