@@ -31,7 +31,7 @@ QString tanggal_tampil(const QString& iso) {
         }
         return v;
     };
-    if (iso.size() >= 10 && iso.at(4) == u'-' && iso.at(7) == u'-' && (iso.size() == 10 || !iso.at(10).isDigit())) {
+    if (iso.size() >= 10 && iso.at(4) == u'-' && iso.at(7) == u'-') {
         const int y = angka(0, 4), m = angka(5, 2), h = angka(8, 2);
         if (y >= 0 && m >= 0 && h >= 0) {
             const QDate d(y, m, h);
