@@ -79,4 +79,14 @@ double bulatkan_ratusan(double amount) {
 
 double bulatkan_rupiah(double amount) { return bulat(amount, Setengah::Genap); }
 
+const QString& teks_iso(const QDate& d) {
+    thread_local QDate terakhir;
+    thread_local QString teks;
+    if (d != terakhir || teks.isNull()) {
+        terakhir = d;
+        teks = d.toString(Qt::ISODate);
+    }
+    return teks;
+}
+
 }  // namespace core

@@ -1,6 +1,7 @@
 // Small routines every subsystem shares: amounts in words, rounding.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace core {
@@ -21,5 +22,9 @@ double bulatkan_ratusan(double amount);
 // Posted interest: whole rupiah, halves to the even neighbour; a figure
 // whose decimal working is an exact half counts as one (core::bulat).
 double bulatkan_rupiah(double amount);
+
+// A date as ISO text (yyyy-MM-dd), made once for a run of calls on one day:
+// a run writes a hundred thousand lines with the same date.
+const QString& teks_iso(const QDate& d);
 
 }  // namespace core

@@ -188,8 +188,6 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
     a.no_ref_jurnal = QStringLiteral("-");
     a.keterangan_jurnal = QStringLiteral("Jasa Pinjaman");
     a.ada = ada_rc;
-    a.sql_kodes = QStringLiteral("SELECT kodes ") + kPilihRC;
-    a.nilai_kodes = nilai_rc();
     a.ubah_kolom = QStringLiteral("tbunga = 0, tanggal = ?, jhari = ?, bunga2 = ?");
     a.tagihan = [&](db::Connection& c, QStringList&) {
         // The loans as they stand under the lock: one the recap saw as it is

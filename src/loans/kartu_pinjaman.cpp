@@ -1,5 +1,6 @@
 #include "loans/kartu_pinjaman.h"
 
+#include "core/helpers.h"
 #include "core/nomor.h"
 #include "core/uang.h"
 #include "members/anggota.h"
@@ -14,7 +15,7 @@ const QString kKolom = QStringLiteral(
     "bunga, ke, Status, cetak, nomor_jurnal");
 
 QDate tanggal(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
-QVariant iso(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); }
+QVariant iso(const QDate& d) { return d.isValid() ? QVariant(core::teks_iso(d)) : QVariant(); }
 
 // By position, in the order of kKolom: a card of many lines is read per row.
 std::vector<BarisPiutang> baca(db::Query q) {

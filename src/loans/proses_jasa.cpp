@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QSet>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace loans {
@@ -49,8 +50,9 @@ QHash<QString, Produk> baca_produk(db::Connection& conn) {
     return out;
 }
 
-// The set the window's own recap froze (its run's kind), never another run's.
-const QString kDariBeku = QStringLiteral("FROM temp_report JOIN pelanggan ON pelanggan.kode = CAST(temp_report.T1 AS citext) "
+// The set the window's own recap froze (its run's kind), never another run's;
+// each of its rows with the loan its key names, if there still is one.
+const QString kDariBeku = QStringLiteral("FROM temp_report LEFT JOIN pelanggan ON pelanggan.kode = CAST(temp_report.T1 AS citext) "
                                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
                                          "COALESCE(temp_report.T15, '') = ?");
 
@@ -66,60 +68,40 @@ QString nama_batas(const TagihanJasa& c) { return QStringLiteral("Jasa pinjaman 
 // interest another "Tampilkan" rewrote or another posting took since, is left
 // out and named in `dilewati`, in the set's order.
 std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QStringList& dilewati) {
-    const QStringList kunci = ledger::report::kunci_beku(conn, b.kode_posting);
     std::vector<TagihanJasa> out;
-    out.reserve(size_t(kunci.size()));
-    QSet<QString> dibaca;
-    dibaca.reserve(kunci.size());
+    std::vector<qint64> semua, dibaca;  // the frozen rows, and those charged, by id
     const bool flat = b.metode == MetodeJasa::Flat;
     db::Query q = conn.query(QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.status2, "
                                             "pelanggan.keterangan, pelanggan.perkiraan, pelanggan.kodes, "
                                             "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, pelanggan.shu, "
-                                            "pelanggan.ke, pelanggan.batas_kredit, temp_report.T1, temp_report.n1, "
+                                            "pelanggan.ke, pelanggan.batas_kredit, temp_report.id, temp_report.n1, "
                                             "temp_report.n2 %1 ORDER BY pelanggan.kode")
                                  .arg(kDariBeku),
                              {core::sesi().user_id, b.kode_posting});
     while (q.next()) {
+        semua.push_back(q.integer(13));
         TagihanJasa c;
-        c.kode = q.value(1).toString();
-        c.pinjaman = q.value(7).toDouble();
-        c.jasa = q.value(9).toDouble();
-        if (!sama(q.value(3).toString(), QStringLiteral("a")) || !sama(q.value(4).toString(), b.kode_metode) ||
-            c.pinjaman < 1)
-            continue;
+        c.kode = q.text(1);
+        c.pinjaman = q.number(7);
+        c.jasa = q.number(9);
+        if (!sama(q.text(3), QStringLiteral("a")) || !sama(q.text(4), b.kode_metode) || c.pinjaman < 1) continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
         if (!core::jumlah_dalam_batas(c.jasa)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama_batas(c)));
-        const double tampil = q.value(flat ? 12 : 7).toDouble();  // the recap's amount column
-        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.value(15).toDouble()) ||
-            core::sen(tampil) != core::sen(q.value(14).toDouble()))
+        const double tampil = q.number(flat ? 12 : 7);  // the recap's amount column
+        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.number(15)) ||
+            core::sen(tampil) != core::sen(q.number(14)))
             continue;
-        dibaca.insert(q.value(13).toString());
-        c.id = q.value(0).toLongLong();
-        c.nama = q.value(2).toString();
-        c.produk = q.value(5).toString();
-        c.kodes = q.value(6).toString().trimmed();
-        c.totalbunga = q.value(8).toDouble();
-        c.shu = q.value(10).toDouble();
-        c.ke = q.value(11).toInt();
+        dibaca.push_back(semua.back());
+        c.id = q.integer(0);
+        c.nama = q.text(2);
+        c.produk = q.text(5);
+        c.kodes = q.text(6).trimmed();
+        c.totalbunga = q.number(8);
+        c.shu = q.number(10);
+        c.ke = int(q.integer(11));
         out.push_back(std::move(c));
     }
-    for (const QString& k : kunci)
-        if (!dibaca.contains(k)) dilewati << k;
-    return out;
-}
-
-// The savings accounts the run's loans name, each once (the first of two
-// with one code): loans that share an account see each other's shares.
-QHash<QString, savings::Rekening> baca_rekening_split(db::Connection& conn, const AturanJasa& a) {
-    QHash<QString, savings::Rekening> out;
-    db::Query q = conn.query(QStringLiteral("SELECT %1 FROM pemasok WHERE pemasok.kode IN (%2) ORDER BY pemasok.id")
-                                 .arg(savings::kKolomRekening, a.sql_kodes),
-                             a.nilai_kodes);
-    while (q.next()) {
-        savings::Rekening r = savings::rekening_dari(q);
-        const QString kode = r.kode.trimmed();
-        if (!out.contains(kode)) out.insert(kode, std::move(r));
-    }
+    dilewati = ledger::report::kunci_beku_selain(conn, b.kode_posting, std::move(dibaca), std::move(semua));
     return out;
 }
 
@@ -141,8 +123,6 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
         if (!ledger::report::ada_beku(c, b.kode_posting)) ledger::tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
     };
     a.tagihan = [&b](db::Connection& c, QStringList& dilewati) { return baca_beku(c, b, dilewati); };
-    a.sql_kodes = QStringLiteral("SELECT pelanggan.kodes ") + kDariBeku;
-    a.nilai_kodes = {core::sesi().user_id, b.kode_posting};
     return jalankan_jasa(conn, a, m, kemajuan);
 }
 
@@ -177,8 +157,12 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 run.batas(nama_batas(c), c.jasa);
                 total_sen += core::sen(c.jasa);
             }
-            QHash<QString, savings::Rekening> rekening;
-            if (split) rekening = baca_rekening_split(conn, a);
+            // The savings accounts the sharing loans name, each read once
+            // (the first of two with one code), by the code as the loan holds
+            // it: loans that share an account see each other's shares. The
+            // map's nodes stay where they are, so the plan can point at them.
+            std::unordered_map<QString, std::optional<savings::Rekening>> rekening;
+            if (split) rekening.reserve(calon.size());
 
             // Who shares is known before anything is written: the numbers are
             // drawn as blocks, the accounts checked.
@@ -205,12 +189,18 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                     }
                     continue;
                 }
-                const auto rek = rekening.find(c.kodes);
-                if (c.kodes.isEmpty() || rek == rekening.end()) continue;
-                const auto ps = produk.constFind(kunci_nama(rek->produk));
+                if (c.kodes.isEmpty()) continue;
+                auto rek = rekening.find(c.kodes);
+                if (rek == rekening.end()) {
+                    std::optional<savings::Rekening> dibaca = savings::baca_rekening(conn, c.kodes);
+                    if (dibaca && dibaca->kode.trimmed() != c.kodes) dibaca.reset();
+                    rek = rekening.emplace(c.kodes, std::move(dibaca)).first;
+                }
+                if (!rek->second) continue;
+                const auto ps = produk.constFind(kunci_nama(rek->second->produk));
                 if (ps == produk.constEnd() || ps->link.isEmpty()) continue;
                 r.bagian = bagian_split_sen(c.jasa, p->bunga);
-                r.rekening = &*rek;
+                r.rekening = &*rek->second;
                 r.akun = ps->link;
                 if (!nama_akun.contains(r.akun)) {
                     nama_akun.insert(r.akun, ps->deskripsi);

@@ -95,9 +95,6 @@ struct AturanJasa {
     // Under the lock: the loans to charge, in the run's order; the codes of
     // those it leaves out go to the second argument.
     std::function<std::vector<TagihanJasa>(db::Connection&, QStringList&)> tagihan;
-    // The savings accounts the loans may share into: a subquery of `pemasok.kode`.
-    QString sql_kodes;
-    QVariantList nilai_kodes;
     // Extra assignments of the loan update, matching `TagihanJasa::ubah`.
     QString ubah_kolom;
 };

@@ -1,6 +1,7 @@
 #include "savings/simpanan.h"
 
 #include "core/error.h"
+#include "core/helpers.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/kompres.h"
@@ -59,43 +60,29 @@ const QString kKolomRekening = QStringLiteral(
     "pemasok.kode, pemasok.nama, pemasok.jenis, pemasok.produk, pemasok.tabungan, pemasok.batas_kredit, "
     "pemasok.tanggal, pemasok.tbunga, pemasok.Status, pemasok.status2, pemasok.status5");
 
-// A run writes a hundred thousand lines and accounts on one day: the date's
-// text is made once, not once per row.
-namespace {
-const QString& teks_iso(const QDate& d) {
-    thread_local QDate terakhir;
-    thread_local QString teks;
-    if (d != terakhir || teks.isNull()) {
-        terakhir = d;
-        teks = d.toString(Qt::ISODate);
-    }
-    return teks;
-}
-}  // namespace
-
 // By position: every caller selects kKolomRekening first, and a whole run
 // reads one account per row, so looking eleven names up per row would cost more
 // than the row.
 Rekening rekening_dari(const db::Query& q) {
     Rekening r;
-    r.kode = q.value(0).toString();
-    r.nama = q.value(1).toString();
-    r.jenis = q.value(2).toString().trimmed().toLower();
-    r.produk = q.value(3).toString();
-    r.tabungan = q.value(4).toDouble();
-    const QVariant batas = q.value(5);
-    if (!batas.isNull()) r.batas_kredit = batas.toDouble();
-    r.tanggal = QDate::fromString(q.value(6).toString().left(10), Qt::ISODate);
-    r.tbunga = q.value(7).toDouble();
-    r.Status = q.value(8).toString();
-    r.status2 = q.value(9).toString().trimmed();
-    r.status5 = q.value(10).toString().trimmed();
+    r.kode = q.text(0);
+    r.nama = q.text(1);
+    r.jenis = q.text(2).trimmed().toLower();
+    r.produk = q.text(3);
+    r.tabungan = q.number(4);
+    if (!q.isNull(5)) r.batas_kredit = q.number(5);
+    r.tanggal = QDate::fromString(q.text(6).left(10), Qt::ISODate);
+    r.tbunga = q.number(7);
+    r.Status = q.text(8);
+    r.status2 = q.text(9).trimmed();
+    r.status5 = q.text(10).trimmed();
     return r;
 }
 
 std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode) {
-    auto q = conn.query(QStringLiteral("SELECT %1 FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1").arg(kKolomRekening),
-                        {kode.trimmed()});
+    // One text for every call: a run reads thousands of accounts by code.
+    static const QString sql = QStringLiteral("SELECT %1 FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1").arg(kKolomRekening);
+    auto q = conn.query(sql, {kode.trimmed()});
     if (!q.next()) return std::nullopt;
     return rekening_dari(q);
 }
@@ -104,7 +91,7 @@ void simpan_rekening(db::Connection& conn, const Rekening& r) {
     conn.send(QStringLiteral("UPDATE pemasok SET Status = ?, tabungan = ?, batas_kredit = ?, tanggal = ?, tbunga = ? "
                              "WHERE kode = ?"),
               {r.Status, r.tabungan, r.batas_kredit ? QVariant(*r.batas_kredit) : QVariant(),
-               r.tanggal.isValid() ? QVariant(teks_iso(r.tanggal)) : QVariant(), r.tbunga, r.kode});
+               r.tanggal.isValid() ? QVariant(core::teks_iso(r.tanggal)) : QVariant(), r.tbunga, r.kode});
 }
 
 void hitung_tbunga(Rekening& r, const QDate& tanggal, double bunga_produk) {
@@ -187,7 +174,7 @@ void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b)
     conn.send(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
                              "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
-              {b.nomor, teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok, b.no_ref,
+              {b.nomor, core::teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok, b.no_ref,
                b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
 }
 

@@ -303,7 +303,7 @@ TEST_F(ProsesJasaTest, EachFormItsTextsAndIncomeInEitherIncomeGroup) {
 
 // Loans changed after the recap: paid off, their interest taken by an
 // instalment posting, closed, moved to another method, their interest
-// rewritten: left out and named; and loans whose share has nowhere to go keep
+// rewritten, deleted: left out and named; and loans whose share has nowhere to go keep
 // their whole interest in the income line.
 TEST_F(ProsesJasaTest, LoansChangedSinceTheRecapAreLeftOutAndSharesWithoutAnAccountStayIncome) {
     pin({"P-01", "an", 100000, 0.0, 0.0, 1000, "KMK", "S-01"});
@@ -313,7 +313,9 @@ TEST_F(ProsesJasaTest, LoansChangedSinceTheRecapAreLeftOutAndSharesWithoutAnAcco
     pin({"P-05", "an", 100000, 0.0, 0.0, 2000, "KMK", "S-99"});  // no such savings account
     pin({"P-06", "an", 100000, 0.0, 0.0, 4000, "KMK", "S-03"});  // its product has no ledger account
     pin({"P-07", "an", 100000, 0.0, 0.0, 8000, "KMK", "S-01"});
+    pin({"P-08", "an", 100000, 0.0, 0.0, 500, "KMK", "S-01"});
     rekap(MetodeJasa::Anuitas);
+    conn().execute("DELETE FROM pelanggan WHERE kode = 'P-08'");
     conn().execute("UPDATE pelanggan SET pinjaman = 0.5 WHERE kode = 'P-01'");
     conn().execute("UPDATE pelanggan SET tbunga = 0 WHERE kode = 'P-02'");
     conn().execute("UPDATE pelanggan SET status2 = 'l' WHERE kode = 'P-03'");
@@ -323,9 +325,9 @@ TEST_F(ProsesJasaTest, LoansChangedSinceTheRecapAreLeftOutAndSharesWithoutAnAcco
     const HasilJasa h = posting_jasa(conn(), bentuk_jasa(MetodeJasa::Anuitas), masukan());
     EXPECT_EQ(h.pinjaman, 2);
     EXPECT_EQ(h.split, 0);
-    EXPECT_EQ(h.dilewati, (QStringList{"P-01", "P-02", "P-03", "P-04", "P-07"}));
+    EXPECT_EQ(h.dilewati, (QStringList{"P-01", "P-02", "P-03", "P-04", "P-07", "P-08"}));
     EXPECT_EQ(jumlah("piutang"), 2);
-    for (const char* kode : {"P-01", "P-02", "P-03", "P-04", "P-07"})
+    for (const char* kode : {"P-01", "P-02", "P-03", "P-04", "P-07", "P-08"})
         EXPECT_TRUE(kolom("piutang", "id", kode, "kode_pelanggan").isNull()) << kode;
     EXPECT_EQ(kolom("pelanggan", "pinjaman", "P-07").toDouble(), 100000);
     // 2.000 + 4.000 income, nothing to savings.

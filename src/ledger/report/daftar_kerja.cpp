@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/statistik.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ledger::report {
@@ -74,6 +75,24 @@ QStringList kunci_beku(db::Connection& conn, const QString& jenis) {
                                             "COALESCE(T15, '') = ? ORDER BY T1"),
                              {core::sesi().user_id, jenis});
     while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+QStringList kunci_beku_selain(db::Connection& conn, const QString& jenis, std::vector<qint64> dibaca,
+                              std::vector<qint64> semua) {
+    const auto sekali = [](std::vector<qint64>& v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    sekali(dibaca);
+    sekali(semua);
+    QStringList out;
+    if (dibaca.size() == semua.size()) return out;
+    db::Query q = conn.query(QStringLiteral("SELECT id, T1 FROM temp_report WHERE user_id = ? AND c1 = 1 AND "
+                                            "COALESCE(T15, '') = ? ORDER BY T1"),
+                             {core::sesi().user_id, jenis});
+    while (q.next())
+        if (!std::binary_search(dibaca.begin(), dibaca.end(), q.integer(0))) out << q.text(1);
     return out;
 }
 

@@ -112,6 +112,12 @@ QStringList kunci_beku(db::Connection& conn, const QString& jenis);
 bool ada_beku(db::Connection& conn, const QString& jenis);
 // How many rows it has.
 qint64 jumlah_beku(db::Connection& conn, const QString& jenis);
+// The keys of the rows of that set whose ids (temp_report.id) are not among
+// `dibaca`, in key order: what a run that read every row of the set (`semua`,
+// an id as often as it came) left out. Nothing more is read when it took
+// every row.
+QStringList kunci_beku_selain(db::Connection& conn, const QString& jenis, std::vector<qint64> dibaca,
+                              std::vector<qint64> semua);
 
 // The search box under a work list, pressed again and again: the same text
 // goes on after the last hit, a new text starts from the top, and a miss
