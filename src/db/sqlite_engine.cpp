@@ -11,6 +11,7 @@
 #include <chrono>
 #include <iterator>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace db {
@@ -87,6 +88,9 @@ public:
             case QMetaType::QDate:
                 rc = bind_text(i, v.toDate().toString(Qt::ISODate).toUtf8());
                 break;
+            case QMetaType::QString:
+                rc = bind_teks(i, *static_cast<const QString*>(v.constData()));
+                break;
             default:
                 rc = bind_text(i, v.toString().toUtf8());
             }
@@ -156,9 +160,23 @@ private:
     int bind_text(int i, const QByteArray& utf8) {
         return sqlite3_bind_text(s_, i, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
     }
+    // Most texts a run binds are plain ASCII codes, numbers and names: written
+    // into one buffer the statement keeps (SQLite takes its own copy), not
+    // into a new block each.
+    int bind_teks(int i, const QString& t) {
+        const qsizetype n = t.size();
+        const char16_t* p = reinterpret_cast<const char16_t*>(t.utf16());
+        ascii_.resize(size_t(n));
+        for (qsizetype k = 0; k < n; ++k) {
+            if (p[k] >= 0x80) return bind_text(i, t.toUtf8());
+            ascii_[size_t(k)] = char(p[k]);
+        }
+        return sqlite3_bind_text(s_, i, ascii_.data(), int(n), SQLITE_TRANSIENT);
+    }
     sqlite3* h_;
     sqlite3_stmt* s_;
     mutable TeksKolom teks_;
+    std::string ascii_;
 };
 
 class SqliteEngine final : public Engine {

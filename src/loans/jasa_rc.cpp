@@ -73,6 +73,7 @@ std::vector<BarisRekapRC> baca_rekap_rc(db::Connection& conn) {
 
 ledger::report::Data data_rekap_rc(const std::vector<BarisRekapRC>& baris) {
     ledger::report::Data d = data_postingr();
+    d.cadangkan(baris.size());
     // Loans share a handful of rates and days: each written out once.
     QHash<QDate, QString> tanggal;
     QHash<double, QString> bunga;
@@ -88,7 +89,7 @@ ledger::report::Data data_rekap_rc(const std::vector<BarisRekapRC>& baris) {
         } else {
             teks_bunga = angka_tersimpan(b.bunga);
         }
-        d.tambah({b.kode, b.nama, b.pinjaman, *t, teks_bunga, b.jhari, b.tbunga, b.bunga2, b.saldo()});
+        d.tambah_baris(b.kode, b.nama, b.pinjaman, *t, teks_bunga, b.jhari, b.tbunga, b.bunga2, b.saldo());
     }
     return d;
 }
@@ -205,18 +206,17 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
                               nilai_rc());
         while (q.next()) {
             TagihanJasa t;
-            t.id = q.value(0).toLongLong();
-            t.kode = q.value(1).toString();
-            t.nama = q.value(2).toString();
-            t.produk = q.value(3).toString();
-            t.kodes = q.value(4).toString().trimmed();
-            t.pinjaman = q.value(5).toDouble();
-            t.totalbunga = q.value(6).toDouble();
-            t.shu = q.value(7).toDouble();
-            t.ke = q.value(8).toInt();
-            const JejakRekapRC kini{q.value(9).toDate(), q.value(10).toDouble(), t.pinjaman, q.value(11).toDouble(),
-                                    q.value(13).toDouble()};
-            double jhari = q.value(12).toDouble();
+            t.id = q.integer(0);
+            t.kode = q.text(1);
+            t.nama = q.text(2);
+            t.produk = q.text(3);
+            t.kodes = q.text(4).trimmed();
+            t.pinjaman = q.number(5);
+            t.totalbunga = q.number(6);
+            t.shu = q.number(7);
+            t.ke = int(q.integer(8));
+            const JejakRekapRC kini{q.value(9).toDate(), q.number(10), t.pinjaman, q.number(11), q.number(13)};
+            double jhari = q.number(12);
             t.jasa = kini.bunga2;
             const auto s = set.constFind(kunci(t.kode));
             const bool sama = s != set.constEnd() && s->tanggal == kini.tanggal &&

@@ -240,8 +240,9 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                     per_akun.tambah(r.akun, core::sen(r.bagian));
                     ++h.split;
                 }
-                QVariantList nilai{pinjaman, c.totalbunga + jasa, c.shu + jasa * persen_shu / 100};
-                nilai << c.ubah << c.id;
+                QVariantList nilai;
+                nilai.reserve(4 + c.ubah.size());
+                nilai << pinjaman << c.totalbunga + jasa << c.shu + jasa * persen_shu / 100 << c.ubah << c.id;
                 conn.send(tulis_pinjaman, nilai);
                 ++h.pinjaman;
                 run.maju(i + 1, n);
