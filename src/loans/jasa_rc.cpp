@@ -200,21 +200,12 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
         std::vector<TagihanJasa> out;
         out.reserve(size_t(set.size()));
         const QString tanggal_posting = m.tanggal.toString(Qt::ISODate);
-        db::Query q = c.query(QStringLiteral("SELECT id, kode, nama, perkiraan, kodes, pinjaman, totalbunga, shu, ke, "
-                                             "tanggal, tbunga, bunga, jhari, bunga2 %1 ORDER BY kode")
-                                  .arg(kPilihRC),
+        db::Query q = c.query(QStringLiteral("SELECT %1, pelanggan.tanggal, pelanggan.tbunga, pelanggan.bunga, "
+                                             "pelanggan.jhari, pelanggan.bunga2 %2 ORDER BY pelanggan.kode")
+                                  .arg(kKolomTagihan, kPilihRC),
                               nilai_rc());
         while (q.next()) {
-            TagihanJasa t;
-            t.id = q.integer(0);
-            t.kode = q.text(1);
-            t.nama = q.text(2);
-            t.produk = q.text(3);
-            t.kodes = q.text(4).trimmed();
-            t.pinjaman = q.number(5);
-            t.totalbunga = q.number(6);
-            t.shu = q.number(7);
-            t.ke = int(q.integer(8));
+            TagihanJasa t = tagihan_dari(q);
             const JejakRekapRC kini{q.value(9).toDate(), q.number(10), t.pinjaman, q.number(11), q.number(13)};
             double jhari = q.number(12);
             t.jasa = kini.bunga2;

@@ -71,34 +71,23 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
     std::vector<TagihanJasa> out;
     std::vector<qint64> semua, dibaca;  // the frozen rows, and those charged, by id
     const bool flat = b.metode == MetodeJasa::Flat;
-    db::Query q = conn.query(QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.status2, "
-                                            "pelanggan.keterangan, pelanggan.perkiraan, pelanggan.kodes, "
-                                            "pelanggan.pinjaman, pelanggan.totalbunga, pelanggan.tbunga, pelanggan.shu, "
-                                            "pelanggan.ke, pelanggan.batas_kredit, temp_report.id, temp_report.n1, "
-                                            "temp_report.n2 %1 ORDER BY pelanggan.kode")
-                                 .arg(kDariBeku),
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pelanggan.status2, pelanggan.keterangan, pelanggan.tbunga, "
+                                            "pelanggan.batas_kredit, temp_report.id, temp_report.n1, temp_report.n2 "
+                                            "%2 ORDER BY pelanggan.kode")
+                                 .arg(kKolomTagihan, kDariBeku),
                              {core::sesi().user_id, b.kode_posting});
     while (q.next()) {
         semua.push_back(q.integer(13));
-        TagihanJasa c;
-        c.kode = q.text(1);
-        c.pinjaman = q.number(7);
-        c.jasa = q.number(9);
-        if (!sama(q.text(3), QStringLiteral("a")) || !sama(q.text(4), b.kode_metode) || c.pinjaman < 1) continue;
+        TagihanJasa c = tagihan_dari(q);
+        c.jasa = q.number(11);
+        if (!sama(q.text(9), QStringLiteral("a")) || !sama(q.text(10), b.kode_metode) || c.pinjaman < 1) continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
         if (!core::jumlah_dalam_batas(c.jasa)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama_batas(c)));
-        const double tampil = q.number(flat ? 12 : 7);  // the recap's amount column
+        const double tampil = flat ? q.number(12) : c.pinjaman;  // the recap's amount column
         if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.number(15)) ||
             core::sen(tampil) != core::sen(q.number(14)))
             continue;
         dibaca.push_back(semua.back());
-        c.id = q.integer(0);
-        c.nama = q.text(2);
-        c.produk = q.text(5);
-        c.kodes = q.text(6).trimmed();
-        c.totalbunga = q.number(8);
-        c.shu = q.number(10);
-        c.ke = int(q.integer(11));
         out.push_back(std::move(c));
     }
     dilewati = ledger::report::kunci_beku_selain(conn, b.kode_posting, std::move(dibaca), std::move(semua));
@@ -106,6 +95,24 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
 }
 
 }  // namespace
+
+const QString kKolomTagihan = QStringLiteral(
+    "pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.kodes, pelanggan.pinjaman, "
+    "pelanggan.totalbunga, pelanggan.shu, pelanggan.ke");
+
+TagihanJasa tagihan_dari(const db::Query& q) {
+    TagihanJasa t;
+    t.id = q.integer(0);
+    t.kode = q.text(1);
+    t.nama = q.text(2);
+    t.produk = q.text(3);
+    t.kodes = q.text(4).trimmed();
+    t.pinjaman = q.number(5);
+    t.totalbunga = q.number(6);
+    t.shu = q.number(7);
+    t.ke = int(q.integer(8));
+    return t;
+}
 
 QString pesan_jasa_tidak_diposting(const QStringList& kode) {
     return QStringLiteral("Jasa pinjaman berikut tidak diposting, pinjamannya berubah atau tidak aktif lagi "

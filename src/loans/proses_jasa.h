@@ -26,6 +26,10 @@ namespace db {
 class Connection;
 }
 
+namespace db {
+class Query;
+}
+
 namespace loans {
 
 // What the form hands over besides the frozen set.
@@ -83,6 +87,11 @@ struct TagihanJasa {
     int ke = 0;
     QVariantList ubah;
 };
+
+// The loan's columns a run reads first, in this order, and the loan they
+// make (without its interest and changes, which are each run's own).
+extern const QString kKolomTagihan;
+TagihanJasa tagihan_dari(const db::Query& q);
 
 // What the interest runs differ by; the run itself is one.
 struct AturanJasa {
