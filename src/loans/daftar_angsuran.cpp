@@ -74,7 +74,7 @@ DaftarAngsuran isi_daftar_angsuran(db::Connection& conn, const BentukAngsuran& b
     }
     DaftarAngsuran d(b);
     auto angka = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toDouble()); };
-    ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, n3, n4, n5, n1, T5, T6, T8, T10"),
+    ledger::report::baca_kerja(conn, d, QStringLiteral("T1, T2, n3, n4, n5, n1, T5, T6, T8, T10"),
                                [&](const db::Query& q) {
                                    if (q.value(1).toString().isEmpty()) return;
                                    BarisAngsuran r;

@@ -162,7 +162,7 @@ DaftarJasa::DaftarJasa(const BentukJasa& b) : DaftarKerja(kolom_jasa(b)) {}
 
 DaftarJasa DaftarJasa::baca(db::Connection& conn, const BentukJasa& bentuk) {
     DaftarJasa d(bentuk);
-    ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, n1, n2, n3, n4"), [&](const db::Query& q) {
+    ledger::report::baca_kerja(conn, d, QStringLiteral("T1, T2, n1, n2, n3, n4"), [&](const db::Query& q) {
         BarisJasa b;
         q.baca(0, b.id, b.kode, b.nama, b.realisasi, b.bunga, b.jasa, b.tampil_id);
         d.tambah(std::move(b));

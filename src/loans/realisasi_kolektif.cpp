@@ -154,7 +154,7 @@ DaftarRealisasi::DaftarRealisasi() : DaftarKerja(kolom_realisasi()) {}
 DaftarRealisasi DaftarRealisasi::baca(db::Connection& conn) {
     DaftarRealisasi d;
     // The frozen set of the last recap shares the user's rows; it is no part of the list.
-    baca_kerja(conn, QStringLiteral("T1, T3, T2, n1, n2, n3, c1"), [&](const db::Query& q) {
+    baca_kerja(conn, d, QStringLiteral("T1, T3, T2, n1, n2, n3, c1"), [&](const db::Query& q) {
         if (q.value(7).toInt() == 1) return;
         BarisRealisasi b;
         q.baca(0, b.id, b.kode, b.kota, b.nama, b.bunga, b.waktu, b.realisasi);

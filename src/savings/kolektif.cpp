@@ -296,7 +296,7 @@ DaftarKolektif::DaftarKolektif(const BentukKolektif& b) : DaftarKerja(kolom_kole
 
 DaftarKolektif DaftarKolektif::baca(db::Connection& conn, const BentukKolektif& bentuk) {
     DaftarKolektif d(bentuk);
-    ledger::report::baca_kerja(conn, QStringLiteral("T1, T2, T3, n1, n2, n3"), [&](const db::Query& q) {
+    ledger::report::baca_kerja(conn, d, QStringLiteral("T1, T2, T3, n1, n2, n3"), [&](const db::Query& q) {
         BarisKolektif b;
         q.baca(0, b.id, b.kode, b.fax, b.nama, b.saldo, b.jumlah, b.akhir);
         d.tambah(std::move(b));
