@@ -7,6 +7,7 @@
 // databases, on PostgreSQL. Each should open in under 100 ms.
 #include "core/clock.h"
 #include "core/session.h"
+#include "core/users.h"
 #include "floor.h"
 #include "loans/pilih_pinjaman.h"
 #include "savings/kartu_simpanan.h"
@@ -46,6 +47,8 @@ void bangun(db::Connection& conn, const char* mesin) {
 
 void siapkan(const QDir& dir) {
     core::sesi().user_id = "01";
+    // A clerk with every right: a form opens only for a user whose rights name it.
+    core::sesi().flag = core::flag_semua();
     core::set_jam(QDateTime(kHari, QTime(10, 0)));
     g_file = dir.filePath("koperasi.db");
     bangun(*bare::database_baru(g_file, false), "embedded");

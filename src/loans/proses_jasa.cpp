@@ -20,7 +20,6 @@
 #include "savings/simpanan.h"
 
 #include <QHash>
-#include <QSet>
 #include <optional>
 #include <unordered_map>
 #include <vector>
