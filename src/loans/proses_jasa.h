@@ -24,9 +24,6 @@
 
 namespace db {
 class Connection;
-}
-
-namespace db {
 class Query;
 }
 

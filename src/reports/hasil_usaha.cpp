@@ -124,8 +124,7 @@ class Penulis {
 public:
     Penulis(db::Connection& conn, int kolom, int langkah_lagi, const LangkahHasilUsaha& langkah)
         : tr_(conn, nama_kolom(kolom)), kolom_(kolom), langkah_(langkah) {
-        lama_ = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ?"), {core::sesi().user_id})
-                    .toInt();
+        lama_ = int(ledger::report::jumlah_temp_report(conn));
         total_ = lama_ + langkah_lagi + 5;
         maju(0);
         tr_.kosongkan();

@@ -154,9 +154,7 @@ Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, cons
     const double batas = pilihan.hari ? 0 : 1;
     const QString hari = pilihan.hari ? QString::number(*pilihan.hari) : QString();
 
-    const int lama = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ?"),
-                                 {core::sesi().user_id})
-                         .toInt();
+    const int lama = int(ledger::report::jumlah_temp_report(conn));
     const int total = lama + int(pinjaman.size());
     // A bar moved per loan would cost more than the loan; every 500th.
     const auto maju = [&](int done) {

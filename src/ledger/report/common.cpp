@@ -83,6 +83,11 @@ bool jalankan_laporan(const QString& teks_gagal, const std::function<void(db::Co
     return false;
 }
 
+qint64 jumlah_temp_report(db::Connection& conn) {
+    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ?"), {core::sesi().user_id})
+        .toLongLong();
+}
+
 TempReport::TempReport(db::Connection& conn, const QStringList& kolom) : conn_(conn) {
     for (const QString& k : kolom) kolom_ << sel_sah(k);
     insert_ = QStringLiteral("INSERT INTO temp_report (user_id, %1) VALUES (?%2)")
@@ -106,8 +111,7 @@ Data TempReport::baca(const QStringList& urut) const {
     for (const QString& u : urut) order << sel_sah(u);
     order << QStringLiteral("id");
     const QString& user = core::sesi().user_id;
-    const qint64 n =
-        conn_.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ?"), {user}).toLongLong();
+    const qint64 n = jumlah_temp_report(conn_);
     db::Query q = conn_.query(QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? ORDER BY %2")
                                   .arg(kolom_.join(QStringLiteral(", ")), order.join(QStringLiteral(", "))),
                               {user});

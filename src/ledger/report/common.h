@@ -38,6 +38,9 @@ bool jalankan_laporan(const QString& teks_gagal, const std::function<void(db::Co
 // when they fail.
 QString teks_gagal_berjalan();
 
+// How many rows of `temp_report` the current user has.
+qint64 jumlah_temp_report(db::Connection& conn);
+
 // The current user's rows of `temp_report`.
 class TempReport {
 public:

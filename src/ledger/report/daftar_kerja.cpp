@@ -16,11 +16,6 @@ void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<
     while (q.next()) baris(q);
 }
 
-qint64 jumlah_kerja(db::Connection& conn) {
-    return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM temp_report WHERE user_id = ?"), {core::sesi().user_id})
-        .toLongLong();
-}
-
 HasilCari CariKerja::langkah(int jumlah, const QString& teks, const std::function<int(int)>& cari_dari) {
     if (jumlah == 0) return {};
     const bool lanjut = posisi_ >= 0 && teks == teks_;

@@ -77,14 +77,12 @@ struct KolomKerja {
 // Reads the current user's scratch rows in key order (T1, then as written):
 // `kolom` the cells after `id`, which is the query's column 0.
 void baca_kerja(db::Connection& conn, const QString& kolom, const std::function<void(const db::Query&)>& baris);
-// How many scratch rows the current user has.
-qint64 jumlah_kerja(db::Connection& conn);
 // The same into a work list, with room for every row made first: a list of a
 // hundred thousand loans would otherwise move to new memory again and again.
 template <class D>
 void baca_kerja(db::Connection& conn, D& d, const QString& kolom,
                 const std::function<void(const db::Query&)>& baris) {
-    d.reserve(size_t(jumlah_kerja(conn)));
+    d.reserve(size_t(jumlah_temp_report(conn)));
     baca_kerja(conn, kolom, baris);
 }
 
