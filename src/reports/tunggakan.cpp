@@ -172,7 +172,11 @@ Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, cons
         const AngkaTunggakan a = angka_tunggakan(b.syarat, hari_ini);
         const double n = b.syarat.waktu;
         const double sisa = b.pinjaman - b.totalbunga;
-        const double c5 = (a.ie - b.bungaterbayar) + b.totalbunga;
+        // The interest due to date less the interest paid. `totalbunga`
+        // plays no part: on books that post interest when paid the desk
+        // drives it below zero by the very interest `bungaterbayar` counts,
+        // and on billed books it is the billed part of that same due.
+        const double c5 = a.ie - b.bungaterbayar;
         const QString jat = QString::number(b.hari);
         const bool tampil = c5 > batas && (!pilihan.hari || jat == hari);
         ++urut;
