@@ -131,11 +131,6 @@ bool PinjamanTersimpan::belum_transaksi() const {
 
 bool PinjamanTersimpan::aktif() const { return status2.trimmed().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0; }
 
-bool PinjamanTersimpan::lunas() const {
-    const auto nol = [](const std::optional<double>& x) { return x.value_or(0) > -1 && x.value_or(0) < 1; };
-    return nol(pinjaman) && nol(totalbunga);
-}
-
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
                                        "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke, status2 "

@@ -79,9 +79,6 @@ struct PinjamanTersimpan {
     double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
     bool belum_transaksi() const;  // `Status` 'b': no transaction yet
     bool aktif() const;            // `status2` 'a': the desk takes it
-    // Owes nothing, by the bounds of the collective deactivation: `pinjaman`
-    // and `totalbunga` both strictly between -1 and 1 (empty counting as 0).
-    bool lunas() const;
 };
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
 // Writes the columns a save moves.
