@@ -123,15 +123,13 @@ void gerakkan(Rencana& r, const QDate& d) {
     PinjamanTersimpan& p = r.p;
     p.Status = QStringLiteral("p");
     if (p.pinjaman) {
+        // A revolving loan accrues what it owed up to the reversal's date
+        // before the amount owed moves, whichever way it moves.
+        if (p.metode() == Metode::RC) p.akrual_rc(d);
         if (r.tambah) {
             *p.pinjaman += r.A;
             p.totalbunga = p.totalbunga.value_or(0) + r.I;
         } else {
-            if (p.metode() == Metode::RC) {
-                const int hari = p.tanggal.isValid() ? int(p.tanggal.daysTo(d)) : 0;
-                p.tbunga = akrual_rc_meja(p.tbunga, *p.pinjaman, p.bunga, hari);
-                p.tanggal = d;
-            }
             *p.pinjaman -= r.A;
             p.totalbunga = p.totalbunga.value_or(0) - r.I;
         }

@@ -97,6 +97,13 @@ TEST_F(DaftarTransaksiPinjamanTest, EachReversalTakesBackTheLoanTheCardTheJourna
          {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1000}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
          "ANGSURAN", 100, 0, false, QDate(2024, 3, 26), 1000, 0, 54, 3, 0, "2024-03-26", 0, -100, 1000, false,
          {"01.1101 -100/0", "01.1206 0/-100"}},
+        // A draw accrues as a payment does: the desk's 45 on the 1,000 owed
+        // before it; then ten days on the 1,500 owed until the reversal:
+        // 1,500 x 3 % x 10 / 30 = 15, and the date moves to the reversal's.
+        {"revolving, a draw reversed ten days later",
+         {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1500}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
+         "REALISASI", 500, 0, false, QDate(2024, 3, 26), 1000, 0, 60, 3, 0, "2024-03-26", -500, 0, 1000, true,
+         {"01.1206 -500/0", "01.1101 0/-500"}},
         // 20 % of -50,000 is -10,000 back out of savings; income takes -40,000.
         {"an interest charge of 50,000 split 20 % into savings", {{"pinjaman", 5000000}, {"batas_kredit", 5000000}},
          "JASA", 0, 50000, true, hari, 5000000, 0, 0, 3, 0, "2024-03-01", -50000, 0, 5000000, true,
