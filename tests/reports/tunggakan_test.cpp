@@ -101,10 +101,9 @@ protected:
         p.set("batas_kredit", P).set("bunga", r).set("waktu", n);
         return p;
     }
-    // A one-month flat loan past its term, 500,000 at 1 %: 5,000 of interest
-    // due, of which all but `tunggak` paid.
-    void tagihan(const QString& kode, const QString& daftar, double tunggak) {
-        pinjaman(kode, "f", daftar, 500000, 1, 1).pinjaman(500000).set("bungaterbayar", 5000 - tunggak).simpan();
+    // The no-interest loan whose only arrears are `totalbunga` billed.
+    void tagihan(const QString& kode, const QString& daftar, double totalbunga) {
+        pinjaman(kode, "st", daftar, 500000, 0, 5).pinjaman(500000 + totalbunga).set("totalbunga", totalbunga).simpan();
     }
     // The user's rows: T1 -> T5 of the listed rows of the last list.
     QStringList baris(const QString& user = "01") {
@@ -154,17 +153,21 @@ TEST_F(Tunggakan, ARowCarriesTheLoansFiguresAndOnlyInterestAboveTheThresholdIsLi
     EXPECT_DOUBLE_EQ(sel(0, "c5").toDouble(), 48000);
     EXPECT_TRUE(sel(0, "T9").isNull());
 
-    // The paid-ahead loan: c1 and n5 below zero, interest paid ahead, not listed.
+    // The paid-ahead loan: c1 and n5 below zero; its 18,000 billed and paid
+    // is ahead of the schedule's 6,000, so all that is due is paid: nothing
+    // in arrears, not listed.
     db::Query b = conn().query("SELECT T8, c1, n5, c5 FROM temp_report WHERE T1 = 'B-02'");
     ASSERT_TRUE(b.next());
     EXPECT_TRUE(b.value(0).isNull()) << "no telephone, no address line";
     EXPECT_DOUBLE_EQ(b.number("c1"), -1);
     EXPECT_DOUBLE_EQ(b.number("n5"), -200000);
-    EXPECT_DOUBLE_EQ(b.number("c5"), -12000);
+    EXPECT_DOUBLE_EQ(b.number("c5"), 0);
 }
 
 // Interest in arrears is the interest due to the date less the interest paid,
-// on books that post interest when it is paid and on books that bill it.
+// on books that post interest when it is paid and on books that bill it;
+// what is due is the larger of what the schedule and what the billing made
+// due.
 // Cash basis: weekly flat loans of 1,000,000 at 1 % a week over 10 weeks from
 // 1 March, read on 5 April: five weeks, 50,000 due, 500,000 of principal left
 // by the schedule. Each instalment (100,000 + 10,000) paid at the desk takes
@@ -177,7 +180,8 @@ TEST_F(Tunggakan, ARowCarriesTheLoansFiguresAndOnlyInterestAboveTheThresholdIsLi
 // Billed: M-03, monthly flat 1,200,000 at 2 % over 12 from 10 December, read
 // on 15 March: three months, 72,000 due, all of it billed, 18,000 paid, so
 // totalbunga 54,000: 72,000 - 18,000 = 54,000 in arrears (adding the billed
-// 54,000 again read 108,000).
+// 54,000 again read 108,000). A loan billed beyond its schedule keeps what it
+// was billed and has not paid: Z-04, no term, 40,000 billed, 15,000 paid.
 TEST_F(Tunggakan, InterestInArrearsIsTheInterestDueLessTheInterestPaidOnEitherBooks) {
     pinjaman("W-01", "f", "2024-03-01", 1000000, 1, 10).periode("m").pinjaman(780000)
         .set("totalbunga", -20000).set("bungaterbayar", 20000).set("ke", 2).simpan();
@@ -201,10 +205,13 @@ TEST_F(Tunggakan, InterestInArrearsIsTheInterestDueLessTheInterestPaidOnEitherBo
     conn().execute("DELETE FROM pelanggan");
     pinjaman("M-03", "f", "2023-12-10", 1200000, 2, 12).pinjaman(1154000)
         .set("totalbunga", 54000).set("bungaterbayar", 18000).set("ke", 1).simpan();
+    pinjaman("Z-04", "f", "2023-12-10", 1200000, 2, 0).pinjaman(1225000)
+        .set("totalbunga", 25000).set("bungaterbayar", 15000).simpan();
     d = tulis_tunggakan(conn(), {}, QDate(2024, 3, 15));
-    ASSERT_EQ(kode(d), QStringList{"M-03"});
+    ASSERT_EQ(kode(d), (QStringList{"M-03", "Z-04"}));
     EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("n3")).toDouble(), 1100000);
     EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("c5")).toDouble(), 54000);
+    EXPECT_DOUBLE_EQ(d.nilai(1, d.indeks("c5")).toDouble(), 25000);
 }
 
 TEST_F(Tunggakan, ListedRowsAreNumberedInTheListsOwnOrder) {
@@ -376,7 +383,7 @@ TEST_F(Tunggakan, TheCategoryFormTakesTheTickedChoices) {
     // Unticked after choosing: the list keeps its entry, its condition goes.
     EXPECT_EQ(f->Combo1->currentText(), "Budi");
     // A sector with loans but none in arrears above 1: headings and zero totals.
-    conn().execute("UPDATE pelanggan SET bungaterbayar = 4999 WHERE kontak = 'KANTOR'");
+    conn().execute("UPDATE pelanggan SET totalbunga = 1 WHERE kontak = 'KANTOR'");
     f->Check1->setChecked(false);
     f->Check2->setChecked(true);
     pilih(f->Combo2, "KANTOR");

@@ -187,8 +187,9 @@ QStringList periksa_bagian_split(db::Connection& conn);
 // charge (a rupiah of rounding a movement).
 QStringList periksa_jasa_rc(db::Connection& conn);
 // The arrears list as at `akhir`: each active loan's interest in arrears the
-// interest its terms make due by then less the interest its card shows paid,
-// whether the interest was billed or paid at the desk as it fell due.
+// interest due by then (the larger of what its terms and what its card's
+// charges make due) less the interest its card shows paid, whether the
+// interest was billed or paid at the desk as it fell due.
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir);
 
 // All of them after the month ending `akhir`, the cash flow over the month,

@@ -1,7 +1,7 @@
 // The year's checks of the loans' interest: each revolving charge against the
 // interest on what the card shows owed each day, and the arrears list's
-// interest against what the loans' terms make due less what their cards show
-// paid.
+// interest against what the loans' terms or their billing made due less what
+// their cards show paid.
 #include "support/tahun.h"
 #include "support/tahun_dalam.h"
 
@@ -11,6 +11,7 @@
 #include "reports/tunggakan.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace test {
@@ -78,13 +79,18 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
         db::Query q = conn.query(QStringLiteral("SELECT T1, c5 FROM temp_report WHERE user_id = ?"), {core::sesi().user_id});
         while (q.next()) c5.insert(q.text(0).toUpper(), q.number(1));
     }
-    // The interest each loan paid, from the lines of its card that took money
-    // in (a payment's reversal takes it back out).
-    QHash<QString, double> dibayar;
+    // The interest each loan was billed and paid, from its card: the lines
+    // that charged it and those that took money in (a reversal takes either
+    // back out).
+    QHash<QString, double> ditagih, dibayar;
     {
         db::Query q = conn.query(QStringLiteral(
-            "SELECT kode_pelanggan, SUM(COALESCE(bunga, 0)) FROM piutang WHERE kredit <> 0 GROUP BY kode_pelanggan"));
-        while (q.next()) dibayar[q.text(0).toUpper()] += q.number(1);
+            "SELECT kode_pelanggan, SUM(CASE WHEN debet <> 0 THEN COALESCE(bunga, 0) ELSE 0 END), "
+            "SUM(CASE WHEN kredit <> 0 THEN COALESCE(bunga, 0) ELSE 0 END) FROM piutang GROUP BY kode_pelanggan"));
+        while (q.next()) {
+            ditagih[q.text(0).toUpper()] += q.number(1);
+            dibayar[q.text(0).toUpper()] += q.number(2);
+        }
     }
     db::Query q = conn.query(QStringLiteral("SELECT kode, keterangan, periode, tgl_registrasi, batas_kredit, bunga, waktu "
                                             "FROM pelanggan WHERE status2 = 'a' AND pinjaman <> 0 ORDER BY kode"));
@@ -92,7 +98,9 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
         const QString kode = q.text(0);
         const reports::PinjamanTunggakan p{q.text(1), q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
                                            q.number(4), q.number(5), q.number(6)};
-        const double harap = reports::angka_tunggakan(p, akhir).ie - dibayar.value(kode.toUpper());
+        // Due: the larger of what the terms and what the billing made due.
+        const double harap = std::max(reports::angka_tunggakan(p, akhir).ie, ditagih.value(kode.toUpper())) -
+                             dibayar.value(kode.toUpper());
         const auto ada = c5.constFind(kode.toUpper());
         if (ada == c5.constEnd())
             salah << QStringLiteral("loan %1 missing from the arrears list of %2").arg(kode, akhir.toString(Qt::ISODate));
