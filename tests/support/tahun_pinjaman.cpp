@@ -47,7 +47,9 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
             // than a month, so the run's cap of one month plays no part.
             if (dasar && gerak > 0 && positif) {
                 const double harap = akrual + hari_ini;
-                if (std::fabs(q.number(4) - harap) > 0.5 * (gerak + 1) + 0.01)
+                // Half a rupiah a rounding, the run's and each movement's,
+                // and a hair for the run's single-precision day factor.
+                if (std::fabs(q.number(4) - harap) > 0.5 * (gerak + 1) + 0.1)
                     salah << QStringLiteral("revolving loan %1: charged %2 on %3, the interest on what it owed each day is %4")
                                  .arg(kode, rp(q.number(4)), t.toString(Qt::ISODate), rp(harap));
             }
