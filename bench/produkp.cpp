@@ -42,8 +42,7 @@ void RenameLoanProductOf100kLoans(benchmark::State& state) {
     for (auto _ : state) {
         const QString nama = QString("Produk Satu %1").arg(++i);
         const int n = loans::ubah_produk_pinjaman(
-            core::db(), {"P01", nama, "0", "0", i % 2 ? loans::Metode::Efektif : loans::Metode::Flat, "01.1202"})
-                          .value_or(-1);
+            core::db(), {"P01", nama, "0", "0", i % 2 ? loans::Metode::Efektif : loans::Metode::Flat, "01.1202"});
         if (n != kPinjaman) state.SkipWithError("not every loan followed");
     }
 }

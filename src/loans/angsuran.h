@@ -75,9 +75,9 @@ std::optional<double> angsuran_ke_meja(const Pinjaman& p);
 // the periods' interest summed unrounded. An annuity's rate below 1 counts as
 // 1 (so an annuity at rate 0 still has one); a method outside the five has none.
 double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu);
-// The desk's accrual of a revolving loan before a payment: `tbunga` +
-// outstanding x rate/100 x days/30, the sum in whole rupiah, halves to even.
-// `hari` is negative for a back-dated payment.
+// The desk's accrual of a revolving loan before a draw or a payment: `tbunga`
+// + outstanding x rate/100 x days/30, the sum in whole rupiah, halves to even.
+// `hari` is negative for a back-dated movement.
 double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari);
 
 // The desk's preview of a revolving loan's interest as the next posting would

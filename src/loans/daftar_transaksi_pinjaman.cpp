@@ -123,15 +123,13 @@ void gerakkan(Rencana& r, const QDate& d) {
     PinjamanTersimpan& p = r.p;
     p.Status = QStringLiteral("p");
     if (p.pinjaman) {
+        // A revolving loan accrues what it owed up to the reversal's date
+        // before the amount owed moves, whichever way it moves.
+        if (p.metode() == Metode::RC) p.akrual_rc(d);
         if (r.tambah) {
             *p.pinjaman += r.A;
             p.totalbunga = p.totalbunga.value_or(0) + r.I;
         } else {
-            if (p.metode() == Metode::RC) {
-                const int hari = p.tanggal.isValid() ? int(p.tanggal.daysTo(d)) : 0;
-                p.tbunga = akrual_rc_meja(p.tbunga, *p.pinjaman, p.bunga, hari);
-                p.tanggal = d;
-            }
             *p.pinjaman -= r.A;
             p.totalbunga = p.totalbunga.value_or(0) - r.I;
         }
@@ -216,12 +214,13 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             // Read again under the lock: another workstation may have moved the loan since.
             Rencana r = rencanakan(conn, id);
             tolak_bila_pertama(r);
-            const bool lunas = r.p.lunas();
             gerakkan(r, tanggal);
             tulis_pinjaman_tersimpan(conn, r.p);
-            // A paid-off loan closed since owes again: every list of active
-            // loans must carry it, or they fall short of the receivable account.
-            if (!r.p.aktif() && lunas && !r.p.lunas()) {
+            // A closed loan the reversal leaves owing is active again, however
+            // it was closed (paid to nothing, overpaid, by hand): every list of
+            // active loans must carry it, or they fall short of the receivable
+            // account.
+            if (!r.p.aktif() && core::sen(r.p.pinjaman.value_or(0)) >= 1) {
                 conn.execute(QStringLiteral("UPDATE pelanggan SET status2 = 'a' WHERE kode = ?"), {r.p.kode});
                 hasil.dibuka = true;
             }

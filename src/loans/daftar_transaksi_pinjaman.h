@@ -83,9 +83,9 @@ struct PertanyaanBalik {
 // minus-principal question. Then in one transaction under the save lock the
 // line and the loan are read again, the loan moved, the RN, GL and PN numbers
 // drawn, the card line written through the card service, the journal ('pt')
-// posted and a split's savings side written. A closed loan that owed nothing
-// and owes again after the reversal is made active again in the same
-// transaction, so that the lists of active loans still add up to the
+// posted and a split's savings side written. A closed loan the reversal
+// leaves owing 0.01 or more, whatever it owed before, is made active again in
+// the same transaction, so that the lists of active loans still add up to the
 // receivable account. A split that applies to a loan
 // without a savings account, or whose savings product has no ledger account,
 // is refused like every other failure: pesan_gagal_pinjaman, nothing written,

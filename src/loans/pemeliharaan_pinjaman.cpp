@@ -39,8 +39,8 @@ int nonaktif_kolektif_pinjaman(db::Connection& conn) {
             throw core::UserError(QStringLiteral(" Belum ada data peminjam !"), {});
         // The balances are tested in the statement that writes: a loan that
         // takes a disbursement at another desk meanwhile keeps its status. A
-        // null amount compares to nothing and never qualifies. The bounds are
-        // PinjamanTersimpan::lunas's: a reversal re-opens what owes again.
+        // null amount compares to nothing and never qualifies. A reversal
+        // re-opens a closed loan that owes again.
         n = conn.execute(QStringLiteral(
             "UPDATE pelanggan SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' AND pinjaman > -1 AND "
             "pinjaman < 1 AND totalbunga > -1 AND totalbunga < 1 AND tanggal IS NOT NULL AND tanggal <> ''"));

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/seleksi.h"
 #include "loans/angsuran.h"
+#include "loans/produkp.h"
 #include "ui/tanggal.h"
 
 #include <QLocale>
@@ -136,7 +137,9 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
     if (link.trimmed().isEmpty()) tolak("Link Simpanan tidak ditemukan");
     const QString deskripsi = q.text(QStringLiteral("deskripsi"));
     if (deskripsi.trimmed().isEmpty()) tolak("Link Nama Simpanan tidak ditemukan");
-    if (share < 0) return {};
+    // A share the product form refuses (below 0, above 100 %), stored before
+    // it did: the desk splits none rather than more than the interest.
+    if (bagian_di_luar_batas(share)) return {};
     return {share, b->kodes.toString(), link, deskripsi};
 }
 

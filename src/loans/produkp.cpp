@@ -10,6 +10,8 @@ namespace loans {
 
 namespace {
 
+const QString kLebihSeratus = QStringLiteral("Simpanan % dari Jasa Pinjaman tidak boleh lebih dari 100 !");
+
 struct Nilai {
     double bunga, saldo;
 };
@@ -28,6 +30,9 @@ Nilai periksa_isian(const IsianProdukP& p) {
         throw core::UserError(QStringLiteral("Simpanan % dari Jasa Pinjaman harus berupa angka, tidak boleh minus !"),
                               {})
             .di(QStringLiteral("Text1"));
+    // More than the whole interest into savings leaves the income line of
+    // every interest run below zero.
+    if (*bunga > 100) throw core::UserError(kLebihSeratus, {}).di(QStringLiteral("Text1"));
     const auto saldo = savings::baca_nilai_produk(p.saldo);
     if (!saldo || *saldo < 0)
         throw core::UserError(QStringLiteral("Batas Plafond harus berupa angka, tidak boleh minus !"), {})
@@ -37,19 +42,15 @@ Nilai periksa_isian(const IsianProdukP& p) {
 
 }  // namespace
 
-std::optional<QString> tanya_bagian_tinggi(double bunga) {
-    if (bunga <= 100) return std::nullopt;
-    return QStringLiteral("Simpanan ") + QLocale().toString(bunga, 'g', QLocale::FloatingPointShortest) +
-           QStringLiteral(" % dari Jasa Pinjaman melebihi seluruh jasanya, ingin dilanjutkan ?");
-}
-
 QString pesan_produk_pinjaman_hilang() {
     return QStringLiteral("Data produk tidak ditemukan, mungkin sudah dihapus oleh user lain !");
 }
 
-QString pesan_bagian_minus(const QString& nama) {
-    return QStringLiteral("Produk Pinjaman : ") + nama +
-           QStringLiteral(", Simpanan % dari Jasa Pinjaman tidak boleh minus !");
+bool bagian_di_luar_batas(double bunga) { return bunga < 0 || bunga > 100; }
+
+QString pesan_bagian_salah(const QString& nama, double bunga) {
+    return QStringLiteral("Produk Pinjaman : ") + nama + QStringLiteral(", ") +
+           (bunga > 100 ? kLebihSeratus : QStringLiteral("Simpanan % dari Jasa Pinjaman tidak boleh minus !"));
 }
 
 std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn) {
@@ -63,12 +64,11 @@ std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const 
     return p;
 }
 
-bool simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p, const savings::TanyaLanjut& tanya) {
+void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
     const Nilai n = periksa_isian(p);
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
     if (kode.isEmpty())
         throw core::UserError(QStringLiteral("Kode produk tidak boleh kosong !"), {}).di(QStringLiteral("kode"));
-    if (!savings::boleh_lanjut(tanya_bagian_tinggi(n.bunga), tanya)) return false;
     // Checked under the transaction's write lock; on a server engine the
     // unique indexes of `produk` keep a second workstation's code or name out.
     db::Transaction tx(conn);
@@ -81,14 +81,11 @@ bool simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p, const s
     conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, bunga, jenis, saldo, link) VALUES (?, ?, ?, ?, ?, ?)"),
                  {kode, nama, n.bunga, jenis_metode(p.metode), n.saldo, p.link.trimmed()});
     tx.commit();
-    return true;
 }
 
-std::optional<int> ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p,
-                                        const savings::TanyaLanjut& tanya) {
+int ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p) {
     const Nilai n = periksa_isian(p);
     const QString kode = p.kode.trimmed(), nama = p.nama.trimmed();
-    if (!savings::boleh_lanjut(tanya_bagian_tinggi(n.bunga), tanya)) return std::nullopt;
     db::Transaction tx(conn);
     const auto lama = baca_produk_pinjaman(conn, kode);
     if (!lama) throw core::UserError(pesan_produk_pinjaman_hilang(), QStringLiteral("Pesan"));

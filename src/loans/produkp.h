@@ -31,31 +31,27 @@ std::vector<savings::Produk> daftar_produk_pinjaman(db::Connection& conn);
 // The loan product with this code (trimmed), if there is one.
 std::optional<savings::Produk> baca_produk_pinjaman(db::Connection& conn, const QString& kode);
 
-// The question before a share above 100 % is saved: more than the whole
-// interest would go into savings, the income line of every run below zero.
-std::optional<QString> tanya_bagian_tinggi(double bunga);
-
 // "Simpan": refuses (a UserError naming its box, nothing written) an empty name, no
-// account ("" or "-"), a share or plafond that is no number or below 0, an
-// empty code, and a code or name (any letter case) that a product already has.
-// A share above 100 % is asked about first (tanya_bagian_tinggi); false when
-// the answer was No and nothing was written.
-bool simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p, const savings::TanyaLanjut& tanya = {});
+// account ("" or "-"), a share that is no number, below 0 or above 100 % (more
+// than the whole interest would go into savings, the income line of every
+// run below zero), a plafond that is no number or below 0, an empty code, and
+// a code or name (any letter case) that a product already has.
+void simpan_produk_pinjaman(db::Connection& conn, const IsianProdukP& p);
 // "Update" of the product whose code is p.kode: the loans that name it get
 // its method code (and on a rename its new name), then the product row, in one
 // transaction. A changed name that a product already has, in any letter case
-// (this product's own included), is refused; the share is checked and asked
-// about as "Simpan" does. Returns the loans rewritten; none when the answer
-// was No.
-std::optional<int> ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p,
-                                        const savings::TanyaLanjut& tanya = {});
+// (this product's own included), is refused; the share and the plafond are
+// checked as "Simpan" does. Returns the loans rewritten.
+int ubah_produk_pinjaman(db::Connection& conn, const IsianProdukP& p);
 // "Hapus": refuses while a loan names the product. Returns true when the
 // product table is empty afterwards.
 bool hapus_produk_pinjaman(db::Connection& conn, const QString& kode);
 
 QString pesan_produk_pinjaman_hilang();  // the product is gone (another workstation)
-// A loan interest run's refusal of a product whose share is below zero,
-// stored before the form refused it: "Produk Pinjaman : <nama>, ...".
-QString pesan_bagian_minus(const QString& nama);
+// A share the product form refuses: below 0 or above 100 %.
+bool bagian_di_luar_batas(double bunga);
+// A loan interest run's refusal of a product whose share is below zero or
+// above 100 %, stored before the form refused it: "Produk Pinjaman : <nama>, ...".
+QString pesan_bagian_salah(const QString& nama, double bunga);
 
 }  // namespace loans

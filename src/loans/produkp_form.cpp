@@ -131,14 +131,19 @@ IsianProdukP ProdukP::isian_produk() const {
 void ProdukP::simpan() {
     const IsianProdukP p = isian_produk();
     // The share and the plafond stay for the next product.
-    if (jalankan_simpan([&](const savings::TanyaLanjut& t) { return simpan_produk_pinjaman(core::db(), p, t); }))
+    if (jalankan_simpan([&](const savings::TanyaLanjut&) {
+            simpan_produk_pinjaman(core::db(), p);
+            return true;
+        }))
         tersimpan();
 }
 
 void ProdukP::update() {
     const IsianProdukP p = isian_produk();
-    if (!jalankan_simpan(
-            [&](const savings::TanyaLanjut& t) { return ubah_produk_pinjaman(core::db(), p, t).has_value(); }))
+    if (!jalankan_simpan([&](const savings::TanyaLanjut&) {
+            ubah_produk_pinjaman(core::db(), p);
+            return true;
+        }))
         return;
     terubah(QStringLiteral("Proses Update selesai, Jika Anda merubah nama Produk yang sudah pernah di gunakan di data "
                            "peminjam, maka Anda juga harus mengedit data peminjam yang sudah menggunakan nama produk "

@@ -164,9 +164,11 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 total_sen += core::sen(c.jasa);
             }
             // The savings accounts the sharing loans name, each read once
-            // (the first of two with one code), by the code as the loan holds
-            // it: loans that share an account see each other's shares. The
-            // map's nodes stay where they are, so the plan can point at them.
+            // (the first of two with one code), by the code in any letter
+            // case, as every look-up of a code matches it: loans that share
+            // an account, however each spells its code, see each other's
+            // shares. The map's nodes stay where they are, so the plan can
+            // point at them.
             std::unordered_map<QString, std::optional<savings::Rekening>> rekening;
             if (split) rekening.reserve(calon.size());
 
@@ -187,21 +189,19 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 const auto p = produk.constFind(kunci_nama(c.produk));
                 if (p == produk.constEnd() || p->bunga == 0) continue;
                 // A share below zero, stored before the product form refused
-                // it, would take the interest back out of the savings accounts.
-                if (p->bunga < 0) {
+                // it, would take the interest back out of the savings
+                // accounts; one above 100 % would credit income below zero.
+                if (bagian_di_luar_batas(p->bunga)) {
                     if (!produk_minus.contains(p.key())) {
                         produk_minus << p.key();
-                        bagian_minus << pesan_bagian_minus(c.produk.trimmed());
+                        bagian_minus << pesan_bagian_salah(c.produk.trimmed(), p->bunga);
                     }
                     continue;
                 }
                 if (c.kodes.isEmpty()) continue;
-                auto rek = rekening.find(c.kodes);
-                if (rek == rekening.end()) {
-                    std::optional<savings::Rekening> dibaca = savings::baca_rekening(conn, c.kodes);
-                    if (dibaca && dibaca->kode.trimmed() != c.kodes) dibaca.reset();
-                    rek = rekening.emplace(c.kodes, std::move(dibaca)).first;
-                }
+                const QString kodes = kunci_nama(c.kodes);
+                auto rek = rekening.find(kodes);
+                if (rek == rekening.end()) rek = rekening.emplace(kodes, savings::baca_rekening(conn, c.kodes)).first;
                 if (!rek->second) continue;
                 const auto ps = produk.constFind(kunci_nama(rek->second->produk));
                 if (ps == produk.constEnd() || ps->link.isEmpty()) continue;

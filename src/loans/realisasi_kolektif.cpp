@@ -392,6 +392,12 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
             KartuRun kartu(run, n, m.tanggal, QStringLiteral("-"), QStringLiteral("REALISASI - AUTO "));
             const QString tulis =
                 QStringLiteral("UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ? WHERE id = ?");
+            // A revolving loan owes from the day it is lent: its interest days
+            // start at the disbursement, not at its registration (it owed
+            // nothing before, so nothing accrues).
+            const QString tulis_rc = QStringLiteral(
+                "UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ?, tanggal = ? WHERE id = ?");
+            const QString tanggal = m.tanggal.toString(Qt::ISODate);
             ledger::TotalPerKunci per_produk;
             for (int i = 0; i < n; ++i) {
                 const Calon& c = calon[size_t(i)];
@@ -399,7 +405,10 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
                 kartu.baris.pokok = c.batas_kredit;
                 kartu.baris.ke = c.ke;
                 kartu.tulis(c.kode, c.nama, c.batas_kredit);
-                conn.send(tulis, {c.batas_kredit, c.ke + 1, c.id});
+                if (metode_dari_kode(c.keterangan) == Metode::RC)
+                    conn.send(tulis_rc, {c.batas_kredit, c.ke + 1, tanggal, c.id});
+                else
+                    conn.send(tulis, {c.batas_kredit, c.ke + 1, c.id});
                 per_produk.tambah(kunci[size_t(i)], core::sen(c.batas_kredit));
                 run.maju(i + 1, n);
             }

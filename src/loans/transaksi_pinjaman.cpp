@@ -96,13 +96,14 @@ void gerakkan(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::Kode
     b.Status = QStringLiteral("p");
     if (b.pinjaman) {
         if (menambah(s)) {
+            // A revolving draw, as a repayment, first accrues what was owed up
+            // to its date and starts the next days from it: the money drawn
+            // is charged only from the day it was lent.
+            if (b.metode() == Metode::RC) b.akrual_rc(t.tanggal);
             *b.pinjaman += total;
             b.totalbunga = b.totalbunga.value_or(0) + t.bunga;
         } else {
-            if (b.metode() == Metode::RC) {
-                const int hari = b.tanggal.isValid() ? int(b.tanggal.daysTo(t.tanggal)) : 0;
-                b.tbunga = akrual_rc_meja(b.tbunga, *b.pinjaman, b.bunga, hari);
-            }
+            if (b.metode() == Metode::RC) b.akrual_rc(t.tanggal);
             b.tanggal = t.tanggal;
             *b.pinjaman -= total;
             b.totalbunga = b.totalbunga.value_or(0) - t.bunga;
@@ -125,16 +126,17 @@ void gerakkan(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::Kode
 
 Metode PinjamanTersimpan::metode() const { return metode_dari_kode(keterangan); }
 
+void PinjamanTersimpan::akrual_rc(const QDate& hari) {
+    const int d = tanggal.isValid() ? int(tanggal.daysTo(hari)) : 0;
+    tbunga = akrual_rc_meja(tbunga, pinjaman.value_or(0), bunga, d);
+    tanggal = hari;
+}
+
 bool PinjamanTersimpan::belum_transaksi() const {
     return Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
 }
 
 bool PinjamanTersimpan::aktif() const { return status2.trimmed().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0; }
-
-bool PinjamanTersimpan::lunas() const {
-    const auto nol = [](const std::optional<double>& x) { return x.value_or(0) > -1 && x.value_or(0) < 1; };
-    return nol(pinjaman) && nol(totalbunga);
-}
 
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "

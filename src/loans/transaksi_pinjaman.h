@@ -79,9 +79,10 @@ struct PinjamanTersimpan {
     double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
     bool belum_transaksi() const;  // `Status` 'b': no transaction yet
     bool aktif() const;            // `status2` 'a': the desk takes it
-    // Owes nothing, by the bounds of the collective deactivation: `pinjaman`
-    // and `totalbunga` both strictly between -1 and 1 (empty counting as 0).
-    bool lunas() const;
+    // A revolving loan's interest on what it owes from its last movement to
+    // `hari`, into `tbunga`; `hari` becomes its last movement. Every movement
+    // of what it owes (a draw, a repayment, their reversals) calls it first.
+    void akrual_rc(const QDate& hari);
 };
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
 // Writes the columns a save moves.

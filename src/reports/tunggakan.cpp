@@ -8,6 +8,7 @@
 #include "loans/angsuran.h"
 #include "reports/laporan7.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -172,7 +173,15 @@ Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, cons
         const AngkaTunggakan a = angka_tunggakan(b.syarat, hari_ini);
         const double n = b.syarat.waktu;
         const double sisa = b.pinjaman - b.totalbunga;
-        const double c5 = (a.ie - b.bungaterbayar) + b.totalbunga;
+        // The interest due to date less the interest paid. What is due is
+        // the larger of what the schedule makes due and what was billed
+        // (`totalbunga` + `bungaterbayar`), so c5 is the larger of the
+        // schedule's due less the paid and the billed interest unpaid. On
+        // books that post interest when paid nothing is billed and the desk
+        // drives `totalbunga` below zero by the very interest paid: adding it
+        // to the schedule's figure counted the paid interest twice, and on
+        // billed books it counted the billed part of the due twice.
+        const double c5 = std::max(a.ie - b.bungaterbayar, b.totalbunga);
         const QString jat = QString::number(b.hari);
         const bool tampil = c5 > batas && (!pilihan.hari || jat == hari);
         ++urut;

@@ -97,6 +97,13 @@ TEST_F(DaftarTransaksiPinjamanTest, EachReversalTakesBackTheLoanTheCardTheJourna
          {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1000}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
          "ANGSURAN", 100, 0, false, QDate(2024, 3, 26), 1000, 0, 54, 3, 0, "2024-03-26", 0, -100, 1000, false,
          {"01.1101 -100/0", "01.1206 0/-100"}},
+        // A draw accrues as a payment does: the desk's 45 on the 1,000 owed
+        // before it; then ten days on the 1,500 owed until the reversal:
+        // 1,500 x 3 % x 10 / 30 = 15, and the date moves to the reversal's.
+        {"revolving, a draw reversed ten days later",
+         {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1500}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
+         "REALISASI", 500, 0, false, QDate(2024, 3, 26), 1000, 0, 60, 3, 0, "2024-03-26", -500, 0, 1000, true,
+         {"01.1206 -500/0", "01.1101 0/-500"}},
         // 20 % of -50,000 is -10,000 back out of savings; income takes -40,000.
         {"an interest charge of 50,000 split 20 % into savings", {{"pinjaman", 5000000}, {"batas_kredit", 5000000}},
          "JASA", 0, 50000, true, hari, 5000000, 0, 0, 3, 0, "2024-03-01", -50000, 0, 5000000, true,
@@ -238,12 +245,49 @@ TEST_F(DaftarTransaksiPinjamanTest, AClosedLoanThatOwesAgainAfterAReversalIsActi
     EXPECT_EQ(test::total_akun(conn(), "01.1201").saldo1, 8000);
     EXPECT_EQ(pokok_aktif(), 8000) << "the active loans add up to the receivable account";
     EXPECT_EQ(loans::ringkasan_pinjaman(conn(), loans::saringan_aktif()).jumlah, 2);
+}
 
-    // A loan closed by hand while it still owed stays as the clerk left it.
+// However the loan was closed, a reversal that leaves it owing 0.01 or more
+// opens it again. By hand, on 01.1201:
+// - overpaid: P-01 disbursed 1,000,000 and P-02 500,000 (1,500,000); P-01
+//   paid 1,200,000, to -200,000 (300,000), and was closed; the payment
+//   reversed: 300,000 + 1,200,000 = 1,500,000, P-01 owing 1,000,000. The
+//   active loans: 1,000,000 + 500,000 = 1,500,000.
+// - closed by hand while owing: P-02 pays 100 (1,499,900) and is closed; the
+//   payment reversed: 1,500,000 again, P-02 owing 500,000, active.
+// - a reversal that leaves nothing owing does not open: P-03 disbursed 2,500,
+//   closed, the disbursement reversed: it owes 0 and stays closed.
+TEST_F(DaftarTransaksiPinjamanTest, AReversalThatLeavesAClosedLoanOwingOpensItHoweverItWasClosed) {
+    pinjaman("P-01", {{"pinjaman", 0}});
+    pinjaman("P-02", {{"pinjaman", 0}, {"nama", "Ani"}});
+    desk("P-01", "REALISASI", 1000000, 0);
+    desk("P-02", "REALISASI", 500000, 0);
+    auto pokok_aktif = [&] { return loans::ringkasan_pinjaman(conn(), loans::saringan_aktif()).pokok; };
+
+    const auto lebih = desk("P-01", "ANGSURAN", 1200000, 0);
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), -200000);
+    conn().execute("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'P-01'");
+    EXPECT_EQ(test::total_akun(conn(), "01.1201").saldo1, 300000);
+    const auto h = balik(lebih.id_kartu);
+    EXPECT_TRUE(h.dibuka);
+    EXPECT_EQ(kolom("P-01", "status2").toString(), "a");
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 1000000);
+    EXPECT_EQ(test::total_akun(conn(), "01.1201").saldo1, 1500000);
+    EXPECT_EQ(pokok_aktif(), 1500000) << "the active loans add up to the receivable account";
+
     const auto angsur = desk("P-02", "ANGSURAN", 100, 0);
     conn().execute("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'P-02'");
-    EXPECT_FALSE(balik(angsur.id_kartu).dibuka);
-    EXPECT_EQ(kolom("P-02", "status2").toString(), "ta");
+    EXPECT_TRUE(balik(angsur.id_kartu).dibuka);
+    EXPECT_EQ(kolom("P-02", "status2").toString(), "a");
+    EXPECT_EQ(pokok_aktif(), 1500000);
+
+    // A disbursement reversed on a closed loan leaves it owing nothing: it stays closed.
+    pinjaman("P-03", {{"pinjaman", 0}, {"nama", "Dewi"}});
+    const auto cair = desk("P-03", "REALISASI", 2500, 0);
+    conn().execute("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'P-03'");
+    EXPECT_FALSE(balik(cair.id_kartu).dibuka);
+    EXPECT_EQ(kolom("P-03", "pinjaman").toDouble(), 0);
+    EXPECT_EQ(kolom("P-03", "status2").toString(), "ta");
 }
 
 TEST_F(DaftarTransaksiPinjamanTest, TheJournalTextKeepsTheLoanCodeUpToFiftyCharacters) {

@@ -102,29 +102,27 @@ TEST_F(ProdukPTest, SimpanRefusesBadInputBeforeWritingAnything) {
     EXPECT_EQ(jumlah_produk(), 1);
 }
 
-// A share above 100 % would move more than the whole interest into savings:
-// asked first, No writes nothing. 100 % itself is the whole interest.
-TEST_F(ProdukPTest, AShareAboveAHundredPercentIsAskedAboutBeforeItIsSaved) {
-    QStringList ditanya;
-    bool jawab = false;
-    auto tanya = [&](const QString& t) {
-        ditanya << t;
-        return jawab;
-    };
-    const QString pertanyaan = "Simpanan 150 % dari Jasa Pinjaman melebihi seluruh jasanya, ingin dilanjutkan ?";
-    EXPECT_FALSE(loans::simpan_produk_pinjaman(conn(), {"PJ01", "Flat", "150", "0", Metode::Flat, "01.1202"}, tanya));
-    EXPECT_EQ(ditanya, QStringList{pertanyaan});
+// A share above 100 % would move more than the whole interest into savings
+// and credit income below zero in every run: refused at "Simpan" and
+// "Update" alike, nothing written. 100 % itself is the whole interest.
+TEST_F(ProdukPTest, AShareAboveAHundredPercentIsRefused) {
+    const QString pesan = "Simpanan % dari Jasa Pinjaman tidak boleh lebih dari 100 !";
+    QString kolom;
+    EXPECT_EQ(tolakan([&] { loans::simpan_produk_pinjaman(conn(), {"PJ01", "Flat", "150", "0", Metode::Flat, "01.1202"}); },
+                      &kolom),
+              pesan);
+    EXPECT_EQ(kolom, "Text1");
+    EXPECT_EQ(tolakan([&] { loans::simpan_produk_pinjaman(conn(), {"PJ01", "Flat", "100,01", "0", Metode::Flat, "01.1202"}); }),
+              pesan);
     EXPECT_EQ(jumlah_produk(), 0);
-    EXPECT_TRUE(loans::simpan_produk_pinjaman(conn(), {"PJ01", "Flat", "100", "0", Metode::Flat, "01.1202"}, tanya));
-    EXPECT_EQ(ditanya.size(), 1) << "100 % is not asked about";
-
-    EXPECT_FALSE(
-        loans::ubah_produk_pinjaman(conn(), {"PJ01", "Flat", "150", "0", Metode::Flat, "01.1202"}, tanya).has_value());
+    loans::simpan_produk_pinjaman(conn(), {"PJ01", "Flat", "100", "0", Metode::Flat, "01.1202"});
     EXPECT_DOUBLE_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->bunga, 100);
-    jawab = true;
-    EXPECT_EQ(loans::ubah_produk_pinjaman(conn(), {"PJ01", "Flat", "150", "0", Metode::Flat, "01.1202"}, tanya), 0);
-    EXPECT_DOUBLE_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->bunga, 150);
-    EXPECT_EQ(ditanya, QStringList({pertanyaan, pertanyaan, pertanyaan}));
+
+    EXPECT_EQ(tolakan([&] { loans::ubah_produk_pinjaman(conn(), {"PJ01", "Flat", "150", "0", Metode::Flat, "01.1202"}); },
+                      &kolom),
+              pesan);
+    EXPECT_EQ(kolom, "Text1");
+    EXPECT_DOUBLE_EQ(loans::baca_produk_pinjaman(conn(), "PJ01")->bunga, 100);
 }
 
 TEST_F(ProdukPTest, UpdateCarriesRenameAndMethodToEveryLoanOfTheProductOnly) {

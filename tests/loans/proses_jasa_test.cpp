@@ -387,6 +387,31 @@ TEST_F(ProsesJasaTest, SharesOnFractionsOfACentAreTheSameCentsOnCardsBalancesAnd
     EXPECT_EQ(test::total_akun(conn(), "01.130"), (test::TotalAkun{31022, 0, 32022}));
 }
 
+// A loan's savings code matches the account in any letter case, as every
+// look-up of a code does; two loans naming one account in two spellings share
+// it, each seeing the other's share. KMK shares 2,5 %:
+//   P-01 "s-01" 10.000 -> 250;  P-02 "S-01" 20.000 -> 500
+//   S-01 100.000 -> 100.250 -> 100.750; 02.110 750; income 30.000 - 750 = 29.250.
+TEST_F(ProsesJasaTest, ASavingsCodeMatchesItsAccountInAnyLetterCase) {
+    pin({"P-01", "an", 100000, 0.0, 0.0, 10000, "KMK", "s-01"});
+    pin({"P-02", "an", 100000, 0.0, 0.0, 20000, "KMK", "S-01"});
+    rekap(MetodeJasa::Anuitas);
+    const HasilJasa h = posting_jasa(conn(), bentuk_jasa(MetodeJasa::Anuitas), masukan());
+    EXPECT_EQ(h.split, 2);
+    EXPECT_EQ(h.total_split, 750);
+    auto s = conn().query("SELECT kode_pemasok, kredit, sisa FROM hutang ORDER BY id");
+    for (auto [bagian, sisa] : {std::pair{250.0, 100250.0}, std::pair{500.0, 100750.0}}) {
+        ASSERT_TRUE(s.next());
+        EXPECT_EQ(s.value(0).toString(), "S-01");
+        EXPECT_EQ(s.value(1).toDouble(), bagian);
+        EXPECT_EQ(s.value(2).toDouble(), sisa);
+    }
+    EXPECT_FALSE(s.next());
+    EXPECT_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100750);
+    EXPECT_EQ(test::total_akun(conn(), "02.110"), (test::TotalAkun{0, 750, 750}));
+    EXPECT_EQ(test::total_akun(conn(), "04.100"), (test::TotalAkun{0, 29250, 29250}));
+}
+
 // Another workstation's "Tampilkan" after the recap, with P-02's rate raised,
 // rewrites its interest; P-03 took a payment at the desk since. Neither is any
 // longer the loan the recap showed: both are left out and named, and P-01 is
@@ -501,20 +526,29 @@ TEST_F(ProsesJasaTest, RefusalsBeforeTheLockWriteNothing) {
     EXPECT_EQ(posting_jasa(conn(), b, masukan()).pinjaman, 1);
 }
 
-// A share below zero, stored before the product form refused it, would take
-// 1.000 x -20 % = -200 of P-01's interest out of S-01: the run refuses it by
-// the product's name and writes nothing. With the split off no share is read.
-TEST_F(ProsesJasaTest, AShareBelowZeroIsRefusedByProductWhileTheSplitIsOn) {
+// A share the product form now refuses, stored before it did: below zero it
+// would take 1.000 x -20 % = -200 of P-01's interest out of S-01; above 100 %
+// it would put 1.000 x 150 % = 1.500 into S-01 and credit income 1.000 -
+// 1.500 = -500. The run refuses either by the product's name and writes
+// nothing. With the split off no share is read.
+TEST_F(ProsesJasaTest, AShareBelowZeroOrAboveAHundredPercentIsRefusedByProductWhileTheSplitIsOn) {
+    const struct {
+        double bunga;
+        const char* pesan;
+    } kasus[] = {{-20, "Produk Pinjaman : KMK, Simpanan % dari Jasa Pinjaman tidak boleh minus !"},
+                 {150, "Produk Pinjaman : KMK, Simpanan % dari Jasa Pinjaman tidak boleh lebih dari 100 !"}};
     pin({"P-01", "an", 100000, 0.0, 0.0, 1000, "KMK", "S-01"});
     pin({"P-02", "an", 100000, 0.0, 0.0, 2000, "kmk", "S-02"});
-    conn().execute("UPDATE produk SET bunga = -20 WHERE nama = 'KMK'");
     const BentukJasa& b = bentuk_jasa(MetodeJasa::Anuitas);
-    rekap(MetodeJasa::Anuitas);
-    EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }),
-              "Produk Pinjaman : KMK, Simpanan % dari Jasa Pinjaman tidak boleh minus !");
-    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
-    tanpa_jejak();
-    EXPECT_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100000);
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.bunga);
+        conn().execute("UPDATE produk SET bunga = ? WHERE nama = 'KMK'", {k.bunga});
+        rekap(MetodeJasa::Anuitas);
+        EXPECT_EQ(ditolak([&] { posting_jasa(conn(), b, masukan()); }), k.pesan);
+        EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+        tanpa_jejak();
+        EXPECT_EQ(kolom("pemasok", "tabungan", "S-01").toDouble(), 100000);
+    }
 
     core::simpan_saklar(conn(), "split", false);
     const HasilJasa h = posting_jasa(conn(), b, masukan());

@@ -380,12 +380,16 @@ TEST_F(RealisasiKolektifTest, ThePostingPaysOutCardLinesLoansAndOneJournal) {
         EXPECT_EQ(q.value(13).toString(), "2024-04-01");
         EXPECT_EQ(q.value(14).toString(), "GL04240100008");
         EXPECT_TRUE(q.value(15).toString().isEmpty());
-        // The loan: outstanding the plafond, transacted, instalment number up, date kept.
+        // The loan: outstanding the plafond, transacted, instalment number up,
+        // its date kept; a revolving loan's interest days start the day it is
+        // lent (it owed nothing since 15 January, so nothing accrued).
         EXPECT_EQ(kolom("pelanggan", "pinjaman", k.kode).toDouble(), k.debet);
         EXPECT_EQ(kolom("pelanggan", "Status", k.kode).toString(), "p");
         EXPECT_EQ(kolom("pelanggan", "shu", k.kode).toDouble(), 0);
         EXPECT_EQ(kolom("pelanggan", "ke", k.kode).toInt(), k.ke + 1);
-        EXPECT_EQ(kolom("pelanggan", "tanggal", k.kode).toString(), "2024-01-15");
+        EXPECT_EQ(kolom("pelanggan", "tanggal", k.kode).toString(),
+                  QString(k.kode) == "R-01" ? "2024-04-01" : "2024-01-15");
+        EXPECT_EQ(kolom("pelanggan", "tbunga", k.kode).toDouble(), 0);
     }
     EXPECT_FALSE(q.next());
     EXPECT_EQ(kolom("pelanggan", "Status", "K-04").toString(), "b");

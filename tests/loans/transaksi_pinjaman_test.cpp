@@ -6,8 +6,10 @@
 
 #include "core/error.h"
 #include "core/konfirmasi.h"
+#include "core/setelan.h"
 #include "core/uang.h"
 #include "loans/angsuran.h"
+#include "loans/jasa_rc.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/split_pinjaman.h"
 #include "meja_pinjaman.h"
@@ -108,9 +110,9 @@ TEST_F(TransaksiPinjamanTest, EveryCodeMovesTheLoanWritesItsLineAndPostsItsJourn
           {"tanggal", "2024-03-31"}},
          "ANGSURAN", 100, 0, hari, false, false, 900, 0, 30, 4, 1200, 0, 1000, "2024-03-16", 0, 100, 900, 3,
          {"01.1101 100/0", "01.1206 0/100"}},
-        {"revolving, a '+' code accrues nothing and keeps the date",
+        {"revolving, a draw accrues 45 days on the 1,000 owed before it and moves the date",
          {{"keterangan", "rc"}, {"pinjaman", 1000}, {"batas_kredit", 1000}, {"bunga", 3}, {"tanggal", "2024-01-31"}},
-         "REALISASI", 500, 0, hari, false, false, 1500, 0, 0, 3, 1200, 0, 1000, "2024-01-31", 500, 0, 1500, 3,
+         "REALISASI", 500, 0, hari, false, false, 1500, 0, 45, 3, 1200, 0, 1000, "2024-03-16", 500, 0, 1500, 3,
          {"01.1206 500/0", "01.1101 0/500"}},
         {"split: interest charged, 20 % to savings", {}, "JASA", 0, 100, hari, true, true, 5100, 100, 0, 3, 1200, 0,
          5000, "2024-03-01", 100, 0, 5100, 3, {"01.1301 100/0", "02.1101 0/20", "04.1101 0/80"}},
@@ -373,6 +375,54 @@ TEST_F(TransaksiPinjamanTest, ALoanNoLongerActiveIsRefusedByNameUnderTheLock) {
         conn().execute("UPDATE pelanggan SET status2 = 'a' WHERE kode = 'P-01'");
     }
     EXPECT_TRUE(simpan(t).disimpan);
+}
+
+// A revolving loan at 2 % a month owing 1,000,000 from 1 March: it repays
+// 200,000 on 11 March, draws 1,200,000 on 16 March, repays 500,000 on 21
+// March, and the revolving run (RCBulat off) charges it on 31 March. Each
+// movement accrues what was owed up to its day, the sum in whole rupiah:
+//   11 Mar  1,000,000 x 2 % x 10/30 = 6,666.67            -> 6,667
+//   16 Mar  6,667 + 800,000 x 2 % x 5/30 (2,666.67)       -> 9,334
+//   21 Mar  9,334 + 2,000,000 x 2 % x 5/30 (6,666.67)     -> 16,001
+//   31 Mar  16,001 + 1,500,000 x 2 % x 10/30 (10,000)     =  26,001 charged
+// (the interest on what was owed each day is 16,000 and 26,000; the rupiah is
+// the three roundings of the running accrual). A draw that kept the date of
+// 11 March would charge the 2,000,000 from then: 6,667 + 13,333 = 20,000 on
+// 21 March and 30,000 in March.
+TEST_F(TransaksiPinjamanTest, ARevolvingDrawIsChargedOnlyFromTheDayItWasLent) {
+    pinjaman("R-01", {{"keterangan", "rc"}, {"pinjaman", 1000000}, {"batas_kredit", 2500000}, {"bunga", 2},
+                      {"tanggal", "2024-03-01"}, {"bungapenuh", 0}});
+    const struct {
+        QDate hari;
+        const char* sandi;
+        double jumlah, pinjaman, tbunga;
+    } langkah[] = {{{2024, 3, 11}, "ANGSURAN", 200000, 800000, 6667},
+                   {{2024, 3, 16}, "REALISASI", 1200000, 2000000, 9334},
+                   {{2024, 3, 21}, "ANGSURAN", 500000, 1500000, 16001}};
+    for (const auto& l : langkah) {
+        SCOPED_TRACE(l.sandi);
+        core::set_jam(QDateTime(l.hari, QTime(9, 0)));
+        ASSERT_TRUE(simpan(transaksi("R-01", l.sandi, l.jumlah, 0, l.hari)).disimpan);
+        EXPECT_EQ(kolom("R-01", "pinjaman").toDouble(), l.pinjaman);
+        EXPECT_EQ(kolom("R-01", "tbunga").toDouble(), l.tbunga);
+        EXPECT_EQ(kolom("R-01", "tanggal").toString(), l.hari.toString(Qt::ISODate));
+    }
+
+    core::simpan_saklar(conn(), "RCBulat", false);
+    core::simpan_setelan(conn(), "pm", 0, {});
+    core::simpan_setelan(conn(), "shu", 0, {});
+    const QDate akhir(2024, 3, 31);
+    core::set_jam(QDateTime(akhir, QTime(17, 0)));
+    const loans::RekapJasaRC r = loans::rekap_jasa_rc(conn());
+    const auto h = loans::posting_jasa_rc(conn(), r.set, {akhir, "04.1101", "Pendapatan Jasa Pinjaman", {}});
+    EXPECT_EQ(h.total, 26001);
+    EXPECT_EQ(kolom("R-01", "pinjaman").toDouble(), 1526001);
+    EXPECT_EQ(kolom("R-01", "tbunga").toDouble(), 0);
+    const auto kartu = loans::kartu_pinjaman(conn(), "R-01");
+    ASSERT_EQ(kartu.size(), 4u);
+    EXPECT_EQ(kartu[3].debet, 26001);
+    EXPECT_EQ(kartu[3].sisa, 1526001);
+    EXPECT_EQ(test::total_akun(conn(), "04.1101"), (TotalAkun{0, 26001, 26001}));
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
     const Periksa dana = [&] { return test::periksa_dana_shu(conn()); };
     const Periksa daftar = [&] { return test::periksa_daftar(conn()); };
     const Periksa bagian = [&] { return test::periksa_bagian_split(conn()); };
+    const Periksa tunggakan = [&] { return test::periksa_tunggakan(conn(), akhir); };
     const Periksa ulang = [&] { return test::periksa_hitung_ulang(conn(), akhir); };
     const Periksa kedua = [&] { return test::periksa_posting_kedua(conn(), akhir); };
     const QString baris_kas = "(SELECT MIN(id) FROM djurnal WHERE perkiraan = '01.100' AND debet > 0)";
@@ -177,6 +178,8 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
         {"a savings balance off its ledger", {"UPDATE pemasok SET tabungan = tabungan + 1 WHERE kode = 'T-000001'"}, daftar, true},
         {"an interest share one cent heavier",
          {"UPDATE hutang SET kredit = kredit + 0.01 WHERE id = (SELECT MAX(id) FROM hutang WHERE ket = 'SPLIT')"}, bagian, true},
+        {"a weekly loan's interest paid one thousand more than its card shows",
+         {"UPDATE pelanggan SET bungaterbayar = bungaterbayar + 1000 WHERE kode = 'W-000001'"}, tunggakan, true},
         {"a running total the recompute puts right", {"UPDATE coa SET kredit1 = kredit1 + 1 WHERE perkiraan = '02.110'"},
          ulang, false},
         {"the mandatory run's date forgotten", {"DELETE FROM posting WHERE kode = 'pw'"}, kedua, false},
@@ -199,6 +202,25 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
             EXPECT_EQ(k.periksa(), QStringList()) << "the same check once the row is back";
         }
     }
+}
+
+// The revolving check reads a period from one charge to the next: the second
+// month's charges are the first it can weigh.
+TEST_F(TahunKoperasi, TheRevolvingCheckFailsOnAChargeOffTheDailyInterest) {
+    buat(60, 5);
+    test::Tahun tahun(conn(), {.anggota = 60, .benih = 5, .tahun = 2024});
+    tahun.bulan(1);
+    const test::BulanTahun b = tahun.bulan(2);
+    EXPECT_GT(b.meja.rc_antara, 0);
+    ASSERT_EQ(test::periksa_jasa_rc(conn()), QStringList());
+    db::Transaction tx(conn());
+    // February's charge of the loan drawn between its two repayments (the
+    // second revolving loan), a hundred rupiah heavier.
+    EXPECT_GT(conn().execute("UPDATE piutang SET debet = debet + 100 WHERE id = (SELECT MAX(id) FROM piutang WHERE "
+                             "keterangan = 'Jasa Pinjaman' AND kode_pelanggan = (SELECT kode FROM pelanggan WHERE "
+                             "keterangan = 'rc' ORDER BY kode LIMIT 1 OFFSET 1))"),
+              0);
+    EXPECT_NE(test::periksa_jasa_rc(conn()), QStringList());
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ protected:
 
 TEST_F(Tunggakan, ARowCarriesTheLoansFiguresAndOnlyInterestAboveTheThresholdIsListed) {
     // Flat, three months in, one instalment paid: 72,000 interest due, 24,000
-    // paid and 24,000 billed; 900,000 of principal should be left, 1,100,000 is.
+    // paid and 24,000 billed and unpaid; 72,000 - 24,000 = 48,000 in arrears;
+    // 900,000 of principal should be left, 1,100,000 is.
     pinjaman("A-01", "f", "2023-12-10", 1200000, 2, 12)
         .pinjaman(1124000).set("totalbunga", 24000).set("bungaterbayar", 24000).set("ke", 1)
         .set("alamat", "Jl. Mawar 1").set("telepon", "0812").simpan();
@@ -149,16 +150,68 @@ TEST_F(Tunggakan, ARowCarriesTheLoansFiguresAndOnlyInterestAboveTheThresholdIsLi
     EXPECT_DOUBLE_EQ(sel(0, "n4").toDouble(), 900000);
     EXPECT_DOUBLE_EQ(sel(0, "n5").toDouble(), 200000);
     EXPECT_DOUBLE_EQ(sel(0, "c1").toDouble(), 3);
-    EXPECT_DOUBLE_EQ(sel(0, "c5").toDouble(), 72000);
+    EXPECT_DOUBLE_EQ(sel(0, "c5").toDouble(), 48000);
     EXPECT_TRUE(sel(0, "T9").isNull());
 
-    // The paid-ahead loan: c1 and n5 below zero, interest paid ahead, not listed.
+    // The paid-ahead loan: c1 and n5 below zero; its 18,000 billed and paid
+    // is ahead of the schedule's 6,000, so all that is due is paid: nothing
+    // in arrears, not listed.
     db::Query b = conn().query("SELECT T8, c1, n5, c5 FROM temp_report WHERE T1 = 'B-02'");
     ASSERT_TRUE(b.next());
     EXPECT_TRUE(b.value(0).isNull()) << "no telephone, no address line";
     EXPECT_DOUBLE_EQ(b.number("c1"), -1);
     EXPECT_DOUBLE_EQ(b.number("n5"), -200000);
-    EXPECT_DOUBLE_EQ(b.number("c5"), -12000);
+    EXPECT_DOUBLE_EQ(b.number("c5"), 0);
+}
+
+// Interest in arrears is the interest due to the date less the interest paid,
+// on books that post interest when it is paid and on books that bill it;
+// what is due is the larger of what the schedule and what the billing made
+// due.
+// Cash basis: weekly flat loans of 1,000,000 at 1 % a week over 10 weeks from
+// 1 March, read on 5 April: five weeks, 50,000 due, 500,000 of principal left
+// by the schedule. Each instalment (100,000 + 10,000) paid at the desk takes
+// its total off `pinjaman`, its interest off `totalbunga` (never billed, so
+// below zero) and onto `bungaterbayar`:
+//   W-01 paid 2: pinjaman 780,000, totalbunga -20,000, paid 20,000:
+//        800,000 left, 300,000 and 50,000 - 20,000 = 30,000 in arrears, listed;
+//   W-02 paid 3: pinjaman 670,000, totalbunga -30,000, paid 30,000:
+//        700,000 left, 200,000 and 50,000 - 30,000 = 20,000 in arrears, listed.
+// Billed: M-03, monthly flat 1,200,000 at 2 % over 12 from 10 December, read
+// on 15 March: three months, 72,000 due, all of it billed, 18,000 paid, so
+// totalbunga 54,000: 72,000 - 18,000 = 54,000 in arrears (adding the billed
+// 54,000 again read 108,000). A loan billed beyond its schedule keeps what it
+// was billed and has not paid: Z-04, no term, 40,000 billed, 15,000 paid.
+TEST_F(Tunggakan, InterestInArrearsIsTheInterestDueLessTheInterestPaidOnEitherBooks) {
+    pinjaman("W-01", "f", "2024-03-01", 1000000, 1, 10).periode("m").pinjaman(780000)
+        .set("totalbunga", -20000).set("bungaterbayar", 20000).set("ke", 2).simpan();
+    pinjaman("W-02", "f", "2024-03-01", 1000000, 1, 10).periode("m").pinjaman(670000)
+        .set("totalbunga", -30000).set("bungaterbayar", 30000).set("ke", 3).simpan();
+    db::Transaction tx(conn());
+    auto d = tulis_tunggakan(conn(), {}, QDate(2024, 4, 5));
+    ASSERT_EQ(kode(d), (QStringList{"W-01", "W-02"}));
+    const struct {
+        double n3, n4, n5, c5;
+    } harap[] = {{800000, 500000, 300000, 30000}, {700000, 500000, 200000, 20000}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto sel = [&](const char* k) { return d.nilai(r, d.indeks(k)).toDouble(); };
+        EXPECT_DOUBLE_EQ(sel("n3"), harap[r].n3);
+        EXPECT_DOUBLE_EQ(sel("n4"), harap[r].n4);
+        EXPECT_DOUBLE_EQ(sel("n5"), harap[r].n5);
+        EXPECT_DOUBLE_EQ(sel("c5"), harap[r].c5);
+    }
+
+    conn().execute("DELETE FROM pelanggan");
+    pinjaman("M-03", "f", "2023-12-10", 1200000, 2, 12).pinjaman(1154000)
+        .set("totalbunga", 54000).set("bungaterbayar", 18000).set("ke", 1).simpan();
+    pinjaman("Z-04", "f", "2023-12-10", 1200000, 2, 0).pinjaman(1225000)
+        .set("totalbunga", 25000).set("bungaterbayar", 15000).simpan();
+    d = tulis_tunggakan(conn(), {}, QDate(2024, 3, 15));
+    ASSERT_EQ(kode(d), (QStringList{"M-03", "Z-04"}));
+    EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("n3")).toDouble(), 1100000);
+    EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("c5")).toDouble(), 54000);
+    EXPECT_DOUBLE_EQ(d.nilai(1, d.indeks("c5")).toDouble(), 25000);
 }
 
 TEST_F(Tunggakan, ListedRowsAreNumberedInTheListsOwnOrder) {

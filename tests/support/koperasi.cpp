@@ -380,7 +380,9 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
             [&] {
                 loans::hitung_jasa(conn, b, k);
                 loans::buat_daftar_jasa(conn, b, k);
-                const loans::RekapJasa r = loans::rekap_jasa(conn, b, k, loans::DaftarJasa::baca(conn, b));
+                loans::DaftarJasa d = loans::DaftarJasa::baca(conn, b);
+                lewati_mingguan(conn, d);
+                const loans::RekapJasa r = loans::rekap_jasa(conn, b, k, d);
                 rekap_run.rekap = jumlah_kolom(r.baris, QStringLiteral("n2"));
                 rekap_run.akun = piutang_jasa;
             },
@@ -503,6 +505,13 @@ std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal
     return out;
 }
 
+QStringList kode_mingguan(db::Connection& conn) {
+    QStringList out;
+    db::Query q = conn.query(QStringLiteral("SELECT kode FROM pelanggan WHERE periode = 'm' ORDER BY kode"));
+    while (q.next()) out << q.text(0);
+    return out;
+}
+
 QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString& kode_metode, double* detik_rekap) {
     const loans::MetodeAngsuran m = kode_metode == QLatin1String("an")   ? loans::MetodeAngsuran::Anuitas
                                       : kode_metode == QLatin1String("mn") ? loans::MetodeAngsuran::Efektif
@@ -512,7 +521,8 @@ QString angsuran_bulan(db::Connection& conn, const QDate& tanggal, const QString
     k.tanggal = tanggal;
     QElapsedTimer t;
     t.start();
-    const loans::TampilAngsuran daftar = loans::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+    loans::TampilAngsuran daftar = loans::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+    lewati_mingguan(conn, daftar.daftar);
     if (detik_rekap) *detik_rekap = double(t.nsecsElapsed()) / 1e9;
     return loans::posting_angsuran(conn, b,
                                      {tanggal, QStringLiteral("01.100"), QStringLiteral("Kas"), QStringLiteral("04.200"),

@@ -66,6 +66,17 @@ struct LangkahTutup {
 std::vector<LangkahTutup> tutup_bulan(db::Connection& conn, const QDate& tanggal,
                                       const std::function<void(const LangkahTutup&)>& langkah = {});
 
+// The weekly loans: they pay their instalments and interest at the desk, week
+// by week, as they are paid; the close's monthly runs leave them out.
+QStringList kode_mingguan(db::Connection& conn);
+// Unticks the weekly loans on a run's work list (rows with a `kode`).
+template <class Daftar>
+void lewati_mingguan(db::Connection& conn, Daftar& d) {
+    const QStringList mingguan = kode_mingguan(conn);
+    for (int i = 0; i < d.size(); ++i)
+        if (mingguan.contains(d.baris(i).kode)) d.centang(i, false);
+}
+
 // One method's instalments of the close ('f', 'an' or 'mn'): the payment list
 // as the window builds it, every loan ticked, then the run over it, the
 // members paying the rounded instalments into cash. The run's journal number;

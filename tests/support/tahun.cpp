@@ -80,7 +80,7 @@ void siapkan_tahun(db::Connection& conn) {
 
 int MejaBulan::simpan() const {
     return setor + tarik + pindah + cair + angsur + balik + anggota_baru + rekening_tutup + mundur + rc_tarik + rc_bayar +
-           kas + bank + deposito_buka + deposito_tarik + lunas + balik_tutup + kejar + serentak;
+           kas + bank + deposito_buka + deposito_tarik + lunas + balik_tutup + kejar + serentak + mingguan;
 }
 
 std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
@@ -96,6 +96,8 @@ std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
         {"back-dated saves", mundur},
         {"revolving loans drawn", rc_tarik},
         {"revolving loans paid", rc_bayar},
+        {"revolving draws between two movements", rc_antara},
+        {"weekly instalments, interest paid at the desk", mingguan},
         {"cash vouchers", kas},
         {"bank vouchers", bank},
         {"time deposits opened", deposito_buka},
@@ -123,7 +125,8 @@ MejaBulan& MejaBulan::operator+=(const MejaBulan& m) {
     for (int MejaBulan::*f :
          {&MejaBulan::setor, &MejaBulan::tarik, &MejaBulan::pindah, &MejaBulan::cair, &MejaBulan::angsur, &MejaBulan::balik,
           &MejaBulan::anggota_baru, &MejaBulan::rekening_tutup, &MejaBulan::berjangka, &MejaBulan::mundur,
-          &MejaBulan::rc_tarik, &MejaBulan::rc_bayar, &MejaBulan::kas, &MejaBulan::bank, &MejaBulan::deposito_buka,
+          &MejaBulan::rc_tarik, &MejaBulan::rc_bayar, &MejaBulan::rc_antara, &MejaBulan::mingguan,
+          &MejaBulan::kas, &MejaBulan::bank, &MejaBulan::deposito_buka,
           &MejaBulan::deposito_jatuh, &MejaBulan::deposito_tarik, &MejaBulan::lunas, &MejaBulan::pinjaman_tutup,
           &MejaBulan::balik_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi, &MejaBulan::rl_sendiri,
           &MejaBulan::serentak, &MejaBulan::run_dua_kali, &MejaBulan::run_tolak_akun, &MejaBulan::run_tolak_bunga,
@@ -195,10 +198,11 @@ std::vector<LangkahTutup> Tahun::angsuran(const QDate& akhir) {
         loans::KriteriaBatch k;
         k.tanggal = akhir;
         loans::TampilAngsuran tampil = loans::tampilkan_angsuran(conn, b, k, QStringLiteral("bunga"));
+        lewati_mingguan(conn, tampil.daftar);
         // A few borrowers do not pay this month: their rows are unticked,
         // and they pay at the desk next month.
         for (int i = 0; i < tampil.daftar.size(); ++i)
-            if (d_->antara(0, 11) == 0) {
+            if (tampil.daftar.baris(i).centang && d_->antara(0, 11) == 0) {
                 tampil.daftar.centang(i, false);
                 d_->tunggak.push_back(tampil.daftar.baris(i).kode);
                 ++d_->tutup.tunggak;
@@ -348,7 +352,8 @@ QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang, 
           << periksa_saldo_baris(conn) << periksa_neraca_percobaan(conn, akhir) << periksa_neraca(conn, akhir)
           << periksa_hasil_usaha(conn, akhir) << periksa_arus_kas(conn, QDate(akhir.year(), akhir.month(), 1), akhir)
           << periksa_arus_kas(conn, QDate(akhir.year(), 1, 1), akhir) << periksa_arus_kas_tahunan(conn, akhir.year())
-          << periksa_pajak(conn) << periksa_dana_shu(conn) << periksa_daftar(conn) << periksa_bagian_split(conn);
+          << periksa_pajak(conn) << periksa_dana_shu(conn) << periksa_daftar(conn) << periksa_bagian_split(conn)
+          << periksa_jasa_rc(conn) << periksa_tunggakan(conn, akhir);
     if (ulang) salah << periksa_hitung_ulang(conn, akhir, transaksi) << periksa_posting_kedua(conn, akhir);
     return salah;
 }

@@ -50,6 +50,8 @@ struct MejaBulan {
     int berjangka = 0;  // time-deposit runs on the 1st, for the days the last month lacked
     int mundur = 0;     // saves dated before the account's last movement
     int rc_tarik = 0, rc_bayar = 0;              // revolving loans drawn and paid at the desk
+    int rc_antara = 0;                           // revolving draws between two movements of the loan in a month
+    int mingguan = 0;                            // weekly loans' instalments, interest paid at the desk, never billed
     int kas = 0, bank = 0;                       // cash and bank vouchers
     int deposito_buka = 0, deposito_jatuh = 0, deposito_tarik = 0;  // time deposits opened, matured, withdrawn
     int lunas = 0, pinjaman_tutup = 0, balik_tutup = 0;  // loans paid off, closed, a payment reversed after
@@ -114,6 +116,15 @@ private:
     void serentak(const QDate& hari, MejaBulan& m);
     // Before a month's close, the runs that should refuse, tried.
     void bulan_buruk(const QDate& akhir);
+    // Desk day `h` of a month: one revolving loan a month repaid on the
+    // first, drawn on the second and repaid on the third, so that a draw
+    // falls between two movements of the loan in one period of its interest.
+    void rc_antara(const QDate& hari, int h, int bulan, MejaBulan& m);
+    // Desk day `h`: two weekly flat loans registered and lent on the year's
+    // first desk day, their interest paid at the desk with each instalment
+    // and never billed; one pays an instalment every desk day after, the
+    // other on a month's first desk day only, so both fall behind.
+    void mingguan(const QDate& hari, int h, int bulan, MejaBulan& m);
 
     struct Isi;
     std::unique_ptr<Isi> d_;
@@ -171,6 +182,15 @@ QStringList periksa_daftar(db::Connection& conn);
 // Each share of a loan's interest passed into savings equal to the product's
 // percentage of that interest, to the cent, a half cent up.
 QStringList periksa_bagian_split(db::Connection& conn);
+// Each revolving charge, of a period in which the loan moved at the desk,
+// equal to the interest on what the card shows owed each day since the last
+// charge (a rupiah of rounding a movement).
+QStringList periksa_jasa_rc(db::Connection& conn);
+// The arrears list as at `akhir`: each active loan's interest in arrears the
+// interest due by then (the larger of what its terms and what its card's
+// charges make due) less the interest its card shows paid, whether the
+// interest was billed or paid at the desk as it fell due.
+QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir);
 
 // All of them after the month ending `akhir`, the cash flow over the month,
 // over its year so far and the annual one; `ulang` false leaves out the two

@@ -211,6 +211,8 @@ MejaBulan Tahun::meja(int bulan) {
                 }
             });
         }
+        rc_antara(hari, h, bulan, m);
+        mingguan(hari, h, bulan, m);
         // The cash desk's vouchers: administration fees in, office costs
         // out; the bank takes the day's surplus cash and pays a bill.
         coba([&] {
@@ -380,6 +382,79 @@ MejaBulan Tahun::meja(int bulan) {
     m.detik = double(waktu.nsecsElapsed()) / 1e9;
     return m;
 }
+namespace {
+
+// A desk save that the desk refuses is counted, and the day goes on.
+void catat_tolak(MejaBulan& m, const core::UserError& e) {
+    ++m.ditolak;
+    if (!m.alasan.contains(e.text())) m.alasan << e.text();
+}
+
+}  // namespace
+
+void Tahun::rc_antara(const QDate& hari, int h, int bulan, MejaBulan& m) {
+    Isi& d = *d_;
+    if (d.rc.empty() || h > 2) return;
+    const QString kode = d.rc[size_t(bulan - 1) % d.rc.size()];
+    try {
+        const auto p = loans::baca_pinjaman_tersimpan(d.conn, kode);
+        if (!p || !p->aktif()) return;
+        if (h == 1) {
+            // The draw between the two repayments: half of what the first left.
+            const double ruang = p->batas_kredit.value_or(0) - p->sisa_pokok();
+            const double tarik = std::floor(ruang / 2 / 1000) * 1000;
+            if (tarik >= 100000 && pinjaman(d.conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan)
+                ++m.rc_antara;
+            return;
+        }
+        const double pokok = std::floor(p->sisa_pokok() / 5 / 1000) * 1000;
+        if (pokok >= 1000) pinjaman(d.conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, 0);
+    } catch (const core::UserError& e) {
+        catat_tolak(m, e);
+    }
+}
+
+void Tahun::mingguan(const QDate& hari, int h, int bulan, MejaBulan& m) {
+    Isi& d = *d_;
+    db::Connection& conn = d.conn;
+    const QString kode[] = {QStringLiteral("W-000001"), QStringLiteral("W-000002")};
+    try {
+        if (bulan == 1 && h == 0) {
+            // 1,000,000 at 1 % a week over ten weeks, to two members.
+            for (int i = 0; i < 2; ++i) {
+                const QString no = d.anggota[size_t(i)];
+                loans::IsianPinjaman p;
+                p.kode = kode[i];
+                p.nama = QStringLiteral("Peminjam Mingguan %1").arg(no);
+                p.tgl_registrasi = hari.toString(Qt::ISODate);
+                p.kota = no;
+                p.kodepos = p.propinsi = p.alamat = p.deskripsi = p.telepon = QStringLiteral("-");
+                p.kontak = QStringLiteral("SEKTOR BARU");
+                p.produk = QStringLiteral("PINJAMAN FLAT");
+                p.metode = loans::Metode::Flat;
+                p.mingguan = true;
+                p.batas_kredit = QStringLiteral("1000000");
+                p.bunga = QStringLiteral("1");
+                p.waktu = QStringLiteral("10");
+                loans::tambah_pinjaman(conn, p);
+                pinjaman(conn, kode[i], hari, QStringLiteral("REALISASI"), 1000000, 0);
+            }
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1 && h != 0) continue;
+            const auto p = loans::baca_pinjaman_tersimpan(conn, kode[i]);
+            if (!p || !p->aktif() || p->sisa_pokok() < 1) continue;
+            // An instalment of the principal and the week's interest, paid
+            // as it falls due: the interest is booked now, never billed.
+            const double pokok = std::min(p->sisa_pokok(), 100000.0);
+            if (pinjaman(conn, kode[i], hari, QStringLiteral("ANGSURAN"), pokok, 10000).disimpan) ++m.mingguan;
+        }
+    } catch (const core::UserError& e) {
+        catat_tolak(m, e);
+    }
+}
+
 void Tahun::serentak(const QDate& hari, MejaBulan& m) {
     Isi& d = *d_;
     // Each workstation's saves drawn before either starts: deposits and

@@ -1,0 +1,116 @@
+// The year's checks of the loans' interest: each revolving charge against the
+// interest on what the card shows owed each day, and the arrears list's
+// interest against what the loans' terms or their billing made due less what
+// their cards show paid.
+#include "support/tahun.h"
+#include "support/tahun_dalam.h"
+
+#include "core/error.h"
+#include "core/session.h"
+#include "db/connection.h"
+#include "reports/tunggakan.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace test {
+
+using namespace tahun_dalam;
+
+QStringList periksa_jasa_rc(db::Connection& conn) {
+    QStringList salah;
+    db::Query q = conn.query(QStringLiteral(
+        "SELECT p.kode, p.bunga, k.tanggal, k.keterangan, k.debet, k.sisa FROM piutang k JOIN pelanggan p ON "
+        "p.kode = k.kode_pelanggan WHERE p.keterangan = 'rc' ORDER BY p.kode, k.tanggal, k.id"));
+    QString kode;
+    double bunga = 0, sisa = 0, akrual = 0;
+    QDate terakhir;
+    bool dasar = false;  // the period starts at a charge the walk has seen
+    int gerak = 0;       // the period's movements, each rounded to the rupiah
+    bool positif = true;
+    while (q.next()) {
+        if (q.text(0) != kode) {
+            kode = q.text(0);
+            bunga = q.number(1);
+            dasar = false;
+            terakhir = {};
+            sisa = 0;
+        }
+        const QDate t = QDate::fromString(q.text(2).left(10), Qt::ISODate);
+        const bool jasa = q.text(3) == QLatin1String("Jasa Pinjaman");
+        // What was owed from the last movement to this line, by the day.
+        const double hari_ini = terakhir.isValid() ? sisa * bunga / 100 * double(terakhir.daysTo(t)) / 30 : 0;
+        positif = positif && sisa > 0;
+        if (jasa) {
+            // A period the desk moved the loan in; its last days are fewer
+            // than a month, so the run's cap of one month plays no part.
+            if (dasar && gerak > 0 && positif) {
+                const double harap = akrual + hari_ini;
+                // Half a rupiah a rounding, the run's and each movement's,
+                // and a hair for the run's single-precision day factor.
+                if (std::fabs(q.number(4) - harap) > 0.5 * (gerak + 1) + 0.1)
+                    salah << QStringLiteral("revolving loan %1: charged %2 on %3, the interest on what it owed each day is %4")
+                                 .arg(kode, rp(q.number(4)), t.toString(Qt::ISODate), rp(harap));
+            }
+            dasar = true;
+            akrual = 0;
+            gerak = 0;
+            positif = true;
+        } else {
+            akrual += hari_ini;
+            ++gerak;
+        }
+        terakhir = t;
+        sisa = q.number(5);
+    }
+    return salah;
+}
+
+QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
+    QStringList salah;
+    // The list's scratch rows go with the transaction: the check leaves none.
+    db::Transaction tx(conn);
+    try {
+        reports::tulis_tunggakan(conn, {}, akhir);
+    } catch (const core::UserError&) {
+        return salah;  // no active loan
+    }
+    QHash<QString, double> c5;
+    {
+        db::Query q = conn.query(QStringLiteral("SELECT T1, c5 FROM temp_report WHERE user_id = ?"), {core::sesi().user_id});
+        while (q.next()) c5.insert(q.text(0).toUpper(), q.number(1));
+    }
+    // The interest each loan was billed and paid, from its card: the lines
+    // that charged it and those that took money in (a reversal takes either
+    // back out).
+    QHash<QString, double> ditagih, dibayar;
+    {
+        db::Query q = conn.query(QStringLiteral(
+            "SELECT kode_pelanggan, SUM(CASE WHEN debet <> 0 THEN COALESCE(bunga, 0) ELSE 0 END), "
+            "SUM(CASE WHEN kredit <> 0 THEN COALESCE(bunga, 0) ELSE 0 END) FROM piutang GROUP BY kode_pelanggan"));
+        while (q.next()) {
+            ditagih[q.text(0).toUpper()] += q.number(1);
+            dibayar[q.text(0).toUpper()] += q.number(2);
+        }
+    }
+    db::Query q = conn.query(QStringLiteral("SELECT kode, keterangan, periode, tgl_registrasi, batas_kredit, bunga, waktu "
+                                            "FROM pelanggan WHERE status2 = 'a' AND pinjaman <> 0 ORDER BY kode"));
+    while (q.next()) {
+        const QString kode = q.text(0);
+        const reports::PinjamanTunggakan p{q.text(1), q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
+                                           q.number(4), q.number(5), q.number(6)};
+        // Due: the larger of what the terms and what the billing made due.
+        const double harap = std::max(reports::angka_tunggakan(p, akhir).ie, ditagih.value(kode.toUpper())) -
+                             dibayar.value(kode.toUpper());
+        const auto ada = c5.constFind(kode.toUpper());
+        if (ada == c5.constEnd())
+            salah << QStringLiteral("loan %1 missing from the arrears list of %2").arg(kode, akhir.toString(Qt::ISODate));
+        else if (std::fabs(*ada - harap) > 0.005)
+            salah << QStringLiteral("loan %1: interest in arrears %2 on %3, due less paid %4")
+                         .arg(kode, rp(*ada), akhir.toString(Qt::ISODate), rp(harap));
+    }
+    return salah;
+}
+
+}  // namespace test
