@@ -157,8 +157,8 @@ BulanTahun Tahun::bulan(int bulan) {
     b.akhir = QDate(d_->u.tahun, bulan, 1).addMonths(1).addDays(-1);
     d_->tutup = MejaBulan();
     b.meja = meja(bulan);
-    setor_pajak(b.akhir);
     if (bulan == 3 || bulan == 7 || bulan == 10) tutup_tujuan(b.akhir);
+    setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;

@@ -224,6 +224,14 @@ QStringList periksa_arus_kas_tahunan(db::Connection& conn, int tahun) {
                          .arg(th)
                          .arg(sen(penutup), sen(kas));
     }
+    // The statement names the accounts cash met without a class on lines of their own.
+    for (int i = 0; i < d.baris(); ++i)
+        if (d.nilai(i, d.indeks(QStringLiteral("t1"))).toString() == QLatin1String("PERKIRAAN TANPA KELAS ARUS KAS"))
+            for (int r = i + 1; r < d.baris(); ++r) {
+                const QString teks = d.nilai(r, d.indeks(QStringLiteral("t1"))).toString();
+                if (!teks.startsWith(QLatin1Char(' '))) break;
+                salah << QStringLiteral("annual cash flow %1: cash moved against %2, which has no class").arg(tahun).arg(teks.trimmed());
+            }
     return salah;
 }
 

@@ -54,13 +54,20 @@ void Tahun::tutup_tujuan(const QDate& akhir) {
         }
     }
     if (tujuan.isEmpty()) return;
-    // Its member empties it at the desk and asks for it to be closed.
+    // Its member empties it at the desk (a product that keeps a minimum
+    // refuses: the account is left as it is) and asks for it to be closed.
     try {
         const double saldo = conn.scalar(QStringLiteral("SELECT tabungan FROM pemasok WHERE kode = ?"), {tujuan}).toDouble();
         if (saldo >= 0.01) {
             tabungan(conn, tujuan, akhir, QStringLiteral("PENARIKAN TUNAI"), saldo);
             ++m.tarik;
         }
+    } catch (const core::UserError& e) {
+        ++m.ditolak;
+        if (!m.alasan.contains(e.text())) m.alasan << e.text();
+        return;
+    }
+    try {
         tutup_rekening(conn, tujuan);
         m.salah << QStringLiteral("%1: account %2 was closed while deposit %3 pays its interest into it")
                        .arg(bulan, tujuan, deposito);
@@ -108,14 +115,18 @@ void Tahun::setor_pajak(const QDate& akhir) {
         if (saldo > 0) v.baris.push_back({QString::fromLatin1(akun), {}, double(saldo) / 100});
     }
     if (v.baris.empty()) return;
-    cashbank::simpan_voucher(conn, v);
-    ++d_->tutup.kas;
+    try {
+        cashbank::simpan_voucher(conn, v);
+        ++d_->tutup.kas;
+    } catch (const core::UserError& e) {
+        d_->tutup.salah << QStringLiteral("%1: the tax remitted in cash was refused: %2").arg(akhir.toString(Qt::ISODate), e.text());
+    }
 }
 
 void Tahun::wajib_minus(const QDate& akhir) {
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
-    core::set_jam(QDateTime(akhir, QTime(16, 30)));
+    core::set_jam(QDateTime(akhir, QTime(15, 45)));
     const QString bulan = akhir.toString(Qt::ISODate);
     // The mandatory product stored with a deposit of -50,000: the recap
     // refuses it, naming the product; a set frozen with it, as before the
