@@ -172,7 +172,8 @@ QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int*
 // The interest and tax each interest run's recap showed equal to what its
 // journal posted on the run's account and on the tax account.
 QStringList periksa_rekap(db::Connection& conn, const std::vector<LangkahTutup>& tutup);
-// The tax lines of the savings cards equal to the tax payable accounts.
+// The tax lines of the savings cards equal to what the tax payable accounts
+// took from journals other than the cash desk's (which remits the tax).
 QStringList periksa_pajak(db::Connection& conn);
 // The account the surplus is set aside on holds what was set aside less what
 // was deposited into the members' savings.
