@@ -2,6 +2,7 @@
 
 #include "members/keuangan.h"
 #include "members/rekening_anggota.h"
+#include "savings/daftar_penabung.h"
 #include "savings/produk.h"
 
 namespace loans {
@@ -45,6 +46,11 @@ void daftar_bacaan_anggota() {
     b.sisa_kartu_pinjaman = [](db::Connection& sumber) {
         return sumber.query(QStringLiteral("SELECT kode_pelanggan, SUM(sisa) AS sisa FROM piutang GROUP BY kode_pelanggan"));
     };
+    // A loan not closed pays its interest share into the account it names:
+    // the savings' closes leave that account open.
+    savings::set_sql_pinjaman_tujuan(
+        QStringLiteral("SELECT pelanggan.kode, pelanggan.kodes AS tujuan FROM pelanggan WHERE pelanggan.status2 <> 'ta' "
+                       "AND pelanggan.kodes IS NOT NULL AND pelanggan.kodes <> ''"));
     // A product's deletion in the savings' product form asks whether a loan names it.
     savings::set_produk_dipakai_pinjaman([](db::Connection& conn, const QString& nama) {
         return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE perkiraan = ?"), {nama}).toInt() > 0;

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -119,18 +120,41 @@ QString teks_tanggal(const Parameter& p, const QString& k) {
 // The sums per account of the range's lines of the journals that put a line
 // on a cash account: a journal that touches no cash account moves no cash,
 // whatever classes its accounts carry (the year's result moved to a payable,
-// a loan's interest accrued).
+// a loan's interest accrued). A journal is its number on its day: numbers
+// repeat in data carried over from elsewhere, and a journal without cash that
+// shares a cash journal's number is still no flow.
 std::vector<JumlahAkun> jumlah_jurnal_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
     // Lines are found by day; one stored with a time of day still belongs to
     // its day, so the range ends before the next day starts.
     const QString dari = awal.toString(Qt::ISODate), sampai = akhir.addDays(1).toString(Qt::ISODate);
     static const QString kSql = QStringLiteral(
-        "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND nomor IN "
-        "(SELECT djurnal.nomor FROM djurnal JOIN coa ON coa.perkiraan = djurnal.perkiraan WHERE coa.tingkat = 'D' "
-        "AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) GROUP BY perkiraan");
+        "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND (nomor, tanggal) IN "
+        "(SELECT djurnal.nomor, djurnal.tanggal FROM djurnal JOIN coa ON coa.perkiraan = djurnal.perkiraan "
+        "WHERE coa.tingkat = 'D' AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) GROUP BY perkiraan");
     std::vector<JumlahAkun> out;
     auto q = conn.query(kSql, {dari, sampai, dari, sampai});
     while (q.next()) out.push_back({q.text(0), q.number(1), q.number(2)});
+    return out;
+}
+
+// The accounts of the cash journals that feed no class and are no cash
+// account, with what they brought into cash (credits less debits), in
+// account order; an account whose lines net to nothing is left out. Without
+// them the statement would close away from the cash accounts unexplained.
+std::vector<AkunTanpaKelas> tanpa_kelas(db::Connection& conn, const std::vector<JumlahAkun>& rentang,
+                                        const QHash<QString, size_t>& berkelas) {
+    std::vector<AkunTanpaKelas> out;
+    for (const JumlahAkun& s : rentang) {
+        if (berkelas.contains(s.perkiraan.trimmed().toUpper())) continue;
+        const double bersih = s.kredit - s.debet;
+        if (core::sen(bersih) != 0) out.push_back({s.perkiraan.trimmed(), QString(), bersih});
+    }
+    if (out.empty()) return out;
+    std::sort(out.begin(), out.end(), [](const AkunTanpaKelas& a, const AkunTanpaKelas& b) { return a.perkiraan < b.perkiraan; });
+    QHash<QString, QString> nama;
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi FROM coa"));
+    while (q.next()) nama.insert(q.text(0).trimmed().toUpper(), q.text(1).trimmed());
+    for (AkunTanpaKelas& a : out) a.deskripsi = nama.value(a.perkiraan.toUpper());
     return out;
 }
 
@@ -160,12 +184,13 @@ JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDa
         const QString arus = kunci(q.text(1));
         const Kelas k = cari_kelas(arus);
         const bool kas = arus == QLatin1String("s");
-        // An account whose class is none of the table's counts nowhere.
+        // An account whose class is none of the table's counts in no class;
+        // cash moved against it is named below.
         if (k.indeks < 0 && !kas) continue;
         indeks.insert(q.text(0).trimmed().toUpper(), akun.size());
         akun.push_back({k, kas});
     }
-    if (akun.empty()) return j;
+    if (!j.ada_akun) return j;
 
     const auto pasang = [&](const std::vector<JumlahAkun>& jumlah, const JumlahAkun* Akun::*slot) {
         for (const JumlahAkun& s : jumlah)
@@ -177,6 +202,7 @@ JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDa
     const std::vector<JumlahAkun> sebelum = jumlah_per_akun(conn, {QDate(), awal.addDays(-1)});
     pasang(rentang, &Akun::rentang);
     pasang(sebelum, &Akun::sebelum);
+    j.tanpa_kelas = tanpa_kelas(conn, rentang, indeks);
 
     // Added up in the order of the account numbers.
     for (const Akun& a : akun) {
@@ -230,6 +256,21 @@ std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
             bagian = {};
             break;
         case Isi::Kenaikan:
+            if (!j.tanpa_kelas.empty()) {
+                // Named where the activities end, and counted in the change,
+                // so the statement still closes at the cash accounts.
+                out.push_back({QStringLiteral("PERKIRAAN TANPA KELAS ARUS KAS")});
+                for (const AkunTanpaKelas& a : j.tanpa_kelas) {
+                    BarisArusKas r{QStringLiteral("    ") + a.perkiraan + QLatin1Char(' ') + a.deskripsi,
+                                   BarisArusKas::Rincian, core::bulat_sen(a.bersih)};
+                    bagian += r.nilai;
+                    out.push_back(std::move(r));
+                }
+                out.push_back({QStringLiteral("JUMLAH ARUS KAS TANPA KELAS"), BarisArusKas::Jumlah, bagian.rupiah()});
+                jumlah.push_back(bagian);
+                bagian = {};
+                out.push_back({QString()});
+            }
             for (const core::JumlahSen& x : jumlah) kenaikan += x.rupiah();
             total(kenaikan.rupiah());
             break;
@@ -335,14 +376,33 @@ void pasang_DataArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
 
 // ---- DataArusKasTahunan
 
+namespace {
+
+// Side by side, the two years name the same unclassed accounts in the same
+// lines: one the other year lacks stands there at 0.
+void samakan_tanpa_kelas(JumlahArusKas& a, JumlahArusKas& b) {
+    const auto lengkapi = [](std::vector<AkunTanpaKelas>& ke, const std::vector<AkunTanpaKelas>& dari) {
+        for (const AkunTanpaKelas& x : dari)
+            if (std::none_of(ke.begin(), ke.end(), [&](const AkunTanpaKelas& y) { return y.perkiraan == x.perkiraan; }))
+                ke.push_back({x.perkiraan, x.deskripsi, 0});
+        std::sort(ke.begin(), ke.end(), [](const AkunTanpaKelas& p, const AkunTanpaKelas& q) { return p.perkiraan < q.perkiraan; });
+    };
+    lengkapi(a.tanpa_kelas, b.tanpa_kelas);
+    lengkapi(b.tanpa_kelas, a.tanpa_kelas);
+}
+
+}  // namespace
+
 bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_sampai) {
     TempReport tr(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")});
     db::Transaction tx(conn);
     tr.kosongkan();
     const auto setahun = [&](int y) { return jumlah_arus_kas(conn, QDate(y, 1, 1), QDate(y, 12, 31)); };
-    const JumlahArusKas j3 = setahun(tahun_dari);
+    JumlahArusKas j3 = setahun(tahun_dari);
     if (j3.ada_akun) {
-        const std::vector<BarisArusKas> b3 = baris_arus_kas(j3), b2 = baris_arus_kas(setahun(tahun_sampai));
+        JumlahArusKas j2 = setahun(tahun_sampai);
+        samakan_tanpa_kelas(j2, j3);
+        const std::vector<BarisArusKas> b3 = baris_arus_kas(j3), b2 = baris_arus_kas(j2);
         for (size_t i = 0; i < b3.size(); ++i) {
             const bool angka = b3[i].jenis != BarisArusKas::Teks;
             tr.tambah({b3[i].teks, angka ? teks_angka(b2[i].nilai) : QString(), angka ? teks_angka(b3[i].nilai) : QString()});

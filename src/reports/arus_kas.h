@@ -34,9 +34,20 @@ struct SisiKelasArus {
     double bersih = 0, masuk = 0, keluar = 0;
 };
 
+// An account that cash moved against in the range without feeding any class
+// (no class, 'b', a code no line knows, or no detail account of the chart):
+// its number, its name in the chart, and what it brought into cash, credits
+// less debits, unrounded.
+struct AkunTanpaKelas {
+    QString perkiraan, deskripsi;
+    double bersih = 0;
+};
+
 struct JumlahArusKas {
     // A detail account carries a class other than 'b' (an unknown one too).
     bool ada_akun = false;
+    // In account order; empty when every account the cash moved against is classed.
+    std::vector<AkunTanpaKelas> tanpa_kelas;
     // In the order of ledger::kelas_arus().
     std::vector<SisiKelasArus> kelas;
     // Debits less credits of the cash accounts' lines before the range.
@@ -62,6 +73,11 @@ struct BarisArusKas {
 };
 // The 31 lines in their order, every detail line written even when 0; the
 // totals and the closing balance are computed from the lines above them.
+// When cash moved against accounts without a class, a section before
+// "KENAIKAN (PENURUNAN)" names each with its amount ("PERKIRAAN TANPA KELAS
+// ARUS KAS", a line per account, "JUMLAH ARUS KAS TANPA KELAS", a blank
+// line), and the change counts it: the statement still closes at the cash
+// accounts, and says which accounts want a class.
 std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j);
 
 // The statement of the range into the current user's scratch rows (T1 the

@@ -110,16 +110,72 @@ bool ada_penabung_tersisa(db::Connection& conn) {
     return conn.query(QStringLiteral("SELECT 1 FROM pemasok LIMIT 1")).next();
 }
 
-int nonaktif_kolektif(db::Connection& conn) {
-    int n = 0;
+namespace {
+
+QString& sql_pinjaman_tujuan() {
+    static QString sql;
+    return sql;
+}
+
+// Time deposits and the account their interest goes into.
+const QString kDepositoTujuan = QStringLiteral(
+    "SELECT dep.kode, CAST(TRIM(dep.email) AS citext) AS tujuan FROM pemasok dep WHERE dep.jenis = 'd' "
+    "AND dep.status2 <> 'ta' AND COALESCE(dep.tabungan, 0) >= 0.01");
+
+// Both sources of money, each a select of (kode, tujuan); the loans' only
+// once registered.
+QStringList sumber_tujuan() {
+    QStringList out;
+    if (!sql_pinjaman_tujuan().isEmpty()) out << sql_pinjaman_tujuan();
+    out << kDepositoTujuan;
+    return out;
+}
+
+// True while something pays into the outer `pemasok` row. The account's key
+// stands on the left: its comparison ignores letter case on both engines.
+QString syarat_tujuan_aktif() {
+    QStringList s;
+    for (const QString& sql : sumber_tujuan())
+        s << QStringLiteral("EXISTS (SELECT 1 FROM (%1) t WHERE pemasok.kode = t.tujuan)").arg(sql);
+    return QLatin1Char('(') + s.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+void set_sql_pinjaman_tujuan(QString select_kode) { sql_pinjaman_tujuan() = std::move(select_kode); }
+
+QStringList tujuan_aktif(db::Connection& conn, const QString& kode) {
+    QStringList out;
+    const QStringList sumber = sumber_tujuan();
+    for (int i = 0; i < sumber.size(); ++i) {
+        const QString jenis = i + 1 == sumber.size() ? QStringLiteral("deposito ") : QStringLiteral("pinjaman ");
+        db::Query q = conn.query(QStringLiteral("SELECT t.kode FROM (%1) t JOIN pemasok ON pemasok.kode = t.tujuan "
+                                                "WHERE pemasok.kode = ? ORDER BY t.kode")
+                                     .arg(sumber[i]),
+                                 {kode.trimmed()});
+        while (q.next()) out << jenis + q.text(0).trimmed();
+    }
+    return out;
+}
+
+QString pesan_tujuan_aktif(const QStringList& tujuan) {
+    return QStringLiteral("Rekening masih menjadi tujuan ") + tujuan.join(QStringLiteral(", ")) +
+           QStringLiteral(". Tidak bisa dinon-aktifkan !");
+}
+
+HasilNonaktif nonaktif_kolektif(db::Connection& conn) {
+    HasilNonaktif h;
     try {
         db::Transaction tx(conn);
         if (!conn.query(QStringLiteral("SELECT 1 FROM pemasok WHERE status2 = 'a' AND Status <> 'b' LIMIT 1")).next())
             throw core::UserError(QStringLiteral(" Belum ada data penabung !"), {});
         // The balance is tested in the same statement that writes: a deposit
         // saved at another desk after the list was read keeps its account active.
-        n = conn.execute(QStringLiteral("UPDATE pemasok SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' "
-                                        "AND tabungan = 0 AND tanggal IS NOT NULL AND tanggal <> ''"));
+        const QString kosong = QStringLiteral("status2 = 'a' AND Status <> 'b' AND tabungan = 0 AND tanggal IS NOT NULL "
+                                              "AND tanggal <> ''");
+        h.ditutup = conn.execute(
+            QStringLiteral("UPDATE pemasok SET status2 = 'ta' WHERE %1 AND NOT %2").arg(kosong, syarat_tujuan_aktif()));
+        h.ditahan = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pemasok WHERE %1").arg(kosong)).toInt();
         tx.commit();
     } catch (const core::UserError&) {
         throw;
@@ -127,7 +183,15 @@ int nonaktif_kolektif(db::Connection& conn) {
         qWarning("collective deactivation failed: %s", e.what());
         throw core::UserError(QStringLiteral("Proses update data tidak berhasil!"), QStringLiteral("Pesan"));
     }
-    return n;
+    return h;
+}
+
+QString pesan_nonaktif(const HasilNonaktif& h) {
+    QString s = QStringLiteral("Proses selesai!");
+    if (h.ditahan > 0)
+        s += QStringLiteral("\nAda %1 rekening bersaldo 0 tidak dinon-aktifkan (masih menjadi tujuan pinjaman atau deposito)")
+                 .arg(h.ditahan);
+    return s;
 }
 
 QStringList kode_ganda(db::Connection& conn) {

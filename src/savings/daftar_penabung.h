@@ -63,13 +63,34 @@ QString teks_jenis(const QString& jenis, const QString& status2);
 void hapus_penabung(db::Connection& conn, const QString& kode);
 bool ada_penabung_tersisa(db::Connection& conn);
 
-// "Non Aktif Kolektif": every active, used account whose balance is exactly 0
-// and which has a last transaction date becomes inactive ('ta'), in one
-// statement, so an account that takes a deposit meanwhile at another desk
-// keeps its status. " Belum ada data penabung !" when no active account is
-// used; "Proses update data tidak berhasil!" (title "Pesan") on a database
-// failure, nothing changed. Returns how many accounts became inactive.
-int nonaktif_kolektif(db::Connection& conn);
+// What still pays into an account: an active loan naming it as where its
+// interest share goes, an open time deposit (not closed, a balance of 0.01 or
+// more) naming it as where its interest goes. An account closed under them
+// would take their money while closed, and the savers' lists would fall short
+// of the ledger. The loans register a select of their active loans' codes as
+// `kode` and the accounts they name as `tujuan` (savings sit below loans).
+void set_sql_pinjaman_tujuan(QString select_kode_tujuan);
+// "pinjaman <code>" and "deposito <code>" for each of them, loans first; empty
+// when nothing pays into the account.
+QStringList tujuan_aktif(db::Connection& conn, const QString& kode);
+// "Rekening masih menjadi tujuan <what>. Tidak bisa dinon-aktifkan !"
+QString pesan_tujuan_aktif(const QStringList& tujuan);
+
+struct HasilNonaktif {
+    int ditutup = 0;   // became inactive
+    int ditahan = 0;   // empty, but something still pays into it: left active
+};
+// "Non Aktif Kolektif": every active, used account whose balance is exactly 0,
+// which has a last transaction date and into which nothing pays (above)
+// becomes inactive ('ta'), in one statement, so an account that takes a
+// deposit meanwhile at another desk keeps its status. " Belum ada data
+// penabung !" when no active account is used; "Proses update data tidak
+// berhasil!" (title "Pesan") on a database failure, nothing changed.
+HasilNonaktif nonaktif_kolektif(db::Connection& conn);
+// What the form says after the run: "Proses selesai!", and when accounts
+// were left active a second line "Ada <n> rekening bersaldo 0 tidak
+// dinon-aktifkan (masih menjadi tujuan pinjaman atau deposito)".
+QString pesan_nonaktif(const HasilNonaktif& h);
 
 // Every account number stored more than once, once for each row past the
 // first, by number (old data may hold them; the index keeps new ones out).

@@ -206,6 +206,7 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
             // short of the savings account in the ledger.
             if (a.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0 && std::abs(a.tabungan) >= 0.01) {
                 conn.execute(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ?"), {a.kode});
+                a.status2 = QStringLiteral("a");
                 hasil.dibuka = true;
             }
 

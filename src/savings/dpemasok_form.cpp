@@ -265,13 +265,14 @@ void DPemasok::nonaktif_kolektif() {
     P1->setRange(0, 0);
     P1->show();
     Command12->setEnabled(false);
+    savings::HasilNonaktif h;
     const bool ok = ui::jalankan(this, QStringLiteral("Proses update data tidak berhasil!"),
-                                 [&] { savings::nonaktif_kolektif(core::db()); });
+                                 [&] { h = savings::nonaktif_kolektif(core::db()); });
     Command12->setEnabled(true);
     P1->setRange(0, 1);
     P1->hide();
     if (!ok) return;
-    ui::prompter().message(QStringLiteral("Proses selesai!"), QStringLiteral("Pesan"));
+    ui::prompter().message(savings::pesan_nonaktif(h), QStringLiteral("Pesan"));
     isi_data();
 }
 

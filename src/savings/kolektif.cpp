@@ -304,7 +304,25 @@ DaftarKolektif DaftarKolektif::baca(db::Connection& conn, const BentukKolektif& 
     return d;
 }
 
+QString setoran_wajib_minus(QStringList produk) {
+    produk.removeDuplicates();
+    QStringList baris;
+    for (const QString& n : produk)
+        baris << QStringLiteral("Produk Simpanan : ") + n.trimmed() + QStringLiteral(", setoran wajib tidak boleh minus !");
+    return baris.join(QLatin1Char('\n'));
+}
+
 Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
+    if (b.wajib) {
+        // The listed deposit is what the run posts: refused here, before any tick is stored.
+        QStringList produk;
+        for (int i = 0; i < d.size(); ++i) {
+            const BarisKolektif& r = d.baris(i);
+            if (!r.centang || r.jumlah.isNull() || core::bulat_sen(r.jumlah.toDouble()) >= 0) continue;
+            produk << conn.scalar(QStringLiteral("SELECT produk FROM pemasok WHERE kode = ?"), {r.kode}).toString();
+        }
+        if (!produk.isEmpty()) throw core::UserError(setoran_wajib_minus(produk), QString(), ui::Icon::None);
+    }
     // A tick (and deposit) the account already holds is not written again:
     // most accounts keep theirs from one month's recap to the next.
     const QString tanda =

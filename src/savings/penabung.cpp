@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/nilai_kolom.h"
 #include "ledger/penghubung.h"
+#include "savings/daftar_penabung.h"
 #include "savings/pemasok.h"
 
 #include <QDate>
@@ -150,6 +151,10 @@ QString ubah_penabung(db::Connection& conn, const IsianPenabung& p, const std::f
         if (!p.aktif) return t.status2;
         if (*p.aktif) return p.jenis == JenisPenabung::Pasif ? QStringLiteral("pa") : QStringLiteral("a");
         if (t.tabungan >= 0.01) throw core::UserError(kMasihBersaldo);
+        // Closed only when already closed or nothing pays into it any more.
+        if (t.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) != 0)
+            if (const QStringList tujuan = tujuan_aktif(conn, kode); !tujuan.isEmpty())
+                throw core::UserError(pesan_tujuan_aktif(tujuan));
         return QStringLiteral("ta");
     };
 

@@ -135,6 +135,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             // the member's accounts posted; the others get a line of 0.
             QHash<QString, ShuAnggota> anggota;
             QStringList dibayar;
+            QStringList minus;  // products whose frozen mandatory deposit is below zero
             SalahShu salah;
             if (shu) anggota = baca_shu_anggota(conn, b.kode_posting);
             for (size_t i = 0; i < calon.size(); ++i) {
@@ -155,12 +156,17 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     if (a->ada) dibayar << a.key();
                     a->ada = false;
                 }
+                if (wajib && core::bulat_sen(calon[i].nilaiproduk) < 0) minus << calon[i].r.produk;
                 ++jumlah_layak;
                 // A few products over a hundred thousand accounts: each kept once, in the order met.
                 if (!produk.contains(calon[i].r.produk)) produk << calon[i].r.produk;
                 run.batas_rekening(calon[i].r.kode, setoran || wajib ? calon[i].nilaiproduk : calon[i].r.tabungan);
             }
             salah.tolak();
+            // A recap frozen before the refusal existed, or scratch rows
+            // written by hand, must not take money out of the accounts.
+            if (!minus.isEmpty())
+                throw core::DitolakSebelumTulis(setoran_wajib_minus(minus), QString(), ui::Icon::Critical);
             if (jumlah_layak == 0) run.tak_ada(b.belum_ada, ui::Icon::Information);
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
 

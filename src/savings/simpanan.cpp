@@ -171,6 +171,11 @@ void siapkan_akun_pokok(db::Connection& conn) {
 }
 
 void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b) {
+    // An account that receives money is active, whoever pays it in (a run's
+    // interest, a deposit's interest, a loan's share, the surplus, a
+    // reversal): closed, it would hold money no savers' list shows.
+    if (b.kredit > 0 && r.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0)
+        conn.send(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'"), {r.kode});
     conn.send(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
                              "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),

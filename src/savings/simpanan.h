@@ -107,7 +107,8 @@ struct BarisKartu {
 };
 
 // Writes one line for account `r` after its balance moved (and was stored):
-// `sisa` = its balance, `Status` and `cetak` 'b'.
+// `sisa` = its balance, `Status` and `cetak` 'b'. A credit makes a closed
+// account ('ta' in `r.status2`) active again in the same transaction.
 void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b);
 
 // The card of an account: its lines with `Status` 'b', in the order written.

@@ -12,6 +12,7 @@
 #include "loans/jasa_rc.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/split_pinjaman.h"
+#include "savings/daftar_penabung.h"
 #include "meja_pinjaman.h"
 #include "savings/simpanan.h"
 
@@ -217,6 +218,26 @@ TEST_F(TransaksiPinjamanTest, ASharesCentsAndTheSavingsSideStartFromAnEmptyBalan
     EXPECT_EQ(s->batas_kredit, 12.38);
     EXPECT_EQ(s->tanggal, QDate(2024, 3, 16));
     EXPECT_NEAR(loans::bagian_split(99, 12.5), 12.375, 1e-12) << "the share itself is unrounded";
+}
+
+// The borrower's account was emptied and closed before anything guarded it:
+// 20 % of 180,000 of interest, 36,000, still goes into it, and it comes back
+// active in the same save, so the savers' list shows the 36,000 the savings
+// account in the ledger was credited with.
+TEST_F(TransaksiPinjamanTest, AShareIntoAClosedAccountMakesItActive) {
+    core::simpan_saklar(conn(), "split", true);
+    conn().execute("UPDATE pemasok SET tabungan = 0, batas_kredit = 0, status2 = 'ta' WHERE kode = 'S-01'");
+    pinjaman("P-01");
+    const auto h = simpan(transaksi("P-01", "JASA", 0, 180000));
+    EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal),
+              QStringList({"01.1301 180000/0", "02.1101 0/36000", "04.1101 0/144000"}));
+    const auto s = savings::baca_rekening(conn(), "S-01");
+    EXPECT_EQ(s->tabungan, 36000);
+    EXPECT_EQ(s->status2, "a");
+    const savings::RingkasanDaftar r =
+        savings::ringkasan_penabung(conn(), savings::Saringan{savings::Pencarian{savings::KolomCari::kode, "S-01"}});
+    EXPECT_EQ(r.jumlah, 1);
+    EXPECT_EQ(r.total, 36000);
 }
 
 TEST_F(TransaksiPinjamanTest, ReferenceAndJournalTextAtTheirLimits) {

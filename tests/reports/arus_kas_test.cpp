@@ -2,6 +2,7 @@
 // against figures worked by hand, the range's edges, the opening cash, the
 // current user's scratch rows, and the date-range form that shows it; the
 // statement of two whole years.
+#include "core/databasebaru.h"
 #include "core/shell/menu.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -189,6 +190,115 @@ TEST_F(ArusKas, AJournalThatTouchesNoCashMovesNoCash) {
     EXPECT_EQ(baris(25), "    Pembagian Sisa Hasil Usaha|-400.00|0.00");
     EXPECT_EQ(baris(28), "KENAIKAN (PENURUNAN)|5800.00|0.00");
     EXPECT_EQ(baris(30), "SALDO AKHIR|5800.00|0.00");
+}
+
+// Two journals numbered J1, as data carried over from elsewhere holds them:
+// on 10 March 1,400,000 of savings paid in cash, on 20 March 40,000 of a loan
+// paid into savings without cash. Only the first moves cash: savings
+// received 1,400,000 (not 1,440,000), no loan paid out (not -40,000), and the
+// statement closes at what Kas holds.
+TEST_F(ArusKas, AJournalSharingACashJournalsNumberIsNoFlow) {
+    test::Jurnal(conn(), "J1", {2024, 3, 10}).debet("01.100", 1400000).kredit("02.100", 1400000).catat();
+    test::Jurnal(conn(), "J1", {2024, 3, 20}).debet("01.300", 40000).kredit("02.100", 40000).catat();
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+    const QStringList rows = tertulis();
+    ASSERT_EQ(rows.size(), 31);
+    EXPECT_EQ(rows[1], "    Penerimaan Simpanan Anggota dan Pihak Lain|1400000.00|");
+    EXPECT_EQ(rows[2], "    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain|0.00|");
+    EXPECT_EQ(rows[30], "SALDO AKHIR||1400000.00");
+}
+
+// Cash met three accounts no activity class takes: 300 paid against 01.900
+// ('b'), 10,000 against 01.910 (no class), 2,500 received against 01.920
+// (a class no line knows). They are named, each with what it brought into
+// cash, before the change, which counts them: 1,000 of savings - 300 -
+// 10,000 + 2,500 = -6,800, what Kas moved. (Left out, the statement closed at
+// 1,000 and said nothing.) Side by side with 2023, when only 01.910 took
+// 500, each year's column closes at its cash.
+TEST_F(ArusKas, AccountsWithoutAClassThatCashMetAreNamedAndCounted) {
+    conn().execute("UPDATE coa SET deskripsi = 'Titipan' WHERE perkiraan = '01.900'");
+    conn().execute("UPDATE coa SET deskripsi = 'Uang Muka' WHERE perkiraan = '01.910'");
+    conn().execute("UPDATE coa SET deskripsi = 'Lain' WHERE perkiraan = '01.920'");
+    jurnal({2023, 5, 2}, "01.910", "01.100", 500);
+    jurnal({2024, 3, 10}, "01.100", "02.100", 1000);
+    jurnal({2024, 3, 12}, "01.910", "01.100", 10000);
+    jurnal({2024, 3, 15}, "01.100", "01.920", 2500);
+    jurnal({2024, 3, 16}, "01.900", "01.100", 300);
+    jurnal({2024, 3, 17}, "01.900", "01.910", 777);  // no cash: no flow, named nowhere
+    ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+    const QStringList rows = tertulis();
+    ASSERT_EQ(rows.size(), 37);
+    EXPECT_EQ(rows[1], "    Penerimaan Simpanan Anggota dan Pihak Lain|1000.00|");
+    EXPECT_EQ(rows[26], "JUMLAH ARUS KAS PENDANAAN||0.00");
+    EXPECT_EQ(rows.mid(27), QStringList({
+                                "||",
+                                "PERKIRAAN TANPA KELAS ARUS KAS||",
+                                "    01.900 Titipan|-300.00|",
+                                "    01.910 Uang Muka|-10000.00|",
+                                "    01.920 Lain|2500.00|",
+                                "JUMLAH ARUS KAS TANPA KELAS||-7800.00",
+                                "||",
+                                "KENAIKAN (PENURUNAN)||-6800.00",
+                                "SALDO AWAL||-500.00",
+                                "SALDO AKHIR||-7300.00",
+                            }));
+    const JumlahArusKas j = jumlah_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31});
+    ASSERT_EQ(j.tanpa_kelas.size(), 3u);
+    EXPECT_EQ(j.tanpa_kelas[1].perkiraan, "01.910");
+    EXPECT_DOUBLE_EQ(j.tanpa_kelas[1].bersih, -10000);
+
+    // 2024 in T2, 2023 in T3: 01.900 and 01.920 stand at 0 in 2023.
+    ASSERT_TRUE(tulis_arus_kas_tahunan(conn(), 2023, 2024));
+    const QStringList tahunan = tertulis();
+    ASSERT_EQ(tahunan.size(), 37);
+    EXPECT_EQ(tahunan.mid(29, 4), QStringList({"    01.900 Titipan|-300.00|0.00", "    01.910 Uang Muka|-10000.00|-500.00",
+                                               "    01.920 Lain|2500.00|0.00",
+                                               "JUMLAH ARUS KAS TANPA KELAS|-7800.00|-500.00"}));
+    EXPECT_EQ(tahunan[36], "SALDO AKHIR|-7300.00|-500.00");
+}
+
+// On each chart the program ships, cash paid or received against the tax
+// payables, other receivables and payables, the inter-unit accounts and a
+// grant is a flow of an activity: 100,000 of interest with 10,000 of tax
+// withheld (no cash), then the 10,000 remitted in cash, 25,000 of other
+// payables paid, 40,000 lent to another unit, a 500,000 grant received. The
+// change is -10,000 - 25,000 - 40,000 + 500,000 = 425,000, what Kas moved,
+// and no account is named as unclassed. (With those accounts 'b', the
+// change read 0 and the close sat 425,000 away from Kas.)
+TEST_F(ArusKas, TheShippedChartsClassEveryAccountCashMeets) {
+    const struct {
+        const char *debet, *kredit;
+        double jumlah;
+    } jurnal_kas[] = {{"02.1202", "01.1101", 10000},
+                      {"02.1207", "01.1101", 25000},
+                      {"01.1304", "01.1101", 40000},
+                      {"01.1101", "03.1203", 500000}};
+    for (const char* jenis : {"0000", "0001", "0002"}) {
+        SCOPED_TRACE(jenis);
+        core::isi_coa_template(conn(), QString::fromLatin1(jenis));
+        conn().execute("DELETE FROM djurnal");
+        conn().execute("DELETE FROM hjurnal");
+        test::Jurnal(conn(), QStringLiteral("T%1").arg(++nomor_), {2024, 3, 5})
+            .debet("05.1101", 100000)
+            .kredit("02.1101", 90000)
+            .kredit("02.1202", 10000)
+            .catat();
+        double kas = 0;
+        for (const auto& j : jurnal_kas) {
+            const bool ada = conn().scalar("SELECT COUNT(*) FROM coa WHERE perkiraan IN (?, ?) AND tingkat = 'D'",
+                                           {j.debet, j.kredit})
+                                 .toInt() == 2;
+            if (!ada) continue;  // a chart without inter-unit accounts
+            jurnal({2024, 3, 20}, j.debet, j.kredit, j.jumlah);
+            kas += QLatin1String(j.debet) == QLatin1String("01.1101") ? j.jumlah : -j.jumlah;
+        }
+        const JumlahArusKas j = jumlah_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31});
+        EXPECT_TRUE(j.tanpa_kelas.empty()) << j.tanpa_kelas.front().perkiraan.toStdString();
+        const std::vector<BarisArusKas> b = baris_arus_kas(j);
+        ASSERT_EQ(b.size(), 31u);
+        EXPECT_DOUBLE_EQ(b[28].nilai, kas) << "the change";
+        EXPECT_DOUBLE_EQ(b[30].nilai, kas) << "the close";
+    }
 }
 
 TEST_F(ArusKas, ARangeThatEndsBeforeItStartsMovesNothing) {

@@ -10,6 +10,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/excel.h"
 #include "savings/bunga_berjangka.h"
+#include "savings/daftar_penabung.h"
 #include "savings/postingd.h"
 #include "savings/pemasok.h"
 #include "savings/simpanan.h"
@@ -311,6 +312,26 @@ TEST_F(BungaBerjangkaTest, RunCreditsTheTargetsAndWritesOneJournal) {
     EXPECT_FALSE(posting_bunga_berjangka(conn(), masukan()).dijalankan);
     EXPECT_EQ(prompter_.last().text, "Posting untuk hari ini sudah dilakukan. Ingin mengulangi proses ?");
     EXPECT_EQ(jumlah("hjurnal"), 1);
+}
+
+// S1 was emptied and closed while D1 still named it (before the closes
+// looked): D1's 50,000 (10,000,000 at 6 % for a month) goes into it and it
+// comes back active in the run, so the Tab A savers' list shows S4's
+// 10,300,000 and S1's 50,000, 10,350,000, as its ledger account was credited.
+TEST_F(BungaBerjangkaTest, InterestIntoAClosedTargetMakesItActive) {
+    depo({"D1", "Depo 6", 10000000, "2024-01-31", "S1"});
+    tujuan("S1", "Tab A", 0, 0.0, "2024-05-21", 0.0);
+    tujuan("S4", "Tab A", 10300000, 10300000.0, "2024-05-21", 0.0);
+    conn().execute("UPDATE pemasok SET status2 = 'ta' WHERE kode = 'S1'");
+    hitung_bunga_berjangka(conn());
+    ASSERT_TRUE(posting_bunga_berjangka(conn(), masukan()).dijalankan);
+    EXPECT_EQ(akun("S1").tabungan, 50000);
+    EXPECT_EQ(akun("S1").status2, "a");
+    EXPECT_EQ(test::ringkas(conn(), "GL05240100008"), (QStringList{"06.200 50000/0", "02.110 0/50000"}));
+    const savings::RingkasanDaftar r =
+        savings::ringkasan_penabung(conn(), savings::Saringan{savings::Pencarian{savings::KolomCari::produk, "Tab A"}});
+    EXPECT_EQ(r.jumlah, 2);
+    EXPECT_EQ(r.total, 10350000);
 }
 
 TEST_F(BungaBerjangkaTest, TheRunPostsOnlyTheUsersRecapSetThatStillEarns) {

@@ -268,6 +268,27 @@ TEST_F(DaftarPenabungTest, CollectiveDeactivationTakesOnlyUsedEmptyDatedActiveAc
         core::UserError);
 }
 
+// The collective close leaves an emptied account open while an active loan
+// or an open time deposit pays into it, and says how many it left.
+TEST_F(DaftarPenabungTest, CollectiveCloseLeavesAccountsSomethingStillPaysInto) {
+    const Kolom kosong = {{"Status", "p"}, {"tanggal", "2024-02-01"}};
+    for (const char* k : {"T1", "T2", "T3", "T4"}) akun(conn(), k, kosong);
+    test::Pinjaman(conn(), "L1").status2("a").set("kodes", "t1").simpan();  // active, other letter case
+    test::Pinjaman(conn(), "L2").status2("ta").set("kodes", "T2").simpan();  // closed
+    akun(conn(), "D1", {{"jenis", "d"}, {"Status", "p"}, {"tabungan", 10000000.0}, {"tanggal", "2024-02-01"}, {"email", "T3"}});
+    akun(conn(), "D2", {{"jenis", "d"}, {"Status", "p"}, {"tanggal", "2024-02-01"}, {"email", "T4"}});  // withdrawn
+    const savings::HasilNonaktif h = savings::nonaktif_kolektif(conn());
+    EXPECT_EQ(h.ditutup, 3);  // T2, T4, D2
+    EXPECT_EQ(h.ditahan, 2);  // T1, T3
+    const std::pair<const char*, const char*> harap[] = {{"T1", "a"}, {"T2", "ta"}, {"T3", "a"},
+                                                         {"T4", "ta"}, {"D1", "a"},  {"D2", "ta"}};
+    for (const auto& [k, s2] : harap) EXPECT_EQ(status2(conn(), k), s2) << k;
+    EXPECT_EQ(savings::pesan_nonaktif(h),
+              "Proses selesai!\nAda 2 rekening bersaldo 0 tidak dinon-aktifkan (masih menjadi tujuan pinjaman atau "
+              "deposito)");
+    EXPECT_EQ(savings::pesan_nonaktif({4, 0}), "Proses selesai!");
+}
+
 TEST_F(DaftarPenabungTest, DuplicateNumbersAreReportedOncePerRepeatedRow) {
     conn().execute("DROP INDEX pemasok_kode");
     for (const char* k : {"A1", "A1", "B2", "A1", "c3", "C3"}) akun(conn(), k);

@@ -7,6 +7,7 @@
 #include "savings/cetak_penabung.h"
 #include "savings/penabung.h"
 #include "support/fixture.h"
+#include "support/rekening.h"
 
 #include <QSet>
 #include <thread>
@@ -227,6 +228,28 @@ protected:
         });
     }
 };
+
+// An emptied account that an active loan (its interest share) or an open
+// time deposit (its interest) still pays into stays active, naming them; the
+// loan named in other letter case and a closed loan or an emptied deposit
+// keep nothing open.
+TEST_F(UbahPenabung, InactiveRefusedWhileALoanOrADepositStillPaysIn) {
+    conn().execute("UPDATE pemasok SET tabungan = 0, status2 = 'a'");
+    test::Pinjaman(conn(), "P-7").status2("a").set("kodes", "t-01").simpan();
+    test::Pinjaman(conn(), "P-8").status2("ta").set("kodes", "T-01").simpan();
+    test::Penabung(conn(), "D-1").jenis("d").status2("a").tabungan(5000000).set("email", " T-01 ").simpan();
+    test::Penabung(conn(), "D-2").jenis("d").status2("a").tabungan(0).set("email", "T-01").simpan();
+    IsianPenabung p = muat();
+    p.aktif = false;
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(),
+              "Rekening masih menjadi tujuan pinjaman P-7, deposito D-1. Tidak bisa dinon-aktifkan !");
+    EXPECT_EQ(kolom("T-01", "status2").toString(), "a");
+    conn().execute("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'P-7'");
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), "Rekening masih menjadi tujuan deposito D-1. Tidak bisa dinon-aktifkan !");
+    conn().execute("UPDATE pemasok SET tabungan = 0 WHERE kode = 'D-1'");
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), "");
+    EXPECT_EQ(kolom("T-01", "status2").toString(), "ta");
+}
 
 TEST_F(UbahPenabung, InactiveOnlyBelowOneCent) {
     const struct {

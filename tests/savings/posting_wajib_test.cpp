@@ -304,6 +304,31 @@ TEST_F(PostingWajibTest, RefusalsBeforeTheLockWriteNothing) {
     tanpa_jurnal();
 }
 
+// A product's stored deposit of -50,000 would post card lines of -50,000:
+// 001 would fall from 300,000 to 250,000. The recap refuses it naming the
+// product and stores no tick; a set frozen with it (an old recap) is refused
+// by the run before anything is written, 001 staying at 300,000.
+TEST_F(PostingWajibTest, DepositBelowZeroIsRefusedAtTheRecapAndInTheRun) {
+    rek({"001", "Wajib Guru", 300000, 100000});
+    rek({"002", "Wajib Umum", 80000, 0});
+    conn().execute("UPDATE produk SET bunga = -50000 WHERE kode = 'W1'");
+    EXPECT_EQ(ditolak([&] { rekap(); }), "Produk Simpanan : Wajib Guru, setoran wajib tidak boleh minus !");
+    EXPECT_TRUE(kolom("001", "status4").isNull() || kolom("001", "status4").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(kolom("001", "nilaiproduk").toDouble(), 1.0);
+    // Unticked, the product's account is no obstacle to the others.
+    EXPECT_EQ(rekap({"001"}).baris(), 1);
+
+    conn().execute("UPDATE produk SET bunga = 50000 WHERE kode = 'W1'");
+    rekap();
+    conn().execute("UPDATE temp_report SET n2 = -50000 WHERE T1 = '001'");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), wajib, masukan()); }),
+              "Produk Simpanan : Wajib Guru, setoran wajib tidak boleh minus !");
+    EXPECT_DOUBLE_EQ(akun("001").tabungan, 300000);
+    EXPECT_DOUBLE_EQ(akun("002").tabungan, 80000);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_jurnal();
+}
+
 TEST_F(PostingWajibTest, FailureHalfWayLeavesNothingButTheLock) {
     rek({"001", "Wajib Guru", 1000, 0});
     rek({"002", "Wajib Umum", 2000, 0});

@@ -71,6 +71,7 @@ void siapkan_tahun(db::Connection& conn) {
     // voluntary account; the other products none.
     core::simpan_saklar(conn, QStringLiteral("split"), true);
     conn.execute(QStringLiteral("UPDATE produk SET bunga = 7.5 WHERE nama = 'PINJAMAN EFEKTIF'"));
+    kelas_pajak_bawaan(conn);
     tx.commit();
     savings::siapkan_meja_simpanan(conn);
     loans::siapkan_meja_pinjaman(conn);
@@ -159,6 +160,9 @@ BulanTahun Tahun::bulan(int bulan) {
     b.akhir = QDate(d_->u.tahun, bulan, 1).addMonths(1).addDays(-1);
     d_->tutup = MejaBulan();
     b.meja = meja(bulan);
+    if (bulan == 3 || bulan == 7 || bulan == 10) tutup_tujuan(b.akhir);
+    setor_pajak(b.akhir);
+    if (bulan == 9) wajib_minus(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();

@@ -8,7 +8,9 @@
 // instalment, then the statements; in December the surplus division, its
 // deposit and the year closed into the result account. A few months go
 // wrong on purpose: runs started twice, a run without its account, a product
-// stored at a rate below zero. Seeded: one seed gives the same year on
+// stored at a rate below zero, a mandatory product stored with a deposit
+// below zero, an emptied account a time deposit pays into closed; the tax
+// withheld is remitted in cash every month. Seeded: one seed gives the same year on
 // either engine.
 //
 // Beside it the checks of the whole books, each a plain function returning
@@ -110,6 +112,16 @@ public:
     std::vector<LangkahTutup> shu(const QDate& akhir);
 
 private:
+    // Before the close of March, July and October (months of 31 days, whose
+    // time deposits earn at their end), an account a deposit pays into
+    // emptied and closed at the desk, then every emptied account closed at
+    // once: both leave it open.
+    void tutup_tujuan(const QDate& akhir);
+    // Before each close, what the tax accounts hold remitted in cash.
+    void setor_pajak(const QDate& akhir);
+    // Before September's close, the mandatory product stored with a deposit
+    // below zero: the recap and the run refuse it.
+    void wajib_minus(const QDate& akhir);
     // The close's instalment runs, a few borrowers missing theirs.
     std::vector<LangkahTutup> angsuran(const QDate& akhir);
     // Saves of two workstations at once, on the connection and another.
@@ -171,7 +183,8 @@ QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int*
 // The interest and tax each interest run's recap showed equal to what its
 // journal posted on the run's account and on the tax account.
 QStringList periksa_rekap(db::Connection& conn, const std::vector<LangkahTutup>& tutup);
-// The tax lines of the savings cards equal to the tax payable accounts.
+// The tax lines of the savings cards equal to what the tax payable accounts
+// took from journals other than the cash desk's (which remits the tax).
 QStringList periksa_pajak(db::Connection& conn);
 // The account the surplus is set aside on holds what was set aside less what
 // was deposited into the members' savings.

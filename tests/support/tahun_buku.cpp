@@ -191,14 +191,18 @@ QStringList periksa_pajak(db::Connection& conn) {
                                    {nama + QStringLiteral(" (AUTO)")})
                            .toLongLong();
     }
+    // What the cash desk remitted to the tax office left the account: the
+    // cards hold what its other journals put there.
     QStringList salah;
     for (auto i = kartu.cbegin(); i != kartu.cend(); ++i) {
-        const qint64 buku = conn.scalar(QStringLiteral("SELECT COALESCE(SUM(%1 - %2), 0) FROM djurnal WHERE perkiraan = ?")
+        const qint64 buku = conn.scalar(QStringLiteral("SELECT COALESCE(SUM(%1 - %2), 0) FROM djurnal WHERE perkiraan = ? AND "
+                                                       "NOT EXISTS (SELECT 1 FROM hjurnal WHERE hjurnal.nomor = djurnal.nomor "
+                                                       "AND hjurnal.kode = 'kas')")
                                             .arg(s("kredit"), s("debet")),
                                         {i.key()})
                                 .toLongLong();
         if (buku != i.value())
-            salah << QStringLiteral("tax withheld on the cards %1, the tax payable account %2 holds %3")
+            salah << QStringLiteral("tax withheld on the cards %1, the tax payable account %2 took %3 outside the cash desk")
                          .arg(sen(i.value()), i.key(), sen(buku));
     }
     return salah;

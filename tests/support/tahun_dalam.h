@@ -5,6 +5,7 @@
 
 #include "db/connection.h"
 #include "loans/posting_angsuran.h"
+#include "savings/transaksi_simpanan.h"
 
 #include <QDate>
 #include <QString>
@@ -61,6 +62,14 @@ struct Tahun::Isi {
         return out;
     }
 };
+
+// A save at the savings desk on `hari`, answering Yes to its questions.
+savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
+                                double jumlah, const QString& tujuan = {});
+// An emptied savings account set inactive by its form; false when it is gone.
+bool tutup_rekening(db::Connection& conn, const QString& kode);
+// The chart's tax payables given the cash-flow class the shipped chart gives its own.
+void kelas_pajak_bawaan(db::Connection& conn);
 
 // What a run may write, summed: journals, card lines, balances, running
 // totals, run dates, counters. Equal before and after: nothing was written.

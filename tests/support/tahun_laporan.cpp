@@ -195,11 +195,19 @@ qint64 kas_akhir(db::Connection& conn, const QDate& akhir) {
 }  // namespace
 
 QStringList periksa_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
-    const std::vector<reports::BarisArusKas> b = reports::baris_arus_kas(reports::jumlah_arus_kas(conn, awal, akhir));
+    const reports::JumlahArusKas j = reports::jumlah_arus_kas(conn, awal, akhir);
+    const std::vector<reports::BarisArusKas> b = reports::baris_arus_kas(j);
     const qint64 penutup = core::sen(b.back().nilai), kas = kas_akhir(conn, akhir);
-    if (penutup == kas) return {};
-    return {QStringLiteral("cash flow %1..%2 closes at %3, the cash accounts hold %4")
-                .arg(awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate), sen(penutup), sen(kas))};
+    QStringList salah;
+    if (penutup != kas)
+        salah << QStringLiteral("cash flow %1..%2 closes at %3, the cash accounts hold %4")
+                     .arg(awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate), sen(penutup), sen(kas));
+    // Every account the cash moves against carries an activity class: one
+    // the statement has to name as unclassed is a chart that wants mending.
+    for (const reports::AkunTanpaKelas& a : j.tanpa_kelas)
+        salah << QStringLiteral("cash flow %1..%2: cash moved %3 against %4 (%5), which has no class")
+                     .arg(awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate), rp(a.bersih), a.perkiraan, a.deskripsi);
+    return salah;
 }
 
 QStringList periksa_arus_kas_tahunan(db::Connection& conn, int tahun) {
@@ -216,6 +224,14 @@ QStringList periksa_arus_kas_tahunan(db::Connection& conn, int tahun) {
                          .arg(th)
                          .arg(sen(penutup), sen(kas));
     }
+    // The statement names the accounts cash met without a class on lines of their own.
+    for (int i = 0; i < d.baris(); ++i)
+        if (d.nilai(i, d.indeks(QStringLiteral("t1"))).toString() == QLatin1String("PERKIRAAN TANPA KELAS ARUS KAS"))
+            for (int r = i + 1; r < d.baris(); ++r) {
+                const QString teks = d.nilai(r, d.indeks(QStringLiteral("t1"))).toString();
+                if (!teks.startsWith(QLatin1Char(' '))) break;
+                salah << QStringLiteral("annual cash flow %1: cash moved against %2, which has no class").arg(tahun).arg(teks.trimmed());
+            }
     return salah;
 }
 

@@ -30,10 +30,8 @@ namespace test {
 
 using namespace tahun_dalam;
 
-namespace {
-
 savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
-                                double jumlah, const QString& tujuan = {}) {
+                                double jumlah, const QString& tujuan) {
     savings::TransaksiSimpanan t;
     t.kode = kode;
     t.sandi = sandi;
@@ -44,6 +42,8 @@ savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const
     t.tujuan = tujuan;
     return savings::simpan_transaksi(conn, t, {}, [] { return true; });
 }
+
+namespace {
 
 loans::HasilSimpanPinjaman pinjaman(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
                                     double pokok, double bunga) {
@@ -67,7 +67,8 @@ QString rekening_anggota(db::Connection& conn, const QString& no) {
         .toString();
 }
 
-// An emptied savings account set inactive by its form; false when it is gone.
+}  // namespace
+
 bool tutup_rekening(db::Connection& conn, const QString& kode) {
     auto s = savings::baca_penabung(conn, kode);
     if (!s) return false;
@@ -81,6 +82,8 @@ bool tutup_rekening(db::Connection& conn, const QString& kode) {
     savings::ubah_penabung(conn, isi, [] { return false; });
     return true;
 }
+
+namespace {
 
 // A loan's instalment as the close would take it: its share of the principal
 // and the interest billed and not yet paid.

@@ -1,0 +1,175 @@
+// The year's months of money the savings and cash-flow rules once got wrong:
+// an emptied account that a time deposit still pays into, closed singly and
+// collectively; the tax the interest runs withheld, remitted in cash on the
+// tax accounts classed as the shipped chart classes its own; a mandatory
+// product stored with a deposit below zero.
+#include "support/tahun.h"
+#include "support/tahun_dalam.h"
+
+#include "cashbank/voucher.h"
+#include "core/clock.h"
+#include "core/error.h"
+#include "core/session.h"
+#include "core/uang.h"
+#include "savings/daftar_penabung.h"
+#include "savings/jalan_simpanan.h"
+#include "savings/kolektif.h"
+#include "savings/posting_kolektif.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace test {
+
+using namespace tahun_dalam;
+
+void kelas_pajak_bawaan(db::Connection& conn) {
+    // The shipped chart's tax payables, and the accounts of this chart
+    // that hold the same.
+    const std::pair<const char*, const char*> pajak[] = {{"02.400", "02.1202"}, {"02.410", "02.1203"}};
+    for (const auto& [akun, bawaan] : pajak)
+        conn.execute(QStringLiteral("UPDATE coa SET arus = (SELECT MIN(arus) FROM coa_template WHERE kodecoa = '0000' AND "
+                                    "perkiraan = ?) WHERE perkiraan = ?"),
+                     {QString::fromLatin1(bawaan), QString::fromLatin1(akun)});
+}
+
+void Tahun::tutup_tujuan(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    const QString bulan = akhir.toString(Qt::ISODate);
+    core::set_jam(QDateTime(akhir, QTime(15, 0)));
+    // A deposit opened at the desk, still open, whose interest goes into a
+    // voluntary account still active.
+    QString deposito, tujuan;
+    for (const QString& kode : d_->deposito) {
+        db::Query q = conn.query(
+            QStringLiteral("SELECT t.kode FROM pemasok dep JOIN pemasok t ON t.kode = CAST(TRIM(dep.email) AS citext) "
+                           "WHERE dep.kode = ? AND dep.status2 = 'a' AND dep.tabungan >= 0.01 AND t.jenis = 't' AND "
+                           "t.status2 = 'a' AND t.status5 = 'n'"),
+            {kode});
+        if (q.next()) {
+            deposito = kode;
+            tujuan = q.text(0);
+            break;
+        }
+    }
+    if (tujuan.isEmpty()) return;
+    // Its member empties it at the desk (a product that keeps a minimum
+    // refuses: the account is left as it is) and asks for it to be closed.
+    try {
+        const double saldo = conn.scalar(QStringLiteral("SELECT tabungan FROM pemasok WHERE kode = ?"), {tujuan}).toDouble();
+        if (saldo >= 0.01) {
+            tabungan(conn, tujuan, akhir, QStringLiteral("PENARIKAN TUNAI"), saldo);
+            ++m.tarik;
+        }
+    } catch (const core::UserError& e) {
+        ++m.ditolak;
+        if (!m.alasan.contains(e.text())) m.alasan << e.text();
+        return;
+    }
+    try {
+        tutup_rekening(conn, tujuan);
+        m.salah << QStringLiteral("%1: account %2 was closed while deposit %3 pays its interest into it")
+                       .arg(bulan, tujuan, deposito);
+    } catch (const core::UserError& e) {
+        ++m.ditolak;
+        if (!m.alasan.contains(e.text())) m.alasan << e.text();
+        if (!e.text().contains(deposito))
+            m.salah << QStringLiteral("%1: closing account %2 was refused with \"%3\", naming not deposit %4")
+                           .arg(bulan, tujuan, e.text(), deposito);
+    }
+    // The bookkeeper closes every emptied account at once: this one stays,
+    // or the deposit's interest goes into a closed account the savers' list
+    // leaves out.
+    try {
+        savings::nonaktif_kolektif(conn);
+    } catch (const core::UserError&) {
+    }
+    if (conn.scalar(QStringLiteral("SELECT status2 FROM pemasok WHERE kode = ?"), {tujuan}).toString() != QLatin1String("a"))
+        m.salah << QStringLiteral("%1: the collective close closed account %2, which deposit %3 pays into")
+                       .arg(bulan, tujuan, deposito);
+    // The accounts it did close take no more desk traffic.
+    std::vector<QString>& sukarela = d_->sukarela;
+    const QStringList tertutup = d_->kolom(QStringLiteral("SELECT kode FROM pemasok WHERE status2 = 'ta'"));
+    sukarela.erase(std::remove_if(sukarela.begin(), sukarela.end(),
+                                  [&](const QString& k) { return tertutup.contains(k, Qt::CaseInsensitive); }),
+                   sukarela.end());
+}
+
+void Tahun::setor_pajak(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    core::set_jam(QDateTime(akhir, QTime(15, 30)));
+    // What the tax accounts hold, withheld by the interest runs so far, paid
+    // to the tax office from the cash desk.
+    cashbank::Voucher v;
+    v.jenis = cashbank::JenisVoucher::KasKeluar;
+    v.tanggal = akhir;
+    v.no_ref = QStringLiteral("-");
+    v.keterangan = QStringLiteral("Setor pajak jasa simpanan");
+    for (const char* akun : {"02.400", "02.410"}) {
+        const qint64 saldo = conn.scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) - COALESCE(SUM(%2), 0) FROM djurnal "
+                                                        "WHERE perkiraan = ?")
+                                             .arg(sen_sql(QStringLiteral("kredit")), sen_sql(QStringLiteral("debet"))),
+                                         {QString::fromLatin1(akun)})
+                                 .toLongLong();
+        if (saldo > 0) v.baris.push_back({QString::fromLatin1(akun), {}, double(saldo) / 100});
+    }
+    if (v.baris.empty()) return;
+    try {
+        cashbank::simpan_voucher(conn, v);
+        ++d_->tutup.kas;
+    } catch (const core::UserError& e) {
+        d_->tutup.salah << QStringLiteral("%1: the tax remitted in cash was refused: %2").arg(akhir.toString(Qt::ISODate), e.text());
+    }
+}
+
+void Tahun::wajib_minus(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    core::set_jam(QDateTime(akhir, QTime(15, 45)));
+    const QString bulan = akhir.toString(Qt::ISODate);
+    // The mandatory product stored with a deposit of -50,000: the recap
+    // refuses it, naming the product; a set frozen with it, as before the
+    // refusal, is refused by the run. Neither writes to the books.
+    const QString produk = QStringLiteral("SIMPANAN WAJIB");
+    const double setor = conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ?"), {produk}).toDouble();
+    const savings::BentukKolektif& b = savings::bentuk_kolektif(savings::Kolektif::Wajib);
+    savings::KriteriaKolektif k;
+    k.tanggal = akhir;
+    const QString sebelum = jejak_buku(conn);
+    const auto tolak = [&](const char* apa, const std::function<void()>& f) {
+        try {
+            f();
+            m.salah << QStringLiteral("%1: the mandatory %2 took a deposit of -50,000 on %3").arg(bulan, QLatin1String(apa), produk);
+        } catch (const core::UserError& e) {
+            if (!e.text().contains(produk, Qt::CaseInsensitive))
+                m.salah << QStringLiteral("%1: the mandatory %2 refused a deposit below zero with \"%3\", naming no product")
+                               .arg(bulan, QLatin1String(apa), e.text());
+        }
+    };
+    conn.execute(QStringLiteral("UPDATE produk SET bunga = -50000 WHERE nama = ?"), {produk});
+    try {
+        savings::buat_daftar_kolektif(conn, b, k);
+        savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
+        d.pilih_semua(true);
+        tolak("recap", [&] { savings::simpan_rekap_kolektif(conn, b, d); });
+        conn.execute(QStringLiteral("UPDATE produk SET bunga = ? WHERE nama = ?"), {setor, produk});
+        savings::buat_daftar_kolektif(conn, b, k);
+        d = savings::DaftarKolektif::baca(conn, b);
+        d.pilih_semua(true);
+        savings::simpan_rekap_kolektif(conn, b, d);
+        conn.execute(QStringLiteral("UPDATE temp_report SET n2 = -50000 WHERE user_id = ? AND %1 = ?").arg(savings::kKolomJenisSet),
+                     {core::sesi().user_id, b.kode_posting});
+        tolak("run", [&] {
+            savings::posting_kolektif(conn, b, {akhir, kKas, QStringLiteral("Kas"), QStringLiteral("Semua"), QStringLiteral("Simp Wajib")});
+        });
+    } catch (const core::UserError& e) {
+        m.salah << QStringLiteral("%1: the mandatory list with a deposit below zero failed: %2").arg(bulan, e.text());
+    }
+    conn.execute(QStringLiteral("UPDATE produk SET bunga = ? WHERE nama = ?"), {setor, produk});
+    if (jejak_buku(conn) != sebelum)
+        m.salah << QStringLiteral("%1: the mandatory run refused for a deposit below zero wrote").arg(bulan);
+    ++m.run_tolak_bunga;
+}
+
+}  // namespace test
