@@ -29,6 +29,7 @@
 #include "ui/prompter.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace db {
@@ -46,6 +47,9 @@ QString pesan_kunci_simpan();
 // the lock row is missing. A lock row holding neither 'y' nor 'n' lets the save
 // go on and is left as it is.
 void ambil_kunci_simpan(db::Connection& conn);
+// True when `e` is the engine giving up waiting for another connection's
+// write lock (SQLite's busy wait ran out, or the server's lock_timeout).
+bool db_sibuk(const std::exception& e);
 // Sets the lock free.
 void lepas_kunci_simpan(db::Connection& conn);
 // Sets every row of `status` free ("Re&set (unlock saving)").
