@@ -77,6 +77,7 @@ TEST_F(KonfirmasiTest, WrongPasswordsAreRefusedUntilTheRightOne) {
         EXPECT_TRUE(k->isVisible()) << "shown again for another try";
         EXPECT_EQ(setuju, 0);
     }
+    core::set_jam(jam.addSecs(300));
     ketik(k, "80426");
     EXPECT_EQ(prompter_.lastText(), "Konfirmasi OK!");
     EXPECT_EQ(setuju, 1);
