@@ -60,7 +60,8 @@ namespace {
 // could not get at the database because another one is writing is refused
 // like a taken lock.
 [[noreturn]] void gagal(const std::exception& e, const OpsiSimpan& opsi) {
-    if (dynamic_cast<const UserError*>(&e)) throw;
+    // A NUL in a text is the clerk's to mend: the form names it (ui::jalankan).
+    if (dynamic_cast<const UserError*>(&e) || dynamic_cast<const db::TeksNul*>(&e)) throw;
     if (db_sibuk(e))
         throw UserError(pesan_kunci_simpan(), QStringLiteral("Pesan"), ui::Icon::Warning);
     if (opsi.pesan_gagal.isEmpty()) throw;

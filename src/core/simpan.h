@@ -19,7 +19,8 @@
 // message, nothing written; so does a save that gives up waiting for another
 // workstation's transaction. When the body throws, everything it wrote is
 // rolled back and the caller's failure text comes back as a UserError; a
-// UserError the body throws itself comes back unchanged. A missing lock row
+// UserError the body throws itself comes back unchanged, and so does a text
+// refused for its NUL character (db::TeksNul), which the form names. A missing lock row
 // fails the save the same way, before anything is written. Call it outside any
 // transaction (inside one it throws std::logic_error); the form catches
 // UserError and shows it.

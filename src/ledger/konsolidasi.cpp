@@ -399,7 +399,7 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
         } catch (const std::exception& lagi) {
             qWarning("consolidation send %s left under way: %s", qPrintable(nomor), lagi.what());
         }
-        if (dynamic_cast<const core::UserError*>(&e)) throw;
+        if (dynamic_cast<const core::UserError*>(&e) || dynamic_cast<const db::TeksNul*>(&e)) throw;
         qWarning("consolidation failed: %s", e.what());
         throw core::UserError(gagal);
     }
