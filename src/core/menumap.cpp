@@ -53,7 +53,9 @@ const EntriMenu kMenu[] = {
     {"mpo", "&Flat", "mpo1", 49, A::Form, "POFlat"},
     {"mpoa", "&Anuitas", "mpo1", 50, A::Form, "POAnui"},
     {"POe", "&Efektif", "mpo1", 51, A::Form, "POEfek"},
-    {"mPOst", "&Tanpa Jasa", "mpo1", 0, A::Form, "POST"},
+    // A run that posts for every loan takes the right of its neighbours: the
+    // no-interest run is the effective run's twin.
+    {"mPOst", "&Tanpa Jasa", "mpo1", 51, A::Form, "POST"},
     {"MnRea", "&Realisasi Kolektif", "m3", 52, A::Form, "RealisasiKol"},
 
     {"m5", "Transaksi &Simpanan", "moper", 20, A::Submenu},
@@ -67,7 +69,9 @@ const EntriMenu kMenu[] = {
     {"MnSM", "Posting Saldo &Minimum", "m5", 55, A::Form, "PostingHutangSM"},
     {"MnSKol", "Posting Setoran &Kolektif", "m5", 56, A::Form, "SetoranKolektif"},
     {"ppkol", "Posting Pe&narikan Kolektif", "m5", 68, A::Form, "PenarikanKolektif"},
-    {"psk", "Posting S&HU Kolektif", "m5", 0, A::Form, "setoranshu"},
+    // Pays every member's SHU into their voluntary savings in one run: the
+    // right of the collective voluntary deposit beside it.
+    {"psk", "Posting S&HU Kolektif", "m5", 56, A::Form, "setoranshu"},
     {"", "", "m5", 0, A::Pemisah},
     {"m52", "Simp &Berjangka Jatuh Tempo", "m5", 24, A::Form, "DJT"},
 

@@ -1,8 +1,11 @@
 #include "core/rahasia.h"
 
 #include "core/database.h"
+#include "core/menumap.h"
 #include "core/module.h"
+#include "core/session.h"
 #include "core/setelan.h"
+#include "core/useradmin.h"
 #include "core/users.h"
 #include "db/connection.h"
 
@@ -22,6 +25,21 @@ RahasiaBawaan periksa_rahasia_bawaan(db::Connection& conn) {
     r.hapus_jurnal = !setelan(conn, QStringLiteral("hapusjurnal")) ||
                      cek_password_hapus(conn, QString::fromLatin1(kPasswordHapusBawaan));
     return r;
+}
+
+RahasiaBawaan rahasia_untuk(db::Connection& conn, const RahasiaBawaan& r, const Session& s) {
+    RahasiaBawaan boleh;
+    if (r.admin) {
+        const QString flag_admin = conn.scalar(QStringLiteral("SELECT Flag FROM user1 WHERE \"user\" = ? ORDER BY id LIMIT 1"),
+                                               {QString::fromLatin1(kUserPertama)})
+                                       .toString();
+        boleh.admin = boleh_buka(s, QStringLiteral("ganti")) && hak_lebih(s.flag, flag_admin) == 0;
+    }
+    boleh.database = r.database && hak_lebih(s.flag, flag_semua()) == 0;
+    const bool setup = boleh_buka(s, QStringLiteral("Tambahan"));
+    boleh.persetujuan = r.persetujuan && setup;
+    boleh.hapus_jurnal = r.hapus_jurnal && setup;
+    return boleh;
 }
 
 QString pesan_rahasia_bawaan(const RahasiaBawaan& r, bool server) {

@@ -46,23 +46,23 @@ bool kunci_simpan_terpakai(db::Connection& conn) {
                .compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
 }
 
-namespace {
-
-// The engine gave up waiting for another workstation's write lock: SQLite's
-// busy wait ran out, or the server's lock_timeout.
-bool db_sibuk(const char* pesan) {
-    const QString p = QString::fromUtf8(pesan);
+bool db_sibuk(const std::exception& e) {
+    if (!dynamic_cast<const db::Error*>(&e)) return false;
+    const QString p = QString::fromUtf8(e.what());
     return p.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
            p.contains(QLatin1String("lock timeout"), Qt::CaseInsensitive);
 }
+
+namespace {
 
 // Called while a failure is being handled: the form's failure text in place of
 // the error, or the error itself when the caller gave no text. A save that
 // could not get at the database because another one is writing is refused
 // like a taken lock.
 [[noreturn]] void gagal(const std::exception& e, const OpsiSimpan& opsi) {
-    if (dynamic_cast<const UserError*>(&e)) throw;
-    if (dynamic_cast<const db::Error*>(&e) && db_sibuk(e.what()))
+    // A NUL in a text is the clerk's to mend: the form names it (ui::jalankan).
+    if (dynamic_cast<const UserError*>(&e) || dynamic_cast<const db::TeksNul*>(&e)) throw;
+    if (db_sibuk(e))
         throw UserError(pesan_kunci_simpan(), QStringLiteral("Pesan"), ui::Icon::Warning);
     if (opsi.pesan_gagal.isEmpty()) throw;
     qWarning("save failed: %s", e.what());

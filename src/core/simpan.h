@@ -19,7 +19,8 @@
 // message, nothing written; so does a save that gives up waiting for another
 // workstation's transaction. When the body throws, everything it wrote is
 // rolled back and the caller's failure text comes back as a UserError; a
-// UserError the body throws itself comes back unchanged. A missing lock row
+// UserError the body throws itself comes back unchanged, and so does a text
+// refused for its NUL character (db::TeksNul), which the form names. A missing lock row
 // fails the save the same way, before anything is written. Call it outside any
 // transaction (inside one it throws std::logic_error); the form catches
 // UserError and shows it.
@@ -29,6 +30,7 @@
 #include "ui/prompter.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace db {
@@ -46,6 +48,9 @@ QString pesan_kunci_simpan();
 // the lock row is missing. A lock row holding neither 'y' nor 'n' lets the save
 // go on and is left as it is.
 void ambil_kunci_simpan(db::Connection& conn);
+// True when `e` is the engine giving up waiting for another connection's
+// write lock (SQLite's busy wait ran out, or the server's lock_timeout).
+bool db_sibuk(const std::exception& e);
 // Sets the lock free.
 void lepas_kunci_simpan(db::Connection& conn);
 // Sets every row of `status` free ("Re&set (unlock saving)").

@@ -17,14 +17,37 @@ bool ada(db::Connection& conn, const QString& sql, const QString& value) {
 
 }  // namespace
 
+int hak_lebih(const QString& flag_pemberi, const QString& flag) {
+    Session pemberi, pemilik;
+    pemberi.flag = flag_pemberi;
+    pemilik.flag = flag;
+    for (int n = 1; n <= std::max(int(flag.size()), kJumlahHak); ++n)
+        if (pemilik.hak(n) && !pemberi.hak(n)) return n;
+    return 0;
+}
+
 void periksa_pemberian_hak(const QString& flag_pemberi, const QString& lama, const QString& baru) {
     Session pemberi;
     pemberi.flag = flag_pemberi;
     const auto posisi = [](const QString& f, int n) { return n <= f.size() ? f[n - 1] : QLatin1Char('0'); };
     const int n_max = int(std::max({qsizetype(kJumlahHak), lama.size(), baru.size()}));
+    bool berubah = false;
+    for (int n = 1; n <= n_max; ++n) berubah = berubah || posisi(baru, n) != posisi(lama, n);
+    if (!berubah) return;
+    // Someone holding a right the editor lacks ranks above them: taking even
+    // the editor's own rights from that user would let a clerk strip the
+    // administrator of user admin.
+    if (const int n = hak_lebih(flag_pemberi, lama))
+        throw UserError(kHakLebihTinggi + caption_hak(n), QStringLiteral("Pesan"), ui::Icon::Warning);
     for (int n = 1; n <= n_max; ++n)
         if (!pemberi.hak(n) && posisi(baru, n) != posisi(lama, n))
             throw UserError(kHakTidakDimiliki + caption_hak(n), QStringLiteral("Pesan"), ui::Icon::Warning);
+}
+
+bool memegang_hak_user(const QString& flag) {
+    Session s;
+    s.flag = flag;
+    return std::all_of(std::begin(kHakKelolaUser), std::end(kHakKelolaUser), [&](int n) { return s.hak(n); });
 }
 
 HasilTambahUser tambah_user(db::Connection& conn, const QString& nama, const QString& user_id,
@@ -87,6 +110,17 @@ bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, 
     if (!lama.isValid()) return false;
     periksa_pemberian_hak(flag_pemberi, lama.toString(), flag);
     const int n = conn.execute(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"user\" = ?"), {flag, nama.trimmed()});
+    // Without a user who may add users and edit rights nobody can open the
+    // user list again, and only the database tool could mend it. Asked only
+    // when this save took that from someone, so a database that already
+    // lacks such a user can still have rights saved.
+    if (memegang_hak_user(lama.toString()) && !memegang_hak_user(flag)) {
+        QString syarat;
+        for (int pos : kHakKelolaUser)
+            syarat += QStringLiteral(" AND SUBSTR(Flag, %1, 1) = '1'").arg(pos);
+        if (!conn.query(QStringLiteral("SELECT 1 FROM user1 WHERE kelompok = 'a'") + syarat).next())
+            throw UserError(kHarusAdaPengelolaUser, QStringLiteral("Pesan"), ui::Icon::Warning);
+    }
     tx.commit();
     return n > 0;
 }

@@ -19,10 +19,24 @@ enum class HasilTambahUser { Berhasil, Kosong, PasswordBeda, NamaTerdaftar, IdTe
 // A user may give or take away only the rights they hold: every position of
 // `baru` that `flag_pemberi` does not grant must read as in `lama` (a missing
 // position as '0'). Otherwise throws kHakTidakDimiliki with the caption of the
-// first such right.
+// first such right. The rights of a user who holds a right `flag_pemberi`
+// lacks cannot be changed at all: kHakLebihTinggi with that right's caption.
+// Nothing changed is never refused.
+// The first right `flag` holds that `flag_pemberi` lacks; 0 when none.
+int hak_lebih(const QString& flag_pemberi, const QString& flag);
 void periksa_pemberian_hak(const QString& flag_pemberi, const QString& lama, const QString& baru);
 inline const QString kHakTidakDimiliki =
     QStringLiteral("Anda hanya dapat memberikan atau mencabut hak akses yang Anda miliki sendiri : ");
+inline const QString kHakLebihTinggi = QStringLiteral(
+    "Hak akses user ini tidak dapat Anda ubah, karena ia memiliki hak akses yang tidak Anda miliki : ");
+
+// The rights that keep users: the Password menu, adding a user and editing
+// rights. Some user of group 'a' must keep all three.
+inline constexpr int kHakKelolaUser[] = {33, 34, 36};
+bool memegang_hak_user(const QString& flag);
+inline const QString kHarusAdaPengelolaUser =
+    QStringLiteral("Hak akses tidak disimpan : harus tetap ada satu user yang boleh menambah user dan mengubah hak "
+                   "akses (menu Password, Tambah User, Edit Hak Akses) !");
 
 // Adds a user of group 'a' with `flag` as rights and a counter row whose
 // counters start at 0, in one transaction. Name and id are stored trimmed and
@@ -54,7 +68,9 @@ std::vector<UserHak> daftar_user(db::Connection& conn);
 QString flag_user(db::Connection& conn, const QString& nama);
 // Stores the rights of the user named `nama` (trimmed); false when there is
 // none. Refused (periksa_pemberian_hak) when it gives or takes away a right
-// `flag_pemberi` does not hold; nothing is written then.
+// `flag_pemberi` does not hold or the user holds one `flag_pemberi` lacks, and
+// (kHarusAdaPengelolaUser) when it leaves no user of group 'a' who holds
+// every right of kHakKelolaUser; nothing is written then.
 bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& flag_pemberi);
 
 // The rights tabs in order, with the positions (1-based) each holds; position

@@ -52,17 +52,25 @@ QHash<QString, Salah>& daftar_salah() {
 
 QString kunci_nama(const QString& nama) { return nama.trimmed().toLower(); }
 
-}  // namespace
+// A box's key starts with a blank, which no trimmed name does, so a user
+// named like a box never shares its count.
+QString kunci_kotak(KotakSandi k) {
+    switch (k) {
+    case KotakSandi::Persetujuan: return QStringLiteral(" persetujuan");
+    case KotakSandi::HapusJurnal: return QStringLiteral(" hapusjurnal");
+    }
+    return QStringLiteral(" ?");
+}
 
-int sisa_jeda_password(const QString& nama) {
-    const auto it = daftar_salah().constFind(kunci_nama(nama));
+int sisa_jeda(const QString& kunci) {
+    const auto it = daftar_salah().constFind(kunci);
     if (it == daftar_salah().constEnd() || !it->sampai.isValid()) return 0;
     const qint64 ms = sekarang().msecsTo(it->sampai);
     return ms > 0 ? int((ms + 999) / 1000) : 0;
 }
 
-void catat_password_salah(const QString& nama) {
-    Salah& s = daftar_salah()[kunci_nama(nama)];
+void catat_salah(const QString& kunci) {
+    Salah& s = daftar_salah()[kunci];
     ++s.kali;
     if (s.kali <= kSalahTanpaJeda) return;
     // 5 s after the third, then 10, 20, ... up to 300.
@@ -70,7 +78,24 @@ void catat_password_salah(const QString& nama) {
     s.sampai = sekarang().addSecs(std::min(5 << lipat, 300));
 }
 
+}  // namespace
+
+int sisa_jeda_password(const QString& nama) { return sisa_jeda(kunci_nama(nama)); }
+
+void catat_password_salah(const QString& nama) { catat_salah(kunci_nama(nama)); }
+
 void hapus_password_salah(const QString& nama) { daftar_salah().remove(kunci_nama(nama)); }
+
+HasilSandi coba_sandi(KotakSandi kotak, const std::function<bool()>& cek) {
+    const QString kunci = kunci_kotak(kotak);
+    if (const int detik = sisa_jeda(kunci)) return {false, detik};
+    if (!cek()) {
+        catat_salah(kunci);
+        return {false, 0};
+    }
+    daftar_salah().remove(kunci);
+    return {true, 0};
+}
 
 void reset_jeda_password() { daftar_salah().clear(); }
 

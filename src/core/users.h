@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace db {
 class Connection;
@@ -40,6 +41,17 @@ void catat_password_salah(const QString& nama);
 void hapus_password_salah(const QString& nama);
 void reset_jeda_password();  // tests
 QString pesan_jeda_password(int detik);
+
+// The same hold on a box that guards one password of the whole cooperative
+// rather than a user's: the manager's approval and "Hapus Jurnal", each
+// counted on its own. `cek` compares what was typed; while the box waits it
+// is not called and `detik` says how long is left.
+enum class KotakSandi { Persetujuan, HapusJurnal };
+struct HasilSandi {
+    bool benar = false;
+    int detik = 0;
+};
+HasilSandi coba_sandi(KotakSandi kotak, const std::function<bool()>& cek);
 
 // A rights string granting everything.
 QString flag_semua();

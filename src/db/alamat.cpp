@@ -8,10 +8,17 @@ namespace db {
 
 namespace {
 
+// The connection parameters that carry a secret or name where one is kept:
+// the user and password, the password of the client's key, the key itself,
+// the password file, the service file (which may hold a password), the file
+// the session's TLS keys are written to, and an OAuth client's secret.
 bool kunci_rahasia(const QString& kunci) {
+    static const char* const rahasia[] = {"user",    "password",    "sslpassword",  "sslkey",
+                                          "passfile", "servicefile", "sslkeylogfile", "oauth_client_secret"};
     const QString k = QUrl::fromPercentEncoding(kunci.toUtf8()).trimmed();
-    return k.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0 ||
-           k.compare(QLatin1String("user"), Qt::CaseInsensitive) == 0;
+    for (const char* r : rahasia)
+        if (k.compare(QLatin1String(r), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 // "scheme://[userinfo@]host.../path?query#fragment": the user information is

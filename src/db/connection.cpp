@@ -8,10 +8,11 @@ namespace {
 // server's text type cannot hold a NUL character at all (its client library
 // would end the value there without a word), while the embedded file would
 // keep it. What a user types or imports is refused before this with a
-// message of its own; this is the last word for every other source.
+// message of its own; this is the last word for every other source, and
+// the forms name it too.
 void periksa_teks(const QVariant& v) {
     if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->contains(QChar(u'\0')))
-        throw Error(QStringLiteral("a text value holds a NUL character and cannot be stored"));
+        throw TeksNul();
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ public:
     explicit Error(const QString& what) : std::runtime_error(what.toStdString()) {}
 };
 
+// A text value holding a NUL character, refused before either engine sees it.
+// Unlike other failures the user can mend it, so forms name it (ui::jalankan).
+class TeksNul : public Error {
+public:
+    TeksNul() : Error(QStringLiteral("a text value holds a NUL character and cannot be stored")) {}
+};
+
 enum class Type {
     Text,     // plain text
     Key,      // text compared without regard to letter case (codes, names, keys)

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/setelan.h"
+#include "core/users.h"
 #include "core/setup/optimasi2_form.h"
 #include "ledger/hapus_jurnal.h"
 #include "ui/jalankan.h"
@@ -87,10 +88,14 @@ void HapusJurnal::closeEvent(QCloseEvent* e) {
 }
 
 void HapusJurnal::enterPassword() {
-    bool benar = false;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { benar = core::cek_password_hapus(core::db(), Text1->text()); })) return;
-    if (!benar) {
-        ui::prompter().message(QStringLiteral("Password Salah !"));
+    core::HasilSandi r;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            r = core::coba_sandi(core::KotakSandi::HapusJurnal,
+                                 [&] { return core::cek_password_hapus(core::db(), Text1->text()); });
+        }))
+        return;
+    if (!r.benar) {
+        ui::prompter().message(r.detik ? core::pesan_jeda_password(r.detik) : QStringLiteral("Password Salah !"));
         Text1->setFocus();
         Text1->selectAll();
         return;

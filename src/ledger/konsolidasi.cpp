@@ -358,12 +358,21 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
         // way, which only a lost last step leaves. The failure itself comes
         // back, to say below what became of the send.
         core::simpan_dengan_kunci(sumber, [&](core::Penomoran&) {
-            db::Transaction tx(tujuan);
-            Pembukuan(tujuan).catat_jurnal(
-                {nomor, k.tanggal, QStringLiteral("Konsolidasi"), k.keterangan, 0, {}, QStringLiteral("ko")}, baris);
-            tujuan.execute(QStringLiteral("INSERT INTO konsolidasi_masuk (nomor, sumber, lokasi) VALUES (?, ?, ?)"),
-                           {nomor, asal, tampil_lokasi(sumber.location())});
-            tx.commit();
+            try {
+                db::Transaction tx(tujuan);
+                Pembukuan(tujuan).catat_jurnal(
+                    {nomor, k.tanggal, QStringLiteral("Konsolidasi"), k.keterangan, 0, {}, QStringLiteral("ko")},
+                    baris);
+                tujuan.execute(QStringLiteral("INSERT INTO konsolidasi_masuk (nomor, sumber, lokasi) VALUES (?, ?, ?)"),
+                               {nomor, asal, tampil_lokasi(sumber.location())});
+                tx.commit();
+            } catch (const std::exception& e) {
+                // The wait that ran out was the target's, not this database's
+                // save lock: it is busy with a save of its own, a send into
+                // this database among them.
+                if (core::db_sibuk(e)) throw core::UserError(kTujuanSibuk, QStringLiteral("Pesan"), ui::Icon::Warning);
+                throw;
+            }
             masuk = true;
             if (sesudah_tujuan()) sesudah_tujuan()();
             sumber.execute(QStringLiteral("UPDATE konsolidasi_keluar SET status = 'selesai' WHERE nomor = ?"), {nomor});
@@ -390,7 +399,7 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
         } catch (const std::exception& lagi) {
             qWarning("consolidation send %s left under way: %s", qPrintable(nomor), lagi.what());
         }
-        if (dynamic_cast<const core::UserError*>(&e)) throw;
+        if (dynamic_cast<const core::UserError*>(&e) || dynamic_cast<const db::TeksNul*>(&e)) throw;
         qWarning("consolidation failed: %s", e.what());
         throw core::UserError(gagal);
     }

@@ -99,9 +99,14 @@ struct Kiriman {
 // failure after it leaves the send under way, and the next send of that month
 // to the target records it instead of sending it twice. A second send while
 // one is writing waits for it, or is refused with the save lock's message.
+// A target that stays busy with a save of its own (a send from it into this
+// database among them) refuses the send with kTujuanSibuk, nothing sent.
 // Two completed sends of one month are two journals. Returns the journal
 // number.
 QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const Kiriman& k);
+inline const QString kTujuanSibuk =
+    QStringLiteral("Database tujuan sedang menyimpan data lain (misalnya konsolidasi dari database tujuan ke database "
+                   "ini). Tidak ada yang dikirim; coba lagi sebentar lagi !");
 
 // Runs once the target has committed a send and before this database records
 // it as complete: the moment a send whose last step is lost stops at. Tests

@@ -1,5 +1,6 @@
 #include "ui/jalankan.h"
 
+#include "db/engine.h"
 #include "ui/error.h"
 #include "ui/prompter.h"
 
@@ -35,6 +36,15 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
     } catch (const UserError& e) {
         e.tampilkan();
         fokus_kolom(form, e);
+        return false;
+    } catch (const db::TeksNul& e) {
+        // Nothing was written; the clerk can mend this one, so it is named.
+        qWarning().noquote() << nama_form(form) << "refused:" << e.what();
+        try {
+            prompter().message(kTeksNul, QStringLiteral("Pesan"), Icon::Warning);
+        } catch (...) {
+            qWarning("the refusal could not be shown");
+        }
         return false;
     } catch (...) {
         gagal = std::current_exception();

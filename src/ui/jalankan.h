@@ -17,11 +17,15 @@ class QWidget;
 namespace ui {
 
 // Runs `fn`. A UserError shows its own text and title, then puts the focus on
-// the control it names (fokus_kolom); any other failure (a
+// the control it names (fokus_kolom); a text the database refuses for its NUL
+// character (db::TeksNul) shows kTeksNul; any other failure (a
 // database error, anything thrown) shows `pesan_gagal` with the title "Pesan"
 // and is logged with the form's name; the icon is a warning. Nothing thrown leaves this call, so it
 // is safe in a slot. True when `fn` ran to its end.
 bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn);
+inline const QString kTeksNul = QStringLiteral(
+    "Teks yang diisikan memuat karakter NUL (kode 0), yang tidak dapat disimpan. Tidak ada yang disimpan; hapus "
+    "karakter tersebut lalu simpan lagi !");
 
 // Puts the focus on the form's control that a refusal names (a child with
 // that objectName), its text selected; nothing when it names none or the

@@ -111,6 +111,21 @@ TEST_F(Perusahaan, ASaveTheDatabaseRefusesTellsTheFailureAndKeepsTheForm) {
     EXPECT_EQ(utama.windowTitle(), "Norvatesk Accounting");
 }
 
+// A NUL that reached a box past its filter (put there by a scanner or
+// another program) is refused by name, not as a failed save; nothing is stored.
+TEST_F(Perusahaan, ANulInATextIsRefusedByName) {
+    auto* f = buka();
+    ASSERT_TRUE(f);
+    for (QLineEdit* e : {f->txtalamat, f->txttelepon, f->txtfax}) e->setText("isi");
+    f->txtnama->setText(QString("KSP Maju") + QChar(u'\0') + "Jaya");
+    f->Command1->click();
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.lastText(), ui::kTeksNul);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(utama.windowTitle(), "Norvatesk Accounting");
+    EXPECT_FALSE(conn().scalar("SELECT COUNT(*) FROM perusahaan WHERE nama LIKE 'KSP Maju%'").toInt());
+}
+
 TEST_F(Perusahaan, ClosingDuringTheSetUpMarksEveryStepDone) {
     tutup(buka());
     EXPECT_EQ(status("setup"), "b");  // no set-up running: closing writes nothing

@@ -2,7 +2,9 @@
 // caller's callback, a wrong one is told and may be retried, "Batal" refuses,
 // and each desk sees only its own box and button.
 #include "core/setup/konfirmasi_form.h"
+#include "core/clock.h"
 #include "core/setelan.h"
+#include "core/users.h"
 #include "support/fixture.h"
 #include "ui/papan_ketik.h"
 
@@ -64,7 +66,10 @@ TEST_F(KonfirmasiTest, OnlyTheAskingDesksBoxAndButtonAreShownOnTop) {
 TEST_F(KonfirmasiTest, WrongPasswordsAreRefusedUntilTheRightOne) {
     core::simpan_password_manager(conn(), core::kPasswordManagerBawaan);  // added by the desk that asks
     Konfirmasi* k = buka();
+    QDateTime jam = core::sekarang();
     for (const char* salah : {"80427", " 80426", "80426 ", "", "8042"}) {
+        jam = jam.addSecs(300);  // past any wait the tries before left
+        core::set_jam(jam);
         ketik(k, salah);
         EXPECT_EQ(prompter_.lastText(), "password salah!") << salah;
         EXPECT_EQ(prompter_.last().title, "Pesan");
@@ -72,12 +77,47 @@ TEST_F(KonfirmasiTest, WrongPasswordsAreRefusedUntilTheRightOne) {
         EXPECT_TRUE(k->isVisible()) << "shown again for another try";
         EXPECT_EQ(setuju, 0);
     }
+    core::set_jam(jam.addSecs(300));
     ketik(k, "80426");
     EXPECT_EQ(prompter_.lastText(), "Konfirmasi OK!");
     EXPECT_EQ(setuju, 1);
     EXPECT_EQ(batal, 0);
     hapus_tertunda();
     EXPECT_EQ(Konfirmasi::terbuka(), nullptr);
+}
+
+// Five digits guard the large amounts: after the third wrong try the box
+// waits as a wrong login does, checks nothing while it waits, and waits
+// longer each time; a user's name waiting does not hold the box, nor the
+// other way round.
+TEST_F(KonfirmasiTest, WrongTriesMakeTheBoxWaitLongerEachTime) {
+    core::simpan_password_manager(conn(), core::kPasswordManagerBawaan);
+    const QDateTime mulai = core::sekarang();
+    Konfirmasi* k = buka();
+    for (int i = 0; i < 3; ++i) ketik(k, "11111");
+    EXPECT_EQ(prompter_.lastText(), "password salah!");
+    ketik(k, "80426");
+    EXPECT_EQ(prompter_.lastText(), core::pesan_jeda_password(5));
+    EXPECT_EQ(setuju, 0) << "the right one is not checked while the box waits";
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(core::cek_login(conn(), "ADMIN", "admin").status, core::HasilLogin::Berhasil);
+
+    core::set_jam(mulai.addSecs(5));
+    ketik(k, "22222");
+    EXPECT_EQ(prompter_.lastText(), "password salah!");
+    ketik(k, "80426");
+    EXPECT_EQ(prompter_.lastText(), core::pesan_jeda_password(10));
+    core::set_jam(mulai.addSecs(15));
+    ketik(k, "80426");
+    EXPECT_EQ(prompter_.lastText(), "Konfirmasi OK!");
+    EXPECT_EQ(setuju, 1);
+
+    // The right one cleared the count: three more wrong before a wait again.
+    hapus_tertunda();
+    k = buka();
+    for (int i = 0; i < 3; ++i) ketik(k, "11111");
+    ketik(k, "80426");
+    EXPECT_EQ(prompter_.lastText(), core::pesan_jeda_password(5));
 }
 
 TEST_F(KonfirmasiTest, TheStoredPasswordIsTheOneChecked) {

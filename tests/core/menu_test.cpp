@@ -173,12 +173,12 @@ const std::map<int, QStringList> kHak = {
     {48, {"mpos5"}},
     {49, {"mpo", "Label17"}},
     {50, {"mpoa"}},
-    {51, {"POe"}},
+    {51, {"POe", "mPOst"}},
     {52, {"MnRea"}},
     {53, {"mpos4h"}},
     {54, {"msw", "Label21"}},
     {55, {"MnSM"}},
-    {56, {"MnSKol"}},
+    {56, {"MnSKol", "psk"}},
     {57, {"mta"}},
     {58, {"MNSpasi"}},
     {59, {"m63", "Label23"}},
@@ -229,6 +229,20 @@ TEST_F(MenuTest, ShortOrOddFlagsGrantNothingButTheirOnes) {
     }
     buka(QString(68, QLatin1Char('1')) + QStringLiteral("0000"));
     EXPECT_TRUE(yang_mati().isEmpty()) << "what lies past the map switches nothing off";
+}
+
+// A teller with only the desks' rights (the loans', savings' and cash-bank
+// menus and their desks) reaches no run that posts for every member.
+TEST_F(MenuTest, ATellerOfTheDesksReachesNoCollectiveRun) {
+    QString meja(68, QLatin1Char('0'));
+    for (int n : {16, 17, 20, 21, 25, 26}) meja[n - 1] = QLatin1Char('1');
+    ganti_semua_form();
+    buka(meja);
+    for (const char* run : {"psk", "mPOst", "MnSKol", "ppkol", "mpo", "POe", "msw"})
+        EXPECT_FALSE(main->aksi(run)->isEnabled()) << run;
+    EXPECT_TRUE(main->aksi("m51")->isEnabled());
+    for (const char* form : {"setoranshu", "POST"})
+        EXPECT_FALSE(core::boleh_buka(core::sesi(), QString::fromLatin1(form))) << form;
 }
 
 TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {

@@ -147,6 +147,16 @@ TEST_F(SimpanTest, TheSavesOwnRefusalComesBackUnchangedAndAnEmptyFailureTextKeep
         EXPECT_EQ(e.text(), "Saldo tidak cukup !");
     }
     EXPECT_EQ(status(), "y");
+    // A NUL in a text is not hidden behind the failure text: the form names it.
+    EXPECT_THROW(core::simpan_dengan_kunci(
+                     conn(),
+                     [&](core::Penomoran&) {
+                         conn().execute("UPDATE status SET transaksi = ? WHERE transaksi = 'lain'",
+                                        {QString("a") + QChar(u'\0')});
+                     },
+                     {"Penyimpanan gagal !"}),
+                 db::TeksNul);
+    EXPECT_EQ(status(), "y");
 }
 
 TEST_F(SimpanTest, ABatchPostingThatFailsKeepsTheLockUntilTheReset) {

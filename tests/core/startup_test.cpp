@@ -384,20 +384,47 @@ TEST_F(LoginTest, ShippedSecretsStillInForceAreSaidAndTheirChangeOffered) {
     login->mainWindow()->close();
     ui::forms().closeAll();
 
-    // A clerk without the user or set-up menus is told, not asked.
-    core::reset_program();
-    QString flag(68, '1');
-    flag[28 - 1] = flag[33 - 1] = '0';
-    core::tambah_user_baris(conn(), "teller", "03", "Teller#1", flag);
-    delete login;
-    login = new core::frmuser;
-    login->show();
-    coba("teller", "Teller#1");
-    ASSERT_EQ(prompter_.shown.size(), 1u);
-    EXPECT_FALSE(prompter_.last().question);
-    EXPECT_EQ(prompter_.last().title, "Peringatan");
-    EXPECT_FALSE(ui::forms().existing("ganti"));
-    login->mainWindow()->close();
+    // A clerk who may change none of them reads one line, naming none of
+    // them: knowing which still works is the way in. A clerk of the set-up
+    // forms hears of the passwords those forms replace, not of ADMIN's nor
+    // the database's, whose rights they lack.
+    QString meja(68, '0');
+    for (int n : {16, 17, 20, 21, 25, 26}) meja[n - 1] = '1';
+    QString hampir_semua(68, '1');
+    hampir_semua[28 - 1] = hampir_semua[33 - 1] = '0';
+    QString setup(68, '0');
+    for (int n : {28, 57}) setup[n - 1] = '1';
+    const struct {
+        const char *nama, *id;
+        QString flag;
+    } juru[] = {{"teller", "03", meja}, {"wakil", "04", hampir_semua}, {"penata", "05", setup}};
+    for (const auto& j : juru) {
+        core::reset_program();
+        core::tambah_user_baris(conn(), j.nama, j.id, "Teller#1", j.flag);
+        delete login;
+        login = new core::frmuser;
+        login->show();
+        if (j.flag == setup) prompter_.answer(false);
+        coba(j.nama, "Teller#1");
+        ASSERT_EQ(prompter_.shown.size(), 1u) << j.nama;
+        const auto& m = prompter_.last();
+        EXPECT_EQ(m.title, "Peringatan");
+        EXPECT_FALSE(m.text.contains("ADMIN")) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains("ksp_makedb")) << m.text.toStdString();
+        EXPECT_FALSE(m.text.contains("server")) << m.text.toStdString();
+        if (j.flag == setup) {
+            EXPECT_TRUE(m.question);
+            EXPECT_TRUE(m.text.contains("Password konfirmasi") && m.text.contains("Password Hapus Jurnal"))
+                << m.text.toStdString();
+            EXPECT_TRUE(m.text.endsWith(core::kBeritahuAdministrator + "\n\nGanti sekarang ?")) << m.text.toStdString();
+        } else {
+            EXPECT_FALSE(m.question) << j.nama;
+            EXPECT_EQ(m.text, core::kBeritahuAdministrator) << j.nama;
+        }
+        EXPECT_FALSE(ui::forms().existing("ganti"));
+        login->mainWindow()->close();
+        ui::forms().closeAll();
+    }
 
     // Each secret changed drops out; none left, nothing is said.
     ganti_rahasia();

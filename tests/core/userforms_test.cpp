@@ -320,7 +320,76 @@ TEST_F(UserFormTest, AUserGrantsAndWithdrawsOnlyTheRightsTheyHold) {
     ASSERT_TRUE(u);
     EXPECT_TRUE(u->Check1[0]->isChecked()) << "ADMIN's right shown";
     EXPECT_FALSE(u->Check1[0]->isEnabled()) << "but not to be changed";
+    u->flexgrid->setCurrentCell(1, 1);  // BUDI, who holds nothing beyond the editor
     EXPECT_TRUE(u->Check1[34 - 1]->isEnabled());
+    EXPECT_FALSE(u->Check1[0]->isEnabled());
+}
+
+// A clerk who may edit rights but holds few others cannot touch the rights of
+// a user who outranks them, not even the rights they share: otherwise they
+// could take user admin from ADMIN, and no screen would give it back.
+TEST_F(UserFormTest, AUserWhoOutranksTheEditorKeepsEveryRight) {
+    QString juru(68, '0');
+    for (int n : {7, 33, 36}) juru[n - 1] = '1';
+    core::tambah_user_baris(conn(), "JURU", "J1", "juru123", juru);
+    const QString semua(68, '1');
+    QString admin_dikurangi = semua;
+    admin_dikurangi[33 - 1] = admin_dikurangi[36 - 1] = '0';
+    try {
+        core::simpan_hak(conn(), "ADMIN", admin_dikurangi, juru);
+        ADD_FAILURE() << "ADMIN's rights were changed";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), core::kHakLebihTinggi + core::caption_hak(1));
+    }
+    EXPECT_EQ(flag("ADMIN"), semua);
+    // Saving what is there already changes nothing and is no offence.
+    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", semua, juru));
+
+    // The list shows ADMIN's rights to the clerk with no box and no Simpan to use.
+    masuk("J1", "JURU", juru);
+    auto* u = ui::forms().open_as<core::Userlist>("Userlist");
+    ASSERT_TRUE(u);
+    ASSERT_EQ(u->txtuser->text(), "ADMIN");
+    for (int n = 1; n <= 68; ++n) EXPECT_FALSE(u->Check1[n - 1]->isEnabled()) << n;
+    EXPECT_FALSE(u->Command1->isEnabled());
+    u->flexgrid->setCurrentCell(1, 1);  // the clerk themselves
+    EXPECT_TRUE(u->Command1->isEnabled());
+    EXPECT_TRUE(u->Check1[7 - 1]->isEnabled());
+}
+
+// Whoever saves rights, some user must keep the Password menu, "Tambah User"
+// and "Edit Hak Akses", or nobody could open the user list again.
+TEST_F(UserFormTest, TheLastUserWhoKeepsUsersCannotLoseThatRight) {
+    const QString semua(68, '1');
+    for (int n : core::kHakKelolaUser) {
+        QString tanpa = semua;
+        tanpa[n - 1] = '0';
+        try {
+            core::simpan_hak(conn(), "ADMIN", tanpa, semua);
+            ADD_FAILURE() << "ADMIN lost right " << n;
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), core::kHarusAdaPengelolaUser);
+        }
+        EXPECT_EQ(flag("ADMIN"), semua) << n;
+    }
+    // A user of another group cannot log in, so holding the rights does not count.
+    conn().execute("INSERT INTO user1 (\"user\", user_id, Password, Flag, kelompok) VALUES ('LAMA', 'Lx', '', ?, 'b')",
+                   {semua});
+    QString tanpa_edit = semua;
+    tanpa_edit[36 - 1] = '0';
+    EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", tanpa_edit, semua), core::UserError);
+
+    // With a second keeper of users ADMIN may give it up, and that one may
+    // not follow.
+    QString penjaga(68, '0');
+    for (int n : core::kHakKelolaUser) penjaga[n - 1] = '1';
+    core::tambah_user_baris(conn(), "WATI", "W1", "wati123", penjaga);
+    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa_edit, semua));
+    EXPECT_EQ(flag("ADMIN"), tanpa_edit);
+    QString wati_tanpa = penjaga;
+    wati_tanpa[34 - 1] = '0';
+    EXPECT_THROW(core::simpan_hak(conn(), "WATI", wati_tanpa, penjaga), core::UserError);
+    EXPECT_EQ(flag("WATI"), penjaga);
 }
 
 // Wrong passwords slow the next tries of the same name, on the login and on

@@ -29,4 +29,27 @@ TEST(TanpaKredensial, UserAndPasswordLeaveEveryFormOfAddressAndNothingElseChange
     for (const auto& k : kasus) EXPECT_EQ(db::tanpa_kredensial(QString::fromUtf8(k.lokasi)), k.tampil) << k.lokasi;
 }
 
+// Beside the password itself: the password of the client's key, the key and
+// the files a password or key is kept in, in either form of address.
+TEST(TanpaKredensial, EveryParameterThatCarriesOrNamesASecretLeavesToo) {
+    const struct {
+        const char* lokasi;
+        const char* tampil;
+    } kasus[] = {
+        {"postgresql://host/kop?sslmode=verify-full&sslpassword=rahasia&sslkey=/home/k/.pg/kunci.key"
+         "&sslcert=/home/k/.pg/k.crt",
+         "postgresql://host/kop?sslmode=verify-full&sslcert=/home/k/.pg/k.crt"},
+        {"postgresql://host/kop?passfile=/home/k/.pgpass&SSLPassword=x&ssl%6Bey=k.key&connect_timeout=5",
+         "postgresql://host/kop?connect_timeout=5"},
+        {"postgresql://host/kop?servicefile=/etc/k/pg_service.conf&sslkeylogfile=/tmp/tls.log"
+         "&oauth_client_secret=s3&service=kop",
+         "postgresql://host/kop?service=kop"},
+        {"host=h sslpassword='ra ha' sslkey=/k/kunci.key passfile=/k/.pgpass dbname=kop sslrootcert=/k/ca.crt",
+         "host=h dbname=kop sslrootcert=/k/ca.crt"},
+        {"host=h servicefile=/k/pg_service.conf sslkeylogfile=/k/tls.log oauth_client_secret=s3 dbname=kop",
+         "host=h dbname=kop"},
+    };
+    for (const auto& k : kasus) EXPECT_EQ(db::tanpa_kredensial(QString::fromUtf8(k.lokasi)), k.tampil) << k.lokasi;
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include "support/fixture.h"
 #include "support/xlsx.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -73,6 +75,33 @@ TEST_F(ExcelTest, TheSheetReadBackHoldsTextsAsTextAmountsAsNumbersAndTheTotal) {
     EXPECT_FALSE(l.sel.count("A4")) << "the total row has no caption";
     EXPECT_NEAR(l.lebar.at(1), 15, 1);
     EXPECT_NEAR(l.lebar.at(3), 20, 1);
+}
+
+// In a shared folder the next document's name can be guessed to the second:
+// a link planted under it, even one that points nowhere yet, is passed over
+// like a file, and nothing is written where it points.
+TEST_F(ExcelTest, ANamePlantedAsALinkIsPassedOverAndItsTargetNeverWritten) {
+    const QString folder = path("bersama");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString korban = path("korban.xlsx");
+    const QDateTime mulai = QDateTime::currentDateTime();
+    QStringList jebakan;
+    for (int d = 0; d <= 3; ++d) {
+        const QString dasar = QDir(folder).filePath("ksp-" + mulai.addSecs(d).toString("yyyyMMdd-HHmmss"));
+        for (const QString& nama : {dasar + ".xlsx", dasar + "-2.xlsx"}) {
+            ASSERT_TRUE(QFile::link(korban, nama));
+            jebakan << nama;
+        }
+    }
+    const QString dibuat = tempat_dokumen(".xlsx", folder);
+    EXPECT_FALSE(jebakan.contains(dibuat)) << dibuat.toStdString();
+    EXPECT_FALSE(QFileInfo(dibuat).isSymLink());
+    EXPECT_TRUE(dibuat.endsWith("-3.xlsx")) << dibuat.toStdString();
+    tulis_workbook(dibuat, contoh());
+    EXPECT_EQ(test::baca_xlsx(dibuat).sel.at("B2").isi, "Siti");
+    EXPECT_FALSE(QFileInfo::exists(korban)) << "written through a planted link";
+    // Each call makes its own file: a second one never hands out the same name.
+    EXPECT_NE(tempat_dokumen(".xlsx", folder), dibuat);
 }
 
 TEST_F(ExcelTest, AWorkbookThatCannotBeWrittenSaysSoOnce) {

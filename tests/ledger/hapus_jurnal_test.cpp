@@ -2,7 +2,9 @@
 // driven by the test, what the deletion takes and what it leaves, and a
 // failure half-way.
 #include "core/hakakses.h"
+#include "core/clock.h"
 #include "core/setelan.h"
+#include "core/users.h"
 #include "core/simpan.h"
 #include "ledger/hapus_jurnal.h"
 #include "ledger/hapus_jurnal_form.h"
@@ -121,6 +123,34 @@ TEST_F(HapusJurnalTest, FormGoesLockedPasswordBackupDeletedAndStartsLockedAgain)
     EXPECT_EQ(prompter_.lastText(), "Proses hapus jurnal sudah selesai !");
     EXPECT_EQ(rows("djurnal"), 0);
     ledger::HapusJurnal::set_cadangan(lama);
+}
+
+// The password that unlocks the deletion of every journal cannot be tried
+// at the pace of the hash: after the third wrong one the box waits, checks
+// nothing meanwhile, and waits longer each time; the approval box keeps its
+// own count.
+TEST_F(HapusJurnalTest, WrongPasswordsMakeTheBoxWaitLongerEachTime) {
+    const QDateTime mulai = core::sekarang();
+    ledger::HapusJurnal f;
+    const auto coba = [&](const char* teks) {
+        f.Text1->setText(teks);
+        f.enterPassword();
+        return prompter_.lastText();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(coba("tebak"), "Password Salah !");
+    EXPECT_EQ(coba("pelu matik"), core::pesan_jeda_password(5));
+    EXPECT_FALSE(f.Command1->isEnabled());
+    EXPECT_TRUE(core::coba_sandi(core::KotakSandi::Persetujuan, [] { return true; }).benar);
+
+    core::set_jam(mulai.addSecs(5));
+    EXPECT_EQ(coba("tebak"), "Password Salah !");
+    EXPECT_EQ(coba("pelu matik"), core::pesan_jeda_password(10));
+    EXPECT_FALSE(f.Command1->isEnabled());
+    core::set_jam(mulai.addSecs(15));
+    prompter_.clear();
+    coba("pelu matik");
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_TRUE(f.Command1->isEnabled());
 }
 
 // A user who may look at journals but not change them (right 8 off) finds no

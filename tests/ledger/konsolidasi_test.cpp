@@ -268,12 +268,32 @@ TEST_F(KonsolidasiTest, TwoWorkstationsSendingAtOnceNeverTakeEachOtherForALostSe
     EXPECT_EQ(rows(*tujuan_, "hjurnal"), 2);
 }
 
+// Two units consolidating into each other at once: while the target is busy
+// saving (here the other unit's send, holding the target's own write lock)
+// this send waits, then is refused naming the target, not this database's
+// save lock, and nothing is sent or kept taken.
+TEST_F(KonsolidasiTest, ATargetBusyWithItsOwnSaveIsNamedAsTheCause) {
+    auto lain = test::buka_lagi(*tujuan_);
+    QString pesan;
+    {
+        db::Transaction sibuk(*lain);
+        lain->execute("UPDATE status SET Status = Status WHERE transaksi = 'simpan'");
+        pesan = ditolak([&] { kirim_konsolidasi(conn(), *tujuan_, kiriman()); });
+    }
+    EXPECT_EQ(pesan, kTujuanSibuk);
+    tidak_ada_yang_dikirim();
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    EXPECT_EQ(rows(conn(), "konsolidasi_keluar"), 0);
+    EXPECT_EQ(kirim_konsolidasi(conn(), *tujuan_, kiriman()), "GL03240100001") << "sent once the target is free";
+}
+
 TEST_F(KonsolidasiTest, BothDatabasesKeepTheOtherOnesAddressWithoutCredentials) {
     // A server address may carry a user name and a password; a file path has none.
     const auto berkredensial = [](const QString& lokasi) {
         if (!test::server_engine()) return lokasi;
         QString l = lokasi;
-        return l.replace(QRegularExpression("://[^@/]*@"), "://ksp:rahasia@") + "?password=rahasia&sslmode=prefer";
+        return l.replace(QRegularExpression("://[^@/]*@"), "://ksp:rahasia@") +
+               "?password=rahasia&sslpassword=rahasia&passfile=/tmp/rahasia-pgpass&sslmode=prefer";
     };
     auto sumber = db::open(berkredensial(conn().location()), core::password_database(), db::OpenMode::Existing);
     auto tujuan = buka_tujuan(*sumber, berkredensial(tujuan_->location()));

@@ -190,12 +190,13 @@ TEST_F(BayarAngsuranTest, EveryWindowOpensWithItsTextsDatesAndLists) {
     }
 }
 
-// The no-interest window has no position of its own: the loans' menu (16) above it decides.
+// Each window takes its run's right; the no-interest run takes the effective
+// run's, so a teller with only the desk's rights reaches neither.
 TEST_F(BayarAngsuranTest, AUserWithoutTheRightCannotOpenTheWindow) {
     const struct {
         const char* nama;
         int posisi;
-    } kasus[] = {{"POFlat", 49}, {"POAnui", 50}, {"POEfek", 51}, {"POST", 16}};
+    } kasus[] = {{"POFlat", 49}, {"POAnui", 50}, {"POEfek", 51}, {"POST", 51}, {"POST", 16}};
     for (const auto& c : kasus) {
         QString flag(68, QLatin1Char('1'));
         flag[c.posisi - 1] = QLatin1Char('0');

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/setelan.h"
+#include "core/users.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/prompter.h"
@@ -87,12 +88,17 @@ Konfirmasi::Konfirmasi(Meja meja, Callback setuju, Callback batal)
 
 void Konfirmasi::periksa() {
     // Compared whole and case-sensitive, nothing trimmed, against the stored hash.
-    bool benar = false;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { benar = cek_password_manager(db(), kotak_->text()); }))
+    // Five digits guard large amounts: wrong tries make the box wait as a
+    // wrong login does.
+    HasilSandi r;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            r = coba_sandi(KotakSandi::Persetujuan, [&] { return cek_password_manager(db(), kotak_->text()); });
+        }))
         return;
     hide();
-    if (!benar) {
-        ui::prompter().message(QStringLiteral("password salah!"), QStringLiteral("Pesan"));
+    if (!r.benar) {
+        ui::prompter().message(r.detik ? pesan_jeda_password(r.detik) : QStringLiteral("password salah!"),
+                               QStringLiteral("Pesan"));
         kotak_->clear();
         show();
         raise();

@@ -291,8 +291,13 @@ void Userlist::tampil(int row) {
     QString flag;
     // Rights not read must not be saved as withdrawn.
     const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] { flag = flag_user(db(), item->text()); });
-    Command1->setEnabled(terbaca);
-    for (int i = 0; i < kJumlahHak; ++i) Check1[i]->setChecked(i < flag.size() && flag[i] == QLatin1Char('1'));
+    // A user who holds a right the one logged in lacks is shown, not changed.
+    const bool boleh = terbaca && hak_lebih(sesi().flag, flag) == 0;
+    Command1->setEnabled(boleh);
+    for (int i = 0; i < kJumlahHak; ++i) {
+        Check1[i]->setChecked(i < flag.size() && flag[i] == QLatin1Char('1'));
+        Check1[i]->setEnabled(boleh && sesi().hak(i + 1));
+    }
 }
 
 void Userlist::simpan() {

@@ -94,15 +94,25 @@ void frmuser::login() {
 }
 
 void frmuser::tawarkanGantiRahasia() {
-    RahasiaBawaan r;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = periksa_rahasia_bawaan(db()); }) || !r.ada()) return;
-    const QString teks = pesan_rahasia_bawaan(r, db::is_server_location(db().location()));
-    // Offered only where this user may change it; the database password is
-    // changed outside the program.
-    const bool ganti_user = r.admin && boleh_buka(sesi(), QStringLiteral("ganti"));
-    const bool ganti_setup = (r.persetujuan || r.hapus_jurnal) && boleh_buka(sesi(), QStringLiteral("Tambahan"));
+    RahasiaBawaan r, boleh;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+            r = periksa_rahasia_bawaan(db());
+            if (r.ada()) boleh = rahasia_untuk(db(), r, sesi());
+        }) ||
+        !r.ada())
+        return;
     auto& p = ui::prompter();
     const QString judul = QStringLiteral("Peringatan");
+    // A clerk is not told which secret still opens the door, only whom to tell.
+    if (!boleh.ada()) {
+        p.message(kBeritahuAdministrator, judul, ui::Icon::Warning);
+        return;
+    }
+    QString teks = pesan_rahasia_bawaan(boleh, db::is_server_location(db().location()));
+    if (boleh != r) teks += QLatin1Char('\n') + kBeritahuAdministrator;
+    // The database password is changed outside the program.
+    const bool ganti_user = boleh.admin;
+    const bool ganti_setup = boleh.persetujuan || boleh.hapus_jurnal;
     if (!ganti_user && !ganti_setup) {
         p.message(teks, judul, ui::Icon::Warning);
         return;

@@ -17,6 +17,8 @@ namespace ledger::report {
 
 namespace {
 
+constexpr int kNamaDokumenDicoba = 1000;
+
 bool buka_default(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 PembukaExcel& pembuka() {
@@ -117,9 +119,21 @@ QString tempat_dokumen(const QString& akhiran, const QString& folder_diberi) {
     if (folder.isEmpty()) folder = QDir::homePath();
     if (!QDir().mkpath(folder)) throw std::runtime_error("document: no folder " + folder.toStdString());
     const QString dasar = QStringLiteral("ksp-%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    QString path = QDir(folder).filePath(dasar + akhiran);
-    for (int i = 2; QFileInfo::exists(path); ++i) path = QDir(folder).filePath(QStringLiteral("%1-%2%3").arg(dasar).arg(i).arg(akhiran));
-    return path;
+    // The name can be guessed to the second, and the folder may be shared: a
+    // name is ours only once we have made the file. Making it exclusively
+    // refuses any entry already there, a link that points nowhere included,
+    // so what is written never lands where someone else's link points.
+    for (int i = 1; i <= kNamaDokumenDicoba; ++i) {
+        const QString path = QDir(folder).filePath(
+            i == 1 ? dasar + akhiran : QStringLiteral("%1-%2%3").arg(dasar).arg(i).arg(akhiran));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+        const QFileInfo ada(path);
+        if (!ada.exists() && !ada.isSymLink())
+            throw std::runtime_error("document: cannot create " + path.toStdString() + ": " +
+                                     f.errorString().toStdString());
+    }
+    throw std::runtime_error("document: no free name in " + folder.toStdString());
 }
 
 bool buka_dokumen(const QString& path) { return pembuka()(path); }

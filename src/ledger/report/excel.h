@@ -60,10 +60,11 @@ QString pesan_tak_terbuka(const QString& path);
 using PembukaExcel = std::function<bool(const QString& path)>;
 PembukaExcel set_pembuka_excel(PembukaExcel p);
 
-// A new file in `folder` (the user's documents folder when empty), named by
-// the time, "ksp-20240328-090000" and `akhiran` (".xlsx", ".pdf"), with "-2"
-// and on when that is taken; the folder is made. Throws std::runtime_error
-// when it cannot be.
+// A new empty file in `folder` (the user's documents folder when empty), made
+// here and now, named by the time, "ksp-20240328-090000" and `akhiran`
+// (".xlsx", ".pdf"), with "-2" and on when a file or link of that name is
+// there already; the folder is made. Throws std::runtime_error when it
+// cannot be.
 QString tempat_dokumen(const QString& akhiran, const QString& folder = {});
 // Opens a written file with the opener above; false when nothing opened it.
 bool buka_dokumen(const QString& path);

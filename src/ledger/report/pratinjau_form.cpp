@@ -114,9 +114,11 @@ const QString& pesan_printer() {
 // folder of PDF files), then the preview closes, its work done.
 void cetak_dari_pratinjau(QPrintPreviewDialog* d, const std::shared_ptr<Laporan>& lap) {
     QPrinter* printer = d->printer();
+    QString dibuat;
     try {
         if (const QString folder = folder_pdf(); !folder.isEmpty()) {
             ke_pdf(*printer, *lap, folder);
+            dibuat = printer->outputFileName();
         } else {
             QPrintDialog dialog(printer, d);
             if (dialog.exec() != QDialog::Accepted) return;
@@ -124,6 +126,7 @@ void cetak_dari_pratinjau(QPrintPreviewDialog* d, const std::shared_ptr<Laporan>
         lap->cetak(*printer);
     } catch (const std::exception& e) {
         qWarning("print: %s", e.what());
+        if (!dibuat.isEmpty()) QFile::remove(dibuat);
         ui::prompter().message(pesan_printer());
         return;
     }
