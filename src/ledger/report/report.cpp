@@ -207,7 +207,10 @@ private:
     }
 
     void buka(int row) {
-        H->emplace_back();
+        // A page holds about as many things as the one before: room made
+        // once, not grown step by step, which moved every text drawn.
+        if (!H->empty()) isi_ = std::max(isi_, H->back().isi.size());
+        H->emplace_back().isi.reserve(isi_);
         y_ = L->margin_atas;
         if (H->size() == 1) pasang(0, row);
         pasang(1, row);
@@ -281,6 +284,7 @@ private:
     std::vector<Jumlah> jumlah_;
     std::vector<std::pair<int, int>> total_;  // labels waiting for the page count
     QString tanggal_;  // the print date, "%d"
+    size_t isi_ = 0;   // the most things a page held so far
     int y_ = 0, batas_ = 0, row_terakhir_ = -1, terakhir_ = 0;
     bool kosong_ = true;
 };
