@@ -52,7 +52,7 @@ void ComboValues(benchmark::State& state) {
         for (auto k : {members::KolomPilihan::sektor, members::KolomPilihan::link, members::KolomPilihan::pekerjaan})
             benchmark::DoNotOptimize(members::pilihan_anggota(core::db(), k));
 }
-BENCHMARK(ComboValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComboValues)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenEntryForm(benchmark::State& state) {
     for (auto _ : state) {
@@ -61,14 +61,14 @@ void OpenEntryForm(benchmark::State& state) {
         delete f;
     }
 }
-BENCHMARK(OpenEntryForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenEntryForm)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void LoadForEdit(benchmark::State& state) {
     members::IsiAnggota f;
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(f.edit(nomor((i++ * 7919) % kAnggota)));
 }
-BENCHMARK(LoadForEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadForEdit)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void UpdateWithCascade(benchmark::State& state) {
     int i = 0;
@@ -79,7 +79,7 @@ void UpdateWithCascade(benchmark::State& state) {
         members::ubah_anggota(core::db(), *a, true);
     }
 }
-BENCHMARK(UpdateWithCascade)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateWithCascade)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenMemberList(benchmark::State& state) {
     for (auto _ : state) {
@@ -88,7 +88,7 @@ void OpenMemberList(benchmark::State& state) {
         delete d;
     }
 }
-BENCHMARK(OpenMemberList)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMemberList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // What "Cari" runs: the count, then the first block; a number that matches
 // a few members, and a name that matches one in ten.
@@ -102,7 +102,7 @@ void SearchMemberList(benchmark::State& state) {
         benchmark::DoNotOptimize(members::cari_anggota(core::db(), teks, nama, 0, 256));
     }
 }
-BENCHMARK(SearchMemberList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchMemberList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void ListFirstBlock(benchmark::State& state) {
     for (auto _ : state) {
@@ -110,7 +110,7 @@ void ListFirstBlock(benchmark::State& state) {
         benchmark::DoNotOptimize(members::daftar_anggota(core::db(), std::nullopt, 0, 256));
     }
 }
-BENCHMARK(ListFirstBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListFirstBlock)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void ExcelAllMembers(benchmark::State& state) {
     QTemporaryDir dir;

@@ -42,7 +42,7 @@ void BukaAngsuran(benchmark::State& state) {
     const auto& b = loans::bentuk_angsuran(loans::MetodeAngsuran::Flat);
     for (auto _ : state) benchmark::DoNotOptimize(loans::buka_angsuran(core::db(), b).pilihan.avalis.size());
 }
-BENCHMARK(BukaAngsuran)->Unit(benchmark::kMillisecond);
+BENCHMARK(BukaAngsuran)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenPOFlat(benchmark::State& state) {
     for (auto _ : state) {
@@ -51,7 +51,7 @@ void OpenPOFlat(benchmark::State& state) {
         delete f;
     }
 }
-BENCHMARK(OpenPOFlat)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPOFlat)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorBukaAngsuran(benchmark::State& state) {
     bare::Database db(g_path);
@@ -74,7 +74,7 @@ void FloorBukaAngsuran(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(FloorBukaAngsuran)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorBukaAngsuran)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -42,11 +42,11 @@ void siapkan(const QString& path) {
 }
 
 void BuktiAngs(benchmark::State& state) {
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         ledger::report::Laporan lap = loans::laporan_bukti_angs(core::db());
         if (lap.data().baris() != kBukti || lap.jumlah_halaman() != (kBukti + 2) / 3)
             state.SkipWithError("wrong number of receipts");
-    }
+    });
     state.counters["receipts/s"] = benchmark::Counter(double(kBukti) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BuktiAngs)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -74,7 +74,7 @@ void BuktiAngsFloor(benchmark::State& state) {
                           k.jenis == ledger::report::Jenis::Field ? sel : -1});
     }
     const int tinggi = layout.bagian_ke(2).tinggi;
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         std::vector<QString> teks;
         teks.reserve(12);
         std::vector<std::vector<std::pair<QRect, QString>>> halaman;
@@ -105,7 +105,7 @@ void BuktiAngsFloor(benchmark::State& state) {
         if (n != kBukti || halaman.size() != size_t(kBukti + 2) / 3) state.SkipWithError("wrong number of receipts");
         benchmark::DoNotOptimize(halaman.data());
         benchmark::DoNotOptimize(teks.data());
-    }
+    });
     state.counters["receipts/s"] = benchmark::Counter(double(kBukti) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BuktiAngsFloor)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,10 +3,12 @@
 // sector (e18), each as its builder makes it (the user's scratch rows
 // replaced in one transaction, read back, every page laid out), beside the
 // same reads and writes through the bare C API with each cell's text made
-// as the page shows it.
+// and put where the page shows it.
 #include "floor.h"
+#include "halaman_floor.h"
 #include "core/format.h"
 #include "core/session.h"
+#include "ledger/report/registry.h"
 #include "members/pilih_anggota.h"
 #include "reports/daftar_anggota.h"
 
@@ -50,11 +52,11 @@ void siapkan(const QString& path) {
 
 void jalankan(benchmark::State& state, const std::function<ledger::report::Laporan()>& buat) {
     int halaman = 0;
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         ledger::report::Laporan lap = buat();
         halaman = lap.jumlah_halaman();
         if (lap.data().baris() == 0) state.SkipWithError("no rows");
-    }
+    });
     state.counters["pages"] = halaman;
 }
 
@@ -67,12 +69,15 @@ BENCHMARK(e18)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor of one list: in one transaction the source counted, the user's
 // rows deleted, one row written per source row (`tulis` binds it), the rows
-// read back by id with every cell's text made (`teks` per cell, by the
-// cell's position among T1..T10, n1..n5, c1..c5), and the cooperative's name.
+// counted and read back by id, and each cell the layout `laporan` shows made
+// into its text (`teks`, by the cell's position among T1..T10, n1..n5,
+// c1..c5, with the field's format) and put at its place on its page; the
+// report footer's sums kept as the rows pass, and the cooperative's name read
+// for the header (`sektor`, when given, is the header's sector).
 // `tulis` runs the insert while the texts it bound still live.
-void lantai(benchmark::State& state, const char* sumber, const char* hitung, const char* param,
+void lantai(benchmark::State& state, const char* laporan, const char* sumber, const char* hitung, const char* param,
            const std::function<void(bare::Statement& q, bare::Statement& ins, int n)>& tulis,
-           const std::function<QString(bare::Statement& r, int c)>& teks) {
+           const std::function<QString(bare::Statement& r, int c, const QString& format)>& teks) {
     bare::Database db(g_path);
     bare::Statement jumlah(db.handle(), hitung);
     bare::Statement q(db.handle(), sumber);
@@ -83,13 +88,31 @@ void lantai(benchmark::State& state, const char* sumber, const char* hitung, con
     bare::Statement hitung_baca(db.handle(), "SELECT COUNT(*) FROM temp_report WHERE user_id = ?");
     bare::Statement baca(db.handle(), "SELECT T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, n1, n2, n3, n4, n5, c1, c2, c3, "
                                       "c4, c5 FROM temp_report WHERE user_id = ? ORDER BY id");
-    bare::Statement nama(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
+    bare::Statement perusahaan(db.handle(), "SELECT kode, nama, alamat, telepon, fax, email FROM perusahaan "
+                                            "ORDER BY id LIMIT 1");
+    const ledger::report::Layout layout = ledger::report::laporan_terdaftar(QString::fromLatin1(laporan)).layout();
+    // A cell's position among the twenty read back.
+    const auto posisi = [](const QString& sel) {
+        const int n = sel.mid(1).toInt();
+        const char16_t awal = sel[0].toLower().unicode();
+        return awal == u't' ? n - 1 : awal == u'n' ? 9 + n : 14 + n;
+    };
+    // Per control of the detail and of the report footer: the cell it shows
+    // or sums (-1: none) and its format.
+    std::vector<std::pair<int, QString>> detail, total;
+    {
+        const bare::SusunHalaman desain(layout);
+        for (const auto& k : desain.isi(2))
+            detail.emplace_back(k.jenis == ledger::report::Jenis::Field ? posisi(k.teks) : -1, k.format);
+        for (const auto& k : desain.isi(4))
+            total.emplace_back(k.jenis == ledger::report::Jenis::Jumlah ? posisi(k.teks) : -1, k.format);
+    }
     size_t baris = 0;
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         db.exec("BEGIN IMMEDIATE");
         if (param) jumlah.text(1, param);
         jumlah.row();
-        const long long total = jumlah.integer(0);
+        const long long n_sumber = jumlah.integer(0);
         jumlah.reset();
         hapus.text(1, "01").run();
         if (param) q.text(1, param);
@@ -100,29 +123,44 @@ void lantai(benchmark::State& state, const char* sumber, const char* hitung, con
         }
         q.reset();
         hitung_baca.text(1, "01").row();
-        std::vector<QString> sel;
-        sel.reserve(size_t(hitung_baca.integer(0)) * 20);
         hitung_baca.reset();
+        ledger::report::Layout l = layout;
+        perusahaan.row();
+        l.set_teks(QStringLiteral("Label2"), QString::fromStdString(perusahaan.string(1)));
+        perusahaan.reset();
+        if (param) l.set_teks(QStringLiteral("Label25"), QString::fromLatin1(param));
+        bare::SusunHalaman h(l);
+        std::vector<double> sum(total.size());
+        baris = 0;
         baca.text(1, "01");
-        while (baca.row())
-            for (int c = 0; c < 20; ++c) sel.push_back(teks(baca, c));
+        while (baca.row()) {
+            h.baris([&](size_t i) {
+                const auto& [c, format] = detail[i];
+                return c < 0 ? QString() : teks(baca, c, format);
+            });
+            for (size_t j = 0; j < total.size(); ++j)
+                if (total[j].first >= 0) sum[j] += baca.number(total[j].first);
+            ++baris;
+        }
         baca.reset();
-        nama.row();
-        sel.push_back(QString::fromStdString(nama.string(0)));
-        nama.reset();
+        h.selesai([&](size_t i) { return core::format_angka(sum[i], total[i].second); });
         db.exec("COMMIT");
-        baris = sel.size() / 20;
-        if (baris == 0 || total == 0) state.SkipWithError("no rows");
-    }
+        if (baris == 0 || n_sumber == 0) state.SkipWithError("no rows");
+        benchmark::DoNotOptimize(h.halaman.data());
+    });
     state.counters["rows"] = double(baris);
 }
 
-const QString kBulat = QString::fromLatin1(ledger::report::kFormatBulat);
-QString sebagai_teks(bare::Statement& r, int c) { return QString::fromStdString(r.string(c)); }
+// A shown cell as the engine writes it: an amount in its field's format, a
+// text as written, a number without a format in its shortest form.
+QString sebagai_teks(bare::Statement& r, int c, const QString& format) {
+    if (!format.isEmpty()) return core::format_angka(r.number(c), format);
+    return c < 10 ? QString::fromStdString(r.string(c)) : QString::number(r.number(c), 'g', QLocale::FloatingPointShortest);
+}
 
 void e1Floor(benchmark::State& s) {
     lantai(
-        s, "SELECT NoAng, nama, tgl_registrasi, sektor, telp FROM anggota WHERE status2 = 'a' ORDER BY NoAng",
+        s, "DaftarAng", "SELECT NoAng, nama, tgl_registrasi, sektor, telp FROM anggota WHERE status2 = 'a' ORDER BY NoAng",
         "SELECT COUNT(*) FROM anggota WHERE status2 = 'a'", nullptr,
         [](bare::Statement& q, bare::Statement& ins, int n) {
             const std::string no = q.string(0), nm = q.string(1), tgl = q.string(2), sek = q.string(3), tl = q.string(4);
@@ -132,15 +170,16 @@ void e1Floor(benchmark::State& s) {
             for (int c = 13; c <= 21; ++c) ins.real(c, 0);
             ins.run();
         },
-        [](bare::Statement& r, int c) {
+        [](bare::Statement& r, int c, const QString& format) {
+            // The list shows its date column "14-Mar-24".
             if (c == 4) return members::tanggal_pendek(QString::fromStdString(r.string(c)));
-            return c < 10 ? sebagai_teks(r, c) : QString::number(r.number(c));
+            return sebagai_teks(r, c, format);
         });
 }
 
 void e3Floor(benchmark::State& s) {
     lantai(
-        s, "SELECT NoAng, nama, sektor, shupin FROM anggota WHERE status2 = 'a' ORDER BY NoAng",
+        s, "JasaPinjam", "SELECT NoAng, nama, sektor, shupin FROM anggota WHERE status2 = 'a' ORDER BY NoAng",
         "SELECT COUNT(*) FROM anggota WHERE status2 = 'a'", nullptr,
         [](bare::Statement& q, bare::Statement& ins, int n) {
             const std::string no = q.string(0), nm = q.string(1), sek = q.string(2);
@@ -150,15 +189,12 @@ void e3Floor(benchmark::State& s) {
             for (int c = 14; c <= 21; ++c) ins.real(c, 0);
             ins.run();
         },
-        [](bare::Statement& r, int c) {
-            if (c == 11 || c == 12) return core::format_angka(r.number(c), kBulat);
-            return c < 10 ? sebagai_teks(r, c) : QString::number(r.number(c));
-        });
+        sebagai_teks);
 }
 
 void e18Floor(benchmark::State& s) {
     lantai(
-        s,
+        s, "Anggota3",
         "SELECT NoAng, nama, sektor, totpin, kewajiban, shusim, shupin, potlain, potlain2, potlain3, simpLain, "
         "Simpanan, simWajib, SimPokok, totsimp, pinjaman, PinjBarang, angsbrg, setwajib, angspinj "
         "FROM anggota WHERE status2 = 'a' AND sektor = ? ORDER BY NoAng",
@@ -174,7 +210,7 @@ void e18Floor(benchmark::State& s) {
             for (int c = 13; c <= 21; ++c) ins.real(c, q.number(c - 2));
             ins.run();
         },
-        [](bare::Statement& r, int c) { return c < 10 ? sebagai_teks(r, c) : core::format_angka(r.number(c), kBulat); });
+        sebagai_teks);
 }
 BENCHMARK(e1Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(e3Floor)->Unit(benchmark::kMillisecond)->Iterations(5);

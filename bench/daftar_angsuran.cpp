@@ -122,7 +122,7 @@ void CentangAngsuran(benchmark::State& state) {
         benchmark::DoNotOptimize(loans::total_angsuran(d, QStringLiteral("genap")).selisih);
     }
 }
-BENCHMARK(CentangAngsuran)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CentangAngsuran)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bare::kPemanasan);
 
 void PilihSemuaAngsuran(benchmark::State& state) {
     loans::DaftarAngsuran& d = daftar();
@@ -133,7 +133,7 @@ void PilihSemuaAngsuran(benchmark::State& state) {
         benchmark::DoNotOptimize(loans::total_angsuran(d, QStringLiteral("genap")).selisih);
     }
 }
-BENCHMARK(PilihSemuaAngsuran)->Unit(benchmark::kMillisecond);
+BENCHMARK(PilihSemuaAngsuran)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void TandaAngsuran(benchmark::State& state) {
     loans::DaftarAngsuran& d = daftar();

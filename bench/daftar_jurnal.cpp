@@ -60,7 +60,7 @@ void OpenListOnOneMonth(benchmark::State& state) {
     }
     state.counters["journals"] = double(rows);
 }
-BENCHMARK(OpenListOnOneMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenListOnOneMonth)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenListOnOneMonthBareC(benchmark::State& state) {
     struct Baris {
@@ -79,14 +79,14 @@ void OpenListOnOneMonthBareC(benchmark::State& state) {
     }
     state.counters["journals"] = double(rows);
 }
-BENCHMARK(OpenListOnOneMonthBareC)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenListOnOneMonthBareC)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void MonthOfATab(benchmark::State& state) {
     size_t rows = 0;
     for (auto _ : state) rows = ledger::isi_bulan(core::db(), ledger::SumberJurnal(state.range(0)), 3, 2024).size();
     state.counters["journals"] = double(rows);
 }
-BENCHMARK(MonthOfATab)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonthOfATab)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void LinesOfOneJournal(benchmark::State& state) {
     int n = 0;
@@ -95,7 +95,7 @@ void LinesOfOneJournal(benchmark::State& state) {
         benchmark::DoNotOptimize(ledger::baris_jurnal(core::db(), nomor).size());
     }
 }
-BENCHMARK(LinesOfOneJournal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LinesOfOneJournal)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bare::kPemanasan);
 
 void DuplicateNumbers(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ledger::nomor_double(core::db()).size());
@@ -109,7 +109,7 @@ void AccountMonthForReconciliation(benchmark::State& state) {
                    .size();
     state.counters["lines"] = double(rows);
 }
-BENCHMARK(AccountMonthForReconciliation)->Unit(benchmark::kMillisecond);
+BENCHMARK(AccountMonthForReconciliation)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

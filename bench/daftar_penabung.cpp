@@ -52,7 +52,7 @@ void OpenSaverList(benchmark::State& state) {
         delete d;
     }
 }
-BENCHMARK(OpenSaverList)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSaverList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The count, the total in cents, the first block and the four value lists of
 // the criteria, each walked along its column's index as the program does. It
@@ -84,7 +84,7 @@ void OpenSaverListFloor(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(OpenSaverListFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSaverListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // What "Mulai cari" runs: the count and total, then the first block; a name
 // that matches one account in ten.
@@ -96,7 +96,7 @@ void SearchSaverList(benchmark::State& state) {
         benchmark::DoNotOptimize(savings::daftar_penabung(core::db(), s, 0, 256));
     }
 }
-BENCHMARK(SearchSaverList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchSaverList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void SearchSaverListFloor(benchmark::State& state) {
     bare::Database db(g_path);
@@ -119,7 +119,7 @@ void SearchSaverListFloor(benchmark::State& state) {
         blok.reset();
     }
 }
-BENCHMARK(SearchSaverListFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchSaverListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void NonAktifKolektif(benchmark::State& state) {
     for (auto _ : state) {

@@ -66,7 +66,7 @@ void OpenBorrowerList(benchmark::State& state) {
         delete d;
     }
 }
-BENCHMARK(OpenBorrowerList)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBorrowerList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenBorrowerListFloor(benchmark::State& state) {
     bare::Database db(g_path);
@@ -86,7 +86,7 @@ void OpenBorrowerListFloor(benchmark::State& state) {
         ringkas_dan_blok(ringkas, blok);
     }
 }
-BENCHMARK(OpenBorrowerListFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBorrowerListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // What "Mulai Cari" runs on a name that matches one loan in ten.
 void SearchBorrowerList(benchmark::State& state) {
@@ -97,7 +97,7 @@ void SearchBorrowerList(benchmark::State& state) {
         benchmark::DoNotOptimize(loans::daftar_pinjaman(core::db(), s, 256));
     }
 }
-BENCHMARK(SearchBorrowerList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchBorrowerList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void SearchBorrowerListFloor(benchmark::State& state) {
     bare::Database db(g_path);
@@ -112,7 +112,7 @@ void SearchBorrowerListFloor(benchmark::State& state) {
         ringkas_dan_blok(ringkas, blok);
     }
 }
-BENCHMARK(SearchBorrowerListFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchBorrowerListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // What "Tampilkan" runs for one sector billed through payroll.
 void CategoryBorrowerList(benchmark::State& state) {
@@ -127,7 +127,7 @@ void CategoryBorrowerList(benchmark::State& state) {
         benchmark::DoNotOptimize(loans::daftar_pinjaman(core::db(), s, 256));
     }
 }
-BENCHMARK(CategoryBorrowerList)->Unit(benchmark::kMillisecond);
+BENCHMARK(CategoryBorrowerList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void CategoryBorrowerListFloor(benchmark::State& state) {
     bare::Database db(g_path);
@@ -142,7 +142,7 @@ void CategoryBorrowerListFloor(benchmark::State& state) {
         ringkas_dan_blok(ringkas, blok);
     }
 }
-BENCHMARK(CategoryBorrowerListFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(CategoryBorrowerListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 // 100,000 loans: the voluntary savers (c1), the borrowers (d1) and the
 // outstanding principal per collectibility class (d12), each as the browser
 // builds it (the query, every page laid out), beside the same read through
-// the bare C API with each cell's text made as the page shows it.
+// the bare C API with each cell's text made and put where the page shows it.
 #include "floor.h"
+#include "halaman_floor.h"
 #include "core/format.h"
 #include "core/session.h"
+#include "ledger/report/registry.h"
 #include "reports/daftar_register.h"
 
 #include <map>
@@ -47,12 +49,12 @@ void siapkan(const QString& path) {
 }
 
 void jalankan(benchmark::State& state, reports::Prosedur p) {
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         reports::Konteks k{core::db(), [](int, int) {}, [](const QString&) {}, {}};
         std::optional<ledger::report::Laporan> lap = p(k);
         benchmark::DoNotOptimize(lap->jumlah_halaman());
         if (lap->data().baris() == 0) state.SkipWithError("no rows");
-    }
+    });
 }
 
 void c1(benchmark::State& s) { jalankan(s, reports::tampil_daftar_penabung); }
@@ -62,31 +64,53 @@ BENCHMARK(c1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(d1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(d12)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Every row of a list read and its cells' texts made; `uang` the columns
-// shown as amounts.
-void daftar_floor(benchmark::State& state, const char* sql, const char* param, int kolom, std::vector<int> uang) {
+// Every row of a list read, its cells' texts made and put at their places on
+// the pages, the layout's design taken from the program's own (`laporan`);
+// `kolom` the columns of `sql` in order. The cooperative's name is read for
+// the page header, as the report reads it.
+void daftar_floor(benchmark::State& state, const char* laporan, const char* sql, const char* param,
+                  const std::vector<const char*>& kolom) {
     bare::Database db(g_path);
     bare::Statement q(db.handle(), sql);
-    const QString bulat = QString::fromLatin1(ledger::report::kFormatBulat);
-    for (auto _ : state) {
-        if (param) q.text(1, param);
-        std::vector<QString> teks;
-        while (q.row())
-            for (int c = 0; c < kolom; ++c)
-                teks.push_back(std::find(uang.begin(), uang.end(), c) != uang.end()
-                                   ? core::format_angka(q.number(c), bulat)
-                                   : QString::fromStdString(q.string(c)));
-        q.reset();
-        if (teks.empty()) state.SkipWithError("no rows");
+    bare::Statement perusahaan(db.handle(), "SELECT kode, nama, alamat, telepon, fax, email FROM perusahaan "
+                                            "ORDER BY id LIMIT 1");
+    const ledger::report::Layout layout = ledger::report::laporan_terdaftar(QString::fromLatin1(laporan)).layout();
+    // Per detail control: the column it shows and its format.
+    std::vector<std::pair<int, QString>> sel;
+    const bare::SusunHalaman desain(layout);
+    for (const auto& k : desain.isi(2)) {
+        int c = -1;
+        for (size_t i = 0; i < kolom.size(); ++i)
+            if (k.teks.compare(QLatin1String(kolom[i]), Qt::CaseInsensitive) == 0) c = int(i);
+        sel.emplace_back(c, k.format);
     }
+    bare::ulangi(state, [&] {
+        ledger::report::Layout l = layout;
+        perusahaan.row();
+        l.set_teks(QStringLiteral("Label2"), QString::fromStdString(perusahaan.string(1)));
+        perusahaan.reset();
+        bare::SusunHalaman h(l);
+        if (param) q.text(1, param);
+        while (q.row())
+            h.baris([&](size_t i) {
+                const auto& [c, format] = sel[i];
+                if (c < 0) return QString();
+                return format.isEmpty() ? QString::fromStdString(q.string(c)) : core::format_angka(q.number(c), format);
+            });
+        q.reset();
+        h.selesai([](size_t) { return QString(); });
+        if (h.halaman.size() < 2) state.SkipWithError("no rows");
+        benchmark::DoNotOptimize(h.halaman.data());
+    });
 }
 
 void c1Floor(benchmark::State& s) {
-    daftar_floor(s, "SELECT kode, nama, alamat, kota, produk FROM pemasok WHERE jenis = ? ORDER BY kode", "t", 5, {});
+    daftar_floor(s, "rpemasok", "SELECT kode, nama, alamat, kota, produk FROM pemasok WHERE jenis = ? ORDER BY kode",
+                 "t", {"kode", "nama", "alamat", "kota", "produk"});
 }
 void d1Floor(benchmark::State& s) {
-    daftar_floor(s, "SELECT kode, nama, alamat, kota, keterangan, pinjaman FROM pelanggan ORDER BY kode", nullptr, 6,
-                 {5});
+    daftar_floor(s, "rpelanggan", "SELECT kode, nama, alamat, kota, keterangan, pinjaman FROM pelanggan ORDER BY kode",
+                 nullptr, {"kode", "nama", "alamat", "kota", "keterangan", "pinjaman"});
 }
 // The classes' sums and the total, each class's text made once.
 void d12Floor(benchmark::State& state) {
@@ -94,7 +118,7 @@ void d12Floor(benchmark::State& state) {
     bare::Statement q(db.handle(), "SELECT COALESCE(status3, '') AS status3, kode, pinjaman - totalbunga AS pokok "
                                    "FROM pelanggan WHERE status2 = ? ORDER BY COALESCE(status3, ''), kode");
     const QString uang = QString::fromLatin1(ledger::report::kFormatUang);
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         q.text(1, "a");
         std::map<std::string, double> kelas;
         double total = 0;
@@ -111,7 +135,7 @@ void d12Floor(benchmark::State& state) {
         }
         teks.push_back(core::format_angka(total, uang));
         benchmark::DoNotOptimize(teks.data());
-    }
+    });
 }
 BENCHMARK(c1Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(d1Floor)->Unit(benchmark::kMillisecond)->Iterations(5);

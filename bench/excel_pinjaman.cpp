@@ -172,7 +172,7 @@ void OpenPLGTA(benchmark::State& state) {
         delete p;
     }
 }
-BENCHMARK(OpenPLGTA)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPLGTA)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenPLGTAFloor(benchmark::State& state) {
     bare::Database db(g_path);
@@ -185,7 +185,7 @@ void OpenPLGTAFloor(benchmark::State& state) {
         if (rows.size() != size_t(kTidakAktif)) state.SkipWithError("the list is incomplete");
     }
 }
-BENCHMARK(OpenPLGTAFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPLGTAFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <array>
 #include <functional>
@@ -389,6 +390,29 @@ private:
     std::vector<Akun*> berubah_;
     std::string laba_;
 };
+
+// The warm-up of a benchmark whose iteration count the library chooses. Its
+// first iteration meets cold caches (the file's pages, the statements
+// prepared, memory the process has not used yet); when that one alone
+// outlasts the minimum time it is all that is reported, set against a floor
+// measured warm over many, and the ratio then follows the minimum time
+// asked. Run untimed first, that iteration no longer counts.
+inline constexpr double kPemanasan = 1.0;
+
+// The same for a benchmark of fixed iterations (the library runs no warm-up
+// for those): `sekali` run untimed, twice and for the warm-up's time (ten
+// times at the most), then once per iteration. Without it the first few of
+// a handful of iterations weigh on the mean of whichever of a program and
+// its floor runs first in the process: the memory a run takes is new to the
+// process once, and again after the allocator gave it back.
+template <class F>
+void ulangi(benchmark::State& state, F&& sekali) {
+    const auto mulai = std::chrono::steady_clock::now();
+    for (int n = 0; n < 2 || (n < 10 && std::chrono::steady_clock::now() - mulai < std::chrono::duration<double>(kPemanasan));
+         ++n)
+        sekali();
+    for (auto _ : state) sekali();
+}
 
 // Prints the console report and then, for each pair, the program's median
 // time over its floor's.

@@ -45,11 +45,11 @@ void database_besar(const QString& path) {
 
 void ShowCard(benchmark::State& state) {
     auto conn = db::open(g_path, core::password_database(), db::OpenMode::Existing);
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         const savings::KartuTampil k = savings::baca_kartu_tampil(*conn, kKode);
         if (k.baris.size() != size_t(kBaris / kRekening)) throw std::runtime_error("wrong card");
         benchmark::DoNotOptimize(k.saldo);
-    }
+    });
 }
 BENCHMARK(ShowCard)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -63,7 +63,7 @@ void ShowCardBareC(benchmark::State& state) {
         std::string nomor, tanggal, kode, nama, ref, ket1, status, cetak, ket, jurnal;
         double debet, kredit, sisa;
     };
-    for (auto _ : state) {
+    bare::ulangi(state, [&] {
         std::vector<Baris> v;
         long long kredit = 0, debet = 0;
         q.text(1, kKode);
@@ -76,7 +76,7 @@ void ShowCardBareC(benchmark::State& state) {
         q.reset();
         if (v.size() != size_t(kBaris / kRekening)) throw std::runtime_error("wrong card");
         benchmark::DoNotOptimize(kredit - debet);
-    }
+    });
 }
 BENCHMARK(ShowCardBareC)->Unit(benchmark::kMillisecond)->Iterations(30);
 

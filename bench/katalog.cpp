@@ -49,7 +49,7 @@ void DispatchLists(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
 }
-BENCHMARK(DispatchLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(DispatchLists)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The same reads, each value taken as text and kept; nulls left out.
 void FloorDispatchLists(benchmark::State& state) {
@@ -73,7 +73,7 @@ void FloorDispatchLists(benchmark::State& state) {
         benchmark::DoNotOptimize(isi.size());
     }
 }
-BENCHMARK(FloorDispatchLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorDispatchLists)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

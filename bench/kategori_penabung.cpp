@@ -91,7 +91,7 @@ void FilterSixCriteria(benchmark::State& state) {
         benchmark::DoNotOptimize(savings::daftar_penabung(core::db(), *s, 0, 256));
     }
 }
-BENCHMARK(FilterSixCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterSixCriteria)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FilterSixCriteriaFloor(benchmark::State& state) {
     bare::Database db(g_path);
@@ -111,7 +111,7 @@ void FilterSixCriteriaFloor(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(FilterSixCriteriaFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterSixCriteriaFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 const char* const kSaldoBare =
     "SELECT p.kode, p.nama, g.saldo FROM pemasok p LEFT JOIN (SELECT kode_pemasok, SUM(kredit) - SUM(debet) AS saldo "

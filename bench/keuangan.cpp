@@ -156,7 +156,7 @@ void UpdateOneMember(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) members::update_keuangan_satu_anggota(core::db(), nomor((i++ * 7919) % kAnggota));
 }
-BENCHMARK(UpdateOneMember)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateOneMember)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -87,7 +87,7 @@ void PilihSemua(benchmark::State& state) {
         benchmark::DoNotOptimize(d.total_akhir());
     }
 }
-BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond);
+BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void Recap(benchmark::State& state) {
     auto conn = db::open(g_path, core::password_database(), db::OpenMode::Existing);

@@ -65,7 +65,7 @@ void OpenLoanDesk(benchmark::State& state) {
     loans::bpiutang f;
     state.counters["widgets"] = double(f.findChildren<QWidget*>().size());
 }
-BENCHMARK(OpenLoanDesk)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenLoanDesk)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void LoadLoanByCode(benchmark::State& state) {
     for (auto _ : state) {
@@ -73,7 +73,7 @@ void LoadLoanByCode(benchmark::State& state) {
         benchmark::DoNotOptimize(t->TotalPin);
     }
 }
-BENCHMARK(LoadLoanByCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadLoanByCode)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void SaveRepaymentOnLargeCard(benchmark::State& state) {
     loans::TransaksiPinjaman t;
@@ -140,7 +140,7 @@ void FloorOpenLoanDesk(benchmark::State& state) {
     state.counters["widgets"] = double(w->findChildren<QWidget*>().size());
     delete w;
 }
-BENCHMARK(FloorOpenLoanDesk)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorOpenLoanDesk)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorLoadLoanByCode(benchmark::State& state) {
     bare::Database db(g_path);
@@ -157,7 +157,7 @@ void FloorLoadLoanByCode(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(FloorLoadLoanByCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorLoadLoanByCode)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorSaveRepaymentOnLargeCard(benchmark::State& state) {
     bare::Database db(g_path);

@@ -38,12 +38,12 @@ void siapkan(const QString& path) {
 }
 
 void OpenSaverPicker(benchmark::State& state) { bare::buka_pemilih<savings::DPemasok2>(state); }
-BENCHMARK(OpenSaverPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSaverPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 QString teks_cari(int i) { return bare::teks_cari("Penabung", "S-0", i); }
 
 void SearchSaverPicker(benchmark::State& state) { bare::cari_pemilih<savings::DPemasok2>(state, teks_cari); }
-BENCHMARK(SearchSaverPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchSaverPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The rows read and every page laid out, as the preview does.
 void CardReport5000Lines(benchmark::State& state) {
@@ -52,7 +52,7 @@ void CardReport5000Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(lap.rekam().halaman.size());
     }
 }
-BENCHMARK(CardReport5000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(CardReport5000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // ---- the floor: the same reads through the bare engine
 
@@ -63,7 +63,7 @@ void FloorOpenSaverPicker(benchmark::State& state) {
             db.handle(), "SELECT COUNT(*) FROM pemasok WHERE status2 IN ('a', 'pa')",
             "SELECT jenis, kode, nama, tabungan FROM pemasok WHERE status2 IN ('a', 'pa') ORDER BY kode LIMIT ?", {}));
 }
-BENCHMARK(FloorOpenSaverPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorOpenSaverPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorSearchSaverPicker(benchmark::State& state) {
     bare::cari_pemilih_bare(
@@ -73,7 +73,7 @@ void FloorSearchSaverPicker(benchmark::State& state) {
         "SELECT jenis, kode, nama FROM pemasok WHERE status2 IN ('a', 'pa') AND (lower(kode) LIKE ?1 OR "
         "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2");
 }
-BENCHMARK(FloorSearchSaverPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSearchSaverPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorCardReport5000Lines(benchmark::State& state) {
     bare::Database db(g_path);
@@ -87,7 +87,7 @@ void FloorCardReport5000Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(FloorCardReport5000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorCardReport5000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

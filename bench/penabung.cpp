@@ -126,7 +126,7 @@ void OpenDJT(benchmark::State& state) {
     }
     core::set_jam({});
 }
-BENCHMARK(OpenDJT)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDJT)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The list's first view: the count and the first block of rows.
 void OpenDJTFloor(benchmark::State& state) {
@@ -147,7 +147,7 @@ void OpenDJTFloor(benchmark::State& state) {
         blok.reset();
     }
 }
-BENCHMARK(OpenDJTFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDJTFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -61,7 +61,7 @@ void OpenMemberPicker(benchmark::State& state) {
         delete f;
     }
 }
-BENCHMARK(OpenMemberPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenMemberPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // A number that matches a few members, and a name that matches one in ten.
 QString teks_anggota(int i) {
@@ -77,7 +77,7 @@ void SearchMemberPicker(benchmark::State& state) {
         benchmark::DoNotOptimize(f.model->jumlah());
     }
 }
-BENCHMARK(SearchMemberPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchMemberPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenAccountPicker(benchmark::State& state) {
     for (auto _ : state) {
@@ -86,7 +86,7 @@ void OpenAccountPicker(benchmark::State& state) {
         delete f;
     }
 }
-BENCHMARK(OpenAccountPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAccountPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // By code (a few accounts) and by name (one in ten).
 QString teks_rekening(int i) {
@@ -106,7 +106,7 @@ void SearchAccountPicker(benchmark::State& state) {
         benchmark::DoNotOptimize(f.model->jumlah());
     }
 }
-BENCHMARK(SearchAccountPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAccountPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenOfficerPicker(benchmark::State& state) {
     for (auto _ : state) {
@@ -115,7 +115,7 @@ void OpenOfficerPicker(benchmark::State& state) {
         delete f;
     }
 }
-BENCHMARK(OpenOfficerPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOfficerPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // ---- the floor: the same reads through the bare engine, the same SQL: the
 // first block, and the count only when the block is full.
@@ -159,7 +159,7 @@ void FloorOpenMemberPicker(benchmark::State& state) {
             blok_lalu_hitung(db.handle(), std::string(kKolomAnggota) + "status2 = 'a' ORDER BY NoAng LIMIT ?",
                              "SELECT COUNT(*) FROM anggota WHERE status2 = 'a'", {}));
 }
-BENCHMARK(FloorOpenMemberPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorOpenMemberPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorSearchMemberPicker(benchmark::State& state) {
     bare::Database db(g_path);
@@ -172,7 +172,7 @@ void FloorSearchMemberPicker(benchmark::State& state) {
             std::string("SELECT COUNT(*) FROM anggota WHERE ") + kCariAnggota, {p, p}));
     }
 }
-BENCHMARK(FloorSearchMemberPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSearchMemberPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorOpenAccountPicker(benchmark::State& state) {
     bare::Database db(g_path);
@@ -184,7 +184,7 @@ void FloorOpenAccountPicker(benchmark::State& state) {
             "ORDER BY kode LIMIT ?",
             "SELECT COUNT(*) FROM pemasok WHERE jenis = 't' AND status2 IN ('a', 'pa')", {}));
 }
-BENCHMARK(FloorOpenAccountPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorOpenAccountPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorSearchAccountPicker(benchmark::State& state) {
     bare::Database db(g_path);
@@ -203,7 +203,7 @@ void FloorSearchAccountPicker(benchmark::State& state) {
             "SELECT COUNT(*) FROM pemasok WHERE jenis = 't' AND status2 IN ('a', 'pa')" + cocok, {p}));
     }
 }
-BENCHMARK(FloorSearchAccountPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSearchAccountPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

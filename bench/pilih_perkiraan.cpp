@@ -31,7 +31,7 @@ void OpenPicker(benchmark::State& state) {
         delete p;
     }
 }
-BENCHMARK(OpenPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void SearchPicker(benchmark::State& state) {
     ledger::Dperkiraan_sok p;
@@ -42,7 +42,7 @@ void SearchPicker(benchmark::State& state) {
         benchmark::DoNotOptimize(p.model->rowCount());
     }
 }
-BENCHMARK(SearchPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

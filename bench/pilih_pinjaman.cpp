@@ -40,12 +40,12 @@ void siapkan(const QString& path) {
 }
 
 void OpenLoanPicker(benchmark::State& state) { bare::buka_pemilih<loans::Dpelanggan2>(state); }
-BENCHMARK(OpenLoanPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenLoanPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 QString teks_cari(int i) { return bare::teks_cari("Peminjam", "L-0", i); }
 
 void SearchLoanPicker(benchmark::State& state) { bare::cari_pemilih<loans::Dpelanggan2>(state, teks_cari); }
-BENCHMARK(SearchLoanPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchLoanPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void CardLoad1000Lines(benchmark::State& state) {
     for (auto _ : state) {
@@ -53,7 +53,7 @@ void CardLoad1000Lines(benchmark::State& state) {
         benchmark::DoNotOptimize(k->baris.size());
     }
 }
-BENCHMARK(CardLoad1000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(CardLoad1000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void TransactionLoad(benchmark::State& state) {
     for (auto _ : state) {
@@ -61,7 +61,7 @@ void TransactionLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(t->TotalPin);
     }
 }
-BENCHMARK(TransactionLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransactionLoad)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // ---- the floor: the same reads through the bare engine
 
@@ -74,7 +74,7 @@ void FloorOpenLoanPicker(benchmark::State& state) {
             "WHERE status2 = 'a' ORDER BY kode LIMIT ?",
             {}));
 }
-BENCHMARK(FloorOpenLoanPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorOpenLoanPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorSearchLoanPicker(benchmark::State& state) {
     bare::cari_pemilih_bare(
@@ -83,7 +83,7 @@ void FloorSearchLoanPicker(benchmark::State& state) {
         "SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'a' AND (lower(kode) LIKE ?1 OR "
         "lower(nama) LIKE ?1) ORDER BY kode LIMIT ?2");
 }
-BENCHMARK(FloorSearchLoanPicker)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorSearchLoanPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The loan's row and its lines, newest first, summed.
 double baca_pinjaman(sqlite3* h) {
@@ -128,7 +128,7 @@ void FloorCardLoad1000Lines(benchmark::State& state) {
         return b;
     });
 }
-BENCHMARK(FloorCardLoad1000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorCardLoad1000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The same floor with each cell made the text a Qt grid shows (UTF-16, a
 // block of its own where the floor's short strings need none): no more than
@@ -144,7 +144,7 @@ void FloorCardLoad1000LinesQt(benchmark::State& state) {
         return sel;
     });
 }
-BENCHMARK(FloorCardLoad1000LinesQt)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorCardLoad1000LinesQt)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void FloorTransactionLoad(benchmark::State& state) {
     bare::Database db(g_path);
@@ -155,7 +155,7 @@ void FloorTransactionLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(FloorTransactionLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorTransactionLoad)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

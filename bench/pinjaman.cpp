@@ -76,7 +76,7 @@ void OpenIsipelanggan(benchmark::State& state) {
     loans::Isipelanggan f;
     state.counters["widgets"] = double(f.findChildren<QWidget*>().size());
 }
-BENCHMARK(OpenIsipelanggan)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenIsipelanggan)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 // The form's window as plain widgets (jendela_floor.h says what that leaves
 // out) and its reads: the two switches, the products, the first product's
@@ -128,7 +128,7 @@ void OpenIsipelangganFloor(benchmark::State& state) {
     state.counters["widgets"] = double(w->findChildren<QWidget*>().size());
     delete w;
 }
-BENCHMARK(OpenIsipelangganFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenIsipelangganFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

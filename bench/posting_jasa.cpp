@@ -161,7 +161,7 @@ void PilihSemua(benchmark::State& state) {
         benchmark::DoNotOptimize(d.total_jasa());
     }
 }
-BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond);
+BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void Excel(benchmark::State& state) {
     auto conn = buka(1);

@@ -40,7 +40,7 @@ void RenameProductOf100kAccounts(benchmark::State& state) {
         if (n != kAkun) state.SkipWithError("not every account followed");
     }
 }
-BENCHMARK(RenameProductOf100kAccounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameProductOf100kAccounts)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void OpenProductList(benchmark::State& state) {
     for (auto _ : state) {
@@ -49,7 +49,7 @@ void OpenProductList(benchmark::State& state) {
         delete d;
     }
 }
-BENCHMARK(OpenProductList)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProductList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -46,7 +46,7 @@ void RenameLoanProductOf100kLoans(benchmark::State& state) {
         if (n != kPinjaman) state.SkipWithError("not every loan followed");
     }
 }
-BENCHMARK(RenameLoanProductOf100kLoans)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameLoanProductOf100kLoans)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void RenameLoanProductOf100kLoansFloor(benchmark::State& state) {
     bare::Database d(g_floor);
@@ -67,7 +67,7 @@ void RenameLoanProductOf100kLoansFloor(benchmark::State& state) {
         d.exec("COMMIT");
     }
 }
-BENCHMARK(RenameLoanProductOf100kLoansFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameLoanProductOf100kLoansFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 }  // namespace
 

@@ -72,7 +72,7 @@ void ListBuild(benchmark::State& state) { bench_kolektif::daftar(state, g_contoh
 BENCHMARK(ListBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void PilihSemua(benchmark::State& state) { bench_kolektif::pilih_semua(state, g_contoh, bentuk()); }
-BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond);
+BENCHMARK(PilihSemua)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
 void Recap(benchmark::State& state) { bench_kolektif::rekap(state, g_contoh, bentuk()); }
 BENCHMARK(Recap)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -16,6 +16,11 @@ QString tanggal_pendek(const QVariant& iso) {
     return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso.toString();
 }
 
+void tanggal_pendek(Data& d, const QString& kolom) {
+    const int c = d.indeks(kolom);
+    for (int r = 0; r < d.baris(); ++r) d.ganti(r, c, tanggal_pendek(d.nilai(r, c)));
+}
+
 namespace {
 
 const QString kKolom = QStringLiteral("BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, "
@@ -62,16 +67,10 @@ Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& 
                      q.value(QStringLiteral("kota")), ++no, q.value(QStringLiteral("batas_kredit")),
                      q.value(QStringLiteral("pokok")), 0, 0, 0, 0, 0, 0, 0});
     }
-    // The engine prints ISO dates one way only; this layout shows "14-Mar-24".
-    const Data rows = temp.baca();
-    Data out(rows.kolom());
-    const int t3 = rows.indeks(QStringLiteral("T3"));
-    for (int r = 0; r < rows.baris(); ++r) {
-        QVariantList b;
-        for (int c = 0; c < rows.kolom().size(); ++c) b << (c == t3 ? tanggal_pendek(rows.nilai(r, c)) : rows.nilai(r, c));
-        out.tambah(b);
-    }
-    return out;
+    // This layout shows "14-Mar-24".
+    Data rows = temp.baca();
+    tanggal_pendek(rows, QStringLiteral("T3"));
+    return rows;
 }
 
 namespace {

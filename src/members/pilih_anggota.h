@@ -50,6 +50,9 @@ ledger::report::Laporan laporan_SimAnggota(db::Connection& conn, const QString& 
 // An ISO date as the member reports print it: "14-Mar-24", the month in the
 // program's locale; a text that is no date as it stands.
 QString tanggal_pendek(const QVariant& iso);
+// The same for every row of one column, in place: the engine prints ISO
+// dates one way only.
+void tanggal_pendek(ledger::report::Data& d, const QString& kolom);
 
 // The `PinAnggota` rows of the active loans of one member (`kota`), of every
 // member, or of one loan sector (`kontak`), by loan code, written into the

@@ -64,23 +64,16 @@ const QString kSumberJasa =
 
 Data data_daftar(db::Connection& conn, const Langkah& langkah) {
     const QString kosong;
-    const Data d = isi(
+    Data d = isi(
         conn, kSumberDaftar, {},
         [&](db::Query& q, int n) -> QVariantList {
             return {q.value(0), q.value(1), q.value(3), q.value(4), q.value(2), kosong, kosong, kosong, kosong, kosong,
                     n, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         },
         langkah);
-    // The engine prints ISO dates one way only; this list shows "14-Mar-24".
-    Data out(d.kolom());
-    const int t5 = d.indeks(QStringLiteral("T5"));
-    QVariantList b;
-    for (int r = 0; r < d.baris(); ++r) {
-        b.clear();
-        for (int c = 0; c < d.kolom().size(); ++c) b << (c == t5 ? members::tanggal_pendek(d.nilai(r, c)) : d.nilai(r, c));
-        out.tambah(b);
-    }
-    return out;
+    // This list shows "14-Mar-24".
+    members::tanggal_pendek(d, QStringLiteral("T5"));
+    return d;
 }
 
 Data data_keuangan(db::Connection& conn, const QString& sektor, const Langkah& langkah) {

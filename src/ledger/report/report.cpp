@@ -79,16 +79,27 @@ void Data::tambah(QVariantList&& baris) {
 
 namespace {
 
-QString teks_nilai(const QVariant& v, const QString& format) {
+// How a field writes its value: told once per control from its format, not
+// again for every row.
+enum class Bentuk { ApaAdanya, Tanggal, TanggalBulan, Angka };
+
+Bentuk bentuk(const QString& format) {
+    if (format.isEmpty()) return Bentuk::ApaAdanya;
+    if (format == QLatin1String(kFormatTanggal)) return Bentuk::Tanggal;
+    if (format == QLatin1String("dd-mmm-yy")) return Bentuk::TanggalBulan;
+    return Bentuk::Angka;
+}
+
+QString teks_nilai(const QVariant& v, Bentuk b, const QString& format) {
     if (v.isNull()) return {};
-    if (format.isEmpty()) return v.toString();
-    if (format == QLatin1String(kFormatTanggal)) {
+    if (b == Bentuk::ApaAdanya) return v.toString();
+    if (b == Bentuk::Tanggal) {
         const QString s = v.toString();
         const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : s;
     }
     // The short month name in the locale's words ("05-Mei-23").
-    if (format == QLatin1String("dd-mmm-yy")) {
+    if (b == Bentuk::TanggalBulan) {
         const QString s = v.toString();
         const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
         return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : s;
@@ -112,8 +123,7 @@ class Penyusun {
 public:
     Penyusun(const Layout& l, const Data& d, std::vector<Halaman>& h) : L(&l), D(&d), H(&h) {
         const auto& bands = L->semua_bagian();
-        slot_.resize(bands.size());
-        kolom_.resize(bands.size());
+        sel_.resize(bands.size());
         const int rapor = L->jumlah_grup();  // scope of sums over the whole report
         for (size_t b = 0; b < bands.size(); ++b) {
             const Bagian& band = bands[b];
@@ -125,8 +135,8 @@ public:
                     slot = int(jumlah_.size());
                     jumlah_.push_back({grup ? band.level : rapor, col, 0.0});
                 }
-                kolom_[b].push_back(col);
-                slot_[b].push_back(slot);
+                sel_[b].push_back({col, slot, bentuk(k.format),
+                                   k.jenis == Jenis::Label && k.teks.contains(QLatin1Char('%'))});
             }
         }
         for (int g = 0; g < L->jumlah_grup(); ++g) {
@@ -207,7 +217,10 @@ private:
     }
 
     void buka(int row) {
-        H->emplace_back();
+        // A page holds about as many things as the one before: room made
+        // once, not grown step by step, which moved every text drawn.
+        if (!H->empty()) isi_ = std::max(isi_, H->back().isi.size());
+        H->emplace_back().isi.reserve(isi_);
         y_ = L->margin_atas;
         if (H->size() == 1) pasang(0, row);
         pasang(1, row);
@@ -240,6 +253,7 @@ private:
         const Bagian& band = L->bagian_ke(b);
         if (!band.tampil) return;
         Halaman& page = H->back();
+        const std::vector<Sel>& sel = sel_[size_t(b)];
         for (size_t i = 0; i < band.kontrol.size(); ++i) {
             const Kontrol& k = band.kontrol[i];
             if (!k.tampil) continue;
@@ -247,13 +261,13 @@ private:
             switch (k.jenis) {
             case Jenis::Label:
                 g.teks = k.teks;
-                if (g.teks.contains(QLatin1Char('%'))) token(g.teks, page);
+                if (sel[i].token) token(g.teks, page);
                 break;
             case Jenis::Field:
-                if (row >= 0) g.teks = teks_nilai(D->nilai(row, kolom_[size_t(b)][i]), k.format);
+                if (row >= 0) g.teks = teks_nilai(D->nilai(row, sel[i].kolom), sel[i].bentuk, k.format);
                 break;
             case Jenis::Jumlah:
-                g.teks = core::format_angka(jumlah_[size_t(slot_[size_t(b)][i])].nilai, k.format);
+                g.teks = core::format_angka(jumlah_[size_t(sel[i].slot)].nilai, k.format);
                 break;
             default:
                 break;
@@ -276,11 +290,19 @@ private:
     const Layout* L;
     const Data* D;
     std::vector<Halaman>* H;
-    std::vector<std::vector<int>> kolom_, slot_;  // per band, per control
+    // What a control shows: the column of a field or sum, the slot of a sum,
+    // how a field writes its value, whether a label holds a "%" token.
+    struct Sel {
+        int kolom, slot;
+        Bentuk bentuk;
+        bool token;
+    };
+    std::vector<std::vector<Sel>> sel_;  // per band, per control
     std::vector<std::vector<int>> grup_;          // column indexes per group level
     std::vector<Jumlah> jumlah_;
     std::vector<std::pair<int, int>> total_;  // labels waiting for the page count
     QString tanggal_;  // the print date, "%d"
+    size_t isi_ = 0;   // the most things a page held so far
     int y_ = 0, batas_ = 0, row_terakhir_ = -1, terakhir_ = 0;
     bool kosong_ = true;
 };

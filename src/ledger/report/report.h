@@ -53,6 +53,10 @@ public:
     const QVariant& nilai(int baris, int kolom) const {
         return sel_[size_t(baris - awal_) * size_t(kolom_.size()) + size_t(kolom)];
     }
+    // Replaces one cell of a row still held.
+    void ganti(int baris, int kolom, QVariant v) {
+        sel_[size_t(baris - awal_) * size_t(kolom_.size()) + size_t(kolom)] = std::move(v);
+    }
     void tambah(const QVariantList& baris);
     // Lets the rows before `baris` go; they can no longer be read.
     void lepas_sebelum(int baris);
