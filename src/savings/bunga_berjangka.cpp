@@ -158,15 +158,16 @@ std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
                                             "WHERE %2 ORDER BY dep.kode")
                                  .arg(savings::kKolomRekening, sel.where),
                              sel.nilai);
+    constexpr int k = savings::kJumlahKolomRekening;
     while (q.next()) {
-        const auto b = beku.constFind(q.text(13).toUpper());
+        const auto b = beku.constFind(q.text(k + 2).toUpper());
         if (b == beku.cend()) continue;
         Calon c;
         c.tujuan = savings::rekening_dari(q);
-        c.tbunga_kosong = q.value(11).toBool();
-        c.ada_tujuan = q.value(12).toBool();
-        c.kode = q.text(13);
-        c.email = q.text(14).trimmed();
+        c.tbunga_kosong = q.value(k).toBool();
+        c.ada_tujuan = q.value(k + 1).toBool();
+        c.kode = q.text(k + 2);
+        c.email = q.text(k + 3).trimmed();
         c.bunga = core::bulat_sen(b->bunga);
         c.pajak = pajak ? core::bulat_sen(b->pajak) : 0.0;
         out.push_back(std::move(c));
