@@ -136,11 +136,6 @@ std::vector<int> lebar_pilihan_anggota() {
     return {0, 1800, 3430, 1500, 3000, 1500, 1800, 1400, 1400, 1400, 900, 1500};
 }
 
-PilihanAnggota pilihan_dari_baris(const QVariantList& b) {
-    const auto s = [&b](int i) { return i < b.size() ? b[i].toString() : QString(); };
-    return {s(1), s(2), s(3), s(4), s(5), s(6), s(7), s(8), s(9), s(10), s(11)};
-}
-
 Laporan laporan_PinAnggota(db::Connection& conn, const QString& NoAng, const QString& nama) {
     return buat_laporan(entri_PinAnggota(), conn, {{QStringLiteral("NoAng"), NoAng}, {QStringLiteral("nama"), nama}});
 }

@@ -36,8 +36,6 @@ std::vector<QVariantList> pilihan_anggota(db::Connection& conn, const QString& c
 QStringList judul_pilihan_anggota();
 // Widths in twips of the columns the picker sizes (column 0: 0).
 std::vector<int> lebar_pilihan_anggota();
-// A row of pilihan_anggota as the picker hands it over.
-PilihanAnggota pilihan_dari_baris(const QVariantList& baris);
 
 // The member's active loans, one report line each in the current user's
 // `temp_report` rows (other users' rows stay), captioned with the member's
