@@ -7,8 +7,8 @@
 #include "floor.h"
 #include "core/format.h"
 #include "core/session.h"
-#include "members/pilih_anggota.h"
 #include "reports/daftar_anggota.h"
+#include "ui/tanggal.h"
 
 #include <QLocale>
 
@@ -133,7 +133,7 @@ void e1Floor(benchmark::State& s) {
             ins.run();
         },
         [](bare::Statement& r, int c) {
-            if (c == 4) return members::tanggal_pendek(QString::fromStdString(r.string(c)));
+            if (c == 4) return ui::tanggal_pendek(QString::fromStdString(r.string(c)));
             return c < 10 ? sebagai_teks(r, c) : QString::number(r.number(c));
         });
 }

@@ -222,7 +222,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
         const PembukaanAngsuran p = buka_angsuran(core::db(), bentuk_);
         logo_ = p.logo;
         if (p.terakhir && p.terakhir->isValid())
-            Label7->setText(QLocale().toString(*p.terakhir, QStringLiteral("dd-MMM-yyyy")));
+            Label7->setText(ui::tanggal_panjang(*p.terakhir));
         Combo1->addItems(p.pilihan.produk);
         Combo2->addItems(p.pilihan.sektor);
         Combo5->addItems(p.pilihan.sub_sektor);

@@ -70,7 +70,7 @@ void pasang_postang(Layout& l, const BentukAngsuran& b, const QString& koperasi,
     l.set_teks(QStringLiteral("Label12"), pembulatan == QStringLiteral("genap")
                                               ? QStringLiteral("Total Angsuran Pembulatan")
                                               : QStringLiteral("Total Angsuran"));
-    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
     l.set_teks(QStringLiteral("Label14"), uraian);
     l.set_teks(QStringLiteral("labeljudul"), b.judul_rekap);
     l.set_teks(QStringLiteral("labelkoperasi"), koperasi);

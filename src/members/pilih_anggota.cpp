@@ -4,17 +4,11 @@
 #include "db/seleksi.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace members {
 
 using namespace ledger::report;
-
-QString tanggal_pendek(const QVariant& iso) {
-    const QDate d = QDate::fromString(iso.toString().left(10), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso.toString();
-}
 
 namespace {
 
@@ -68,7 +62,7 @@ Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& 
     const int t3 = rows.indeks(QStringLiteral("T3"));
     for (int r = 0; r < rows.baris(); ++r) {
         QVariantList b;
-        for (int c = 0; c < rows.kolom().size(); ++c) b << (c == t3 ? tanggal_pendek(rows.nilai(r, c)) : rows.nilai(r, c));
+        for (int c = 0; c < rows.kolom().size(); ++c) b << (c == t3 ? ui::tanggal_pendek(rows.nilai(r, c).toString()) : rows.nilai(r, c));
         out.tambah(b);
     }
     return out;

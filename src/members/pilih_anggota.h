@@ -45,10 +45,6 @@ ledger::report::Laporan laporan_PinAnggota(db::Connection& conn, const QString& 
 // The member's voluntary and time-deposit accounts of any activity state.
 ledger::report::Laporan laporan_SimAnggota(db::Connection& conn, const QString& NoAng, const QString& nama);
 
-// An ISO date as the member reports print it: "14-Mar-24", the month in the
-// program's locale; a text that is no date as it stands.
-QString tanggal_pendek(const QVariant& iso);
-
 // The `PinAnggota` rows of the active loans of one member (`kota`), of every
 // member, or of one loan sector (`kontak`), by loan code, written into the
 // current user's `temp_report` rows and read back as the layout shows them.

@@ -8,6 +8,7 @@
 #include "reports/daftar_register.h"
 #include "reports/laporan7.h"
 #include "shu/cetak_shu.h"
+#include "ui/tanggal.h"
 
 namespace reports {
 
@@ -77,7 +78,7 @@ Data data_daftar(db::Connection& conn, const Langkah& langkah) {
     QVariantList b;
     for (int r = 0; r < d.baris(); ++r) {
         b.clear();
-        for (int c = 0; c < d.kolom().size(); ++c) b << (c == t5 ? members::tanggal_pendek(d.nilai(r, c)) : d.nilai(r, c));
+        for (int c = 0; c < d.kolom().size(); ++c) b << (c == t5 ? ui::tanggal_pendek(d.nilai(r, c).toString()) : d.nilai(r, c));
         out.tambah(b);
     }
     return out;

@@ -14,9 +14,9 @@
 #include "savings/jalan_simpanan.h"
 #include "savings/pemasok.h"
 #include "savings/simpanan.h"
+#include "ui/tanggal.h"
 
 #include <QHash>
-#include <QLocale>
 #include <vector>
 
 namespace savings {
@@ -28,11 +28,6 @@ using ledger::report::Data;
 constexpr double kPokokMinimum = 1000000;
 
 bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-QString tanggal_pendek(const QVariant& v) {
-    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : v.toString();
-}
 
 }  // namespace
 
@@ -99,7 +94,7 @@ RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjan
         const double bunga = bunga_berjangka(p->bunga, b.pokok);
         const double pajak = pajak_berjangka(r.setelan, bunga);
         conn.send(QStringLiteral("UPDATE pemasok SET bunga = ?, pajak = ? WHERE id = ?"), {bunga, pajak, b.id});
-        set.push_back({b.kode, b.nama, kKodePostingBerjangka, tanggal_pendek(b.buka), b.pokok, p->bunga, bunga, b.email, pajak});
+        set.push_back({b.kode, b.nama, kKodePostingBerjangka, ui::tanggal_pendek(b.buka), b.pokok, p->bunga, bunga, b.email, pajak});
         if (kemajuan) kemajuan(i + 1, n);
     }
     r.baris = ledger::report::rekap_seleksi(

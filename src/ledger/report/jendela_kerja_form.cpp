@@ -107,7 +107,7 @@ void KepalaKerja::pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukK
 
 void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting) {
     const auto terakhir = core::tanggal_posting(core::db(), kode_posting);
-    if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
+    if (terakhir && terakhir->isValid()) Label7->setText(ui::tanggal_panjang(*terakhir));
 }
 
 FrameKriteria pasang_kriteria(QWidget* form, const BentukKriteria& b) {
