@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/database.h"
+#include "core/helpers.h"
 #include "core/setup/optimasi2_form.h"
 #include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
@@ -265,7 +266,7 @@ void FormAngsuran::tampilkan() {
                                               ui::Icon::Question);
         pilihan.acuan_bunga = acuan ? QStringLiteral("bunga") : QStringLiteral("tidak");
     }
-    pilihan.pembulatan = bulat ? QStringLiteral("genap") : QStringLiteral("ganjil");
+    pilihan.pembulatan = core::teks_pembulatan(bulat);
 
     const loans::KriteriaBatch k = kriteria();
     std::optional<TampilAngsuran> t;
