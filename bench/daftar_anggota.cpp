@@ -9,8 +9,8 @@
 #include "core/format.h"
 #include "core/session.h"
 #include "ledger/report/registry.h"
-#include "members/pilih_anggota.h"
 #include "reports/daftar_anggota.h"
+#include "ui/tanggal.h"
 
 #include <QLocale>
 
@@ -172,7 +172,7 @@ void e1Floor(benchmark::State& s) {
         },
         [](bare::Statement& r, int c, const QString& format) {
             // The list shows its date column "14-Mar-24".
-            if (c == 4) return members::tanggal_pendek(QString::fromStdString(r.string(c)));
+            if (c == 4) return ui::tanggal_pendek(QString::fromStdString(r.string(c)));
             return sebagai_teks(r, c, format);
         });
 }

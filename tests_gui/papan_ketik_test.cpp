@@ -187,6 +187,33 @@ TEST_F(PapanKetik, ADepositAtTheDeskTypedWithEnterOnlyIsPosted) {
     EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = '01.0002'").toDouble(), sebelum + 1000000);
 }
 
+// Shift+Tab walks back along a desk's line and out of it to "Kode Sandi",
+// where Enter opens the amount again: no dead end for a clerk going back by
+// keys, on either desk.
+TEST_F(PapanKetik, ShiftTabGoesBackFromADesksLineToItsCode) {
+    const auto mundur = [&](QLineEdit* kode, QComboBox* sandi, ui::GridIsian* grid) {
+        kode->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ketik("01.0002");
+        enter();
+        ASSERT_EQ(fokus(), sandi) << nama_fokus();
+        enter();
+        ASSERT_NE(grid->kotakAktif(), nullptr) << nama_fokus();
+        test::langkah_ke(sandi, Qt::Key_Backtab, 4);
+        EXPECT_EQ(grid->kotakAktif(), nullptr);
+        enter();
+        ASSERT_NE(grid->kotakAktif(), nullptr) << "Enter on the code opens the amount again; now at " << nama_fokus();
+        EXPECT_EQ(fokus(), grid->kotakAktif());
+        EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
+    };
+    auto* s = buka<savings::bhutang>("bhutang");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NO_FATAL_FAILURE(mundur(s->txtkodeh, s->tketh, s->flexgridh));
+    auto* p = buka<loans::bpiutang>("bpiutang");
+    ASSERT_NE(p, nullptr);
+    ASSERT_NO_FATAL_FAILURE(mundur(p->txtkodep, p->tketp, p->flexgridp));
+}
+
 TEST_F(PapanKetik, ALoanDisbursementAtTheDeskTypedWithEnterOnlyIsPosted) {
     auto* f = buka<loans::bpiutang>("bpiutang");
     ASSERT_NE(f, nullptr);

@@ -11,6 +11,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QDate>
 #include <stdexcept>
@@ -20,11 +21,6 @@ namespace cashbank {
 using namespace ledger::report;
 
 namespace {
-
-QString tanggal_tampil(const QVariant& v) {
-    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
-}
 
 QString tabel_kepala(JenisVoucher j) { return voucher_bank(j) ? QStringLiteral("hbank") : QStringLiteral("hkasbank"); }
 
@@ -198,7 +194,7 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     if (!bank) l.set_teks("Label32", masuk ? QStringLiteral("Penyetor") : QStringLiteral("Penerima"));
     else l.set_teks("Label37", teks(p, "kode_bank") + QStringLiteral(" / ") + teks(p, "nama_bank"));
     l.set_teks("Label15", nomor);
-    l.set_teks("Label16", ada ? tanggal_tampil(h.value(QStringLiteral("tanggal"))) : QString());
+    l.set_teks("Label16", ada ? ui::tanggal_tampil(h.value(QStringLiteral("tanggal")).toString()) : QString());
     l.set_teks("Label25", teks(p, "no_ref"));
     l.set_teks("Label18", teks(p, "keterangan"));
     l.set_teks("Label22", core::format_angka(total, QStringLiteral("#,##0.00")));
@@ -262,7 +258,7 @@ void pasang_validasi(Layout& lay, db::Connection& conn, const Parameter& p) {
     if (h.next()) {
         lay.set_teks("Label17", core::format_angka(h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")),
                                                    QStringLiteral("#,##0.00")));
-        lay.set_teks("Label3", QStringList{per.nama, tanggal_tampil(h.value(QStringLiteral("tanggal"))),
+        lay.set_teks("Label3", QStringList{per.nama, ui::tanggal_tampil(h.value(QStringLiteral("tanggal")).toString()),
                                            h.text(QStringLiteral("nomor")), h.text(QStringLiteral("no_ref")),
                                            h.text(QStringLiteral("keterangan"))}
                                    .join(QStringLiteral(" / ")));

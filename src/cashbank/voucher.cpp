@@ -112,10 +112,6 @@ std::vector<BarisVoucher> periksa(db::Connection& conn, const Voucher& v, const 
 
 }  // namespace
 
-void periksa_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
-    periksa(conn, v, persetujuan);
-}
-
 HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan) {
     const std::vector<BarisVoucher> baris = periksa(conn, v, persetujuan);
     const bool masuk = voucher_masuk(v.jenis);

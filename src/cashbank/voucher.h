@@ -69,17 +69,15 @@ QHash<QString, QString> akun_detail(db::Connection& conn);
 // The tab's failure text (the cash and the bank tab spell it differently).
 QString pesan_gagal(JenisVoucher j);
 
-// Refuses, with a UserError, a voucher that must not be written: no line, a
-// line without an account or on an account that is not a detail account, an
-// amount of zero, a bank voucher without a known bank with a ledger account,
-// no cash account, or a total that needs approval which `persetujuan` does not
-// cover. Writes nothing.
-void periksa_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan = {});
-
-// Checks the voucher, then writes it under the save lock in one transaction:
-// the header (`hkasbank` or `hbank`), its lines in `dkasbank` and one journal
-// (source 'kas') whose first line is the cash or bank account for the total.
-// A failure writes nothing, uses no number and gives the tab's failure text.
+// Refuses first, with a UserError and nothing written, a voucher that must
+// not be written: no line, a line without an account or on an account that
+// is not a detail account, an amount of zero, a bank voucher without a known
+// bank with a ledger account, no cash account, or a total that needs approval
+// which `persetujuan` does not cover. Then writes it under the save lock in
+// one transaction: the header (`hkasbank` or `hbank`), its lines in
+// `dkasbank` and one journal (source 'kas') whose first line is the cash or
+// bank account for the total. A failure writes nothing, uses no number and
+// gives the tab's failure text.
 HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, const Persetujuan& persetujuan = {});
 
 }  // namespace cashbank

@@ -19,6 +19,16 @@ QString terbilang_ratusan(const QString& group, int place, Gaya gaya);
 // a multiple of 100; otherwise returns it unchanged, fraction included.
 double bulatkan_ratusan(double amount);
 
+// The rounding choice of the instalment lists, runs and bills, as the
+// question answers it and a print's parameters carry it: "genap" raises each
+// instalment with bulatkan_ratusan, "ganjil" keeps the exact one. A choice
+// never asked (empty) is neither.
+inline const QString kPembulatanGenap = QStringLiteral("genap");
+inline const QString kPembulatanGanjil = QStringLiteral("ganjil");
+inline QString teks_pembulatan(bool genap) { return genap ? kPembulatanGenap : kPembulatanGanjil; }
+inline bool pembulatan_genap(const QString& pilihan) { return pilihan == kPembulatanGenap; }
+inline bool pembulatan_ganjil(const QString& pilihan) { return pilihan == kPembulatanGanjil; }
+
 // Posted interest: whole rupiah, halves to the even neighbour; a figure
 // whose decimal working is an exact half counts as one (core::bulat).
 double bulatkan_rupiah(double amount);

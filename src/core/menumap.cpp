@@ -179,7 +179,8 @@ const HakForm kFormDalam[] = {
     {"FLaporan12", 0, "Laporan"},
 };
 
-// Open to every logged-in user.
+// Open to every logged-in user, declared one by one: the start-up reminder
+// and the pickers, which return a record to a form the user already has open.
 const char* const kFormBebas[] = {
     "RemindBerjangka",  // the time-deposit reminder at start-up
     // The pickers: a record chosen goes back to the form that opened it.
@@ -209,7 +210,6 @@ std::span<const EntriTombol> ikon_toolbar() { return kIkon; }
 std::span<const EntriTombol> tombol_samping() { return kSamping; }
 std::span<const char* const> kolom_samping() { return kKolom; }
 std::span<const HakForm> hak_form_dalam() { return kFormDalam; }
-std::span<const char* const> form_bebas() { return kFormBebas; }
 
 const EntriMenu* cari_entri(const QString& kontrol) {
     if (kontrol.isEmpty()) return nullptr;

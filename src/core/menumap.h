@@ -65,10 +65,6 @@ std::span<const EntriTombol> tombol_samping();
 // The side form's column headings.
 std::span<const char* const> kolom_samping();
 std::span<const HakForm> hak_form_dalam();
-// The forms every logged-in user may open, declared one by one: the start-up
-// reminder and the pickers, which return a record to a form the user already
-// has open.
-std::span<const char* const> form_bebas();
 
 // The entry of a control name, or nullptr.
 const EntriMenu* cari_entri(const QString& kontrol);
@@ -82,12 +78,13 @@ void terapkan_hak_sesi(Session& s);
 // Whether the user of `s` may open the form `form`, the one check every way
 // into it makes (menu, icon, side button, another form): a form of a menu
 // entry when that entry is available (its own position and those of every
-// submenu above it), a form of hak_form_dalam() by its row, a form of
-// form_bebas() always. A form the map does not name is refused. This map is
-// the one place a form's rights are written.
+// submenu above it), a form of hak_form_dalam() by its row, a form of the
+// map's list open to all (the pickers, the start-up reminder) always. A form
+// the map does not name is refused. This map is the one place a form's rights
+// are written.
 bool boleh_buka(const Session& s, const QString& form);
 // Whether the map names `form` at all (in a menu entry, a row of
-// hak_form_dalam() or form_bebas()).
+// hak_form_dalam() or the list open to all).
 bool form_dikenal(const QString& form);
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/database.h"
 #include "core/setelan.h"
+#include "ui/tanggal.h"
 
 namespace core {
 
@@ -12,8 +13,6 @@ namespace {
 QDate dari_setelan(db::Connection& conn, const QString& kode) {
     return QDate::fromString(nilai2(conn, kode).trimmed().left(10), Qt::ISODate);
 }
-
-QString tampil(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void cek_tanggal_transaksi(db::Connection& conn, const QDate& tanggal) {
     const RentangTanggal r = rentang_tanggal_transaksi(conn);
     if (r.memuat(tanggal)) return;
     throw UserError(QStringLiteral("Tanggal transaksi harus diisi dengan tanggal antara %1 dan %2 !")
-                        .arg(tampil(r.awal), tampil(r.akhir)));
+                        .arg(ui::tanggal_tampil(r.awal), ui::tanggal_tampil(r.akhir)));
 }
 
 QDate cek_tanggal_transaksi(db::Connection& conn, const QString& iso) {

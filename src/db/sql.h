@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,5 +46,19 @@ QStringList kode_ganda(Connection& conn, const QString& tabel, const QString& ko
 // Whether `nama` may stand as a table or column name: letters, digits and
 // '_', not beginning with a digit.
 bool nama_sah(const QString& nama);
+
+// The number of columns in a select list written in the program: its commas
+// outside parentheses, plus one. A list that several runs read by position
+// checks its count with this as it builds, so the runs' own columns, read
+// from the count on, move with a column added to it.
+constexpr int jumlah_kolom(std::string_view daftar) {
+    int n = 1, dalam = 0;
+    for (const char c : daftar) {
+        if (c == '(') ++dalam;
+        else if (c == ')') --dalam;
+        else if (c == ',' && dalam == 0) ++n;
+    }
+    return n;
+}
 
 }  // namespace db

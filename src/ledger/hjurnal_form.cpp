@@ -13,6 +13,7 @@
 #include "ui/kontrol.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -84,7 +85,7 @@ QVariant HeaderModel::data(const QModelIndex& index, int role) const {
     const HeaderDaftar& h = rows_[size_t(index.row())];
     if (role == Qt::DisplayRole) {
         const QString& v = kolom(h, index.column());
-        return index.column() == 1 ? bantu::tanggal(v) : v;
+        return index.column() == 1 ? ui::tanggal_tampil(v) : v;
     }
     if (role == Qt::ForegroundRole && denganStatus_ && manual(h)) return QColor(Qt::red);
     return {};
@@ -298,7 +299,7 @@ void Hjurnal::tunjuk(int tab, int row) {
         const DetailJurnal& d = lines[size_t(r)];
         const QString cells[9] = {QString::number(d.id),
                                   d.nomor,
-                                  bantu::tanggal(d.tanggal),
+                                  ui::tanggal_tampil(d.tanggal),
                                   d.perkiraan,
                                   d.deskripsi,
                                   core::format_angka(d.debet),

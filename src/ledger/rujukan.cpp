@@ -20,8 +20,6 @@ void daftar_rujukan_akun(RujukanAkun r) {
     daftar().push_back(std::move(r));
 }
 
-const std::vector<RujukanAkun>& rujukan_akun() { return daftar(); }
-
 QString cek_rujukan_akun(db::Connection& conn, const QString& perkiraan) {
     for (const auto& r : daftar()) {
         if (!conn.engine().tableExists(r.tabel)) continue;

@@ -27,7 +27,6 @@ struct RujukanAkun {
 };
 
 void daftar_rujukan_akun(RujukanAkun r);
-const std::vector<RujukanAkun>& rujukan_akun();
 
 // The message of the first registered reference that still names `perkiraan`,
 // or an empty text when none does.

@@ -57,8 +57,8 @@ valid::valid(QWidget* parent) : QWidget(parent) {
         d->setDate(core::hari_ini());
     }
     for (auto* t : {Text1, Text7}) t->setReadOnly(true);
-    Text1->setText(bantu::tanggal(DTPicker2->date()));
-    Text7->setText(bantu::tanggal(DTPicker1->date()));
+    Text1->setText(ui::tanggal_tampil(DTPicker2->date()));
+    Text7->setText(ui::tanggal_tampil(DTPicker1->date()));
 
     Label5 = bernama(new QLabel(QStringLiteral("Daftar Transaksi"), this), "Label5");
     ListView1 = bernama(new QTreeWidget(this), "ListView1");
@@ -120,7 +120,7 @@ void valid::isi_data() {
         return;
     for (const BarisValid& b : baris) {
         auto* item = new QTreeWidgetItem(ListView1);
-        item->setText(0, bantu::tanggal(b.tanggal));
+        item->setText(0, ui::tanggal_tampil(b.tanggal));
         item->setText(1, b.nomor);
         item->setText(2, b.no_ref);
         item->setText(3, b.keterangan);

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/database.h"
+#include "core/helpers.h"
 #include "core/setup/optimasi2_form.h"
 #include "core/tanggal_transaksi.h"
 #include "ledger/pilih_perkiraan_form.h"
@@ -222,7 +223,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
         const PembukaanAngsuran p = buka_angsuran(core::db(), bentuk_);
         logo_ = p.logo;
         if (p.terakhir && p.terakhir->isValid())
-            Label7->setText(QLocale().toString(*p.terakhir, QStringLiteral("dd-MMM-yyyy")));
+            Label7->setText(ui::tanggal_panjang(*p.terakhir));
         Combo1->addItems(p.pilihan.produk);
         Combo2->addItems(p.pilihan.sektor);
         Combo5->addItems(p.pilihan.sub_sektor);
@@ -265,7 +266,7 @@ void FormAngsuran::tampilkan() {
                                               ui::Icon::Question);
         pilihan.acuan_bunga = acuan ? QStringLiteral("bunga") : QStringLiteral("tidak");
     }
-    pilihan.pembulatan = bulat ? QStringLiteral("genap") : QStringLiteral("ganjil");
+    pilihan.pembulatan = core::teks_pembulatan(bulat);
 
     const loans::KriteriaBatch k = kriteria();
     std::optional<TampilAngsuran> t;

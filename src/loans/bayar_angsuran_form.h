@@ -29,7 +29,7 @@ public:
     QLabel* Label8;   // the description under it
     QLabel* Label2;   // "Tanggal Hari Ini", the caption of the posting date
     QLabel* Label3;   // "Tanggal Posting Terakhir"
-    QLabel* Label7;   // the last run of the window's kind, "dd-MMM-yyyy"
+    QLabel* Label7;   // the last run of the window's kind, as ui::tanggal_panjang writes it
     QLabel* Label13;  // "Di pilih :", before the count of ticked rows
     QLabel* Label14;  // "Peminjam", after it
     QLabel* Label10;  // "Total :", before the four sums

@@ -5,8 +5,8 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "loans/slip_pinjaman.h"
+#include "ui/tanggal.h"
 
-#include <QLocale>
 #include <vector>
 
 namespace loans {
@@ -29,7 +29,7 @@ void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
     Kontrol& logo = l.kontrol(QStringLiteral("Image2"));
     const QVariant saklar = p.value(QStringLiteral("logo"));
     logo.tampil = logo.tampil && (saklar.isValid() ? saklar.toBool() : core::saklar(conn, QStringLiteral("logo")));
-    l.set_teks("Label21", QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks("Label21", ui::tanggal_panjang(core::hari_ini()));
     l.set_teks("Label27", ttd_pengurus(conn, QStringLiteral("Bendahara")));
     for (const char* nama : {"Label25", "Label7", "Label9"})
         if (const QVariant v = p.value(QString::fromLatin1(nama)); v.isValid()) l.set_teks(QString::fromLatin1(nama), v.toString());

@@ -114,7 +114,7 @@ TotalAngsuran total_angsuran(const DaftarAngsuran& d, const QString& pembulatan)
     t.jasa = core::format_angka(d.total(kJasa));
     t.angsuran = core::format_angka(d.total(kAngsuran));
     t.dibulatkan = core::format_angka(d.total(kDibulatkan));
-    t.selisih = pembulatan == QStringLiteral("ganjil")
+    t.selisih = core::pembulatan_ganjil(pembulatan)
                     ? QStringLiteral("0")
                     : core::format_angka(core::dari_sen(d.total_sen(kDibulatkan) - d.total_sen(kAngsuran)));
     t.dipilih = QString::number(d.dipilih());

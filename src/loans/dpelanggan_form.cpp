@@ -323,13 +323,6 @@ void Dpelanggan::isi_data() {
     isi(s, r);
 }
 
-void Dpelanggan::cari() { cari_pada(CariPinjaman::kode); }
-void Dpelanggan::cari2() { cari_pada(CariPinjaman::nama); }
-void Dpelanggan::cari3() { cari_pada(CariPinjaman::avalis); }
-void Dpelanggan::cari4() { cari_pada(CariPinjaman::anggota); }
-void Dpelanggan::cari5() { cari_pada(CariPinjaman::jaminan); }
-void Dpelanggan::cari6() { cari_pada(CariPinjaman::sektor); }
-
 void Dpelanggan::mulai_cari() {
     const CariPinjaman kolom[] = {CariPinjaman::kode,    CariPinjaman::nama,    CariPinjaman::avalis,
                                   CariPinjaman::anggota, CariPinjaman::jaminan, CariPinjaman::sektor};

@@ -110,12 +110,6 @@ public slots:
     // Headers and widths; headers alone.
     void tampil();
     void tampilhd();
-    void cari();
-    void cari2();
-    void cari3();
-    void cari4();
-    void cari5();
-    void cari6();
     // "Mulai Cari": the search of the chosen option.
     void mulai_cari();
     void tampilkan_kategori();

@@ -8,6 +8,7 @@
 #include "core/proses.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "ui/tanggal.h"
 
 #include <QDate>
 #include <QDir>
@@ -55,8 +56,6 @@ std::optional<double> angka(const QString& typed) {
     if (ok && std::isfinite(v)) return v;
     return std::nullopt;
 }
-
-QString tanggal(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // At the cent: the words spell whole rupiah, and a quotient's long fraction
 // (P / n) would otherwise count as more digits than the words can spell.
@@ -108,7 +107,7 @@ QStringList baris_pk(db::Connection& conn, const IsianPinjaman& p, const DataJam
                   kop.email,
                   p.batas_kredit,
                   kata(*P),
-                  tanggal(D),
+                  ui::tanggal_tampil(D),
                   nama_hari(D),
                   p.bunga,
                   QStringLiteral("xx"),
@@ -126,8 +125,8 @@ QStringList baris_pk(db::Connection& conn, const IsianPinjaman& p, const DataJam
                   kata(a->total),
                   QString::number(a->tglbayar),
                   kata(a->tglbayar),
-                  tanggal(a->tglmulai),
-                  tanggal(a->tglakhir)};
+                  ui::tanggal_tampil(a->tglmulai),
+                  ui::tanggal_tampil(a->tglakhir)};
     for (const QString& s : j.isi) v << s;
     return v;
 }

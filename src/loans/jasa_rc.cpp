@@ -204,10 +204,12 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
                                              "pelanggan.jhari, pelanggan.bunga2 %2 ORDER BY pelanggan.kode")
                                   .arg(kKolomTagihan, kPilihRC),
                               nilai_rc());
+        constexpr int k = kJumlahKolomTagihan;
         while (q.next()) {
             TagihanJasa t = tagihan_dari(q);
-            const JejakRekapRC kini{q.value(9).toDate(), q.number(10), t.pinjaman, q.number(11), q.number(13)};
-            double jhari = q.number(12);
+            const JejakRekapRC kini{q.value(k).toDate(), q.number(k + 1), t.pinjaman, q.number(k + 2),
+                                    q.number(k + 4)};
+            double jhari = q.number(k + 3);
             t.jasa = kini.bunga2;
             const auto s = set.constFind(kunci(t.kode));
             const bool sama = s != set.constEnd() && s->tanggal == kini.tanggal &&

@@ -108,7 +108,6 @@ std::optional<BarisPinjaman> baca_pinjaman(db::Connection& conn, const QString& 
     return b;
 }
 
-QString tanggal(const QDate& d) { return d.isValid() ? ui::tanggal_tampil(d) : QString(); }
 
 // The split refusals show in a plain box.
 [[noreturn]] void tolak(const char* pesan) { throw core::UserError(QString::fromUtf8(pesan), {}, ui::Icon::None); }
@@ -226,7 +225,7 @@ std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString&
     t.TPlafond = uang(b->batas_kredit);
     t.TbungaP = apa_adanya(b->bunga);
     t.TWaktu = apa_adanya(b->waktu);
-    if (!ketik) t.Label10 = QStringLiteral("Realisasi ") + tanggal(b->tgl_registrasi);
+    if (!ketik) t.Label10 = QStringLiteral("Realisasi ") + ui::tanggal_tampil(b->tgl_registrasi);
     return t;
 }
 
@@ -267,7 +266,7 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
     k.spiutang = uang(core::dari_sen(debet.sen() - kredit.sen()));
 
     k.txt_real = uang(b->batas_kredit);
-    k.txt_tglreal = tanggal(b->tgl_registrasi);
+    k.txt_tglreal = ui::tanggal_tampil(b->tgl_registrasi);
     k.txt_suku = apa_adanya(b->bunga);
     k.txt_jangka = apa_adanya(b->waktu);
 

@@ -1,6 +1,7 @@
 #include "loans/posting_angsuran.h"
 
 #include "core/error.h"
+#include "core/helpers.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jalan_run.h"
@@ -94,7 +95,7 @@ QString pesan_tidak_diposting(const QStringList& kode) {
 HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran& b, const MasukanAngsuran& m,
                                       const std::function<SetAngsuran()>& pilih,
                                       const std::function<void(int, int)>& kemajuan) {
-    const bool genap = m.pembulatan == QStringLiteral("genap");
+    const bool genap = core::pembulatan_genap(m.pembulatan);
     auto kosong = [](const QString& s) { return s.trimmed().isEmpty(); };
     if (kosong(m.perkiraan) || kosong(m.deskripsi) || (genap && (kosong(m.perkiraan1) || kosong(m.deskripsi1))))
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command3"));

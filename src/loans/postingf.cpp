@@ -3,8 +3,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "loans/posting_jasa.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace loans {
 
@@ -25,7 +24,7 @@ QString judul_postingf(MetodeJasa m) {
 
 void pasang_judul(Layout& l, MetodeJasa m, const QString& uraian, const QDate& tanggal) {
     l.set_teks(QStringLiteral("Label4"), judul_postingf(m));
-    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
     l.set_teks(QStringLiteral("Label11"), uraian);
 }
 

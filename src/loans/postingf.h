@@ -16,8 +16,9 @@ struct BentukJasa;
 
 // Rows: t1 code, t2 name, t3 the rate as text, n1 plafond or outstanding, n2 interest.
 ledger::report::Layout layout_postingf();
-// The layout with the form's title (`Label4`), the date (`Label9`,
-// "dd-MMM-yyyy") and the selection description (`Label11`), over the rows.
+// The layout with the form's title (`Label4`), the date (`Label9`, as
+// ui::tanggal_panjang writes it) and the selection description (`Label11`),
+// over the rows.
 ledger::report::Laporan laporan_postingf(ledger::report::Data rekap, const BentukJasa& b, const QString& uraian,
                                          const QDate& tanggal);
 

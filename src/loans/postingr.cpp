@@ -2,8 +2,7 @@
 
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace loans {
 
@@ -11,13 +10,11 @@ using namespace ledger::report;
 
 namespace {
 
-QString tanggal_laporan(const QDate& d) { return QLocale().toString(d, QStringLiteral("dd-MMM-yyyy")); }
-
 void pasang_tanggal(Layout& l, const QDate& tanggal, const std::optional<QDate>& posting_terakhir) {
-    l.set_teks(QStringLiteral("Label14"), tanggal_laporan(tanggal));
+    l.set_teks(QStringLiteral("Label14"), ui::tanggal_panjang(tanggal));
     l.set_tampil(QStringLiteral("Label10"), posting_terakhir.has_value());
     l.set_tampil(QStringLiteral("Label11"), posting_terakhir.has_value());
-    if (posting_terakhir) l.set_teks(QStringLiteral("Label11"), tanggal_laporan(*posting_terakhir));
+    if (posting_terakhir) l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(*posting_terakhir));
 }
 
 }  // namespace

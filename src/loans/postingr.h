@@ -16,8 +16,8 @@ namespace loans {
 // bunga2, saldo.
 ledger::report::Data data_postingr();
 ledger::report::Layout layout_postingr();
-// The layout over the rows, dated `tanggal` ("dd-MMM-yyyy"); without a last
-// posting date its caption and value are hidden.
+// The layout over the rows, dated `tanggal` (as ui::tanggal_panjang writes
+// it); without a last posting date its caption and value are hidden.
 ledger::report::Laporan laporan_postingr(ledger::report::Data baris, const QDate& tanggal,
                                          const std::optional<QDate>& posting_terakhir = std::nullopt);
 

@@ -7,6 +7,7 @@
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/sql.h"
 #include "ledger/jalan_run.h"
 #include "ledger/jurnal.h"
 #include "ledger/penghubung.h"
@@ -75,16 +76,17 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
                                             "%2 ORDER BY pelanggan.kode")
                                  .arg(kKolomTagihan, kDariBeku),
                              {core::sesi().user_id, b.kode_posting});
+    constexpr int k = kJumlahKolomTagihan;
     while (q.next()) {
-        semua.push_back(q.integer(13));
+        semua.push_back(q.integer(k + 4));
         TagihanJasa c = tagihan_dari(q);
-        c.jasa = q.number(11);
-        if (!sama(q.text(9), QStringLiteral("a")) || !sama(q.text(10), b.kode_metode) || c.pinjaman < 1) continue;
+        c.jasa = q.number(k + 2);
+        if (!sama(q.text(k), QStringLiteral("a")) || !sama(q.text(k + 1), b.kode_metode) || c.pinjaman < 1) continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
         if (!core::jumlah_dalam_batas(c.jasa)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama_batas(c)));
-        const double tampil = flat ? q.number(12) : c.pinjaman;  // the recap's amount column
-        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.number(15)) ||
-            core::sen(tampil) != core::sen(q.number(14)))
+        const double tampil = flat ? q.number(k + 3) : c.pinjaman;  // the recap's amount column
+        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.number(k + 6)) ||
+            core::sen(tampil) != core::sen(q.number(k + 5)))
             continue;
         dibaca.push_back(semua.back());
         out.push_back(std::move(c));
@@ -95,9 +97,16 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
 
 }  // namespace
 
-const QString kKolomTagihan = QStringLiteral(
+namespace {
+constexpr char kKolomTagihanTeks[] =
     "pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.kodes, pelanggan.pinjaman, "
-    "pelanggan.totalbunga, pelanggan.shu, pelanggan.ke");
+    "pelanggan.totalbunga, pelanggan.shu, pelanggan.ke";
+// A column added to the list is read by tagihan_dari below and counted in the
+// header, or the build stops here.
+static_assert(db::jumlah_kolom(kKolomTagihanTeks) == kJumlahKolomTagihan);
+}  // namespace
+
+const QString kKolomTagihan = QString::fromLatin1(kKolomTagihanTeks);
 
 TagihanJasa tagihan_dari(const db::Query& q) {
     TagihanJasa t;

@@ -85,9 +85,11 @@ struct TagihanJasa {
     QVariantList ubah;
 };
 
-// The loan's columns a run reads first, in this order, and the loan they
-// make (without its interest and changes, which are each run's own).
+// The loan's columns a run reads first, in this order, their number (the
+// run's own columns are read from there on), and the loan they make (without
+// its interest and changes, which are each run's own).
 extern const QString kKolomTagihan;
+inline constexpr int kJumlahKolomTagihan = 9;
 TagihanJasa tagihan_dari(const db::Query& q);
 
 // What the interest runs differ by; the run itself is one.

@@ -16,6 +16,7 @@
 #include "loans/kartu_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 #include "savings/penabung.h"
+#include "ui/tanggal.h"
 
 #include <QHash>
 #include <QLocale>
@@ -243,7 +244,7 @@ LembarExcel lembar_realisasi(const DaftarRealisasi& d) {
 namespace {
 
 void pasang_realkol(Layout& l, const QString& uraian, const QDate& tanggal) {
-    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
     l.set_teks(QStringLiteral("Label14"), uraian);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/label.h"
 #include "ui/panel_kriteria.h"
 #include "ui/prompter.h"
+#include "ui/tanggal.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,7 +53,7 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
                         ui::label(Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
                                                          "simpanan tersebut (misal kas)")));
     Label6 =
-        ui::label(this, QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")), QStringLiteral("Label6"));
+        ui::label(this, ui::tanggal_panjang(core::hari_ini()), QStringLiteral("Label6"));
     Label6->hide();  // today shows in `ttgl` beside the picker
 
     const ledger::report::FrameKriteria f = ledger::report::pasang_kriteria(

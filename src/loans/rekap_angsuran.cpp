@@ -67,10 +67,10 @@ const QStringList kKolomRekap{QStringLiteral("T1"), QStringLiteral("T2"), QStrin
 
 void pasang_postang(Layout& l, const BentukAngsuran& b, const QString& koperasi, const QString& pembulatan,
                     const QString& uraian, const QDate& tanggal) {
-    l.set_teks(QStringLiteral("Label12"), pembulatan == QStringLiteral("genap")
+    l.set_teks(QStringLiteral("Label12"), core::pembulatan_genap(pembulatan)
                                               ? QStringLiteral("Total Angsuran Pembulatan")
                                               : QStringLiteral("Total Angsuran"));
-    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
     l.set_teks(QStringLiteral("Label14"), uraian);
     l.set_teks(QStringLiteral("labeljudul"), b.judul_rekap);
     l.set_teks(QStringLiteral("labelkoperasi"), koperasi);
@@ -82,7 +82,7 @@ void pasang_postang(Layout& l, const BentukAngsuran& b, const QString& koperasi,
 }  // namespace
 
 double total_rekap(double angsuran, const QString& pembulatan) {
-    return pembulatan == QStringLiteral("genap") ? core::bulatkan_ratusan(angsuran) : core::bulat_sen(angsuran);
+    return core::pembulatan_genap(pembulatan) ? core::bulatkan_ratusan(angsuran) : core::bulat_sen(angsuran);
 }
 
 double dibulatkan_bukti(const BentukAngsuran& b, double angsuran) {
@@ -214,7 +214,7 @@ Laporan bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetA
     cek_perusahaan(conn);
     loans::TeksBuktiAngs teks;
     teks.logo = logo;
-    teks.dibulatkan = b.bulat_bukti_ganjil || pembulatan != QStringLiteral("ganjil");
+    teks.dibulatkan = b.bulat_bukti_ganjil || !core::pembulatan_ganjil(pembulatan);
     return loans::laporan_bukti_angs(conn, std::move(baris), teks);
 }
 
@@ -273,7 +273,7 @@ void daftar_laporan_postang() {
                     },
                     {{QStringLiteral("baris"), contoh},
                      {QStringLiteral("metode"), QStringLiteral("f")},
-                     {QStringLiteral("pembulatan"), QStringLiteral("genap")},
+                     {QStringLiteral("pembulatan"), core::kPembulatanGenap},
                      {QStringLiteral("uraian"), QStringLiteral("PRODUK A - DAGANG")},
                      {QStringLiteral("tanggal"), QDate(2024, 3, 15)}}});
 }

@@ -4,19 +4,13 @@
 #include "db/connection.h"
 #include "db/sql.h"
 #include "members/rekening_anggota.h"
+#include "ui/tanggal.h"
 
 #include <limits>
 
 namespace members {
 
 namespace {
-
-// An ISO date as the lists show it (day/month/year); other text unchanged.
-// Cut, not parsed: a list of 100,000 members shows as many dates.
-QString tanggal_daftar(const QString& iso) {
-    if (iso.size() < 10 || iso.at(4) != QLatin1Char('-') || iso.at(7) != QLatin1Char('-')) return iso;
-    return iso.mid(8, 2) + QLatin1Char('/') + iso.mid(5, 2) + QLatin1Char('/') + iso.left(4);
-}
 
 BarisDaftar baca(db::Query q, int kolom_tanggal = -1) {
     BarisDaftar out;
@@ -25,7 +19,7 @@ BarisDaftar baca(db::Query q, int kolom_tanggal = -1) {
         QVariantList b;
         b.reserve(n);
         for (int i = 0; i < n; ++i)
-            b << (i == kolom_tanggal ? QVariant(tanggal_daftar(q.value(i).toString())) : q.value(i));
+            b << (i == kolom_tanggal ? QVariant(ui::tanggal_tampil(q.value(i).toString())) : q.value(i));
         out.push_back(std::move(b));
     }
     return out;

@@ -4,21 +4,15 @@
 #include "db/seleksi.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace members {
 
 using namespace ledger::report;
 
-QString tanggal_pendek(const QVariant& iso) {
-    const QDate d = QDate::fromString(iso.toString().left(10), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso.toString();
-}
-
 void tanggal_pendek(Data& d, const QString& kolom) {
     const int c = d.indeks(kolom);
-    for (int r = 0; r < d.baris(); ++r) d.ganti(r, c, tanggal_pendek(d.nilai(r, c)));
+    for (int r = 0; r < d.baris(); ++r) d.ganti(r, c, ui::tanggal_pendek(d.nilai(r, c).toString()));
 }
 
 namespace {
@@ -133,11 +127,6 @@ QStringList judul_pilihan_anggota() {
 
 std::vector<int> lebar_pilihan_anggota() {
     return {0, 1800, 3430, 1500, 3000, 1500, 1800, 1400, 1400, 1400, 900, 1500};
-}
-
-PilihanAnggota pilihan_dari_baris(const QVariantList& b) {
-    const auto s = [&b](int i) { return i < b.size() ? b[i].toString() : QString(); };
-    return {s(1), s(2), s(3), s(4), s(5), s(6), s(7), s(8), s(9), s(10), s(11)};
 }
 
 Laporan laporan_PinAnggota(db::Connection& conn, const QString& NoAng, const QString& nama) {

@@ -36,8 +36,6 @@ std::vector<QVariantList> pilihan_anggota(db::Connection& conn, const QString& c
 QStringList judul_pilihan_anggota();
 // Widths in twips of the columns the picker sizes (column 0: 0).
 std::vector<int> lebar_pilihan_anggota();
-// A row of pilihan_anggota as the picker hands it over.
-PilihanAnggota pilihan_dari_baris(const QVariantList& baris);
 
 // The member's active loans, one report line each in the current user's
 // `temp_report` rows (other users' rows stay), captioned with the member's
@@ -47,11 +45,9 @@ ledger::report::Laporan laporan_PinAnggota(db::Connection& conn, const QString& 
 // The member's voluntary and time-deposit accounts of any activity state.
 ledger::report::Laporan laporan_SimAnggota(db::Connection& conn, const QString& NoAng, const QString& nama);
 
-// An ISO date as the member reports print it: "14-Mar-24", the month in the
-// program's locale; a text that is no date as it stands.
-QString tanggal_pendek(const QVariant& iso);
-// The same for every row of one column, in place: the engine prints ISO
-// dates one way only.
+// An ISO date column of every row, in place, as the member reports print it:
+// "14-Mar-24", the month in the program's locale (the engine prints ISO
+// dates one way only).
 void tanggal_pendek(ledger::report::Data& d, const QString& kolom);
 
 // The `PinAnggota` rows of the active loans of one member (`kota`), of every

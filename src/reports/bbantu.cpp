@@ -139,10 +139,7 @@ Layout layout_rdbbantu() {
     ph.label(QStringLiteral("Label19"), {1656, 1104, w - 3800, 225});
     ph.label(QStringLiteral("lblSaldoAwal"), {w - 3500, 1104, 1100, 225}, QStringLiteral("Saldo Awal :"));
     ph.label(QStringLiteral("Label26"), {w - 2350, 1104, 2350, 225}, {}, Rata::Kanan);
-    ph.label(QStringLiteral("lblHalaman"), {w - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
-    ph.label(QStringLiteral("lblHal"), {w - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label(QStringLiteral("lblDari"), {w - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label(QStringLiteral("lblJmlHal"), {w - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, w, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}});
 
     Tabel t;
     t.y_judul = 1440;

@@ -50,10 +50,7 @@ void kepala(Layout& l, const QString& label_nama, const QString& judul, const QS
     ph.label(QStringLiteral("Label19"), {1656, 1104, w - 4500, 225});
     ph.label(QStringLiteral("lblSaldoAwal"), {x_saldo - 1300, 1104, 1250, 225}, QStringLiteral("Saldo Awal"));
     ph.label(saldo_awal, {x_saldo, 1104, 1800, 225}, {}, Rata::Kanan);
-    ph.label(QStringLiteral("lblHalaman"), {w - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
-    ph.label(QStringLiteral("lblHal"), {w - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label(QStringLiteral("lblDari"), {w - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label(QStringLiteral("lblJmlHal"), {w - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, w, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}});
 }
 
 void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p, const QString& saldo_awal,

@@ -8,6 +8,7 @@
 #include "reports/daftar_register.h"
 #include "reports/laporan7.h"
 #include "shu/cetak_shu.h"
+#include "ui/tanggal.h"
 
 namespace reports {
 

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "reports/neraca_periode.h"
+#include "ui/tanggal.h"
 
 #include <QHash>
 #include <iterator>
@@ -348,7 +349,6 @@ Rentang bulan(const Parameter& p, const char* b, const char* t) {
 // Every line from the first in the books up to the day typed.
 Rentang sampai(const Parameter& p, const char* k) { return {QDate(), baca_tanggal_laporan(teks(p, k))}; }
 
-QString tanggal_pendek(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // A statement of the catalogue: its layout, its periods read from the
 // parameters (refused before anything is written), its heading.
@@ -390,8 +390,8 @@ const Varian kVarian[] = {
      [](const Parameter& p) { return std::vector{bulan(p, "bulan1", "tahun1"), bulan(p, "bulan2", "tahun2")}; },
      "Laporan Perhitungan Hasil Usaha Bulanan Komparatif", "Periode ",
      [](const Parameter& p) {
-         return tanggal_pendek(bulan(p, "bulan1", "tahun1").akhir) + QStringLiteral(" dan ") +
-                tanggal_pendek(bulan(p, "bulan2", "tahun2").akhir);
+         return ui::tanggal_tampil(bulan(p, "bulan1", "tahun1").akhir) + QStringLiteral(" dan ") +
+                ui::tanggal_tampil(bulan(p, "bulan2", "tahun2").akhir);
      },
      [](const Parameter& p) { return teks(p, "bulan1") + QLatin1Char('/') + teks(p, "tahun1"); },
      [](const Parameter& p) { return teks(p, "bulan2") + QLatin1Char('/') + teks(p, "tahun2"); },

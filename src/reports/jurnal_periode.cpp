@@ -45,10 +45,7 @@ int kepala_periode(Layout& l, const QString& judul, const QString& label_bank) {
     ph.label(QStringLiteral("Label6"), {1656, y, 1100, 225});
     ph.label(QStringLiteral("Label7"), {2800, y, 600, 225}, QStringLiteral("Sampai"));
     ph.label(QStringLiteral("Label8"), {3450, y, 1100, 225});
-    ph.label(QStringLiteral("lblHalaman"), {w - 2013, 144, 800, 225}, QStringLiteral("Halaman :"));
-    ph.label(QStringLiteral("lblHal"), {w - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label(QStringLiteral("lblDari"), {w - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label(QStringLiteral("lblJmlHal"), {w - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, w, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}});
     const int y_judul = y + 376;
     ph.garis(QStringLiteral("lnAtas"), {0, y_judul - 60, w, 0});
     ph.garis(QStringLiteral("lnKepala"), {0, y_judul + 285, w, 0});

@@ -1,5 +1,6 @@
 #include "reports/keuangan_anggota.h"
 
+#include "core/helpers.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -27,7 +28,7 @@ struct Isi {
     QStringList baca;    // the cells the layout prints
 };
 
-bool genap(const Parameter& p) { return p.value(QLatin1String(kQuestion)).toString() == QLatin1String("genap"); }
+bool genap(const Parameter& p) { return core::pembulatan_genap(p.value(QLatin1String(kQuestion)).toString()); }
 
 Data tulis_baca(db::Connection& conn, const Isi& isi, const Parameter& p) {
     IsiTemp t;
@@ -228,7 +229,7 @@ const QString kSektor = QStringLiteral(" AND sektor = ?");
 
 std::vector<DaftarAnggota> daftar_semua() {
     const Parameter sektor_genap = {{QLatin1String(kPilihan), QStringLiteral("GURU")},
-                                    {QLatin1String(kQuestion), QStringLiteral("genap")}};
+                                    {QLatin1String(kQuestion), core::kPembulatanGenap}};
     const Parameter sektor = {{QLatin1String(kPilihan), QStringLiteral("GURU")}};
     const auto nama_sektor = [](Layout& l, const Parameter& p, const char* label) {
         l.set_teks(QString::fromLatin1(label), p.value(QLatin1String(kPilihan)).toString());
@@ -244,7 +245,7 @@ std::vector<DaftarAnggota> daftar_semua() {
                      l.set_teks(QStringLiteral("Label5"),
                                 judul_tagihan("Daftar Tagihan Anggota", " (Pembulatan)", p));
                  },
-                 {{QLatin1String(kQuestion), QStringLiteral("ganjil")}}});
+                 {{QLatin1String(kQuestion), core::kPembulatanGanjil}}});
     d.push_back(d.back());
     d.back().nama = QStringLiteral("TagihanAngSektor");
     d.back().isi = {QString::fromLatin1(kSqlTagihan).arg(QStringLiteral("alamat"), kSektor), 5, true, kBulatTagihan};

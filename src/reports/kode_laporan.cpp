@@ -6,6 +6,7 @@
 #include "reports/saldo_rekening.h"
 #include "reports/tagihan_wajib.h"
 
+#include "core/helpers.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -283,7 +284,7 @@ QString tanya_pembulatan(Pertanyaan t) {
     else
         ya = ui::prompter().ask(QStringLiteral("Apakah Anda ingin memakai pembulatan angsuran..??"),
                                 QStringLiteral("Konfirmasi Pembulatan Angusran"));
-    return ya ? QStringLiteral("genap") : QStringLiteral("ganjil");
+    return core::teks_pembulatan(ya);
 }
 
 std::optional<ledger::report::Laporan> tampil_neraca_awal(Konteks& k) {

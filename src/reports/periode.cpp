@@ -80,10 +80,7 @@ int kepala_daftar(Layout& l, const QString& judul, const char* kata, bool satu_l
         ph.label(QStringLiteral("lblSampai"), {2850, y, 600, 225}, QStringLiteral("Sampai"));
         ph.label(QStringLiteral("Label8"), {3500, y, 1100, 225});
     }
-    ph.label(QStringLiteral("lblHalaman"), {w - 2133, 144, 820, 225}, QStringLiteral("Halaman :"));
-    ph.label(QStringLiteral("lblHal"), {w - 1293, 144, 288, 225}, QStringLiteral("%p"), Rata::Kanan);
-    ph.label(QStringLiteral("lblDari"), {w - 1005, 144, 400, 225}, QStringLiteral("dari"), Rata::Tengah);
-    ph.label(QStringLiteral("lblJmlHal"), {w - 573, 144, 500, 225}, QStringLiteral("%P"));
+    tambah_halaman_kanan(ph, w, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}, 144, 2133, 820});
     y += 376;
     ph.garis(QStringLiteral("lnAtas"), {0, y - 60, w, 0});
     return y;

@@ -87,7 +87,7 @@ double angsuran_potongan(const members::PinjamanHitung& p, bool per_sektor, cons
 }
 
 int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const LangkahPotongan& langkah) {
-    const bool genap = o.pembulatan == QLatin1String("genap");
+    const bool genap = core::pembulatan_genap(o.pembulatan);
 
     std::vector<Slip> slip;
     QHash<QString, size_t> indeks;

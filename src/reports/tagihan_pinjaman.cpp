@@ -1,5 +1,6 @@
 #include "reports/tagihan_pinjaman.h"
 
+#include "core/helpers.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "db/connection.h"
@@ -29,7 +30,7 @@ QString pesan_tagihan_dilewati(const QStringList& kode) {
 
 HasilTagihan perbarui_tagihan(db::Connection& conn, const QString& pembulatan,
                               const std::function<void(int, int)>& langkah) {
-    const bool genap = pembulatan == QLatin1String("genap");
+    const bool genap = core::pembulatan_genap(pembulatan);
     HasilTagihan h;
     core::simpan_dengan_kunci(conn, [&](core::Penomoran&) {
         const double pm = core::nilai(conn, QStringLiteral("pm"));
@@ -75,7 +76,7 @@ namespace reports {
 using namespace ledger::report;
 
 QString judul_tagihan_pinjaman(const QString& pembulatan) {
-    return pembulatan == QLatin1String("genap") ? QStringLiteral("Tagihan Pinjaman Anggota (Pembulatan)")
+    return core::pembulatan_genap(pembulatan) ? QStringLiteral("Tagihan Pinjaman Anggota (Pembulatan)")
                                                 : QStringLiteral("Tagihan Pinjaman Anggota");
 }
 
@@ -189,8 +190,8 @@ void daftar_laporan_tagihan_pinjaman() {
                             if (sektor) l.set_teks(QStringLiteral("Label19"), p.value(QLatin1String(kPilihan)).toString());
                         },
                         sektor ? Parameter{{QLatin1String(kPilihan), QStringLiteral("PASAR")},
-                                           {QLatin1String(kQuestion), QStringLiteral("genap")}}
-                               : Parameter{{QLatin1String(kQuestion), QStringLiteral("ganjil")}}});
+                                           {QLatin1String(kQuestion), core::kPembulatanGenap}}
+                               : Parameter{{QLatin1String(kQuestion), core::kPembulatanGanjil}}});
     }
 }
 

@@ -309,10 +309,6 @@ void bhutang::cetak_validasi() { cetak_validasi_simpanan(baris_tersimpan_); }
 
 void bhutang::bersihkanKartu() { kartu_->bersihkan(); }
 
-void bhutang::pilihKartu() { kartu_->pilih(); }
-
-bool bhutang::tampilKartu(const Rekening& r) { return kartu_->tampil(r); }
-
 void bhutang::hitungUlang() { kartu_->hitung_ulang(); }
 
 void bhutang::bukaCetak() {

@@ -62,9 +62,6 @@ public slots:
     void pilihTujuan();
 
     void bersihkanKartu();
-    void pilihKartu();
-    // Shows the card of `r`; false (the picker stays open) when it has no line.
-    bool tampilKartu(const Rekening& r);
     void hitungUlang();
     void bukaCetak();
     void cetakKartu();

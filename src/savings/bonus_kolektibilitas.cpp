@@ -9,8 +9,8 @@
 #include "ledger/report/registry.h"
 #include "savings/bunga_simpanan.h"
 #include "savings/saldo_minimum.h"
+#include "ui/tanggal.h"
 
-#include <QLocale>
 #include <vector>
 
 namespace savings {
@@ -36,7 +36,7 @@ struct Label {
 };
 
 void pasang(Layout& l, const Label& b) {
-    l.set_teks(QStringLiteral("Label11"), QLocale().toString(b.tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(b.tanggal));
     l.set_teks(QStringLiteral("Label16"), b.kontak);
     l.set_teks(QStringLiteral("Label18"), b.jenis);
     l.set_teks(QStringLiteral("label24"), b.persen);

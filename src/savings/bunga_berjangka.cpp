@@ -14,9 +14,9 @@
 #include "savings/jalan_simpanan.h"
 #include "savings/pemasok.h"
 #include "savings/simpanan.h"
+#include "ui/tanggal.h"
 
 #include <QHash>
-#include <QLocale>
 #include <vector>
 
 namespace savings {
@@ -28,11 +28,6 @@ using ledger::report::Data;
 constexpr double kPokokMinimum = 1000000;
 
 bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-QString tanggal_pendek(const QVariant& v) {
-    const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : v.toString();
-}
 
 }  // namespace
 
@@ -99,7 +94,7 @@ RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjan
         const double bunga = bunga_berjangka(p->bunga, b.pokok);
         const double pajak = pajak_berjangka(r.setelan, bunga);
         conn.send(QStringLiteral("UPDATE pemasok SET bunga = ?, pajak = ? WHERE id = ?"), {bunga, pajak, b.id});
-        set.push_back({b.kode, b.nama, kKodePostingBerjangka, tanggal_pendek(b.buka), b.pokok, p->bunga, bunga, b.email, pajak});
+        set.push_back({b.kode, b.nama, kKodePostingBerjangka, ui::tanggal_pendek(b.buka), b.pokok, p->bunga, bunga, b.email, pajak});
         if (kemajuan) kemajuan(i + 1, n);
     }
     r.baris = ledger::report::rekap_seleksi(
@@ -158,15 +153,16 @@ std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
                                             "WHERE %2 ORDER BY dep.kode")
                                  .arg(savings::kKolomRekening, sel.where),
                              sel.nilai);
+    constexpr int k = savings::kJumlahKolomRekening;
     while (q.next()) {
-        const auto b = beku.constFind(q.text(13).toUpper());
+        const auto b = beku.constFind(q.text(k + 2).toUpper());
         if (b == beku.cend()) continue;
         Calon c;
         c.tujuan = savings::rekening_dari(q);
-        c.tbunga_kosong = q.value(11).toBool();
-        c.ada_tujuan = q.value(12).toBool();
-        c.kode = q.text(13);
-        c.email = q.text(14).trimmed();
+        c.tbunga_kosong = q.value(k).toBool();
+        c.ada_tujuan = q.value(k + 1).toBool();
+        c.kode = q.text(k + 2);
+        c.email = q.text(k + 3).trimmed();
         c.bunga = core::bulat_sen(b->bunga);
         c.pajak = pajak ? core::bulat_sen(b->pajak) : 0.0;
         out.push_back(std::move(c));

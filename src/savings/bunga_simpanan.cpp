@@ -174,13 +174,14 @@ std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
     db::Query q = conn.query(QStringLiteral("SELECT %1, temp_report.n5, temp_report.n6 %2 ORDER BY pemasok.kode")
                                  .arg(savings::kKolomRekening, savings::sql_set_beku()),
                              {core::sesi().user_id, kKodePostingBunga});
+    constexpr int k = savings::kJumlahKolomRekening;
     while (q.next()) {
         savings::Rekening r = savings::rekening_dari(q);
         if (r.jenis != QLatin1String("t") || !sama(r.status2, "a") || !sama(r.status5, "n") || !r.batas_kredit ||
             *r.batas_kredit < sm)
             continue;
-        out.push_back({std::move(r), core::bulat_sen(q.value(11).toDouble()),
-                       pajak ? core::bulat_sen(q.value(12).toDouble()) : 0.0});
+        out.push_back({std::move(r), core::bulat_sen(q.value(k).toDouble()),
+                       pajak ? core::bulat_sen(q.value(k + 1).toDouble()) : 0.0});
     }
     return out;
 }

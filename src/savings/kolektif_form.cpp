@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,7 +75,7 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     utama->addLayout(atas);
     // Today and the last run of this kind, so that the clerk sees a second run in a month coming.
     const auto tampil = [](const std::optional<QDate>& d) {
-        return d && d->isValid() ? QLocale().toString(*d, QStringLiteral("dd-MMM-yyyy")) : QString();
+        return d && d->isValid() ? ui::tanggal_panjang(*d) : QString();
     };
     lblhariini = ui::bernama(new QLabel(tampil(core::hari_ini()), this), QStringLiteral("lblhariini"));
     lblterakhir = ui::bernama(

@@ -27,7 +27,7 @@ public:
     QPushButton *Command2, *btnexcel, *Command4, *Command1, *Command3, *Command5;
     QPushButton *tombol_posting, *tombol_backup;  // Command1 and Command4, the other way round on the mandatory form
     QLabel* lbldipilih;
-    QLabel *lblhariini, *lblterakhir;  // today and the last run of this kind, "dd-MMM-yyyy"
+    QLabel *lblhariini, *lblterakhir;  // today and the last run of this kind, as ui::tanggal_panjang writes it
     QWidget* Frame3;
 
 private:

@@ -3,8 +3,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "savings/bunga_simpanan.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace savings {
 
@@ -12,19 +11,17 @@ using namespace ledger::report;
 
 namespace {
 
-QString tanggal_panjang(const QDate& d) { return QLocale().toString(d, QStringLiteral("dd-MMM-yyyy")); }
-
 // The tax column: two headings, the field and its total.
 const char* const kKolomPajak[] = {"Label13", "Label14", "Text8", "Function3"};
 
 void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::optional<QDate>& reset) {
-    l.set_teks(QStringLiteral("Label11"), tanggal_panjang(hari_ini));
+    l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
     if (s.rata) {
         l.set_teks(QStringLiteral("Label9"), QStringLiteral("Saldo rata - rata"));
         l.set_teks(QStringLiteral("Label4"), QStringLiteral("Jasa sebelumnya"));
         for (const char* n : {"Label17", "Label18", "Label19"}) l.set_tampil(QString::fromLatin1(n), false);
     } else {
-        l.set_teks(QStringLiteral("Label19"), reset && reset->isValid() ? tanggal_panjang(*reset) : QString());
+        l.set_teks(QStringLiteral("Label19"), reset && reset->isValid() ? ui::tanggal_panjang(*reset) : QString());
     }
     for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), s.pajak);
     l.set_teks(QStringLiteral("Label14"), s.namapajak);

@@ -10,11 +10,11 @@
 #include "savings/posting1.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
+#include "ui/tanggal.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <tuple>
@@ -63,7 +63,7 @@ PostingHutang::PostingHutang(QWidget* parent)
         isi_filter_produk(filter_);
         ledger::report::isi_posting_terakhir(Label7, kKodePostingBunga);
         reset_ = core::tanggal_posting(conn, QStringLiteral("psm"));
-        if (reset_ && reset_->isValid()) Label10->setText(QLocale().toString(*reset_, QStringLiteral("dd-MMM-yyyy")));
+        if (reset_ && reset_->isValid()) Label10->setText(ui::tanggal_panjang(*reset_));
     });
     Option1->setChecked(true);
 }

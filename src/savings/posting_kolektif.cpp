@@ -43,8 +43,9 @@ std::vector<Calon> baca_beku(db::Connection& conn, const BentukKolektif& b) {
                                               : QStringLiteral("pemasok.nilaiproduk")),
                              {core::sesi().user_id, jenis});
     // The last three columns follow the account's own.
+    constexpr int k = kJumlahKolomRekening;
     while (q.next())
-        out.push_back({rekening_dari(q), q.value(11).toString(), q.value(12).toDouble(), q.value(13).toString()});
+        out.push_back({rekening_dari(q), q.value(k).toString(), q.value(k + 1).toDouble(), q.value(k + 2).toString()});
     return out;
 }
 

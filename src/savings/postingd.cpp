@@ -3,8 +3,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "savings/bunga_berjangka.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace savings {
 
@@ -16,7 +15,7 @@ namespace {
 const char* const kKolomPajak[] = {"Label24", "Label25", "Text9", "Function3"};
 
 void pasang(Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_ini) {
-    l.set_teks(QStringLiteral("Label11"), QLocale().toString(hari_ini, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
     for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), pajak);
     if (pajak) l.set_teks(QStringLiteral("Label25"), nama_pajak);
 }

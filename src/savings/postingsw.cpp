@@ -2,8 +2,7 @@
 
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
-
-#include <QLocale>
+#include "ui/tanggal.h"
 
 namespace savings {
 
@@ -64,7 +63,7 @@ void pasang_judul(Layout& l, const JudulPostingsw& j, const QDate& tanggal) {
         {"Label4", &j.label4}, {"Label3", &j.label3}, {"Label7", &j.label7}, {"Label5", &j.label5}};
     for (const auto& [nama, teks] : label)
         if (!teks->isEmpty()) l.set_teks(QString::fromLatin1(nama), *teks);
-    l.set_teks(QStringLiteral("Label9"), QLocale().toString(tanggal, QStringLiteral("dd-MMM-yyyy")));
+    l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
 }
 
 JudulPostingsw judul_parameter(const Parameter& p) {

@@ -26,7 +26,7 @@ JudulPostingsw judul_postingsw_shu();
 // Rows: kode, nama, tabungan, setor, akhir (others are ignored).
 ledger::report::Layout layout_postingsw();
 // The layout with the caller's captions and `Label9` the date (today by the
-// program's clock, "dd-MMM-yyyy"), over the rows.
+// program's clock, as ui::tanggal_panjang writes it), over the rows.
 ledger::report::Laporan laporan_postingsw(ledger::report::Data rekap, const JudulPostingsw& judul,
                                           const QDate& tanggal);
 

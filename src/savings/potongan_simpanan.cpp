@@ -13,6 +13,7 @@
 #include "ledger/report/registry.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/simpanan.h"
+#include "ui/tanggal.h"
 
 #include <QLocale>
 #include <vector>
@@ -293,7 +294,7 @@ void daftar_laporan_potongan() {
                     },
                     [](Layout& l, db::Connection&, const Parameter&) {
                         l.set_teks(QStringLiteral("Label9"),
-                                   QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yyyy")));
+                                   ui::tanggal_panjang(core::hari_ini()));
                     },
                     {{QStringLiteral("baris"), contoh}}});
 }

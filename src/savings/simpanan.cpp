@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/sql.h"
 #include "ledger/kompres.h"
 #include "ledger/penghubung.h"
 #include "members/anggota.h"
@@ -56,9 +57,16 @@ bool Rekening::terpakai() const {
            status2.compare(QLatin1String("pa"), Qt::CaseInsensitive) == 0;
 }
 
-const QString kKolomRekening = QStringLiteral(
+namespace {
+constexpr char kKolomRekeningTeks[] =
     "pemasok.kode, pemasok.nama, pemasok.jenis, pemasok.produk, pemasok.tabungan, pemasok.batas_kredit, "
-    "pemasok.tanggal, pemasok.tbunga, pemasok.Status, pemasok.status2, pemasok.status5");
+    "pemasok.tanggal, pemasok.tbunga, pemasok.Status, pemasok.status2, pemasok.status5";
+// A column added to the list is read by rekening_dari below and counted in the
+// header, or the build stops here.
+static_assert(db::jumlah_kolom(kKolomRekeningTeks) == kJumlahKolomRekening);
+}  // namespace
+
+const QString kKolomRekening = QString::fromLatin1(kKolomRekeningTeks);
 
 // By position: every caller selects kKolomRekening first, and a whole run
 // reads one account per row, so looking eleven names up per row would cost more

@@ -50,8 +50,10 @@ struct Rekening {
 std::optional<Rekening> baca_rekening(db::Connection& conn, const QString& kode);
 // For a run that reads many accounts in one statement: the select list a
 // Rekening is read from (columns of `pemasok`; the select must start with them),
+// the number of its columns (the run's own columns are read from there on),
 // and the reading of one row.
 extern const QString kKolomRekening;
+inline constexpr int kJumlahKolomRekening = 11;
 Rekening rekening_dari(const db::Query& q);
 // Writes back the columns the movements change: `Status`, `tabungan`,
 // `batas_kredit`, `tanggal`, `tbunga`.

@@ -73,7 +73,7 @@ QGroupBox* frame_pembagi(QWidget* parent, const Pembagi& p, QLineEdit* persen, Q
 
 }  // namespace
 
-resetshu::resetshu(QWidget* parent) : QWidget(parent) {
+resetshu::resetshu(QWidget* parent) : ui::JendelaJalan(parent) {
     setWindowTitle(QStringLiteral("Hitung Pembagian SHU"));
     const QString nol = core::format_angka(0);
 
@@ -121,8 +121,7 @@ resetshu::resetshu(QWidget* parent) : QWidget(parent) {
     Command7 = ui::tombol(this, QStringLiteral("Command7"), QStringLiteral("Update Data"));
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("SHU Per Anggota"));
     Command3 = ui::tombol(this, QStringLiteral("Command3"), QStringLiteral("Keluar"));
-    P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
-    P1->hide();
+    pasang_bar();
 
     // The amount, then the loans' frame on the left; the savings, the funds
     // and the members' totals on the right.
@@ -320,8 +319,7 @@ bool resetshu::hitung_dana(QLineEdit* persen) {
 }
 
 bool resetshu::jalan(const std::function<void(const Kemajuan&)>& kerja) {
-    ui::JalanBatch batch(this, P1);
-    return ui::jalankan(this, ui::kPesanTakTerduga, [&] { kerja(batch.kemajuan()); });
+    return langkah(ui::kPesanTakTerduga, [&](ui::JalanBatch& batch) { kerja(batch.kemajuan()); });
 }
 
 void resetshu::hitung_shu_pinjaman() {

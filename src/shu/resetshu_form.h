@@ -4,6 +4,7 @@
 // the three prints of the shares.
 #pragma once
 
+#include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@
 
 namespace shu {
 
-class resetshu : public QWidget {
+class resetshu : public ui::JendelaJalan {
     Q_OBJECT
 public:
     explicit resetshu(QWidget* parent = nullptr);
@@ -25,7 +26,6 @@ public:
     QDateEdit *DTPicker1, *DTPicker2;
     QLineEdit *Text1, *Text2;  // the pickers' days as text
     QPushButton *Command1, *Command4, *Command5, *Command6, *Command7, *Command2, *Command3;
-    QProgressBar* P1;
 
     // Every pool from the amount; false (one message, the focus on the box
     // at fault) when the amount or a percentage is no number. A percentage
@@ -46,8 +46,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
-    // Runs `kerja` with every control still and the bar moving; true when
-    // it ended well (a refusal or failure has been shown).
+    // Runs `kerja` as a step of the window (under the save lock, so the
+    // window stays open until it ends) with every control still and the bar
+    // moving; true when it ended well (a refusal or failure has been shown).
     bool jalan(const std::function<void(const std::function<void(int, int)>&)>& kerja);
     std::array<std::pair<QLineEdit*, QLineEdit*>, 7> dana_;
     void cetak(int jenis);

@@ -346,12 +346,18 @@ void GridIsian::tulis(int baris, int k, const QString& t) {
 
 void GridIsian::pindah(int baris, int k, int arah) {
     const int c = kolomBerikut(k, arah);
-    if (c >= 0)
+    if (c >= 0) {
         mulaiIsi(baris, c);
-    else if (arah > 0)
+    } else if (arah > 0) {
         selesaikanBaris(baris, k);
-    else
-        mulaiIsi(baris, k);
+    } else {
+        // Back past the row's first cell is back out of the grid, to the
+        // control before it (a desk's code list): kept in the grid, a clerk
+        // could leave it backwards only with the mouse.
+        setCurrentCell(baris, k);
+        setFocus(Qt::BacktabFocusReason);
+        focusPreviousChild();
+    }
 }
 
 void GridIsian::selesaikanBaris(int baris, int k) {

@@ -13,7 +13,8 @@
 // a new line is typed. A key typed on a cell opens its entry box with that key
 // in it; Enter or Tab hands the text to the caller's check and, when it is
 // accepted, writes it and moves to the next cell of the row, left to right
-// (Shift+Tab to the left); past the row's last cell the line is taken and the
+// (Shift+Tab to the left, and from the first cell out of the grid to the
+// control before it); past the row's last cell the line is taken and the
 // next row opens. A cell takes only what Enter or Tab accepted: Escape or a
 // click on another cell drops what was typed. Leaving the grid for another
 // control keeps the box open with its text, unwritten (adaKetikan).

@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace ui {
 
@@ -43,6 +44,13 @@ QString tanggal_tampil(const QString& iso) {
 }
 
 QString tanggal_iso(const QDate& d) { return d.toString(Qt::ISODate); }
+
+QString tanggal_panjang(const QDate& d) { return QLocale().toString(d, kFormatTanggalPanjang); }
+
+QString tanggal_pendek(const QString& iso) {
+    const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso;
+}
 
 void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir) { kotak->setDateRange(awal, akhir); }
 

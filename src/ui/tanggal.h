@@ -20,6 +20,14 @@ QString tanggal_tampil(const QString& iso);
 // A date as it is stored.
 QString tanggal_iso(const QDate& d);
 
+// A date written out with the month's short name in the program's locale:
+// whole ("14-Mar-2024") on a print's heading and a run window's last run,
+// short ("14-Mar-24") in the member lists' columns. An invalid date gives
+// nothing; a stored text that is no date comes back unchanged.
+inline const QString kFormatTanggalPanjang = QStringLiteral("dd-MMM-yyyy");
+QString tanggal_panjang(const QDate& d);
+QString tanggal_pendek(const QString& iso);
+
 // Offers only the dates from `awal` to `akhir` in a date box (the range of a
 // transaction date, which the logic checks again).
 void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir);

@@ -103,3 +103,11 @@ TEST_F(SqlHelperTest, UpdateElseInsertJoinsTheCallersTransaction) {
 }
 
 }  // namespace
+
+// The count a shared select list is checked against: a comma inside a call
+// separates arguments, not columns.
+TEST(JumlahKolom, CountsTopLevelCommasOnly) {
+    EXPECT_EQ(db::jumlah_kolom("a.kode"), 1);
+    EXPECT_EQ(db::jumlah_kolom("a.kode, a.nama, a.saldo"), 3);
+    EXPECT_EQ(db::jumlah_kolom("a.kode, COALESCE(a.n2, 0), SUBSTR(a.nama, 1, (2)), a.x"), 4);
+}

@@ -14,6 +14,8 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -150,6 +152,31 @@ TEST_F(ResetSHUTest, TheRunsAskFirstAndReportWhatTheyCounted) {
     EXPECT_EQ(prompter_.lastText(),
               "Tidak ada bunga pinjaman yang dibayar pada kisaran tanggal tersebut, SHU tidak bisa dihitung !");
     EXPECT_DOUBLE_EQ(shu_pinjaman(), 250000);
+}
+
+// Each run holds the database under the save lock: "Keluar" or the window's
+// own close in the middle of one is refused, and the run ends its work.
+TEST_F(ResetSHUTest, TheWindowStaysOpenWhileARunHoldsTheDatabase) {
+    satu_pinjaman();
+    ketik_jumlah("1000000");
+    enter(f->shutxt);
+    f->DTPicker1->setDate(QDate(2024, 1, 1));
+    const struct {
+        QPushButton* tombol;
+        const char* apa;
+    } langkah[] = {{f->Command1, "loans"}, {f->Command5, "savings"}, {f->Command7, "members' totals"}};
+    for (const auto& l : langkah) {
+        prompter_.clear();
+        std::optional<bool> tutup;
+        QTimer::singleShot(0, f, [&] { tutup = f->close(); });
+        l.tombol->click();
+        ASSERT_TRUE(tutup.has_value()) << l.apa << ": the run lets the window's events through as it goes";
+        EXPECT_FALSE(*tutup) << l.apa;
+        EXPECT_TRUE(f->isVisible()) << l.apa;
+        EXPECT_EQ(prompter_.lastText(), "Hitung ulang selesai") << l.apa;
+    }
+    EXPECT_DOUBLE_EQ(conn().scalar("SELECT shupin + shusim FROM anggota WHERE NoAng = 'A-01'").toDouble(), 450000);
+    EXPECT_TRUE(f->close()) << "free again once the runs have ended";
 }
 
 TEST_F(ResetSHUTest, APrintPreviewsItsLayoutAndAFailureWritesNothing) {

@@ -123,6 +123,28 @@ TEST_F(GridIsianTest, EveryKeyTypedAfterTheHeaderReachesTheCell) {
     EXPECT_EQ(grid->kotakAktif()->text(), "1500") << "typing replaces the amount shown, key by key";
 }
 
+// Shift+Tab from a row's first cell is no dead end: it goes back to the
+// control before the grid, whether the cell was left as it was or typed into
+// (then taken, as Shift+Tab takes any cell it leaves).
+TEST_F(GridIsianTest, ShiftTabFromTheFirstCellGoesBackOutOfTheGrid) {
+    grid->setFocus();
+    grid->mulaiIsi(0, kKode);
+    ASSERT_NE(grid->kotakAktif(), nullptr);
+    tekan(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), txtket);
+    EXPECT_EQ(grid->kotakAktif(), nullptr);
+
+    tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), grid);
+    ketik("06.1201");
+    ASSERT_NE(grid->kotakAktif(), nullptr);
+    tekan(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(fokus(), txtket);
+    EXPECT_EQ(grid->teks(0, kKode), "06.1201");
+    EXPECT_EQ(grid->teks(0, kNama), "Kas Besar");
+    EXPECT_EQ(grid->jumlahBaris(), 0) << "the line is not taken until its last cell";
+}
+
 TEST_F(GridIsianTest, LinesAreTakenLeftToRightAndTotalled) {
     grid->setFocus();
     baris("06.1201", "1.250.000,50");         // a debit ends the line

@@ -25,3 +25,14 @@ TEST(TanggalTampil, StoredTextsAsTheListsShowThem) {
     for (const auto& c : cases)
         EXPECT_EQ(ui::tanggal_tampil(QString::fromLatin1(c.tersimpan)), QString::fromLatin1(c.tampil)) << c.tersimpan;
 }
+
+// The month written out, as the prints' headings and the run windows show it
+// in the program's locale (the test program's is Indonesian: "Agu", "Des").
+TEST(TanggalTampil, TheMonthWrittenOutWholeAndShort) {
+    EXPECT_EQ(ui::tanggal_panjang(QDate(2024, 8, 5)), "05-Agu-2024");
+    EXPECT_EQ(ui::tanggal_panjang(QDate()), "");
+    EXPECT_EQ(ui::tanggal_pendek("2024-12-31"), "31-Des-24");
+    EXPECT_EQ(ui::tanggal_pendek("2024-12-31 08:00:00"), "31-Des-24");
+    EXPECT_EQ(ui::tanggal_pendek("2023-02-29"), "2023-02-29") << "no date: as it stands";
+    EXPECT_EQ(ui::tanggal_pendek(""), "");
+}

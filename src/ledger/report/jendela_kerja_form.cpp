@@ -107,7 +107,7 @@ void KepalaKerja::pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukK
 
 void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting) {
     const auto terakhir = core::tanggal_posting(core::db(), kode_posting);
-    if (terakhir && terakhir->isValid()) Label7->setText(QLocale().toString(*terakhir, QStringLiteral("dd-MMM-yyyy")));
+    if (terakhir && terakhir->isValid()) Label7->setText(ui::tanggal_panjang(*terakhir));
 }
 
 FrameKriteria pasang_kriteria(QWidget* form, const BentukKriteria& b) {
@@ -150,16 +150,17 @@ QGroupBox* KriteriaBaku::pasang_kriteria_baku(QWidget* form, const BentukBaku& b
         QCheckBox** kotak;
         QComboBox** daftar;
         const char *nama, *teks, *nama_daftar;
-    } baku[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1"},
-                {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2"},
-                {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5"},
-                {&chavalis, &Combo3, "chavalis", b.avalis, "Combo3"},
-                {&chperiode, &Combo4, "chperiode", "Pekerjaan", "Combo4"}};
+        int nomor;  // the list's number, as BentukBaku::ketik names it
+    } baku[] = {{&chkProduk, &Combo1, "chkProduk", "Produk", "Combo1", 1},
+                {&chsektor, &Combo2, "chsektor", "Sektor", "Combo2", 2},
+                {&chkSubSektor, &Combo5, "chkSubSektor", "Sub Sektor", "Combo5", 5},
+                {&chavalis, &Combo3, "chavalis", b.avalis, "Combo3", 3},
+                {&chperiode, &Combo4, "chperiode", "Pekerjaan", "Combo4", 4}};
     BentukKriteria k{b.nama_frame, QStringLiteral("Option7"), b.semua, {}, b.payroll, b.tampil, b.lebar_daftar,
                      b.fokus_daftar};
     for (size_t i = 0; i < b.letak.size() && i < std::size(baku); ++i) {
         const auto& d = baku[i];
-        const bool ketik = std::find(b.ketik.begin(), b.ketik.end(), d.nama_daftar[5] - '0') != b.ketik.end();
+        const bool ketik = std::find(b.ketik.begin(), b.ketik.end(), d.nomor) != b.ketik.end();
         k.kriteria.push_back({d.kotak, d.daftar, d.nama, d.teks, d.nama_daftar, b.letak[i].baris, b.letak[i].kolom, ketik});
     }
     const FrameKriteria f = pasang_kriteria(form, k);

@@ -71,7 +71,7 @@ void pasang_judul(QWidget* form, QVBoxLayout* utama, const QString& judul, const
 // `ttgl` showing it ("dd-MMM-yy" at first). `ttgl` takes the locked look at
 // once, or (`kunci` false) from Enter-as-Tab, after the window's own Tab order.
 void pasang_tanggal(QWidget* form, KepalaKerja& k, bool kotak_dulu = false, bool kunci = true);
-// `Label7` from the kind's `posting` row, "dd-MMM-yyyy".
+// `Label7` from the kind's `posting` row, as ui::tanggal_panjang writes it.
 void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
 
 // The criteria frame: "Semua" and the criteria (a box and its list each, the
