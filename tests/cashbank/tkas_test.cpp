@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
