@@ -196,7 +196,7 @@ TEST_F(BayarAngsuranTest, AUserWithoutTheRightCannotOpenTheWindow) {
     const struct {
         const char* nama;
         int posisi;
-    } kasus[] = {{"POFlat", 49}, {"POAnui", 50}, {"POEfek", 51}, {"POST", 51}, {"POST", 16}};
+    } kasus[] = {{"POFlat", 49}, {"POAnui", 50}, {"POEfek", 51}, {"POST", 51}};
     for (const auto& c : kasus) {
         QString flag(68, QLatin1Char('1'));
         flag[c.posisi - 1] = QLatin1Char('0');

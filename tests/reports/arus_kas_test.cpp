@@ -428,7 +428,7 @@ protected:
         jurnal({2023, 12, 2}, "03.100", "01.100", 30);
         jurnal({2023, 12, 3}, "03.300", "01.100", 60);
         jurnal({2023, 12, 4}, "01.110", "01.100", 500);  // cash to bank: no activity
-        jurnal({2023, 12, 31}, "01.900", "01.100", 7);   // outside the cash flow
+        jurnal({2023, 12, 31}, "01.900", "01.100", 7);   // an account with no class
         // 2024.
         jurnal({2024, 1, 1}, "01.100", "03.100", 100);
         jurnal({2024, 2, 1}, "03.300", "01.100", 20);
@@ -477,11 +477,17 @@ TEST_F(ArusKasTahunan, TwoYearsLineByLine) {
         "    Pembagian Sisa Hasil Usaha|-15.00|-60.00",
         "JUMLAH ARUS KAS PENDANAAN|85.00|160.00",
         "||",
-        "KENAIKAN (PENURUNAN)|-1415.00|50.00",
+        // The 7 paid to 01.900, which has no class, named and counted, so
+        // 2023 closes at what 2024 opens with.
+        "PERKIRAAN TANPA KELAS ARUS KAS||",
+        "    01.900 01.900|0.00|-7.00",
+        "JUMLAH ARUS KAS TANPA KELAS|0.00|-7.00",
+        "||",
+        "KENAIKAN (PENURUNAN)|-1415.00|43.00",
         // The cash accounts' lines before 1 January: 6,000 for 2023; 2023
         // moved Kas by -457 and the bank by +500.
         "SALDO AWAL|6043.00|6000.00",
-        "SALDO AKHIR|4628.00|6050.00",
+        "SALDO AKHIR|4628.00|6043.00",
     };
     EXPECT_EQ(tertulis(), harap);
 }
@@ -533,7 +539,7 @@ TEST_F(ArusKasTahunan, TheFormPreviewsTheYearsOfItsDates) {
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
     EXPECT_EQ(judul, QStringList{"Laporan Arus Kas"});
     EXPECT_TRUE(prompter_.shown.empty());
-    EXPECT_EQ(tertulis().last(), "SALDO AKHIR|4628.00|6050.00");
+    EXPECT_EQ(tertulis().last(), "SALDO AKHIR|4628.00|6043.00");
 
     // The database refusing the rows: the failure text, nothing shown, the
     // rows of the last statement still there.
@@ -541,7 +547,7 @@ TEST_F(ArusKasTahunan, TheFormPreviewsTheYearsOfItsDates) {
     ok->click();
     EXPECT_EQ(prompter_.lastText(), ledger::report::kGagal4);
     EXPECT_EQ(test::tutup_pratinjau(), 0);
-    EXPECT_EQ(tertulis().size(), 31);
+    EXPECT_EQ(tertulis().size(), 35) << "31 lines and the four of the account with no class";
     EXPECT_TRUE(ok->isEnabled());
     ui::forms().closeAll();
 }
