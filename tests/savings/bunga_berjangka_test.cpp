@@ -327,7 +327,7 @@ TEST_F(BungaBerjangkaTest, InterestIntoAClosedTargetMakesItActive) {
     ASSERT_TRUE(posting_bunga_berjangka(conn(), masukan()).dijalankan);
     EXPECT_EQ(akun("S1").tabungan, 50000);
     EXPECT_EQ(akun("S1").status2, "a");
-    EXPECT_EQ(test::ringkas(conn(), "GL05240100008"), (QStringList{"06.200 50000/0", "02.110 0/50000"}));
+    EXPECT_EQ(test::ringkas(conn(), "GL05240100008"), (QStringList{"06.200 50000/0", "02.110 0/50000", "02.400 0/0"}));
     const savings::RingkasanDaftar r =
         savings::ringkasan_penabung(conn(), savings::Saringan{savings::Pencarian{savings::KolomCari::produk, "Tab A"}});
     EXPECT_EQ(r.jumlah, 2);
