@@ -89,8 +89,6 @@ public:
         (void)percent;
     }
     virtual void setUserVersion(int version) = 0;
-    // The escape character used in LIKE patterns made by like_pattern().
-    virtual QString likeEscape() const { return QStringLiteral("\\"); }
     // The column as a condition writes it when the rows are wanted in the
     // order of another index: the embedded planner takes any index an
     // equality can use and then sorts every match, so it is told off by an
