@@ -46,12 +46,10 @@ RealisasiKol::RealisasiKol(QWidget* parent) : JendelaKerja(parent) {
                             "PEMINJAM yang mempunyai nilai sisa pinjaman = Rp.0,- , dengan memberikan realisasi "
                             "sejumlah nilai yang terdapat di kolom jumlah realisasi"),
          .frame_perkiraan = QStringLiteral("Pilih Perkiraan Kredit nya"),
-         .nama_pemilih = QStringLiteral("Command6")});
+         .nama_pemilih = QStringLiteral("Command6"),
+         .catatan_perkiraan = QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran simpanan "
+                                             "tersebut (misal kas)")});
     Command6 = KepalaKerja::Command3;
-    if (auto* l = qobject_cast<QBoxLayout*>(Frame2->layout()))
-        l->insertWidget(0,
-                        ui::label(Frame2, QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penerimaan setoran "
-                                                         "simpanan tersebut (misal kas)")));
     Label6 =
         ui::label(this, ui::tanggal_panjang(core::hari_ini()), QStringLiteral("Label6"));
     Label6->hide();  // today shows in `ttgl` beside the picker

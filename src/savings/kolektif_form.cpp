@@ -6,7 +6,6 @@
 #include "core/setelan.h"
 #include "core/setup/optimasi2_form.h"
 #include "core/tanggal_transaksi.h"
-#include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
 #include "ledger/report/daftar_kerja_form.h"
 #include "savings/posting_kolektif.h"
@@ -23,12 +22,10 @@
 
 #include <QCloseEvent>
 #include <QProgressBar>
-#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,9 +41,22 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     setObjectName(bentuk_.nama_form);
     setWindowTitle(bentuk_.caption);
     auto* utama = new QVBoxLayout(this);
+    // The batch head in three places: the title, and the picker in the row of
+    // "Tampilkan"; the date row, today written out, under the criteria; the
+    // account frame, its note in place of a caption, under the list.
+    const ledger::report::BentukKepala kepala{
+        .judul = bentuk_.judul,
+        .penjelasan = bentuk_.penjelasan,
+        .frame_perkiraan = bentuk_.frame_perkiraan,
+        .titik_dua_hari_ini = false,
+        .nama_frame = {},
+        .nama_label7 = bentuk_.wajib || bentuk_.shu ? QStringLiteral("Label7") : QStringLiteral("lblterakhir"),
+        .hari_ini_tertulis = true,
+        .catatan_perkiraan = bentuk_.penjelasan_perkiraan,
+        .teks_perkiraan = {},
+        .nama_mengisi = false};
     ledger::report::KepalaKerja k;
-    ledger::report::pasang_judul(this, utama, bentuk_.judul, bentuk_.penjelasan, k);
-    k.Label8->setVisible(!bentuk_.penjelasan.isEmpty());
+    ledger::report::pasang_judul(this, utama, kepala.judul, kepala.penjelasan, k);
     ledger::report::pasang_tanggal(this, k, false, false);
     DTPicker1 = k.DTPicker1;
     ttgl = k.ttgl;
@@ -74,21 +84,10 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, ttgl, Text4, btntampil, Check1, kotak_cari}) atas->addWidget(w);
     utama->addLayout(atas);
     // Today and the last run of this kind, so that the clerk sees a second run in a month coming.
-    const auto tampil = [](const std::optional<QDate>& d) {
-        return d && d->isValid() ? ui::tanggal_panjang(*d) : QString();
-    };
-    lblhariini = ui::bernama(new QLabel(tampil(core::hari_ini()), this), QStringLiteral("lblhariini"));
-    lblterakhir = ui::bernama(
-        new QLabel(core::ada_db() ? tampil(core::tanggal_posting(core::db(), bentuk_.kode_posting)) : QString(), this),
-        bentuk_.wajib || bentuk_.shu ? QStringLiteral("Label7") : QStringLiteral("lblterakhir"));
-    auto* tanggal_run = new QHBoxLayout;
-    tanggal_run->addWidget(new QLabel(QStringLiteral("Tanggal Hari Ini"), this));
-    tanggal_run->addWidget(lblhariini);
-    tanggal_run->addSpacing(24);
-    tanggal_run->addWidget(new QLabel(QStringLiteral("Tanggal Posting Terakhir"), this));
-    tanggal_run->addWidget(lblterakhir);
-    tanggal_run->addStretch();
-    utama->addLayout(tanggal_run);
+    ledger::report::pasang_baris_tanggal(this, utama, kepala, k);
+    lblhariini = k.lblhariini;
+    lblterakhir = k.Label7;
+    if (core::ada_db()) ledger::report::isi_posting_terakhir(lblterakhir, bentuk_.kode_posting);
 
     pasang_daftar(DaftarKolektif(bentuk_));
     // Its heading shows the sort of the check box column the view starts with.
@@ -110,18 +109,10 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     }
     utama->addLayout(total);
 
-    auto* frame = new QGroupBox(bentuk_.frame_perkiraan, this);
-    auto* fl = new QHBoxLayout(frame);
-    txtkode = ui::kotak_teks(frame, QStringLiteral("txtkode"));
-    txtnama = ui::kotak_teks(frame, QStringLiteral("txtnama"));
-    txtkode->setReadOnly(true);
-    txtnama->setReadOnly(true);
-    Command3 = ui::tombol_pilih(frame, QStringLiteral("Command3"));
-    fl->addWidget(new QLabel(bentuk_.penjelasan_perkiraan, frame));
-    fl->addWidget(txtkode);
-    fl->addWidget(txtnama);
-    fl->addWidget(Command3);
-    utama->addWidget(frame);
+    ledger::report::pasang_perkiraan(this, utama, kepala, k);
+    txtkode = k.txtkode;
+    txtnama = k.txtnama;
+    Command3 = k.Command3;
 
     Text1 = ui::kotak_teks(this, QStringLiteral("Text1"));
     Text1->setText(bentuk_.keterangan);
@@ -158,14 +149,6 @@ FormKolektif::FormKolektif(Kolektif jenis, QWidget* parent)
     ui::pasang_enter_tab(this);
     connect(Command2, &QPushButton::clicked, this, [this] { rekap(); });
     connect(btnexcel, &QPushButton::clicked, this, [this] { excel(); });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        QPointer<FormKolektif> self(this);
-        ledger::Dperkiraan_sok::buka([self](const ledger::Akun& a) {
-            if (!self) return;
-            self->txtkode->setText(a.perkiraan);
-            self->txtnama->setText(a.deskripsi);
-        });
-    });
     connect(tombol_posting, &QPushButton::clicked, this, [this] { posting(); });
 
     ui::jalankan(this, QString::fromLatin1(kGagalDaftar), [this] {

@@ -502,6 +502,7 @@ TEST_F(RealisasiKolektifTest, TheJournalTextIsCutToFifty) {
 
 #include "../savings/pratinjau.h"
 #include "loans/realisasi_kolektif_form.h"
+#include "support/baca_baris.h"
 #include "ui/forms.h"
 
 #include <QCheckBox>
@@ -523,6 +524,10 @@ TEST_F(RealisasiKolektifTest, FormListsPrintsLocksAndPaysOut) {
     QPointer<RealisasiKol> f = dynamic_cast<RealisasiKol*>(ui::forms().open("RealisasiKol"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "Realisasi Kolektif");
+    EXPECT_EQ(test::baca_baris(f->Frame2->layout()),
+              (QStringList{"Pilih perkiraan kredit, sebagai bentuk penerimaan setoran simpanan tersebut (misal kas)",
+                           "Perkiraan", "txtkode", "txtnama", "Command6"}))
+        << "the account frame reads its note first";
     EXPECT_EQ(f->Combo1->count(), 2);
     for (QWidget* w : std::initializer_list<QWidget*>{f->Command1, f->Command4, f->cmdExcel, f->Combo1})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

@@ -329,10 +329,12 @@ TEST(Postingsw, CallersCaptionsReplaceTheDesignTexts) {
 
 #include "core/clock.h"
 #include "savings/kolektif_form.h"
+#include "support/baca_baris.h"
 #include "ui/forms.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -361,6 +363,41 @@ TEST_F(KolektifTest, TheFormsShowTodayAndTheLastRunOfTheirKind) {
     EXPECT_EQ(setor->lblhariini->text(), hari_ini);
     EXPECT_EQ(setor->lblterakhir->text(), "") << "no deposit run yet";
     core::set_jam({});
+}
+
+// The account frame under the list reads its note and no caption of its own;
+// the SHU form, which has no description, shows no empty line under its title.
+TEST_F(KolektifTest, TheAccountFrameReadsTheFormsNoteAndTheDescriptionShowsWhenThereIsOne) {
+    const struct {
+        const char *form, *frame, *catatan;
+        bool penjelasan;
+    } kasus[] = {
+        {"SetoranKolektif", "Pilih Perkiraan Debetnya",
+         "Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan tersebut (misal kas)", true},
+        {"PenarikanKolektif", "Pilih Perkiraan Kreditnya",
+         "Pilih perkiraan kredit, sebagai bentuk penarikan simpanan tersebut (misal kas)", true},
+        {"POTab", "Pilih Perkiraan Debetnya",
+         "Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan wajib tersebut (misal kas)", true},
+        {"setoranshu", "Pilih Perkiraan Debetnya",
+         "Pilih perkiraan debet, sebagai bentuk pengeluaran setoran shu untuk simpanan tersebut (misal shu belum "
+         "dibagi)",
+         false},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.form);
+        auto* f = dynamic_cast<savings::FormKolektif*>(ui::forms().open(k.form));
+        ASSERT_NE(f, nullptr);
+        auto* frame = qobject_cast<QGroupBox*>(f->txtkode->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), k.frame);
+        EXPECT_EQ(test::baca_baris(frame->layout()), (QStringList{k.catatan, "txtkode", "txtnama", "Command3"}));
+        const int baris_daftar = f->layout()->indexOf(f->ListView1);
+        EXPECT_GT(f->layout()->indexOf(frame), baris_daftar) << "under the list";
+        auto* Label8 = f->findChild<QLabel*>("Label8");
+        ASSERT_NE(Label8, nullptr);
+        EXPECT_EQ(!Label8->isHidden(), k.penjelasan);
+        f->close();
+    }
 }
 
 TEST_F(KolektifTest, WithdrawalFormListsTicksRecapsAndLocks) {

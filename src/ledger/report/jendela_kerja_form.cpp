@@ -37,6 +37,8 @@ void pasang_judul(QWidget* form, QVBoxLayout* utama, const QString& judul, const
                   KepalaKerja& k) {
     k.Label9 = ui::bernama(ui::judul_form(form, judul), QStringLiteral("Label9"));
     k.Label8 = ui::label(form, penjelasan, QStringLiteral("Label8"), true);
+    // An empty description would still leave its gap under the title.
+    if (penjelasan.isEmpty()) k.Label8->hide();
     utama->addWidget(k.Label9);
     utama->addWidget(k.Label8);
 }
@@ -65,34 +67,47 @@ KepalaKerja pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukKepala&
 }
 
 void KepalaKerja::pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukKepala& b) {
-    KepalaKerja& k = *this;
-    pasang_judul(form, utama, b.judul, b.penjelasan, k);
-    pasang_tanggal(form, k, b.kotak_dulu);
+    pasang_judul(form, utama, b.judul, b.penjelasan, *this);
+    pasang_tanggal(form, *this, b.kotak_dulu);
+    pasang_baris_tanggal(form, utama, b, *this);
+    if (!b.frame_perkiraan.isNull()) pasang_perkiraan(form, utama, b, *this);
+}
+
+void pasang_baris_tanggal(QWidget* form, QVBoxLayout* utama, const BentukKepala& b, KepalaKerja& k) {
     k.hari_ini = ui::label(form, QStringLiteral("Tanggal Hari Ini"), b.nama_hari_ini);
     k.terakhir = ui::label(form, QStringLiteral("Tanggal Posting Terakhir"), b.nama_terakhir);
-    k.Label7 = ui::label(form, {}, QStringLiteral("Label7"));
+    k.Label7 = ui::label(form, {}, b.nama_label7);
     auto* tanggal = new QHBoxLayout;
     tanggal->addWidget(k.hari_ini);
     if (b.titik_dua_hari_ini) tanggal->addWidget(ui::label(form, QStringLiteral(":")));
-    tanggal->addWidget(k.ttgl);
-    tanggal->addWidget(k.DTPicker1);
+    if (b.hari_ini_tertulis) {
+        k.lblhariini = ui::label(form, ui::tanggal_panjang(core::hari_ini()), QStringLiteral("lblhariini"));
+        tanggal->addWidget(k.lblhariini);
+    } else {
+        tanggal->addWidget(k.ttgl);
+        tanggal->addWidget(k.DTPicker1);
+    }
     tanggal->addSpacing(24);
     tanggal->addWidget(k.terakhir);
     if (b.titik_dua_terakhir) tanggal->addWidget(ui::label(form, QStringLiteral(":")));
     tanggal->addWidget(k.Label7);
     tanggal->addStretch();
     utama->addLayout(tanggal);
-    if (b.frame_perkiraan.isNull()) return;
+}
 
+void pasang_perkiraan(QWidget* form, QVBoxLayout* utama, const BentukKepala& b, KepalaKerja& k) {
     k.Frame2 = ui::bernama(new QGroupBox(b.frame_perkiraan, form), b.nama_frame);
     auto* akun = new QHBoxLayout(k.Frame2);
-    k.Label1 = ui::label(k.Frame2, QStringLiteral("Perkiraan"), QStringLiteral("Label1"));
+    if (!b.catatan_perkiraan.isEmpty()) akun->addWidget(ui::label(k.Frame2, b.catatan_perkiraan));
+    if (!b.teks_perkiraan.isEmpty()) {
+        k.Label1 = ui::label(k.Frame2, b.teks_perkiraan, QStringLiteral("Label1"));
+        akun->addWidget(k.Label1);
+    }
     k.txtkode = ui::kotak_baca(k.Frame2, QStringLiteral("txtkode"));
     k.txtnama = ui::kotak_baca(k.Frame2, QStringLiteral("txtnama"));
     k.Command3 = ui::tombol_pilih(k.Frame2, b.nama_pemilih);
-    akun->addWidget(k.Label1);
     akun->addWidget(k.txtkode);
-    akun->addWidget(k.txtnama, 1);
+    akun->addWidget(k.txtnama, b.nama_mengisi ? 1 : 0);
     akun->addWidget(k.Command3);
     utama->addWidget(k.Frame2);
     QPointer<QLineEdit> kode(k.txtkode), nama(k.txtnama);

@@ -37,11 +37,13 @@ namespace ledger::report {
 // The pieces every batch window is built of, each window giving its own texts,
 // names and places as data.
 //
-// The head: the title `Label9` and its description `Label8`; the posting date
-// row ("Tanggal Hari Ini" : `ttgl`, read-only, with the picker `DTPicker1`
-// beside it; "Tanggal Posting Terakhir" `Label7`); and, when
-// `frame_perkiraan` is given, the account frame `Frame2` ("Perkiraan"
-// `Label1`, `txtkode`, `txtnama` filled by the account picker "q" `Command3`).
+// The head: the title `Label9` and its description `Label8` (none when the
+// window has no description); the posting date row ("Tanggal Hari Ini" :
+// `ttgl`, read-only, with the picker `DTPicker1` beside it, or today written
+// out in `lblhariini` where the window puts the picker in a row of its own;
+// "Tanggal Posting Terakhir" `Label7`); and, when `frame_perkiraan` is given,
+// the account frame `Frame2` (its note, "Perkiraan" `Label1`, `txtkode`,
+// `txtnama` filled by the account picker "q" `Command3`).
 struct BentukKepala {
     QString judul, penjelasan, frame_perkiraan;
     QString nama_hari_ini, nama_terakhir;  // the date row's two captions, when the window names them
@@ -49,28 +51,43 @@ struct BentukKepala {
     bool titik_dua_terakhir = false;       // and one before `Label7`
     bool kotak_dulu = false;               // `ttgl` before the picker in the Tab order
     QString nama_frame = QStringLiteral("Frame2"), nama_pemilih = QStringLiteral("Command3");
+    QString nama_label7 = QStringLiteral("Label7");  // the last run's date, under the window's name for it
+    bool hari_ini_tertulis = false;                  // `lblhariini` in the date row in place of the picker
+    QString catatan_perkiraan;                       // the account frame's note, at its left
+    QString teks_perkiraan = QStringLiteral("Perkiraan");  // `Label1` before `txtkode`; empty: none
+    bool nama_mengisi = true;  // `txtnama` takes the frame's spare room, else it shares it with `txtkode`
 };
 // A window with the head derives from this beside its window class (or keeps
 // what `pasang_kepala` returns).
 struct KepalaKerja {
     QLabel *Label9 = nullptr, *Label8 = nullptr, *Label7 = nullptr, *Label1 = nullptr;
     QLabel *hari_ini = nullptr, *terakhir = nullptr;  // the date row's captions
+    QLabel* lblhariini = nullptr;                       // today written out, when the row shows it
     QDateEdit* DTPicker1 = nullptr;
     QLineEdit *ttgl = nullptr, *txtkode = nullptr, *txtnama = nullptr;
     QGroupBox* Frame2 = nullptr;
     QPushButton* Command3 = nullptr;  // the picker, whatever its name
 
-    // Builds the head into these members.
+    // Builds the head into these members, its pieces below one under the other.
     void pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukKepala& b);
 };
 KepalaKerja pasang_kepala(QWidget* form, QVBoxLayout* utama, const BentukKepala& b);
-// The title and description alone (a window that lays out its date itself).
+// The head's pieces, in its order, for a window that lays rows of its own
+// between them (the collective runs: the criteria and the picker's row above
+// the date row, the list above the account frame). Each control is made when
+// its piece is placed, so the Tab order follows the window's rows.
+//
+// The title and description.
 void pasang_judul(QWidget* form, QVBoxLayout* utama, const QString& judul, const QString& penjelasan,
                   KepalaKerja& k);
-// The posting date alone: `DTPicker1` within the transaction dates, today, and
+// The posting date: `DTPicker1` within the transaction dates, today, and
 // `ttgl` showing it ("dd-MMM-yy" at first). `ttgl` takes the locked look at
 // once, or (`kunci` false) from Enter-as-Tab, after the window's own Tab order.
 void pasang_tanggal(QWidget* form, KepalaKerja& k, bool kotak_dulu = false, bool kunci = true);
+// The date row, after pasang_tanggal; `Label7` stays empty until the window fills it.
+void pasang_baris_tanggal(QWidget* form, QVBoxLayout* utama, const BentukKepala& b, KepalaKerja& k);
+// The account frame `b.frame_perkiraan`, its picker filling `txtkode` and `txtnama`.
+void pasang_perkiraan(QWidget* form, QVBoxLayout* utama, const BentukKepala& b, KepalaKerja& k);
 // `Label7` from the kind's `posting` row, as ui::tanggal_panjang writes it.
 void isi_posting_terakhir(QLabel* Label7, const QString& kode_posting);
 
