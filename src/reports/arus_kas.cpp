@@ -127,17 +127,12 @@ std::vector<JumlahAkun> jumlah_jurnal_kas(db::Connection& conn, const QDate& awa
     // Lines are found by day; one stored with a time of day still belongs to
     // its day, so the range ends before the next day starts.
     const QString dari = awal.toString(Qt::ISODate), sampai = akhir.addDays(1).toString(Qt::ISODate);
-    // The cash journals are found from the cash accounts' lines of the range
-    // (an account's lines by date), and their lines by number: asked for the
-    // range's lines first, the embedded planner read every line of the
-    // journal in account order, so a year-to-date statement cost more with
-    // every month of history.
     static const QString kSql = QStringLiteral(
-        "SELECT d.perkiraan, SUM(d.debet), SUM(d.kredit) FROM (SELECT DISTINCT k.nomor, k.tanggal FROM coa c "
-        "JOIN djurnal k ON k.perkiraan = c.perkiraan WHERE c.tingkat = 'D' AND c.arus = 's' AND k.tanggal >= ? "
-        "AND k.tanggal < ?) j JOIN djurnal d ON d.nomor = j.nomor AND d.tanggal = j.tanggal GROUP BY d.perkiraan");
+        "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND (nomor, tanggal) IN "
+        "(SELECT djurnal.nomor, djurnal.tanggal FROM djurnal JOIN coa ON coa.perkiraan = djurnal.perkiraan "
+        "WHERE coa.tingkat = 'D' AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) GROUP BY perkiraan");
     std::vector<JumlahAkun> out;
-    auto q = conn.query(kSql, {dari, sampai});
+    auto q = conn.query(kSql, {dari, sampai, dari, sampai});
     while (q.next()) out.push_back({q.text(0), q.number(1), q.number(2)});
     return out;
 }
