@@ -5,8 +5,10 @@
 // default), then the whole close with its statements, and in December the
 // surplus set aside, shared out and deposited (timed apart from the close:
 // it is the year's work, not the month's). Each month's desk time and close
-// time are printed as it ends and kept as counters; the books are checked
-// after the last month. On the embedded file and, when KSP_BENCH_PG names a
+// time are printed as it ends, with every step of the close, and kept as
+// counters; after December a table gives each step's seconds month by month,
+// so a step whose cost grows with the months of history stands out. The books
+// are checked after the last month. On the embedded file and, when KSP_BENCH_PG names a
 // server database whose user may create databases, on PostgreSQL.
 #include "core/clock.h"
 #include "core/session.h"
@@ -70,6 +72,9 @@ void tahun(benchmark::State& state, bool server) {
         test::BulanTahun b;
         // Each step's month-1 time: a step that later takes more than twice it is named.
         std::map<QString, double> bulan_1;
+        // Each step's seconds by month, in the order the close runs them; a
+        // name met twice in a month (the statement run again) keeps both.
+        std::vector<std::pair<QString, std::vector<double>>> per_langkah;
         QStringList lambat_tahun;
         for (int bulan = 1; bulan <= 12; ++bulan) {
             b = t.bulan(bulan);
@@ -83,6 +88,18 @@ void tahun(benchmark::State& state, bool server) {
             std::printf("%s: %5d  %6.1f (%d, %d)  %7.1f  (%s)\n", mesin, bulan, m.detik, simpan, m.ditolak, b.detik_tutup,
                         qPrintable(rincian.join(QStringLiteral(", "))));
             if (b.detik_shu > 0) std::printf("%s: the year's surplus set aside, shared out and deposited in %.1f s\n", mesin, b.detik_shu);
+            QStringList semua;
+            std::map<QString, int> kali;
+            for (const test::LangkahTutup& l : b.tutup) {
+                semua << QStringLiteral("%1 %2").arg(l.nama).arg(l.detik, 0, 'f', 1);
+                const int ke = kali[l.nama]++;
+                size_t i = 0;
+                for (int lewat = 0; i < per_langkah.size(); ++i)
+                    if (per_langkah[i].first == l.nama && lewat++ == ke) break;
+                if (i == per_langkah.size()) per_langkah.push_back({l.nama, std::vector<double>(12, -1)});
+                per_langkah[i].second[size_t(bulan - 1)] = l.detik;
+            }
+            std::printf("%s:   steps: %s\n", mesin, qPrintable(semua.join(QStringLiteral(", "))));
             for (const test::LangkahTutup& l : b.tutup) {
                 if (bulan == 1) {
                     bulan_1[l.nama] = l.detik;
@@ -101,6 +118,17 @@ void tahun(benchmark::State& state, bool server) {
             state.counters[("Desk" + n).toStdString()] = m.detik;
             state.counters[("Close" + n).toStdString()] = b.detik_tutup;
             if (b.detik_shu > 0) state.counters["Surplus"] = b.detik_shu;
+        }
+        std::printf("%s: each step's seconds by month\n%s: %-28s", mesin, mesin, "step");
+        for (int bulan = 1; bulan <= 12; ++bulan) std::printf(" %5d", bulan);
+        std::printf("\n");
+        for (const auto& [nama, detik] : per_langkah) {
+            std::printf("%s: %-28s", mesin, qPrintable(nama.left(28)));
+            for (const double d : detik) {
+                if (d < 0) std::printf("     -");
+                else std::printf(" %5.1f", d);
+            }
+            std::printf("\n");
         }
         state.counters["StepsOverTwiceMonth1"] = double(lambat_tahun.size());
         if (!lambat_tahun.isEmpty())
