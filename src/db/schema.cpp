@@ -58,14 +58,27 @@ QString column_ddl(Engine& e, const Column& c) {
     return s;
 }
 
+// The server hands over a statement's whole result before its first row
+// (postgres_engine.cpp); the embedded engine steps through the rows as it
+// finds them.
+bool narrowed(Engine& e, const Index& ix) { return ix.streamedFrom >= 0 && e.name() == QLatin1String("postgresql"); }
+
+// The columns the engine builds the index on; none when it builds none.
+QStringList built_columns(Engine& e, const Index& ix) {
+    return narrowed(e, ix) ? ix.columns.mid(0, ix.streamedFrom) : ix.columns;
+}
+
+void create_index(Connection& conn, const Table& t, const Index& ix) {
+    QStringList cols;
+    for (const auto& c : built_columns(conn.engine(), ix)) cols << quoted(c);
+    if (cols.isEmpty()) return;
+    conn.exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                  .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(ix.name), quoted(t.name),
+                       cols.join(QLatin1Char(','))));
+}
+
 void create_indexes(Connection& conn, const Table& t) {
-    for (const auto& ix : t.indexes) {
-        QStringList cols;
-        for (const auto& c : ix.columns) cols << quoted(c);
-        conn.exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                      .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(ix.name), quoted(t.name),
-                           cols.join(QLatin1Char(','))));
-    }
+    for (const auto& ix : t.indexes) create_index(conn, t, ix);
 }
 
 }  // namespace
@@ -98,6 +111,16 @@ void Schema::apply(Connection& conn) const {
         if (v > current) step(conn);
     if (fresh || current < version()) e.setUserVersion(version());
     tx.commit();
+}
+
+void Schema::narrowIndexes(Connection& conn) const {
+    for (const auto& t : tables_) {
+        for (const auto& ix : t.indexes) {
+            if (!narrowed(conn.engine(), ix)) continue;
+            conn.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoted(ix.name)));
+            create_index(conn, t, ix);
+        }
+    }
 }
 
 void Schema::populate(Connection& conn, bool withSample) const {

@@ -26,6 +26,14 @@ struct Index {
     QString name;
     QStringList columns;
     bool unique = false;
+    // The columns from this position on serve nothing but the order a print
+    // walks the index in while it shows its first page (no query finds rows
+    // by them); -1 when every column finds rows. An engine that hands over a
+    // whole result before its first row (the server) gains nothing from that
+    // order: it sorts the rows asked for sooner than it would walk them, so
+    // it builds the index on the columns before that position only, and not
+    // at all from 0, which spares every row written the rest.
+    int streamedFrom = -1;
 };
 
 struct Table {
@@ -65,6 +73,10 @@ public:
     // Creates missing tables, columns and indexes and runs pending upgrades, in
     // one transaction. A database without our tables gets the latest version.
     void apply(Connection& conn) const;
+    // Makes the indexes the engine builds narrower (Index::streamedFrom)
+    // again as it builds them now, in a database made before it did; an
+    // upgrade step.
+    void narrowIndexes(Connection& conn) const;
     // Fills a database that apply() has just created.
     void populate(Connection& conn, bool withSample) const;
 

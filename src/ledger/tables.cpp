@@ -77,11 +77,16 @@ void tabel_jurnal(db::Schema& s) {
            // print, so that their first page needs only its own rows: the
            // daily journal by date and journal, the subsidiary ledgers by
            // account (from the index alone: in account order the rows lie
-           // all over the table).
+           // all over the table). The server hands over a print's rows all
+           // at once and sorts a period's lines sooner than it would walk
+           // them: it finds them by date alone and builds no index by
+           // account for the ledgers, so a line it posts neither compares
+           // its journal number in the index by date nor passes a fourth
+           // index.
            {{"djurnal_nomor", {"nomor"}},
             {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}},
-            {"djurnal_tanggal_nomor", {"tanggal", "nomor"}},
-            {"djurnal_akun_tanggal", {"perkiraan", "deskripsi", "tanggal", "nomor", "debet", "kredit"}}}});
+            {"djurnal_tanggal_nomor", {"tanggal", "nomor"}, false, 1},
+            {"djurnal_akun_tanggal", {"perkiraan", "deskripsi", "tanggal", "nomor", "debet", "kredit"}, false, 0}}});
     // In a consolidation database: which database sent each journal it
     // received, so that a send whose own commit was lost is known again.
     s.add({QStringLiteral("konsolidasi_masuk"),
@@ -117,6 +122,9 @@ void tabel_jurnal(db::Schema& s) {
                                     "('MODAL', 'HUTANG', 'PENDAPATAN', 'PENDAPATAN LAIN') AND perkiraan IN "
                                     "(SELECT perkiraan FROM penghubung WHERE kode = 'rl')"));
     });
+    // A server database made before gave its journal lines the orders only
+    // the embedded file's prints walk.
+    s.upgrade(504, [&s](db::Connection& conn) { s.narrowIndexes(conn); });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

@@ -213,17 +213,19 @@ void pasang(Layout& l, db::Connection& conn, const Parameter& p) {
 // index by date and journal gives the order, only the lines of one journal
 // are sorted among themselves (a date stored with a time of day sorts by its
 // time within the day). The subsidiary ledgers: accounts by number, each
-// one's lines by date and journal; the index by account gives that order and
-// the period is picked from it as it goes. There the date is compared as an
-// expression, or the planner would rather find the period's lines by date
-// and sort them all before the first.
-QString sql_jurnal_periode(bool bantu) {
+// one's lines by date and journal; in the embedded file the index by account
+// gives that order and the period is picked from it as it goes. There the
+// date is compared as an expression, or the planner would rather find the
+// period's lines by date and sort them all before the first; the server,
+// which has no such index and sends its rows at once, does just that.
+QString sql_jurnal_periode(const db::Engine& e, bool bantu) {
+    const QString tanggal = e.unindexed(QStringLiteral("d.tanggal"));
     return QStringLiteral("SELECT d.id AS id, d.nomor AS nomor, substr(d.tanggal, 1, 10) AS tanggal, "
                           "d.perkiraan AS perkiraan, d.deskripsi AS deskripsi, d.debet AS debet, "
                           "d.kredit AS kredit, h.keterangan AS keterangan, h.no_ref AS no_ref "
                           "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE ") +
-           (bantu ? QStringLiteral("d.tanggal || '' >= ? AND d.tanggal || '' < ? "
-                                   "ORDER BY d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id")
+           (bantu ? tanggal + QStringLiteral(" >= ? AND ") + tanggal +
+                        QStringLiteral(" < ? ORDER BY d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id")
                   : QStringLiteral("d.tanggal >= ? AND d.tanggal < ? "
                                    "ORDER BY d.tanggal, d.nomor, h.keterangan, h.no_ref, d.id"));
 }
@@ -231,11 +233,11 @@ QString sql_jurnal_periode(bool bantu) {
 namespace {
 
 db::Query baca_rjurnal(db::Connection& conn, const Parameter& p) {
-    return conn.query(sql_jurnal_periode(false), batas_periode(p));
+    return conn.query(sql_jurnal_periode(conn.engine(), false), batas_periode(p));
 }
 
 db::Query baca_rbbantu(db::Connection& conn, const Parameter& p) {
-    return conn.query(sql_jurnal_periode(true), batas_periode(p));
+    return conn.query(sql_jurnal_periode(conn.engine(), true), batas_periode(p));
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 #include "ledger/report/registry.h"
 
+namespace db {
+class Engine;
+}
+
 namespace reports {
 
 // What the prints of a period share. The period's two bounds as a query's
@@ -26,10 +30,11 @@ int kepala_periode(ledger::report::Layout& l, const QString& judul, const QStrin
 // bounds shown as dates.
 void pasang_periode(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p);
 
-// The query of rbbantu (`bantu`) or of rjurnal, the period's bounds bound
-// as batas_periode gives them: rows in the order they print, read from an
-// index as they go, so the first page waits for its own rows only.
-QString sql_jurnal_periode(bool bantu);
+// The query of rbbantu (`bantu`) or of rjurnal on engine `e`, the period's
+// bounds bound as batas_periode gives them: rows in the order they print, in
+// the embedded file read from an index as they go, so the first page waits
+// for its own rows only.
+QString sql_jurnal_periode(const db::Engine& e, bool bantu);
 
 ledger::report::Data data_rjurnal(db::Connection& conn, const ledger::report::Parameter& p);
 ledger::report::Data data_rbbantu(db::Connection& conn, const ledger::report::Parameter& p);

@@ -2,6 +2,7 @@
 // and the journal recap: which lines each takes (both bounds, a header dated
 // elsewhere, a header missing), their groups and sums, and the form's buttons.
 #include "core/shell/menu.h"
+#include "db/schema.h"
 #include "ledger/report/registry.h"
 #include "reports/jurnal_periode.h"
 #include "reports/laporan2_form.h"
@@ -108,13 +109,42 @@ TEST_F(JurnalPeriode, TheDailyJournalAndTheLedgersReadTheirLinesInOrderFromAnInd
     if (test::server_engine()) GTEST_SKIP() << "the server reads the whole result before the first row";
     for (const bool bantu : {false, true}) {
         SCOPED_TRACE(bantu ? "rbbantu" : "rjurnal");
-        db::Query q = conn().query("EXPLAIN QUERY PLAN " + sql_jurnal_periode(bantu), batas_periode(maret()));
+        db::Query q = conn().query("EXPLAIN QUERY PLAN " + sql_jurnal_periode(conn().engine(), bantu), batas_periode(maret()));
         QStringList rencana;
         while (q.next()) rencana << q.text("detail");
         const QString teks = rencana.join(" | ");
         EXPECT_FALSE(teks.contains(QRegularExpression("TEMP B-TREE FOR ORDER BY"))) << teks.toStdString();
         EXPECT_TRUE(teks.contains(bantu ? "djurnal_akun_tanggal" : "djurnal_tanggal_nomor")) << teks.toStdString();
     }
+}
+
+// The server sends a print's rows at once: the orders the embedded prints
+// walk would only slow every line posted there. It finds the lines by date
+// alone and by account only for the sums; a server database made before
+// gets the same on its upgrade. The file keeps them.
+TEST_F(JurnalPeriode, OnlyTheEmbeddedFileKeepsTheIndexesInThePrintsOrder) {
+    const bool server = test::server_engine();
+    const auto indeks = [&] {
+        QStringList out;
+        auto q = conn().query(server ? "SELECT indexname, indexdef FROM pg_indexes WHERE tablename = 'djurnal' "
+                                       "AND indexname IN ('djurnal_akun_tanggal', 'djurnal_tanggal_nomor') ORDER BY 1"
+                                     : "SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                       "AND name IN ('djurnal_akun_tanggal', 'djurnal_tanggal_nomor') ORDER BY 1");
+        while (q.next()) out << q.text(0) + " " + q.text(1).section('(', -1).remove('"').remove(')');
+        return out;
+    };
+    const QStringList baru = server ? QStringList{"djurnal_tanggal_nomor tanggal"}
+                                    : QStringList{"djurnal_akun_tanggal perkiraan,deskripsi,tanggal,nomor,debet,kredit",
+                                                  "djurnal_tanggal_nomor tanggal,nomor"};
+    EXPECT_EQ(indeks(), baru);
+    if (server) {
+        conn().exec("DROP INDEX djurnal_tanggal_nomor");
+        conn().exec("CREATE INDEX djurnal_tanggal_nomor ON djurnal (tanggal, nomor)");
+        conn().exec("CREATE INDEX djurnal_akun_tanggal ON djurnal (perkiraan, deskripsi, tanggal, nomor, debet, kredit)");
+    }
+    conn().engine().setUserVersion(503);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(indeks(), baru);
 }
 
 // A long period: the preview shows while the lines are still read, the desk
