@@ -13,7 +13,7 @@ namespace ledger {
 
 namespace {
 
-const QString kKolom = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal");
+const QString kKolom = QStringLiteral("SELECT id, nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal");
 
 QString kode_sumber(SumberJurnal s) {
     switch (s) {
@@ -28,7 +28,7 @@ QString kode_sumber(SumberJurnal s) {
 std::vector<HeaderDaftar> baca(db::Query q) {
     std::vector<HeaderDaftar> out;
     while (q.next()) {
-        out.push_back({q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
+        out.push_back({q.integer(QStringLiteral("id")), q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
                        q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
                        q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah"))});
     }
@@ -41,16 +41,56 @@ using core::sen;
 }  // namespace
 
 std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun) {
-    // A range on the indexed date, so a month is found without reading the others.
+    return blok_bulan(conn, sumber, bulan, tahun, nullptr, 0, -1);
+}
+
+std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
+                                     const HeaderDaftar* sesudah, int dibaca, int banyak) {
+    // "Semua" in number order, a source's tab in date order; the row id
+    // settles ties, so each block starts exactly after the last one read.
+    const bool semua = sumber == SumberJurnal::Semua;
+    const QString kunci = sesudah ? (semua ? sesudah->nomor : sesudah->tanggal) : QString();
+    // A header saved without a number comes first; the block after one is
+    // found by its place, as no key follows it.
+    const bool lompat = sesudah && kunci.isEmpty();
+    const bool lanjut = sesudah && !lompat;
+    // A range on the indexed date, so a month is found without reading the
+    // others; a source's tab starts the range at the last date read.
     const QDate awal(tahun, bulan, 1);
-    const QString dari = awal.toString(Qt::ISODate);
-    const QString sampai = awal.addMonths(1).toString(Qt::ISODate);
-    if (sumber == SumberJurnal::Semua)
-        return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id"),
-                               {dari, sampai}));
-    return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? AND kode = ? "
-                                                   "ORDER BY tanggal, id"),
-                           {dari, sampai, kode_sumber(sumber)}));
+    QString pilih = QStringLiteral(" WHERE tanggal >= ? AND tanggal < ?");
+    QVariantList p{lanjut && !semua ? kunci : awal.toString(Qt::ISODate), awal.addMonths(1).toString(Qt::ISODate)};
+    if (!semua) {
+        pilih += QStringLiteral(" AND kode = ?");
+        p << kode_sumber(sumber);
+    }
+    if (lanjut && semua) {
+        pilih += QStringLiteral(" AND (nomor > ? OR (nomor = ? AND id > ?))");
+        p << kunci << kunci << sesudah->id;
+    } else if (lanjut) {
+        pilih += QStringLiteral(" AND (tanggal > ? OR id > ?)");
+        p << kunci << sesudah->id;
+    }
+    // A header without a number first on both engines, which put a null
+    // at opposite ends.
+    const QString urutan =
+        semua ? QStringLiteral(" ORDER BY nomor IS NOT NULL, nomor, id") : QStringLiteral(" ORDER BY tanggal, id");
+    pilih += urutan;
+    if (banyak >= 0) {
+        pilih += QStringLiteral(" LIMIT ?");
+        p << banyak;
+        if (lompat) {
+            pilih += QStringLiteral(" OFFSET ?");
+            p << dibaca;
+        }
+    }
+    // A source's tab walks the date index in its own order and stops at the
+    // block's end. Number order is not the index's: every number of the month
+    // is ranked, from the index of date and number alone, and only the
+    // block's rows are read from the table.
+    if (!semua || banyak < 0) return baca(conn.query(kKolom + pilih, p));
+    return baca(conn.query(kKolom + QStringLiteral(" WHERE id IN (SELECT id FROM hjurnal") + pilih +
+                               QStringLiteral(")") + urutan,
+                           p));
 }
 
 std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari) {

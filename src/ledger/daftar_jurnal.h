@@ -19,6 +19,7 @@ namespace ledger {
 enum class SumberJurnal { Semua, Kas, Simpanan, Pinjaman };
 
 struct HeaderDaftar {
+    qint64 id = 0;
     QString nomor;
     QString tanggal;  // ISO date
     QString no_ref;
@@ -30,6 +31,14 @@ struct HeaderDaftar {
 // The journals dated in month `bulan` of `tahun`: on "Semua" every journal
 // ordered by number, on the other tabs those of the tab's source by date.
 std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun);
+
+// The same month read a block at a time, as a list is scrolled: at most
+// `banyak` journals that follow `sesudah`, the last of the `dibaca` journals
+// read so far (none for the first block). A large cooperative's month holds
+// a hundred thousand journals; a block costs a look at the month's index,
+// not a read of every row before it.
+std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
+                                     const HeaderDaftar* sesudah, int dibaca, int banyak);
 
 // The journals of any month whose number or description holds `cari`
 // literally, letter case ignored, ordered by date and number.

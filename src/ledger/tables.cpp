@@ -60,7 +60,9 @@ void tabel_jurnal(db::Schema& s) {
             {"jumlah", Type::Real, "0"},
             {"kode", Type::Key},
             {"status", Type::Key}},
-           {{"hjurnal_nomor", {"nomor"}}, {"hjurnal_tanggal", {"tanggal"}}}});
+           // The month's journals by date, and ranked by number from the
+           // index alone: the journal list reads a month a block at a time.
+           {{"hjurnal_nomor", {"nomor"}}, {"hjurnal_tanggal_nomor", {"tanggal", "nomor"}}}});
     // `saldo` stays empty on a line whose account is in none of the nine groups.
     s.add({QStringLiteral("djurnal"),
            {{"nomor", Type::Key},
@@ -117,6 +119,8 @@ void tabel_jurnal(db::Schema& s) {
                                     "('MODAL', 'HUTANG', 'PENDAPATAN', 'PENDAPATAN LAIN') AND perkiraan IN "
                                     "(SELECT perkiraan FROM penghubung WHERE kode = 'rl')"));
     });
+    // The index by date alone is the start of the one by date and number.
+    s.upgrade(510, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS hjurnal_tanggal")); });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

@@ -13,6 +13,7 @@
 #include "ui/forms.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +207,74 @@ TEST_F(DaftarJurnalTest, MonthIsADateRangeAndTabsFollowTheSource) {
     EXPECT_EQ(nomor(f->model(1)->rows()), QStringList{"GL6"});
     EXPECT_EQ(f->Combo3->count(), 10);
     EXPECT_EQ(f->Combo3->itemText(0), "2015");
+}
+
+// Blocks read one after another give the month exactly once, in its order,
+// across runs of equal dates and numbers and a header without a number.
+TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
+    const char* tanggal[] = {"2024-03-05", "2024-03-01", "2024-03-05", "2024-03-05", "2024-03-31", "2024-03-05"};
+    for (int i = 0; i < 12; ++i)
+        header(i % 5 == 0 ? QStringLiteral("GL0") : QStringLiteral("GL%1").arg(i % 4), tanggal[i % 6],
+               i % 2 ? QStringLiteral("kas") : QString());
+    header({}, "2024-03-02");
+    header({}, "2024-03-03");
+    header("GL9", "2024-04-01", "kas");
+    for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
+        const auto semua = ledger::isi_bulan(conn(), s, 3, 2024);
+        ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 14u : 6u);
+        for (const int blok : {1, 2, 5}) {
+            std::vector<ledger::HeaderDaftar> dibaca;
+            for (;;) {
+                const auto b = ledger::blok_bulan(conn(), s, 3, 2024, dibaca.empty() ? nullptr : &dibaca.back(),
+                                                  int(dibaca.size()), blok);
+                dibaca.insert(dibaca.end(), b.begin(), b.end());
+                if (int(b.size()) < blok) break;
+            }
+            std::vector<qint64> a, b;
+            for (const auto& h : semua) a.push_back(h.id);
+            for (const auto& h : dibaca) b.push_back(h.id);
+            EXPECT_EQ(b, a) << "blocks of " << blok;
+        }
+    }
+}
+
+// The list opens on its first block and reads the rest as it is scrolled,
+// by the keyboard too; a sort, a pointed journal and "Edit" see every row.
+TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
+    db::Transaction tx(conn());
+    for (int i = 0; i < 700; ++i) header(QStringLiteral("GL%1").arg(i, 4, 10, QLatin1Char('0')), "2024-03-10", {}, "x");
+    tx.commit();
+    auto* f = buka();
+    ledger::HeaderModel* m = f->model(0);
+    const size_t awal = m->rows().size();
+    EXPECT_LT(awal, 700u) << "the whole month was read to open the list";
+    EXPECT_GT(awal, 30u) << "a screenful at least";
+    f->show();
+    QCoreApplication::processEvents();
+    f->ListView1->setFocus();
+    f->ListView1->setCurrentIndex(m->index(0, 0));
+    // Each Ctrl+End goes to the last row read, and the view then reads the next block.
+    const auto akhir = [&] {
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(f->ListView1, &end);
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 8 && m->canFetchMore({}); ++i) akhir();
+    akhir();
+    ASSERT_EQ(m->rows().size(), 700u) << "End reaches the month's last journal";
+    EXPECT_EQ(m->rows().back().nomor, "GL0699");
+    EXPECT_EQ(f->ListView1->currentIndex().row(), 699);
+    EXPECT_EQ(f->flexgrid->rowCount(), 0) << "a header without lines";
+    EXPECT_TRUE(f->Command2->isEnabled()) << "the journal pointed at is the last one";
+
+    // Reopened on its first block, a sort by number descending puts the last first.
+    f->Combo2->setCurrentIndex(3);
+    f->Combo2->setCurrentIndex(2);
+    ASSERT_LT(m->rows().size(), 700u);
+    emit f->ListView1->horizontalHeader()->sectionClicked(0);
+    emit f->ListView1->horizontalHeader()->sectionClicked(0);
+    ASSERT_EQ(m->rows().size(), 700u);
+    EXPECT_EQ(m->rows().front().nomor, "GL0699");
 }
 
 TEST_F(DaftarJurnalTest, SearchKeepsItsWildcardsInAnyMonth) {
