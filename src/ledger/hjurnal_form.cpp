@@ -181,6 +181,8 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
         h->setSectionResizeMode(3, QHeaderView::Stretch);
         h->setSectionsClickable(true);
         lists_[size_t(i)] = v;
+        // Ctrl+End goes to the month's last journal, not the last one read.
+        v->installEventFilter(this);
         auto* pl = new QVBoxLayout(page);
         pl->addWidget(new QLabel(QStringLiteral("Header Jurnal"), page));
         pl->addWidget(v, 1);
@@ -454,6 +456,12 @@ void Hjurnal::cari() {
 }
 
 bool Hjurnal::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->key() == Qt::Key_End && (k->modifiers() & Qt::ControlModifier))
+            for (int t = 0; t < 4; ++t)
+                if (obj == lists_[size_t(t)]) models_[size_t(t)]->bacaSemua();
+    }
     if (obj == Label2 && ev->type() == QEvent::MouseButtonDblClick) {
         tampilkanCari();
         return true;

@@ -107,6 +107,8 @@ public slots:
     void tampilkanCari();
 
 protected:
+    // Also Ctrl+End on a list: the rest of the month is read first, so the
+    // view goes to the month's last journal.
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:

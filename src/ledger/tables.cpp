@@ -120,7 +120,7 @@ void tabel_jurnal(db::Schema& s) {
                                     "(SELECT perkiraan FROM penghubung WHERE kode = 'rl')"));
     });
     // The index by date alone is the start of the one by date and number.
-    s.upgrade(510, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS hjurnal_tanggal")); });
+    s.upgrade(504, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS hjurnal_tanggal")); });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

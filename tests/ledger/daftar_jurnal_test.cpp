@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/hakakses.h"
 #include "core/simpan.h"
+#include "db/schema.h"
 #include "ledger/daftar_jurnal.h"
 #include "ledger/hjurnal_form.h"
 #include "ledger/jurnal.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <map>
@@ -238,30 +241,65 @@ TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
     }
 }
 
-// The list opens on its first block and reads the rest as it is scrolled,
-// by the keyboard too; a sort, a pointed journal and "Edit" see every row.
+// The list opens on its first block and reads the rest as it is scrolled:
+// scrolled to its foot again and again it shows every journal of the month
+// once, in the month's order.
 TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
-    db::Transaction tx(conn());
-    for (int i = 0; i < 700; ++i) header(QStringLiteral("GL%1").arg(i, 4, 10, QLatin1Char('0')), "2024-03-10", {}, "x");
-    tx.commit();
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i)
+            header(QStringLiteral("GL%1").arg(699 - i, 4, 10, QLatin1Char('0')), i % 3 ? "2024-03-10" : "2024-03-02",
+                   i % 2 ? QStringLiteral("kas") : QString(), "x");
+        tx.commit();
+    }
+    auto* f = buka();
+    f->resize(1000, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    for (const int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        f->SSTab1->setCurrentIndex(tab);
+        f->isi_tab(tab);
+        QCoreApplication::processEvents();
+        ledger::HeaderModel* m = f->model(tab);
+        QTableView* v = f->list(tab);
+        const size_t awal = m->rows().size();
+        const size_t semua = tab == 0 ? 700u : 350u;
+        EXPECT_LT(awal, semua) << "the whole month was read to open the list";
+        EXPECT_GT(awal, 30u) << "a screenful at least";
+        QScrollBar* bar = v->verticalScrollBar();
+        for (int i = 0; i < 10 && m->canFetchMore({}); ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(m->canFetchMore({}));
+        std::vector<qint64> dilihat, bulan;
+        for (const auto& h : m->rows()) dilihat.push_back(h.id);
+        for (const auto& h : ledger::isi_bulan(conn(), SumberJurnal(tab), 3, 2024)) bulan.push_back(h.id);
+        EXPECT_EQ(bulan.size(), semua);
+        EXPECT_EQ(dilihat, bulan);
+    }
+}
+
+// Ctrl+End goes to the month's last journal in one press, and a sort orders
+// the whole month, not the block read.
+TEST_F(DaftarJurnalTest, CtrlEndAndASortReadTheRestOfTheMonth) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i) header(QStringLiteral("GL%1").arg(i, 4, 10, QLatin1Char('0')), "2024-03-10", {}, "x");
+        tx.commit();
+    }
     auto* f = buka();
     ledger::HeaderModel* m = f->model(0);
-    const size_t awal = m->rows().size();
-    EXPECT_LT(awal, 700u) << "the whole month was read to open the list";
-    EXPECT_GT(awal, 30u) << "a screenful at least";
+    ASSERT_LT(m->rows().size(), 700u);
     f->show();
     QCoreApplication::processEvents();
     f->ListView1->setFocus();
     f->ListView1->setCurrentIndex(m->index(0, 0));
-    // Each Ctrl+End goes to the last row read, and the view then reads the next block.
-    const auto akhir = [&] {
-        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-        QCoreApplication::sendEvent(f->ListView1, &end);
-        QCoreApplication::processEvents();
-    };
-    for (int i = 0; i < 8 && m->canFetchMore({}); ++i) akhir();
-    akhir();
-    ASSERT_EQ(m->rows().size(), 700u) << "End reaches the month's last journal";
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(f->ListView1, &end);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m->rows().size(), 700u) << "one Ctrl+End reaches the month's last journal";
     EXPECT_EQ(m->rows().back().nomor, "GL0699");
     EXPECT_EQ(f->ListView1->currentIndex().row(), 699);
     EXPECT_EQ(f->flexgrid->rowCount(), 0) << "a header without lines";
@@ -275,6 +313,26 @@ TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
     emit f->ListView1->horizontalHeader()->sectionClicked(0);
     ASSERT_EQ(m->rows().size(), 700u);
     EXPECT_EQ(m->rows().front().nomor, "GL0699");
+    EXPECT_EQ(m->rows().back().nomor, "GL0000");
+}
+
+// An older database loses the index by date alone, which the one by date
+// and number begins with, and gains that one.
+TEST_F(DaftarJurnalTest, AnOlderDatabaseGetsTheIndexOfDateAndNumber) {
+    const auto ada = [&](const char* nama) {
+        return conn()
+            .scalar(test::server_engine() ? "SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?"
+                                          : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?",
+                    {QString::fromLatin1(nama)})
+            .toInt();
+    };
+    conn().exec("DROP INDEX hjurnal_tanggal_nomor");
+    conn().exec("CREATE INDEX hjurnal_tanggal ON hjurnal (tanggal)");
+    conn().engine().setUserVersion(503);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(ada("hjurnal_tanggal"), 0);
+    EXPECT_EQ(ada("hjurnal_tanggal_nomor"), 1);
+    EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
 }
 
 TEST_F(DaftarJurnalTest, SearchKeepsItsWildcardsInAnyMonth) {
