@@ -69,16 +69,10 @@ void OpenListOnOneMonthBareC(benchmark::State& state) {
         double jumlah;
     };
     bare::Database db(g_path);
-    // The list's first block: the month's numbers ranked from the index of
-    // date and number, then that block's rows.
-    bare::Statement q(db.handle(), "SELECT id, nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal "
-                                   "WHERE id IN (SELECT id FROM hjurnal WHERE tanggal >= ? AND tanggal < ? "
-                                   "ORDER BY nomor IS NOT NULL, nomor, id LIMIT 256) "
-                                   "ORDER BY nomor IS NOT NULL, nomor, id");
+    bare::Statement q(db.handle(), bare::sql_jurnal_blok_pertama(QDate(2024, 3, 1), 256).c_str());
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<Baris> out;
-        q.text(1, "2024-03-01").text(2, "2024-04-01");
         while (q.row())
             out.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(5), q.number(6)});
         q.reset();

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/users.h"
 #include "floor.h"
+#include "pg_floor.h"
 #include "loans/pilih_pinjaman.h"
 #include "savings/kartu_simpanan.h"
 #include "support/koperasi.h"
@@ -98,6 +99,31 @@ void Buka(benchmark::State& state, const char* nama, bool server) {
     core::set_db(nullptr);
 }
 
+// The journal list's floor: what its opening reads, the first block of the
+// month's journals in number order (bare::sql_jurnal_blok_pertama), read
+// through the bare engine into plain rows. The form's own building and
+// drawing are left out.
+void LantaiHjurnal(benchmark::State& state, bool server) {
+    if (lewati(state, server)) return;
+    struct Baris {
+        long long id;
+        std::string nomor, tanggal, no_ref, keterangan, status;
+        double jumlah;
+    };
+    std::unique_ptr<bare::Mesin> m;
+    if (server) m = std::make_unique<bare::MesinPg>(bare::url_pg(kPg).toStdString(), core::password_database().toStdString());
+    else m = std::make_unique<bare::MesinSqlite>(g_file);
+    auto q = m->siapkan(bare::sql_jurnal_blok_pertama(QDate(kHari.year(), kHari.month(), 1), 256));
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<Baris> out;
+        while (q->baris())
+            out.push_back({q->bulat(0), q->str(1), q->str(2), q->str(3), q->str(4), q->str(5), q->angka(6)});
+        rows = out.size();
+    }
+    state.counters["journals"] = double(rows);
+}
+
 // A member's savings card and loan card as their views load them: a year of
 // monthly lines each.
 void KartuSimpanan(benchmark::State& state, bool server) {
@@ -139,6 +165,9 @@ void daftar() {
             benchmark::RegisterBenchmark((mesin + "Open/" + f).c_str(), Buka, f, server)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
+        benchmark::RegisterBenchmark((mesin + "Floor/Hjurnal").c_str(), LantaiHjurnal, server)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
         benchmark::RegisterBenchmark((mesin + "SavingsCard").c_str(), KartuSimpanan, server)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
@@ -156,7 +185,9 @@ int main(int argc, char** argv) {
         if (!m.startsWith(QLatin1String("This plugin does not support"))) std::fprintf(stderr, "%s\n", qPrintable(m));
     });
     daftar();
-    const int rc = bare::jalankan<QApplication>(argc, argv, siapkan);
+    const int rc = bare::jalankan<QApplication>(argc, argv, siapkan,
+                                                {{"Embedded/Open/Hjurnal", "Embedded/Floor/Hjurnal"},
+                                                 {"Server/Open/Hjurnal", "Server/Floor/Hjurnal"}});
     if (!qEnvironmentVariableIsEmpty("KSP_BENCH_PG")) bare::hapus_pg(kPg);
     return rc;
 }

@@ -30,7 +30,8 @@ std::vector<HeaderDaftar> baca(db::Query q) {
     while (q.next()) {
         out.push_back({q.integer(QStringLiteral("id")), q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
                        q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
-                       q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah"))});
+                       q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah")),
+                       q.isNull(QStringLiteral("nomor"))});
     }
     return out;
 }
@@ -46,50 +47,98 @@ std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, i
 
 std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
                                      const HeaderDaftar* sesudah, int dibaca, int banyak) {
-    // "Semua" in number order, a source's tab in date order; the row id
-    // settles ties, so each block starts exactly after the last one read.
+    Q_UNUSED(dibaca);
     const bool semua = sumber == SumberJurnal::Semua;
-    const QString kunci = sesudah ? (semua ? sesudah->nomor : sesudah->tanggal) : QString();
-    // A header saved without a number comes first; the block after one is
-    // found by its place, as no key follows it.
-    const bool lompat = sesudah && kunci.isEmpty();
-    const bool lanjut = sesudah && !lompat;
     // A range on the indexed date, so a month is found without reading the
-    // others; a source's tab starts the range at the last date read.
+    // others.
     const QDate awal(tahun, bulan, 1);
-    QString pilih = QStringLiteral(" WHERE tanggal >= ? AND tanggal < ?");
-    QVariantList p{lanjut && !semua ? kunci : awal.toString(Qt::ISODate), awal.addMonths(1).toString(Qt::ISODate)};
+    const QString dari = awal.toString(Qt::ISODate), sampai = awal.addMonths(1).toString(Qt::ISODate);
+    if (semua && banyak < 0)
+        return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id"),
+                               {dari, sampai}));
     if (!semua) {
-        pilih += QStringLiteral(" AND kode = ?");
-        p << kode_sumber(sumber);
+        // A source's tab walks the date index in its own order from the last
+        // date read and stops at the block's end.
+        QString pilih = QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? AND kode = ?");
+        QVariantList p{sesudah ? sesudah->tanggal : dari, sampai, kode_sumber(sumber)};
+        if (sesudah) {
+            pilih += QStringLiteral(" AND (tanggal > ? OR id > ?)");
+            p << sesudah->tanggal << sesudah->id;
+        }
+        pilih += QStringLiteral(" ORDER BY tanggal, id");
+        if (banyak >= 0) {
+            pilih += QStringLiteral(" LIMIT ?");
+            p << banyak;
+        }
+        return baca(conn.query(kKolom + pilih, p));
     }
-    if (lanjut && semua) {
-        pilih += QStringLiteral(" AND (nomor > ? OR (nomor = ? AND id > ?))");
-        p << kunci << kunci << sesudah->id;
-    } else if (lanjut) {
-        pilih += QStringLiteral(" AND (tanggal > ? OR id > ?)");
-        p << kunci << sesudah->id;
-    }
-    // A header without a number first on both engines, which put a null
-    // at opposite ends.
-    const QString urutan =
-        semua ? QStringLiteral(" ORDER BY nomor IS NOT NULL, nomor, id") : QStringLiteral(" ORDER BY tanggal, id");
-    pilih += urutan;
-    if (banyak >= 0) {
-        pilih += QStringLiteral(" LIMIT ?");
-        p << banyak;
-        if (lompat) {
-            pilih += QStringLiteral(" OFFSET ?");
-            p << dibaca;
+
+    // "Semua" in number order. No index holds a month in number order, and
+    // ranking the month's numbers reads them all; the index of date and
+    // number holds each day in number order. The block is the first
+    // `banyak` of the days' own first `banyak` after the last journal read,
+    // found through one seek per day, then only its rows are read.
+    const bool server = conn.engine().name() == QLatin1String("postgresql");
+    const bool null_dulu = !server;  // where the engine puts a null number
+    const bool setelah_null = sesudah && sesudah->tanpa_nomor;
+    // Headers with a number: those after the last one read, or all of them
+    // when it had none and nulls come first.
+    const bool pakai_nomor = !(setelah_null && !null_dulu);
+    const bool lanjut_nomor = sesudah && !setelah_null;
+    // Headers without one: those after the last one read, or all of them
+    // when it had a number and nulls come last.
+    const bool pakai_null = !(sesudah && !setelah_null && null_dulu);
+    const QString batas = QStringLiteral(" ORDER BY nomor, id LIMIT ?) AS b%1");
+    QStringList bagian;
+    QVariantList p;
+    int n = 0;
+    const auto lanjutan = [&] {
+        // After the last journal read, in the engine's order of number and id.
+        if (!sesudah) return QString();
+        if (setelah_null) {
+            p << sesudah->id;
+            return null_dulu ? QStringLiteral(" AND ((nomor IS NULL AND id > ?) OR nomor IS NOT NULL)")
+                             : QStringLiteral(" AND nomor IS NULL AND id > ?");
+        }
+        p << sesudah->nomor << sesudah->nomor << sesudah->id;
+        return server ? QStringLiteral(" AND ((nomor >= ? AND (nomor > ? OR id > ?)) OR nomor IS NULL)")
+                      : QStringLiteral(" AND nomor >= ? AND (nomor > ? OR id > ?)");
+    };
+    for (QDate d = awal; d < awal.addMonths(1); d = d.addDays(1)) {
+        const QString hari = d.toString(Qt::ISODate);
+        if (pakai_nomor) {
+            QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NOT NULL");
+            p << hari;
+            if (lanjut_nomor) {
+                s += QStringLiteral(" AND nomor >= ? AND (nomor > ? OR id > ?)");
+                p << sesudah->nomor << sesudah->nomor << sesudah->id;
+            }
+            bagian << s + batas.arg(++n);
+            p << banyak;
+        }
+        if (pakai_null) {
+            QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NULL");
+            p << hari;
+            if (setelah_null) {
+                s += QStringLiteral(" AND id > ?");
+                p << sesudah->id;
+            }
+            bagian << s + batas.arg(++n);
+            p << banyak;
+        }
+        if (!server) {
+            // A date stored with a time after it (the file keeps what it was
+            // given): between the day and the next, in no index order; none
+            // in a database this program wrote, and then a seek finds none.
+            p << hari << d.addDays(1).toString(Qt::ISODate);
+            const QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal > ? AND tanggal < ?");
+            bagian << s + lanjutan() + batas.arg(++n);
+            p << banyak;
         }
     }
-    // A source's tab walks the date index in its own order and stops at the
-    // block's end. Number order is not the index's: every number of the month
-    // is ranked, from the index of date and number alone, and only the
-    // block's rows are read from the table.
-    if (!semua || banyak < 0) return baca(conn.query(kKolom + pilih, p));
-    return baca(conn.query(kKolom + QStringLiteral(" WHERE id IN (SELECT id FROM hjurnal") + pilih +
-                               QStringLiteral(")") + urutan,
+    p << banyak;
+    return baca(conn.query(kKolom + QStringLiteral(" WHERE id IN (SELECT id FROM (") + bagian.join(QStringLiteral(" UNION ALL ")) +
+                               QStringLiteral(") AS hari ORDER BY nomor, id LIMIT ?) ORDER BY nomor, id"),
                            p));
 }
 

@@ -213,7 +213,8 @@ TEST_F(DaftarJurnalTest, MonthIsADateRangeAndTabsFollowTheSource) {
 }
 
 // Blocks read one after another give the month exactly once, in its order,
-// across runs of equal dates and numbers and a header without a number.
+// across runs of equal dates and numbers, numbers differing only in letter
+// case, headers without a number and, on the file, a date written with a time.
 TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
     const char* tanggal[] = {"2024-03-05", "2024-03-01", "2024-03-05", "2024-03-05", "2024-03-31", "2024-03-05"};
     for (int i = 0; i < 12; ++i)
@@ -221,11 +222,21 @@ TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
                i % 2 ? QStringLiteral("kas") : QString());
     header({}, "2024-03-02");
     header({}, "2024-03-03");
+    header({}, "2024-03-03");
+    header("gl2", "2024-03-05");
     header("GL9", "2024-04-01", "kas");
+    conn().execute("UPDATE hjurnal SET nomor = NULL WHERE nomor = ''");
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE nomor IS NULL").toInt(), 3);
+    size_t lagi = 0;
+    if (!test::server_engine()) {
+        header("GL1", "2024-03-05 10:30:00", "kas");
+        header("GL5", "2024-03-31 08:00:00");
+        lagi = 2;
+    }
     for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
         const auto semua = ledger::isi_bulan(conn(), s, 3, 2024);
-        ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 14u : 6u);
-        for (const int blok : {1, 2, 5}) {
+        ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 16u + lagi : 6u + lagi / 2);
+        for (const int blok : {1, 2, 5, 256}) {
             std::vector<ledger::HeaderDaftar> dibaca;
             for (;;) {
                 const auto b = ledger::blok_bulan(conn(), s, 3, 2024, dibaca.empty() ? nullptr : &dibaca.back(),
