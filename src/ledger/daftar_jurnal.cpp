@@ -62,7 +62,9 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
         QString pilih = QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? AND kode = ?");
         QVariantList p{sesudah ? sesudah->tanggal : dari, sampai, kode_sumber(sumber)};
         if (sesudah) {
-            pilih += QStringLiteral(" AND (tanggal > ? OR id > ?)");
+            // One condition of the index of source, date and id: the walk
+            // starts right after the last journal read.
+            pilih += QStringLiteral(" AND (tanggal, id) > (?, ?)");
             p << sesudah->tanggal << sesudah->id;
         }
         pilih += QStringLiteral(" ORDER BY tanggal, id");
@@ -100,9 +102,8 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
             return null_dulu ? QStringLiteral(" AND ((nomor IS NULL AND id > ?) OR nomor IS NOT NULL)")
                              : QStringLiteral(" AND nomor IS NULL AND id > ?");
         }
-        p << sesudah->nomor << sesudah->nomor << sesudah->id;
-        return server ? QStringLiteral(" AND ((nomor >= ? AND (nomor > ? OR id > ?)) OR nomor IS NULL)")
-                      : QStringLiteral(" AND nomor >= ? AND (nomor > ? OR id > ?)");
+        p << sesudah->nomor << sesudah->id;
+        return QStringLiteral(" AND (nomor, id) > (?, ?)");
     };
     for (QDate d = awal; d < awal.addMonths(1); d = d.addDays(1)) {
         const QString hari = d.toString(Qt::ISODate);
@@ -110,8 +111,10 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
             QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NOT NULL");
             p << hari;
             if (lanjut_nomor) {
-                s += QStringLiteral(" AND nomor >= ? AND (nomor > ? OR id > ?)");
-                p << sesudah->nomor << sesudah->nomor << sesudah->id;
+                // One condition of the index of date, number and id: the day's
+                // walk starts right after the last journal read.
+                s += QStringLiteral(" AND (nomor, id) > (?, ?)");
+                p << sesudah->nomor << sesudah->id;
             }
             bagian << s + batas.arg(++n);
             p << banyak;

@@ -60,9 +60,12 @@ void tabel_jurnal(db::Schema& s) {
             {"jumlah", Type::Real, "0"},
             {"kode", Type::Key},
             {"status", Type::Key}},
-           // The month's journals by date, and ranked by number from the
-           // index alone: the journal list reads a month a block at a time.
-           {{"hjurnal_nomor", {"nomor"}}, {"hjurnal_tanggal_nomor", {"tanggal", "nomor"}}}});
+           // The journal list reads a month a block at a time: "Semua" each
+           // day in number order, a source's tab by date, each block a walk
+           // that starts after the last journal read.
+           {{"hjurnal_nomor", {"nomor"}},
+            {"hjurnal_tanggal_nomor", {"tanggal", "nomor", "id"}},
+            {"hjurnal_kode_tanggal", {"kode", "tanggal", "id"}}}});
     // `saldo` stays empty on a line whose account is in none of the nine groups.
     s.add({QStringLiteral("djurnal"),
            {{"nomor", Type::Key},

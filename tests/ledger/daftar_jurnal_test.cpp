@@ -328,7 +328,7 @@ TEST_F(DaftarJurnalTest, CtrlEndAndASortReadTheRestOfTheMonth) {
 }
 
 // An older database loses the index by date alone, which the one by date
-// and number begins with, and gains that one.
+// and number begins with, and gains that one and the one by source and date.
 TEST_F(DaftarJurnalTest, AnOlderDatabaseGetsTheIndexOfDateAndNumber) {
     const auto ada = [&](const char* nama) {
         return conn()
@@ -343,6 +343,7 @@ TEST_F(DaftarJurnalTest, AnOlderDatabaseGetsTheIndexOfDateAndNumber) {
     db::Schema::global().apply(conn());
     EXPECT_EQ(ada("hjurnal_tanggal"), 0);
     EXPECT_EQ(ada("hjurnal_tanggal_nomor"), 1);
+    EXPECT_EQ(ada("hjurnal_kode_tanggal"), 1);
     EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
 }
 
