@@ -3,7 +3,7 @@
 // month, each tab's month query, the lines of one journal, the duplicate
 // number check over every header, and an account's lines of a month for the
 // reconciliation. Opening the list is measured beside its floor: the same
-// month's query read through the bare C API.
+// first block of the month read through the bare C API.
 #include "app/modules.h"
 #include "core/clock.h"
 #include "core/database.h"
@@ -64,16 +64,17 @@ BENCHMARK(OpenListOnOneMonth)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare
 
 void OpenListOnOneMonthBareC(benchmark::State& state) {
     struct Baris {
+        long long id;
         std::string nomor, tanggal, no_ref, keterangan, status;
+        double jumlah;
     };
     bare::Database db(g_path);
-    bare::Statement q(db.handle(), "SELECT nomor, tanggal, no_ref, keterangan, status FROM hjurnal "
-                                   "WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id");
+    bare::Statement q(db.handle(), bare::sql_jurnal_blok_pertama(QDate(2024, 3, 1), 256).c_str());
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<Baris> out;
-        q.text(1, "2024-03-01").text(2, "2024-04-01");
-        while (q.row()) out.push_back({q.string(0), q.string(1), q.string(2), q.string(3), q.string(4)});
+        while (q.row())
+            out.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(5), q.number(6)});
         q.reset();
         rows = out.size();
     }

@@ -449,6 +449,24 @@ private:
     std::map<std::string, std::vector<double>> seconds_;
 };
 
+// The journal list's first block of a month in number order, as the floors
+// of its opening read it: the first `banyak` numbers of each day of the month
+// (the index of date and number holds a day in number order), the first
+// `banyak` of those, then their rows. A month of this data has no header
+// without a number and no date written with a time, so those are left out.
+inline std::string sql_jurnal_blok_pertama(const QDate& awal, int banyak) {
+    std::string bagian;
+    int n = 0;
+    for (QDate d = awal; d < awal.addMonths(1); d = d.addDays(1)) {
+        if (n) bagian += " UNION ALL ";
+        bagian += "SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = '" +
+                  d.toString(Qt::ISODate).toStdString() + "' AND nomor IS NOT NULL ORDER BY nomor, id LIMIT " +
+                  std::to_string(banyak) + ") AS b" + std::to_string(++n);
+    }
+    return "SELECT id, nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal WHERE id IN (SELECT id FROM (" +
+           bagian + ") AS hari ORDER BY nomor, id LIMIT " + std::to_string(banyak) + ") ORDER BY nomor, id";
+}
+
 // A desk's document number drawn as the program draws it: user 01's counter
 // read and raised, prefix + "MMYY" + "01" + five digits.
 inline std::string nomor_baru(Statement& baca, Statement& naik, const char* prefix, const std::string& mmyy) {

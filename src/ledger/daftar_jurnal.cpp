@@ -13,7 +13,7 @@ namespace ledger {
 
 namespace {
 
-const QString kKolom = QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal");
+const QString kKolom = QStringLiteral("SELECT id, nomor, tanggal, no_ref, keterangan, status, jumlah FROM hjurnal");
 
 QString kode_sumber(SumberJurnal s) {
     switch (s) {
@@ -28,9 +28,10 @@ QString kode_sumber(SumberJurnal s) {
 std::vector<HeaderDaftar> baca(db::Query q) {
     std::vector<HeaderDaftar> out;
     while (q.next()) {
-        out.push_back({q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
+        out.push_back({q.integer(QStringLiteral("id")), q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
                        q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
-                       q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah"))});
+                       q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah")),
+                       q.isNull(QStringLiteral("nomor"))});
     }
     return out;
 }
@@ -41,16 +42,107 @@ using core::sen;
 }  // namespace
 
 std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun) {
-    // A range on the indexed date, so a month is found without reading the others.
+    return blok_bulan(conn, sumber, bulan, tahun, nullptr, 0, -1);
+}
+
+std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
+                                     const HeaderDaftar* sesudah, int dibaca, int banyak) {
+    Q_UNUSED(dibaca);
+    const bool semua = sumber == SumberJurnal::Semua;
+    // A range on the indexed date, so a month is found without reading the
+    // others.
     const QDate awal(tahun, bulan, 1);
-    const QString dari = awal.toString(Qt::ISODate);
-    const QString sampai = awal.addMonths(1).toString(Qt::ISODate);
-    if (sumber == SumberJurnal::Semua)
+    const QString dari = awal.toString(Qt::ISODate), sampai = awal.addMonths(1).toString(Qt::ISODate);
+    if (semua && banyak < 0)
         return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id"),
                                {dari, sampai}));
-    return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? AND kode = ? "
-                                                   "ORDER BY tanggal, id"),
-                           {dari, sampai, kode_sumber(sumber)}));
+    if (!semua) {
+        // A source's tab walks the date index in its own order from the last
+        // date read and stops at the block's end.
+        QString pilih = QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? AND kode = ?");
+        QVariantList p{sesudah ? sesudah->tanggal : dari, sampai, kode_sumber(sumber)};
+        if (sesudah) {
+            // One condition of the index of source, date and id: the walk
+            // starts right after the last journal read.
+            pilih += QStringLiteral(" AND (tanggal, id) > (?, ?)");
+            p << sesudah->tanggal << sesudah->id;
+        }
+        pilih += QStringLiteral(" ORDER BY tanggal, id");
+        if (banyak >= 0) {
+            pilih += QStringLiteral(" LIMIT ?");
+            p << banyak;
+        }
+        return baca(conn.query(kKolom + pilih, p));
+    }
+
+    // "Semua" in number order. No index holds a month in number order, and
+    // ranking the month's numbers reads them all; the index of date and
+    // number holds each day in number order. The block is the first
+    // `banyak` of the days' own first `banyak` after the last journal read,
+    // found through one seek per day, then only its rows are read.
+    const bool server = conn.engine().name() == QLatin1String("postgresql");
+    const bool null_dulu = !server;  // where the engine puts a null number
+    const bool setelah_null = sesudah && sesudah->tanpa_nomor;
+    // Headers with a number: those after the last one read, or all of them
+    // when it had none and nulls come first.
+    const bool pakai_nomor = !(setelah_null && !null_dulu);
+    const bool lanjut_nomor = sesudah && !setelah_null;
+    // Headers without one: those after the last one read, or all of them
+    // when it had a number and nulls come last.
+    const bool pakai_null = !(sesudah && !setelah_null && null_dulu);
+    const QString batas = QStringLiteral(" ORDER BY nomor, id LIMIT ?) AS b%1");
+    QStringList bagian;
+    QVariantList p;
+    int n = 0;
+    const auto lanjutan = [&] {
+        // After the last journal read, in the engine's order of number and id.
+        if (!sesudah) return QString();
+        if (setelah_null) {
+            p << sesudah->id;
+            return null_dulu ? QStringLiteral(" AND ((nomor IS NULL AND id > ?) OR nomor IS NOT NULL)")
+                             : QStringLiteral(" AND nomor IS NULL AND id > ?");
+        }
+        p << sesudah->nomor << sesudah->id;
+        return QStringLiteral(" AND (nomor, id) > (?, ?)");
+    };
+    for (QDate d = awal; d < awal.addMonths(1); d = d.addDays(1)) {
+        const QString hari = d.toString(Qt::ISODate);
+        if (pakai_nomor) {
+            QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NOT NULL");
+            p << hari;
+            if (lanjut_nomor) {
+                // One condition of the index of date, number and id: the day's
+                // walk starts right after the last journal read.
+                s += QStringLiteral(" AND (nomor, id) > (?, ?)");
+                p << sesudah->nomor << sesudah->id;
+            }
+            bagian << s + batas.arg(++n);
+            p << banyak;
+        }
+        if (pakai_null) {
+            QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NULL");
+            p << hari;
+            if (setelah_null) {
+                s += QStringLiteral(" AND id > ?");
+                p << sesudah->id;
+            }
+            bagian << s + batas.arg(++n);
+            p << banyak;
+        }
+        if (!server) {
+            // A date stored with a time after it (the file keeps what it was
+            // given): between the day and the next, in no index order; none
+            // in a database this program wrote, and then a seek finds none.
+            p << hari << d.addDays(1).toString(Qt::ISODate);
+            const QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal > ? AND tanggal < ?");
+            bagian << s + lanjutan() + batas.arg(++n);
+            p << banyak;
+        }
+    }
+    p << banyak;
+    return baca(conn.query(kKolom + QStringLiteral(" WHERE id IN (SELECT id FROM (") + bagian.join(QStringLiteral(" UNION ALL ")) +
+                               QStringLiteral(") AS hari ORDER BY nomor, id LIMIT ?) ORDER BY nomor, id"),
+                           p));
 }
 
 std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari) {

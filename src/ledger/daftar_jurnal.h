@@ -19,17 +19,30 @@ namespace ledger {
 enum class SumberJurnal { Semua, Kas, Simpanan, Pinjaman };
 
 struct HeaderDaftar {
+    qint64 id = 0;
     QString nomor;
     QString tanggal;  // ISO date
     QString no_ref;
     QString keterangan;
     QString status;  // 'e' manual, 'ko' consolidation, empty otherwise
     double jumlah = 0;  // the header's amount
+    bool tanpa_nomor = false;  // saved without a number (null)
 };
 
 // The journals dated in month `bulan` of `tahun`: on "Semua" every journal
-// ordered by number, on the other tabs those of the tab's source by date.
+// ordered by number (a header without one where the engine puts a null:
+// first on the file, last on the server), on the other tabs those of the
+// tab's source by date; the row id settles ties.
 std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun);
+
+// The same month read a block at a time, as a list is scrolled: at most
+// `banyak` journals that follow `sesudah`, the last of the `dibaca` journals
+// read so far (none for the first block), in the order of isi_bulan. A large
+// cooperative's month holds a couple of hundred thousand journals, often on
+// one day; a block of "Semua" costs at most `banyak` index entries of each
+// day of the month, not a ranking of the month's numbers.
+std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
+                                     const HeaderDaftar* sesudah, int dibaca, int banyak);
 
 // The journals of any month whose number or description holds `cari`
 // literally, letter case ignored, ordered by date and number.

@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace ledger {
 
@@ -63,6 +64,8 @@ void serahkan(QWidget* isian, const char* slot, const QString& nomor) {
 const char* const kListName[4] = {"ListView1", "ListView2", "ListView5", "ListView6"};
 const char* const kTab[4] = {"Semua", "Kas", "Simpanan", "Pinjaman"};
 
+constexpr int kBlok = 256;
+
 }  // namespace
 
 // ---------------------------------------------------------------- HeaderModel
@@ -73,7 +76,46 @@ HeaderModel::HeaderModel(bool denganStatus, QObject* parent)
 void HeaderModel::setRows(std::vector<HeaderDaftar> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    ambil_ = nullptr;
+    habis_ = true;
     endResetModel();
+}
+
+void HeaderModel::setSumber(Pengambil ambil) {
+    // A screenful and well past it: the list opens on one short read.
+    std::vector<HeaderDaftar> awal = ambil(nullptr, 0, kBlok);
+    beginResetModel();
+    habis_ = int(awal.size()) < kBlok;
+    rows_ = std::move(awal);
+    ambil_ = std::move(ambil);
+    endResetModel();
+}
+
+bool HeaderModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && ambil_ && !habis_; }
+
+void HeaderModel::fetchMore(const QModelIndex& parent) {
+    // Blocks grow with the list, so reading a whole month costs a few reads,
+    // not one per screen.
+    if (canFetchMore(parent)) tambah(std::max(kBlok, int(rows_.size())));
+}
+
+void HeaderModel::bacaSemua() {
+    if (canFetchMore({})) tambah(std::numeric_limits<int>::max() - int(rows_.size()));
+}
+
+void HeaderModel::tambah(int banyak) {
+    std::vector<HeaderDaftar> baru;
+    try {
+        baru = ambil_(rows_.empty() ? nullptr : &rows_.back(), int(rows_.size()), banyak);
+    } catch (const std::exception& e) {
+        qWarning("journal list rows not read: %s", e.what());
+    }
+    habis_ = int(baru.size()) < banyak;
+    if (baru.empty()) return;
+    const int dari = int(rows_.size());
+    beginInsertRows({}, dari, dari + int(baru.size()) - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(baru.begin()), std::make_move_iterator(baru.end()));
+    endInsertRows();
 }
 
 int HeaderModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -99,6 +141,7 @@ QVariant HeaderModel::headerData(int section, Qt::Orientation o, int role) const
 
 void HeaderModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= columnCount()) return;
+    bacaSemua();
     beginResetModel();
     std::stable_sort(rows_.begin(), rows_.end(), [&](const HeaderDaftar& a, const HeaderDaftar& b) {
         const int c = QString::compare(kolom(a, column), kolom(b, column), Qt::CaseInsensitive);
@@ -138,6 +181,8 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
         h->setSectionResizeMode(3, QHeaderView::Stretch);
         h->setSectionsClickable(true);
         lists_[size_t(i)] = v;
+        // Ctrl+End goes to the month's last journal, not the last one read.
+        v->installEventFilter(this);
         auto* pl = new QVBoxLayout(page);
         pl->addWidget(new QLabel(QStringLiteral("Header Jurnal"), page));
         pl->addWidget(v, 1);
@@ -272,7 +317,10 @@ void Hjurnal::isi_tab(int tab) {
     const int bulan = Combo2->currentData().toInt();
     const int tahun = Combo3->currentData().toInt();
     ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        models_[size_t(tab)]->setRows(isi_bulan(core::db(), sumber(tab), bulan, tahun));
+        const SumberJurnal s = sumber(tab);
+        models_[size_t(tab)]->setSumber([s, bulan, tahun](const HeaderDaftar* terakhir, int dibaca, int banyak) {
+            return blok_bulan(core::db(), s, bulan, tahun, terakhir, dibaca, banyak);
+        });
         sortKolom_[size_t(tab)] = -1;
     });
 }
@@ -408,6 +456,12 @@ void Hjurnal::cari() {
 }
 
 bool Hjurnal::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->key() == Qt::Key_End && (k->modifiers() & Qt::ControlModifier))
+            for (int t = 0; t < 4; ++t)
+                if (obj == lists_[size_t(t)]) models_[size_t(t)]->bacaSemua();
+    }
     if (obj == Label2 && ev->type() == QEvent::MouseButtonDblClick) {
         tampilkanCari();
         return true;

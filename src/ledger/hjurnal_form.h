@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -21,22 +22,42 @@ class QTableWidget;
 
 namespace ledger {
 
-// The journal headers of one tab; sorted by a column on request.
+// The journal headers of one tab, read a block at a time as the view scrolls
+// to them; sorted by a column on request.
 class HeaderModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Up to `banyak` rows after the `dibaca` rows read so far, the last of
+    // them `terakhir` (null before the first block).
+    using Pengambil = std::function<std::vector<HeaderDaftar>(const HeaderDaftar* terakhir, int dibaca, int banyak)>;
+
     HeaderModel(bool denganStatus, QObject* parent = nullptr);
+    // A whole list, read already (a search's rows).
     void setRows(std::vector<HeaderDaftar> rows);
+    // A list read through `ambil`: its first block now, the rest as the view
+    // asks for it. The first block's failure is thrown; a later one ends the
+    // list at the rows read, as nothing may escape a view's fetch.
+    void setSumber(Pengambil ambil);
+    // The rows read so far.
     const std::vector<HeaderDaftar>& rows() const { return rows_; }
+    // Reads the rows not read yet.
+    void bacaSemua();
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // Reads the rest first: a sort orders every row of the month.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
+    void tambah(int banyak);
+
     bool denganStatus_;
     std::vector<HeaderDaftar> rows_;
+    Pengambil ambil_;
+    bool habis_ = true;  // the last block came back short: nothing more to read
 };
 
 class Hjurnal : public QWidget {
@@ -86,6 +107,8 @@ public slots:
     void tampilkanCari();
 
 protected:
+    // Also Ctrl+End on a list: the rest of the month is read first, so the
+    // view goes to the month's last journal.
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:

@@ -60,7 +60,12 @@ void tabel_jurnal(db::Schema& s) {
             {"jumlah", Type::Real, "0"},
             {"kode", Type::Key},
             {"status", Type::Key}},
-           {{"hjurnal_nomor", {"nomor"}}, {"hjurnal_tanggal", {"tanggal"}}}});
+           // The journal list reads a month a block at a time: "Semua" each
+           // day in number order, a source's tab by date, each block a walk
+           // that starts after the last journal read.
+           {{"hjurnal_nomor", {"nomor"}},
+            {"hjurnal_tanggal_nomor", {"tanggal", "nomor", "id"}},
+            {"hjurnal_kode_tanggal", {"kode", "tanggal", "id"}}}});
     // `saldo` stays empty on a line whose account is in none of the nine groups.
     s.add({QStringLiteral("djurnal"),
            {{"nomor", Type::Key},
@@ -125,6 +130,8 @@ void tabel_jurnal(db::Schema& s) {
     // A server database made before gave its journal lines the orders only
     // the embedded file's prints walk.
     s.upgrade(504, [&s](db::Connection& conn) { s.narrowIndexes(conn); });
+    // The index by date alone is the start of the one by date and number.
+    s.upgrade(505, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS hjurnal_tanggal")); });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

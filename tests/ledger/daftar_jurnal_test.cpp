@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/hakakses.h"
 #include "core/simpan.h"
+#include "db/schema.h"
 #include "ledger/daftar_jurnal.h"
 #include "ledger/hjurnal_form.h"
 #include "ledger/jurnal.h"
@@ -13,11 +14,14 @@
 #include "ui/forms.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <map>
@@ -206,6 +210,141 @@ TEST_F(DaftarJurnalTest, MonthIsADateRangeAndTabsFollowTheSource) {
     EXPECT_EQ(nomor(f->model(1)->rows()), QStringList{"GL6"});
     EXPECT_EQ(f->Combo3->count(), 10);
     EXPECT_EQ(f->Combo3->itemText(0), "2015");
+}
+
+// Blocks read one after another give the month exactly once, in its order,
+// across runs of equal dates and numbers, numbers differing only in letter
+// case, headers without a number and, on the file, a date written with a time.
+TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
+    const char* tanggal[] = {"2024-03-05", "2024-03-01", "2024-03-05", "2024-03-05", "2024-03-31", "2024-03-05"};
+    for (int i = 0; i < 12; ++i)
+        header(i % 5 == 0 ? QStringLiteral("GL0") : QStringLiteral("GL%1").arg(i % 4), tanggal[i % 6],
+               i % 2 ? QStringLiteral("kas") : QString());
+    header({}, "2024-03-02");
+    header({}, "2024-03-03");
+    header({}, "2024-03-03");
+    header("gl2", "2024-03-05");
+    header("GL9", "2024-04-01", "kas");
+    conn().execute("UPDATE hjurnal SET nomor = NULL WHERE nomor = ''");
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE nomor IS NULL").toInt(), 3);
+    size_t lagi = 0;
+    if (!test::server_engine()) {
+        header("GL1", "2024-03-05 10:30:00", "kas");
+        header("GL5", "2024-03-31 08:00:00");
+        lagi = 2;
+    }
+    for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
+        const auto semua = ledger::isi_bulan(conn(), s, 3, 2024);
+        ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 16u + lagi : 6u + lagi / 2);
+        for (const int blok : {1, 2, 5, 256}) {
+            std::vector<ledger::HeaderDaftar> dibaca;
+            for (;;) {
+                const auto b = ledger::blok_bulan(conn(), s, 3, 2024, dibaca.empty() ? nullptr : &dibaca.back(),
+                                                  int(dibaca.size()), blok);
+                dibaca.insert(dibaca.end(), b.begin(), b.end());
+                if (int(b.size()) < blok) break;
+            }
+            std::vector<qint64> a, b;
+            for (const auto& h : semua) a.push_back(h.id);
+            for (const auto& h : dibaca) b.push_back(h.id);
+            EXPECT_EQ(b, a) << "blocks of " << blok;
+        }
+    }
+}
+
+// The list opens on its first block and reads the rest as it is scrolled:
+// scrolled to its foot again and again it shows every journal of the month
+// once, in the month's order.
+TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i)
+            header(QStringLiteral("GL%1").arg(699 - i, 4, 10, QLatin1Char('0')), i % 3 ? "2024-03-10" : "2024-03-02",
+                   i % 2 ? QStringLiteral("kas") : QString(), "x");
+        tx.commit();
+    }
+    auto* f = buka();
+    f->resize(1000, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    for (const int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        f->SSTab1->setCurrentIndex(tab);
+        f->isi_tab(tab);
+        QCoreApplication::processEvents();
+        ledger::HeaderModel* m = f->model(tab);
+        QTableView* v = f->list(tab);
+        const size_t awal = m->rows().size();
+        const size_t semua = tab == 0 ? 700u : 350u;
+        EXPECT_LT(awal, semua) << "the whole month was read to open the list";
+        EXPECT_GT(awal, 30u) << "a screenful at least";
+        QScrollBar* bar = v->verticalScrollBar();
+        for (int i = 0; i < 10 && m->canFetchMore({}); ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(m->canFetchMore({}));
+        std::vector<qint64> dilihat, bulan;
+        for (const auto& h : m->rows()) dilihat.push_back(h.id);
+        for (const auto& h : ledger::isi_bulan(conn(), SumberJurnal(tab), 3, 2024)) bulan.push_back(h.id);
+        EXPECT_EQ(bulan.size(), semua);
+        EXPECT_EQ(dilihat, bulan);
+    }
+}
+
+// Ctrl+End goes to the month's last journal in one press, and a sort orders
+// the whole month, not the block read.
+TEST_F(DaftarJurnalTest, CtrlEndAndASortReadTheRestOfTheMonth) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i) header(QStringLiteral("GL%1").arg(i, 4, 10, QLatin1Char('0')), "2024-03-10", {}, "x");
+        tx.commit();
+    }
+    auto* f = buka();
+    ledger::HeaderModel* m = f->model(0);
+    ASSERT_LT(m->rows().size(), 700u);
+    f->show();
+    QCoreApplication::processEvents();
+    f->ListView1->setFocus();
+    f->ListView1->setCurrentIndex(m->index(0, 0));
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(f->ListView1, &end);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m->rows().size(), 700u) << "one Ctrl+End reaches the month's last journal";
+    EXPECT_EQ(m->rows().back().nomor, "GL0699");
+    EXPECT_EQ(f->ListView1->currentIndex().row(), 699);
+    EXPECT_EQ(f->flexgrid->rowCount(), 0) << "a header without lines";
+    EXPECT_TRUE(f->Command2->isEnabled()) << "the journal pointed at is the last one";
+
+    // Reopened on its first block, a sort by number descending puts the last first.
+    f->Combo2->setCurrentIndex(3);
+    f->Combo2->setCurrentIndex(2);
+    ASSERT_LT(m->rows().size(), 700u);
+    emit f->ListView1->horizontalHeader()->sectionClicked(0);
+    emit f->ListView1->horizontalHeader()->sectionClicked(0);
+    ASSERT_EQ(m->rows().size(), 700u);
+    EXPECT_EQ(m->rows().front().nomor, "GL0699");
+    EXPECT_EQ(m->rows().back().nomor, "GL0000");
+}
+
+// An older database loses the index by date alone, which the one by date
+// and number begins with, and gains that one and the one by source and date.
+TEST_F(DaftarJurnalTest, AnOlderDatabaseGetsTheIndexOfDateAndNumber) {
+    const auto ada = [&](const char* nama) {
+        return conn()
+            .scalar(test::server_engine() ? "SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?"
+                                          : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?",
+                    {QString::fromLatin1(nama)})
+            .toInt();
+    };
+    conn().exec("DROP INDEX hjurnal_tanggal_nomor");
+    conn().exec("CREATE INDEX hjurnal_tanggal ON hjurnal (tanggal)");
+    conn().engine().setUserVersion(503);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(ada("hjurnal_tanggal"), 0);
+    EXPECT_EQ(ada("hjurnal_tanggal_nomor"), 1);
+    EXPECT_EQ(ada("hjurnal_kode_tanggal"), 1);
+    EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
 }
 
 TEST_F(DaftarJurnalTest, SearchKeepsItsWildcardsInAnyMonth) {
