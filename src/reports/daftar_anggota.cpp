@@ -4,11 +4,9 @@
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
-#include "members/pilih_anggota.h"
 #include "reports/daftar_register.h"
 #include "reports/laporan7.h"
 #include "shu/cetak_shu.h"
-#include "ui/tanggal.h"
 
 namespace reports {
 
@@ -37,21 +35,32 @@ void maju(const Langkah& langkah, int n, int total) {
     if (langkah && (n % 256 == 0 || n == total)) langkah(n, total);
 }
 
-// Writes the user's rows from the source, one `baris(q, n)` per row, and
-// reads them back in the order written.
-Data isi(db::Connection& conn, const QString& sumber, const QVariantList& arg,
-         const std::function<QVariantList(db::Query&, int)>& baris, const Langkah& langkah) {
+// One list: its source, its arguments and how a source row becomes the
+// user's row (`baris(q, n)`, n from 1).
+struct Sumber {
+    const QString& sql;
+    QVariantList arg;
+    std::function<QVariantList(db::Query&, int)> baris;
+};
+
+// Writes the user's rows from the source.
+void tulis(db::Connection& conn, const Sumber& s, const Langkah& langkah) {
     TempReport t(conn, kolom_anggota());
     t.kosongkan();
-    const int total = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(sumber), arg).toInt();
-    db::Query q = conn.query(sumber, arg);
+    const int total = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(s.sql), s.arg).toInt();
+    db::Query q = conn.query(s.sql, s.arg);
     int n = 0;
     while (q.next()) {
         ++n;
-        t.tambah(baris(q, n));
+        t.tambah(s.baris(q, n));
         maju(langkah, n, total);
     }
-    return t.baca();
+}
+
+// Writes the user's rows and reads them back in the order written.
+Data isi(db::Connection& conn, const Sumber& s, const Langkah& langkah) {
+    tulis(conn, s, langkah);
+    return TempReport(conn, kolom_anggota()).baca();
 }
 
 const QString kSumberDaftar = QStringLiteral(
@@ -63,62 +72,55 @@ const QString kSumberKeuangan = QStringLiteral(
 const QString kSumberJasa =
     QStringLiteral("SELECT NoAng, nama, sektor, shupin FROM anggota WHERE status2 = 'a' ORDER BY NoAng");
 
-Data data_daftar(db::Connection& conn, const Langkah& langkah) {
-    const QString kosong;
-    Data d = isi(
-        conn, kSumberDaftar, {},
-        [&](db::Query& q, int n) -> QVariantList {
-            return {q.value(0), q.value(1), q.value(3), q.value(4), q.value(2), kosong, kosong, kosong, kosong, kosong,
-                    n, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        },
-        langkah);
-    // This list shows "14-Mar-24".
-    members::tanggal_pendek(d, QStringLiteral("T5"));
-    return d;
+// The date of entry is written as stored; the list's field shows it "14-Mar-24".
+Sumber sumber_daftar() {
+    return {kSumberDaftar, {}, [](db::Query& q, int n) -> QVariantList {
+                const QString kosong;
+                return {q.value(0), q.value(1), q.value(3), q.value(4), q.value(2), kosong, kosong, kosong, kosong, kosong,
+                        n,          0,          0,          0,          0,          0,      0,      0,      0,      0};
+            }};
 }
 
-Data data_keuangan(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
-    const auto standar = [](double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); };
-    const auto jumlah = [](std::initializer_list<double> xs) {
-        qint64 s = 0;
-        for (double x : xs) s += core::sen(x);
-        return core::dari_sen(s);
-    };
-    const QString kosong;
-    return isi(
-        conn, kSumberKeuangan, {sektor},
-        [&](db::Query& q, int) -> QVariantList {
-            // A run that never filled a column leaves it empty: it counts as 0.
-            const auto x = [&q](int i) { return q.value(i).toDouble(); };
-            QVariantList b = {q.value(0), q.value(1), q.value(2)};
-            for (int i = 3; i <= 6; ++i) b << standar(x(i));  // totpin, kewajiban, shusim, shupin
-            b << standar(jumlah({x(6), x(5)})) << kosong << kosong;
-            b << jumlah({x(7), x(8), x(9), x(10)});  // the three other deductions and the other savings
-            for (int i = 11; i <= 19; ++i) b << x(i);
-            return b;
-        },
-        langkah);
+Sumber sumber_keuangan(const QString& sektor) {
+    return {kSumberKeuangan, {sektor}, [](db::Query& q, int) -> QVariantList {
+                const auto standar = [](double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); };
+                const auto jumlah = [](std::initializer_list<double> xs) {
+                    qint64 s = 0;
+                    for (double x : xs) s += core::sen(x);
+                    return core::dari_sen(s);
+                };
+                const QString kosong;
+                // A run that never filled a column leaves it empty: it counts as 0.
+                const auto x = [&q](int i) { return q.value(i).toDouble(); };
+                QVariantList b = {q.value(0), q.value(1), q.value(2)};
+                for (int i = 3; i <= 6; ++i) b << standar(x(i));  // totpin, kewajiban, shusim, shupin
+                b << standar(jumlah({x(6), x(5)})) << kosong << kosong;
+                b << jumlah({x(7), x(8), x(9), x(10)});  // the three other deductions and the other savings
+                for (int i = 11; i <= 19; ++i) b << x(i);
+                return b;
+            }};
 }
 
-Data data_jasa(db::Connection& conn, const Langkah& langkah) {
-    const QString kosong;
-    return isi(
-        conn, kSumberJasa, {},
-        [&](db::Query& q, int n) -> QVariantList {
-            return {q.value(0), q.value(1), q.value(2), kosong, kosong, kosong, kosong, kosong, kosong, kosong,
-                    n,          q.value(3).toDouble(), 0, 0, 0, 0, 0, 0, 0, 0};
-        },
-        langkah);
+Sumber sumber_jasa() {
+    return {kSumberJasa, {}, [](db::Query& q, int n) -> QVariantList {
+                const QString kosong;
+                return {q.value(0), q.value(1), q.value(2), kosong, kosong, kosong, kosong, kosong, kosong, kosong,
+                        n,          q.value(3).toDouble(), 0, 0, 0, 0, 0, 0, 0, 0};
+            }};
 }
 
-// The registered layout over rows written by `data`, in one transaction.
-Laporan buat_terisi(db::Connection& conn, const QString& nama, const Parameter& p,
-                    const std::function<Data(db::Connection&)>& data) {
+// The registered layout over the rows the source writes, in one transaction:
+// the rows read back are only the cells the layout shows, laid out as they
+// are read and let go, never held whole.
+Laporan buat_terisi(db::Connection& conn, const QString& nama, const Parameter& p, const Sumber& s,
+                    const Langkah& langkah) {
     db::Transaction tx(conn);
     EntriLaporan e = laporan_terdaftar(nama);
-    Data rows = data(conn);
-    e.data = [&rows](db::Connection&, const Parameter&) { return std::move(rows); };
+    tulis(conn, s, langkah);
+    db::Query rows = TempReport(conn, e.layout().kolom_terpakai()).query();
+    e.baca = [&rows](db::Connection&, const Parameter&) { return std::move(rows); };
     Laporan lap = buat_laporan(e, conn, p);
+    lap.halaman();
     tx.commit();
     return lap;
 }
@@ -161,10 +163,12 @@ static Layout layout_daftar(const QString& nama, const QString& judul, std::vect
 }
 
 Layout layout_DaftarAng() {
+    Kolom masuk = kolom_register("Tgl Masuk", "T5", 1100, QString::fromLatin1(kFormatTanggalBulan));
+    masuk.rata = Rata::Kiri;
     return layout_daftar(kDaftarAng, QStringLiteral("Daftar Anggota"),
                          {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
                           kolom_register("Nama", "T2", 3000), kolom_register("Sektor", "T3", 1500),
-                          kolom_register("Telp", "T4", 1500), kolom_register("Tgl Masuk", "T5", 1100)},
+                          kolom_register("Telp", "T4", 1500), masuk},
                          false);
 }
 
@@ -241,16 +245,15 @@ Layout layout_Anggota3() {
 }
 
 Laporan laporan_daftar_anggota(db::Connection& conn, const Langkah& langkah) {
-    return buat_terisi(conn, kDaftarAng, {}, [&](db::Connection& c) { return data_daftar(c, langkah); });
+    return buat_terisi(conn, kDaftarAng, {}, sumber_daftar(), langkah);
 }
 
 Laporan laporan_keuangan_anggota(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
-    return buat_terisi(conn, kAnggota3, {{QLatin1String(kPilihan), sektor}},
-                       [&](db::Connection& c) { return data_keuangan(c, sektor, langkah); });
+    return buat_terisi(conn, kAnggota3, {{QLatin1String(kPilihan), sektor}}, sumber_keuangan(sektor), langkah);
 }
 
 Laporan laporan_shu_jasa_pinjam(db::Connection& conn, const Langkah& langkah) {
-    return buat_terisi(conn, kJasaPinjam, {}, [&](db::Connection& c) { return data_jasa(c, langkah); });
+    return buat_terisi(conn, kJasaPinjam, {}, sumber_jasa(), langkah);
 }
 
 Laporan laporan_shu_simpanan_sektor(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
@@ -264,11 +267,11 @@ Laporan laporan_bagi_shu_sektor(db::Connection& conn, const QString& sektor, con
 void daftar_laporan_anggota() {
     const auto nama = [](Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); };
     daftar_laporan({kDaftarAng, layout_DaftarAng,
-                    [](db::Connection& conn, const Parameter&) { return data_daftar(conn, {}); }, nama, {}});
+                    [](db::Connection& conn, const Parameter&) { return isi(conn, sumber_daftar(), {}); }, nama, {}});
     daftar_laporan({kJasaPinjam, layout_JasaPinjam,
-                    [](db::Connection& conn, const Parameter&) { return data_jasa(conn, {}); }, nama, {}});
+                    [](db::Connection& conn, const Parameter&) { return isi(conn, sumber_jasa(), {}); }, nama, {}});
     daftar_laporan({kAnggota3, layout_Anggota3,
-                    [](db::Connection& conn, const Parameter& p) { return data_keuangan(conn, pilihan(p), {}); },
+                    [](db::Connection& conn, const Parameter& p) { return isi(conn, sumber_keuangan(pilihan(p)), {}); },
                     [](Layout& l, db::Connection& conn, const Parameter& p) {
                         Kop kop;
                         kop.nama = QStringLiteral("Label2");

@@ -72,8 +72,11 @@ namespace {
 EntriLaporan entri(Register r) {
     auto layout = [r] { return layout_register(r); };
     auto data = [r](db::Connection& conn, const Parameter&) { return Data::dari_sql(conn, r.sql, r.param); };
+    // A register of a hundred thousand accounts is laid out as its rows come,
+    // never held whole: each row's cells are still at hand when its line is made.
+    auto baca = [r](db::Connection& conn, const Parameter&) { return conn.query(r.sql, r.param); };
     return {r.nama, layout, data, [](Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); },
-            {}};
+            {}, baca};
 }
 
 const QString kCoa = QStringLiteral("rcoa");

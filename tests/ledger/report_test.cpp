@@ -221,6 +221,29 @@ TEST(Binding, AFieldOnAMissingColumnFailsTheReport) {
     EXPECT_THROW(lap.halaman(), std::runtime_error);
 }
 
+// A report over a wide scratch row reads back only these columns: with
+// them alone it lays out the same pages as with the whole row.
+TEST(Binding, TheColumnsALayoutReadsLayItOutAsTheWholeRowDoes) {
+    const auto buat = [] {
+        Layout l = layout_kecil();
+        const int g = l.grup({QStringLiteral("grup"), QStringLiteral("KODE")});
+        l.kaki_grup(g).jumlah("subtotal", "Nilai", {1000, 0, 2000, 225});
+        return l;
+    };
+    EXPECT_EQ(buat().kolom_terpakai(), (QStringList{"kode", "nilai", "grup"}));
+
+    Data lebar({"lain", "kode", "grup", "nilai", "sisa"}), sempit({"kode", "nilai", "grup"});
+    for (int i = 0; i < 25; ++i) {
+        const QString kode = QStringLiteral("K%1").arg(i / 4);
+        const QString grup = QStringLiteral("G%1").arg(i / 10);
+        lebar.tambah({QStringLiteral("x"), kode, grup, i * 1.5, 7});
+        sempit.tambah({kode, i * 1.5, grup});
+    }
+    const Rekaman semua = Laporan(buat(), std::move(lebar)).rekam();
+    ASSERT_GT(semua.halaman.size(), 2u);
+    EXPECT_EQ(Laporan(buat(), std::move(sempit)).rekam().daftar(), semua.daftar());
+}
+
 TEST(Output, PrintsEveryPageToAPrinter) {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);

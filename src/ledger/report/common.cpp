@@ -106,15 +106,18 @@ void TempReport::tambah(const QVariantList& nilai) {
     conn_.send(insert_, params);
 }
 
-Data TempReport::baca(const QStringList& urut) const {
+db::Query TempReport::query(const QStringList& urut) const {
     QStringList order;
     for (const QString& u : urut) order << sel_sah(u);
     order << QStringLiteral("id");
-    const QString& user = core::sesi().user_id;
+    return conn_.query(QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? ORDER BY %2")
+                           .arg(kolom_.join(QStringLiteral(", ")), order.join(QStringLiteral(", "))),
+                       {core::sesi().user_id});
+}
+
+Data TempReport::baca(const QStringList& urut) const {
     const qint64 n = jumlah_temp_report(conn_);
-    db::Query q = conn_.query(QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? ORDER BY %2")
-                                  .arg(kolom_.join(QStringLiteral(", ")), order.join(QStringLiteral(", "))),
-                              {user});
+    db::Query q = query(urut);
     return Data::dari_query(q, size_t(n));
 }
 

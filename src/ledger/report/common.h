@@ -10,6 +10,7 @@
 
 namespace db {
 class Connection;
+class Query;
 class Schema;
 }  // namespace db
 
@@ -53,6 +54,9 @@ public:
     // The current user's rows, the cells of `kolom`, in the order written or
     // by the given cells.
     Data baca(const QStringList& urut = {}) const;
+    // The same rows as a query, for a report that lays them out as they are
+    // read (Laporan(Layout, BacaBaris)).
+    db::Query query(const QStringList& urut = {}) const;
 
 private:
     db::Connection& conn_;

@@ -79,6 +79,19 @@ Kontrol& Layout::kontrol(const QString& nama) {
     throw std::logic_error("layout " + caption.toStdString() + " has no control " + nama.toStdString());
 }
 
+QStringList Layout::kolom_terpakai() const {
+    QStringList out;
+    const auto tambah = [&out](const QString& k) {
+        if (!out.contains(k, Qt::CaseInsensitive)) out << k;
+    };
+    for (const Bagian& b : bagian_)
+        for (const Kontrol& k : b.kontrol)
+            if (k.jenis == Jenis::Field || k.jenis == Jenis::Jumlah) tambah(k.teks);
+    for (const Grup& g : grup_)
+        for (const QString& k : g.kolom) tambah(k);
+    return out;
+}
+
 namespace {
 
 QRect di(const Tempat& t, int x, int y, int lebar, int tinggi) {

@@ -26,6 +26,8 @@ inline constexpr const char* kFormatBulat = "#,##0";
 inline constexpr const char* kFormatKurung = "#,##0.00;(#,##0.00)";
 // An ISO date column shown day/month/year.
 inline constexpr const char* kFormatTanggal = "dd/mm/yyyy";
+// An ISO date column shown with the month's short name in the locale's words ("14-Mar-24").
+inline constexpr const char* kFormatTanggalBulan = "dd-mmm-yy";
 
 enum class Jenis { Label, Field, Jumlah, Garis, Kotak, Gambar };
 enum class Rata { Kiri, Tengah, Kanan };
@@ -113,6 +115,10 @@ public:
 
     // Width between the margins.
     int lebar_isi() const { return lebar_kertas - margin_kiri - margin_kanan; }
+
+    // The columns its fields, sums and groups read, each once, in the order
+    // met: what a report over a wide scratch row needs to read back.
+    QStringList kolom_terpakai() const;
 
 private:
     struct Grup {

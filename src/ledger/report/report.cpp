@@ -86,7 +86,7 @@ enum class Bentuk { ApaAdanya, Tanggal, TanggalBulan, Angka };
 Bentuk bentuk(const QString& format) {
     if (format.isEmpty()) return Bentuk::ApaAdanya;
     if (format == QLatin1String(kFormatTanggal)) return Bentuk::Tanggal;
-    if (format == QLatin1String("dd-mmm-yy")) return Bentuk::TanggalBulan;
+    if (format == QLatin1String(kFormatTanggalBulan)) return Bentuk::TanggalBulan;
     return Bentuk::Angka;
 }
 
