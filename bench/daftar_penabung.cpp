@@ -126,7 +126,7 @@ void NonAktifKolektif(benchmark::State& state) {
         state.PauseTiming();
         kembalikan_kosong();
         state.ResumeTiming();
-        if (savings::nonaktif_kolektif(core::db()) != kKosong) state.SkipWithError("not every empty account was taken");
+        if (savings::nonaktif_kolektif(core::db()).ditutup != kKosong) state.SkipWithError("not every empty account was taken");
     }
     kembalikan_kosong();
 }
