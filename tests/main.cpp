@@ -1,5 +1,6 @@
 // The test program: one QApplication on the offscreen platform for all tests.
 #include "app/modules.h"
+#include "core/users.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ksp"));
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     app::daftar_semua_modul();
+    core::hash_murah_untuk_uji();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

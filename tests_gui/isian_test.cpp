@@ -22,10 +22,10 @@ using test::ketik;
 
 // Enter without the window's turn: a fast typist's first key after Enter
 // comes before the window had one.
-void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+void enter_cepat() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 void isi(const QString& s) {
     ketik(s);
-    enter();
+    enter_cepat();
 }
 void klik(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
@@ -64,13 +64,13 @@ TEST_F(IsianDiLayar, AJournalTypedKeyByKeyIsSaved) {
     ketik("06.1202");
     ASSERT_NE(f->kotak(), nullptr);
     EXPECT_EQ(f->kotak()->text(), "06.1202");
-    enter();
+    enter_cepat();
     isi("1.000.000");
     isi("01.1101");
-    enter();  // no debit
+    enter_cepat();  // no debit
     isi("600000,25");
     isi("01.1111");
-    enter();
+    enter_cepat();
     isi("399999.75");
     EXPECT_EQ(f->jumlah_baris(), 3);
     EXPECT_EQ(f->selisih->text(), "0,00");
@@ -103,7 +103,7 @@ TEST_F(IsianDiLayar, CashInAndCashOutTypedKeyByKeyAreSaved) {
         ketik("04.1201");
         ASSERT_NE(f->Frame1->kotak(), nullptr);
         EXPECT_EQ(f->Frame1->kotak()->text(), "04.1201");
-        enter();
+        enter_cepat();
         isi("150000");
         isi("04.1202");
         isi("25.000,50");

@@ -20,12 +20,9 @@
 
 namespace {
 
-QWidget* fokus() { return QApplication::focusWidget(); }
-std::string nama_fokus() { return fokus() ? fokus()->objectName().toStdString() : "(none)"; }
-void tekan(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-    QTest::keyClick(fokus(), k, m);
-    QApplication::processEvents();
-}
+using test::fokus;
+using test::nama_fokus;
+using test::tekan;
 
 // The row of `kode` on tab `tab`.
 int baris(reports::Laporan* f, int tab, const QString& kode) {

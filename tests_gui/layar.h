@@ -35,8 +35,8 @@ inline void ketik(const QString& s) {
         QApplication::processEvents();
     }
 }
-inline void tekan(Qt::Key k) {
-    QTest::keyClick(QApplication::focusWidget(), k);
+inline void tekan(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
     QApplication::processEvents();
 }
 inline void enter() { tekan(Qt::Key_Return); }

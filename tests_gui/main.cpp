@@ -2,6 +2,7 @@
 // platform, never offscreen, so that a missing display fails the run instead of
 // passing it on a pretend screen.
 #include "app/modules.h"
+#include "core/users.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ksp"));
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     app::daftar_semua_modul();
+    core::hash_murah_untuk_uji();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,7 +14,7 @@ using db::Type;
 
 namespace {
 
-const char* const kKolom[7] = {"s1", "s2", "s3", "s4", "s5", "s6", "s7"};
+const char* const kKolomKartu[7] = {"s1", "s2", "s3", "s4", "s5", "s6", "s7"};
 
 QString kunci_akhir(const QString& kode) { return kode == kKartuPinjaman ? QStringLiteral("ba1") : QStringLiteral("ba"); }
 QString kunci_tengah(const QString& kode) { return kode == kKartuPinjaman ? QStringLiteral("bt1") : QStringLiteral("bt"); }
@@ -66,7 +66,7 @@ void daftar_tabel_kartu(db::Schema& s) {
     db::Table t{QStringLiteral("SetupKartu"),
                 {{"kode", Type::Key}, {"JH", Type::Text}, {"UH", Type::Real}, {"MA", Type::Real}, {"mb", Type::Real}},
                 {{"setupkartu_kode", {"kode"}, true}}};
-    for (const char* k : kKolom) t.columns.push_back({QString::fromLatin1(k), Type::Real});
+    for (const char* k : kKolomKartu) t.columns.push_back({QString::fromLatin1(k), Type::Real});
     t.columns.push_back({QStringLiteral("Langsung"), Type::Key, QStringLiteral("'n'")});
     s.add(t);
     // The savings row came with every database from the start; older files
@@ -99,7 +99,7 @@ KartuCetak baca_kartu(db::Connection& conn, const QString& kode) {
     isi("UH", k.UH);
     isi("MA", k.MA);
     isi("mb", k.mb);
-    for (int i = 0; i < 7; ++i) isi(kKolom[i], k.s[size_t(i)]);
+    for (int i = 0; i < 7; ++i) isi(kKolomKartu[i], k.s[size_t(i)]);
     k.langsung = q.text(QStringLiteral("Langsung")).trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
     return k;
 }
@@ -149,7 +149,7 @@ void simpan_kartu(db::Connection& conn, const IsianKartu& i) {
                     {QStringLiteral("UH"), *uh},
                     {QStringLiteral("MA"), *bulat(i.MA)},
                     {QStringLiteral("mb"), *bulat(i.mb)}};
-    for (size_t n = 0; n < 7; ++n) nilai.push_back({QString::fromLatin1(kKolom[n]), *bulat(i.s[n])});
+    for (size_t n = 0; n < 7; ++n) nilai.push_back({QString::fromLatin1(kKolomKartu[n]), *bulat(i.s[n])});
     nilai.push_back({QStringLiteral("Langsung"), i.langsung ? QStringLiteral("y") : QStringLiteral("n")});
     db::simpan_atau_tambah(conn, QStringLiteral("SetupKartu"), {{QStringLiteral("kode"), i.kode}}, nilai);
     tulis_baris(conn, kunci_akhir(i.kode), *bulat(i.ba));

@@ -16,14 +16,20 @@ void sodium_ready() {
     static const bool ok = sodium_init() >= 0;
     if (!ok) throw std::runtime_error("libsodium cannot start");
 }
+unsigned long long g_kerja_hash = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+size_t g_memori_hash = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 }  // namespace
+
+void hash_murah_untuk_uji() {
+    g_kerja_hash = crypto_pwhash_OPSLIMIT_MIN;
+    g_memori_hash = crypto_pwhash_MEMLIMIT_MIN;
+}
 
 QString hash_password(const QString& plain) {
     sodium_ready();
     const QByteArray p = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, p.constData(), p.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, p.constData(), p.size(), g_kerja_hash, g_memori_hash) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }

@@ -13,6 +13,11 @@ namespace core {
 
 // Passwords are stored as salted hashes (Argon2id), never in a readable form.
 QString hash_password(const QString& plain);
+// The test programs hash thousands of passwords: they take the least work the
+// algorithm allows for the hashes they make. A stored hash names its own cost,
+// so every hash, cheap or not, is checked the same way; the program itself
+// never calls this.
+void hash_murah_untuk_uji();
 bool cek_password(const QString& stored, const QString& typed);
 
 struct HasilLogin {

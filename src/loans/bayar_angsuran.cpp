@@ -96,20 +96,20 @@ const BentukAngsuran kTanpaBunga{
     .baris_bunga = false,
 };
 
-using Kolom = ledger::report::KolomKerja<BarisAngsuran>;
+using KolomAngsuran = ledger::report::KolomKerja<BarisAngsuran>;
 
-Kolom uang(const char* judul, QVariant BarisAngsuran::*m) {
+KolomAngsuran uang(const char* judul, QVariant BarisAngsuran::*m) {
     return {QString::fromUtf8(judul), QString::fromUtf8(judul), 15, nullptr, m};
 }
 // A number shown as stored and centred, in no total.
-Kolom angka(const char* judul, QVariant BarisAngsuran::*m) {
-    Kolom k = uang(judul, m);
+KolomAngsuran angka(const char* judul, QVariant BarisAngsuran::*m) {
+    KolomAngsuran k = uang(judul, m);
     k.angka = true;
     return k;
 }
 
-std::vector<Kolom> kolom_angsuran(const BentukAngsuran& b) {
-    std::vector<Kolom> k{{QStringLiteral("Kode"), QStringLiteral("Kode"), 15, &BarisAngsuran::kode, nullptr, true},
+std::vector<KolomAngsuran> kolom_angsuran(const BentukAngsuran& b) {
+    std::vector<KolomAngsuran> k{{QStringLiteral("Kode"), QStringLiteral("Kode"), 15, &BarisAngsuran::kode, nullptr, true},
                          {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisAngsuran::nama, nullptr, true},
                          uang("Pokok", &BarisAngsuran::pokok),
                          uang("Jasa", &BarisAngsuran::jasa),

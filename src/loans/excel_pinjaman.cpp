@@ -17,7 +17,7 @@ using ledger::report::LembarExcel;
 
 namespace {
 
-constexpr int kKolom = 21;
+constexpr int kJumlahKolomExcel = 21;
 
 // The loan columns the sheet reads, by position; `p` qualifies them.
 QString kolom_lembar(const QString& p) {
@@ -36,7 +36,7 @@ LembarExcel lembar_kosong() {
         const char* judul;
         double lebar;
         JenisSel jenis;
-    } kolom[kKolom] = {
+    } kolom[kJumlahKolomExcel] = {
         {"No. Pinjaman", 15, JenisSel::Teks},       {"No. Anggota", 15, JenisSel::Teks},
         {"Nama Peminjam", 30, JenisSel::Teks},      {"Alamat", 30, JenisSel::Teks},
         {"Produk", 30, JenisSel::Teks},             {"Sektor", 25, JenisSel::Teks},
@@ -55,7 +55,7 @@ LembarExcel lembar_kosong() {
 }
 
 // A count or a term as the sheet prints it: 12, not 12.0.
-QString angka(double x) { return QString::number(x, 'g', 15); }
+QString angka_sel(double x) { return QString::number(x, 'g', 15); }
 
 // Columns 13 to 17 of the rows written, summed as the sheet shows them.
 using Total = std::array<qint64, 5>;
@@ -69,10 +69,10 @@ public:
 
     void tulis(const db::Query& q, int posisi, qint64 bunga_saldo, qint64 pokok_saldo) {
         QVariantList b;
-        b.reserve(kKolom);
+        b.reserve(kJumlahKolomExcel);
         for (int c = K::kode; c <= K::nama_sales; ++c) b << q.value(c).toString();
         b << core::bulat_sen(q.value(K::batas_kredit).toDouble()) << q.value(K::bunga).toDouble();
-        b << angka(q.value(K::ke).toDouble() - 1) + QStringLiteral(" / ") + angka(q.value(K::waktu).toDouble());
+        b << angka_sel(q.value(K::ke).toDouble() - 1) + QStringLiteral(" / ") + angka_sel(q.value(K::waktu).toDouble());
         const qint64 saldo[3] = {bunga_saldo, pokok_saldo, bunga_saldo + pokok_saldo};
         for (int i = 0; i < 3; ++i) {
             b << core::dari_sen(saldo[i]);
@@ -111,7 +111,7 @@ public:
     }
 
     void tutup() {
-        QVariantList b(kKolom);
+        QVariantList b(kJumlahKolomExcel);
         for (int i = 0; i < 5; ++i) b[12 + i] = core::dari_sen(total_[size_t(i)]);
         const double angsuran = core::dari_sen(total_[3] + total_[4]);
         b[17] = angsuran;

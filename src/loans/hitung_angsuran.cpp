@@ -23,7 +23,7 @@ struct Baris {
     bool bunga_baru = false;  // the interest part was worked out anew
 };
 
-const QString kKolom = QStringLiteral("id, kode, batas_kredit, bunga, waktu, pinjaman, totalbunga, tbunga");
+const QString kKolomProduk = QStringLiteral("id, kode, batas_kredit, bunga, waktu, pinjaman, totalbunga, tbunga");
 
 // Every column a rule reads; an empty one reads as 0.
 Baris baca_baris(const db::Query& q, loans::Metode m) {
@@ -60,7 +60,7 @@ HasilHitungAngsuran hitung_angsuran(db::Connection& conn, loans::Metode metode, 
         std::vector<Baris> semua;
         std::unordered_map<qint64, size_t> letak;
         {
-            db::Query q = dasar_angsuran(kode_metode).baca(conn, kKolom);
+            db::Query q = dasar_angsuran(kode_metode).baca(conn, kKolomProduk);
             while (q.next()) {
                 letak.emplace(q.value(0).toLongLong(), semua.size());
                 semua.push_back(baca_baris(q, metode));

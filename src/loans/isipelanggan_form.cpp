@@ -40,10 +40,10 @@ namespace loans {
 
 namespace {
 
-const QString kNama = QStringLiteral("Isipelanggan");
+const QString kNamaIsipelanggan = QStringLiteral("Isipelanggan");
 const QString kCaptionBaru = QStringLiteral("Isi Data Peminjam");
 const QString kCaptionEdit = QStringLiteral("Edit Data Peminjam");
-const QString kStrip = QStringLiteral("-");
+const QString kStripIsian = QStringLiteral("-");
 // No product, nothing to choose: the form would save loans without a method.
 const QString kBelumAdaProduk = QStringLiteral("Produk Pinjaman Belum Ada. Harus Diisi Dulu !");
 
@@ -58,7 +58,7 @@ void isi_combo(QComboBox* c, const QStringList& isi) {
 }  // namespace
 
 Isipelanggan::Isipelanggan(QWidget* parent) : QWidget(parent) {
-    setObjectName(kNama);
+    setObjectName(kNamaIsipelanggan);
     setWindowTitle(kCaptionBaru);
 
     Label5 = ui::bernama(ui::judul_form(this, QStringLiteral("Isi data baru peminjam")), QStringLiteral("Label5"));
@@ -159,8 +159,8 @@ void Isipelanggan::bawaan() {
     Combo3->setCurrentIndex(0);
     pilih_periode();
     kodes->setText(QStringLiteral("001"));
-    namas->setText(kStrip);
-    Text7->setText(kStrip);
+    namas->setText(kStripIsian);
+    Text7->setText(kStripIsian);
 }
 
 Isipelanggan* Isipelanggan::buka_baru(std::function<void()> sesudah_simpan) {
@@ -170,9 +170,9 @@ Isipelanggan* Isipelanggan::buka_baru(std::function<void()> sesudah_simpan) {
         ui::prompter().message(kBelumAdaProduk, QStringLiteral("Pesan"));
         return nullptr;
     }
-    auto* terbuka = qobject_cast<Isipelanggan*>(ui::forms().existing(kNama));
+    auto* terbuka = qobject_cast<Isipelanggan*>(ui::forms().existing(kNamaIsipelanggan));
     const bool sedang_edit = terbuka && terbuka->mode_edit_;
-    auto* f = ui::forms().open_as<Isipelanggan>(kNama);
+    auto* f = ui::forms().open_as<Isipelanggan>(kNamaIsipelanggan);
     if (!f) return nullptr;
     f->sesudah_simpan_ = std::move(sesudah_simpan);
     if (sedang_edit) {
@@ -187,7 +187,7 @@ Isipelanggan* Isipelanggan::buka_edit(const QString& kode, std::function<void()>
     if (!ui::jalankan(nullptr, ui::kPesanTakTerduga, [&] { ada = baca_pinjaman(core::db(), kode).has_value(); }) ||
         !ada)
         return nullptr;
-    auto* f = ui::forms().open_as<Isipelanggan>(kNama);
+    auto* f = ui::forms().open_as<Isipelanggan>(kNamaIsipelanggan);
     if (!f) return nullptr;
     f->sesudah_simpan_ = std::move(sesudah_simpan);
     if (!f->edit(kode)) return nullptr;
@@ -235,9 +235,9 @@ void Isipelanggan::baru() {
     ui::jalankan(this, ui::kPesanTakTerduga, [this] { Text3->setText(nomor_terakhir_pinjaman(core::db())); });
     txtkode->clear();
     txtnama->clear();
-    txtalamat->setPlainText(kStrip);
-    for (QLineEdit* e : {txtkota, txtkodepos, txttelepon, txtfax, txtemail}) e->setText(kStrip);
-    for (QComboBox* c : {Combo5, Combo4, txtkontak}) c->setEditText(kStrip);
+    txtalamat->setPlainText(kStripIsian);
+    for (QLineEdit* e : {txtkota, txtkodepos, txttelepon, txtfax, txtemail}) e->setText(kStripIsian);
+    for (QComboBox* c : {Combo5, Combo4, txtkontak}) c->setEditText(kStripIsian);
     txtbataskredit->setText(QStringLiteral("0"));
     Option3->setChecked(true);
     if (Combo1->count() > 0 && Combo1->currentIndex() != 0)

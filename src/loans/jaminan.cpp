@@ -50,7 +50,7 @@ QString file_ada(const QString& path, bool program) {
     belum_setup();
 }
 
-std::optional<double> angka(const QString& typed) {
+std::optional<double> angka_taksiran(const QString& typed) {
     bool ok = false;
     const double v = typed.trimmed().toDouble(&ok);
     if (ok && std::isfinite(v)) return v;
@@ -78,7 +78,7 @@ QByteArray baris_csv(const QStringList& isi) {
 // flat monthly loan whatever the loan's method, the chairman when there is one.
 QStringList baris_pk(db::Connection& conn, const IsianPinjaman& p, const DataJaminan& j) {
     const auto P = core::baca_angka(p.batas_kredit.trimmed());
-    const auto r = angka(p.bunga), n = angka(p.waktu);
+    const auto r = angka_taksiran(p.bunga), n = angka_taksiran(p.waktu);
     const QDate D = QDate::fromString(p.tgl_registrasi.left(10), Qt::ISODate);
     if (!P || !r || !n || !D.isValid()) belum_setup();
     const auto a = angka_perjanjian(*P, *r, *n, D);

@@ -28,13 +28,13 @@ namespace loans {
 
 namespace {
 
-const QString kNama = QStringLiteral("Jaminan");
-const QString kStrip = QStringLiteral("-");
+const QString kNamaJaminan = QStringLiteral("Jaminan");
+const QString kStripJaminan = QStringLiteral("-");
 
 }  // namespace
 
 Jaminan::Jaminan(QWidget* parent) : QWidget(parent) {
-    setObjectName(kNama);
+    setObjectName(kNamaJaminan);
     setWindowTitle(QStringLiteral("Data Jaminan"));
 
     Frame1 = ui::bernama(new QGroupBox(QStringLiteral("Jenis"), this), QStringLiteral("Frame1"));
@@ -122,7 +122,7 @@ Jaminan::Jaminan(QWidget* parent) : QWidget(parent) {
 }
 
 Jaminan* Jaminan::buka(const QString& kode, const QString& nama, IsianForm isian_pinjaman) {
-    auto* f = ui::forms().open_as<Jaminan>(kNama);
+    auto* f = ui::forms().open_as<Jaminan>(kNamaJaminan);
     if (!f) return nullptr;
     f->isian_pinjaman_ = std::move(isian_pinjaman);
     if (!f->muat(kode, nama)) {
@@ -176,7 +176,7 @@ void Jaminan::pilih_jenis(JenisJaminan j) {
 void Jaminan::tampil_gambar() {
     Image1->clear();
     const QString path = Text[10]->text().trimmed();
-    if (path.isEmpty() || path == kStrip) return;
+    if (path.isEmpty() || path == kStripJaminan) return;
     if (!QFileInfo(path).isFile()) {
         ui::prompter().message(QStringLiteral("Lokasi gambar tidak ditemukan/telah berpindah"));
         Text[10]->clear();
@@ -194,7 +194,7 @@ DataJaminan Jaminan::isian() const {
     for (size_t i = 0; i < d.isi.size(); ++i) d.isi[i] = Text[i]->text();
     // A picture cleared from the box is no picture.
     const QString gambar = Text[10]->text().trimmed();
-    d.gambar = gambar.isEmpty() ? kStrip : Text[10]->text();
+    d.gambar = gambar.isEmpty() ? kStripJaminan : Text[10]->text();
     return d;
 }
 

@@ -79,7 +79,7 @@ struct BarisPinjaman {
     double sisa_pokok() const { return pinjaman - totalbunga; }
 };
 
-std::optional<BarisPinjaman> baca_pinjaman(db::Connection& conn, const QString& kode, bool aktif = false) {
+std::optional<BarisPinjaman> baca_baris_pinjaman(db::Connection& conn, const QString& kode, bool aktif = false) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, periode, keterangan, perkiraan, status3, kodes, tgl_registrasi, "
                                        "batas_kredit, bunga, waktu, pinjaman, totalbunga, bungapenuh, bungaterbayar, ke "
                                        "FROM pelanggan WHERE kode = ?%1 ORDER BY id LIMIT 1")
@@ -168,11 +168,11 @@ QStringList judul_pilih_pinjaman(bool cari) {
 
 std::vector<int> lebar_pilih_pinjaman(bool) { return {0, 1800, 3180}; }
 
-SplitPinjaman muat_split(db::Connection& conn, const QString& kode) { return split_dari(conn, baca_pinjaman(conn, kode)); }
+SplitPinjaman muat_split(db::Connection& conn, const QString& kode) { return split_dari(conn, baca_baris_pinjaman(conn, kode)); }
 
 std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString& kode, CaraMuat cara) {
     const bool ketik = cara == CaraMuat::Ketik;
-    const auto b = baca_pinjaman(conn, kode, ketik);
+    const auto b = baca_baris_pinjaman(conn, kode, ketik);
     // The split checks come first: a refused loan changes nothing on the desk.
     SplitPinjaman split = split_dari(conn, b);
     if (!b) return std::nullopt;
@@ -233,7 +233,7 @@ BelumAdaKartu::BelumAdaKartu(QString satuan)
     : core::UserError(QStringLiteral("Belum ada data Pinjaman!"), QStringLiteral("PESAN")), satuan_(std::move(satuan)) {}
 
 std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
-    const auto b = baca_pinjaman(conn, kode);
+    const auto b = baca_baris_pinjaman(conn, kode);
     if (!b) return std::nullopt;
     MuatKartu k;
     k.satuan = b->bulanan() ? QStringLiteral("Bulan") : QStringLiteral("Minggu");

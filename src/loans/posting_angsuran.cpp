@@ -29,7 +29,7 @@ bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt
 
 // The loan products by name without regard to case (the first of two with one
 // name): the ledger account that takes their principal parts and its name.
-QHash<QString, ledger::AkunPenghubung> baca_produk_pinjaman(db::Connection& conn) {
+QHash<QString, ledger::AkunPenghubung> akun_produk_pinjaman(db::Connection& conn) {
     QHash<QString, ledger::AkunPenghubung> out;
     db::Query q = conn.query(QStringLiteral("SELECT produk.nama, produk.jenis, produk.link, coa.deskripsi FROM produk "
                                             "LEFT JOIN coa ON coa.perkiraan = produk.link ORDER BY produk.id"));
@@ -118,7 +118,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
     h.dijalankan = ledger::jalankan_run(
         conn, f,
         [&](ledger::Run& run) {
-            const QHash<QString, ledger::AkunPenghubung> produk = baca_produk_pinjaman(conn);
+            const QHash<QString, ledger::AkunPenghubung> produk = akun_produk_pinjaman(conn);
             const QHash<QString, PinjamanDibayar> pinjaman = baca_pinjaman(conn, b.kode_metode, qsizetype(set.baris.size()));
 
             // Which loans are paid, and every amount of the journal, is known

@@ -12,7 +12,7 @@ using namespace ledger::report;
 
 namespace {
 
-const QString kNama = QStringLiteral("Anggota2");
+const QString kNamaAnggota2 = QStringLiteral("Anggota2");
 
 // The sheet's value fields and the columns that feed them.
 const QStringList kKolom = {QStringLiteral("noang"),    QStringLiteral("nama"),      QStringLiteral("BatasKredit"),
@@ -40,7 +40,7 @@ Data data_keuangan(db::Connection& conn, const Parameter& p) {
 }
 
 EntriLaporan entri_keuangan() {
-    return {kNama, layout_Anggota2, data_keuangan, {}, {{QStringLiteral("NoAng"), QStringLiteral("A-0002")}}};
+    return {kNamaAnggota2, layout_Anggota2, data_keuangan, {}, {{QStringLiteral("NoAng"), QStringLiteral("A-0002")}}};
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace members {
 
 namespace {
 
-const QString kNama = QStringLiteral("Danggota2");
+const QString kNamaDanggota2 = QStringLiteral("Danggota2");
 
 // Previews one member's report; a member without lines gets the message.
 using BuatLaporan = ledger::report::Laporan (*)(db::Connection&, const QString&, const QString&);
@@ -39,7 +39,7 @@ void pratinjau_anggota(BuatLaporan buat, const QString& NoAng, const QString& na
 }  // namespace
 
 Danggota2::Danggota2(QWidget* parent) : QWidget(parent) {
-    setObjectName(kNama);
+    setObjectName(kNamaDanggota2);
     setWindowTitle(QStringLiteral("Pilih Data Anggota"));
     auto* judul = ui::judul_form(this, QStringLiteral("                          Daftar Anggota"));
     judul->setTextFormat(Qt::PlainText);
@@ -98,7 +98,7 @@ Danggota2::Danggota2(QWidget* parent) : QWidget(parent) {
 }
 
 Danggota2* Danggota2::buka(ModePilihAnggota mode, Callback cb) {
-    auto* f = ui::forms().open_as<Danggota2>(kNama);
+    auto* f = ui::forms().open_as<Danggota2>(kNamaDanggota2);
     if (!f) return nullptr;
     f->mode_ = mode;
     f->callback_ = std::move(cb);

@@ -7,7 +7,7 @@ namespace reports {
 
 namespace {
 
-const QString kGagal = QStringLiteral("Proses penyimpanan gagal!");
+const QString kGagalSimpan = QStringLiteral("Proses penyimpanan gagal!");
 
 QString kolom_bulan() {
     QString s;
@@ -30,7 +30,7 @@ std::optional<BulanAnggaran> baca_anggaran(db::Connection& conn, const QString& 
 }
 
 void simpan_anggaran(db::Connection& conn, const QString& perkiraan, const QString& tahun, const BulanAnggaran& bulan) {
-    if (perkiraan.trimmed().isEmpty()) throw core::UserError(kGagal);
+    if (perkiraan.trimmed().isEmpty()) throw core::UserError(kGagalSimpan);
     QString set;
     QVariantList nilai;
     for (int m = 1; m <= 12; ++m) {
@@ -40,7 +40,7 @@ void simpan_anggaran(db::Connection& conn, const QString& perkiraan, const QStri
     }
     nilai << tahun << perkiraan;
     if (conn.execute(QStringLiteral("UPDATE coa SET %1tahun = ? WHERE perkiraan = ?").arg(set), nilai) == 0)
-        throw core::UserError(kGagal);
+        throw core::UserError(kGagalSimpan);
 }
 
 int bulan_anggaran(const QString& bulan_teks) {

@@ -30,7 +30,7 @@ namespace {
 const char* const kBulan[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
                               "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
 const QString kPesan = QStringLiteral("Pesan");
-const QString kGagal = QStringLiteral("Proses penyimpanan gagal!");
+const QString kGagalSimpanForm = QStringLiteral("Proses penyimpanan gagal!");
 constexpr int kJumlah = 1;  // the amount column
 
 QString standar(double x) { return core::format_angka(x); }
@@ -125,7 +125,7 @@ void Anggaran::tampil() {
 }
 
 void Anggaran::isi_data() {
-    ui::jalankan(this, kGagal, [&] {
+    ui::jalankan(this, kGagalSimpanForm, [&] {
         const QString kode = txtkode->text();
         flexgrid->kunciKolom(kJumlah, kode.isEmpty());
         std::optional<BulanAnggaran> b;
@@ -146,7 +146,7 @@ void Anggaran::isi_data() {
 void Anggaran::hitung_total() { Text4->setText(standar(flexgrid->total(kJumlah))); }
 
 void Anggaran::simpan() {
-    ui::jalankan(this, kGagal, [&] {
+    ui::jalankan(this, kGagalSimpanForm, [&] {
         // What is typed in the open box counts, Enter pressed or not.
         if (QLineEdit* k = flexgrid->kotakAktif()) {
             const int r = k->property("baris").toInt();
@@ -161,7 +161,7 @@ void Anggaran::simpan() {
             const QString t = flexgrid->teks(r, kJumlah).trimmed();
             if (t.isEmpty()) continue;
             const auto x = core::baca_angka(t);
-            if (!x) throw core::UserError(kGagal);
+            if (!x) throw core::UserError(kGagalSimpanForm);
             bulan[size_t(r)] = *x;
         }
         simpan_anggaran(core::db(), txtkode->text(), Text5->text(), bulan);

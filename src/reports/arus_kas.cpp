@@ -102,7 +102,7 @@ double minus(double x) { return 0.0 - x; }
 // The amounts travel in text cells; the shortest text that reads back as the
 // same double.
 QString teks_angka(double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); }
-QVariant angka(const QVariant& sel) {
+QVariant angka_sel(const QVariant& sel) {
     const QString s = sel.toString();
     return s.isEmpty() ? QVariant() : QVariant(s.toDouble());
 }
@@ -110,11 +110,11 @@ QVariant angka(const QVariant& sel) {
 const QString kDari = QStringLiteral("dari");
 const QString kSampai = QStringLiteral("sampai");
 
-QDate tanggal(const Parameter& p, const QString& k) { return QDate::fromString(p.value(k).toString(), Qt::ISODate); }
+QDate tanggal_parameter(const Parameter& p, const QString& k) { return QDate::fromString(p.value(k).toString(), Qt::ISODate); }
 
 QString teks_tanggal(const Parameter& p, const QString& k) {
     const QString teks = p.value(QStringLiteral("teks_") + k).toString();
-    return teks.isEmpty() ? tanggal(p, k).toString(QStringLiteral("dd/MM/yyyy")) : teks;
+    return teks.isEmpty() ? tanggal_parameter(p, k).toString(QStringLiteral("dd/MM/yyyy")) : teks;
 }
 
 // The sums per account of the range's lines of the journals that put a line
@@ -303,7 +303,7 @@ bool tulis_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir)
 Data baca_arus_kas(db::Connection& conn) {
     const Data sel = TempReport(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}).baca();
     Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3")});
-    for (int r = 0; r < sel.baris(); ++r) d.tambah({sel.nilai(r, 0).toString(), angka(sel.nilai(r, 1)), angka(sel.nilai(r, 2))});
+    for (int r = 0; r < sel.baris(); ++r) d.tambah({sel.nilai(r, 0).toString(), angka_sel(sel.nilai(r, 1)), angka_sel(sel.nilai(r, 2))});
     return d;
 }
 
@@ -340,7 +340,7 @@ Layout layout_DataArusKas() {
 }
 
 Data data_DataArusKas(db::Connection& conn, const Parameter& p) {
-    if (!tulis_arus_kas(conn, tanggal(p, kDari), tanggal(p, kSampai))) return Data({"t1", "t2", "t3"});
+    if (!tulis_arus_kas(conn, tanggal_parameter(p, kDari), tanggal_parameter(p, kSampai))) return Data({"t1", "t2", "t3"});
     return baca_arus_kas(conn);
 }
 
@@ -413,7 +413,7 @@ bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_samp
 }
 
 Data data_DataArusKasTahunan(db::Connection& conn, const Parameter& p) {
-    if (!tulis_arus_kas_tahunan(conn, tanggal(p, kDari).year(), tanggal(p, kSampai).year()))
+    if (!tulis_arus_kas_tahunan(conn, tanggal_parameter(p, kDari).year(), tanggal_parameter(p, kSampai).year()))
         return Data({"t1", "t2", "t3"});
     return baca_arus_kas(conn);
 }
@@ -425,7 +425,7 @@ std::optional<Laporan> laporan_arus_kas_tahunan(db::Connection& conn, const Para
 namespace {
 
 void pasang_DataArusKasTahunan(Layout& l, db::Connection& conn, const Parameter& p) {
-    const QString y1 = QString::number(tanggal(p, kDari).year()), y2 = QString::number(tanggal(p, kSampai).year());
+    const QString y1 = QString::number(tanggal_parameter(p, kDari).year()), y2 = QString::number(tanggal_parameter(p, kSampai).year());
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode Tahun "));

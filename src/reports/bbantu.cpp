@@ -15,7 +15,7 @@ namespace {
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 // Half to even: `sen` cents as whole rupiah.
-qint64 rupiah_genap(qint64 sen) {
+qint64 bulat_sen_genap(qint64 sen) {
     qint64 q = sen / 100, r = sen % 100;
     if (r < 0) {
         r += 100;
@@ -73,7 +73,7 @@ KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QD
     return k;
 }
 
-qint64 tambah_bulat(qint64 total, double jumlah) { return rupiah_genap(total * 100 + core::sen(jumlah)); }
+qint64 tambah_bulat(qint64 total, double jumlah) { return bulat_sen_genap(total * 100 + core::sen(jumlah)); }
 
 DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor) {
     DetailJurnal d;

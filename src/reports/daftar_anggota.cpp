@@ -142,7 +142,7 @@ QString pilihan(const Parameter& p) {
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-Kolom angka(const char* judul, const char* field, int lebar) {
+Kolom kolom_angka(const char* judul, const char* field, int lebar) {
     return kolom_register(judul, field, lebar, QString::fromLatin1(kFormatBulat), true);
 }
 
@@ -176,7 +176,7 @@ Layout layout_JasaPinjam() {
     return layout_daftar(kJasaPinjam, QStringLiteral("SHU Jasa Pinjam"),
                          {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
                           kolom_register("Nama", "T2", 2800), kolom_register("Sektor", "T3", 1500),
-                          angka("Angsuran Jasa", "n3", 1500), angka("SHU ", "n2", 1600)},
+                          kolom_angka("Angsuran Jasa", "n3", 1500), kolom_angka("SHU ", "n2", 1600)},
                          true);
 }
 

@@ -12,7 +12,7 @@ namespace reports {
 
 namespace {
 
-QString kunci(const QString& perkiraan) { return perkiraan.trimmed().toUpper(); }
+QString kunci_akun(const QString& perkiraan) { return perkiraan.trimmed().toUpper(); }
 
 bool awalan(const QString& perkiraan, std::initializer_list<const char*> daftar) {
     const QString a = perkiraan.trimmed().left(2);
@@ -37,7 +37,7 @@ struct Bagan {
     int rl = -1;
 
     AkunHitung* cari(const QString& perkiraan) {
-        const auto it = indeks.constFind(kunci(perkiraan));
+        const auto it = indeks.constFind(kunci_akun(perkiraan));
         return it == indeks.constEnd() ? nullptr : &akun[size_t(*it)];
     }
     // Refuses, naming them, accounts that are no detail account.
@@ -51,17 +51,17 @@ struct Bagan {
     }
 };
 
-Bagan baca_bagan(db::Connection& conn) {
+Bagan baca_bagan_saldo(db::Connection& conn) {
     Bagan b;
     auto q = conn.query(QStringLiteral("SELECT perkiraan, grup FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
     while (q.next()) {
-        b.indeks.insert(kunci(q.text(0)), int(b.akun.size()));
+        b.indeks.insert(kunci_akun(q.text(0)), int(b.akun.size()));
         b.akun.push_back({q.text(0), q.text(1)});
     }
     const auto rl = ledger::baca_penghubung(conn, QStringLiteral("rl"));
     if (!rl || rl->perkiraan.trimmed().isEmpty())
         throw core::UserError(QStringLiteral("Perkiraan penghubung 'rl' (SHU berjalan) belum diisi"));
-    const auto it = b.indeks.constFind(kunci(rl->perkiraan));
+    const auto it = b.indeks.constFind(kunci_akun(rl->perkiraan));
     if (it == b.indeks.constEnd())
         throw core::UserError(QStringLiteral("Perkiraan penghubung 'rl' (%1) bukan perkiraan detail").arg(rl->perkiraan));
     b.rl = *it;
@@ -99,7 +99,7 @@ SaldoBulan hitung_saldo_bulan(db::Connection& conn, const QDate& akhir) {
     s.tambah(jumlah_per_akun(conn, {QDate(), akhir}));
     SaldoBulan out;
     out.ada_baris = s.ada_baris;
-    for (const AkunLaporan& a : s.akun) out.saldo.insert(kunci(a.perkiraan), a.saldo_normal(Sisi::Grup));
+    for (const AkunLaporan& a : s.akun) out.saldo.insert(kunci_akun(a.perkiraan), a.saldo_normal(Sisi::Grup));
     return out;
 }
 
@@ -134,7 +134,7 @@ std::vector<QVariantList> isi_daftar_saldo(db::Connection& conn, int bulan, bool
         return v.isNull() ? v : QVariant(v.toDouble());
     };
     while (q.next()) {
-        const QVariant saldo = bulan_ini ? angka(3) : QVariant(core::dari_sen(sb.saldo.value(kunci(q.text(0)))));
+        const QVariant saldo = bulan_ini ? angka(3) : QVariant(core::dari_sen(sb.saldo.value(kunci_akun(q.text(0)))));
         const QVariant anggaran = angka(4);
         QVariant selisih;
         if (!saldo.isNull() && !anggaran.isNull())
@@ -146,7 +146,7 @@ std::vector<QVariantList> isi_daftar_saldo(db::Connection& conn, int bulan, bool
 
 void hitung_ulang_transaksi(db::Connection& conn, const Kemajuan& maju) {
     core::simpan_dengan_kunci(conn, [&](core::Penomoran&) {
-        Bagan b = baca_bagan(conn);
+        Bagan b = baca_bagan_saldo(conn);
         struct Baris {
             qint64 id;
             QString perkiraan;
@@ -181,7 +181,7 @@ void hitung_ulang_transaksi(db::Connection& conn, const Kemajuan& maju) {
 
 void hitung_ulang_saldo_akhir(db::Connection& conn, const Kemajuan& maju) {
     core::simpan_dengan_kunci(conn, [&](core::Penomoran&) {
-        Bagan b = baca_bagan(conn);
+        Bagan b = baca_bagan_saldo(conn);
         const std::vector<JumlahAkun> jumlah = [&] {
             std::vector<JumlahAkun> out;
             auto q = conn.query(QStringLiteral("SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal GROUP BY perkiraan"));

@@ -38,7 +38,7 @@ ui::TabelKolom kolom(bool anggaran) {
 }
 
 // A number typed or picked in a period box: digits only, else nothing.
-int angka(const QString& teks) {
+int angka_ketik(const QString& teks) {
     bool ok = false;
     const int n = teks.trimmed().toInt(&ok);
     return ok ? n : -1;
@@ -130,7 +130,7 @@ DSaldo::DSaldo(QWidget* parent) : QWidget(parent) {
 }
 
 void DSaldo::ganti_periode() {
-    const int bulan = angka(Combo2->currentText()), tahun = angka(Combo3->currentText());
+    const int bulan = angka_ketik(Combo2->currentText()), tahun = angka_ketik(Combo3->currentText());
     const QDate hari_ini = core::hari_ini();
     if (bulan < 1 || bulan > 12 || tahun < 2005 || tahun > hari_ini.year()) {
         ui::prompter().message(QStringLiteral("Periode tidak valid"));

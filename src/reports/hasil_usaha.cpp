@@ -116,7 +116,7 @@ std::vector<Jumlah> jumlah_semua(db::Connection& conn, const std::vector<Rentang
     return out;
 }
 
-QString angka(qint64 sen) { return QString::number(core::dari_sen(sen), 'f', 2); }
+QString teks_sen(qint64 sen) { return QString::number(core::dari_sen(sen), 'f', 2); }
 
 // The rows of a build. The bar counts the user's earlier rows as they go,
 // then every account (or group account) as it is written; its maximum is
@@ -218,8 +218,8 @@ HasilUsaha tulis_hasil_usaha(db::Connection& conn, const std::vector<Rentang>& p
     // One period: amounts in T4, totals in T5. Two: the second in T4, the
     // first in T5, on every line.
     const auto nilai = [&](const std::array<qint64, 2>& v, bool total) {
-        return dua ? std::pair{angka(v[1]), angka(v[0])}
-                   : total ? std::pair{QString(), angka(v[0])} : std::pair{angka(v[0]), QString()};
+        return dua ? std::pair{teks_sen(v[1]), teks_sen(v[0])}
+                   : total ? std::pair{QString(), teks_sen(v[0])} : std::pair{teks_sen(v[0]), QString()};
     };
     urutan(
         h,
@@ -302,17 +302,17 @@ HasilUsaha tulis_hasil_usaha_grup(db::Connection& conn, const Rentang& periode, 
                     if (s.rinci.empty()) continue;
                     w.tulis({{7, s.akun->deskripsi}});
                     for (const AkunHasilUsaha& a : s.rinci)
-                        w.tulis({{2, a.perkiraan}, {3, a.deskripsi}, {4, angka(a.nilai[0])}});
+                        w.tulis({{2, a.perkiraan}, {3, a.deskripsi}, {4, teks_sen(a.nilai[0])}});
                     const qint64 total =
                         core::jumlah_sen(s.rinci, [](const AkunHasilUsaha& a) { return core::dari_sen(a.nilai[0]); }).sen();
-                    w.tulis({{5, angka(total)}, {7, QStringLiteral("TOTAL ") + s.akun->deskripsi}});
+                    w.tulis({{5, teks_sen(total)}, {7, QStringLiteral("TOTAL ") + s.akun->deskripsi}});
                 }
                 w.satu_lagi();
             }
-            w.tulis({{3, kTotal + b.sak}, {5, angka(b.total[0])}});
+            w.tulis({{3, kTotal + b.sak}, {5, teks_sen(b.total[0])}});
         },
         w,
-        [&](const QString& teks, const std::array<qint64, 2>& v) { w.tulis({{3, teks}, {5, angka(v[0])}}); });
+        [&](const QString& teks, const std::array<qint64, 2>& v) { w.tulis({{3, teks}, {5, teks_sen(v[0])}}); });
     tx.commit();
     return h;
 }

@@ -92,7 +92,7 @@ Data data_simpaktif(db::Connection& conn, const Parameter& p) {
     return tr.baca();
 }
 
-std::optional<Laporan> laporan_depjatuhtem(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_depjatuhtem(db::Connection& conn, const Parameter& p) {
     return laporan_berisi(QStringLiteral("depjatuhtem"), conn, p);
 }
 

@@ -44,12 +44,12 @@ namespace {
 
 using ui::bernama;
 
-const QString kKartu = QStringLiteral("Kartu simpanan");
+const QString kKartuSimpanan = QStringLiteral("Kartu simpanan");
 
 }  // namespace
 
 bhutang::bhutang(QWidget* parent)
-    : MejaTransaksi({QStringLiteral("bhutang"), QStringLiteral("Simpanan"), kKartu, QStringLiteral("Tperkiraan"),
+    : MejaTransaksi({QStringLiteral("bhutang"), QStringLiteral("Simpanan"), kKartuSimpanan, QStringLiteral("Tperkiraan"),
                      QStringLiteral("Tdeskripsi"), QStringLiteral("PN"), core::Konfirmasi::Meja::Simpanan,
                      QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "),
                      QString::fromLatin1(core::kTipeSimpanan)},
@@ -159,7 +159,7 @@ void bhutang::kosongkan_transaksi() {
 }
 
 void bhutang::pilihMode(int index) {
-    const bool kartu = Combo1->itemText(index) == kKartu;
+    const bool kartu = Combo1->itemText(index) == kKartuSimpanan;
     Frame1->setVisible(kartu);
     Frame1h->setVisible(!kartu);
     Frame5->setVisible(!kartu);

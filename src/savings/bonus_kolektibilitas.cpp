@@ -24,9 +24,9 @@ QString nama_jenis(JenisBonus j) {
     return j == JenisBonus::Berjangka ? QStringLiteral("Berjangka") : QStringLiteral("Sukarela");
 }
 
-QDate tanggal_dari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+QDate tanggal_iso(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
-const QStringList kKolom{QStringLiteral("kode"),  QStringLiteral("kontak"), QStringLiteral("nama"),
+const QStringList kKolomBonus{QStringLiteral("kode"),  QStringLiteral("kontak"), QStringLiteral("nama"),
                          QStringLiteral("tabungan"), QStringLiteral("batas_kredit"), QStringLiteral("bunga"),
                          QStringLiteral("jhari"), QStringLiteral("bunga2"), QStringLiteral("Saldo")};
 
@@ -51,7 +51,7 @@ Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, d
                                             "WHERE p.jenis = ? AND p.status2 = ? AND p.batas_kredit >= ? "
                                             "AND p.kontak = ? ORDER BY p.kode"),
                              {kode_jenis(jenis), QStringLiteral("a"), sm, kontak});
-    Data d(kKolom);
+    Data d(kKolomBonus);
     const double f = persen / 100.0;
     while (q.next()) {
         const double tabungan = q.value(3).toDouble(), batas = q.value(4).toDouble();
@@ -81,7 +81,7 @@ Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
         while (q.next())
             akun.push_back({q.value(0).toLongLong(),
                             q.value(1).isNull() ? std::nullopt : std::optional<int>(q.value(1).toInt()),
-                            tanggal_dari(q.value(2))});
+                            tanggal_iso(q.value(2))});
     }
     if (akun.empty()) throw core::UserError(QString::fromLatin1(kBelumAdaPenabung), QString(), ui::Icon::None);
 
@@ -154,7 +154,7 @@ void daftar_laporan_posting_bonus() {
         QVariantList{"01.0007", "Hendra Wijaya", "Budi O'Neil", 600000.0, 500000.0, 0.5, 10, 666.6666666666666,
                      600666.6666666666}};
     daftar_laporan({QStringLiteral("PostingBonus"), layout_posting_bonus,
-                    data_baris(kKolom),
+                    data_baris(kKolomBonus),
                     [](Layout& l, db::Connection&, const Parameter& p) {
                         pasang(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
                                    p.value(QStringLiteral("jenis")).toString(), p.value(QStringLiteral("persen")).toString()});

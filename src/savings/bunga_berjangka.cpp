@@ -27,7 +27,7 @@ using ledger::report::Data;
 
 constexpr double kPokokMinimum = 1000000;
 
-bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool sama_kata(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ namespace {
 
 // A deposit of the recap set that still earns today, with its target as
 // the database holds it.
-struct Calon {
+struct CalonBerjangka {
     QString kode, email;
     double bunga = 0, pajak = 0;  // the recap's, to the cent; the tax 0 with the switch off
     bool ada_tujuan = false;
@@ -135,7 +135,7 @@ struct Calon {
 // scratch rows in one statement, the server's planner, taking the many
 // conditions on a deposit for independent, expects one deposit and reads
 // the whole scratch table once per deposit.
-std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
+std::vector<CalonBerjangka> baca_calon(db::Connection& conn, bool pajak) {
     struct Beku {
         double bunga, pajak;
     };
@@ -145,7 +145,7 @@ std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
                                  {core::sesi().user_id, kKodePostingBerjangka});
         while (q.next()) beku.insert(q.text(0).toUpper(), {q.number(1), q.number(2)});
     }
-    std::vector<Calon> out;
+    std::vector<CalonBerjangka> out;
     if (beku.isEmpty()) return out;
     const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
     db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, dep.email "
@@ -157,7 +157,7 @@ std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
     while (q.next()) {
         const auto b = beku.constFind(q.text(k + 2).toUpper());
         if (b == beku.cend()) continue;
-        Calon c;
+        CalonBerjangka c;
         c.tujuan = savings::rekening_dari(q);
         c.tbunga_kosong = q.value(k).toBool();
         c.ada_tujuan = q.value(k + 1).toBool();
@@ -171,26 +171,26 @@ std::vector<Calon> baca_calon(db::Connection& conn, bool pajak) {
 }
 
 // Why the run cannot credit a deposit's target; empty when it can.
-QString tujuan_salah(const Calon& c, const savings::ProdukSimpanan& produk) {
+QString tujuan_salah(const CalonBerjangka& c, const savings::ProdukSimpanan& produk) {
     const QString awal = QStringLiteral("Rekening tujuan ") + c.email + QStringLiteral(" dari deposito ") + c.kode;
     if (!c.ada_tujuan) return awal + QStringLiteral(" tidak ada !");
-    if (!sama(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
+    if (!sama_kata(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
     if (!produk.cari(c.tujuan.produk))
         return QStringLiteral("Produk Simpanan : ") + c.tujuan.produk + QStringLiteral(", untuk Penabung dengan kode : ") +
                c.email + QStringLiteral(" tidak ada !");
     return {};
 }
 
-QStringList tujuan_salah(const std::vector<Calon>& calon, const savings::ProdukSimpanan& produk) {
+QStringList tujuan_salah(const std::vector<CalonBerjangka>& calon, const savings::ProdukSimpanan& produk) {
     QStringList salah;
-    for (const Calon& c : calon)
+    for (const CalonBerjangka& c : calon)
         if (QString e = tujuan_salah(c, produk); !e.isEmpty()) salah << e;
     return salah;
 }
 
-QStringList produk_tujuan(const std::vector<Calon>& calon) {
+QStringList produk_tujuan(const std::vector<CalonBerjangka>& calon) {
     QStringList out;
-    for (const Calon& c : calon) out << c.tujuan.produk;
+    for (const CalonBerjangka& c : calon) out << c.tujuan.produk;
     out.removeDuplicates();
     return out;
 }
@@ -198,7 +198,7 @@ QStringList produk_tujuan(const std::vector<Calon>& calon) {
 // Before the lock: whether any deposit of the set earns today, the targets
 // the run cannot credit, and the targets' products.
 QStringList periksa_sebelum_kunci(db::Connection& conn) {
-    const std::vector<Calon> calon = baca_calon(conn, false);
+    const std::vector<CalonBerjangka> calon = baca_calon(conn, false);
     if (calon.empty()) ledger::tak_ada(QString::fromLatin1(kBelumAdaDeposanPosting));
     const QStringList salah = tujuan_salah(calon, savings::ProdukSimpanan::baca(conn));
     if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
@@ -225,7 +225,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
         conn, k,
         [&](savings::Run& run) {
             // Read again under the lock: what changed since the checks is checked again.
-            std::vector<Calon> calon = baca_calon(conn, s.pajak);
+            std::vector<CalonBerjangka> calon = baca_calon(conn, s.pajak);
             if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaDeposanPosting));
             const QStringList salah = tujuan_salah(calon, run.produk);
             if (!salah.isEmpty())
@@ -234,7 +234,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
             if (const QString minus = run.produk.suku_minus(produk_tujuan(calon)); !minus.isEmpty())
                 throw core::DitolakSebelumTulis(minus, QString(), ui::Icon::Critical);
             int kartu = 0;
-            for (const Calon& c : calon) {
+            for (const CalonBerjangka& c : calon) {
                 run.batas_rekening(c.kode, c.bunga);
                 kartu += c.pajak != 0 ? 2 : 1;
             }
@@ -256,7 +256,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
             QHash<QString, Tujuan> tujuan;
             const int n = int(calon.size());
             for (int i = 0; i < n; ++i) {
-                const Calon& c = calon[size_t(i)];
+                const CalonBerjangka& c = calon[size_t(i)];
                 auto it = tujuan.find(c.tujuan.kode);
                 if (it == tujuan.end()) it = tujuan.insert(c.tujuan.kode, {c.tujuan, c.tbunga_kosong});
                 savings::Rekening& r = it->r;

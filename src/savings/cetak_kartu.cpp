@@ -14,7 +14,7 @@ using namespace ledger::report;
 
 namespace {
 
-const QStringList kKolom{QStringLiteral("no"),    QStringLiteral("nomor"),  QStringLiteral("tanggal"),
+const QStringList kKolomKartu{QStringLiteral("no"),    QStringLiteral("nomor"),  QStringLiteral("tanggal"),
                          QStringLiteral("keterangan"), QStringLiteral("debet"), QStringLiteral("kredit"),
                          QStringLiteral("sisa"),  QStringLiteral("cetak")};
 
@@ -23,7 +23,7 @@ const char* const kKotak[7] = {"tNo2", "tNomor", "tTanggal", "tKeterangan", "tDe
 
 constexpr int kTinggiBaris = 240;
 
-void kosong(Data& d) { d.tambah(QVariantList(kKolom.size())); }
+void kosong(Data& d) { d.tambah(QVariantList(kKolomKartu.size())); }
 
 int baris_setelan(db::Connection& conn, const QString& kunci) {
     const auto s = core::setelan(conn, kunci);
@@ -64,7 +64,7 @@ std::vector<BarisCetakKartu> baris_dicetak(std::vector<BarisCetakKartu> baris, c
 
 HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g,
                            const AturanKartu& a) {
-    HalamanKartu h{Data(kKolom), {}};
+    HalamanKartu h{Data(kKolomKartu), {}};
     for (int i = 1; i < mulai; ++i) kosong(h.baris);
     int n = mulai;
     for (const BarisCetakKartu& b : baris) {

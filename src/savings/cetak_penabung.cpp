@@ -16,7 +16,7 @@ using namespace ledger::report;
 
 namespace {
 
-const QString kKartu = QStringLiteral("penabung");
+const QString kNamaPenabung = QStringLiteral("penabung");
 const QString kSertifikat = QStringLiteral("Penabung1");
 
 // The columns both prints read; the certificate adds its maturity and words.
@@ -48,7 +48,7 @@ QString nama_jabatan(db::Connection& conn, const QString& jabatan) {
     return q.next() ? QStringLiteral("( %1 )").arg(q.value(0).toString()) : QString();
 }
 
-void pasang_kartu(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_penabung(Layout& l, db::Connection& conn, const Parameter&) {
     pasang_kop(l, conn, {{}, QStringLiteral("Label20"), {}, QStringLiteral("Label21"), {}, {}});
     l.margin_atas = int(core::nilai(conn, QStringLiteral("topdt"), 800));
     l.margin_kiri = int(core::nilai(conn, QStringLiteral("lefdt"), 600));
@@ -62,7 +62,7 @@ void pasang_sertifikat(Layout& l, db::Connection& conn, const Parameter&) {
 }
 
 EntriLaporan entri_kartu() {
-    return {kKartu, layout_penabung, data_penabung, pasang_kartu, {{QStringLiteral("kode"), QStringLiteral("01.0001")}}};
+    return {kNamaPenabung, layout_penabung, data_penabung, pasang_penabung, {{QStringLiteral("kode"), QStringLiteral("01.0001")}}};
 }
 
 EntriLaporan entri_sertifikat() {

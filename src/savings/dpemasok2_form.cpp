@@ -10,7 +10,7 @@ namespace savings {
 
 namespace {
 
-const QString kNama = QStringLiteral("DPemasok2");
+const QString kNamaDpemasok2 = QStringLiteral("DPemasok2");
 
 // The active and passive accounts, or those a code or name search finds. The
 // length is asked only when the first block is full, so a search that finds a
@@ -24,7 +24,7 @@ ui::Pemilih::Isian penabung_aktif(const std::optional<QString>& cari, int) {
 }  // namespace
 
 DPemasok2::DPemasok2(QWidget* parent)
-    : ui::Pemilih({.nama = kNama, .judul = QStringLiteral("Pilih Penabung"),
+    : ui::Pemilih({.nama = kNamaDpemasok2, .judul = QStringLiteral("Pilih Penabung"),
                    .kepala = QStringLiteral("                         Daftar Penabung"), .bingkai = QStringLiteral("Mencari Data"),
                    .petunjuk = QStringLiteral("Tulis yang dicari (Rekening Simpanan atau Nama Penabung)"),
                    .mode = {{QStringLiteral("cmdpilih2")}, {QStringLiteral("Command2")}, {QStringLiteral("Command6")},
@@ -37,7 +37,7 @@ DPemasok2::DPemasok2(QWidget* parent)
 }
 
 DPemasok2* DPemasok2::buka(Mode mode, Callback cb) {
-    return buka_pemilih<DPemasok2>(kNama, int(mode), [mode, cb = std::move(cb)](DPemasok2* f, const QString& kode,
+    return buka_pemilih<DPemasok2>(kNamaDpemasok2, int(mode), [mode, cb = std::move(cb)](DPemasok2* f, const QString& kode,
                                                                                 const QString& nama) {
         if (mode == Mode::Laporan) return Hasil{pratinjau_KSimpanan(kode.trimmed(), nama)};
         const std::optional<Rekening> r = f->muat<Rekening>([&] { return baca_rekening(core::db(), kode); });

@@ -8,7 +8,7 @@ namespace savings {
 
 namespace {
 
-const QString kNama = QStringLiteral("DPemasok3");
+const QString kNamaDpemasok3 = QStringLiteral("DPemasok3");
 
 // The active and passive voluntary accounts, or those a search by code
 // (method 0) or by name (method 1) finds.
@@ -23,7 +23,7 @@ ui::Pemilih::Isian rekening_pilihan(const std::optional<QString>& cari, int meto
 }  // namespace
 
 DPemasok3::DPemasok3(QWidget* parent)
-    : ui::Pemilih({.nama = kNama, .judul = QStringLiteral("Pilih Rekening Tabungan"),
+    : ui::Pemilih({.nama = kNamaDpemasok3, .judul = QStringLiteral("Pilih Rekening Tabungan"),
                    .kepala = QStringLiteral("                         Daftar Penabung"), .bingkai = QStringLiteral("Pencarian Data"),
                    .petunjuk_sebaris = QStringLiteral("Tulis yang dicari"),
                    .metode = {QStringLiteral("Berdasar Kode"), QStringLiteral("Berdasar Nama")},
@@ -41,7 +41,7 @@ DPemasok3::DPemasok3(QWidget* parent)
 }
 
 DPemasok3* DPemasok3::buka(const QString& pinjaman, Callback cb) {
-    auto* f = ui::forms().open_as<DPemasok3>(kNama);
+    auto* f = ui::forms().open_as<DPemasok3>(kNamaDpemasok3);
     if (!f) return nullptr;
     f->pinjaman = pinjaman;
     f->callback_ = std::move(cb);

@@ -16,7 +16,7 @@ namespace {
 
 const QString kSaldo = QStringLiteral("rPemasok4");
 const QString kBerjangka = QStringLiteral("rPemasok2");
-const QString kPasif = QStringLiteral("rPemasok3");
+const QString kNamaPasif = QStringLiteral("rPemasok3");
 
 // The scratch cells both balance prints write, as the report browser's
 // balance lists read them too.
@@ -251,7 +251,7 @@ Data data_berjangka(db::Connection& conn, bool aktif) {
 void daftar_laporan_daftar_penabung() {
     daftar_laporan(entri_saldo());
     daftar_laporan(entri_berjangka(kBerjangka, layout_rPemasok2, true));
-    daftar_laporan(entri_berjangka(kPasif, layout_rPemasok3, false));
+    daftar_laporan(entri_berjangka(kNamaPasif, layout_rPemasok3, false));
 }
 
 }  // namespace savings

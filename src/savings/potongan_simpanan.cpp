@@ -11,6 +11,7 @@
 #include "ledger/jurnal.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "savings/bunga_simpanan.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/simpanan.h"
 #include "ui/tanggal.h"
@@ -24,7 +25,6 @@ namespace {
 
 using ledger::report::Data;
 
-const char* const kBelumAdaPenabung = " Belum ada data penabung !";
 
 QString sql_pilihan(const QString& kolom, const std::optional<QString>& produk) {
     QString sql = QStringLiteral("SELECT %1 FROM pemasok WHERE pemasok.jenis = 't' AND pemasok.tabungan > 0 AND "

@@ -20,7 +20,6 @@
 namespace ui {
 
 namespace {
-constexpr int kBlok = 256;
 constexpr int kBatasBelang = 500;
 
 bool angka(JenisNilai j) { return j == JenisNilai::Uang || j == JenisNilai::Angka; }
@@ -103,7 +102,7 @@ void ModelDaftar::isi_kolom(TabelKolom kolom, int jumlah, Pengambil ambil) {
     jumlah_ = jumlah;
     ambil_ = std::move(ambil);
     bertahap_ = false;
-    baris_ = jumlah_ > 0 ? baca(0, std::min(kBlok, jumlah_)) : Baris{};
+    baris_ = jumlah_ > 0 ? baca(0, std::min(kBlokDaftar, jumlah_)) : Baris{};
     endResetModel();
 }
 
@@ -200,13 +199,13 @@ void ModelDaftar::fetchMore(const QModelIndex& parent) {
     const int dari = int(baris_.size());
     if (bertahap_) {
         // Blocks grow with the list, so reading it all costs a few passes, not one per screen.
-        const int blok = std::max(kBlok, dari);
+        const int blok = std::max(kBlokDaftar, dari);
         Baris baru = baca(dari, blok);
         if (int(baru.size()) < blok) habis_ = true;
         if (!baru.empty()) tambah(std::move(baru));
         return;
     }
-    Baris baru = baca(dari, std::min(kBlok, jumlah_ - dari));
+    Baris baru = baca(dari, std::min(kBlokDaftar, jumlah_ - dari));
     if (baru.empty()) {
         // Rows deleted elsewhere since the count: the list ends here.
         jumlah_ = dari;

@@ -42,6 +42,10 @@ class QTreeView;
 
 namespace ui {
 
+// Rows a list reads at a time as it is scrolled: a screen's worth several
+// times over, so a page key seldom waits on the database.
+inline constexpr int kBlokDaftar = 256;
+
 enum class JenisNilai { Teks, Tanggal, Uang, Angka };
 
 struct Kolom {

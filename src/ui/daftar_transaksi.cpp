@@ -24,7 +24,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kBlok = 256;
 const QString kKonfirmasi = QStringLiteral("KONFIRMASI");
 
 }  // namespace
@@ -157,7 +156,7 @@ int DaftarTransaksi::buku() const {
 
 bool DaftarTransaksi::isi(const ModelDaftar::Pengambil& ambil, bool kosong_ditolak) {
     ModelDaftar::Baris awal;
-    if (!jalankan(this, kPesanTakTerduga, [&] { awal = ambil(0, kBlok); })) return false;
+    if (!jalankan(this, kPesanTakTerduga, [&] { awal = ambil(0, kBlokDaftar); })) return false;
     if (awal.empty() && kosong_ditolak) {
         prompter().message(QStringLiteral("Data Tidak Ditemukan!"));
         Text4->setFocus();
@@ -169,7 +168,7 @@ bool DaftarTransaksi::isi(const ModelDaftar::Pengambil& ambil, bool kosong_ditol
     const Qt::SortOrder urutan = h->sortIndicatorOrder();
     if (!k_.urutan_tetap) h->setSortIndicator(-1, Qt::AscendingOrder);
     // Nothing may escape the view's fetch: a later block that fails is said and ends the list.
-    daftar_->isi_bertahap(k_.kolom, std::move(awal), kBlok, [ambil](int dari, int banyak) {
+    daftar_->isi_bertahap(k_.kolom, std::move(awal), kBlokDaftar, [ambil](int dari, int banyak) {
         ModelDaftar::Baris baru;
         jalankan(nullptr, kPesanTakTerduga, [&] { baru = ambil(dari, banyak); });
         return baru;

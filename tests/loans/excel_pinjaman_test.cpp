@@ -29,7 +29,7 @@ using ledger::report::LembarExcel;
 constexpr double kSen = 0.005;
 
 // One active flat loan owing nothing, unless the columns say otherwise.
-void pinjaman(db::Connection& c, const QString& kode, const QVariantMap& lain = {}) {
+void peminjam_excel(db::Connection& c, const QString& kode, const QVariantMap& lain = {}) {
     QVariantMap k{{"kode", kode},       {"nama", "Peminjam " + kode}, {"status2", "a"},     {"Status", "b"},
                   {"keterangan", "f"}, {"periode", "b"},             {"pinjaman", 0.0},    {"totalbunga", 0.0},
                   {"tgl_registrasi", "2025-01-05"}};
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ExcelPinjamanTest, HeadsWidthsAndTextCellsAsTheSheetShowsThem) {
-    pinjaman(conn(), "007", {{"kota", "0012"}, {"nama", "Siti O'Hara"}, {"alamat", "Jl. Melati 5"},
+    peminjam_excel(conn(), "007", {{"kota", "0012"}, {"nama", "Siti O'Hara"}, {"alamat", "Jl. Melati 5"},
                              {"perkiraan", "KREDIT USAHA"}, {"kontak", "DAGANG"}, {"deskripsi", "PASAR"},
                              {"propinsi", "PEDAGANG"}, {"nama_sales", "ANDI"}, {"batas_kredit", 1000000.0},
                              {"bunga", 1.5}, {"ke", 4.0}, {"waktu", 12.0}, {"pinjaman", 500000.0},
@@ -188,7 +188,7 @@ TEST_F(ExcelPinjamanTest, EachMethodEstimatesItsNextInstalmentAndNoLoanTakesTheF
                  {"pinjaman", 4000000.0}, {"tbunga", 1000.0}, {"tanggal", "2025-06-30"}},
          nan, nan, nan, nan, "revolving before its last period below its line"},
     };
-    for (const auto& k : kasus) pinjaman(conn(), k.kode, k.kolom);
+    for (const auto& k : kasus) peminjam_excel(conn(), k.kode, k.kolom);
     const LembarExcel l = loans::lembar_pinjaman(conn(), semua(), std::nullopt);
     ASSERT_EQ(l.baris.size(), std::size(kasus) + 1);
     for (size_t i = 0; i < std::size(kasus); ++i) {
@@ -208,10 +208,10 @@ TEST_F(ExcelPinjamanTest, EachMethodEstimatesItsNextInstalmentAndNoLoanTakesTheF
 TEST_F(ExcelPinjamanTest, TheTotalsRowRoundsItsOwnInstalmentNotTheSumOfTheRowsRoundedOnes) {
     const QVariantMap flat{{"batas_kredit", 1000000.0}, {"bunga", 1.5}, {"waktu", 12.0}, {"pinjaman", 500000.0},
                            {"totalbunga", 20000.0}};
-    pinjaman(conn(), "T1", flat);
-    pinjaman(conn(), "T2", flat);
-    pinjaman(conn(), "T3", {{"keterangan", "zz"}, {"pinjaman", 100000.0}});
-    pinjaman(conn(), "T4", {{"status2", "ta"}, {"pinjaman", 900000.0}});
+    peminjam_excel(conn(), "T1", flat);
+    peminjam_excel(conn(), "T2", flat);
+    peminjam_excel(conn(), "T3", {{"keterangan", "zz"}, {"pinjaman", 100000.0}});
+    peminjam_excel(conn(), "T4", {{"status2", "ta"}, {"pinjaman", 900000.0}});
     const LembarExcel l = loans::lembar_pinjaman(conn(), semua(), std::nullopt);
     EXPECT_EQ(kode(l), QStringList({"T1", "T2", "T3"})) << "active loans only";
     const QVariantList& t = l.baris.back();
@@ -228,15 +228,15 @@ TEST_F(ExcelPinjamanTest, TheTotalsRowRoundsItsOwnInstalmentNotTheSumOfTheRowsRo
 }
 
 TEST_F(ExcelPinjamanTest, AsAtADayOnlyLoansOwingThenAreListedAndTotalled) {
-    pinjaman(conn(), "A1", {{"pinjaman", 777.0}, {"totalbunga", 77.0}});
+    peminjam_excel(conn(), "A1", {{"pinjaman", 777.0}, {"totalbunga", 77.0}});
     kartu(conn(), "A1", "2025-01-05", true, 1000000, 144000);
     kartu(conn(), "A1", "2025-02-05", false, 83333.33, 12000);
     kartu(conn(), "A1", "2025-07-05", false, 83333.33, 12000);  // after the day
-    pinjaman(conn(), "A2");
+    peminjam_excel(conn(), "A2");
     kartu(conn(), "A2", "2025-01-05", true, 500000, 0);
     kartu(conn(), "A2", "2025-06-30", false, 500000, 0);  // repaid on the day itself
-    pinjaman(conn(), "A3");                              // no card line
-    pinjaman(conn(), "T1", {{"status2", "ta"}});
+    peminjam_excel(conn(), "A3");                              // no card line
+    peminjam_excel(conn(), "T1", {{"status2", "ta"}});
     kartu(conn(), "T1", "2025-03-01", true, 200000, 20000);
 
     LembarExcel l = loans::lembar_pinjaman(conn(), semua('Y'), QDate(2025, 6, 30));
@@ -263,7 +263,7 @@ TEST_F(ExcelPinjamanTest, AsAtADayOnlyLoansOwingThenAreListedAndTotalled) {
 }
 
 TEST_F(ExcelPinjamanTest, TheProgressWalksEveryLoanToTheLast) {
-    for (int i = 0; i < 450; ++i) pinjaman(conn(), QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
+    for (int i = 0; i < 450; ++i) peminjam_excel(conn(), QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
     std::vector<std::pair<int, QString>> langkah;
     loans::lembar_pinjaman(conn(), semua(), std::nullopt,
                            [&](int posisi, int jumlah, const QString& k) {
@@ -277,8 +277,8 @@ TEST_F(ExcelPinjamanTest, TheProgressWalksEveryLoanToTheLast) {
 }
 
 TEST_F(ExcelPinjamanTest, BothExcelButtonsOfTheListWriteAWorkbook) {
-    pinjaman(conn(), "A1", {{"pinjaman", 500000.0}});
-    pinjaman(conn(), "T1", {{"status2", "ta"}});
+    peminjam_excel(conn(), "A1", {{"pinjaman", 500000.0}});
+    peminjam_excel(conn(), "T1", {{"status2", "ta"}});
     kartu(conn(), "T1", "2025-03-01", true, 200000, 20000);
     QStringList dibuka;
     ledger::report::set_pembuka_excel([&](const QString& p) {

@@ -21,12 +21,6 @@ namespace {
 
 using members::BarisDaftar;
 
-QStringList nomor(const BarisDaftar& rows) {
-    QStringList out;
-    for (const auto& b : rows) out << b[1].toString();
-    return out;
-}
-
 class DaftarTest : public test::DbTest {
 protected:
     void SetUp() override {
@@ -59,10 +53,10 @@ TEST_F(DaftarTest, SearchesFindTheTextAnywhereAmongActiveMembers) {
         {"ton", true, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(nomor(members::cari_anggota(conn(), c.teks, c.nama)), c.harap) << c.teks;
-    EXPECT_EQ(nomor(members::cari_anggota_ta(conn(), "1", false)), QStringList{"912"});
-    EXPECT_EQ(nomor(members::daftar_anggota(conn(), QString("guru"))), (QStringList{"012", "A12", "B-7"}));
-    EXPECT_EQ(nomor(members::daftar_anggota(conn(), std::nullopt)).size(), 4);
+        EXPECT_EQ(test::kode_baris(members::cari_anggota(conn(), c.teks, c.nama)), c.harap) << c.teks;
+    EXPECT_EQ(test::kode_baris(members::cari_anggota_ta(conn(), "1", false)), QStringList{"912"});
+    EXPECT_EQ(test::kode_baris(members::daftar_anggota(conn(), QString("guru"))), (QStringList{"012", "A12", "B-7"}));
+    EXPECT_EQ(test::kode_baris(members::daftar_anggota(conn(), std::nullopt)).size(), 4);
 }
 
 TEST_F(DaftarTest, ButtonsFollowRight64OfTheLoggedInUserNotTheFirstUserRow) {

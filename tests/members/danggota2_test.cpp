@@ -22,12 +22,6 @@ using members::Danggota2;
 using members::ModePilihAnggota;
 using members::PilihanAnggota;
 
-QStringList nomor(const std::vector<QVariantList>& rows) {
-    QStringList out;
-    for (const auto& b : rows) out << b[1].toString();
-    return out;
-}
-
 class Danggota2Test : public test::DbTest {
 protected:
     void SetUp() override {
@@ -57,7 +51,7 @@ protected:
 };
 
 TEST_F(Danggota2Test, OnlyActiveMembersAndSearchTextIsPlain) {
-    EXPECT_EQ(nomor(members::pilihan_anggota(conn())), (QStringList{"012", "120", "B-7"}));
+    EXPECT_EQ(test::kode_baris(members::pilihan_anggota(conn())), (QStringList{"012", "120", "B-7"}));
     EXPECT_EQ(members::hitung_pilihan_anggota(conn()), 3);
     const std::pair<const char*, QStringList> kasus[] = {
         {"12", {"012", "120"}},            // the number anywhere
@@ -68,10 +62,10 @@ TEST_F(Danggota2Test, OnlyActiveMembersAndSearchTextIsPlain) {
         {"Tono", {}},                      // inactive members are never offered
     };
     for (const auto& [teks, harap] : kasus) {
-        EXPECT_EQ(nomor(members::pilihan_anggota(conn(), teks)), harap) << teks;
+        EXPECT_EQ(test::kode_baris(members::pilihan_anggota(conn(), teks)), harap) << teks;
         EXPECT_EQ(members::hitung_pilihan_anggota(conn(), teks), harap.size()) << teks;
     }
-    EXPECT_EQ(nomor(members::pilihan_anggota(conn(), QString(), 1, 1)), QStringList{"120"});
+    EXPECT_EQ(test::kode_baris(members::pilihan_anggota(conn(), QString(), 1, 1)), QStringList{"120"});
 }
 
 TEST_F(Danggota2Test, EachCopyingModeHandsOverTheHighlightedMemberAndCloses) {

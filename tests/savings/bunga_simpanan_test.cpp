@@ -3,6 +3,7 @@
 // journal, the recap set against another user's recap and later changes,
 // refusals and a failure half-way; the recap layout for both modes; the
 // window.
+#include "pratinjau.h"
 #include "core/error.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
@@ -533,11 +534,6 @@ TEST_F(BungaSimpananTest, RecapLayoutForBothModes) {
 
 namespace {
 
-void tutup_pratinjau() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QPrintPreviewDialog")) w->close();
-}
-
 TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     bulan_ini();
     QStringList dibuka;
@@ -555,7 +551,7 @@ TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     f->Option1->setChecked(true);
 
     f->Command2->click();
-    tutup_pratinjau();
+    test::tutup_pratinjau();
     ASSERT_TRUE(f->rekap());
     for (QPushButton* b : {f->Command1, f->Command4, f->btnexcel}) EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(f->Check1->isChecked());
@@ -608,7 +604,7 @@ TEST_F(BungaSimpananTest, WindowIsStillWhileTheRunWorksAndAFailedRecapUnlocksNot
 
     conn().execute("DELETE FROM pemasok WHERE kode = '009'");
     f->Command2->click();
-    tutup_pratinjau();
+    test::tutup_pratinjau();
     ASSERT_TRUE(f->Command1->isEnabled());
     f->txtkode->setText("06.100");
     f->txtnama->setText("Biaya Jasa Simpanan");
@@ -645,7 +641,7 @@ TEST_F(BungaSimpananTest, TheRunNamesTheMissingTaxAccountAndReadsItWhenItStarts)
     QPointer<PostingHutang> f = dynamic_cast<PostingHutang*>(ui::forms().open("PostingHutang"));
     ASSERT_TRUE(f);
     f->Command2->click();
-    tutup_pratinjau();
+    test::tutup_pratinjau();
     f->txtkode->setText("06.100");
     f->txtnama->setText("Biaya Jasa Simpanan");
     f->Command1->click();

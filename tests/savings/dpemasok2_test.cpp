@@ -24,12 +24,6 @@ using savings::DPemasok2;
 using savings::Rekening;
 using Mode = savings::DPemasok2::Mode;
 
-QStringList kode(const std::vector<QVariantList>& rows) {
-    QStringList out;
-    for (const auto& b : rows) out << b[1].toString();
-    return out;
-}
-
 void kirim(QWidget* w, int key) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
@@ -70,7 +64,7 @@ protected:
 };
 
 TEST_F(DPemasok2Test, ListsActiveAndPassiveAccountsByCode) {
-    EXPECT_EQ(kode(savings::daftar_penabung(conn())), (QStringList{"B-01", "D-01", "T-01", "T-02", "W-01"}));
+    EXPECT_EQ(test::kode_baris(savings::daftar_penabung(conn())), (QStringList{"B-01", "D-01", "T-01", "T-02", "W-01"}));
     EXPECT_EQ(savings::hitung_penabung(conn()), 5);
     EXPECT_EQ(savings::daftar_penabung(conn()).front().size(), 4) << "the full list carries the balance";
     EXPECT_EQ(savings::daftar_penabung(conn(), QString("t")).front().size(), 3) << "a search result does not";
@@ -86,10 +80,10 @@ TEST_F(DPemasok2Test, ListsActiveAndPassiveAccountsByCode) {
         {"x'; DROP TABLE pemasok; --", {}},
     };
     for (const auto& [teks, harap] : kasus) {
-        EXPECT_EQ(kode(savings::daftar_penabung(conn(), QString(teks))), harap) << teks;
+        EXPECT_EQ(test::kode_baris(savings::daftar_penabung(conn(), QString(teks))), harap) << teks;
         EXPECT_EQ(savings::hitung_penabung(conn(), QString(teks)), harap.size()) << teks;
     }
-    EXPECT_EQ(savings::daftar_penabung(conn(), std::nullopt, 2, 2).size(), 2u);
+    EXPECT_EQ(savings::daftar_penabung(conn(), std::optional<QString>(), 2, 2).size(), 2u);
 }
 
 TEST_F(DPemasok2Test, TransactionModeRefusesABlockedAccount) {

@@ -20,12 +20,6 @@ namespace {
 using savings::DPemasok3;
 using savings::PilihanRekening;
 
-QStringList kode(const std::vector<QVariantList>& rows) {
-    QStringList out;
-    for (const auto& b : rows) out << b[1].toString();
-    return out;
-}
-
 class DPemasok3Test : public test::DbTest {
 protected:
     void SetUp() override {
@@ -41,7 +35,7 @@ protected:
 };
 
 TEST_F(DPemasok3Test, OffersActiveAndPassiveVoluntaryAccountsOnly) {
-    EXPECT_EQ(kode(savings::rekening_sukarela(conn())), (QStringList{"T-01", "T-02", "T-04"}));
+    EXPECT_EQ(test::kode_baris(savings::rekening_sukarela(conn())), (QStringList{"T-01", "T-02", "T-04"}));
     EXPECT_EQ(savings::hitung_rekening_sukarela(conn()), 3);
     const std::tuple<const char*, bool, QStringList> kasus[] = {
         {"0", false, {"T-01", "T-02", "T-04"}},  // by code: 'd', 'w' and 'ta' never offered
@@ -53,7 +47,7 @@ TEST_F(DPemasok3Test, OffersActiveAndPassiveVoluntaryAccountsOnly) {
         {"Budi", false, {}},                     // a name is no code
     };
     for (const auto& [teks, nama, harap] : kasus) {
-        EXPECT_EQ(kode(savings::rekening_sukarela(conn(), teks, nama)), harap) << teks;
+        EXPECT_EQ(test::kode_baris(savings::rekening_sukarela(conn(), teks, nama)), harap) << teks;
         EXPECT_EQ(savings::hitung_rekening_sukarela(conn(), teks, nama), harap.size()) << teks;
     }
 }

@@ -1,6 +1,7 @@
 // Deductions on voluntary savings: the rule against hand-worked figures, the
 // selection and the recap rows, the export, the run's card lines, balances,
 // accrual and journal, refusals and a failure half-way.
+#include "pratinjau.h"
 #include "core/error.h"
 #include "core/simpan.h"
 #include "ledger/golden.h"
@@ -292,11 +293,6 @@ TEST_F(PotonganSimpananTest, FailureHalfWayLeavesNothingButTheLock) {
 
 namespace {
 
-void tutup_pratinjau() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QPrintPreviewDialog")) w->close();
-}
-
 TEST_F(PotonganSimpananTest, WindowRecapsExportsAndPosts) {
     QStringList dibuka;
     ledger::report::set_pembuka_excel([&](const QString& p) {
@@ -315,7 +311,7 @@ TEST_F(PotonganSimpananTest, WindowRecapsExportsAndPosts) {
 
     f->Text4->setText(QLocale().toString(10000.0, 'f', 2));
     f->Command4->click();
-    tutup_pratinjau();
+    test::tutup_pratinjau();
     for (QPushButton* b : {f->Command2, f->btnexcel}) EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(f->P1->isHidden());
 

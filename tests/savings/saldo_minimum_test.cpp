@@ -1,6 +1,7 @@
 // The minimum-balance reset and the collectibility bonus list: which accounts
 // each touches, the run date and the guard, a failure half-way, the bonus
 // against hand-worked figures with the clock set, and the bonus layout.
+#include "pratinjau.h"
 #include "core/clock.h"
 #include "core/error.h"
 #include "core/setelan.h"
@@ -214,11 +215,6 @@ namespace {
 
 using namespace savings;
 
-void tutup_pratinjau() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QPrintPreviewDialog")) w->close();
-}
-
 TEST_F(SaldoMinimumTest, ResetWindowRefusesThenStaysOffAndClosesWhenDone) {
     auto* f = dynamic_cast<PostingHutangSM*>(ui::forms().open("PostingHutangSM"));
     ASSERT_NE(f, nullptr);
@@ -261,7 +257,7 @@ TEST_F(SaldoMinimumTest, BonusWindowPreviewsTheChosenPersonAndKind) {
     bool dilihat = false;
     for (QWidget* w : QApplication::topLevelWidgets()) dilihat |= w->inherits("QPrintPreviewDialog") && w->isVisible();
     EXPECT_TRUE(dilihat);
-    tutup_pratinjau();
+    test::tutup_pratinjau();
     EXPECT_TRUE(f->Command1->isEnabled());
     f->close();
 }

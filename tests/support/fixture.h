@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "ui/prompter.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,5 +60,13 @@ class SampleTest : public DbTest {
 protected:
     SampleTest() : DbTest(true) {}
 };
+
+// The code (the second column) of each row a list reads, in the list's order.
+template <class Baris>
+QStringList kode_baris(const Baris& rows) {
+    QStringList out;
+    for (const auto& b : rows) out << b[1].toString();
+    return out;
+}
 
 }  // namespace test

@@ -22,9 +22,9 @@ using ui::JenisNilai;
 const QDate kHariIni(2024, 3, 25);
 
 // Two books of rows (number, ISO date, amount); a search finds numbers holding the text.
-class Daftar : public DaftarTransaksi {
+class DaftarUji : public DaftarTransaksi {
 public:
-    explicit Daftar(bool dengan_rincian) : DaftarTransaksi(konfigurasi(this, dengan_rincian)) { mulai(); }
+    explicit DaftarUji(bool dengan_rincian) : DaftarTransaksi(konfigurasi(this, dengan_rincian)) { mulai(); }
 
     std::vector<ui::ModelDaftar::Baris> buku_ = {
         {{"K3", "2024-03-10", 300.0}, {"K1", "2024-03-12", 50.0}, {"K2", "2024-03-11", 1000.0}},
@@ -41,7 +41,7 @@ private:
             return dari >= sampai ? ui::ModelDaftar::Baris{} : ui::ModelDaftar::Baris(b.begin() + dari, b.begin() + sampai);
         };
     }
-    static Konfigurasi konfigurasi(Daftar* f, bool dengan_rincian) {
+    static Konfigurasi konfigurasi(DaftarUji* f, bool dengan_rincian) {
         Konfigurasi k;
         k.nama = "Daftar";
         k.judul = "Daftar Transaksi";
@@ -106,7 +106,7 @@ QStringList kolom(const DaftarTransaksi& f, int k) {
 
 TEST(DaftarTransaksi, ReadsTheChosenBookAndRangeAndHandsTheShownRowToTheSubsystem) {
     ui::ScriptedPrompter p;
-    Daftar f(true);
+    DaftarUji f(true);
     EXPECT_TRUE(f.pilihan_buku[0]->isChecked());
     EXPECT_EQ(f.langkah, std::vector<QString>({"lepas", "baca 0 2024-03-25 2024-03-25"}));
     EXPECT_EQ(f.model()->rowCount(), 0);
@@ -151,7 +151,7 @@ TEST(DaftarTransaksi, ReadsTheChosenBookAndRangeAndHandsTheShownRowToTheSubsyste
 // open (or shut) for the line in sight without an Enter.
 TEST(DaftarTransaksi, TheArrowsChooseTheRowTheyReach) {
     ui::ScriptedPrompter p;
-    Daftar f(true);
+    DaftarUji f(true);
     f.show();
     f.DTPicker1->setDate(QDate(2024, 3, 1));
     f.tampilkan();
@@ -196,7 +196,7 @@ TEST(DaftarTransaksi, AReversalAsksItsQuestionsAndRunsItsStepsInOrder) {
     for (const Kasus& k : kasus) {
         SCOPED_TRACE(k.apa);
         ui::ScriptedPrompter p;
-        Daftar f(false);
+        DaftarUji f(false);
         f.show();
         f.DTPicker1->setDate(QDate(2024, 3, 1));
         f.tampilkan();
@@ -216,7 +216,7 @@ TEST(DaftarTransaksi, AReversalAsksItsQuestionsAndRunsItsStepsInOrder) {
 
 TEST(DaftarTransaksi, AReprintAsksOnceAndThenWaitsForANewChoice) {
     ui::ScriptedPrompter p;
-    Daftar f(false);
+    DaftarUji f(false);
     f.DTPicker1->setDate(QDate(2024, 3, 1));
     f.tampilkan();
     f.cetakUlang();

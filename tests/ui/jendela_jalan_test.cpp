@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kGagal = "Proses gagal !";
+const QString kGagalProses = "Proses gagal !";
 
 class Jendela : public ui::JendelaJalan {
 public:
@@ -37,7 +37,7 @@ public:
     using ui::JendelaJalan::tahan;
 
     bool ekor(bool tanpa_akun, const std::function<HasilEkor()>& kerja) {
-        return ekor_posting(tombol, pemilih, tanpa_akun, kGagal, [&](const std::function<void(int, int)>& k) {
+        return ekor_posting(tombol, pemilih, tanpa_akun, kGagalProses, [&](const std::function<void(int, int)>& k) {
             k(100, 100);
             return kerja();
         });
@@ -56,7 +56,7 @@ TEST(JendelaJalan, AStepHoldsTheWindowOpenAndKeepsASecondStepOut) {
         EXPECT_FALSE(w.close()) << "a run holding the database keeps its window";
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.tahan([&] { return kedua = true; }));
-        EXPECT_FALSE(w.langkah(kGagal, [&](ui::JalanBatch&) { kedua = true; }));
+        EXPECT_FALSE(w.langkah(kGagalProses, [&](ui::JalanBatch&) { kedua = true; }));
         EXPECT_FALSE(w.ekor(false, [&] { ekor_kedua = true; return ui::JendelaJalan::HasilEkor{true, {}}; }));
         return true;
     }));
@@ -79,7 +79,7 @@ TEST(JendelaJalan, AStepThatFailsFreesTheWindow) {
     // Through langkah: shown, the controls stilled during the step back as
     // they were, the bar hidden.
     bool diam = false;
-    EXPECT_FALSE(w.langkah(kGagal, [&](ui::JalanBatch& j) {
+    EXPECT_FALSE(w.langkah(kGagalProses, [&](ui::JalanBatch& j) {
         diam = !w.tombol->isEnabled() && !w.pemilih->isEnabled();
         j.kemajuan()(100, 200);
         EXPECT_TRUE(w.P1->isVisible());
@@ -87,7 +87,7 @@ TEST(JendelaJalan, AStepThatFailsFreesTheWindow) {
     }));
     EXPECT_TRUE(diam);
     ASSERT_EQ(p.shown.size(), 1u);
-    EXPECT_EQ(p.last().text, kGagal);
+    EXPECT_EQ(p.last().text, kGagalProses);
     EXPECT_FALSE(w.sibuk());
     EXPECT_TRUE(w.tombol->isEnabled());
     EXPECT_TRUE(w.pemilih->isEnabled());

@@ -17,11 +17,11 @@
 namespace {
 
 // A window with one box before the ones under test, active, so Tab moves the focus.
-struct Jendela {
+struct JendelaKontrol {
     QWidget w;
     QLineEdit* awal = new QLineEdit(&w);
     QVBoxLayout* l = new QVBoxLayout(&w);
-    Jendela() { l->addWidget(awal); }
+    JendelaKontrol() { l->addWidget(awal); }
     void tampil() {
         w.show();
         w.activateWindow();
@@ -37,7 +37,7 @@ TEST(KotakAlamat, APlaceholderIsReplacedAndAnAddressAddedTo) {
     } kasus[] = {{"-", "Jl. Mawar 2"}, {"--", "Jl. Mawar 2"}, {"", "Jl. Mawar 2"}, {"Jl. Melati", "Jl. MelatiJl. Mawar 2"}};
     for (const auto& k : kasus) {
         SCOPED_TRACE(k.semula);
-        Jendela j;
+        JendelaKontrol j;
         QPlainTextEdit* alamat = ui::kotak_alamat(&j.w, "txtalamat");
         j.l->addWidget(alamat);
         alamat->setPlainText(k.semula);
@@ -50,7 +50,7 @@ TEST(KotakAlamat, APlaceholderIsReplacedAndAnAddressAddedTo) {
 }
 
 TEST(KotakKunci, ALockedBoxKeptInTheTabOrderStopsTabAndStaysLocked) {
-    Jendela j;
+    JendelaKontrol j;
     QLineEdit* biasa = ui::kotak_baca(&j.w, "biasa");
     QLineEdit* total = ui::kotak_teks(&j.w, "total");
     ui::kunci_tetap_fokus(total);
@@ -86,7 +86,7 @@ TEST(KotakAngka, ABoxIsNeverNarrowerThanItsText) {
 // Controls made in another order than laid out: Tab reads the grid by rows,
 // a group box whole where it stands.
 TEST(UrutanTab, TabFollowsTheLayoutNotTheOrderOfMaking) {
-    Jendela j;
+    JendelaKontrol j;
     auto* grup = new QGroupBox("Pajak", &j.w);
     QLineEdit* e[6];
     for (int i = 5; i >= 0; --i) e[i] = ui::kotak_teks(i >= 4 ? grup : &j.w, QStringLiteral("e%1").arg(i));

@@ -14,10 +14,10 @@
 
 namespace {
 
-struct Jendela {
+struct JendelaPapan {
     QWidget w;
     std::vector<QPushButton*> b;
-    explicit Jendela(std::initializer_list<const char*> teks) {
+    explicit JendelaPapan(std::initializer_list<const char*> teks) {
         auto* row = new QHBoxLayout(&w);
         for (const char* t : teks) {
             b.push_back(new QPushButton(QString::fromUtf8(t), &w));
@@ -30,7 +30,7 @@ struct Jendela {
 // Word starts first, a letter a caption was given holds, each letter once;
 // the caption reads the same without its mark.
 TEST(PapanKetik, EveryButtonGetsALetterOfItsOwn) {
-    Jendela j{"Isi baru", "Edit", "&Hapus", "Hitung", "Excel", "Keluar", "Kas Harian", "\u25BC", "..."};
+    JendelaPapan j{"Isi baru", "Edit", "&Hapus", "Hitung", "Excel", "Keluar", "Kas Harian", "\u25BC", "..."};
     ui::pasang_papan_ketik(&j.w);
     EXPECT_EQ(j.b[0]->text(), "&Isi baru");
     EXPECT_EQ(j.b[1]->text(), "&Edit");
@@ -49,7 +49,7 @@ TEST(PapanKetik, EveryButtonGetsALetterOfItsOwn) {
 // A hidden button takes no letter from one in sight; a caption changed in
 // code gets its letter again at the next Alt.
 TEST(PapanKetik, HiddenButtonsAndCaptionsChangedInCode) {
-    Jendela j{"Pilih", "Pilih", "Keluar"};
+    JendelaPapan j{"Pilih", "Pilih", "Keluar"};
     j.b[0]->hide();
     ui::pasang_papan_ketik(&j.w);
     EXPECT_EQ(j.b[0]->text(), "Pilih");
@@ -61,7 +61,7 @@ TEST(PapanKetik, HiddenButtonsAndCaptionsChangedInCode) {
 }
 
 TEST(PapanKetik, EscapePressesKeluarOrClosesTheWindow) {
-    Jendela j{"Simpan", "Keluar"};
+    JendelaPapan j{"Simpan", "Keluar"};
     int keluar = 0;
     QObject::connect(j.b[1], &QPushButton::clicked, [&] { ++keluar; });
     ui::pasang_papan_ketik(&j.w);
@@ -74,7 +74,7 @@ TEST(PapanKetik, EscapePressesKeluarOrClosesTheWindow) {
     EXPECT_EQ(keluar, 1) << "a window held by its run stays";
     EXPECT_TRUE(j.w.isVisible());
 
-    Jendela tanpa{"Pilih"};
+    JendelaPapan tanpa{"Pilih"};
     ui::pasang_papan_ketik(&tanpa.w);
     tanpa.w.show();
     QTest::keyClick(tanpa.b[0], Qt::Key_Escape);

@@ -8,13 +8,13 @@ namespace ledger::report {
 
 namespace {
 
-std::vector<EntriLaporan>& daftar() {
+std::vector<EntriLaporan>& daftar_laporan() {
     static std::vector<EntriLaporan> entri;
     return entri;
 }
 
 EntriLaporan* cari(const QString& nama) {
-    for (EntriLaporan& e : daftar())
+    for (EntriLaporan& e : daftar_laporan())
         if (e.nama.compare(nama, Qt::CaseInsensitive) == 0) return &e;
     return nullptr;
 }
@@ -25,7 +25,7 @@ void daftar_laporan(EntriLaporan entri) {
     if (entri.nama.isEmpty() || !entri.layout || !entri.data)
         throw std::logic_error("a report needs a name, a layout and a data function");
     if (EntriLaporan* ada = cari(entri.nama)) *ada = std::move(entri);
-    else daftar().push_back(std::move(entri));
+    else daftar_laporan().push_back(std::move(entri));
 }
 
 const EntriLaporan& laporan_terdaftar(const QString& nama) {
@@ -33,7 +33,7 @@ const EntriLaporan& laporan_terdaftar(const QString& nama) {
     throw std::logic_error("no report " + nama.toStdString());
 }
 
-const std::vector<EntriLaporan>& semua_laporan() { return daftar(); }
+const std::vector<EntriLaporan>& semua_laporan() { return daftar_laporan(); }
 
 std::function<Data(db::Connection&, const Parameter&)> data_baris(QStringList kolom) {
     return [kolom = std::move(kolom)](db::Connection&, const Parameter& p) {
