@@ -42,12 +42,11 @@ using core::sen;
 }  // namespace
 
 std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun) {
-    return blok_bulan(conn, sumber, bulan, tahun, nullptr, 0, -1);
+    return blok_bulan(conn, sumber, bulan, tahun, nullptr, -1);
 }
 
 std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
-                                     const HeaderDaftar* sesudah, int dibaca, int banyak) {
-    Q_UNUSED(dibaca);
+                                     const HeaderDaftar* sesudah, int banyak) {
     const bool semua = sumber == SumberJurnal::Semua;
     // A range on the indexed date, so a month is found without reading the
     // others.

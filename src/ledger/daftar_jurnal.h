@@ -36,13 +36,13 @@ struct HeaderDaftar {
 std::vector<HeaderDaftar> isi_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun);
 
 // The same month read a block at a time, as a list is scrolled: at most
-// `banyak` journals that follow `sesudah`, the last of the `dibaca` journals
+// `banyak` journals that follow `sesudah`, the last journal
 // read so far (none for the first block), in the order of isi_bulan. A large
 // cooperative's month holds a couple of hundred thousand journals, often on
 // one day; a block of "Semua" costs at most `banyak` index entries of each
 // day of the month, not a ranking of the month's numbers.
 std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, int bulan, int tahun,
-                                     const HeaderDaftar* sesudah, int dibaca, int banyak);
+                                     const HeaderDaftar* sesudah, int banyak);
 
 // The journals of any month whose number or description holds `cari`
 // literally, letter case ignored, ordered by date and number.

@@ -10,6 +10,7 @@
 #include "ledger/valid_form.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
+#include "ui/daftar_model.h"
 #include "ui/kontrol.h"
 #include "ui/forms.h"
 #include "ui/prompter.h"
@@ -64,8 +65,6 @@ void serahkan(QWidget* isian, const char* slot, const QString& nomor) {
 const char* const kListName[4] = {"ListView1", "ListView2", "ListView5", "ListView6"};
 const char* const kTab[4] = {"Semua", "Kas", "Simpanan", "Pinjaman"};
 
-constexpr int kBlok = 256;
-
 }  // namespace
 
 // ---------------------------------------------------------------- HeaderModel
@@ -83,9 +82,9 @@ void HeaderModel::setRows(std::vector<HeaderDaftar> rows) {
 
 void HeaderModel::setSumber(Pengambil ambil) {
     // A screenful and well past it: the list opens on one short read.
-    std::vector<HeaderDaftar> awal = ambil(nullptr, 0, kBlok);
+    std::vector<HeaderDaftar> awal = ambil(nullptr, ui::kBlokDaftar);
     beginResetModel();
-    habis_ = int(awal.size()) < kBlok;
+    habis_ = int(awal.size()) < ui::kBlokDaftar;
     rows_ = std::move(awal);
     ambil_ = std::move(ambil);
     endResetModel();
@@ -96,7 +95,7 @@ bool HeaderModel::canFetchMore(const QModelIndex& parent) const { return !parent
 void HeaderModel::fetchMore(const QModelIndex& parent) {
     // Blocks grow with the list, so reading a whole month costs a few reads,
     // not one per screen.
-    if (canFetchMore(parent)) tambah(std::max(kBlok, int(rows_.size())));
+    if (canFetchMore(parent)) tambah(std::max(ui::kBlokDaftar, int(rows_.size())));
 }
 
 void HeaderModel::bacaSemua() {
@@ -106,7 +105,7 @@ void HeaderModel::bacaSemua() {
 void HeaderModel::tambah(int banyak) {
     std::vector<HeaderDaftar> baru;
     try {
-        baru = ambil_(rows_.empty() ? nullptr : &rows_.back(), int(rows_.size()), banyak);
+        baru = ambil_(rows_.empty() ? nullptr : &rows_.back(), banyak);
     } catch (const std::exception& e) {
         qWarning("journal list rows not read: %s", e.what());
     }
@@ -318,8 +317,8 @@ void Hjurnal::isi_tab(int tab) {
     const int tahun = Combo3->currentData().toInt();
     ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         const SumberJurnal s = sumber(tab);
-        models_[size_t(tab)]->setSumber([s, bulan, tahun](const HeaderDaftar* terakhir, int dibaca, int banyak) {
-            return blok_bulan(core::db(), s, bulan, tahun, terakhir, dibaca, banyak);
+        models_[size_t(tab)]->setSumber([s, bulan, tahun](const HeaderDaftar* terakhir, int banyak) {
+            return blok_bulan(core::db(), s, bulan, tahun, terakhir, banyak);
         });
         sortKolom_[size_t(tab)] = -1;
     });

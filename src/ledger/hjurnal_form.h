@@ -27,9 +27,9 @@ namespace ledger {
 class HeaderModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // Up to `banyak` rows after the `dibaca` rows read so far, the last of
-    // them `terakhir` (null before the first block).
-    using Pengambil = std::function<std::vector<HeaderDaftar>(const HeaderDaftar* terakhir, int dibaca, int banyak)>;
+    // Up to `banyak` rows after `terakhir`, the last row read so far (null
+    // before the first block).
+    using Pengambil = std::function<std::vector<HeaderDaftar>(const HeaderDaftar* terakhir, int banyak)>;
 
     HeaderModel(bool denganStatus, QObject* parent = nullptr);
     // A whole list, read already (a search's rows).

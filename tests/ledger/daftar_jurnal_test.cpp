@@ -239,8 +239,7 @@ TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
         for (const int blok : {1, 2, 5, 256}) {
             std::vector<ledger::HeaderDaftar> dibaca;
             for (;;) {
-                const auto b = ledger::blok_bulan(conn(), s, 3, 2024, dibaca.empty() ? nullptr : &dibaca.back(),
-                                                  int(dibaca.size()), blok);
+                const auto b = ledger::blok_bulan(conn(), s, 3, 2024, dibaca.empty() ? nullptr : &dibaca.back(), blok);
                 dibaca.insert(dibaca.end(), b.begin(), b.end());
                 if (int(b.size()) < blok) break;
             }
