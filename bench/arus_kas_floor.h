@@ -15,10 +15,12 @@ struct SqlArusKas {
     explicit SqlArusKas(sqlite3* h)
         : akun(h, "SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' AND arus <> '' "
                   "ORDER BY perkiraan"),
-          // The range's lines of the journals with a line on a cash account;
-          // bound: first day, day after the last, and the same again.
+          // The range's lines of the journals with a line on a cash account,
+          // a journal being its number on its day; bound: first day, day
+          // after the last, and the same again.
           rentang(h, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND "
-                     "nomor IN (SELECT djurnal.nomor FROM djurnal JOIN coa ON coa.perkiraan = djurnal.perkiraan "
+                     "(nomor, tanggal) IN (SELECT djurnal.nomor, djurnal.tanggal FROM djurnal "
+                     "JOIN coa ON coa.perkiraan = djurnal.perkiraan "
                      "WHERE coa.tingkat = 'D' AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) "
                      "GROUP BY perkiraan"),
           sebelum(h, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal < ? GROUP BY perkiraan"),

@@ -100,10 +100,14 @@ public:
         // The result account first: a failure to find it must leave this account
         // unmoved. Reading it may add to akun_, which leaves `a` where it is.
         Akun* laba = a.laba_rugi ? &akun_laba() : nullptr;
+        // A move of nothing changes no total and leaves the row unwritten: on
+        // the server every write of a row a transaction already changed adds
+        // a version the next one must pass.
+        if (debet == 0 && kredit == 0) laba = nullptr;
+        else tandai(a);
         a.debet1 += debet;
         a.kredit1 += kredit;
         a.saldo1 += a.arah * (debet - kredit);
-        tandai(a);
         if (laba) {
             // The result account moves in the credit-normal sense and carries the
             // result on its credit side beside its own lines: `kredit1` its own

@@ -76,6 +76,11 @@ void tabel_jurnal(db::Schema& s) {
             {"kredit", Type::Real, "0"},
             {"saldo", Type::Real},
             {"valid", Type::Text, "'Belum'"}},
+           // A journal's lines by its number and day: a journal is its number
+           // on its day, and the cash flow finds the lines of the journals
+           // that touch cash by both (by the day alone, a server planning
+           // without fresh statistics compared every line of the day for
+           // each journal).
            // An account's lines by date; the statements' sums per account up
            // to a day are read from this index alone. The prints of a period
            // find its lines by their date, and read them in the order they
@@ -88,7 +93,7 @@ void tabel_jurnal(db::Schema& s) {
            // account for the ledgers, so a line it posts neither compares
            // its journal number in the index by date nor passes a fourth
            // index.
-           {{"djurnal_nomor", {"nomor"}},
+           {{"djurnal_nomor_tanggal", {"nomor", "tanggal"}},
             {"djurnal_jumlah", {"perkiraan", "tanggal", "debet", "kredit"}},
             {"djurnal_tanggal_nomor", {"tanggal", "nomor"}, false, 1},
             {"djurnal_akun_tanggal", {"perkiraan", "deskripsi", "tanggal", "nomor", "debet", "kredit"}, false, 0}}});
@@ -132,6 +137,9 @@ void tabel_jurnal(db::Schema& s) {
     s.upgrade(504, [&s](db::Connection& conn) { s.narrowIndexes(conn); });
     // The index by date alone is the start of the one by date and number.
     s.upgrade(505, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS hjurnal_tanggal")); });
+    // A journal is its number on its day: the index by number alone is the
+    // start of the one by number and date.
+    s.upgrade(520, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_nomor")); });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

@@ -329,13 +329,7 @@ TEST_F(DaftarJurnalTest, CtrlEndAndASortReadTheRestOfTheMonth) {
 // An older database loses the index by date alone, which the one by date
 // and number begins with, and gains that one and the one by source and date.
 TEST_F(DaftarJurnalTest, AnOlderDatabaseGetsTheIndexOfDateAndNumber) {
-    const auto ada = [&](const char* nama) {
-        return conn()
-            .scalar(test::server_engine() ? "SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?"
-                                          : "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?",
-                    {QString::fromLatin1(nama)})
-            .toInt();
-    };
+    const auto ada = [&](const char* nama) { return test::ada_indeks(conn(), nama) ? 1 : 0; };
     conn().exec("DROP INDEX hjurnal_tanggal_nomor");
     conn().exec("CREATE INDEX hjurnal_tanggal ON hjurnal (tanggal)");
     conn().engine().setUserVersion(503);

@@ -244,4 +244,24 @@ TEST_F(JurnalTest, ResultAccountReadAfterManyAccountsMovesNothingElse) {
     EXPECT_EQ(total("01.100").saldo1, -2000);
 }
 
+// A move of nothing writes no account row, a profit-and-loss account's
+// result included: with every write of the chart refused, a save of such
+// moves goes through, and one that moved an account does not.
+TEST_F(JurnalTest, AMoveOfNothingWritesNoAccountRow) {
+    test::tahan(conn(), "coa", "UPDATE");
+    db::Transaction tx(conn());
+    ledger::Pembukuan buku(conn());
+    for (const char* kode : {"01.100", "06.100", "99.100"}) buku.gerakkan(kode, 0, 0);
+    EXPECT_NO_THROW({
+        buku.simpan();
+        conn().scalar("SELECT 1");
+    });
+    buku.gerakkan("06.100", 10, 0);
+    buku.gerakkan("01.100", 0, 10);
+    EXPECT_ANY_THROW({
+        buku.simpan();
+        tx.commit();
+    });
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // statement of two whole years.
 #include "core/databasebaru.h"
 #include "core/shell/menu.h"
+#include "db/schema.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "reports/arus_kas.h"
@@ -206,6 +207,18 @@ TEST_F(ArusKas, AJournalSharingACashJournalsNumberIsNoFlow) {
     EXPECT_EQ(rows[1], "    Penerimaan Simpanan Anggota dan Pihak Lain|1400000.00|");
     EXPECT_EQ(rows[2], "    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain|0.00|");
     EXPECT_EQ(rows[30], "SALDO AKHIR||1400000.00");
+}
+
+// The lines of a journal are found by its number and day together: an older
+// database loses the index by number alone, which that one begins with.
+TEST_F(ArusKas, AnOlderDatabaseFindsAJournalsLinesByNumberAndDay) {
+    conn().exec("DROP INDEX djurnal_nomor_tanggal");
+    conn().exec("CREATE INDEX djurnal_nomor ON djurnal (nomor)");
+    conn().engine().setUserVersion(519);
+    db::Schema::global().apply(conn());
+    EXPECT_FALSE(test::ada_indeks(conn(), "djurnal_nomor"));
+    EXPECT_TRUE(test::ada_indeks(conn(), "djurnal_nomor_tanggal"));
+    EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
 }
 
 // Cash met three accounts no activity class takes: 300 paid against 01.900

@@ -106,6 +106,14 @@ private:
 
 bool server_engine() { return !qEnvironmentVariableIsEmpty("KSP_TEST_PG"); }
 
+bool ada_indeks(db::Connection& conn, const QString& nama) {
+    return conn
+               .scalar(server_engine() ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?")
+                                       : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                       {nama})
+               .toInt() > 0;
+}
+
 void tahan(db::Connection& conn, const QString& tabel, const QString& kejadian) {
     if (server_engine()) {
         conn.exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");

@@ -24,6 +24,8 @@ std::unique_ptr<db::Connection> buat_database(const QString& path, bool sample);
 // whose user may create databases; the password is the program's database
 // password), otherwise the embedded engine.
 bool server_engine();
+// Whether the database has an index of that name, on either engine.
+bool ada_indeks(db::Connection& conn, const QString& nama);
 // A fresh database of that engine with the whole schema and the rows a new
 // database brings: the file `file`, or a new database on the server that is
 // dropped when the test ends.
