@@ -135,8 +135,13 @@ BENCHMARK(NonAktifKolektif)->Unit(benchmark::kMillisecond)->Iterations(5);
 void NonAktifKolektifFloor(benchmark::State& state) {
     bare::Database db(g_path);
     bare::Statement ada(db.handle(), "SELECT 1 FROM pemasok WHERE status2 = 'a' AND Status <> 'b' LIMIT 1");
-    bare::Statement ubah(db.handle(), "UPDATE pemasok SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' "
-                                      "AND tabungan = 0 AND tanggal IS NOT NULL AND tanggal <> ''");
+    // An account a loan or a time deposit still pays into stays active.
+    bare::Statement ubah(db.handle(),
+                         "UPDATE pemasok SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' AND tabungan = 0 "
+                         "AND tanggal IS NOT NULL AND tanggal <> '' AND NOT pemasok.kode IN ("
+                         "SELECT kodes FROM pelanggan WHERE status2 <> 'ta' AND kodes IS NOT NULL AND kodes <> '' "
+                         "UNION ALL SELECT TRIM(email) FROM pemasok WHERE jenis = 'd' AND status2 <> 'ta' "
+                         "AND COALESCE(tabungan, 0) >= 0.01 AND TRIM(email) IS NOT NULL)");
     for (auto _ : state) {
         state.PauseTiming();
         kembalikan_kosong();

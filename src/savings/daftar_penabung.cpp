@@ -133,11 +133,13 @@ QStringList sumber_tujuan() {
 
 // True while something pays into the outer `pemasok` row. The account's key
 // stands on the left: its comparison ignores letter case on both engines.
+// The accounts paid into are read once for the whole statement, not once for
+// each account it tests.
 QString syarat_tujuan_aktif() {
     QStringList s;
     for (const QString& sql : sumber_tujuan())
-        s << QStringLiteral("EXISTS (SELECT 1 FROM (%1) t WHERE pemasok.kode = t.tujuan)").arg(sql);
-    return QLatin1Char('(') + s.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        s << QStringLiteral("SELECT t.tujuan FROM (%1) t WHERE t.tujuan IS NOT NULL").arg(sql);
+    return QStringLiteral("pemasok.kode IN (%1)").arg(s.join(QStringLiteral(" UNION ALL ")));
 }
 
 }  // namespace
