@@ -8,17 +8,15 @@ namespace bare {
 
 struct SqlArusKas {
     // The range's sums, bound from `dari` to the day before `sesudah`.
-    void bind_rentang(const char* dari, const char* sesudah) {
-        rentang.text(1, dari).text(2, sesudah).text(3, dari).text(4, sesudah);
-    }
+    void bind_rentang(const char* dari, const char* sesudah) { rentang.text(1, dari).text(2, sesudah); }
 
     explicit SqlArusKas(sqlite3* h)
         : akun(h, "SELECT perkiraan, arus FROM coa WHERE tingkat = 'D' AND arus <> 'b' AND arus <> '' "
                   "ORDER BY perkiraan"),
-          // The range's lines of the journals with a line on a cash account,
+          // The lines of the range's journals with a line on a cash account,
           // a journal being its number on its day; bound: first day, day
-          // after the last, and the same again.
-          rentang(h, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND "
+          // after the last.
+          rentang(h, "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE "
                      "(nomor, tanggal) IN (SELECT djurnal.nomor, djurnal.tanggal FROM djurnal "
                      "JOIN coa ON coa.perkiraan = djurnal.perkiraan "
                      "WHERE coa.tingkat = 'D' AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) "

@@ -32,6 +32,9 @@ void OpenList(benchmark::State& state) {
 }
 BENCHMARK(OpenList)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The list's reads alone, its texts left as bytes: what the reading costs,
+// not a floor of the list, which must hand its model texts in UTF-16 (the
+// floor below).
 void OpenListBareC(benchmark::State& state) {
     bare::Database db(g_db);
     bare::Statement akun(db.handle(), "SELECT perkiraan, deskripsi, tingkat, saldo1, b6 FROM coa WHERE tingkat = 'D' "
@@ -58,7 +61,7 @@ BENCHMARK(OpenListBareC)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The same reads with each row made the cells a Qt list model holds (texts in
 // UTF-16, a blank where an amount is missing): no more than the program must
-// hand its list, and what the floor above leaves out.
+// hand its list, and what the reading above leaves out.
 void OpenListBareCQt(benchmark::State& state) {
     bare::Database db(g_db);
     bare::Statement akun(db.handle(), "SELECT perkiraan, deskripsi, tingkat, saldo1, b6 FROM coa WHERE tingkat = 'D' "
@@ -196,8 +199,7 @@ BENCHMARK(RecomputeFinalBalances)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { bare::buku_besar(g_db = dir.filePath("saldo.db")); },
-        {{"OpenList", "OpenListBareC"},
-         {"OpenList", "OpenListBareCQt"},
+        {{"OpenList", "OpenListBareCQt"},
          {"MonthEnd", "MonthEndBareC"},
          {"RecomputePerTransaction", "RecomputePerTransactionBareC"}});
 }

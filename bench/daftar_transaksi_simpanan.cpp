@@ -77,14 +77,15 @@ void DayList(benchmark::State& state) {
 }
 BENCHMARK(DayList)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The list's columns of every row the statement finds.
+// The list's columns of every row the statement finds, the texts as the
+// program's rows hold them.
 size_t baca(bare::Statement& q) {
-    std::vector<std::tuple<long long, std::string, std::string, std::string, std::string, std::string, std::string,
+    std::vector<std::tuple<long long, QString, QString, QString, QString, QString, QString,
                            double, double, double>>
         rows;
     while (q.row())
-        rows.emplace_back(q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(5), q.string(6),
-                          q.number(7), q.number(8), q.number(9));
+        rows.emplace_back(q.integer(0), q.qstring(1), q.qstring(2), q.qstring(3), q.qstring(4), q.qstring(5),
+                          q.qstring(6), q.number(7), q.number(8), q.number(9));
     q.reset();
     return rows.size();
 }

@@ -74,6 +74,12 @@ public:
     bool kosong(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
     long long integer(int c) const { return sqlite3_column_int64(s_, c); }
     std::string string(int c) const { return std::string(view(c)); }
+    // The text as a Qt list holds it (UTF-16): what a list the program fills
+    // must make of every text cell it shows.
+    QString qstring(int c) const {
+        const std::string_view v = view(c);
+        return QString::fromUtf8(v.data(), qsizetype(v.size()));
+    }
     // Valid until the next step.
     std::string_view view(int c) const {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));

@@ -1,8 +1,12 @@
 // The saver picker and the savings card report on 150,000 savings accounts and
 // 1,000,000 card lines: opening the picker (the count and the first block of
 // rows), a search by code or name, and laying out the card report of an
-// account with 5,000 lines; each beside the same reads through the bare engine.
+// account with 5,000 lines; each beside the same reads through the bare engine,
+// the card's floor laying out the same pages by hand.
 #include "floor.h"
+#include "halaman_floor.h"
+#include "core/format.h"
+#include "ledger/report/registry.h"
 #include "ledger/report/report.h"
 #include "savings/dpemasok2_form.h"
 #include "savings/ksimpanan.h"
@@ -49,7 +53,7 @@ BENCHMARK(SearchSaverPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare:
 void CardReport5000Lines(benchmark::State& state) {
     for (auto _ : state) {
         auto lap = savings::laporan_KSimpanan(core::db(), QString::fromLatin1(kAkunBesar));
-        benchmark::DoNotOptimize(lap.rekam().halaman.size());
+        benchmark::DoNotOptimize(lap.jumlah_halaman());
     }
 }
 BENCHMARK(CardReport5000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
@@ -75,17 +79,42 @@ void FloorSearchSaverPicker(benchmark::State& state) {
 }
 BENCHMARK(FloorSearchSaverPicker)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
+// The card's floor: the cooperative's and the saver's names for the page
+// header, the account's lines, and every page laid out by hand from the
+// card's own design, each cell's text made as the card shows it (the date
+// day first, the amounts through their format).
 void FloorCardReport5000Lines(benchmark::State& state) {
     bare::Database db(g_path);
+    const ledger::report::Layout layout = ledger::report::laporan_terdaftar(QStringLiteral("KSimpanan")).layout();
+    // Per detail control: the column of the read it shows (-1: a label) and its format.
+    const QStringList kolom = {"nama_pemasok", "tanggal", "nomor", "keterangan", "debet", "kredit", "sisa"};
+    std::vector<std::pair<int, QString>> detail;
+    for (const auto& k : bare::SusunHalaman(layout).isi(2))
+        detail.emplace_back(k.jenis == ledger::report::Jenis::Field ? int(kolom.indexOf(k.teks)) : -1, k.format);
+    size_t halaman = 0;
     for (auto _ : state) {
+        bare::Statement kop(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
+        bare::Statement nama(db.handle(), "SELECT nama FROM pemasok WHERE kode = ?");
+        const QString koperasi = kop.row() ? kop.qstring(0) : QString();
+        nama.text(1, kAkunBesar);
+        const QString penabung = nama.row() ? nama.qstring(0) : QString();
+        benchmark::DoNotOptimize(koperasi.size() + penabung.size());
         bare::Statement q(db.handle(),
                           "SELECT nama_pemasok, tanggal, nomor, keterangan, debet, kredit, sisa FROM hutang "
                           "WHERE kode_pemasok = ? ORDER BY id, tanggal");
         q.text(1, kAkunBesar);
-        double s = 0;
-        while (q.row()) s += q.number(6) + double(q.string(2).size());
-        benchmark::DoNotOptimize(s);
+        bare::SusunHalaman susun(layout);
+        while (q.row())
+            susun.baris([&](size_t i) {
+                const auto& [c, format] = detail[i];
+                if (c == 1) return QString::fromStdString(bare::tanggal_tampil(q.view(c)));
+                if (!format.isEmpty()) return core::format_angka(q.number(c), format);
+                return q.qstring(c);
+            });
+        susun.selesai([](size_t) { return QString(); });
+        halaman = susun.halaman.size();
     }
+    state.counters["pages"] = double(halaman);
 }
 BENCHMARK(FloorCardReport5000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 

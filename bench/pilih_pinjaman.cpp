@@ -118,7 +118,9 @@ void kartu_bare(benchmark::State& state, Sel sel) {
     }
 }
 
-// Each line as the card shows it (the date, the texts, five amounts).
+// Each line as the card shows it (the date, the texts, five amounts), its
+// texts left as bytes: a reading, not the card's floor, which must hand its
+// grid texts in UTF-16 (below).
 void FloorCardLoad1000Lines(benchmark::State& state) {
     kartu_bare<std::array<std::string, 9>>(state, [](const bare::Statement& q) {
         std::array<std::string, 9> b;
@@ -132,7 +134,7 @@ BENCHMARK(FloorCardLoad1000Lines)->Unit(benchmark::kMillisecond)->MinWarmUpTime(
 
 // The same floor with each cell made the text a Qt grid shows (UTF-16, a
 // block of its own where the floor's short strings need none): no more than
-// the program must hand its grid, and what the floor above leaves out.
+// the program must hand its grid, and what the reading above leaves out.
 void FloorCardLoad1000LinesQt(benchmark::State& state) {
     const auto teks = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
     kartu_bare<QStringList>(state, [&teks](const bare::Statement& q) {
@@ -163,7 +165,6 @@ int main(int argc, char** argv) {
     return bare::jalankan<QApplication>(argc, argv, [](const QDir& dir) { siapkan(dir.filePath("pilih_pinjaman.db")); },
                                         {{"OpenLoanPicker", "FloorOpenLoanPicker"},
                                          {"SearchLoanPicker", "FloorSearchLoanPicker"},
-                                         {"CardLoad1000Lines", "FloorCardLoad1000Lines"},
                                          {"CardLoad1000Lines", "FloorCardLoad1000LinesQt"},
                                          {"TransactionLoad", "FloorTransactionLoad"}});
 }

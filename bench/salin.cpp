@@ -1,8 +1,9 @@
 // The backup copy of a database with 1,000,000 journal lines (500,000
-// two-line journals), beside three floors: a plain copy of the same file,
-// which moves the encrypted pages without decrypting them (and would copy a
-// half-written commit of another workstation), and the engine's own backup
-// over bare handles, in one step and in the program's steps. Also the
+// two-line journals), beside two floors, the engine's own backup over bare
+// handles in one step and in the program's steps, and a plain copy of the
+// same file for scale: it moves the encrypted pages without decrypting them
+// and would copy a half-written commit of another workstation, so it is no
+// floor of a backup. Also the
 // engine's quick check of that file, which decides whether start-up can
 // afford to check every database it opens.
 #include "app/modules.h"
@@ -140,5 +141,5 @@ int main(int argc, char** argv) {
             siapkan(g_path);
             core::set_db(core::buka_file(g_path));
         },
-        {{"BackupCopy", "PlainFileCopy"}, {"BackupCopy", "BackupBareC"}, {"BackupCopy", "BackupBareCSteps"}});
+        {{"BackupCopy", "BackupBareC"}, {"BackupCopy", "BackupBareCSteps"}});
 }

@@ -94,6 +94,21 @@ int Query::column(const QString& name) const {
     return c;
 }
 
+std::optional<double> angka_sel(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int: return v.toDouble();
+    default: break;
+    }
+    if (v.toString().trimmed().isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return d;
+}
+
 QVariant Query::value(int c) const { return st_->column(c); }
 
 QVariant Query::value(const QString& name) const { return st_->column(column(name)); }

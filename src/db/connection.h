@@ -16,6 +16,7 @@
 #include <QDate>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -184,5 +185,11 @@ private:
     int level_;
     bool done_ = false;
 };
+
+// A number cell that may hold nothing: none when NULL, blank or other text
+// that is no number (old data keeps blanks in number columns). A stored
+// number is taken as it is, never written out as text first to see whether
+// it is blank.
+std::optional<double> angka_sel(const QVariant& v);
 
 }  // namespace db

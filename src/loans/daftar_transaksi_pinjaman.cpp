@@ -30,21 +30,16 @@ const db::DaftarKartu kDaftar{
                    "FROM piutang WHERE "),
     {QStringLiteral("nomor"), QStringLiteral("kode_pelanggan"), QStringLiteral("nama_pelanggan"), QStringLiteral("keterangan")}};
 
-std::optional<double> angka(const QVariant& v) {
-    if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
-    return v.toDouble();
-}
-
 // By position, in the order of kDaftar's columns: a day's list is read per row.
 std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
     std::vector<BarisTransaksiPinjaman> out;
     while (q.next()) {
         BarisTransaksiPinjaman b;
         q.baca(0, b.id, b.nomor, b.tanggal, b.no_ref, b.kode_pelanggan, b.nama_pelanggan, b.keterangan);
-        b.ke = angka(q.value(7));
-        b.pokok = angka(q.value(8));
-        b.bunga = angka(q.value(9));
-        b.sisa = angka(q.value(10));
+        b.ke = db::angka_sel(q.value(7));
+        b.pokok = db::angka_sel(q.value(8));
+        b.bunga = db::angka_sel(q.value(9));
+        b.sisa = db::angka_sel(q.value(10));
         out.push_back(std::move(b));
     }
     return out;

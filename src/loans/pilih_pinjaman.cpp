@@ -26,22 +26,6 @@ db::Seleksi pilihan(const std::optional<QString>& cari) {
 QString uang(double v) { return core::format_angka(v); }
 QString uang(const std::optional<double>& v) { return v ? uang(*v) : QString(); }
 
-std::optional<double> angka(const QVariant& v) {
-    if (v.isNull()) return std::nullopt;
-    // A stored number needs no reading; only text may be blank.
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::LongLong:
-    case QMetaType::Int: return v.toDouble();
-    default: break;
-    }
-    if (v.toString().trimmed().isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
-}
-
 QString apa_adanya(const std::optional<double>& v) {
     if (!v) return {};
     QLocale loc;
@@ -95,16 +79,16 @@ std::optional<BarisPinjaman> baca_baris_pinjaman(db::Connection& conn, const QSt
     b.status3 = q.text(QStringLiteral("status3"));
     b.kodes = q.value(QStringLiteral("kodes"));
     b.tgl_registrasi = QDate::fromString(q.text(QStringLiteral("tgl_registrasi")).left(10), Qt::ISODate);
-    b.batas_kredit = angka(q.value(QStringLiteral("batas_kredit")));
-    b.bunga = angka(q.value(QStringLiteral("bunga")));
-    b.waktu = angka(q.value(QStringLiteral("waktu")));
-    const auto totalbunga = angka(q.value(QStringLiteral("totalbunga")));
+    b.batas_kredit = db::angka_sel(q.value(QStringLiteral("batas_kredit")));
+    b.bunga = db::angka_sel(q.value(QStringLiteral("bunga")));
+    b.waktu = db::angka_sel(q.value(QStringLiteral("waktu")));
+    const auto totalbunga = db::angka_sel(q.value(QStringLiteral("totalbunga")));
     b.totalbunga_ada = totalbunga.has_value();
     b.totalbunga = totalbunga.value_or(0);
-    b.pinjaman = angka(q.value(QStringLiteral("pinjaman"))).value_or(0);
-    b.bungapenuh = angka(q.value(QStringLiteral("bungapenuh"))).value_or(0);
-    b.bungaterbayar = angka(q.value(QStringLiteral("bungaterbayar"))).value_or(0);
-    b.ke = angka(q.value(QStringLiteral("ke"))).value_or(0);
+    b.pinjaman = db::angka_sel(q.value(QStringLiteral("pinjaman"))).value_or(0);
+    b.bungapenuh = db::angka_sel(q.value(QStringLiteral("bungapenuh"))).value_or(0);
+    b.bungaterbayar = db::angka_sel(q.value(QStringLiteral("bungaterbayar"))).value_or(0);
+    b.ke = db::angka_sel(q.value(QStringLiteral("ke"))).value_or(0);
     return b;
 }
 
@@ -116,7 +100,7 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
     if (!core::saklar(conn, QStringLiteral("split"))) return {};
     // A loan whose product is gone, or holds no share, has none to split.
     const double share =
-        b ? angka(conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"),
+        b ? db::angka_sel(conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"),
                               {b->perkiraan}))
                 .value_or(0)
           : 0;
@@ -144,7 +128,7 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
 
 }  // namespace
 
-QString angka_tersimpan(const QVariant& v) { return apa_adanya(angka(v)); }
+QString angka_tersimpan(const QVariant& v) { return apa_adanya(db::angka_sel(v)); }
 
 int hitung_pilih_pinjaman(db::Connection& conn, const std::optional<QString>& cari) {
     return pilihan(cari).hitung(conn);
@@ -246,7 +230,7 @@ std::optional<MuatKartu> muat_kartu(db::Connection& conn, const QString& kode) {
         QStringList sel{ui::tanggal_tampil(q.text(0)), q.text(1), q.text(2), q.text(3)};
         sel.reserve(9);
         std::optional<double> nilai[5];
-        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = angka(q.value(4 + i)));
+        for (int i = 0; i < 5; ++i) sel << uang(nilai[i] = db::angka_sel(q.value(4 + i)));
         // The totals add the cells as shown, each to the cent.
         debet += nilai[0].value_or(0);
         kredit += nilai[1].value_or(0);

@@ -23,11 +23,6 @@ const QString kPesan = QStringLiteral("Pesan");
 
 QString masih_ada() { return QStringLiteral("Masih ada data yang belum diisi !"); }
 
-std::optional<double> angka(const QVariant& v) {
-    if (v.isNull() || v.toString().trimmed().isEmpty()) return std::nullopt;
-    return v.toDouble();
-}
-
 bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 bool mengurangi(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("-"); }
 
@@ -147,14 +142,14 @@ std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, c
     PinjamanTersimpan b;
     q.baca(0, b.kode, b.nama, b.keterangan, b.perkiraan, b.Status);
     b.tanggal = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
-    b.batas_kredit = angka(q.value(6));
-    b.pinjaman = angka(q.value(7));
-    b.totalbunga = angka(q.value(8));
+    b.batas_kredit = db::angka_sel(q.value(6));
+    b.pinjaman = db::angka_sel(q.value(7));
+    b.totalbunga = db::angka_sel(q.value(8));
     b.bunga = q.value(9).toDouble();
     b.waktu = q.value(10).toDouble();
     b.tbunga = q.value(11).toDouble();
     b.bungapenuh = q.value(12).toDouble();
-    b.bungaterbayar = angka(q.value(13));
+    b.bungaterbayar = db::angka_sel(q.value(13));
     b.ke = q.value(14).toDouble();
     b.status2 = q.value(15).toString();
     return b;

@@ -127,12 +127,16 @@ std::vector<JumlahAkun> jumlah_jurnal_kas(db::Connection& conn, const QDate& awa
     // Lines are found by day; one stored with a time of day still belongs to
     // its day, so the range ends before the next day starts.
     const QString dari = awal.toString(Qt::ISODate), sampai = akhir.addDays(1).toString(Qt::ISODate);
+    // The range bounds the cash journals only: their lines are found by
+    // number and day alone. A second bound on the lines would say nothing
+    // more, and a server planning without fresh statistics would take it for
+    // a reason to walk each journal's day by date.
     static const QString kSql = QStringLiteral(
-        "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE tanggal >= ? AND tanggal < ? AND (nomor, tanggal) IN "
+        "SELECT perkiraan, SUM(debet), SUM(kredit) FROM djurnal WHERE (nomor, tanggal) IN "
         "(SELECT djurnal.nomor, djurnal.tanggal FROM djurnal JOIN coa ON coa.perkiraan = djurnal.perkiraan "
         "WHERE coa.tingkat = 'D' AND coa.arus = 's' AND djurnal.tanggal >= ? AND djurnal.tanggal < ?) GROUP BY perkiraan");
     std::vector<JumlahAkun> out;
-    auto q = conn.query(kSql, {dari, sampai, dari, sampai});
+    auto q = conn.query(kSql, {dari, sampai});
     while (q.next()) out.push_back({q.text(0), q.number(1), q.number(2)});
     return out;
 }

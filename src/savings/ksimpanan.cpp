@@ -13,12 +13,17 @@ namespace {
 
 QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
 
+// In the order written: the card's own order, never by date, which the
+// index of account and line gives without a sort.
+db::Query query_KSimpanan(db::Connection& conn, const Parameter& p) {
+    return conn.query(QStringLiteral("SELECT nama_pemasok, tanggal, nomor, keterangan, debet, kredit, sisa FROM hutang "
+                                     "WHERE kode_pemasok = ? ORDER BY id, tanggal"),
+                      {teks(p, "kode")});
+}
+
 Data data_KSimpanan(db::Connection& conn, const Parameter& p) {
-    // In the order written: the card's own order, never by date.
-    return Data::dari_sql(conn,
-                          QStringLiteral("SELECT nama_pemasok, tanggal, nomor, keterangan, debet, kredit, sisa FROM hutang "
-                                         "WHERE kode_pemasok = ? ORDER BY id, tanggal"),
-                          {teks(p, "kode")});
+    db::Query q = query_KSimpanan(conn, p);
+    return Data::dari_query(q);
 }
 
 void pasang_KSimpanan(Layout& l, db::Connection& conn, const Parameter& p) {
@@ -32,8 +37,9 @@ void pasang_KSimpanan(Layout& l, db::Connection& conn, const Parameter& p) {
 }
 
 EntriLaporan entri_KSimpanan() {
+    // A card of years of lines is laid out as it is read.
     return {QStringLiteral("KSimpanan"), layout_KSimpanan, data_KSimpanan, pasang_KSimpanan,
-            {{QStringLiteral("kode"), QStringLiteral("01.0001")}}};
+            {{QStringLiteral("kode"), QStringLiteral("01.0001")}}, query_KSimpanan};
 }
 
 }  // namespace
@@ -86,6 +92,7 @@ Layout layout_KSimpanan() {
 Laporan laporan_KSimpanan(db::Connection& conn, const QString& kode, const QString& nama) {
     Laporan lap = buat_laporan(entri_KSimpanan(), conn,
                                {{QStringLiteral("kode"), kode}, {QStringLiteral("nama"), nama}});
+    lap.susun_sampai(1);  // the first block tells whether the card has a line
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral("Belum ada data !"), {});
     return lap;
 }
