@@ -2,11 +2,13 @@
 // earlier rows deleted, one row per loan written, the listed rows read back
 // and every page laid out, in one transaction; beside the same reads and
 // writes through the bare C API, with each listed cell's text made as the
-// detail lines show it.
+// detail lines show it and every page laid out by hand from the list's design.
 #include "floor.h"
+#include "halaman_floor.h"
 #include "core/clock.h"
 #include "core/format.h"
 #include "core/session.h"
+#include "ledger/report/registry.h"
 #include "reports/tunggakan.h"
 
 #include <QDate>
@@ -78,14 +80,29 @@ void ArrearsAllFloor(benchmark::State& state) {
                          "WHERE user_id = '01' AND c5 > 1 ORDER BY T1, id");
     const QString bulat = QString::fromLatin1(ledger::report::kFormatBulat);
     const QLocale loc;
+    // Per control of the detail and of the report footer: the column of the
+    // read it shows or sums (-1: none), from the list's own design.
+    const ledger::report::Layout layout = ledger::report::laporan_terdaftar(QStringLiteral("tungflat")).layout();
+    const auto kolom = [](const QString& sel) {
+        const int n = sel.mid(1).toInt();
+        const char16_t awal = sel[0].toLower().unicode();
+        return awal == u't' ? n : awal == u'n' ? 9 + n : n == 1 ? 15 : 16;
+    };
+    std::vector<int> detail, total;
+    {
+        const bare::SusunHalaman desain(layout);
+        for (const auto& k : desain.isi(2)) detail.push_back(k.jenis == ledger::report::Jenis::Field ? kolom(k.teks) : -1);
+        for (const auto& k : desain.isi(4)) total.push_back(k.jenis == ledger::report::Jenis::Jumlah ? kolom(k.teks) : -1);
+    }
     int baris = 0;
+    size_t halaman = 0;
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
         hitung.row();
         benchmark::DoNotOptimize(hitung.integer(0));
         hitung.reset();
         hapus.run();
-        int urut = 0;
+        int urut = 0, nomor = 0;
         while (pinjaman.row()) {
             reports::PinjamanTunggakan p;
             p.tgl_registrasi = QDate::fromString(QString::fromStdString(pinjaman.string(2)), Qt::ISODate);
@@ -96,39 +113,49 @@ void ArrearsAllFloor(benchmark::State& state) {
             p.bunga = pinjaman.number(9);
             const reports::AngkaTunggakan a = reports::angka_tunggakan(p, kHariIni);
             const double sisa = pinjaman.number(10) - pinjaman.number(11), ke = pinjaman.number(13);
+            // Interest in arrears: the larger of the schedule's due less the
+            // paid and the billed interest unpaid; a listed loan is numbered
+            // among the listed.
+            const double c5 = std::max(a.ie - pinjaman.number(12), pinjaman.number(11));
+            ++urut;
+            if (c5 > 1) ++nomor;
             const std::string kode = pinjaman.string(0), nama = pinjaman.string(1), tgl = pinjaman.string(2),
                               waktu = QString::number(p.waktu, 'g', 15).toStdString(),
-                              no = std::to_string(++urut), per = pinjaman.string(4), ket = pinjaman.string(5),
+                              no = std::to_string(c5 > 1 ? nomor : urut), per = pinjaman.string(4),
+                              ket = pinjaman.string(5),
                               alamat = pinjaman.string(6) + " / " + pinjaman.string(7);
             tulis.text(1, kode.c_str()).text(2, nama.c_str()).text(3, tgl.c_str()).text(4, waktu.c_str());
             tulis.text(5, no.c_str()).text(6, per.c_str()).text(7, ket.c_str()).text(8, alamat.c_str());
             tulis.real(9, ke > p.waktu ? p.waktu : ke).real(10, p.batas_kredit).real(11, sisa).real(12, a.pe);
             tulis.real(13, sisa - a.pe).real(14, a.e - ke + 1);
-            tulis.real(15, (a.ie - pinjaman.number(12)) + pinjaman.number(11)).run();
+            tulis.real(15, c5).run();
         }
         pinjaman.reset();
-        std::vector<QString> teks;
-        double jumlah[4] = {};
+        // Each listed loan's two lines on its page: the number it is listed
+        // under, its date of realisation "14-Mar-24", its amounts rounded.
+        bare::SusunHalaman susun(layout);
+        double jumlah[17] = {};
         baris = 0;
         while (baca.row()) {
             ++baris;
-            for (int c : {1, 2, 6, 7, 8}) teks.push_back(QString::fromStdString(baca.string(c)));
-            teks.push_back(QString::number(baris));
-            teks.push_back(QString::fromStdString(baca.string(4)));
-            teks.push_back(loc.toString(QDate::fromString(QString::fromStdString(baca.string(3)), Qt::ISODate),
-                                        QStringLiteral("dd-MMM-yy")));
-            for (int c = 10; c <= 16; ++c) teks.push_back(core::format_angka(baca.number(c), bulat));
-            jumlah[0] += baca.number(12);
-            jumlah[1] += baca.number(13);
-            jumlah[2] += baca.number(14);
-            jumlah[3] += baca.number(16);
+            susun.baris([&](size_t i) {
+                const int c = detail[i];
+                if (c == 5) return QString::number(baris);
+                if (c == 3)
+                    return loc.toString(QDate::fromString(baca.qstring(3), Qt::ISODate), QStringLiteral("dd-MMM-yy"));
+                if (c >= 10) return core::format_angka(baca.number(c), bulat);
+                return baca.qstring(c);
+            });
+            for (int c : total)
+                if (c >= 0) jumlah[c] += baca.number(c);
         }
         baca.reset();
         db.exec("COMMIT");
-        for (double j : jumlah) benchmark::DoNotOptimize(core::format_angka(j, bulat));
-        benchmark::DoNotOptimize(teks.size());
+        susun.selesai([&](size_t i) { return core::format_angka(jumlah[total[i]], bulat); });
+        halaman = susun.halaman.size();
     }
     state.counters["listed"] = baris;
+    state.counters["pages"] = double(halaman);
 }
 BENCHMARK(ArrearsAllFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
