@@ -58,9 +58,10 @@ void ShowCardBareC(benchmark::State& state) {
     bare::Statement q(db.handle(), "SELECT id, nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
                                    "kredit, sisa, Status, cetak, ket, nomor_jurnal FROM hutang "
                                    "WHERE kode_pemasok = ? AND Status = 'b' ORDER BY id DESC");
+    // The texts as the card's lines hold them for its view (UTF-16).
     struct Baris {
         long long id;
-        std::string nomor, tanggal, kode, nama, ref, ket1, status, cetak, ket, jurnal;
+        QString nomor, tanggal, kode, nama, ref, ket1, status, cetak, ket, jurnal;
         double debet, kredit, sisa;
     };
     bare::ulangi(state, [&] {
@@ -68,8 +69,9 @@ void ShowCardBareC(benchmark::State& state) {
         long long kredit = 0, debet = 0;
         q.text(1, kKode);
         while (q.row()) {
-            v.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(5), q.string(6),
-                         q.string(10), q.string(11), q.string(12), q.string(13), q.number(7), q.number(8), q.number(9)});
+            v.push_back({q.integer(0), q.qstring(1), q.qstring(2), q.qstring(3), q.qstring(4), q.qstring(5),
+                         q.qstring(6), q.qstring(10), q.qstring(11), q.qstring(12), q.qstring(13), q.number(7),
+                         q.number(8), q.number(9)});
             debet += std::llround(v.back().debet * 100);
             kredit += std::llround(v.back().kredit * 100);
         }
