@@ -291,6 +291,54 @@ TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
     }
 }
 
+// Each column but the description is as wide as its longest text among the
+// rows read, a row far out of sight included: as wide as the view measuring
+// every row makes it, though only the longest texts are measured. A block
+// read later widens a column for a longer text it brings at the view's next
+// layout.
+TEST_F(DaftarJurnalTest, ColumnsFitTheLongestTextOfTheRowsRead) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 600; ++i) header(QStringLiteral("GL%1").arg(i, 4, 10, QLatin1Char('0')), "2024-03-10", {}, "x");
+        tx.commit();
+    }
+    // Wide letters in a short text, narrow ones in a long text.
+    conn().execute("UPDATE hjurnal SET no_ref = 'MWMWMW' WHERE nomor = 'GL0150'");
+    conn().execute("UPDATE hjurnal SET no_ref = 'iiiiiiiiiii' WHERE nomor = 'GL0151'");
+    conn().execute("UPDATE hjurnal SET status = 'ko' WHERE nomor = 'GL0200'");
+    conn().execute("UPDATE hjurnal SET no_ref = 'REFERENSI-YANG-PANJANG' WHERE nomor = 'GL0500'");
+    auto* f = buka();
+    f->resize(1000, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    ledger::HeaderModel* m = f->model(0);
+    ASSERT_LT(m->rows().size(), 500u) << "the test needs the long reference in a later block";
+    const auto sama_dengan_semua_baris = [&] {
+        // The view by itself, measuring every row.
+        QTableView ukur;
+        ukur.setModel(m);
+        ukur.horizontalHeader()->setResizeContentsPrecision(-1);
+        // Public where the view's width hint is declared.
+        const QAbstractItemView& semua = ukur;
+        const QAbstractItemView& daftar = *f->ListView1;
+        QHeaderView* h = f->ListView1->horizontalHeader();
+        for (const int c : {0, 1, 2, 4}) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(daftar.sizeHintForColumn(c), semua.sizeHintForColumn(c));
+            EXPECT_EQ(h->sectionSize(c), std::max(h->sectionSizeHint(c), semua.sizeHintForColumn(c)));
+        }
+    };
+    sama_dengan_semua_baris();
+    const int referensi = f->ListView1->horizontalHeader()->sectionSize(2);
+    // Read to the foot; the columns follow at the view's next layout (the
+    // window resized here).
+    m->bacaSemua();
+    f->resize(1100, 700);
+    QCoreApplication::processEvents();
+    sama_dengan_semua_baris();
+    EXPECT_GT(f->ListView1->horizontalHeader()->sectionSize(2), referensi);
+}
+
 // Ctrl+End goes to the month's last journal in one press, and a sort orders
 // the whole month, not the block read.
 TEST_F(DaftarJurnalTest, CtrlEndAndASortReadTheRestOfTheMonth) {
