@@ -82,13 +82,17 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
     const bool server = conn.engine().name() == QLatin1String("postgresql");
     const bool null_dulu = !server;  // where the engine puts a null number
     const bool setelah_null = sesudah && sesudah->tanpa_nomor;
-    // Headers with a number: those after the last one read, or all of them
-    // when it had none and nulls come first.
-    const bool pakai_nomor = !(setelah_null && !null_dulu);
+    // The first block: a day's headers with a number and without one are the
+    // index's own order (a null where the engine puts it), so one seek a day
+    // finds both.
+    const bool pertama = !sesudah;
+    // After the first block, headers with a number: those after the last one
+    // read, or all of them when it had none and nulls come first.
+    const bool pakai_nomor = !pertama && !(setelah_null && !null_dulu);
     const bool lanjut_nomor = sesudah && !setelah_null;
     // Headers without one: those after the last one read, or all of them
     // when it had a number and nulls come last.
-    const bool pakai_null = !(sesudah && !setelah_null && null_dulu);
+    const bool pakai_null = !pertama && !(!setelah_null && null_dulu);
     const QString batas = QStringLiteral(" ORDER BY nomor, id LIMIT ?) AS b%1");
     QStringList bagian;
     QVariantList p;
@@ -106,6 +110,11 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
     };
     for (QDate d = awal; d < awal.addMonths(1); d = d.addDays(1)) {
         const QString hari = d.toString(Qt::ISODate);
+        if (pertama) {
+            bagian << QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ?") +
+                          batas.arg(++n);
+            p << hari << banyak;
+        }
         if (pakai_nomor) {
             QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NOT NULL");
             p << hari;
