@@ -152,17 +152,13 @@ const char* const kTab[4] = {"Semua", "Kas", "Simpanan", "Pinjaman"};
 HeaderModel::HeaderModel(bool denganStatus, QObject* parent)
     : QAbstractTableModel(parent), denganStatus_(denganStatus) {}
 
-void HeaderModel::setRows(std::vector<HeaderDaftar> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    ambil_ = nullptr;
-    habis_ = true;
-    endResetModel();
-}
-
 void HeaderModel::setSumber(Pengambil ambil) {
     // A screenful and well past it: the list opens on one short read.
     std::vector<HeaderDaftar> awal = ambil(nullptr, ui::kBlokDaftar);
+    setSumber(std::move(ambil), std::move(awal));
+}
+
+void HeaderModel::setSumber(Pengambil ambil, std::vector<HeaderDaftar> awal) {
     beginResetModel();
     habis_ = int(awal.size()) < ui::kBlokDaftar;
     rows_ = std::move(awal);
@@ -522,13 +518,17 @@ void Hjurnal::tampilkanCari() {
 
 void Hjurnal::cari() {
     const int tab = SSTab1->currentIndex();
-    std::vector<HeaderDaftar> rows;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = cari_jurnal(core::db(), sumber(tab), Text1->text()); }))
-        return;
-    if (rows.empty()) {
+    // Read a block at a time as the list is scrolled, as a month is: a
+    // search may find a month's journals and more.
+    HeaderModel::Pengambil ambil = [s = sumber(tab), teks = Text1->text()](const HeaderDaftar* terakhir, int banyak) {
+        return blok_cari(core::db(), s, teks, terakhir, banyak);
+    };
+    std::vector<HeaderDaftar> awal;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { awal = ambil(nullptr, ui::kBlokDaftar); })) return;
+    if (awal.empty()) {
         ui::prompter().message(QStringLiteral("  Jurnal Tidak Ditemukan  "));
     } else {
-        models_[size_t(tab)]->setRows(std::move(rows));
+        models_[size_t(tab)]->setSumber(std::move(ambil), std::move(awal));
         sortKolom_[size_t(tab)] = -1;
     }
     Text1->clear();

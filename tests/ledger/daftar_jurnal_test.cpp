@@ -433,6 +433,84 @@ TEST_F(DaftarJurnalTest, SearchKeepsItsWildcardsInAnyMonth) {
     EXPECT_TRUE(f->Text1->text().isEmpty());
 }
 
+// A search read in blocks one after another gives what it finds exactly
+// once, in its order, across runs of equal dates and numbers, numbers
+// differing only in letter case, and headers without a number or a date.
+TEST_F(DaftarJurnalTest, BlocksOfASearchJoinIntoTheWholeSearch) {
+    const char* tanggal[] = {"2024-03-05", "2023-11-01", "2024-03-05", "2024-03-05", "2024-04-30", "2024-03-05"};
+    for (int i = 0; i < 12; ++i)
+        header(i % 5 == 0 ? QStringLiteral("GL0") : QStringLiteral("GL%1").arg(i % 4), tanggal[i % 6],
+               i % 2 ? QStringLiteral("kas") : QString(), "cocok");
+    header({}, "2024-03-02", {}, "cocok");
+    header({}, "2024-03-05", "kas", "cocok");
+    header({}, "2024-03-05", {}, "cocok");
+    header("gl2", "2024-03-05", {}, "cocok");
+    header("GL7", {}, {}, "cocok");
+    header({}, {}, "kas", "cocok");
+    header("GL8", "2024-03-05", {}, "lain");
+    conn().execute("UPDATE hjurnal SET nomor = NULL WHERE nomor = ''");
+    conn().execute("UPDATE hjurnal SET tanggal = NULL WHERE tanggal = ''");
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE nomor IS NULL").toInt(), 4);
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE tanggal IS NULL").toInt(), 2);
+    for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
+        const auto semua = ledger::cari_jurnal(conn(), s, "cocok");
+        ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 18u : 8u);
+        for (const int blok : {1, 2, 5, 256}) {
+            std::vector<ledger::HeaderDaftar> dibaca;
+            for (;;) {
+                const auto b = ledger::blok_cari(conn(), s, "cocok", dibaca.empty() ? nullptr : &dibaca.back(), blok);
+                dibaca.insert(dibaca.end(), b.begin(), b.end());
+                if (int(b.size()) < blok) break;
+            }
+            std::vector<qint64> a, b;
+            for (const auto& h : semua) a.push_back(h.id);
+            for (const auto& h : dibaca) b.push_back(h.id);
+            EXPECT_EQ(b, a) << "blocks of " << blok;
+        }
+    }
+}
+
+// A search that finds more than a block opens on its first block and reads
+// the rest as it is scrolled: scrolled to its foot again and again it shows
+// every journal found once, in the search's order.
+TEST_F(DaftarJurnalTest, ASearchLargerThanABlockIsReadAsItIsScrolled) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i)
+            header(QStringLiteral("GL%1").arg(699 - i, 4, 10, QLatin1Char('0')),
+                   i % 3 ? "2024-03-10" : (i % 2 ? "2023-12-31" : "2024-05-02"), i % 2 ? QStringLiteral("kas") : QString(),
+                   i % 7 ? "Setoran" : "Bunga");
+        tx.commit();
+    }
+    auto* f = buka();
+    f->resize(1000, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    for (const int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        f->SSTab1->setCurrentIndex(tab);
+        f->Text1->setText("setoran");
+        f->cari();
+        QCoreApplication::processEvents();
+        ledger::HeaderModel* m = f->model(tab);
+        QTableView* v = f->list(tab);
+        const auto dicari = ledger::cari_jurnal(conn(), SumberJurnal(tab), "setoran");
+        ASSERT_EQ(dicari.size(), tab == 0 ? 600u : 300u);
+        EXPECT_LT(m->rows().size(), dicari.size()) << "the whole search was read to show it";
+        EXPECT_GT(m->rows().size(), 30u) << "a screenful at least";
+        QScrollBar* bar = v->verticalScrollBar();
+        for (int i = 0; i < 10 && m->canFetchMore({}); ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(m->canFetchMore({}));
+        std::vector<qint64> dilihat, semua;
+        for (const auto& h : m->rows()) dilihat.push_back(h.id);
+        for (const auto& h : dicari) semua.push_back(h.id);
+        EXPECT_EQ(dilihat, semua);
+    }
+}
+
 TEST_F(DaftarJurnalTest, ButtonsFollowTheJournalPointedAt) {
     posting("GL1", QDate(2024, 3, 1), {{"01.1101", "Kas", 100, 0}, {"04.1101", "Bunga", 0, 100}}, "kas", {});
     posting_timpang("GL2", QDate(2024, 3, 1), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 90}}, "kas");
