@@ -194,8 +194,9 @@ void Bbantu::isi_data() {
     CmdCetak->setEnabled(true);
     // A card that could not be read leaves the list and figures shown.
     if (!dibaca) return;
-    daftar->isi_bertahap(kKolomKartu, std::move(awal), ui::kBlokDaftar, [this, kode, dari, sampai](int terbaca, int banyak) {
-        return blok_kartu(core::db(), kode, dari, sampai, daftar->baris(terbaca - 1), banyak);
+    daftar->isi_bertahap(kKolomKartu, std::move(awal), ui::kBlokDaftar, [m = daftar, kode, dari, sampai](int terbaca, int banyak) {
+        // The model holds the reader: it reads its own last row.
+        return blok_kartu(core::db(), kode, dari, sampai, m->baris(terbaca - 1), banyak);
     });
     ui::pasang_lebar(ListView1, kKolomKartu);
     txtSalAwal->setText(uang(kartu_.saldo_awal));
