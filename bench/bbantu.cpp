@@ -1,8 +1,9 @@
 // The ledger card of a cash account with 200,000 of the 1,000,000 journal
 // lines (two years): a month's and a year's card (the opening sum and the
 // lines with their headers, totals in cents) beside their floor, the same two
-// indexed reads through the bare C API keeping the same values; the detail of
-// one journal.
+// indexed reads through the bare C API keeping the same values; what the
+// card's form reads to show a month (its figures and the list's first block)
+// beside the same reads on the bare engine; the detail of one journal.
 #include "floor.h"
 #include "reports/bbantu.h"
 
@@ -106,6 +107,69 @@ BENCHMARK(CardMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(CardYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(CardYearBareC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What the card's form reads to show a period: the figures from every line's
+// amounts and the list's first block of lines with their headers.
+void BukaKartu(benchmark::State& state, QDate dari, QDate sampai) {
+    auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
+    size_t rows = 0;
+    for (auto _ : state) {
+        const reports::KartuBukuBantu k = reports::ringkasan_kartu(*conn, QStringLiteral("01.1000"), dari, sampai);
+        const auto blok = reports::blok_kartu(*conn, QStringLiteral("01.1000"), dari, sampai, nullptr, 256);
+        rows = blok.size();
+        benchmark::DoNotOptimize(k.saldo_akhir);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+// The same reads on the bare engine: the opening sum, every line's amounts in
+// cents, the first 256 lines with their headers kept as rows.
+void BukaKartuBareC(benchmark::State& state, const char* dari, const char* sesudah) {
+    bare::Database db(g_db);
+    bare::Statement awal(db.handle(), "SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?");
+    bare::Statement jumlah(db.handle(),
+                           "SELECT d.debet, d.kredit FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                           "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id, h.id");
+    bare::Statement baris(db.handle(),
+                          "SELECT d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit, d.tanggal, d.id, h.id "
+                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE d.perkiraan = ? AND d.tanggal >= ? "
+                          "AND d.tanggal < ? ORDER BY d.tanggal, d.id, h.id LIMIT 256");
+    struct B {
+        std::string nomor, tanggal, ref, ket;
+        double d, k;
+        std::string kunci;
+        long long id, hid;
+    };
+    size_t rows = 0;
+    for (auto _ : state) {
+        awal.text(1, "01.1000").text(2, dari);
+        awal.row();
+        long long saldo = std::llround(awal.number(0) * 100) - std::llround(awal.number(1) * 100);
+        awal.reset();
+        long long d = 0, k = 0;
+        jumlah.text(1, "01.1000").text(2, dari).text(3, sesudah);
+        while (jumlah.row()) {
+            d += std::llround(jumlah.number(0) * 100);
+            k += std::llround(jumlah.number(1) * 100);
+        }
+        jumlah.reset();
+        saldo += d - k;
+        std::vector<B> blok;
+        baris.text(1, "01.1000").text(2, dari).text(3, sesudah);
+        while (baris.row())
+            blok.push_back({baris.string(0), baris.string(1), baris.string(2), baris.string(3), baris.number(4),
+                            baris.number(5), baris.string(6), baris.integer(7), baris.integer(8)});
+        baris.reset();
+        rows = blok.size();
+        benchmark::DoNotOptimize(saldo);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void OpenCardMonth(benchmark::State& s) { BukaKartu(s, {2024, 6, 1}, {2024, 6, 30}); }
+void OpenCardMonthBareC(benchmark::State& s) { BukaKartuBareC(s, "2024-06-01", "2024-07-01"); }
+BENCHMARK(OpenCardMonth)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OpenCardMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void JournalDetail(benchmark::State& state) {
     auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
     for (auto _ : state) benchmark::DoNotOptimize(reports::detail_jurnal(*conn, QStringLiteral("GL250000")).debet);
@@ -117,5 +181,5 @@ BENCHMARK(JournalDetail)->Unit(benchmark::kMicrosecond)->Iterations(100);
 int main(int argc, char** argv) {
     return bare::jalankan(
         argc, argv, [](const QDir& dir) { buat(g_db = dir.filePath("bbantu.db")); },
-        {{"CardMonth", "CardMonthBareC"}, {"CardYear", "CardYearBareC"}});
+        {{"CardMonth", "CardMonthBareC"}, {"CardYear", "CardYearBareC"}, {"OpenCardMonth", "OpenCardMonthBareC"}});
 }

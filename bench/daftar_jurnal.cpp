@@ -2,8 +2,9 @@
 // spread evenly over five years, about 8,300 a month): opening the list on one
 // month, each tab's month query, the lines of one journal, the duplicate
 // number check over every header, and an account's lines of a month for the
-// reconciliation. Opening the list is measured beside its floor: the same
-// first block of the month read through the bare C API.
+// reconciliation. Opening the list is measured beside its floor: the list's
+// window built as plain widgets (bench/hjurnal_floor.h) and the same first
+// block of the month read through the bare C API.
 #include "app/modules.h"
 #include "core/clock.h"
 #include "core/database.h"
@@ -13,6 +14,7 @@
 #include "ledger/hjurnal_form.h"
 #include "ledger/valid.h"
 #include "floor.h"
+#include "hjurnal_floor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,6 +79,9 @@ void OpenListOnOneMonthBareC(benchmark::State& state) {
             out.push_back({q.integer(0), q.string(1), q.string(2), q.string(3), q.string(4), q.string(5), q.number(6)});
         q.reset();
         rows = out.size();
+        // Opening the list builds its window, not shown here (the program's
+        // iteration builds and deletes the form, unshown).
+        delete bare::jendela_hjurnal(int(out.size()));
     }
     state.counters["journals"] = double(rows);
 }

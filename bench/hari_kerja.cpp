@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/users.h"
 #include "floor.h"
+#include "hjurnal_floor.h"
 #include "pg_floor.h"
 #include "loans/pilih_pinjaman.h"
 #include "savings/kartu_simpanan.h"
@@ -17,17 +18,7 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
-#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <array>
@@ -111,51 +102,6 @@ void Buka(benchmark::State& state, const char* nama, bool server) {
     core::set_db(nullptr);
 }
 
-// The journal list's window as plain widgets, built by hand like the form's:
-// the four tabs' grids (the first of `baris` rows), the lines' grid, the
-// totals, the period's two lists and the buttons, in the same layout.
-QWidget* jendela_hjurnal(int baris) {
-    auto* w = new QWidget;
-    auto* tab = new QTabWidget(w);
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget(tab);
-        auto* v = new QTableView(page);
-        auto* m = new QStandardItemModel(i == 0 ? baris : 0, i == 0 ? 5 : 4, v);
-        m->setHorizontalHeaderLabels({"Nomor Jurnal", "Tanggal", "Referensi", "Keterangan", "status"});
-        v->setModel(m);
-        auto* pl = new QVBoxLayout(page);
-        pl->addWidget(new QLabel("Header Jurnal", page));
-        pl->addWidget(v, 1);
-        tab->addTab(page, QString::number(i));
-    }
-    auto* lines = new QTableWidget(0, 9, w);
-    auto* total = new QHBoxLayout;
-    total->addStretch();
-    total->addWidget(new QLabel("Total ", w));
-    total->addWidget(new QLineEdit(w));
-    total->addWidget(new QLineEdit(w));
-    auto* bawah = new QHBoxLayout;
-    auto* fiskal = new QGroupBox("Kondisi Fiskal", w);
-    auto* fl = new QHBoxLayout(fiskal);
-    for (const int n : {12, 10}) {
-        auto* c = new QComboBox(fiskal);
-        for (int k = 1; k <= n; ++k) c->addItem(QString::number(k), k);
-        fl->addWidget(c);
-    }
-    bawah->addWidget(fiskal);
-    bawah->addStretch();
-    for (const char* t : {"Isi baru", "Edit", "Hapus", "Keluar"}) bawah->addWidget(new QPushButton(t, w));
-    auto* l = new QVBoxLayout(w);
-    l->addWidget(new QLabel("Daftar Jurnal", w));
-    l->addWidget(tab, 3);
-    l->addWidget(new QLabel("Detail Jurnal", w));
-    l->addWidget(lines, 2);
-    l->addLayout(total);
-    l->addLayout(bawah);
-    w->resize(860, 600);
-    return w;
-}
-
 // The journal list's floor: its window as plain widgets (above), shown, and
 // what its opening reads, the first block of the month's journals in number
 // order (bare::sql_jurnal_blok_pertama) through the bare engine, written
@@ -172,7 +118,7 @@ void LantaiHjurnal(benchmark::State& state, bool server) {
         while (q->baris())
             baris.push_back({QString::fromUtf8(q->sv(1)), QString::fromStdString(bare::tanggal_tampil(q->sv(2))),
                              QString::fromUtf8(q->sv(3)), QString::fromUtf8(q->sv(4)), QString::fromUtf8(q->sv(5))});
-        QWidget* w = jendela_hjurnal(int(baris.size()));
+        QWidget* w = bare::jendela_hjurnal(int(baris.size()));
         QAbstractItemModel* grid = w->findChild<QTableView*>()->model();
         for (int r = 0; r < int(baris.size()); ++r)
             for (int c = 0; c < 5; ++c) grid->setData(grid->index(r, c), baris[size_t(r)][size_t(c)]);

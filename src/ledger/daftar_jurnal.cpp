@@ -31,13 +31,36 @@ std::vector<HeaderDaftar> baca(db::Query q) {
         out.push_back({q.integer(QStringLiteral("id")), q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
                        q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
                        q.text(QStringLiteral("status")), q.number(QStringLiteral("jumlah")),
-                       q.isNull(QStringLiteral("nomor"))});
+                       q.isNull(QStringLiteral("nomor")), q.isNull(QStringLiteral("tanggal"))});
     }
     return out;
 }
 
 // Amounts compared as the list shows them: to the cent.
 using core::sen;
+
+// The condition that a row comes after the row of values `nilai` in the
+// ascending order of `kolom` (the last column unique and never null), a null
+// where the engine puts it: first on the file (`null_dulu`), last on the
+// server. Binds its values into `p` in the order of the text.
+QString sesudah_urutan(const QStringList& kolom, const QVariantList& nilai, bool null_dulu, QVariantList& p,
+                       qsizetype i = 0) {
+    const QString& c = kolom[i];
+    if (i == kolom.size() - 1) {
+        p << nilai[i];
+        return c + QStringLiteral(" > ?");
+    }
+    if (nilai[i].isNull()) {
+        // After a null: the rest of the nulls in the next columns' order,
+        // then, where nulls come first, every value.
+        const QString lanjut = QStringLiteral("(%1 IS NULL AND %2)").arg(c, sesudah_urutan(kolom, nilai, null_dulu, p, i + 1));
+        return null_dulu ? QStringLiteral("(%1 IS NOT NULL OR %2)").arg(c, lanjut) : lanjut;
+    }
+    p << nilai[i] << nilai[i];
+    const QString lanjut = sesudah_urutan(kolom, nilai, null_dulu, p, i + 1);
+    return QStringLiteral("(%1 > ? OR (%1 = ? AND %2)%3)")
+        .arg(c, lanjut, null_dulu ? QString() : QStringLiteral(" OR %1 IS NULL").arg(c));
+}
 
 }  // namespace
 
@@ -82,13 +105,17 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
     const bool server = conn.engine().name() == QLatin1String("postgresql");
     const bool null_dulu = !server;  // where the engine puts a null number
     const bool setelah_null = sesudah && sesudah->tanpa_nomor;
-    // Headers with a number: those after the last one read, or all of them
-    // when it had none and nulls come first.
-    const bool pakai_nomor = !(setelah_null && !null_dulu);
+    // The first block: a day's headers with a number and without one are the
+    // index's own order (a null where the engine puts it), so one seek a day
+    // finds both.
+    const bool pertama = !sesudah;
+    // After the first block, headers with a number: those after the last one
+    // read, or all of them when it had none and nulls come first.
+    const bool pakai_nomor = !pertama && !(setelah_null && !null_dulu);
     const bool lanjut_nomor = sesudah && !setelah_null;
     // Headers without one: those after the last one read, or all of them
     // when it had a number and nulls come last.
-    const bool pakai_null = !(sesudah && !setelah_null && null_dulu);
+    const bool pakai_null = !pertama && !(!setelah_null && null_dulu);
     const QString batas = QStringLiteral(" ORDER BY nomor, id LIMIT ?) AS b%1");
     QStringList bagian;
     QVariantList p;
@@ -106,6 +133,11 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
     };
     for (QDate d = awal; d < awal.addMonths(1); d = d.addDays(1)) {
         const QString hari = d.toString(Qt::ISODate);
+        if (pertama) {
+            bagian << QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ?") +
+                          batas.arg(++n);
+            p << hari << banyak;
+        }
         if (pakai_nomor) {
             QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal = ? AND nomor IS NOT NULL");
             p << hari;
@@ -145,15 +177,39 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
 }
 
 std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari) {
+    return blok_cari(conn, sumber, cari, nullptr, -1);
+}
+
+std::vector<HeaderDaftar> blok_cari(db::Connection& conn, SumberJurnal sumber, const QString& cari,
+                                    const HeaderDaftar* sesudah, int banyak) {
     const QString pola = db::pola_cari(cari);
-    const QString cocok = QStringLiteral("(%1 OR %2)").arg(db::cocok(QStringLiteral("nomor")),
-                                                         db::cocok(QStringLiteral("keterangan")));
-    if (sumber == SumberJurnal::Semua)
-        return baca(conn.query(kKolom + QStringLiteral(" WHERE ") + cocok + QStringLiteral(" ORDER BY tanggal, nomor, id"),
-                               {pola, pola}));
-    return baca(conn.query(kKolom + QStringLiteral(" WHERE kode = ? AND ") + cocok +
-                               QStringLiteral(" ORDER BY tanggal, nomor, id"),
-                           {kode_sumber(sumber), pola, pola}));
+    QString pilih = QStringLiteral(" WHERE (%1 OR %2)").arg(db::cocok(QStringLiteral("nomor")),
+                                                          db::cocok(QStringLiteral("keterangan")));
+    QVariantList p{pola, pola};
+    if (sumber != SumberJurnal::Semua) {
+        pilih += QStringLiteral(" AND kode = ?");
+        p << kode_sumber(sumber);
+    }
+    if (sesudah) {
+        const bool null_dulu = conn.engine().name() != QLatin1String("postgresql");
+        if (null_dulu && !sesudah->tanpa_tanggal) {
+            // Where nulls come first, a date after them starts the walk of
+            // the index at that date.
+            pilih += QStringLiteral(" AND tanggal >= ?");
+            p << sesudah->tanggal;
+        }
+        pilih += QStringLiteral(" AND ") +
+                 sesudah_urutan({QStringLiteral("tanggal"), QStringLiteral("nomor"), QStringLiteral("id")},
+                                {sesudah->tanpa_tanggal ? QVariant() : QVariant(sesudah->tanggal),
+                                 sesudah->tanpa_nomor ? QVariant() : QVariant(sesudah->nomor), sesudah->id},
+                                null_dulu, p);
+    }
+    pilih += QStringLiteral(" ORDER BY tanggal, nomor, id");
+    if (banyak >= 0) {
+        pilih += QStringLiteral(" LIMIT ?");
+        p << banyak;
+    }
+    return baca(conn.query(kKolom + pilih, p));
 }
 
 std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor) {

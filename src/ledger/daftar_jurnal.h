@@ -27,6 +27,7 @@ struct HeaderDaftar {
     QString status;  // 'e' manual, 'ko' consolidation, empty otherwise
     double jumlah = 0;  // the header's amount
     bool tanpa_nomor = false;  // saved without a number (null)
+    bool tanpa_tanggal = false;  // saved without a date (null)
 };
 
 // The journals dated in month `bulan` of `tahun`: on "Semua" every journal
@@ -45,8 +46,18 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
                                      const HeaderDaftar* sesudah, int banyak);
 
 // The journals of any month whose number or description holds `cari`
-// literally, letter case ignored, ordered by date and number.
+// literally, letter case ignored, ordered by date and number (a header without
+// a date or a number where the engine puts a null: first on the file, last on
+// the server); the row id settles ties.
 std::vector<HeaderDaftar> cari_jurnal(db::Connection& conn, SumberJurnal sumber, const QString& cari);
+
+// The same search a block at a time, as the list is scrolled: at most
+// `banyak` journals that follow `sesudah`, the last journal read so far (none
+// for the first block), in the order of cari_jurnal. Each block walks the
+// index of date and number from the start of the search, or on the file from
+// the date of the last journal read, and stops at the block's end.
+std::vector<HeaderDaftar> blok_cari(db::Connection& conn, SumberJurnal sumber, const QString& cari,
+                                    const HeaderDaftar* sesudah, int banyak);
 
 struct DetailJurnal {
     qint64 id = 0;

@@ -16,6 +16,7 @@
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
+#include <QAbstractItemDelegate>
 #include <QColor>
 #include <QComboBox>
 #include <QDate>
@@ -62,6 +63,85 @@ void serahkan(QWidget* isian, const char* slot, const QString& nomor) {
         qWarning("Isijurnal has no slot %s", slot);
 }
 
+// A list whose columns keep the width of their longest text among the rows
+// read. The header asks for a column's width several times as the window
+// opens and again after every block; measuring each row's text (what the
+// view does by itself) costs the list more than reading its block, so only
+// the few texts of each column with the most characters are measured, the
+// rows read being looked over once, as they come.
+class DaftarLebar final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void setModel(QAbstractItemModel* m) override {
+        QTableView::setModel(m);
+        calon_.clear();
+        dilihat_ = 0;
+        const auto ulang = [this] {
+            calon_.clear();
+            dilihat_ = 0;
+        };
+        connect(m, &QAbstractItemModel::modelReset, this, ulang);
+        connect(m, &QAbstractItemModel::layoutChanged, this, ulang);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, ulang);
+        connect(m, &QAbstractItemModel::dataChanged, this, ulang);
+        // Rows added at the foot are looked over as they come; any other
+        // change of places is looked over again whole.
+        connect(m, &QAbstractItemModel::rowsInserted, this, [this, ulang](const QModelIndex&, int dari) {
+            if (dari < dilihat_) ulang();
+        });
+    }
+
+    int sizeHintForColumn(int column) const override {
+        QAbstractItemModel* m = model();
+        if (!m || column < 0 || column >= m->columnCount()) return -1;
+        lihat();
+        QStyleOptionViewItem opsi;
+        initViewItemOption(&opsi);
+        int lebar = 0;
+        for (const Calon& c : calon_[size_t(column)]) {
+            const QModelIndex ix = m->index(c.baris, column);
+            lebar = std::max(lebar, itemDelegateForIndex(ix)->sizeHint(opsi, ix).width());
+        }
+        return showGrid() ? lebar + 1 : lebar;
+    }
+
+private:
+    // The texts measured of a column: as many as a proportional font needs
+    // to find the widest among texts of nearly the same length.
+    static constexpr size_t kCalon = 8;
+    struct Calon {
+        int panjang;
+        int baris;
+    };
+
+    // Looks over the rows not looked over yet, keeping for each column the
+    // rows of its longest texts.
+    void lihat() const {
+        QAbstractItemModel* m = model();
+        const int kolom = m->columnCount(), baris = m->rowCount();
+        if (calon_.size() != size_t(kolom)) {
+            calon_.assign(size_t(kolom), {});
+            dilihat_ = 0;
+        }
+        for (int c = 0; c < kolom; ++c) {
+            std::vector<Calon>& daftar = calon_[size_t(c)];
+            for (int r = dilihat_; r < baris; ++r) {
+                const int n = int(m->index(r, c).data(Qt::DisplayRole).toString().size());
+                if (daftar.size() == kCalon && n <= daftar.back().panjang) continue;
+                if (daftar.size() == kCalon) daftar.pop_back();
+                auto at = std::upper_bound(daftar.begin(), daftar.end(), n,
+                                           [](int p, const Calon& x) { return p > x.panjang; });
+                daftar.insert(at, {n, r});
+            }
+        }
+        dilihat_ = baris;
+    }
+
+    mutable std::vector<std::vector<Calon>> calon_;
+    mutable int dilihat_ = 0;
+};
+
 const char* const kListName[4] = {"ListView1", "ListView2", "ListView5", "ListView6"};
 const char* const kTab[4] = {"Semua", "Kas", "Simpanan", "Pinjaman"};
 
@@ -72,17 +152,13 @@ const char* const kTab[4] = {"Semua", "Kas", "Simpanan", "Pinjaman"};
 HeaderModel::HeaderModel(bool denganStatus, QObject* parent)
     : QAbstractTableModel(parent), denganStatus_(denganStatus) {}
 
-void HeaderModel::setRows(std::vector<HeaderDaftar> rows) {
-    beginResetModel();
-    rows_ = std::move(rows);
-    ambil_ = nullptr;
-    habis_ = true;
-    endResetModel();
-}
-
 void HeaderModel::setSumber(Pengambil ambil) {
     // A screenful and well past it: the list opens on one short read.
     std::vector<HeaderDaftar> awal = ambil(nullptr, ui::kBlokDaftar);
+    setSumber(std::move(ambil), std::move(awal));
+}
+
+void HeaderModel::setSumber(Pengambil ambil, std::vector<HeaderDaftar> awal) {
     beginResetModel();
     habis_ = int(awal.size()) < ui::kBlokDaftar;
     rows_ = std::move(awal);
@@ -166,7 +242,7 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 4; ++i) {
         auto* page = new QWidget(SSTab1);
         models_[size_t(i)] = new HeaderModel(i == 0, this);
-        auto* v = new QTableView(page);
+        auto* v = new DaftarLebar(page);
         v->setObjectName(QString::fromLatin1(kListName[i]));
         v->setModel(models_[size_t(i)]);
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -442,13 +518,17 @@ void Hjurnal::tampilkanCari() {
 
 void Hjurnal::cari() {
     const int tab = SSTab1->currentIndex();
-    std::vector<HeaderDaftar> rows;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { rows = cari_jurnal(core::db(), sumber(tab), Text1->text()); }))
-        return;
-    if (rows.empty()) {
+    // Read a block at a time as the list is scrolled, as a month is: a
+    // search may find a month's journals and more.
+    HeaderModel::Pengambil ambil = [s = sumber(tab), teks = Text1->text()](const HeaderDaftar* terakhir, int banyak) {
+        return blok_cari(core::db(), s, teks, terakhir, banyak);
+    };
+    std::vector<HeaderDaftar> awal;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { awal = ambil(nullptr, ui::kBlokDaftar); })) return;
+    if (awal.empty()) {
         ui::prompter().message(QStringLiteral("  Jurnal Tidak Ditemukan  "));
     } else {
-        models_[size_t(tab)]->setRows(std::move(rows));
+        models_[size_t(tab)]->setSumber(std::move(ambil), std::move(awal));
         sortKolom_[size_t(tab)] = -1;
     }
     Text1->clear();

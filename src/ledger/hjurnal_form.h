@@ -32,12 +32,12 @@ public:
     using Pengambil = std::function<std::vector<HeaderDaftar>(const HeaderDaftar* terakhir, int banyak)>;
 
     HeaderModel(bool denganStatus, QObject* parent = nullptr);
-    // A whole list, read already (a search's rows).
-    void setRows(std::vector<HeaderDaftar> rows);
     // A list read through `ambil`: its first block now, the rest as the view
     // asks for it. The first block's failure is thrown; a later one ends the
     // list at the rows read, as nothing may escape a view's fetch.
     void setSumber(Pengambil ambil);
+    // The same with its first block read already, for `ui::kBlokDaftar` rows.
+    void setSumber(Pengambil ambil, std::vector<HeaderDaftar> awal);
     // The rows read so far.
     const std::vector<HeaderDaftar>& rows() const { return rows_; }
     // Reads the rows not read yet.

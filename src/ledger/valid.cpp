@@ -10,20 +10,32 @@ namespace ledger {
 
 std::vector<BarisValid> baris_belum_valid(db::Connection& conn, const QString& perkiraan, const QDate& dari,
                                           const QDate& sampai) {
-    std::vector<BarisValid> out;
-    std::set<qint64> seen;  // a number carried by two headers would list its lines twice
-    auto q = conn.query(QStringLiteral("SELECT d.id, d.tanggal, d.nomor, h.no_ref, h.keterangan, d.debet, d.kredit "
-                                       "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                                       "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal <= ? AND d.valid = 'Belum' "
-                                       "ORDER BY d.tanggal, d.id"),
-                        {perkiraan.trimmed(), dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate)});
-    while (q.next()) {
-        const qint64 id = q.integer(QStringLiteral("id"));
-        if (!seen.insert(id).second) continue;
-        out.push_back({id, q.text(QStringLiteral("tanggal")), q.text(QStringLiteral("nomor")),
-                       q.text(QStringLiteral("no_ref")), q.text(QStringLiteral("keterangan")),
-                       q.number(QStringLiteral("debet")), q.number(QStringLiteral("kredit"))});
+    return blok_belum_valid(conn, perkiraan, dari, sampai, nullptr, -1);
+}
+
+std::vector<BarisValid> blok_belum_valid(db::Connection& conn, const QString& perkiraan, const QDate& dari,
+                                         const QDate& sampai, const BarisValid* sesudah, int banyak) {
+    // One row a line: its number's first header, not a row per header
+    // carrying the number.
+    QString sql = QStringLiteral("SELECT d.id, d.tanggal, d.nomor, h.no_ref, h.keterangan, d.debet, d.kredit "
+                                 "FROM djurnal d JOIN hjurnal h ON h.id = (SELECT MIN(id) FROM hjurnal WHERE nomor = d.nomor) "
+                                 "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal <= ? AND d.valid = 'Belum'");
+    QVariantList p{perkiraan.trimmed(), dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate)};
+    if (sesudah) {
+        // The walk of the account's lines by date starts at the last line's
+        // date, right after it.
+        sql += QStringLiteral(" AND d.tanggal >= ? AND (d.tanggal, d.id) > (?, ?)");
+        p << sesudah->tanggal << sesudah->tanggal << sesudah->id;
     }
+    sql += QStringLiteral(" ORDER BY d.tanggal, d.id");
+    if (banyak >= 0) {
+        sql += QStringLiteral(" LIMIT ?");
+        p << banyak;
+    }
+    std::vector<BarisValid> out;
+    auto q = conn.query(sql, p);
+    while (q.next())
+        out.push_back({q.integer(0), q.text(1), q.text(2), q.text(3), q.text(4), q.number(5), q.number(6)});
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "ledger/hjurnal_bantu.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/valid.h"
+#include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
 #include "ui/tanggal.h"
@@ -19,8 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <set>
 
 namespace ledger {
 
@@ -28,7 +30,63 @@ namespace {
 
 using bantu::bernama;
 
+// The list's columns; the line's id rides along unseen after them.
+const ui::TabelKolom kKolomValid = {
+    {QStringLiteral("Tanggal"), 0, Qt::AlignLeft, ui::JenisNilai::Tanggal},
+    {QStringLiteral("No. Transaksi")},
+    {QStringLiteral("Referensi")},
+    {QStringLiteral("Keterangan")},
+    {QStringLiteral("Debet"), 0, Qt::AlignRight, ui::JenisNilai::Uang},
+    {QStringLiteral("Kredit"), 0, Qt::AlignRight, ui::JenisNilai::Uang},
+};
+constexpr int kKolomId = 6;
+
+ui::ModelDaftar::Baris baris_daftar(const std::vector<BarisValid>& baris) {
+    ui::ModelDaftar::Baris out;
+    out.reserve(baris.size());
+    for (const BarisValid& b : baris) out.push_back({b.tanggal, b.nomor, b.no_ref, b.keterangan, b.debet, b.kredit, b.id});
+    return out;
+}
+
 }  // namespace
+
+// The list's lines with a check box on each, the ticks kept by the line's id,
+// so a sort or a block read later keeps them.
+class ModelValid final : public ui::ModelDaftar {
+public:
+    using ui::ModelDaftar::ModelDaftar;
+
+    const std::set<qint64>& centang() const { return centang_; }
+    void lupakan_centang() { centang_.clear(); }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = ui::ModelDaftar::flags(index);
+        if (index.isValid() && index.column() == 0) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        if (role == Qt::CheckStateRole && index.column() == 0) {
+            const QVariantList* b = baris(index.row());
+            if (!b) return {};
+            return centang_.count(b->value(kKolomId).toLongLong()) ? Qt::Checked : Qt::Unchecked;
+        }
+        return ui::ModelDaftar::data(index, role);
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override {
+        const QVariantList* b = index.column() == 0 ? baris(index.row()) : nullptr;
+        if (role != Qt::CheckStateRole || !b) return false;
+        const qint64 id = b->value(kKolomId).toLongLong();
+        if (value.toInt() == Qt::Checked)
+            centang_.insert(id);
+        else
+            centang_.erase(id);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+
+private:
+    std::set<qint64> centang_;
+};
 
 valid::valid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("valid"));
@@ -61,10 +119,13 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     Text7->setText(ui::tanggal_tampil(DTPicker1->date()));
 
     Label5 = bernama(new QLabel(QStringLiteral("Daftar Transaksi"), this), "Label5");
-    ListView1 = bernama(new QTreeWidget(this), "ListView1");
+    ListView1 = bernama(new QTreeView(this), "ListView1");
     ListView1->setRootIsDecorated(false);
-    ListView1->setHeaderLabels({QStringLiteral("Tanggal"), QStringLiteral("No. Transaksi"), QStringLiteral("Referensi"),
-                                QStringLiteral("Keterangan"), QStringLiteral("Debet"), QStringLiteral("Kredit")});
+    ListView1->setUniformRowHeights(true);
+    daftar_ = new ModelValid(this);
+    daftar_->set_belang(false);
+    daftar_->isi_kolom(kKolomValid, {});
+    ListView1->setModel(daftar_);
     ListView1->header()->setSectionsClickable(true);
     cmdsimpan = bernama(new QPushButton(QStringLiteral("Valid"), this), "cmdsimpan");
     Command2 = bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command2");
@@ -100,37 +161,40 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     connect(Command1, &QToolButton::clicked, this, &valid::pilihAkun);
     connect(cmdsimpan, &QPushButton::clicked, this, &valid::simpan);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    // A click on a column sorts by its text; a second click on the same column reverses.
+    // A click on a column sorts every line by its value (dates and amounts
+    // as such); a second click on the same column reverses.
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) {
         sortUrut_ = (sortKolom_ == c && sortUrut_ == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
         sortKolom_ = c;
-        ListView1->sortItems(c, sortUrut_);
+        daftar_->sort(c, sortUrut_);
     });
     resize(760, 480);
 }
 
 void valid::isi_data() {
-    ListView1->clear();
+    daftar_->lupakan_centang();
+    daftar_->isi_kolom(kKolomValid, {});
     sortKolom_ = -1;
     const QString kode = txtkode->text().trimmed();
     if (kode.isEmpty()) return;
-    std::vector<BarisValid> baris;
+    const QDate dari = DTPicker2->date(), sampai = DTPicker1->date();
+    std::vector<BarisValid> awal;
+    // A screenful and well past it; the rest as the list is scrolled.
     if (!ui::jalankan(this, ui::kPesanTakTerduga,
-                      [&] { baris = baris_belum_valid(core::db(), kode, DTPicker2->date(), DTPicker1->date()); }))
+                      [&] { awal = blok_belum_valid(core::db(), kode, dari, sampai, nullptr, ui::kBlokDaftar); }))
         return;
-    for (const BarisValid& b : baris) {
-        auto* item = new QTreeWidgetItem(ListView1);
-        item->setText(0, ui::tanggal_tampil(b.tanggal));
-        item->setText(1, b.nomor);
-        item->setText(2, b.no_ref);
-        item->setText(3, b.keterangan);
-        item->setText(4, core::format_angka(b.debet));
-        item->setText(5, core::format_angka(b.kredit));
-        item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-        item->setCheckState(0, Qt::Unchecked);
-        item->setData(0, Qt::UserRole, b.id);
-    }
+    daftar_->isi_bertahap(kKolomValid, baris_daftar(awal), ui::kBlokDaftar,
+                          // The model holds the reader: it reads its own last row.
+                          [m = daftar_, kode, dari, sampai](int terbaca, int banyak) {
+                              const QVariantList* akhir = m->baris(terbaca - 1);
+                              BarisValid sesudah;
+                              if (akhir) {
+                                  sesudah.tanggal = akhir->value(0).toString();
+                                  sesudah.id = akhir->value(kKolomId).toLongLong();
+                              }
+                              return baris_daftar(
+                                  blok_belum_valid(core::db(), kode, dari, sampai, akhir ? &sesudah : nullptr, banyak));
+                          });
 }
 
 void valid::pilihAkun() {
@@ -141,11 +205,7 @@ void valid::pilihAkun() {
 }
 
 void valid::simpan() {
-    std::vector<qint64> ids;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = ListView1->topLevelItem(i);
-        if (item->checkState(0) == Qt::Checked) ids.push_back(item->data(0, Qt::UserRole).toLongLong());
-    }
+    const std::vector<qint64> ids(daftar_->centang().begin(), daftar_->centang().end());
     if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { tandai_valid(core::db(), txtkode->text(), ids); })) return;
     isi_data();
 }

@@ -1,6 +1,6 @@
 // valid, "Rekonsiliasi Perkiraan": an account's journal lines of a period that
-// are not reconciled yet, in a list with a check box per line; "Valid" marks
-// the ticked lines reconciled.
+// are not reconciled yet, in a list with a check box per line, read a block at
+// a time as the list is scrolled; "Valid" marks the ticked lines reconciled.
 #pragma once
 
 #include <QWidget>
@@ -10,9 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace ledger {
+
+class ModelValid;
 
 class valid : public QWidget {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
     QLineEdit* Text7;       // last day, written by DTPicker1
     QDateEdit* DTPicker1;
     QLabel* Label5;
-    QTreeWidget* ListView1;
+    QTreeView* ListView1;  // its model: a check box on column 0 of each line
     QPushButton* cmdsimpan;  // "Valid"
     QPushButton* Command2;   // "Keluar"
 
@@ -42,6 +44,7 @@ public slots:
     void simpan();
 
 private:
+    ModelValid* daftar_;
     int sortKolom_ = -1;
     Qt::SortOrder sortUrut_ = Qt::AscendingOrder;
 };

@@ -28,8 +28,10 @@ qint64 bulat_sen_genap(qint64 sen) {
 }  // namespace
 
 QString sql_baris_akun(const QString& kolom) {
+    // A line whose number two headers carry is listed under each, in the
+    // order of the headers.
     return QStringLiteral("SELECT %1 FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
-                          "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id")
+                          "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id, h.id")
         .arg(kolom);
 }
 
@@ -39,38 +41,105 @@ QVariantList parameter_periode(const QString& perkiraan, const QDate& awal, cons
     return {perkiraan, iso(awal), iso(akhir.addDays(1))};
 }
 
-KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir) {
-    KartuBukuBantu k;
-    k.debet_normal = debet_normal(perkiraan);
-    if (perkiraan.isEmpty() || !awal.isValid() || !akhir.isValid() || awal > akhir) return k;
+namespace {
+
+bool kartu_kosong(const QString& perkiraan, const QDate& awal, const QDate& akhir) {
+    return perkiraan.isEmpty() || !awal.isValid() || !akhir.isValid() || awal > akhir;
+}
+
+// Every line up to the day before the start, with or without its header, in
+// the account's normal sense.
+qint64 saldo_sebelum(db::Connection& conn, const QString& perkiraan, const QDate& awal, int arah) {
+    auto q = conn.query(QStringLiteral("SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
+                        {perkiraan, iso(awal)});
+    return q.next() ? arah * (core::sen(q.number(0)) - core::sen(q.number(1))) : 0;
+}
+
+// The figures of a card with lines: its opening and the sums of its lines.
+void tutup_kartu(KartuBukuBantu& k, qint64 awal_sen, const core::JumlahSen& debet, const core::JumlahSen& kredit) {
     const int arah = k.debet_normal ? 1 : -1;
-
-    // Every line up to the day before the start, with or without its header.
-    qint64 awal_sen = 0;
-    {
-        auto q = conn.query(QStringLiteral("SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?"),
-                            {perkiraan, iso(awal)});
-        if (q.next()) awal_sen = arah * (core::sen(q.number(0)) - core::sen(q.number(1)));
-    }
-
-    core::JumlahSen debet, kredit;
-    auto q = conn.query(sql_baris_akun(QStringLiteral("d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit")),
-                        parameter_periode(perkiraan, awal, akhir));
-    while (q.next()) {
-        QVariantList b{q.value(0), q.text(1).left(10), q.value(2), q.value(3), q.value(4), q.value(5)};
-        for (int i : {4, 5})
-            if (!b[i].isNull()) b[i] = b[i].toDouble();
-        debet += b[4].toDouble();
-        kredit += b[5].toDouble();
-        k.baris.push_back(std::move(b));
-    }
-    if (k.baris.empty()) return k;
     k.saldo_awal = awal_sen;
     k.debet = debet.sen();
     k.kredit = kredit.sen();
     k.mutasi = arah * (k.debet - k.kredit);
     k.saldo_akhir = k.saldo_awal + k.mutasi;
+}
+
+const QString kKolomBarisKartu = QStringLiteral("d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit");
+
+// A listed line: the date without a time it may have been stored with, the
+// amounts as numbers (a null stays null).
+QVariantList baris_kartu(const db::Query& q) {
+    QVariantList b{q.value(0), q.text(1).left(10), q.value(2), q.value(3), q.value(4), q.value(5)};
+    for (int i : {4, 5})
+        if (!b[i].isNull()) b[i] = b[i].toDouble();
+    return b;
+}
+
+}  // namespace
+
+KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir) {
+    KartuBukuBantu k;
+    k.debet_normal = debet_normal(perkiraan);
+    if (kartu_kosong(perkiraan, awal, akhir)) return k;
+    const qint64 awal_sen = saldo_sebelum(conn, perkiraan, awal, k.debet_normal ? 1 : -1);
+
+    core::JumlahSen debet, kredit;
+    auto q = conn.query(sql_baris_akun(kKolomBarisKartu), parameter_periode(perkiraan, awal, akhir));
+    while (q.next()) {
+        QVariantList b = baris_kartu(q);
+        debet += b[4].toDouble();
+        kredit += b[5].toDouble();
+        k.baris.push_back(std::move(b));
+    }
+    if (!k.baris.empty()) tutup_kartu(k, awal_sen, debet, kredit);
     return k;
+}
+
+KartuBukuBantu ringkasan_kartu(db::Connection& conn, const QString& perkiraan, const QDate& awal,
+                               const QDate& akhir) {
+    KartuBukuBantu k;
+    k.debet_normal = debet_normal(perkiraan);
+    if (kartu_kosong(perkiraan, awal, akhir)) return k;
+    core::JumlahSen debet, kredit;
+    bool ada = false;
+    // Each line's amounts, as the list sums them: to the cent, one by one.
+    auto q = conn.query(sql_baris_akun(QStringLiteral("d.debet, d.kredit")), parameter_periode(perkiraan, awal, akhir));
+    while (q.next()) {
+        ada = true;
+        debet += q.number(0);
+        kredit += q.number(1);
+    }
+    if (ada) tutup_kartu(k, saldo_sebelum(conn, perkiraan, awal, k.debet_normal ? 1 : -1), debet, kredit);
+    return k;
+}
+
+std::vector<QVariantList> blok_kartu(db::Connection& conn, const QString& perkiraan, const QDate& awal,
+                                     const QDate& akhir, const QVariantList* sesudah, int banyak) {
+    std::vector<QVariantList> out;
+    if (kartu_kosong(perkiraan, awal, akhir)) return out;
+    QVariantList p = parameter_periode(perkiraan, awal, akhir);
+    QString pilih = QStringLiteral("SELECT %1, d.tanggal, d.id, h.id FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                                   "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ?")
+                        .arg(kKolomBarisKartu);
+    if (sesudah && sesudah->size() >= 9) {
+        // The walk of the account's lines by date starts at the last line's
+        // date, right after it.
+        pilih += QStringLiteral(" AND d.tanggal >= ? AND (d.tanggal, d.id, h.id) > (?, ?, ?)");
+        p << (*sesudah)[6] << (*sesudah)[6] << (*sesudah)[7] << (*sesudah)[8];
+    }
+    pilih += QStringLiteral(" ORDER BY d.tanggal, d.id, h.id");
+    if (banyak >= 0) {
+        pilih += QStringLiteral(" LIMIT ?");
+        p << banyak;
+    }
+    auto q = conn.query(pilih, p);
+    while (q.next()) {
+        QVariantList b = baris_kartu(q);
+        b << q.text(6) << q.integer(7) << q.integer(8);
+        out.push_back(std::move(b));
+    }
+    return out;
 }
 
 qint64 tambah_bulat(qint64 total, double jumlah) { return bulat_sen_genap(total * 100 + core::sen(jumlah)); }

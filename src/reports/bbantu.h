@@ -37,6 +37,21 @@ struct KartuBukuBantu {
 // code or a start after the end gives an empty card.
 KartuBukuBantu isi_data(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir);
 
+// The card's figures without its lines (`baris` stays empty): the same
+// opening, totals, movement and closing as isi_data, from the amounts of
+// every line, read as numbers only.
+KartuBukuBantu ringkasan_kartu(db::Connection& conn, const QString& perkiraan, const QDate& awal,
+                               const QDate& akhir);
+
+// The card's lines a block at a time, as its list is scrolled: at most
+// `banyak` lines that follow `sesudah`, the last row read so far (none for
+// the first block), in the order of isi_data. Each row is a row of
+// `KartuBukuBantu::baris` followed, unseen, by what places it: the stored
+// date, the line's id and its header's id. A month of a busy account is a
+// hundred thousand lines; a block reads its own days' lines only.
+std::vector<QVariantList> blok_kartu(db::Connection& conn, const QString& perkiraan, const QDate& awal,
+                                     const QDate& akhir, const QVariantList* sesudah, int banyak);
+
 // The lines of one journal with the totals the card shows beside them: each
 // addition rounded to whole rupiah, halves to even.
 struct DetailJurnal {

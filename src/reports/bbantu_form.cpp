@@ -182,11 +182,22 @@ QDate Bbantu::tanggal(const QLineEdit* teks) const { return QDate::fromString(te
 
 void Bbantu::isi_data() {
     CmdCetak->setEnabled(false);
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-        kartu_ = reports::isi_data(core::db(), txtkode->text(), tanggal(Text6), tanggal(Text7));
+    const QString kode = txtkode->text();
+    const QDate dari = tanggal(Text6), sampai = tanggal(Text7);
+    std::vector<QVariantList> awal;
+    const bool dibaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        KartuBukuBantu k = ringkasan_kartu(core::db(), kode, dari, sampai);
+        // A screenful and well past it; the rest as the list is scrolled.
+        awal = blok_kartu(core::db(), kode, dari, sampai, nullptr, ui::kBlokDaftar);
+        kartu_ = std::move(k);
     });
     CmdCetak->setEnabled(true);
-    daftar->isi_kolom(kKolomKartu, kartu_.baris);
+    // A card that could not be read leaves the list and figures shown.
+    if (!dibaca) return;
+    daftar->isi_bertahap(kKolomKartu, std::move(awal), ui::kBlokDaftar, [m = daftar, kode, dari, sampai](int terbaca, int banyak) {
+        // The model holds the reader: it reads its own last row.
+        return blok_kartu(core::db(), kode, dari, sampai, m->baris(terbaca - 1), banyak);
+    });
     ui::pasang_lebar(ListView1, kKolomKartu);
     txtSalAwal->setText(uang(kartu_.saldo_awal));
     txtdebet->setText(uang(kartu_.debet));
@@ -233,7 +244,8 @@ void Bbantu::cetak() {
 void Bbantu::excel() {
     P1->setRange(0, 0);
     P1->show();
-    // The rows as the list shows them, sorted or not.
+    // The rows as the list shows them, sorted or not, every one read first.
+    daftar->baca_semua();
     KartuBukuBantu k = kartu_;
     k.baris.clear();
     for (int i = 0; i < daftar->jumlah(); ++i)

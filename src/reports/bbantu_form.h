@@ -52,6 +52,8 @@ public:
     QPushButton* btnexcel;
     QPushButton* Command3;  // Keluar
 
+    // The card's figures; its lines are the list's rows (`daftar`), read a
+    // block at a time as the list is scrolled.
     const KartuBukuBantu& kartu() const { return kartu_; }
 
 public slots:

@@ -214,18 +214,22 @@ void ModelDaftar::fetchMore(const QModelIndex& parent) {
     tambah(std::move(baru));
 }
 
+void ModelDaftar::baca_semua() {
+    if (!canFetchMore({})) return;
+    // The rest in one read.
+    const int dari = int(baris_.size());
+    Baris sisa = baca(dari, bertahap_ ? std::numeric_limits<int>::max() : jumlah_ - dari);
+    if (bertahap_)
+        habis_ = true;
+    else if (int(sisa.size()) < jumlah_ - dari)
+        jumlah_ = dari + int(sisa.size());
+    if (!sisa.empty()) tambah(std::move(sisa));
+}
+
 void ModelDaftar::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= int(kolom_.size())) return;
-    if (canFetchMore({})) {
-        // The rest in one read: a sort needs every row.
-        const int dari = int(baris_.size());
-        Baris sisa = baca(dari, bertahap_ ? std::numeric_limits<int>::max() : jumlah_ - dari);
-        if (bertahap_)
-            habis_ = true;
-        else if (int(sisa.size()) < jumlah_ - dari)
-            jumlah_ = dari + int(sisa.size());
-        if (!sisa.empty()) tambah(std::move(sisa));
-    }
+    // A sort needs every row.
+    baca_semua();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const size_t n = baris_.size();
     std::vector<int> urut(n);

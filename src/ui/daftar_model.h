@@ -106,6 +106,9 @@ public:
     const QVariantList* baris(int baris) const;
     // Whether row `baris` (0-based) is shaded.
     bool berbelang(int baris) const;
+    // Reads the rows not read yet, in one read (what a sort or an export of
+    // the whole list needs).
+    void baca_semua();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

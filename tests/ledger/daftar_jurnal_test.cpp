@@ -291,6 +291,54 @@ TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
     }
 }
 
+// Each column but the description is as wide as its longest text among the
+// rows read, a row far out of sight included: as wide as the view measuring
+// every row makes it, though only the longest texts are measured. A block
+// read later widens a column for a longer text it brings at the view's next
+// layout.
+TEST_F(DaftarJurnalTest, ColumnsFitTheLongestTextOfTheRowsRead) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 600; ++i) header(QStringLiteral("GL%1").arg(i, 4, 10, QLatin1Char('0')), "2024-03-10", {}, "x");
+        tx.commit();
+    }
+    // Wide letters in a short text, narrow ones in a long text.
+    conn().execute("UPDATE hjurnal SET no_ref = 'MWMWMW' WHERE nomor = 'GL0150'");
+    conn().execute("UPDATE hjurnal SET no_ref = 'iiiiiiiiiii' WHERE nomor = 'GL0151'");
+    conn().execute("UPDATE hjurnal SET status = 'ko' WHERE nomor = 'GL0200'");
+    conn().execute("UPDATE hjurnal SET no_ref = 'REFERENSI-YANG-PANJANG' WHERE nomor = 'GL0500'");
+    auto* f = buka();
+    f->resize(1000, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    ledger::HeaderModel* m = f->model(0);
+    ASSERT_LT(m->rows().size(), 500u) << "the test needs the long reference in a later block";
+    const auto sama_dengan_semua_baris = [&] {
+        // The view by itself, measuring every row.
+        QTableView ukur;
+        ukur.setModel(m);
+        ukur.horizontalHeader()->setResizeContentsPrecision(-1);
+        // Public where the view's width hint is declared.
+        const QAbstractItemView& semua = ukur;
+        const QAbstractItemView& daftar = *f->ListView1;
+        QHeaderView* h = f->ListView1->horizontalHeader();
+        for (const int c : {0, 1, 2, 4}) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(daftar.sizeHintForColumn(c), semua.sizeHintForColumn(c));
+            EXPECT_EQ(h->sectionSize(c), std::max(h->sectionSizeHint(c), semua.sizeHintForColumn(c)));
+        }
+    };
+    sama_dengan_semua_baris();
+    const int referensi = f->ListView1->horizontalHeader()->sectionSize(2);
+    // Read to the foot; the columns follow at the view's next layout (the
+    // window resized here).
+    m->bacaSemua();
+    f->resize(1100, 700);
+    QCoreApplication::processEvents();
+    sama_dengan_semua_baris();
+    EXPECT_GT(f->ListView1->horizontalHeader()->sectionSize(2), referensi);
+}
+
 // Ctrl+End goes to the month's last journal in one press, and a sort orders
 // the whole month, not the block read.
 TEST_F(DaftarJurnalTest, CtrlEndAndASortReadTheRestOfTheMonth) {
@@ -377,6 +425,84 @@ TEST_F(DaftarJurnalTest, SearchKeepsItsWildcardsInAnyMonth) {
     f->cari();
     EXPECT_EQ(nomor(f->model(0)->rows()), QStringList({"GL0324010002", "GL0324010001"}));
     EXPECT_TRUE(f->Text1->text().isEmpty());
+}
+
+// A search read in blocks one after another gives what it finds exactly
+// once, in its order, across runs of equal dates and numbers, numbers
+// differing only in letter case, and headers without a number or a date.
+TEST_F(DaftarJurnalTest, BlocksOfASearchJoinIntoTheWholeSearch) {
+    const char* tanggal[] = {"2024-03-05", "2023-11-01", "2024-03-05", "2024-03-05", "2024-04-30", "2024-03-05"};
+    for (int i = 0; i < 12; ++i)
+        header(i % 5 == 0 ? QStringLiteral("GL0") : QStringLiteral("GL%1").arg(i % 4), tanggal[i % 6],
+               i % 2 ? QStringLiteral("kas") : QString(), "cocok");
+    header({}, "2024-03-02", {}, "cocok");
+    header({}, "2024-03-05", "kas", "cocok");
+    header({}, "2024-03-05", {}, "cocok");
+    header("gl2", "2024-03-05", {}, "cocok");
+    header("GL7", {}, {}, "cocok");
+    header({}, {}, "kas", "cocok");
+    header("GL8", "2024-03-05", {}, "lain");
+    conn().execute("UPDATE hjurnal SET nomor = NULL WHERE nomor = ''");
+    conn().execute("UPDATE hjurnal SET tanggal = NULL WHERE tanggal = ''");
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE nomor IS NULL").toInt(), 4);
+    ASSERT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE tanggal IS NULL").toInt(), 2);
+    for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
+        const auto semua = ledger::cari_jurnal(conn(), s, "cocok");
+        ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 18u : 8u);
+        for (const int blok : {1, 2, 5, 256}) {
+            std::vector<ledger::HeaderDaftar> dibaca;
+            for (;;) {
+                const auto b = ledger::blok_cari(conn(), s, "cocok", dibaca.empty() ? nullptr : &dibaca.back(), blok);
+                dibaca.insert(dibaca.end(), b.begin(), b.end());
+                if (int(b.size()) < blok) break;
+            }
+            std::vector<qint64> a, b;
+            for (const auto& h : semua) a.push_back(h.id);
+            for (const auto& h : dibaca) b.push_back(h.id);
+            EXPECT_EQ(b, a) << "blocks of " << blok;
+        }
+    }
+}
+
+// A search that finds more than a block opens on its first block and reads
+// the rest as it is scrolled: scrolled to its foot again and again it shows
+// every journal found once, in the search's order.
+TEST_F(DaftarJurnalTest, ASearchLargerThanABlockIsReadAsItIsScrolled) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i)
+            header(QStringLiteral("GL%1").arg(699 - i, 4, 10, QLatin1Char('0')),
+                   i % 3 ? "2024-03-10" : (i % 2 ? "2023-12-31" : "2024-05-02"), i % 2 ? QStringLiteral("kas") : QString(),
+                   i % 7 ? "Setoran" : "Bunga");
+        tx.commit();
+    }
+    auto* f = buka();
+    f->resize(1000, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    for (const int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        f->SSTab1->setCurrentIndex(tab);
+        f->Text1->setText("setoran");
+        f->cari();
+        QCoreApplication::processEvents();
+        ledger::HeaderModel* m = f->model(tab);
+        QTableView* v = f->list(tab);
+        const auto dicari = ledger::cari_jurnal(conn(), SumberJurnal(tab), "setoran");
+        ASSERT_EQ(dicari.size(), tab == 0 ? 600u : 300u);
+        EXPECT_LT(m->rows().size(), dicari.size()) << "the whole search was read to show it";
+        EXPECT_GT(m->rows().size(), 30u) << "a screenful at least";
+        QScrollBar* bar = v->verticalScrollBar();
+        for (int i = 0; i < 10 && m->canFetchMore({}); ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(m->canFetchMore({}));
+        std::vector<qint64> dilihat, semua;
+        for (const auto& h : m->rows()) dilihat.push_back(h.id);
+        for (const auto& h : dicari) semua.push_back(h.id);
+        EXPECT_EQ(dilihat, semua);
+    }
 }
 
 TEST_F(DaftarJurnalTest, ButtonsFollowTheJournalPointedAt) {

@@ -8,11 +8,14 @@
 #include "ledger/valid_form.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/tanggal.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace {
 
@@ -45,6 +48,8 @@ protected:
         for (const auto& b : maret()) out << b.nomor + "/" + QString::number(b.debet + b.kredit);
         return out;
     }
+    static QString teks(QAbstractItemModel* m, int baris, int kolom) { return m->index(baris, kolom).data().toString(); }
+    static void centang(QAbstractItemModel* m, int baris) { m->setData(m->index(baris, 0), Qt::Checked, Qt::CheckStateRole); }
     QStringList sudah() {
         QStringList out;
         auto q = conn().query("SELECT nomor, debet + kredit AS n FROM djurnal WHERE valid = 'Sudah' ORDER BY id");
@@ -106,31 +111,105 @@ TEST_F(ValidTest, FormListsMarksAndRefills) {
     auto* f = ui::forms().open_as<ledger::valid>("valid");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Rekonsiliasi Perkiraan");
-    EXPECT_EQ(f->ListView1->topLevelItemCount(), 0);
+    QAbstractItemModel* m = f->ListView1->model();
+    EXPECT_EQ(m->rowCount(), 0);
     f->DTPicker2->setDate(QDate(2024, 3, 1));
     f->DTPicker1->setDate(QDate(2024, 3, 31));
     EXPECT_EQ(f->Text1->text(), "01/03/2024");
     f->txtkode->setText("01.1101");
-    ASSERT_EQ(f->ListView1->topLevelItemCount(), 5);
-    EXPECT_EQ(f->ListView1->topLevelItem(0)->text(1), "GL2");
-    EXPECT_EQ(f->ListView1->topLevelItem(0)->text(2), "RGL2");
-    f->ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);  // GL3
-    f->ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);  // GL7, 70
+    ASSERT_EQ(m->rowCount(), 5);
+    EXPECT_EQ(teks(m, 0, 0), "01/03/2024");
+    EXPECT_EQ(teks(m, 0, 1), "GL2");
+    EXPECT_EQ(teks(m, 0, 2), "RGL2");
+    EXPECT_EQ(teks(m, 0, 4), core::format_angka(20));
+    EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    centang(m, 1);  // GL3
+    centang(m, 2);  // GL7, 70
     f->cmdsimpan->click();
     EXPECT_TRUE(prompter_.shown.empty());
     QStringList tersisa;
-    for (int i = 0; i < f->ListView1->topLevelItemCount(); ++i)
-        tersisa << f->ListView1->topLevelItem(i)->text(1) + "/" + f->ListView1->topLevelItem(i)->text(4);
+    for (int i = 0; i < m->rowCount(); ++i) tersisa << teks(m, i, 1) + "/" + teks(m, i, 4);
     EXPECT_EQ(belum(), QStringList({"GL2/20", "GL7/5", "GL4/40"}));
     EXPECT_EQ(tersisa, QStringList({"GL2/" + core::format_angka(20), "GL7/" + core::format_angka(0),
                                     "GL4/" + core::format_angka(40)}));
+    EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "ticks are lost on a refill";
 
     // Under another workstation's save: the lock message, nothing marked.
     core::ambil_kunci_simpan(*test::buka_lagi(conn()));
-    f->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    centang(m, 0);
     f->cmdsimpan->click();
     EXPECT_EQ(prompter_.lastText(), core::pesan_kunci_simpan());
     EXPECT_EQ(belum().size(), 3);
+}
+
+// A period longer than a block opens on its first block and reads the rest as
+// the list is scrolled: scrolled to its foot again and again it shows every
+// unreconciled line once, in posting order (a line whose number two headers
+// carry once); a tick on a line survives the blocks read after it and a sort
+// by value, and "Valid" marks exactly the ticked lines.
+TEST_F(ValidTest, APeriodLongerThanABlockIsReadAsItIsScrolled) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i) {
+            const QString nomor = QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QString tgl = QDate(2024, 3, 1 + (i * 7) % 31).toString(Qt::ISODate);
+            conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) VALUES (?, ?, ?, ?, ?)",
+                           {nomor, tgl, "R-" + nomor, "Ket " + nomor, 1000 + i});
+            conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
+                           "VALUES (?, ?, '01.1101', '-', ?, 0, 0)",
+                           {nomor, tgl, 1000 + i});
+        }
+        conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+                       "VALUES ('K0100', '2024-03-09', 'R-lagi', 'Ket lagi', 0)");
+        tx.commit();
+    }
+    const auto semua = maret();
+    ASSERT_EQ(semua.size(), 5u + 700u);
+    for (const auto& b : semua)
+        if (b.nomor == "K0100") EXPECT_EQ(b.no_ref, "R-K0100") << "the first header's";
+
+    auto* f = ui::forms().open_as<ledger::valid>("valid");
+    ASSERT_NE(f, nullptr);
+    f->resize(900, 600);
+    f->DTPicker2->setDate(QDate(2024, 3, 1));
+    f->DTPicker1->setDate(QDate(2024, 3, 31));
+    f->txtkode->setText("01.1101");
+    QCoreApplication::processEvents();
+    QAbstractItemModel* m = f->ListView1->model();
+    EXPECT_LT(size_t(m->rowCount()), semua.size()) << "the whole period was read to open the list";
+    EXPECT_GT(m->rowCount(), 30) << "a screenful at least";
+    centang(m, 3);
+    const QString dicentang = teks(m, 3, 1);
+
+    QScrollBar* bar = f->ListView1->verticalScrollBar();
+    for (int i = 0; i < 10 && m->canFetchMore({}); ++i) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(m->canFetchMore({}));
+    ASSERT_EQ(size_t(m->rowCount()), semua.size());
+    for (int r = 0; r < m->rowCount(); ++r) {
+        EXPECT_EQ(teks(m, r, 1), semua[size_t(r)].nomor) << r;
+        EXPECT_EQ(teks(m, r, 0), ui::tanggal_tampil(semua[size_t(r)].tanggal)) << r;
+    }
+    // The last line read, ticked; then ordered by amount, largest first.
+    centang(m, m->rowCount() - 1);
+    const QString terakhir = teks(m, m->rowCount() - 1, 1);
+    EXPECT_EQ(m->index(3, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    emit f->ListView1->header()->sectionClicked(4);
+    emit f->ListView1->header()->sectionClicked(4);
+    EXPECT_EQ(teks(m, 0, 1), "K0699");
+    int dicentang_n = 0;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked) ++dicentang_n;
+    EXPECT_EQ(dicentang_n, 2);
+    f->cmdsimpan->click();
+    EXPECT_TRUE(prompter_.shown.empty());
+    QStringList sisa;
+    for (const auto& b : maret()) sisa << b.nomor;
+    EXPECT_EQ(sisa.size(), int(semua.size()) - 2);
+    EXPECT_FALSE(sisa.contains(dicentang));
+    EXPECT_FALSE(sisa.contains(terakhir));
 }
 
 }  // namespace

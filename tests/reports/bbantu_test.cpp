@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QApplication>
 
@@ -232,6 +233,62 @@ TEST_F(KartuBantuTest, FormRebuildsOnTheCodeAndOnTampilkanOnly) {
     f->txtkode->setText("");
     EXPECT_EQ(f->daftar->jumlah(), 0);
     EXPECT_EQ(f->txtSalAwal->text(), core::format_angka(0));
+    f->close();
+}
+
+// A card longer than a block opens on its first block and reads the rest as
+// its list is scrolled: scrolled to its foot again and again it shows every
+// line once, in the card's order (a line whose number two headers carry
+// under each, a date stored with a time in its place); its figures are the
+// whole card's from the start.
+TEST_F(KartuBantuTest, ACardLongerThanABlockIsReadAsItIsScrolled) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 700; ++i) {
+            const QString nomor = QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QString tgl = QDate(2024, 3, 1 + (i * 7) % 31).toString(Qt::ISODate) +
+                                (i == 300 ? QStringLiteral(" 10:30:00") : QString());
+            conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) VALUES (?, ?, ?, ?, ?)",
+                           {nomor, tgl, "R-" + nomor, "Ket " + nomor, 1000 + i});
+            conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
+                           "VALUES (?, ?, '01.100', '-', ?, ?, 0)",
+                           {nomor, tgl, i % 3 ? 1000.25 + i : 0.0, i % 3 ? 0.0 : 500.5 + i});
+        }
+        conn().execute("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+                       "VALUES ('K0100', '2024-03-09', 'R-lagi', 'Ket lagi', 0)");
+        tx.commit();
+    }
+    const KartuBukuBantu k = isi_data(conn(), "01.100", {2024, 3, 1}, {2024, 3, 31});
+    ASSERT_EQ(k.baris.size(), 4u + 700u + 1u);
+
+    auto* f = Bbantu::buka("01.100", "Kas");
+    ASSERT_NE(f, nullptr);
+    f->resize(1100, 700);
+    f->show();
+    f->DTPicker2->setDate({2024, 3, 1});
+    f->DTPicker1->setDate({2024, 3, 31});
+    f->Command2->click();
+    QCoreApplication::processEvents();
+    EXPECT_LT(size_t(f->daftar->jumlah()), k.baris.size()) << "the whole card was read to open the list";
+    EXPECT_GT(f->daftar->jumlah(), 30) << "a screenful at least";
+    EXPECT_EQ(f->txtSalAwal->text(), core::format_angka(core::dari_sen(k.saldo_awal)));
+    EXPECT_EQ(f->txtdebet->text(), core::format_angka(core::dari_sen(k.debet)));
+    EXPECT_EQ(f->txtkredit->text(), core::format_angka(core::dari_sen(k.kredit)));
+    EXPECT_EQ(f->txtsaldo->text(), core::format_angka(core::dari_sen(k.mutasi)));
+    EXPECT_EQ(f->TxtSalAkhir->text(), core::format_angka(core::dari_sen(k.saldo_akhir)));
+
+    QScrollBar* bar = f->ListView1->verticalScrollBar();
+    for (int i = 0; i < 10 && f->daftar->canFetchMore({}); ++i) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(f->daftar->canFetchMore({}));
+    ASSERT_EQ(size_t(f->daftar->jumlah()), k.baris.size());
+    for (int r = 0; r < f->daftar->jumlah(); ++r) {
+        const QVariantList* b = f->daftar->baris(r);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->mid(0, 6), k.baris[size_t(r)]) << r;
+    }
     f->close();
 }
 
