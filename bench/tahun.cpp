@@ -91,7 +91,9 @@ void tahun(benchmark::State& state, bool server) {
             QStringList semua;
             std::map<QString, int> kali;
             for (const test::LangkahTutup& l : b.tutup) {
-                semua << QStringLiteral("%1 %2").arg(l.nama).arg(l.detik, 0, 'f', 1);
+                // A run's list and recap apart from its posting: the two hold the database for different reasons.
+                semua << (l.detik_rekap >= 0.05 ? QStringLiteral("%1 %2 (list %3)").arg(l.nama).arg(l.detik, 0, 'f', 1).arg(l.detik_rekap, 0, 'f', 1)
+                                                : QStringLiteral("%1 %2").arg(l.nama).arg(l.detik, 0, 'f', 1));
                 const int ke = kali[l.nama]++;
                 size_t i = 0;
                 for (int lewat = 0; i < per_langkah.size(); ++i)

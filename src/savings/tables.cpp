@@ -98,7 +98,11 @@ void daftar_tabel_hutang(db::Schema& s) {
     // The savings card: one line per movement, read in the order written (the
     // hidden `id`), never in date order. An account's card and its balance at
     // a date, a document's lines, and the lines of a period are what is looked for.
-    // The balances at a date of a whole list are summed from the index alone.
+    // One index by account serves the card in order and, carrying the date and
+    // amounts, sums the balances at a date of one account or a whole list from
+    // the index alone. Each monthly run adds a line to most accounts, which
+    // touches nearly every page of an account-keyed index: a second one by
+    // account doubled what a run wrote, and grew with every month of lines.
     s.add({QStringLiteral("hutang"),
            {{"nomor", Type::Key},
             {"tanggal", Type::Text},
@@ -113,12 +117,17 @@ void daftar_tabel_hutang(db::Schema& s) {
             {"cetak", Type::Key, "'b'"},
             {"ket", Type::Text},
             {"nomor_jurnal", Type::Key}},
-           {{"hutang_kode_pemasok", {"kode_pemasok", "id"}, false},
-            {"hutang_saldo_tanggal", {"kode_pemasok", "tanggal", "kredit", "debet"}, false},
+           {{"hutang_kartu", {"kode_pemasok", "id", "tanggal", "kredit", "debet"}, false},
             {"hutang_nomor", {"nomor"}, false},
             {"hutang_tanggal", {"tanggal", "nomor"}, false}}});
     // Detail lines of a card line, joined on `nomor`; the transaction detail
     // report reads it, nothing writes it.
+    // The two indexes by account a database made before carries give way to
+    // the one above, built as the schema is applied.
+    s.upgrade(510, [](db::Connection& c) {
+        for (const char* lama : {"hutang_kode_pemasok", "hutang_saldo_tanggal"})
+            c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(lama)));
+    });
     s.add({QStringLiteral("dtrhutang"),
            {{"nomor", Type::Key}, {"nama_pemasok", Type::Text}, {"keterangan", Type::Text}, {"kredit", Type::Real, "0"}},
            {{"dtrhutang_nomor", {"nomor"}, false}}});

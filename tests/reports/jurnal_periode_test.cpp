@@ -126,11 +126,8 @@ TEST_F(JurnalPeriode, OnlyTheEmbeddedFileKeepsTheIndexesInThePrintsOrder) {
     const bool server = test::server_engine();
     const auto indeks = [&] {
         QStringList out;
-        auto q = conn().query(server ? "SELECT indexname, indexdef FROM pg_indexes WHERE tablename = 'djurnal' "
-                                       "AND indexname IN ('djurnal_akun_tanggal', 'djurnal_tanggal_nomor') ORDER BY 1"
-                                     : "SELECT name, sql FROM sqlite_master WHERE type = 'index' "
-                                       "AND name IN ('djurnal_akun_tanggal', 'djurnal_tanggal_nomor') ORDER BY 1");
-        while (q.next()) out << q.text(0) + " " + q.text(1).section('(', -1).remove('"').remove(')');
+        for (const QString& i : test::indeks_tabel(conn(), "djurnal"))
+            if (i.startsWith("djurnal_akun_tanggal ") || i.startsWith("djurnal_tanggal_nomor ")) out << i;
         return out;
     };
     const QStringList baru = server ? QStringList{"djurnal_tanggal_nomor tanggal"}

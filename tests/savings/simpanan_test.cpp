@@ -2,6 +2,7 @@
 // interest accrual, the base rules of each movement, the ledger account of an
 // account, the card line and its readers. Figures worked by hand.
 #include "core/error.h"
+#include "db/schema.h"
 #include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
 #include "meja_simpanan.h"
@@ -213,6 +214,45 @@ TEST_F(SimpananTest, CardLinesCarryTheBalanceAndTheReadersKeepWritingOrder) {
     EXPECT_EQ(savings::saldo_pada(conn(), "T-001", QDate(2024, 3, 20)), 21000);
     EXPECT_EQ(savings::saldo_pada(conn(), "T-001", QDate(2024, 3, 4)), 0);
     EXPECT_EQ(savings::saldo_pada(conn(), "W-001", QDate(2024, 3, 31)), 0);
+}
+
+// A database made before carried two indexes by account on the card lines;
+// its upgrade leaves one, which gives the card in writing order and, on the
+// file, sums a whole list's balances at a date without reading a line.
+TEST_F(SimpananTest, AnOlderDatabaseKeepsOneIndexByAccountForTheCardAndTheBalances) {
+    const auto indeks = [&] { return test::indeks_tabel(conn(), "hutang"); };
+    const QStringList baru{"hutang_kartu kode_pemasok,id,tanggal,kredit,debet", "hutang_nomor nomor",
+                           "hutang_tanggal tanggal,nomor"};
+    EXPECT_EQ(indeks(), baru);
+
+    Rekening r = *savings::baca_rekening(conn(), "T-001");
+    for (const auto& [nomor, tanggal, kredit] : {std::tuple{"PN1", QDate(2024, 3, 10), 50000.0},
+                                                 std::tuple{"PN2", QDate(2024, 3, 5), 1000.0}}) {
+        savings::BarisKartu b;
+        b.nomor = nomor;
+        b.tanggal = tanggal;
+        b.kredit = kredit;
+        savings::catat_kartu_simpanan(conn(), r, b);
+    }
+    conn().exec("DROP INDEX hutang_kartu");
+    conn().exec("CREATE INDEX hutang_kode_pemasok ON hutang (kode_pemasok, id)");
+    conn().exec("CREATE INDEX hutang_saldo_tanggal ON hutang (kode_pemasok, tanggal, kredit, debet)");
+    conn().engine().setUserVersion(509);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(indeks(), baru);
+    EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
+
+    // The lines written before are found through the index built from them.
+    const auto kartu = savings::kartu_simpanan(conn(), "T-001");
+    ASSERT_EQ(kartu.size(), 2u);
+    EXPECT_EQ(kartu[0].nomor, "PN1");
+    EXPECT_EQ(kartu[1].nomor, "PN2");
+    EXPECT_EQ(savings::saldo_pada(conn(), "T-001", QDate(2024, 3, 9)), 1000);
+    if (test::server_engine()) return;
+    QStringList rencana;
+    auto q = conn().query("EXPLAIN QUERY PLAN " + savings::sql_saldo_pada_per_rekening(), {"2024-04-01"});
+    while (q.next()) rencana << q.text(3);
+    EXPECT_EQ(rencana, QStringList{"SCAN TABLE hutang USING COVERING INDEX hutang_kartu"});
 }
 
 }  // namespace

@@ -114,6 +114,19 @@ bool ada_indeks(db::Connection& conn, const QString& nama) {
                .toInt() > 0;
 }
 
+QStringList indeks_tabel(db::Connection& conn, const QString& tabel) {
+    QStringList out;
+    auto q = conn.query(server_engine() ? QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE tablename = ? "
+                                                         "AND indexname <> ? ORDER BY 1")
+                                        : QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                                         "AND tbl_name = ? AND sql IS NOT NULL AND name <> ? ORDER BY 1"),
+                        {tabel, tabel + QStringLiteral("_pkey")});
+    while (q.next())
+        out << q.text(0) + QLatin1Char(' ') +
+                   q.text(1).section(QLatin1Char('('), -1).remove(QLatin1Char('"')).remove(QLatin1Char(')')).remove(QLatin1Char(' '));
+    return out;
+}
+
 void tahan(db::Connection& conn, const QString& tabel, const QString& kejadian) {
     if (server_engine()) {
         conn.exec("CREATE FUNCTION tahan() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'ditahan'; END $$ LANGUAGE plpgsql");

@@ -37,6 +37,10 @@ std::unique_ptr<db::Connection> buat_database_kosong(const QString& file);
 void tahan(db::Connection& conn, const QString& tabel, const QString& kejadian);
 // A second connection to the same database, as another workstation has.
 std::unique_ptr<db::Connection> buka_lagi(const db::Connection& conn);
+// The indexes either engine built on `tabel`, each as its name and its
+// columns ("hutang_nomor nomor"), in name order; the server's primary key is
+// left out.
+QStringList indeks_tabel(db::Connection& conn, const QString& tabel);
 
 class DbTest : public ::testing::Test {
 protected:
