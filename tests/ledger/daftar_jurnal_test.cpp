@@ -43,6 +43,25 @@ public slots:
 
 const QString kIsi = QStringLiteral("Isijurnal");
 
+// Reads a list block by block through `blok(last read, size)`, for blocks of
+// 1, 2, 5 and 256, and checks each walk shows `semua` once, in its order.
+template <class Blok>
+void blok_demi_blok(const std::vector<ledger::HeaderDaftar>& semua, const Blok& blok) {
+    std::vector<qint64> a;
+    for (const auto& h : semua) a.push_back(h.id);
+    for (const int n : {1, 2, 5, 256}) {
+        std::vector<ledger::HeaderDaftar> dibaca;
+        for (;;) {
+            const auto b = blok(dibaca.empty() ? nullptr : &dibaca.back(), n);
+            dibaca.insert(dibaca.end(), b.begin(), b.end());
+            if (int(b.size()) < n) break;
+        }
+        std::vector<qint64> b;
+        for (const auto& h : dibaca) b.push_back(h.id);
+        EXPECT_EQ(b, a) << "blocks of " << n;
+    }
+}
+
 class DaftarJurnalTest : public test::SampleTest {
 protected:
     void SetUp() override {
@@ -236,18 +255,9 @@ TEST_F(DaftarJurnalTest, BlocksOfAMonthJoinIntoTheWholeMonth) {
     for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
         const auto semua = ledger::isi_bulan(conn(), s, 3, 2024);
         ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 16u + lagi : 6u + lagi / 2);
-        for (const int blok : {1, 2, 5, 256}) {
-            std::vector<ledger::HeaderDaftar> dibaca;
-            for (;;) {
-                const auto b = ledger::blok_bulan(conn(), s, 3, 2024, dibaca.empty() ? nullptr : &dibaca.back(), blok);
-                dibaca.insert(dibaca.end(), b.begin(), b.end());
-                if (int(b.size()) < blok) break;
-            }
-            std::vector<qint64> a, b;
-            for (const auto& h : semua) a.push_back(h.id);
-            for (const auto& h : dibaca) b.push_back(h.id);
-            EXPECT_EQ(b, a) << "blocks of " << blok;
-        }
+        blok_demi_blok(semua, [&](const ledger::HeaderDaftar* akhir, int n) {
+            return ledger::blok_bulan(conn(), s, 3, 2024, akhir, n);
+        });
     }
 }
 
@@ -449,18 +459,9 @@ TEST_F(DaftarJurnalTest, BlocksOfASearchJoinIntoTheWholeSearch) {
     for (const SumberJurnal s : {SumberJurnal::Semua, SumberJurnal::Kas}) {
         const auto semua = ledger::cari_jurnal(conn(), s, "cocok");
         ASSERT_EQ(semua.size(), s == SumberJurnal::Semua ? 18u : 8u);
-        for (const int blok : {1, 2, 5, 256}) {
-            std::vector<ledger::HeaderDaftar> dibaca;
-            for (;;) {
-                const auto b = ledger::blok_cari(conn(), s, "cocok", dibaca.empty() ? nullptr : &dibaca.back(), blok);
-                dibaca.insert(dibaca.end(), b.begin(), b.end());
-                if (int(b.size()) < blok) break;
-            }
-            std::vector<qint64> a, b;
-            for (const auto& h : semua) a.push_back(h.id);
-            for (const auto& h : dibaca) b.push_back(h.id);
-            EXPECT_EQ(b, a) << "blocks of " << blok;
-        }
+        blok_demi_blok(semua, [&](const ledger::HeaderDaftar* akhir, int n) {
+            return ledger::blok_cari(conn(), s, "cocok", akhir, n);
+        });
     }
 }
 
