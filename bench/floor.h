@@ -627,11 +627,13 @@ inline void cetak_setelan_pg() {
                 qPrintable(setelan("synchronous_commit")), qPrintable(setelan("full_page_writes")));
 }
 
-// A database made anew on the server: empty, or a copy of `sumber`.
+// A database made anew on the server: empty, made as the README says a
+// cooperative's is (locale C), or a copy of `sumber`.
 inline std::unique_ptr<db::Connection> database_pg(const QString& nama, const QString& sumber = {}) {
     auto admin = admin_pg();
     admin->exec("DROP DATABASE IF EXISTS " + nama + " WITH (FORCE)");
-    admin->exec("CREATE DATABASE " + nama + (sumber.isEmpty() ? QString() : " TEMPLATE " + sumber));
+    admin->exec("CREATE DATABASE " + nama +
+                (sumber.isEmpty() ? QStringLiteral(" TEMPLATE template0 ENCODING 'UTF8' LOCALE 'C'") : " TEMPLATE " + sumber));
     return buka_pg(nama);
 }
 
