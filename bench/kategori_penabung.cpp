@@ -6,6 +6,8 @@
 // written as a workbook. Each stands beside its floor: the same reads and
 // writes through the bare C API with prepared statements.
 #include "floor.h"
+#include "halaman_floor.h"
+#include "core/format.h"
 #include "core/session.h"
 #include "ledger/report/excel.h"
 #include "savings/daftar_penabung.h"
@@ -125,12 +127,14 @@ void PrintPerDate(benchmark::State& state) {
         auto lap = savings::laporan_rPemasok4(core::db(), savings::isi_saldo_per_tanggal(core::db(), semua('Y'), kHari),
                                               QStringLiteral("Semua"), QStringLiteral("30/06/2024"));
         if (lap.jumlah_halaman() < 2) state.SkipWithError("nothing printed");
+        state.counters["pages"] = lap.jumlah_halaman();
         tx.commit();
     }
 }
 BENCHMARK(PrintPerDate)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The floor makes the same rows and reads them back; it lays out no pages.
+// The floor makes the same rows, reads them back and lays them out on the
+// report's pages, its texts made as the report makes them.
 void PrintPerDateFloor(benchmark::State& state) {
     bare::Database db(g_path);
     bare::Statement saldo(db.handle(), kSaldoBare);
@@ -139,6 +143,22 @@ void PrintPerDateFloor(benchmark::State& state) {
                                         "c2, c3, c4, c5) VALUES ('01', ?, ?, '', '', '', ?, ?, 0, 0, 0, 0, 0, 0, 0, 0)");
     bare::Statement baca(db.handle(), "SELECT T1, T2, T3, T4, T5, n1, n2, n3, n4, n5, c1, c2, c3, c4, c5 FROM "
                                       "temp_report WHERE user_id = '01' ORDER BY id");
+    bare::Statement perusahaan(db.handle(), "SELECT nama FROM perusahaan ORDER BY id LIMIT 1");
+    const ledger::report::Layout layout = savings::layout_rPemasok4();
+    // Per detail control: what it shows of a row read back (T1, T2, n1, n2).
+    std::vector<std::pair<int, QString>> sel;
+    const bare::SusunHalaman desain(layout);
+    const char* const kolom[] = {"t1", "t2", "n1", "n2"};
+    for (const auto& k : desain.isi(2)) {
+        int c = -1;
+        for (int i = 0; i < 4; ++i)
+            if (k.teks.compare(QLatin1String(kolom[i]), Qt::CaseInsensitive) == 0) c = i;
+        sel.emplace_back(c, k.format);
+    }
+    struct Baris {
+        QString t1, t2;
+        double n1, n2;
+    };
     for (auto _ : state) {
         db.exec("BEGIN IMMEDIATE");
         hapus.run();
@@ -152,10 +172,39 @@ void PrintPerDateFloor(benchmark::State& state) {
             tambah.text(1, kode.c_str()).text(2, nama.c_str()).real(3, posisi).real(4, double(sen) / 100).run();
         }
         saldo.reset();
-        std::vector<std::string> rows;
-        while (baca.row()) rows.push_back(baca.string(0));
+        std::vector<Baris> rows;
+        while (baca.row())
+            rows.push_back({QString::fromUtf8(baca.string(0)), QString::fromUtf8(baca.string(1)), baca.number(5),
+                            baca.number(6)});
         baca.reset();
         db.exec("COMMIT");
+
+        ledger::report::Layout l = layout;
+        if (perusahaan.row()) l.set_teks(QStringLiteral("Label2"), QString::fromStdString(perusahaan.string(0)));
+        perusahaan.reset();
+        l.set_teks(QStringLiteral("Label12"), QStringLiteral("Semua"));
+        l.set_teks(QStringLiteral("Label17"), QStringLiteral("30/06/2024"));
+        bare::SusunHalaman h(l);
+        double total = 0;
+        for (const Baris& b : rows) {
+            total += b.n2;
+            h.baris([&](size_t i) {
+                const auto& [c, format] = sel[i];
+                switch (c) {
+                case 0: return b.t1;
+                case 1: return b.t2;
+                case 2: return format.isEmpty() ? QString::number(b.n1) : core::format_angka(b.n1, format);
+                case 3: return format.isEmpty() ? QString::number(b.n2) : core::format_angka(b.n2, format);
+                }
+                return QString();
+            });
+        }
+        h.selesai([&](size_t i) {
+            const auto& k = desain.isi(4)[i];
+            return k.jenis == ledger::report::Jenis::Jumlah ? core::format_angka(total, k.format) : QString();
+        });
+        if (h.halaman.size() < 2) state.SkipWithError("nothing printed");
+        state.counters["pages"] = double(h.halaman.size());
     }
 }
 BENCHMARK(PrintPerDateFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
