@@ -127,6 +127,11 @@ struct CalonBerjangka {
     bool tbunga_kosong = false;
 };
 
+// What a read of the candidates takes of each target: the whole account for
+// the run, or only what the checks before the lock look at (its product and
+// whether it is blocked), which spares making 100,000 accounts twice.
+enum class BacaTujuan { Rekening, Periksa };
+
 // The recap set's deposits that still earn today, in code order, each with
 // its target as the database holds it and the recap's figures. The read
 // starts from the deposits that earn today, found by their own indexed
@@ -135,7 +140,7 @@ struct CalonBerjangka {
 // scratch rows in one statement, the server's planner, taking the many
 // conditions on a deposit for independent, expects one deposit and reads
 // the whole scratch table once per deposit.
-std::vector<CalonBerjangka> baca_calon(db::Connection& conn, bool pajak) {
+std::vector<CalonBerjangka> baca_calon(db::Connection& conn, bool pajak, BacaTujuan baca = BacaTujuan::Rekening) {
     struct Beku {
         double bunga, pajak;
     };
@@ -148,17 +153,24 @@ std::vector<CalonBerjangka> baca_calon(db::Connection& conn, bool pajak) {
     std::vector<CalonBerjangka> out;
     if (beku.isEmpty()) return out;
     const SeleksiDeposan sel = deposan_berbunga_hari_ini(QStringLiteral("dep"));
+    const bool penuh = baca == BacaTujuan::Rekening;
     db::Query q = conn.query(QStringLiteral("SELECT %1, pemasok.tbunga IS NULL, pemasok.id IS NOT NULL, dep.kode, dep.email "
                                             "FROM pemasok dep LEFT JOIN pemasok ON pemasok.kode = CAST(TRIM(dep.email) AS citext) "
                                             "WHERE %2 ORDER BY dep.kode")
-                                 .arg(savings::kKolomRekening, sel.where),
+                                 .arg(penuh ? savings::kKolomRekening : QStringLiteral("pemasok.produk, pemasok.status5"),
+                                      sel.where),
                              sel.nilai);
-    constexpr int k = savings::kJumlahKolomRekening;
+    const int k = penuh ? savings::kJumlahKolomRekening : 2;
     while (q.next()) {
         const auto b = beku.constFind(q.text(k + 2).toUpper());
         if (b == beku.cend()) continue;
         CalonBerjangka c;
-        c.tujuan = savings::rekening_dari(q);
+        if (penuh) {
+            c.tujuan = savings::rekening_dari(q);
+        } else {
+            c.tujuan.produk = q.text(0);
+            c.tujuan.status5 = q.text(1).trimmed();
+        }
         c.tbunga_kosong = q.value(k).toBool();
         c.ada_tujuan = q.value(k + 1).toBool();
         c.kode = q.text(k + 2);
@@ -198,7 +210,7 @@ QStringList produk_tujuan(const std::vector<CalonBerjangka>& calon) {
 // Before the lock: whether any deposit of the set earns today, the targets
 // the run cannot credit, and the targets' products.
 QStringList periksa_sebelum_kunci(db::Connection& conn) {
-    const std::vector<CalonBerjangka> calon = baca_calon(conn, false);
+    const std::vector<CalonBerjangka> calon = baca_calon(conn, false, BacaTujuan::Periksa);
     if (calon.empty()) ledger::tak_ada(QString::fromLatin1(kBelumAdaDeposanPosting));
     const QStringList salah = tujuan_salah(calon, savings::ProdukSimpanan::baca(conn));
     if (!salah.isEmpty()) throw core::UserError(salah.join(QLatin1Char('\n')), QString(), ui::Icon::Critical);
