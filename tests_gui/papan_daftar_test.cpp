@@ -3,6 +3,9 @@
 // button answers an Alt letter of its own, and Escape leaves a window as its
 // "Keluar" does.
 #include "cashbank/bank_form.h"
+#include "db/connection.h"
+#include "ledger/daftar_jurnal.h"
+#include "ledger/hjurnal_form.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "loans/dpelanggan2_form.h"
 #include "members/danggota2_form.h"
@@ -10,6 +13,7 @@
 #include "savings/dpemasok3_form.h"
 #include "langkah.h"
 #include "layar.h"
+#include "ui/daftar_model.h"
 #include "ui/grid_isian.h"
 #include "ui/papan_ketik.h"
 
@@ -20,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTableView>
 
 #include <algorithm>
 #include <functional>
@@ -247,6 +252,44 @@ TEST_F(PapanDaftar, EveryPickerOpensOnItsSearchAndATypedNameFindsItsRow) {
         prompter_.clear();
         tutup_semua();
     }
+}
+
+// A month of more journals than one block: the journal list opens on its
+// first block; PageDown pressed on it walks on past that block, and Ctrl+End
+// stands on the month's last journal, every journal listed once in the
+// month's order; Ctrl+Home goes back to the first.
+using PapanJurnal = test::LayarPada<2024, 3, 28>;
+
+TEST_F(PapanJurnal, AMonthPastABlockIsWalkedToItsFootByKeys) {
+    {
+        db::Transaction tx(conn());
+        for (int i = 0; i < 3 * ui::kBlokDaftar; ++i)
+            conn().execute(QStringLiteral("INSERT INTO hjurnal (nomor, tanggal, no_ref, keterangan, jumlah) "
+                                          "VALUES (?, ?, '-', 'uji', 0)"),
+                           {QStringLiteral("GX%1").arg(i, 4, 10, QLatin1Char('0')),
+                            QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
+        tx.commit();
+    }
+    const auto bulan = ledger::isi_bulan(conn(), ledger::SumberJurnal::Semua, 3, 2024);
+    auto* f = test::buka<ledger::Hjurnal>("Hjurnal");
+    ASSERT_NE(f, nullptr);
+    QTableView* daftar = f->ListView1;
+    daftar->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_LT(f->model(0)->rowCount(), int(bulan.size())) << "the list opens on its first block";
+
+    for (int i = 0; i < 200 && daftar->currentIndex().row() < ui::kBlokDaftar; ++i) tekan(Qt::Key_PageDown);
+    EXPECT_GE(daftar->currentIndex().row(), ui::kBlokDaftar) << "PageDown walks past the first block";
+
+    tekan(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(fokus(), daftar) << "now at " << nama_fokus();
+    ASSERT_EQ(f->model(0)->rowCount(), int(bulan.size()));
+    EXPECT_EQ(daftar->currentIndex().row(), int(bulan.size()) - 1) << "Ctrl+End reaches the month's last journal";
+    for (size_t r = 0; r < bulan.size(); ++r)
+        ASSERT_EQ(f->model(0)->rows()[r].nomor, bulan[r].nomor) << "row " << r;
+
+    tekan(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(daftar->currentIndex().row(), 0);
 }
 
 }  // namespace
