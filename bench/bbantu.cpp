@@ -62,6 +62,15 @@ void Kartu(benchmark::State& state, QDate dari, QDate sampai) {
     state.counters["rows"] = double(rows);
 }
 
+// The account's balance before `dari` in cents, from the bare opening sum.
+long long saldo_awal_sen(bare::Statement& awal, const char* dari) {
+    awal.text(1, "01.1000").text(2, dari);
+    awal.row();
+    const long long sen = std::llround(awal.number(0) * 100) - std::llround(awal.number(1) * 100);
+    awal.reset();
+    return sen;
+}
+
 // The same two reads on the bare engine: the opening sum, then the lines with
 // their headers kept as rows, totals in cents.
 void KartuBareC(benchmark::State& state, const char* dari, const char* sesudah) {
@@ -77,10 +86,7 @@ void KartuBareC(benchmark::State& state, const char* dari, const char* sesudah) 
     };
     size_t rows = 0;
     for (auto _ : state) {
-        awal.text(1, "01.1000").text(2, dari);
-        awal.row();
-        long long saldo = std::llround(awal.number(0) * 100) - std::llround(awal.number(1) * 100);
-        awal.reset();
+        long long saldo = saldo_awal_sen(awal, dari);
         std::vector<B> semua;
         long long d = 0, k = 0;
         baris.text(1, "01.1000").text(2, dari).text(3, sesudah);
@@ -141,10 +147,7 @@ void BukaKartuBareC(benchmark::State& state, const char* dari, const char* sesud
     };
     size_t rows = 0;
     for (auto _ : state) {
-        awal.text(1, "01.1000").text(2, dari);
-        awal.row();
-        long long saldo = std::llround(awal.number(0) * 100) - std::llround(awal.number(1) * 100);
-        awal.reset();
+        long long saldo = saldo_awal_sen(awal, dari);
         long long d = 0, k = 0;
         jumlah.text(1, "01.1000").text(2, dari).text(3, sesudah);
         while (jumlah.row()) {

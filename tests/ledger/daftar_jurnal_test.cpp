@@ -108,6 +108,15 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
+    // Opened and shown at a size that lists part of a block, as the views
+    // then ask for rows as they are scrolled.
+    ledger::Hjurnal* buka_tampil() {
+        auto* f = buka();
+        f->resize(1000, 700);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
     // Clicks the journal `nomor` in the "Semua" list.
     void tunjuk(ledger::Hjurnal* f, const QString& nomor) {
         const auto& rows = f->model(0)->rows();
@@ -272,10 +281,7 @@ TEST_F(DaftarJurnalTest, AMonthLargerThanABlockIsReadAsItIsScrolled) {
                    i % 2 ? QStringLiteral("kas") : QString(), "x");
         tx.commit();
     }
-    auto* f = buka();
-    f->resize(1000, 700);
-    f->show();
-    QCoreApplication::processEvents();
+    auto* f = buka_tampil();
     for (const int tab : {0, 1}) {
         SCOPED_TRACE(tab);
         f->SSTab1->setCurrentIndex(tab);
@@ -317,10 +323,7 @@ TEST_F(DaftarJurnalTest, ColumnsFitTheLongestTextOfTheRowsRead) {
     conn().execute("UPDATE hjurnal SET no_ref = 'iiiiiiiiiii' WHERE nomor = 'GL0151'");
     conn().execute("UPDATE hjurnal SET status = 'ko' WHERE nomor = 'GL0200'");
     conn().execute("UPDATE hjurnal SET no_ref = 'REFERENSI-YANG-PANJANG' WHERE nomor = 'GL0500'");
-    auto* f = buka();
-    f->resize(1000, 700);
-    f->show();
-    QCoreApplication::processEvents();
+    auto* f = buka_tampil();
     ledger::HeaderModel* m = f->model(0);
     ASSERT_LT(m->rows().size(), 500u) << "the test needs the long reference in a later block";
     const auto sama_dengan_semua_baris = [&] {
@@ -477,10 +480,7 @@ TEST_F(DaftarJurnalTest, ASearchLargerThanABlockIsReadAsItIsScrolled) {
                    i % 7 ? "Setoran" : "Bunga");
         tx.commit();
     }
-    auto* f = buka();
-    f->resize(1000, 700);
-    f->show();
-    QCoreApplication::processEvents();
+    auto* f = buka_tampil();
     for (const int tab : {0, 1}) {
         SCOPED_TRACE(tab);
         f->SSTab1->setCurrentIndex(tab);
