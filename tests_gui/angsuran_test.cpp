@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace angsuran_test {
 namespace {
 
 using test::fokus;
@@ -96,3 +97,4 @@ TEST_F(AngsuranDiLayar, TheFlatWindowIsWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace angsuran_test

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace arus_kas_test {
 namespace {
 
 using test::enter;
@@ -41,3 +42,4 @@ TEST_F(ArusKasDiLayar, TwoDatesTypedAndEnterShowTheStatement) {
 }
 
 }  // namespace
+}  // namespace arus_kas_test

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace bunga_berjangka_test {
 namespace {
 
 using test::buka;
@@ -64,3 +65,4 @@ TEST_F(BerjangkaDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace bunga_berjangka_test

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+namespace daftar_transaksi_test {
 namespace {
 
 using test::fokus;
@@ -56,3 +57,4 @@ TEST_F(DaftarTransaksiDiLayar, ALineChosenWithEnterIsReversed) {
 }
 
 }  // namespace
+}  // namespace daftar_transaksi_test

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTest>
 
+namespace fokus_buka_test {
 namespace {
 
 using test::fokus;
@@ -86,3 +87,4 @@ TEST_F(FokusBuka, EveryStatementFormOpensFromItsCodeWithAControlFocused) {
 }
 
 }  // namespace
+}  // namespace fokus_buka_test

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace fokus_form_test {
 namespace {
 
 using test::fokus;
@@ -92,3 +93,4 @@ TEST_F(FokusForm, ClosingAFormAfterAPickerHidItselfLeavesAWindowActive) {
 }
 
 }  // namespace
+}  // namespace fokus_form_test

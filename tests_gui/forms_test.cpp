@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+namespace forms_test {
 namespace {
 
 using test::di_dalam_gulir;
@@ -224,3 +225,4 @@ TEST_F(FormDiLayar, TheCodeFormShowsAPickedAccountsNameWhole) {
 }
 
 }  // namespace
+}  // namespace forms_test

@@ -118,6 +118,7 @@
 #include <functional>
 #include <map>
 
+namespace hari_kerja_test {
 namespace {
 
 using test::enter;
@@ -1105,3 +1106,4 @@ TEST_F(HariKerja, AClerksDayByKeysAlone) {
 }
 
 }  // namespace
+}  // namespace hari_kerja_test

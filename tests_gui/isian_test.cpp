@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 
+namespace isian_test {
 namespace {
 
 using test::ketik;
@@ -120,3 +121,4 @@ TEST_F(IsianDiLayar, CashInAndCashOutTypedKeyByKeyAreSaved) {
 }
 
 }  // namespace
+}  // namespace isian_test

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace jalan_pinjaman_test {
 namespace {
 
 using test::aktifkan;
@@ -213,3 +214,4 @@ TEST_F(PinjamanDiLayar, TheCollectiveDisbursementIsWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace jalan_pinjaman_test

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace jalan_simpanan_test {
 namespace {
 
 using test::buka;
@@ -148,3 +149,4 @@ TEST_F(SimpananDiLayar, TheMinimumBalanceResetIsWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace jalan_simpanan_test

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace jasa_rc_test {
 namespace {
 
 using test::buka;
@@ -76,3 +77,4 @@ TEST_F(JasaRcDiLayar, TheRecapAndTheRunAreWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace jasa_rc_test

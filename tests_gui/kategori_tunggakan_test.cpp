@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace kategori_tunggakan_test {
 namespace {
 
 using test::enter;
@@ -68,3 +69,4 @@ TEST_F(KategoriDiLayar, TheOfficerIsChosenByKeysAndEnterShowsTheList) {
 }
 
 }  // namespace
+}  // namespace kategori_tunggakan_test

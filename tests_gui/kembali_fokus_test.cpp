@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace kembali_fokus_test {
 namespace {
 
 using test::enter;
@@ -121,3 +122,4 @@ TEST_F(KembaliFokus, APickerLeftByEscapeGivesTheKeysBackToItsButton) {
 }
 
 }  // namespace
+}  // namespace kembali_fokus_test

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace laporan12_test {
 namespace {
 
 using test::enter;
@@ -72,3 +73,4 @@ TEST_F(Laporan12DiLayar, CriteriaAndDatesAreChosenWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace laporan12_test

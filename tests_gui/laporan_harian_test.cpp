@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace laporan_harian_test {
 namespace {
 
 using LaporanHarianDiLayar = test::LayarUtama;
@@ -35,3 +36,4 @@ TEST_F(LaporanHarianDiLayar, TheDayIsTypedAndTheStatementShownWithEnter) {
 }
 
 }  // namespace
+}  // namespace laporan_harian_test

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace laporan_test {
 namespace {
 
 using test::fokus;
@@ -138,3 +139,4 @@ TEST_F(LaporanDiLayar, EveryCodesFormIsReadWholeWithItsCaptions) {
 }
 
 }  // namespace
+}  // namespace laporan_test

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace login_test {
 namespace {
 
 class LoginWindow : public test::DbTest {};
@@ -35,3 +36,4 @@ TEST_F(LoginWindow, OpensAtAFittingSizeAndTakesTyping) {
 }
 
 }  // namespace
+}  // namespace login_test

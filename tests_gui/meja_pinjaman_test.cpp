@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace meja_pinjaman_test {
 namespace {
 
 using test::enter;
@@ -121,3 +122,4 @@ TEST_F(MejaPinjamanDiLayar, TheAmountBoxOpenedByTheCodeShowsTheFocus) {
 }
 
 }  // namespace
+}  // namespace meja_pinjaman_test

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+namespace menu_huruf_test {
 namespace {
 
 using MenuDenganHuruf = test::LayarUtama;
@@ -64,3 +65,4 @@ TEST_F(MenuDenganHuruf, EveryMenuOpensByItsLetters) {
 }
 
 }  // namespace
+}  // namespace menu_huruf_test

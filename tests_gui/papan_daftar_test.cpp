@@ -31,6 +31,7 @@
 #include <map>
 #include <vector>
 
+namespace papan_daftar_test {
 namespace {
 
 using test::fokus;
@@ -293,3 +294,4 @@ TEST_F(PapanJurnal, AMonthPastABlockIsWalkedToItsFootByKeys) {
 }
 
 }  // namespace
+}  // namespace papan_daftar_test

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <map>
 
+namespace papan_ketik_test {
 namespace {
 
 using test::enter;
@@ -363,3 +364,4 @@ TEST_F(PapanKetik, ABudgetTypedMonthByMonthIsSaved) {
 }
 
 }  // namespace
+}  // namespace papan_ketik_test

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace shu_test {
 namespace {
 
 using test::aktifkan;
@@ -182,3 +183,4 @@ TEST_F(ShuDiLayar, TheCollectiveDepositIsWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace shu_test

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace simpanan_wajib_test {
 namespace {
 
 using test::aktifkan;
@@ -95,3 +96,4 @@ TEST_F(WajibDiLayar, TheMandatoryPostingIsWorkedWithTheKeyboardAlone) {
 }
 
 }  // namespace
+}  // namespace simpanan_wajib_test

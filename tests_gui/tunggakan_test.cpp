@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace tunggakan_test {
 namespace {
 
 using test::enter;
@@ -50,3 +51,4 @@ TEST_F(TunggakanDiLayar, TheBillingDateIsTypedAndEnterShowsTheList) {
 }
 
 }  // namespace
+}  // namespace tunggakan_test

@@ -21,6 +21,7 @@
 
 #include <set>
 
+namespace urutan_tab_test {
 namespace {
 
 using test::forms_menu;
@@ -219,3 +220,4 @@ TEST_F(UrutanTab, EnterLeavesEveryDateBox) {
 }
 
 }  // namespace
+}  // namespace urutan_tab_test

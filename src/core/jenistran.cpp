@@ -10,7 +10,7 @@ using db::Type;
 
 namespace {
 
-const QString kKolom = QStringLiteral("kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu");
+const QString kKolomJenistran = QStringLiteral("kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu");
 
 KodeSandi baca(const db::Query& q) {
     return {q.text("kode"), q.text("keterangan"), q.text("perkiraan"), q.text("deskripsi"), q.text("Nilai"),
@@ -61,20 +61,20 @@ bool ada_kode_sandi(db::Connection& conn, const QString& tipe) {
 }
 
 std::optional<KodeSandi> sandi_dari_kode(db::Connection& conn, const QString& kode) {
-    return satu(conn.query(QStringLiteral("SELECT %1 FROM jenistran WHERE kode = ?").arg(kKolom), {kode.trimmed()}));
+    return satu(conn.query(QStringLiteral("SELECT %1 FROM jenistran WHERE kode = ?").arg(kKolomJenistran), {kode.trimmed()}));
 }
 
 std::optional<KodeSandi> sandi_dari_keterangan(db::Connection& conn, const QString& keterangan) {
-    return satu(conn.query(QStringLiteral("SELECT %1 FROM jenistran WHERE keterangan = ? ORDER BY id LIMIT 1").arg(kKolom),
+    return satu(conn.query(QStringLiteral("SELECT %1 FROM jenistran WHERE keterangan = ? ORDER BY id LIMIT 1").arg(kKolomJenistran),
                            {keterangan.trimmed()}));
 }
 
 std::vector<KodeSandi> sandi_per_tipe(db::Connection& conn, const QString& tipe) {
-    return baca_semua(conn.query(QStringLiteral("SELECT %1 FROM jenistran WHERE tipe = ? ORDER BY id").arg(kKolom), {tipe}));
+    return baca_semua(conn.query(QStringLiteral("SELECT %1 FROM jenistran WHERE tipe = ? ORDER BY id").arg(kKolomJenistran), {tipe}));
 }
 
 std::vector<KodeSandi> semua_sandi(db::Connection& conn) {
-    return baca_semua(conn.query(QStringLiteral("SELECT %1 FROM jenistran ORDER BY kode, id").arg(kKolom)));
+    return baca_semua(conn.query(QStringLiteral("SELECT %1 FROM jenistran ORDER BY kode, id").arg(kKolomJenistran)));
 }
 
 QString pesan_kode_dipakai() { return QStringLiteral("Kode tersebut sudah dipakai,\n     Cari kode yang lain! "); }
@@ -99,7 +99,7 @@ void tambah_sandi(db::Connection& conn, const KodeSandi& masuk) {
     db::Transaction tx(conn);
     if (kode_sandi_dipakai(conn, s.kode)) throw UserError(pesan_kode_dipakai(), QStringLiteral("PESAN"));
     if (keterangan_sandi_dipakai(conn, s.keterangan)) throw UserError(pesan_keterangan_dipakai(), QStringLiteral("PESAN"));
-    conn.execute(QStringLiteral("INSERT INTO jenistran (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kKolom),
+    conn.execute(QStringLiteral("INSERT INTO jenistran (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kKolomJenistran),
                  {s.kode, s.keterangan, s.perkiraan, s.deskripsi, s.Nilai, s.jenis, s.tipe, s.angsuran, s.shu});
     tx.commit();
 }

@@ -187,7 +187,7 @@ const char* const kFormBebas[] = {
     "Danggota2", "Dbank", "Dpelanggan2", "DPemasok2", "DPemasok3", "Dperkiraan_sok", "DsalesPilih",
 };
 
-const std::array<const char*, 5> kKolom = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};
+const std::array<const char*, 5> kKolomSamping = {"JURNAL", "DATA", "PINJAMAN", "SIMPANAN", "KAS & BANK"};
 
 // The icons and the side buttons alike.
 const std::array<std::span<const EntriTombol>, 2> kTombol = {std::span<const EntriTombol>(kIkon),
@@ -208,7 +208,7 @@ bool entri_tersedia(const Session& s, const EntriMenu& e) {
 std::span<const EntriMenu> entri_menu() { return kMenu; }
 std::span<const EntriTombol> ikon_toolbar() { return kIkon; }
 std::span<const EntriTombol> tombol_samping() { return kSamping; }
-std::span<const char* const> kolom_samping() { return kKolom; }
+std::span<const char* const> kolom_samping() { return kKolomSamping; }
 std::span<const HakForm> hak_form_dalam() { return kFormDalam; }
 
 const EntriMenu* cari_entri(const QString& kontrol) {

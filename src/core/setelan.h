@@ -40,6 +40,9 @@ void simpan_setelan(db::Connection& conn, const QString& kode, double Nilai, con
 // form with its own limit. Storing a password where the row is missing is the
 // settings form's save, so that row takes the form's limit.
 inline constexpr const char* kPasswordManagerBawaan = "80426";
+// The key of the manager's approval: its switch in `tambahan` and its limit in
+// `tambahan2` carry it alike.
+inline constexpr const char* kKunciPersetujuan = "Password";
 inline constexpr double kBatasPasswordSetup = 100000000;
 void simpan_password_manager(db::Connection& conn, const QString& plain);
 bool cek_password_manager(db::Connection& conn, const QString& typed);

@@ -53,8 +53,6 @@ constexpr SaklarSetup kSaklar[] = {
     {"split", "Check10", false, false},   {"logo", "Check11", false, true},
 };
 
-const char* const kPassword = "Password";
-
 QString teks_angka(double v, B bentuk) {
     if (bentuk == B::Rupiah) return format_angka(v);
     QLocale loc;
@@ -74,7 +72,7 @@ void seed_setup(db::Connection& conn) {
     for (const auto& k : kKunci) {
         const QString kode = QLatin1String(k.kode);
         if (!k.diseed || setelan(conn, kode)) continue;
-        if (kode == QLatin1String(kPassword)) {
+        if (kode == QLatin1String(kKunciPersetujuan)) {
             simpan_password_manager(conn, QLatin1String(kPasswordManagerBawaan));
             conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = ? WHERE kode = ?"), {k.seed_nilai, kode});
         } else {
@@ -128,7 +126,7 @@ void simpan_setup(db::Connection& conn, const IsianSetup& isi) {
     }
     if (!isi.password_baru.isEmpty())
         simpan_password_manager(conn, isi.password_baru);
-    else if (!setelan(conn, QLatin1String(kPassword)))
+    else if (!setelan(conn, QLatin1String(kKunciPersetujuan)))
         simpan_password_manager(conn, QLatin1String(kPasswordManagerBawaan));
     if (!isi.password_hapus_baru.isEmpty()) simpan_password_hapus(conn, isi.password_hapus_baru);
     for (const auto& k : kKunci) {

@@ -1,9 +1,10 @@
 #include "db/recordset.h"
 
+#include "db/sql.h"
+
 namespace db {
 
 namespace {
-QString quoted(const QString& id) { return QLatin1Char('"') + id + QLatin1Char('"'); }
 
 bool same(const QVariant& a, const QVariant& b) {
     if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)

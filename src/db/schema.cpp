@@ -1,6 +1,7 @@
 #include "db/schema.h"
 
 #include "db/connection.h"
+#include "db/sql.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -50,7 +51,6 @@ int Schema::version() const { return upgrades_.empty() ? 1 : std::max(1, upgrade
 
 namespace {
 
-QString quoted(const QString& id) { return QLatin1Char('"') + id + QLatin1Char('"'); }
 
 QString column_ddl(Engine& e, const Column& c) {
     QString s = quoted(c.name) + QLatin1Char(' ') + e.columnDdl(c.type);

@@ -25,6 +25,8 @@ QString polos_backslash(const QString& typed) {
 
 }  // namespace
 
+QString quoted(const QString& id) { return QLatin1Char('"') + id + QLatin1Char('"'); }
+
 bool nama_sah(const QString& nama) {
     if (nama.isEmpty() || nama.front().isDigit()) return false;
     for (const QChar c : nama)

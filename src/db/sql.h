@@ -24,6 +24,10 @@ using Nilai = std::vector<std::pair<QString, QVariant>>;
 // name written in the program, never typed text.
 QString cocok(const QString& kolom);
 
+// A table or column name written in the program, in double quotes, so a name
+// that is a reserved word (`user`) works on both engines.
+QString quoted(const QString& id);
+
 // The bound pattern for a search: rows holding the typed text anywhere
 // (pola_cari) or beginning with it (pola_awal). `%` and `_` keep their search
 // meaning, so "%" lists everything; quotes are plain characters because the

@@ -25,7 +25,7 @@ QString kode_sumber(SumberJurnal s) {
     return {};
 }
 
-std::vector<HeaderDaftar> baca(db::Query q) {
+std::vector<HeaderDaftar> baca_header(db::Query q) {
     std::vector<HeaderDaftar> out;
     while (q.next()) {
         out.push_back({q.integer(QStringLiteral("id")), q.text(QStringLiteral("nomor")), q.text(QStringLiteral("tanggal")),
@@ -76,7 +76,7 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
     const QDate awal(tahun, bulan, 1);
     const QString dari = awal.toString(Qt::ISODate), sampai = awal.addMonths(1).toString(Qt::ISODate);
     if (semua && banyak < 0)
-        return baca(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id"),
+        return baca_header(conn.query(kKolom + QStringLiteral(" WHERE tanggal >= ? AND tanggal < ? ORDER BY nomor, id"),
                                {dari, sampai}));
     if (!semua) {
         // A source's tab walks the date index in its own order from the last
@@ -94,7 +94,7 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
             pilih += QStringLiteral(" LIMIT ?");
             p << banyak;
         }
-        return baca(conn.query(kKolom + pilih, p));
+        return baca_header(conn.query(kKolom + pilih, p));
     }
 
     // "Semua" in number order. No index holds a month in number order, and
@@ -171,7 +171,7 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
         }
     }
     p << banyak;
-    return baca(conn.query(kKolom + QStringLiteral(" WHERE id IN (SELECT id FROM (") + bagian.join(QStringLiteral(" UNION ALL ")) +
+    return baca_header(conn.query(kKolom + QStringLiteral(" WHERE id IN (SELECT id FROM (") + bagian.join(QStringLiteral(" UNION ALL ")) +
                                QStringLiteral(") AS hari ORDER BY nomor, id LIMIT ?) ORDER BY nomor, id"),
                            p));
 }
@@ -209,7 +209,7 @@ std::vector<HeaderDaftar> blok_cari(db::Connection& conn, SumberJurnal sumber, c
         pilih += QStringLiteral(" LIMIT ?");
         p << banyak;
     }
-    return baca(conn.query(kKolom + pilih, p));
+    return baca_header(conn.query(kKolom + pilih, p));
 }
 
 std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor) {

@@ -1,4 +1,4 @@
-// A small helper the journal list and the reconciliation form share.
+// A small helper the ledger's forms share.
 #pragma once
 
 #include <QString>

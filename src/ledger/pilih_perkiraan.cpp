@@ -12,7 +12,7 @@ const QString kStandar = QStringLiteral(
     "SELECT perkiraan, deskripsi, grup FROM coa WHERE tingkat = 'D' AND perkiraan NOT IN "
     "(SELECT perkiraan FROM penghubung WHERE kode = 'rl' AND perkiraan IS NOT NULL)");
 
-std::vector<Akun> baca(db::Query q) {
+std::vector<Akun> baca_akun(db::Query q) {
     std::vector<Akun> out;
     while (q.next())
         out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
@@ -22,17 +22,17 @@ std::vector<Akun> baca(db::Query q) {
 }  // namespace
 
 std::vector<Akun> isi_data(db::Connection& conn) {
-    return baca(conn.query(kStandar + QStringLiteral(" ORDER BY perkiraan")));
+    return baca_akun(conn.query(kStandar + QStringLiteral(" ORDER BY perkiraan")));
 }
 
 std::vector<Akun> isi_data3(db::Connection& conn) {
-    return baca(conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE grup = 'MODAL' "
+    return baca_akun(conn.query(QStringLiteral("SELECT perkiraan, deskripsi, grup FROM coa WHERE grup = 'MODAL' "
                                           "AND tingkat = 'D' ORDER BY perkiraan")));
 }
 
 std::vector<Akun> cari1(db::Connection& conn, const QString& cari) {
     const QString pola = db::pola_cari(cari);
-    return baca(conn.query(kStandar + QStringLiteral(" AND (%1 OR %2) ORDER BY perkiraan")
+    return baca_akun(conn.query(kStandar + QStringLiteral(" AND (%1 OR %2) ORDER BY perkiraan")
                                           .arg(db::cocok(QStringLiteral("perkiraan")), db::cocok(QStringLiteral("deskripsi"))),
                            {pola, pola}));
 }

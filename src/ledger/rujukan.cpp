@@ -1,6 +1,7 @@
 #include "ledger/rujukan.h"
 
 #include "db/connection.h"
+#include "db/sql.h"
 
 namespace ledger {
 
@@ -9,7 +10,6 @@ std::vector<RujukanAkun>& daftar_rujukan() {
     static std::vector<RujukanAkun> d;
     return d;
 }
-QString quoted(const QString& id) { return QLatin1Char('"') + id + QLatin1Char('"'); }
 }  // namespace
 
 void daftar_rujukan_akun(RujukanAkun r) {
@@ -23,7 +23,7 @@ void daftar_rujukan_akun(RujukanAkun r) {
 QString cek_rujukan_akun(db::Connection& conn, const QString& perkiraan) {
     for (const auto& r : daftar_rujukan()) {
         if (!conn.engine().tableExists(r.tabel)) continue;
-        QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(r.tabel), quoted(r.kolom));
+        QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(db::quoted(r.tabel), db::quoted(r.kolom));
         if (!r.syarat.isEmpty()) sql += QStringLiteral(" AND (%1)").arg(r.syarat);
         sql += QStringLiteral(" LIMIT 1");
         if (conn.scalar(sql, {perkiraan}).isValid()) return r.pesan;

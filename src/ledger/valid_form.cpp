@@ -28,7 +28,6 @@ namespace ledger {
 
 namespace {
 
-using bantu::bernama;
 
 // The list's columns; the line's id rides along unseen after them.
 const ui::TabelKolom kKolomValid = {
@@ -97,18 +96,18 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     f.setPointSizeF(f.pointSizeF() * 1.4);
     judul->setFont(f);
 
-    Label1 = bernama(new QLabel(QStringLiteral("Nomor Perkiraan"), this), "Label1");
-    txtkode = bernama(new QLineEdit(this), "txtkode");
-    txtnama = bernama(new QLineEdit(this), "txtnama");
+    Label1 = bantu::bernama(new QLabel(QStringLiteral("Nomor Perkiraan"), this), "Label1");
+    txtkode = bantu::bernama(new QLineEdit(this), "txtkode");
+    txtnama = bantu::bernama(new QLineEdit(this), "txtnama");
     txtnama->setReadOnly(true);
-    Command1 = bernama(new QToolButton(this), "Command1");
+    Command1 = bantu::bernama(new QToolButton(this), "Command1");
     Command1->setArrowType(Qt::DownArrow);
-    Label2 = bernama(new QLabel(QStringLiteral("Dari Tanggal"), this), "Label2");
-    Text1 = bernama(new QLineEdit(this), "Text1");
-    DTPicker2 = bernama(new QDateEdit(this), "DTPicker2");
-    Label7 = bernama(new QLabel(QStringLiteral("Sampai Tanggal"), this), "Label7");
-    Text7 = bernama(new QLineEdit(this), "Text7");
-    DTPicker1 = bernama(new QDateEdit(this), "DTPicker1");
+    Label2 = bantu::bernama(new QLabel(QStringLiteral("Dari Tanggal"), this), "Label2");
+    Text1 = bantu::bernama(new QLineEdit(this), "Text1");
+    DTPicker2 = bantu::bernama(new QDateEdit(this), "DTPicker2");
+    Label7 = bantu::bernama(new QLabel(QStringLiteral("Sampai Tanggal"), this), "Label7");
+    Text7 = bantu::bernama(new QLineEdit(this), "Text7");
+    DTPicker1 = bantu::bernama(new QDateEdit(this), "DTPicker1");
     for (auto* d : {DTPicker1, DTPicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -118,8 +117,8 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     Text1->setText(ui::tanggal_tampil(DTPicker2->date()));
     Text7->setText(ui::tanggal_tampil(DTPicker1->date()));
 
-    Label5 = bernama(new QLabel(QStringLiteral("Daftar Transaksi"), this), "Label5");
-    ListView1 = bernama(new QTreeView(this), "ListView1");
+    Label5 = bantu::bernama(new QLabel(QStringLiteral("Daftar Transaksi"), this), "Label5");
+    ListView1 = bantu::bernama(new QTreeView(this), "ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     daftar_ = new ModelValid(this);
@@ -127,8 +126,8 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     daftar_->isi_kolom(kKolomValid, {});
     ListView1->setModel(daftar_);
     ListView1->header()->setSectionsClickable(true);
-    cmdsimpan = bernama(new QPushButton(QStringLiteral("Valid"), this), "cmdsimpan");
-    Command2 = bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command2");
+    cmdsimpan = bantu::bernama(new QPushButton(QStringLiteral("Valid"), this), "cmdsimpan");
+    Command2 = bantu::bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command2");
 
     auto* g = new QGridLayout;
     g->addWidget(Label1, 0, 0);

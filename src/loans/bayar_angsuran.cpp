@@ -8,31 +8,33 @@ namespace loans {
 
 namespace {
 
-const QString kAkhirPenjelasan = QStringLiteral(
+const QString kAkhirPenjelasanAngsuran = QStringLiteral(
     " secara bersamaan, hilangkan tanda cawang, di depan nama peminjam yang tidak melakukan pembayaran");
 
 const QString kTanyaAcuanBunga =
     QStringLiteral("Yes (Y) : Berdasarkan acuan posting bunga yang telah dilakukan\n"
                    "No (N) : Tidak memakai acuan posting bunga, melakukan perhitungan bunga ulang");
 
-const BentukAngsuran kFlat{
+const BentukAngsuran kAngsuranFlat{
     .metode = MetodeAngsuran::Flat,
     .nama_form = QStringLiteral("POFlat"),
     .caption = QStringLiteral("Pembayaran Angsuran Flat Otomatis"),
     .judul = QStringLiteral("Posting pembayaran angsuran Flat (Kolektif)"),
-    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis flat") + kAkhirPenjelasan,
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis flat") +
+                  kAkhirPenjelasanAngsuran,
     .kode_metode = QStringLiteral("f"),
     .kode_posting = QStringLiteral("pa"),
     .judul_rekap = QStringLiteral("Angsuran Pinjaman FLAT"),
     .awal_jurnal = QStringLiteral("POSTING ANGSURAN FLAT : "),
 };
 
-const BentukAngsuran kAnuitas{
+const BentukAngsuran kAngsuranAnuitas{
     .metode = MetodeAngsuran::Anuitas,
     .nama_form = QStringLiteral("POAnui"),
     .caption = QStringLiteral("Pembayaran Angsuran Anuitas "),
     .judul = QStringLiteral("Posting pembayaran angsuran Anuitas"),
-    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis Anuitas") + kAkhirPenjelasan,
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis Anuitas") +
+                  kAkhirPenjelasanAngsuran,
     .kode_metode = QStringLiteral("an"),
     .kode_posting = QStringLiteral("pba"),
     .judul_rekap = QStringLiteral("Angsuran Pinjaman ANUITAS"),
@@ -47,12 +49,13 @@ const BentukAngsuran kAnuitas{
 };
 
 // Two blanks before "secara" in both texts below, as the windows show them.
-const BentukAngsuran kEfektif{
+const BentukAngsuran kAngsuranEfektif{
     .metode = MetodeAngsuran::Efektif,
     .nama_form = QStringLiteral("POEfek"),
     .caption = QStringLiteral("Posting Pembayaran Piutang Efektif"),
     .judul = QStringLiteral("Posting pembayaran angsuran Pinjaman Efektif"),
-    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis EFEKTIF ") + kAkhirPenjelasan,
+    .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis EFEKTIF ") +
+                  kAkhirPenjelasanAngsuran,
     .kode_metode = QStringLiteral("mn"),
     .kode_posting = QStringLiteral("pmn"),
     .judul_rekap = QStringLiteral("Angsuran Pinjaman EFEKTIF"),
@@ -69,13 +72,13 @@ const BentukAngsuran kEfektif{
     .ke_kartu = false,
 };
 
-const BentukAngsuran kTanpaBunga{
+const BentukAngsuran kAngsuranTanpaBunga{
     .metode = MetodeAngsuran::TanpaBunga,
     .nama_form = QStringLiteral("POST"),
     .caption = QStringLiteral("Pembayaran Angsuran Pinjaman Tanpa Bunga"),
     .judul = QStringLiteral("Posting pembayaran angsuran Pinjaman Tanpa Jasa"),
     .penjelasan = QStringLiteral("Proses memasukan angsuran semua peminjam dengan jenis ST (Tanpa Jasa) ") +
-                  kAkhirPenjelasan,
+                  kAkhirPenjelasanAngsuran,
     .kode_metode = QStringLiteral("st"),
     .kode_posting = QStringLiteral("ptb"),
     .judul_rekap = QStringLiteral("Angsuran Pinjaman TANPA BUNGA"),
@@ -131,11 +134,11 @@ DaftarAngsuran::DaftarAngsuran(const BentukAngsuran& b) : DaftarKerja(kolom_angs
 const BentukAngsuran& bentuk_angsuran(MetodeAngsuran m) {
     switch (m) {
     case MetodeAngsuran::Flat: break;
-    case MetodeAngsuran::Anuitas: return kAnuitas;
-    case MetodeAngsuran::Efektif: return kEfektif;
-    case MetodeAngsuran::TanpaBunga: return kTanpaBunga;
+    case MetodeAngsuran::Anuitas: return kAngsuranAnuitas;
+    case MetodeAngsuran::Efektif: return kAngsuranEfektif;
+    case MetodeAngsuran::TanpaBunga: return kAngsuranTanpaBunga;
     }
-    return kFlat;
+    return kAngsuranFlat;
 }
 
 PembukaanAngsuran buka_angsuran(db::Connection& conn, const BentukAngsuran& b) {

@@ -44,9 +44,7 @@ namespace {
 
 using ui::bernama;
 
-const QString kKartu = QStringLiteral("Kartu Pinjaman");
-const QString kPesan = QStringLiteral("Pesan");
-QString standar(double x) { return core::format_angka(x); }
+const QString kModeKartu = QStringLiteral("Kartu Pinjaman");
 QString pesan_kesalahan() { return QStringLiteral(" Ada kesalahan pada proses transaksi, ulangi proses "); }
 
 void isi(QLineEdit* e, const std::optional<QString>& teks) {
@@ -61,7 +59,7 @@ void tampil(QWidget* w, const std::optional<bool>& ya) {
 QString pesan_tanpa_sandi_pinjaman() { return QStringLiteral("Kode Sandi Untuk Pinjaman Belum Ada. Harus Diisi Dulu !"); }
 
 bpiutang::bpiutang(QWidget* parent)
-    : MejaTransaksi({QStringLiteral("bpiutang"), QStringLiteral("Pinjaman"), kKartu, QStringLiteral("TPerkiraan"),
+    : MejaTransaksi({QStringLiteral("bpiutang"), QStringLiteral("Pinjaman"), kModeKartu, QStringLiteral("TPerkiraan"),
                      QStringLiteral("TDeskripsi"), QStringLiteral("RN"), core::Konfirmasi::Meja::Pinjaman,
                      pesan_kesalahan(), QString::fromLatin1(core::kTipePinjaman)},
                     parent) {
@@ -228,7 +226,7 @@ void bpiutang::bangunKartu() {
 }
 
 void bpiutang::pilihMode(int index) {
-    const bool kartu = Combo1->itemText(index) == kKartu;
+    const bool kartu = Combo1->itemText(index) == kModeKartu;
     if (kartu) bangunKartu();
     if (Frame1) Frame1->setVisible(kartu);
     Frame1p->setVisible(!kartu);
@@ -370,8 +368,8 @@ bool bpiutang::hitungBagian(bool pokok) {
     }
     const HasilBagian h =
         periksa_bagian(total_baris(), *a, core::baca_angka(lain->text().trimmed()).value_or(0), pokok);
-    ini->setText(standar(h.ini));
-    lain->setText(standar(h.lain));
+    ini->setText(core::format_angka(h.ini));
+    lain->setText(core::format_angka(h.lain));
     if (h.pesan) {
         ui::prompter().message(*h.pesan, {});
         return false;

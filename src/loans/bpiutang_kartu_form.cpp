@@ -34,9 +34,9 @@ using ui::bernama;
 // Below the last line, as the card has always shown.
 constexpr int kBarisKosong = 3;
 
-const QStringList kJudul{QStringLiteral("Tanggal"), QStringLiteral("No. Transaksi"), QStringLiteral("Keterangan"),
-                         QStringLiteral("Ke"),      QStringLiteral("Debet"),         QStringLiteral("Kredit"),
-                         QStringLiteral("Saldo"),   QStringLiteral("Pokok"),         QStringLiteral("Jasa")};
+const QStringList kJudulKolom{QStringLiteral("Tanggal"), QStringLiteral("No. Transaksi"), QStringLiteral("Keterangan"),
+                              QStringLiteral("Ke"),      QStringLiteral("Debet"),         QStringLiteral("Kredit"),
+                              QStringLiteral("Saldo"),   QStringLiteral("Pokok"),         QStringLiteral("Jasa")};
 
 QLineEdit* baca(QWidget* parent, const char* nama) {
     QLineEdit* e = ui::kotak_baca(parent, QString::fromLatin1(nama));
@@ -98,7 +98,7 @@ QVariant ModelKartuPinjaman::data(const QModelIndex& index, int role) const {
 
 QVariant ModelKartuPinjaman::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
-    const QStringList& j = judul_.size() == kJumlahKolom ? judul_ : kJudul;
+    const QStringList& j = judul_.size() == kJumlahKolom ? judul_ : kJudulKolom;
     return section < j.size() ? j[section] : QVariant();
 }
 

@@ -15,7 +15,7 @@ using namespace ledger::report;
 
 namespace {
 
-const QString kDibulatkan[] = {QStringLiteral("Label31"), QStringLiteral("Label32"), QStringLiteral("Text10")};
+const QString kKontrolDibulatkan[] = {QStringLiteral("Label31"), QStringLiteral("Label32"), QStringLiteral("Text10")};
 
 // logo, name, "Badan Hukum" and address
 const Kop kKop{QStringLiteral("Image2"), QStringLiteral("Label22"), QStringLiteral("Label23"), QStringLiteral("Label24"),
@@ -34,7 +34,7 @@ void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
     for (const char* nama : {"Label25", "Label7", "Label9"})
         if (const QVariant v = p.value(QString::fromLatin1(nama)); v.isValid()) l.set_teks(QString::fromLatin1(nama), v.toString());
     const bool bulat = p.value(QStringLiteral("dibulatkan"), true).toBool();
-    for (const QString& nama : kDibulatkan) l.set_tampil(nama, bulat);
+    for (const QString& nama : kKontrolDibulatkan) l.set_tampil(nama, bulat);
 }
 
 Parameter parameter_bukti(const TeksBuktiAngs& t) {

@@ -13,7 +13,7 @@ using namespace ledger::report;
 
 namespace {
 
-const QString kKartu = QStringLiteral("PEMINJAM");
+const QString kLaporanPeminjam = QStringLiteral("PEMINJAM");
 
 Data data_PEMINJAM(db::Connection& conn, const Parameter& p) {
     auto q = conn.query(QStringLiteral("SELECT nama, kode, alamat, kodepos, tgl_registrasi, batas_kredit, bunga, waktu, "
@@ -42,7 +42,8 @@ void pasang_PEMINJAM(Layout& l, db::Connection& conn, const Parameter&) {
 }
 
 EntriLaporan entri_PEMINJAM() {
-    return {kKartu, layout_PEMINJAM, data_PEMINJAM, pasang_PEMINJAM, {{QStringLiteral("kode"), QStringLiteral("01.0003")}}};
+    return {kLaporanPeminjam, layout_PEMINJAM, data_PEMINJAM, pasang_PEMINJAM,
+            {{QStringLiteral("kode"), QStringLiteral("01.0003")}}};
 }
 
 }  // namespace

@@ -105,18 +105,18 @@ TampilAngsuran tampilkan_angsuran(db::Connection& conn, const BentukAngsuran& b,
 
 namespace {
 // The list's amount columns (index into its column table).
-constexpr int kPokok = 2, kJasa = 3, kAngsuran = 4, kDibulatkan = 5;
+constexpr int kKolomPokok = 2, kKolomJasa = 3, kKolomAngsuran = 4, kKolomDibulatkan = 5;
 }  // namespace
 
 TotalAngsuran total_angsuran(const DaftarAngsuran& d, const QString& pembulatan) {
     TotalAngsuran t;
-    t.pokok = core::format_angka(d.total(kPokok));
-    t.jasa = core::format_angka(d.total(kJasa));
-    t.angsuran = core::format_angka(d.total(kAngsuran));
-    t.dibulatkan = core::format_angka(d.total(kDibulatkan));
+    t.pokok = core::format_angka(d.total(kKolomPokok));
+    t.jasa = core::format_angka(d.total(kKolomJasa));
+    t.angsuran = core::format_angka(d.total(kKolomAngsuran));
+    t.dibulatkan = core::format_angka(d.total(kKolomDibulatkan));
     t.selisih = core::pembulatan_ganjil(pembulatan)
                     ? QStringLiteral("0")
-                    : core::format_angka(core::dari_sen(d.total_sen(kDibulatkan) - d.total_sen(kAngsuran)));
+                    : core::format_angka(core::dari_sen(d.total_sen(kKolomDibulatkan) - d.total_sen(kKolomAngsuran)));
     t.dipilih = QString::number(d.dipilih());
     return t;
 }

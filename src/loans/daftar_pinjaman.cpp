@@ -14,7 +14,7 @@ namespace loans {
 
 namespace {
 
-constexpr int kKolom = 8;
+constexpr int kJumlahKolom = 8;
 
 // A cell is empty when a column it is made of is null, as the list shows it;
 // the totals add the shown cells, to the cent.
@@ -86,7 +86,7 @@ BarisGrid daftar_pinjaman(db::Connection& conn, const db::Seleksi& s, int banyak
     BarisGrid out;
     while (q.next()) {
         QVariantList b;
-        b.reserve(kKolom);
+        b.reserve(kJumlahKolom);
         b << QVariant() << q.value(0).toString() << q.value(1).toString();
         const QVariant tgl = q.value(2);
         b << (tgl.isNull() ? QString() : ui::tanggal_tampil(tgl.toString())) << q.value(3).toString();

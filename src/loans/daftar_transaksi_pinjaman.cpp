@@ -23,8 +23,6 @@ namespace loans {
 
 namespace {
 
-const QString kPesan = QStringLiteral("Pesan");
-
 const db::DaftarKartu kDaftar{
     QStringLiteral("SELECT id, nomor, tanggal, no_ref, kode_pelanggan, nama_pelanggan, keterangan, ke, pokok, bunga, sisa "
                    "FROM piutang WHERE "),
@@ -45,10 +43,8 @@ std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
     return out;
 }
 
-bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
-
 // Everything the reversal posts, read and checked.
-struct Rencana {
+struct RencanaBalik {
     PinjamanTerpilih t;
     PinjamanTersimpan p;
     core::KodeSandi sandi;
@@ -64,8 +60,8 @@ struct Rencana {
 
 [[noreturn]] void gagal() { throw core::UserError(pesan_gagal_pinjaman(), kPesan); }
 
-Rencana rencanakan(db::Connection& conn, qint64 id) {
-    Rencana r;
+RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
+    RencanaBalik r;
     try {
         r.t = pilih_transaksi_pinjaman(conn, id);
     } catch (const core::UserError&) {
@@ -108,13 +104,13 @@ Rencana rencanakan(db::Connection& conn, qint64 id) {
     return r;
 }
 
-void tolak_bila_pertama(const Rencana& r) {
+void tolak_bila_pertama(const RencanaBalik& r) {
     if (r.mundur && r.p.belum_transaksi())
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
 }
 
 // The loan's totals with the reversed transaction taken back, dated `d`.
-void gerakkan(Rencana& r, const QDate& d) {
+void gerakkan(RencanaBalik& r, const QDate& d) {
     PinjamanTersimpan& p = r.p;
     p.Status = QStringLiteral("p");
     if (p.pinjaman) {
@@ -196,7 +192,7 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
     HasilBalikPinjaman hasil;
     core::cek_tanggal_transaksi(conn, tanggal);
     {
-        const Rencana awal = rencanakan(conn, id);
+        const RencanaBalik awal = rencanakan(conn, id);
         if (awal.mundur) {
             if (tanya.lanjut_bila_mundur && !tanya.lanjut_bila_mundur()) return hasil;
             tolak_bila_pertama(awal);
@@ -207,7 +203,7 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
         conn,
         [&](core::Penomoran& nomor) {
             // Read again under the lock: another workstation may have moved the loan since.
-            Rencana r = rencanakan(conn, id);
+            RencanaBalik r = rencanakan(conn, id);
             tolak_bila_pertama(r);
             gerakkan(r, tanggal);
             tulis_pinjaman_tersimpan(conn, r.p);

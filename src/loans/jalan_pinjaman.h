@@ -17,6 +17,11 @@
 
 namespace loans {
 
+// What a run reads once for the whole run (products by name, accounts by
+// code) it keys trimmed and without regard to letter case, as the database
+// compares them.
+inline QString kunci_nama(const QString& nama) { return nama.trimmed().toUpper(); }
+
 class KartuRun {
 public:
     KartuRun(ledger::Run& run, int jumlah, const QDate& tanggal, const QString& no_ref, const QString& keterangan);

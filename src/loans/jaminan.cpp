@@ -32,7 +32,7 @@ QString kolom_isi() {
 }
 
 // Loan codes are stored trimmed; a collateral is found by the same code.
-QString kunci(const QString& kode) { return kode.trimmed(); }
+QString kunci_jaminan(const QString& kode) { return kode.trimmed(); }
 
 [[noreturn]] void belum_setup() { throw core::UserError(kPkBelumSetup, {}); }
 
@@ -184,7 +184,7 @@ std::array<QString, 9> caption_jaminan(JenisJaminan j) {
 }
 
 DataJaminan buka_jaminan(db::Connection& conn, const QString& kode, const QString& nama) {
-    const QString k = kunci(kode);
+    const QString k = kunci_jaminan(kode);
     DataJaminan d;
     d.kode_pinjaman = k;
     d.nama_peminjam = nama;
@@ -212,7 +212,7 @@ DataJaminan buka_jaminan(db::Connection& conn, const QString& kode, const QStrin
 }
 
 void simpan_jaminan(db::Connection& conn, const DataJaminan& d) {
-    const QString k = kunci(d.kode_pinjaman);
+    const QString k = kunci_jaminan(d.kode_pinjaman);
     db::Transaction tx(conn);
     QStringList set;
     for (const char* c : kKolomIsi) set << QString::fromLatin1(c) + QStringLiteral(" = ?");
@@ -229,7 +229,7 @@ void simpan_jaminan(db::Connection& conn, const DataJaminan& d) {
 
 AmbilJaminan cek_ambil_jaminan(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT pinjaman, status2 FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
-                        {kunci(kode)});
+                        {kunci_jaminan(kode)});
     if (!q.next()) return AmbilJaminan::Tidak;
     const qint64 sen = core::sen(q.value(0).toDouble());
     if (sen > 0) return AmbilJaminan::MasihSaldo;
@@ -244,7 +244,7 @@ void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diamb
             throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"));
         const int n = conn.execute(
             QStringLiteral("UPDATE jaminan SET s_barang = ?, s_keterangan = ? WHERE kode_pinjaman = ?"),
-            {diambil ? kTelahDiambil : kBelumDiambil, diambil ? keterangan : QString(), kunci(kode)});
+            {diambil ? kTelahDiambil : kBelumDiambil, diambil ? keterangan : QString(), kunci_jaminan(kode)});
         if (n == 0) throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"));
         tx.commit();
     } catch (const core::UserError&) {

@@ -24,7 +24,7 @@ const QString kPilihRC = QStringLiteral("FROM pelanggan WHERE keterangan = ? AND
                                         "AND tanggal IS NOT NULL AND tanggal <> ''");
 QVariantList nilai_rc() { return {QStringLiteral("rc"), QStringLiteral("a")}; }
 
-QString kunci(const QString& kode) { return kode.trimmed().toUpper(); }
+QString kunci_jejak(const QString& kode) { return kode.trimmed().toUpper(); }
 
 void ada_rc(db::Connection& conn) {
     if (conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 %1 LIMIT 1) t").arg(kPilihRC), nilai_rc()).toInt() == 0)
@@ -137,7 +137,7 @@ RekapJasaRC rekap_jasa_rc(db::Connection& conn, const std::function<void(int, in
             b.jhari = j.jhari;
             b.bunga2 = j.bunga2;
             conn.send(tulis, {b.jhari, b.bunga2, id});
-            r.set.insert(kunci(b.kode), {b.tanggal, b.tbunga, b.pinjaman, bunga, b.bunga2});
+            r.set.insert(kunci_jejak(b.kode), {b.tanggal, b.tbunga, b.pinjaman, bunga, b.bunga2});
             rekap.push_back(std::move(b));
             if (kemajuan) kemajuan(i + 1, n);
         }
@@ -211,7 +211,7 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
                                     q.number(k + 4)};
             double jhari = q.number(k + 3);
             t.jasa = kini.bunga2;
-            const auto s = set.constFind(kunci(t.kode));
+            const auto s = set.constFind(kunci_jejak(t.kode));
             const bool sama = s != set.constEnd() && s->tanggal == kini.tanggal &&
                               core::sen(s->tbunga) == core::sen(kini.tbunga) &&
                               core::sen(s->pinjaman) == core::sen(kini.pinjaman) && s->bunga == kini.bunga &&

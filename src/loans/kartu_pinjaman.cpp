@@ -10,15 +10,15 @@ namespace loans {
 
 namespace {
 
-const QString kKolom = QStringLiteral(
+const QString kKolomPiutang = QStringLiteral(
     "id, nomor, tanggal, jatuh_tempo, kode_pelanggan, nama_pelanggan, no_ref, keterangan, debet, kredit, sisa, pokok, "
     "bunga, ke, Status, cetak, nomor_jurnal");
 
 QDate tanggal(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 QVariant iso(const QDate& d) { return d.isValid() ? QVariant(core::teks_iso(d)) : QVariant(); }
 
-// By position, in the order of kKolom: a card of many lines is read per row.
-std::vector<BarisPiutang> baca(db::Query q) {
+// By position, in the order of kKolomPiutang: a card of many lines is read per row.
+std::vector<BarisPiutang> baca_piutang(db::Query q) {
     std::vector<BarisPiutang> out;
     while (q.next()) {
         BarisPiutang b;
@@ -71,20 +71,21 @@ void kirim_kartu_pinjaman(db::Connection& conn, double pinjaman, const BarisPiut
 }
 
 std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& kode, Urutan urutan) {
-    return baca(conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id %2")
-                               .arg(kKolom, urutan == Urutan::Naik ? QStringLiteral("ASC") : QStringLiteral("DESC")),
-                           {kode}));
+    return baca_piutang(
+        conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' ORDER BY id %2")
+                       .arg(kKolomPiutang, urutan == Urutan::Naik ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+                   {kode}));
 }
 
 std::vector<BarisPiutang> baris_belum_cetak_pinjaman(db::Connection& conn, const QString& kode) {
-    return baca(conn.query(
+    return baca_piutang(conn.query(
         QStringLiteral("SELECT %1 FROM piutang WHERE kode_pelanggan = ? AND Status = 'b' AND cetak = 'b' ORDER BY id")
-            .arg(kKolom),
+            .arg(kKolomPiutang),
         {kode}));
 }
 
 BarisPiutang baris_piutang(db::Connection& conn, qint64 id) {
-    auto b = baca(conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE id = ?").arg(kKolom), {id}));
+    auto b = baca_piutang(conn.query(QStringLiteral("SELECT %1 FROM piutang WHERE id = ?").arg(kKolomPiutang), {id}));
     return b.empty() ? BarisPiutang{} : b.front();
 }
 

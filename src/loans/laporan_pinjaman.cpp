@@ -45,7 +45,7 @@ void pasang_rPelanggan2(Layout& l, db::Connection& conn, const QString& kategori
 // The registered entry prints the rows its caller hands over ("baris": code,
 // name, number, principal, interest, total), as the report browser brings its
 // own selection.
-Data data_baris(db::Connection&, const Parameter& p) {
+Data data_rPelanggan2(db::Connection&, const Parameter& p) {
     Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("n1"), QStringLiteral("n2"),
             QStringLiteral("n3"), QStringLiteral("n4")});
     for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
@@ -145,7 +145,7 @@ EntriLaporan entri_rPelanggan2() {
     const QVariantList contoh{QVariantList{"01.0001", "Siti Aminah", 1, 4166666.67, 75000.0, 4241666.67},
                               QVariantList{"01.0003", "Dewi O'Neil", 3, 0.0, 0.0, 0.0},
                               QVariantList{"01.0004", "Agus Wibowo", 4, 10000000.0, 200000.5, 10200000.5}};
-    return {QStringLiteral("rPelanggan2"), layout_rPelanggan2, data_baris,
+    return {QStringLiteral("rPelanggan2"), layout_rPelanggan2, data_rPelanggan2,
             [](Layout& l, db::Connection& conn, const Parameter& p) {
                 pasang_rPelanggan2(l, conn, p.value(QStringLiteral("kategori")).toString(),
                                    p.value(QStringLiteral("tanggal")).toDate());

@@ -8,7 +8,7 @@ namespace loans {
 
 namespace {
 
-BarisTidakAktif baca(db::Query q) {
+BarisTidakAktif baca_tidak_aktif(db::Query q) {
     BarisTidakAktif out;
     while (q.next()) out.push_back({q.value(0), q.value(1), q.value(2)});
     return out;
@@ -17,15 +17,16 @@ BarisTidakAktif baca(db::Query q) {
 }  // namespace
 
 BarisTidakAktif daftar_pinjaman_ta(db::Connection& conn) {
-    return baca(conn.query(
+    return baca_tidak_aktif(conn.query(
         QStringLiteral("SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'ta' ORDER BY kode")));
 }
 
 BarisTidakAktif cari_pinjaman_ta(db::Connection& conn, const QString& teks, bool berdasar_nama) {
-    return baca(conn.query(QStringLiteral("SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'ta' AND %1 "
-                                          "ORDER BY kode")
-                               .arg(db::cocok(berdasar_nama ? QStringLiteral("nama") : QStringLiteral("kode"))),
-                           {db::pola_cari(teks.trimmed())}));
+    return baca_tidak_aktif(
+        conn.query(QStringLiteral("SELECT batas_kredit, kode, nama FROM pelanggan WHERE status2 = 'ta' AND %1 "
+                                  "ORDER BY kode")
+                       .arg(db::cocok(berdasar_nama ? QStringLiteral("nama") : QStringLiteral("kode"))),
+                   {db::pola_cari(teks.trimmed())}));
 }
 
 void aktifkan_pinjaman(db::Connection& conn, const QString& kode) {

@@ -23,8 +23,6 @@ namespace loans {
 
 namespace {
 
-QString kunci_nama(const QString& nama) { return nama.trimmed().toUpper(); }
-
 bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
 
 // The loan products by name without regard to case (the first of two with one

@@ -16,11 +16,11 @@ namespace loans {
 
 namespace {
 
-const QString kAkhirPenjelasan = QStringLiteral(
+const QString kAkhirPenjelasanJasa = QStringLiteral(
     " secara Accruel kepada para peminjam dengan jenis jasa %1. Hilangkan tanda cawang, di depan nama peminjam yang "
     "tidak ditagihkan jasanya");
 
-const BentukJasa kFlat{
+const BentukJasa kJasaFlat{
     MetodeJasa::Flat,
     QStringLiteral("PostingPiutang"),
     QStringLiteral("Posting Jasa Pinjaman Flat"),
@@ -28,7 +28,7 @@ const BentukJasa kFlat{
     QStringLiteral("pf"),
     QStringLiteral("Pilih Perkiraan PENDAPATAN JASA"),
     QStringLiteral("Posting Tagihan Jasa Flat"),
-    QStringLiteral("Proses pengakuan tagihan jasa Pinjaman") + kAkhirPenjelasan.arg(QStringLiteral("Flat")),
+    QStringLiteral("Proses pengakuan tagihan jasa Pinjaman") + kAkhirPenjelasanJasa.arg(QStringLiteral("Flat")),
     QStringLiteral("Label11"),
     QStringLiteral("Realisasi"),
     true,
@@ -36,7 +36,7 @@ const BentukJasa kFlat{
     QStringLiteral("JASA FLAT : "),
 };
 
-const BentukJasa kAnuitas{
+const BentukJasa kJasaAnuitas{
     MetodeJasa::Anuitas,
     QStringLiteral("PostingPiutangA"),
     QStringLiteral("Posting Bunga Pinjaman Anuitas"),
@@ -44,7 +44,7 @@ const BentukJasa kAnuitas{
     QStringLiteral("pan"),
     QStringLiteral("Pilih Perkiraan Pendapatan Jasa"),
     QStringLiteral("Posting Tagihan Jasa Anuitas"),
-    QStringLiteral("Proses pengakuan tagihan Jasa Pinjaman") + kAkhirPenjelasan.arg(QStringLiteral("Anuitas")),
+    QStringLiteral("Proses pengakuan tagihan Jasa Pinjaman") + kAkhirPenjelasanJasa.arg(QStringLiteral("Anuitas")),
     QStringLiteral("Label5"),
     QStringLiteral("Sisa Pinjaman"),
     false,
@@ -52,7 +52,7 @@ const BentukJasa kAnuitas{
     QStringLiteral("JASA ANUI : "),
 };
 
-const BentukJasa kEfektif{
+const BentukJasa kJasaEfektif{
     MetodeJasa::Efektif,
     QStringLiteral("PostingPiutangE1"),
     QStringLiteral("Posting Piutang Bunga Efektif"),
@@ -60,7 +60,7 @@ const BentukJasa kEfektif{
     QStringLiteral("pm"),
     QStringLiteral("Pilih Perkiraan Pendapatan Jasa"),
     QStringLiteral("Posting Tagihan Jasa Efektif"),
-    QStringLiteral("Proses pengakuan tagihan jasa Pinjaman") + kAkhirPenjelasan.arg(QStringLiteral("Efektif")),
+    QStringLiteral("Proses pengakuan tagihan jasa Pinjaman") + kAkhirPenjelasanJasa.arg(QStringLiteral("Efektif")),
     QStringLiteral("Label5"),
     QStringLiteral("Sisa Pinjaman"),
     false,
@@ -68,10 +68,10 @@ const BentukJasa kEfektif{
     QStringLiteral("JASA EFEK : "),
 };
 
-using Kolom = ledger::report::KolomKerja<BarisJasa>;
+using KolomJasa = ledger::report::KolomKerja<BarisJasa>;
 
-std::vector<Kolom> kolom_jasa(const BentukJasa& b) {
-    Kolom bunga{QStringLiteral("%"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisJasa::bunga};
+std::vector<KolomJasa> kolom_jasa(const BentukJasa& b) {
+    KolomJasa bunga{QStringLiteral("%"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisJasa::bunga};
     bunga.angka = true;
     return {{QStringLiteral("Kode"), QStringLiteral("No. Pinjaman"), 15, &BarisJasa::kode, nullptr, true},
             {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisJasa::nama, nullptr, true},
@@ -84,11 +84,11 @@ std::vector<Kolom> kolom_jasa(const BentukJasa& b) {
 
 const BentukJasa& bentuk_jasa(MetodeJasa m) {
     switch (m) {
-    case MetodeJasa::Flat: return kFlat;
-    case MetodeJasa::Anuitas: return kAnuitas;
+    case MetodeJasa::Flat: return kJasaFlat;
+    case MetodeJasa::Anuitas: return kJasaAnuitas;
     case MetodeJasa::Efektif: break;
     }
-    return kEfektif;
+    return kJasaEfektif;
 }
 
 db::Seleksi dasar_hitung(const BentukJasa& b) {

@@ -11,7 +11,7 @@ using namespace ledger::report;
 
 namespace {
 
-const QString kJudul = QStringLiteral("Posting Pendapatan Jasa Flat");
+const QString kJudulFlat = QStringLiteral("Posting Pendapatan Jasa Flat");
 
 QString judul_postingf(MetodeJasa m) {
     switch (m) {
@@ -19,7 +19,7 @@ QString judul_postingf(MetodeJasa m) {
     case MetodeJasa::Anuitas: return QStringLiteral("Posting Pendapatan Bunga ANUITAS");
     case MetodeJasa::Efektif: return QStringLiteral("Posting Pendapatan Bunga Efektif");
     }
-    return kJudul;
+    return kJudulFlat;
 }
 
 void pasang_judul(Layout& l, MetodeJasa m, const QString& uraian, const QDate& tanggal) {
@@ -39,7 +39,7 @@ MetodeJasa metode_parameter(const Parameter& p) {
 
 Layout layout_postingf() {
     Layout l(QStringLiteral("Posting Bunga Pinjaman Flat"));
-    l.kepala_laporan().setTinggi(480).label("Label4", {72, 72, 5610, 360}, kJudul).font(15.75).bold();
+    l.kepala_laporan().setTinggi(480).label("Label4", {72, 72, 5610, 360}, kJudulFlat).font(15.75).bold();
 
     Bagian& ph = l.kepala_halaman();
     ph.setTinggi(843);

@@ -24,8 +24,6 @@ namespace loans {
 
 namespace {
 
-QString standar(double x) { return core::format_angka(x); }
-
 // A number as stored, without grouping, so that it reads back the same.
 QString angka(double x) { return QString::number(x, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
 
@@ -44,7 +42,8 @@ ui::BentukDaftarKode bentuk_daftar(DProdukP* self) {
     b.baca = [] {
         ui::ModelDaftar::Baris baris;
         for (const auto& p : daftar_produk_pinjaman(core::db()))
-            baris.push_back({QString(), p.kode, p.nama, p.jenis, standar(p.bunga), standar(p.saldo)});
+            baris.push_back(
+                {QString(), p.kode, p.nama, p.jenis, core::format_angka(p.bunga), core::format_angka(p.saldo)});
         return baris;
     };
     b.isi_baru = [] {

@@ -29,8 +29,6 @@ namespace loans {
 
 namespace {
 
-QString kunci_nama(const QString& nama) { return nama.trimmed().toUpper(); }
-
 struct Produk {
     double bunga = 0;
     QString link, deskripsi;  // the ledger account of a savings product and its name in the chart

@@ -31,12 +31,12 @@ namespace {
 
 const QString kSyaratCalon = QStringLiteral("status2 = 'a' AND batas_kredit > 0 AND pinjaman = 0 AND totalbunga = 0");
 
-using Kolom = KolomKerja<BarisRealisasi>;
+using KolomRealisasi = KolomKerja<BarisRealisasi>;
 
-std::vector<Kolom> kolom_realisasi() {
-    Kolom bunga{QStringLiteral("Bunga"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisRealisasi::bunga};
+std::vector<KolomRealisasi> kolom_realisasi() {
+    KolomRealisasi bunga{QStringLiteral("Bunga"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisRealisasi::bunga};
     bunga.angka = true;
-    Kolom waktu{QStringLiteral("Waktu"), QStringLiteral("Jangka Waktu"), 12.57, nullptr, &BarisRealisasi::waktu};
+    KolomRealisasi waktu{QStringLiteral("Waktu"), QStringLiteral("Jangka Waktu"), 12.57, nullptr, &BarisRealisasi::waktu};
     waktu.angka = true;
     return {{QStringLiteral("Kode Pinjaman"), QStringLiteral("No. Pinjaman"), 15, &BarisRealisasi::kode, nullptr, true},
             {QStringLiteral("No Anggota"), QStringLiteral("Nomor Anggota"), 15, &BarisRealisasi::kota, nullptr, true},

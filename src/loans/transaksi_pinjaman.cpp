@@ -19,15 +19,12 @@ namespace loans {
 
 namespace {
 
-const QString kPesan = QStringLiteral("Pesan");
-
 QString masih_ada() { return QStringLiteral("Masih ada data yang belum diisi !"); }
 
-bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 bool mengurangi(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("-"); }
 
 // Everything the save posts, read and checked.
-struct Rencana {
+struct RencanaSimpan {
     PinjamanTersimpan pinjaman;
     core::KodeSandi sandi;
     AkunPiutang piutang;
@@ -38,7 +35,7 @@ struct Rencana {
     bool mundur = false, minus = false;
 };
 
-Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Persetujuan& p) {
+RencanaSimpan rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Persetujuan& p) {
     for (double x : {t.jumlah, t.pokok, t.bunga}) core::cek_batas_jumlah(x);
     if (t.kode.trimmed().isEmpty() || !t.jatuh_tempo.isValid() || t.jumlah_sen() == 0)
         throw core::UserError(masih_ada(), {});
@@ -49,7 +46,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Perse
     if (core::perlu_konfirmasi(conn, t.jumlah) && !p.mencakup(t))
         throw core::UserError(core::pesan_perlu_konfirmasi(), kPesan);
 
-    Rencana r;
+    RencanaSimpan r;
     const auto b = baca_pinjaman_tersimpan(conn, t.kode);
     if (!b) throw core::UserError(masih_ada(), {});
     if (!b->aktif()) throw core::UserError(pesan_pinjaman_tidak_aktif(b->kode), kPesan).di(QStringLiteral("txtkodep"));
@@ -80,7 +77,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const Perse
     return r;
 }
 
-void tolak_bila_pertama(const Rencana& r) {
+void tolak_bila_pertama(const RencanaSimpan& r) {
     if (r.minus && r.pinjaman.belum_transaksi())
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
 }
@@ -228,7 +225,7 @@ HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const Transa
                                               const PertanyaanSimpan& tanya) {
     HasilSimpanPinjaman hasil;
     {
-        const Rencana awal = rencanakan(conn, t, p);
+        const RencanaSimpan awal = rencanakan(conn, t, p);
         if (awal.mundur && tanya.lanjut_bila_mundur && !tanya.lanjut_bila_mundur()) return hasil;
         if (awal.minus) {
             if (tanya.lanjut_bila_minus && !tanya.lanjut_bila_minus()) return hasil;
@@ -239,7 +236,7 @@ HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const Transa
         conn,
         [&](core::Penomoran& nomor) {
             // Read again under the lock: another workstation may have moved the loan since.
-            Rencana r = rencanakan(conn, t, p);
+            RencanaSimpan r = rencanakan(conn, t, p);
             tolak_bila_pertama(r);
             PinjamanTersimpan& b = r.pinjaman;
             const int ke = int(b.ke);

@@ -6,6 +6,7 @@
 // check again on exactly what it posts.
 #pragma once
 
+#include "core/jenistran.h"
 #include "core/konfirmasi.h"
 #include "loans/pilih_pinjaman.h"
 
@@ -21,6 +22,12 @@ class Connection;
 namespace loans {
 
 enum class Metode;
+
+// The title of the desk's and its reversal's messages.
+inline const QString kPesan = QStringLiteral("Pesan");
+
+// A code whose `Nilai` is '+' raises the loan's outstanding amount.
+inline bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 
 struct TransaksiPinjaman {
     QString kode;    // the loan (txtkodep)

@@ -15,7 +15,7 @@ namespace {
 const QString kNamaAnggota2 = QStringLiteral("Anggota2");
 
 // The sheet's value fields and the columns that feed them.
-const QStringList kKolom = {QStringLiteral("noang"),    QStringLiteral("nama"),      QStringLiteral("BatasKredit"),
+const QStringList kKolomLembar = {QStringLiteral("noang"),    QStringLiteral("nama"),      QStringLiteral("BatasKredit"),
                             QStringLiteral("simWajib"), QStringLiteral("SimPokok"),  QStringLiteral("Simpanan"),
                             QStringLiteral("totsimp"),  QStringLiteral("pinjaman"),  QStringLiteral("PinjBarang"),
                             QStringLiteral("totpin"),   QStringLiteral("setwajib"),  QStringLiteral("angspinj"),
@@ -26,7 +26,7 @@ QVariant nilai(const std::optional<double>& x) { return x ? QVariant(*x) : QVari
 // A column without a value prints empty; the other obligations count it as
 // 0, so that the four rows above the rule still add up to the total.
 Data data_keuangan(db::Connection& conn, const Parameter& p) {
-    Data d(kKolom);
+    Data d(kKolomLembar);
     const auto k = baca_keuangan(conn, p.value(QStringLiteral("NoAng")).toString());
     if (!k) return d;
     KeuanganAnggota nol = *k;

@@ -17,7 +17,7 @@ void tanggal_pendek(Data& d, const QString& kolom) {
 
 namespace {
 
-const QString kKolom = QStringLiteral("BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, "
+const QString kKolomPilihAnggota = QStringLiteral("BatasKredit, NoAng, nama, sektor, alamat, pekerjaan, NoID, telp, kota, propinsi, "
                                       "kodepos, link");
 
 // With a text: number or name holds it. The list is ordered by number also
@@ -115,7 +115,7 @@ void baris_kepala(Bagian& b, int& y, const QString& nama_judul, const QString& t
 int hitung_pilihan_anggota(db::Connection& conn, const QString& cari) { return pilihan(cari).hitung(conn); }
 
 std::vector<QVariantList> pilihan_anggota(db::Connection& conn, const QString& cari, int dari, int banyak) {
-    return pilihan(cari).blok(conn, kKolom, dari, banyak);
+    return pilihan(cari).blok(conn, kKolomPilihAnggota, dari, banyak);
 }
 
 QStringList judul_pilihan_anggota() {

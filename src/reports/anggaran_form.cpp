@@ -27,7 +27,7 @@ namespace reports {
 
 namespace {
 
-const char* const kBulan[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+const char* const kNamaBulan[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
                               "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
 const QString kPesan = QStringLiteral("Pesan");
 const QString kGagalSimpanForm = QStringLiteral("Proses penyimpanan gagal!");
@@ -117,7 +117,7 @@ Anggaran::Anggaran(QWidget* parent) : QWidget(parent) {
 void Anggaran::tampil() {
     flexgrid->kunciKolom(kJumlah, txtkode->text().isEmpty());
     for (int r = 0; r < 12; ++r) {
-        flexgrid->aturTeks(r, 0, QString::fromLatin1(kBulan[r]));
+        flexgrid->aturTeks(r, 0, QString::fromLatin1(kNamaBulan[r]));
         flexgrid->aturTeks(r, kJumlah, {});
     }
     const int tinggi = flexgrid->horizontalHeader()->height() + 12 * flexgrid->rowHeight(0) + 2 * flexgrid->frameWidth();

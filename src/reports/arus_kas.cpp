@@ -35,7 +35,7 @@ const AturanKelas kAturan[] = {
     {"d01", Cara::DuaSisi}, {"d02", Cara::DuaSisi}, {"d03", Cara::Bayar},
 };
 
-QString kunci(const QString& kode) { return kode.trimmed().toLower(); }
+QString kunci_kode(const QString& kode) { return kode.trimmed().toLower(); }
 
 // The index of a class in ledger::kelas_arus() and its rule; -1 for a code
 // that is none of them.
@@ -49,51 +49,52 @@ Kelas cari_kelas(const QString& arus) {
         const auto& semua = ledger::kelas_arus();
         for (const AturanKelas& a : kAturan)
             for (size_t i = 0; i < semua.size(); ++i)
-                if (kunci(semua[i].kode) == QLatin1String(a.kode)) t.insert(QLatin1String(a.kode), {int(i), a.cara});
+                if (kunci_kode(semua[i].kode) == QLatin1String(a.kode))
+                    t.insert(QLatin1String(a.kode), {int(i), a.cara});
         return t;
     }();
-    return tabel.value(kunci(arus));
+    return tabel.value(kunci_kode(arus));
 }
 
 // What a statement line shows.
-enum class Isi { Tidak, Bersih, MinBersih, Masuk, MinKeluar, Jumlah, Kenaikan, SaldoAwal, SaldoAkhir };
+enum class IsiBaris { Tidak, Bersih, MinBersih, Masuk, MinKeluar, Jumlah, Kenaikan, SaldoAwal, SaldoAkhir };
 struct DefBaris {
     const char* teks;
-    Isi isi;
+    IsiBaris isi;
     const char* kelas = nullptr;
 };
 const DefBaris kBaris[] = {
-    {"KEGIATAN OPERASI", Isi::Tidak},
-    {"    Penerimaan Simpanan Anggota dan Pihak Lain", Isi::Bersih, "o01"},
-    {"    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain", Isi::MinKeluar, "o02"},
-    {"    Penerimaan Dari Pinjaman Anggota dan Pihak Lain", Isi::Masuk, "o02"},
-    {"    Penerimaan Bunga Dari Pinjaman Anggota dan Pihak Lain", Isi::Bersih, "o03"},
-    {"    Pembayaran Bunga dari Simpanan Anggota dan Pihak Lain", Isi::MinBersih, "o04"},
-    {"    Penerimaan Utang Pinjaman Kepada Pihak Lain", Isi::Masuk, "o05"},
-    {"    Pembayaran Utang Pinjaman Kepada Pihak Lain", Isi::MinKeluar, "o05"},
-    {"    Pembayaran Bunga Utang Pinjaman Kepada Pihak Lain", Isi::MinBersih, "o06"},
-    {"    Biaya Imbalan Kerja", Isi::MinBersih, "o07"},
-    {"    Biaya Operasional", Isi::MinBersih, "o08"},
-    {"JUMLAH ARUS KAS OPERASI", Isi::Jumlah},
-    {"", Isi::Tidak},
-    {"KEGIATAN INVESTASI", Isi::Tidak},
-    {"    Perolehan Aset Tetap", Isi::MinKeluar, "i01"},
-    {"    Pelepasan Aset Tetap", Isi::Masuk, "i01"},
-    {"    Perolehan Aset Tak Berwujud", Isi::MinKeluar, "i02"},
-    {"    Pelepasan Aset Tak Berwujud", Isi::Masuk, "i02"},
-    {"JUMLAH ARUS KAS INVESTASI", Isi::Jumlah},
-    {"", Isi::Tidak},
-    {"KEGIATAN PENDANAAN", Isi::Tidak},
-    {"    Penambahan Modal (Simpanan Pokok)", Isi::Masuk, "d01"},
-    {"    Penambahan Modal (Simpanan Wajib)", Isi::Masuk, "d02"},
-    {"    Pengurangan Modal (Simpanan Pokok)", Isi::MinKeluar, "d01"},
-    {"    Pengurangan Modal (Simpanan Wajib)", Isi::MinKeluar, "d02"},
-    {"    Pembagian Sisa Hasil Usaha", Isi::MinBersih, "d03"},
-    {"JUMLAH ARUS KAS PENDANAAN", Isi::Jumlah},
-    {"", Isi::Tidak},
-    {"KENAIKAN (PENURUNAN)", Isi::Kenaikan},
-    {"SALDO AWAL", Isi::SaldoAwal},
-    {"SALDO AKHIR", Isi::SaldoAkhir},
+    {"KEGIATAN OPERASI", IsiBaris::Tidak},
+    {"    Penerimaan Simpanan Anggota dan Pihak Lain", IsiBaris::Bersih, "o01"},
+    {"    Penyaluran Pinjaman Kepada Anggota dan Pihak Lain", IsiBaris::MinKeluar, "o02"},
+    {"    Penerimaan Dari Pinjaman Anggota dan Pihak Lain", IsiBaris::Masuk, "o02"},
+    {"    Penerimaan Bunga Dari Pinjaman Anggota dan Pihak Lain", IsiBaris::Bersih, "o03"},
+    {"    Pembayaran Bunga dari Simpanan Anggota dan Pihak Lain", IsiBaris::MinBersih, "o04"},
+    {"    Penerimaan Utang Pinjaman Kepada Pihak Lain", IsiBaris::Masuk, "o05"},
+    {"    Pembayaran Utang Pinjaman Kepada Pihak Lain", IsiBaris::MinKeluar, "o05"},
+    {"    Pembayaran Bunga Utang Pinjaman Kepada Pihak Lain", IsiBaris::MinBersih, "o06"},
+    {"    Biaya Imbalan Kerja", IsiBaris::MinBersih, "o07"},
+    {"    Biaya Operasional", IsiBaris::MinBersih, "o08"},
+    {"JUMLAH ARUS KAS OPERASI", IsiBaris::Jumlah},
+    {"", IsiBaris::Tidak},
+    {"KEGIATAN INVESTASI", IsiBaris::Tidak},
+    {"    Perolehan Aset Tetap", IsiBaris::MinKeluar, "i01"},
+    {"    Pelepasan Aset Tetap", IsiBaris::Masuk, "i01"},
+    {"    Perolehan Aset Tak Berwujud", IsiBaris::MinKeluar, "i02"},
+    {"    Pelepasan Aset Tak Berwujud", IsiBaris::Masuk, "i02"},
+    {"JUMLAH ARUS KAS INVESTASI", IsiBaris::Jumlah},
+    {"", IsiBaris::Tidak},
+    {"KEGIATAN PENDANAAN", IsiBaris::Tidak},
+    {"    Penambahan Modal (Simpanan Pokok)", IsiBaris::Masuk, "d01"},
+    {"    Penambahan Modal (Simpanan Wajib)", IsiBaris::Masuk, "d02"},
+    {"    Pengurangan Modal (Simpanan Pokok)", IsiBaris::MinKeluar, "d01"},
+    {"    Pengurangan Modal (Simpanan Wajib)", IsiBaris::MinKeluar, "d02"},
+    {"    Pembagian Sisa Hasil Usaha", IsiBaris::MinBersih, "d03"},
+    {"JUMLAH ARUS KAS PENDANAAN", IsiBaris::Jumlah},
+    {"", IsiBaris::Tidak},
+    {"KENAIKAN (PENURUNAN)", IsiBaris::Kenaikan},
+    {"SALDO AWAL", IsiBaris::SaldoAwal},
+    {"SALDO AKHIR", IsiBaris::SaldoAkhir},
 };
 
 // A negated amount; 0 stays 0 rather than -0.
@@ -185,7 +186,7 @@ JumlahArusKas jumlah_arus_kas(db::Connection& conn, const QDate& awal, const QDa
                                        "ORDER BY perkiraan"));
     while (q.next()) {
         j.ada_akun = true;
-        const QString arus = kunci(q.text(1));
+        const QString arus = kunci_kode(q.text(1));
         const Kelas k = cari_kelas(arus);
         const bool kas = arus == QLatin1String("s");
         // An account whose class is none of the table's counts in no class;
@@ -249,17 +250,17 @@ std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
             b.nilai = x;
         };
         switch (d.isi) {
-        case Isi::Tidak: break;
-        case Isi::Bersih: rincian(j[QLatin1String(d.kelas)].bersih); break;
-        case Isi::MinBersih: rincian(minus(j[QLatin1String(d.kelas)].bersih)); break;
-        case Isi::Masuk: rincian(j[QLatin1String(d.kelas)].masuk); break;
-        case Isi::MinKeluar: rincian(minus(j[QLatin1String(d.kelas)].keluar)); break;
-        case Isi::Jumlah:
+        case IsiBaris::Tidak: break;
+        case IsiBaris::Bersih: rincian(j[QLatin1String(d.kelas)].bersih); break;
+        case IsiBaris::MinBersih: rincian(minus(j[QLatin1String(d.kelas)].bersih)); break;
+        case IsiBaris::Masuk: rincian(j[QLatin1String(d.kelas)].masuk); break;
+        case IsiBaris::MinKeluar: rincian(minus(j[QLatin1String(d.kelas)].keluar)); break;
+        case IsiBaris::Jumlah:
             total(bagian.rupiah());
             jumlah.push_back(bagian);
             bagian = {};
             break;
-        case Isi::Kenaikan:
+        case IsiBaris::Kenaikan:
             if (!j.tanpa_kelas.empty()) {
                 // Named where the activities end, and counted in the change,
                 // so the statement still closes at the cash accounts.
@@ -278,8 +279,8 @@ std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
             for (const core::JumlahSen& x : jumlah) kenaikan += x.rupiah();
             total(kenaikan.rupiah());
             break;
-        case Isi::SaldoAwal: total(awal); break;
-        case Isi::SaldoAkhir: {
+        case IsiBaris::SaldoAwal: total(awal); break;
+        case IsiBaris::SaldoAkhir: {
             core::JumlahSen akhir = kenaikan;
             akhir += awal;
             total(akhir.rupiah());

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "reports/bbantu.h"
+#include "reports/jurnal_periode.h"
 #include "reports/saldo.h"
 
 #include <QHash>
@@ -19,10 +20,6 @@ using namespace ledger::report;
 namespace {
 
 const QString kPerkiraan = QStringLiteral("perkiraan");
-
-QDate tanggal(const Parameter& p, const char* k) {
-    return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate);
-}
 
 bool periode_sah(const QString& perkiraan, const QDate& awal, const QDate& akhir) {
     return !perkiraan.isEmpty() && awal.isValid() && akhir.isValid() && awal <= akhir;

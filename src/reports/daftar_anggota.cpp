@@ -137,7 +137,7 @@ Laporan shu_sektor(db::Connection& conn, shu::CetakSHU jenis, const QString& sek
 }
 
 // The sector as chosen; an empty list gives an empty sector, never "every sector".
-QString pilihan(const Parameter& p) {
+QString sektor_pilihan(const Parameter& p) {
     const QString s = p.value(QLatin1String(kPilihan)).toString();
     return s.isNull() ? QStringLiteral("") : s;
 }
@@ -157,7 +157,8 @@ void baris_slip(Bagian& b, int x, int y, const char* judul, const char* field, c
 }  // namespace
 
 // Both lists are the register lists' layout with the print date under the title.
-static Layout layout_daftar(const QString& nama, const QString& judul, std::vector<Kolom> kolom, bool tanda_tangan) {
+static Layout layout_daftar_anggota(const QString& nama, const QString& judul, std::vector<Kolom> kolom,
+                                    bool tanda_tangan) {
     return layout_register({nama, judul, judul, {}, {}, std::move(kolom), {}, tanda_tangan,
                             QStringLiteral("Cetak Per tanggal :")});
 }
@@ -165,19 +166,19 @@ static Layout layout_daftar(const QString& nama, const QString& judul, std::vect
 Layout layout_DaftarAng() {
     Kolom masuk = kolom_register("Tgl Masuk", "T5", 1100, QString::fromLatin1(kFormatTanggalBulan));
     masuk.rata = Rata::Kiri;
-    return layout_daftar(kDaftarAng, QStringLiteral("Daftar Anggota"),
-                         {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
-                          kolom_register("Nama", "T2", 3000), kolom_register("Sektor", "T3", 1500),
-                          kolom_register("Telp", "T4", 1500), masuk},
-                         false);
+    return layout_daftar_anggota(kDaftarAng, QStringLiteral("Daftar Anggota"),
+                                 {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
+                                  kolom_register("Nama", "T2", 3000), kolom_register("Sektor", "T3", 1500),
+                                  kolom_register("Telp", "T4", 1500), masuk},
+                                 false);
 }
 
 Layout layout_JasaPinjam() {
-    return layout_daftar(kJasaPinjam, QStringLiteral("SHU Jasa Pinjam"),
-                         {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
-                          kolom_register("Nama", "T2", 2800), kolom_register("Sektor", "T3", 1500),
-                          kolom_angka("Angsuran Jasa", "n3", 1500), kolom_angka("SHU ", "n2", 1600)},
-                         true);
+    return layout_daftar_anggota(kJasaPinjam, QStringLiteral("SHU Jasa Pinjam"),
+                                 {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
+                                  kolom_register("Nama", "T2", 2800), kolom_register("Sektor", "T3", 1500),
+                                  kolom_angka("Angsuran Jasa", "n3", 1500), kolom_angka("SHU ", "n2", 1600)},
+                                 true);
 }
 
 Layout layout_Anggota3() {
@@ -271,24 +272,24 @@ void daftar_laporan_anggota() {
     daftar_laporan({kJasaPinjam, layout_JasaPinjam,
                     [](db::Connection& conn, const Parameter&) { return isi(conn, sumber_jasa(), {}); }, nama, {}});
     daftar_laporan({kAnggota3, layout_Anggota3,
-                    [](db::Connection& conn, const Parameter& p) { return isi(conn, sumber_keuangan(pilihan(p)), {}); },
+                    [](db::Connection& conn, const Parameter& p) { return isi(conn, sumber_keuangan(sektor_pilihan(p)), {}); },
                     [](Layout& l, db::Connection& conn, const Parameter& p) {
                         Kop kop;
                         kop.nama = QStringLiteral("Label2");
                         kop.logo = QStringLiteral("Image1");
                         pasang_kop(l, conn, kop);
-                        l.set_teks(QStringLiteral("Label25"), pilihan(p));
+                        l.set_teks(QStringLiteral("Label25"), sektor_pilihan(p));
                     },
                     {{QLatin1String(kPilihan), QStringLiteral("GURU")}}});
 
     daftar_pembuat_laporan7(kAnggota3, [](db::Connection& conn, const Parameter& p, const Langkah& langkah) {
-        return laporan_keuangan_anggota(conn, pilihan(p), langkah);
+        return laporan_keuangan_anggota(conn, sektor_pilihan(p), langkah);
     });
     daftar_pembuat_laporan7(QStringLiteral("SHUPinjam"), [](db::Connection& conn, const Parameter& p, const Langkah& langkah) {
-        return laporan_shu_simpanan_sektor(conn, pilihan(p), langkah);
+        return laporan_shu_simpanan_sektor(conn, sektor_pilihan(p), langkah);
     });
     daftar_pembuat_laporan7(QStringLiteral("BagiSHU"), [](db::Connection& conn, const Parameter& p, const Langkah& langkah) {
-        return laporan_bagi_shu_sektor(conn, pilihan(p), langkah);
+        return laporan_bagi_shu_sektor(conn, sektor_pilihan(p), langkah);
     });
 }
 

@@ -82,13 +82,13 @@ EntriLaporan entri(Register r) {
 const QString kCoa = QStringLiteral("rcoa");
 const QString kPenabung = QStringLiteral("rpemasok");
 const QString kPasif = QStringLiteral("rPemasok6");
-const QString kWajib = QStringLiteral("rPemasok7");
+const QString kSaldoWajib = QStringLiteral("rPemasok7");
 const QString kPeminjam = QStringLiteral("rpelanggan");
 const QString kJaminanAktif = QStringLiteral("rPelanggan4");
 const QString kJaminanTidakAktif = QStringLiteral("rPelanggan5");
 const QString kJaminanMasuk = QStringLiteral("rpelanggan7");
 const QString kTunggakanFlat = QStringLiteral("TunggakanFlat");
-const QString kShu = QStringLiteral("rPelanggan6");
+const QString kShuPinjaman = QStringLiteral("rPelanggan6");
 const QString kKolektibilitas = QStringLiteral("kolektibilitas1");
 
 // The collateral lists' two columns of text which the design formats as numbers.
@@ -183,7 +183,7 @@ void daftar_laporan_register() {
                            kolom("Produk", "produk", 1500), kolom("Saldo", "tabungan", 2000, kBulat, true)},
                           QStringLiteral("Total Plafond  :")}));
     daftar_laporan(entri(
-        {kWajib, QStringLiteral("Saldo Simpanan Wajib"), QStringLiteral("Daftar Saldo Simpanan Wajib dan Pokok"),
+        {kSaldoWajib, QStringLiteral("Saldo Simpanan Wajib"), QStringLiteral("Daftar Saldo Simpanan Wajib dan Pokok"),
          QStringLiteral("SELECT kode, nama, batas_kredit, tabungan - batas_kredit AS wajib, tabungan, fax FROM pemasok "
                         "WHERE jenis = ? AND tabungan <> 0 ORDER BY fax"),
          {QStringLiteral("w")},
@@ -240,7 +240,7 @@ void daftar_laporan_register() {
         daftar_laporan({kTunggakanFlat, [r] { return layout_register(r); },
                         [](db::Connection& conn, const Parameter&) { return data_tunggakan_flat(conn); }, pasang_nama, {}});
     }
-    daftar_laporan(entri({kShu, QStringLiteral("SHU Jasa pinjam per Anggota"), QStringLiteral("SHU Jasa pinjam per Anggota"),
+    daftar_laporan(entri({kShuPinjaman, QStringLiteral("SHU Jasa pinjam per Anggota"), QStringLiteral("SHU Jasa pinjam per Anggota"),
                           QStringLiteral("SELECT kota, nama, kode, batas_kredit, shu FROM pelanggan "
                                          "WHERE status2 = ? AND shu <> 0 ORDER BY kota"),
                           {QStringLiteral("a")},
@@ -256,12 +256,12 @@ std::optional<Laporan> tampil_daftar_penabung(Konteks& k) { return buat(k, kPena
 std::optional<Laporan> tampil_daftar_berjangka(Konteks& k) { return buat(k, QStringLiteral("rPemasok2")); }
 std::optional<Laporan> tampil_penabung_pasif(Konteks& k) { return buat(k, QStringLiteral("rPemasok3")); }
 std::optional<Laporan> tampil_saldo_pasif(Konteks& k) { return buat(k, kPasif); }
-std::optional<Laporan> tampil_saldo_wajib(Konteks& k) { return buat(k, kWajib); }
+std::optional<Laporan> tampil_saldo_wajib(Konteks& k) { return buat(k, kSaldoWajib); }
 std::optional<Laporan> tampil_daftar_peminjam(Konteks& k) { return buat(k, kPeminjam); }
 std::optional<Laporan> tampil_jaminan_aktif(Konteks& k) { return buat(k, kJaminanAktif); }
 std::optional<Laporan> tampil_jaminan_tidak_aktif(Konteks& k) { return buat(k, kJaminanTidakAktif); }
 std::optional<Laporan> tampil_tunggakan_bunga_flat(Konteks& k) { return buat(k, kTunggakanFlat); }
-std::optional<Laporan> tampil_shu_pinjaman(Konteks& k) { return buat(k, kShu); }
+std::optional<Laporan> tampil_shu_pinjaman(Konteks& k) { return buat(k, kShuPinjaman); }
 std::optional<Laporan> tampil_kolektibilitas(Konteks& k) { return buat(k, kKolektibilitas); }
 std::optional<Laporan> tampil_jaminan_masuk(Konteks& k) { return buat(k, kJaminanMasuk); }
 

@@ -12,8 +12,6 @@ namespace reports {
 
 namespace {
 
-QString kunci_akun(const QString& perkiraan) { return perkiraan.trimmed().toUpper(); }
-
 bool awalan(const QString& perkiraan, std::initializer_list<const char*> daftar) {
     const QString a = perkiraan.trimmed().left(2);
     for (const char* d : daftar)

@@ -5,6 +5,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "reports/neraca_periode.h"
+#include "reports/saldo.h"
 #include "ui/tanggal.h"
 
 #include <QHash>
@@ -34,7 +35,6 @@ const QString kShu = QStringLiteral("      SISA HASIL USAHA");
 const QString kTotal = QStringLiteral("      TOTAL ");
 
 bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-QString kunci(const QString& perkiraan) { return perkiraan.trimmed().toUpper(); }
 
 // An account of the statement's sections, any level.
 struct AkunBagan {
@@ -73,7 +73,7 @@ using Jumlah = QHash<QString, std::pair<qint64, qint64>>;
 Jumlah jumlah_periode(db::Connection& conn, const Rentang& r) {
     Jumlah out;
     for (const JumlahAkun& j : jumlah_per_akun(conn, r)) {
-        auto& [d, k] = out[kunci(j.perkiraan)];
+        auto& [d, k] = out[kunci_akun(j.perkiraan)];
         d += core::sen(j.debet);
         k += core::sen(j.kredit);
     }
@@ -81,7 +81,7 @@ Jumlah jumlah_periode(db::Connection& conn, const Rentang& r) {
 }
 
 qint64 nilai_akun(const Jumlah& j, const AkunBagan& a) {
-    const auto it = j.constFind(kunci(a.perkiraan));
+    const auto it = j.constFind(kunci_akun(a.perkiraan));
     if (it == j.constEnd()) return 0;
     return kBagian[a.bagian].kredit ? it->second - it->first : it->first - it->second;
 }

@@ -9,14 +9,6 @@ namespace reports {
 
 using namespace ledger::report;
 
-namespace {
-
-QDate tanggal(const Parameter& p, const char* k) {
-    return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate);
-}
-
-}  // namespace
-
 // A date stored with a time of day still belongs to its day, so the end is
 // the next day's start.
 QVariantList batas_periode(const Parameter& p) {
@@ -74,18 +66,18 @@ void judul(Bagian& ph, const char* nama, const char* teks, int x, int lebar, Rat
 
 // ---- rjurnal: one group per journal, the signatures at the foot of every page
 
-constexpr int kLebarUang = 1700;
+constexpr int kLebarUangJurnal = 1700;
 
 Layout layout_rjurnal() {
     Layout l(QStringLiteral("Laporan Jurnal Harian"));
     const int w = l.lebar_isi();
-    const int xp = 72, xn = 1500, xd = w - 2 * kLebarUang - 100, xk = w - kLebarUang;
+    const int xp = 72, xn = 1500, xd = w - 2 * kLebarUangJurnal - 100, xk = w - kLebarUangJurnal;
     kepala_periode(l, QStringLiteral("Laporan Jurnal Harian"));
     Bagian& ph = l.kepala_halaman();
     judul(ph, "lblPerkiraan", "No. Perkiraan", xp, 1350, Rata::Tengah);
     judul(ph, "lblNamaPerkiraan", "Nama Perkiraan", xn, xd - xn - 100, Rata::Tengah);
-    judul(ph, "lblDebet", "Debet", xd, kLebarUang, Rata::Kanan);
-    judul(ph, "lblKredit", "Kredit", xk, kLebarUang, Rata::Kanan);
+    judul(ph, "lblDebet", "Debet", xd, kLebarUangJurnal, Rata::Kanan);
+    judul(ph, "lblKredit", "Kredit", xk, kLebarUangJurnal, Rata::Kanan);
 
     const int g = l.grup({QStringLiteral("tanggal"), QStringLiteral("nomor"), QStringLiteral("keterangan"),
                           QStringLiteral("no_ref")});
@@ -103,15 +95,15 @@ Layout layout_rjurnal() {
     Bagian& d = l.detail();
     d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {xp, 0, 1350, 225});
     d.field(QStringLiteral("txtdeskripsi"), QStringLiteral("deskripsi"), {xn, 0, xd - xn - 100, 225});
-    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {xd, 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
-    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {xk, 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
+    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {xd, 0, kLebarUangJurnal, 225}, kFormatUang, Rata::Kanan);
+    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {xk, 0, kLebarUangJurnal, 225}, kFormatUang, Rata::Kanan);
     d.setTinggi(240);
 
     Bagian& gf = l.kaki_grup(g);
     gf.garis(QStringLiteral("lnTotal"), {xd, 20, w - xd, 0});
     gf.label(QStringLiteral("lblTotal"), {xn, 60, 1200, 225}, QStringLiteral("Total")).bold();
-    gf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {xd, 60, kLebarUang, 225}).bold();
-    gf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {xk, 60, kLebarUang, 225}).bold();
+    gf.jumlah(QStringLiteral("Function1"), QStringLiteral("debet"), {xd, 60, kLebarUangJurnal, 225}).bold();
+    gf.jumlah(QStringLiteral("Function2"), QStringLiteral("kredit"), {xk, 60, kLebarUangJurnal, 225}).bold();
     gf.setTinggi(360);
 
     Bagian& pf = l.kaki_halaman();

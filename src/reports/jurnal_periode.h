@@ -11,15 +11,22 @@
 
 #include "ledger/report/registry.h"
 
+#include <QDate>
+
 namespace db {
 class Engine;
 }
 
 namespace reports {
 
-// What the prints of a period share. The period's two bounds as a query's
-// bound values (the start, the day after the end); a period that is no
-// period (a bound missing, or the start after the end) finds nothing.
+// What the prints of a period share. The date under parameter `k` (ISO);
+// invalid when missing.
+inline QDate tanggal(const ledger::report::Parameter& p, const char* k) {
+    return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate);
+}
+// The period's two bounds as a query's bound values (the start, the day after
+// the end); a period that is no period (a bound missing, or the start after
+// the end) finds nothing.
 QVariantList batas_periode(const ledger::report::Parameter& p);
 // The page header: "Nama" and `Label2`, "Nama Laporan" and the title,
 // "Nama Bank" and the label `label_bank` when named, "Periode", `Label6`,

@@ -19,7 +19,7 @@ constexpr unsigned kBulatTagihan = 0b1110;
 
 // What a list reads: its query gives T1..T3 and then `angka` amounts n2, n3,
 // ... in that order, with a `?` for the sector when it has one.
-struct Isi {
+struct SumberDaftar {
     QString sql;
     int angka = 0;
     bool sektor = false;
@@ -30,7 +30,7 @@ struct Isi {
 
 bool genap(const Parameter& p) { return core::pembulatan_genap(p.value(QLatin1String(kQuestion)).toString()); }
 
-Data tulis_baca(db::Connection& conn, const Isi& isi, const Parameter& p) {
+Data tulis_baca(db::Connection& conn, const SumberDaftar& isi, const Parameter& p) {
     IsiTemp t;
     t.sql = isi.sql;
     if (isi.sektor) t.arg << p.value(QLatin1String(kPilihan)).toString();
@@ -75,7 +75,7 @@ Kolom angka(const char* judul, const char* field, int lebar) {
     return k;
 }
 
-Layout layout_daftar(const Bentuk& b) {
+Layout layout_keuangan(const Bentuk& b) {
     Layout l(b.caption);
     if (b.lanskap) std::swap(l.lebar_kertas, l.tinggi_kertas);
     const int kanan = l.lebar_isi();
@@ -143,7 +143,7 @@ Layout layout_daftar(const Bentuk& b) {
 struct DaftarAnggota {
     QString nama;
     Bentuk bentuk;
-    Isi isi;
+    SumberDaftar isi;
     std::function<void(Layout&, const Parameter&)> pasang;
     Parameter contoh;
 };
@@ -220,7 +220,7 @@ Bentuk bentuk_posisi(const char* caption, bool pinjaman, bool sektor) {
 
 const char* const kSqlSimpanan = "SELECT NoAng, nama, sektor, Simpanan, simWajib, SimPokok, totsimp FROM anggota "
                                  "WHERE status2 = 'a'%1 ORDER BY NoAng";
-const char* const kSqlPinjaman =
+const char* const kSqlPosisiPinjaman =
     "SELECT NoAng, nama, sektor, pinjaman, PinjBarang, angspinj, angsbrg, setwajib, potlain, "
     "COALESCE(setwajib, 0) + COALESCE(angspinj, 0) + COALESCE(angsbrg, 0) + COALESCE(potlain, 0) AS totbayar "
     "FROM anggota WHERE status2 = 'a'%1 ORDER BY NoAng";
@@ -291,7 +291,7 @@ std::vector<DaftarAnggota> daftar_semua() {
                  sektor_genap});
 
     const auto posisi = [&](const char* nama, const char* caption, bool pinjaman, bool per_sektor) {
-        const QString sql = QString::fromLatin1(pinjaman ? kSqlPinjaman : kSqlSimpanan).arg(per_sektor ? kSektor : QString());
+        const QString sql = QString::fromLatin1(pinjaman ? kSqlPosisiPinjaman : kSqlSimpanan).arg(per_sektor ? kSektor : QString());
         d.push_back({QString::fromLatin1(nama), bentuk_posisi(caption, pinjaman, per_sektor),
                      {sql, pinjaman ? 7 : 4, per_sektor},
                      [per_sektor, nama_sektor](Layout& l, const Parameter& p) {
@@ -314,7 +314,7 @@ void daftar_laporan_keuangan_anggota() {
         d.isi.baca.clear();
         for (const Kolom& k : d.bentuk.kolom) d.isi.baca << k.field;
         if (!d.bentuk.grup.isEmpty() && !d.isi.baca.contains(d.bentuk.grup)) d.isi.baca << d.bentuk.grup;
-        daftar_laporan({d.nama, [b = d.bentuk] { return layout_daftar(b); },
+        daftar_laporan({d.nama, [b = d.bentuk] { return layout_keuangan(b); },
                         [isi = d.isi](db::Connection& conn, const Parameter& p) { return tulis_baca(conn, isi, p); },
                         [pasang = d.pasang](Layout& l, db::Connection& conn, const Parameter& p) {
                             pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
@@ -324,12 +324,12 @@ void daftar_laporan_keuangan_anggota() {
     }
 }
 
-std::optional<Laporan> tampil_tagihan_anggota(Konteks& k) {
+std::optional<ledger::report::Laporan> tampil_tagihan_anggota(Konteks& k) {
     return bangun_laporan(k, "TagihanAng", {{QLatin1String(kQuestion), k.pembulatan}});
 }
 
-std::optional<Laporan> tampil_posisi_simpanan(Konteks& k) { return bangun_laporan(k, "LapKeuAng", {}); }
+std::optional<ledger::report::Laporan> tampil_posisi_simpanan(Konteks& k) { return bangun_laporan(k, "LapKeuAng", {}); }
 
-std::optional<Laporan> tampil_posisi_pinjaman(Konteks& k) { return bangun_laporan(k, "LapKeuAng1", {}); }
+std::optional<ledger::report::Laporan> tampil_posisi_pinjaman(Konteks& k) { return bangun_laporan(k, "LapKeuAng1", {}); }
 
 }  // namespace reports

@@ -27,13 +27,12 @@ namespace reports {
 
 namespace {
 
-using ledger::report::Laporan;
 using ledger::report::Parameter;
 
 // What a report of the form builds from its parameters; nothing to show is
 // nullopt. A report not named here is the registered report of that name.
-using Pembuat = std::optional<Laporan> (*)(db::Connection&, const Parameter&);
-const std::map<QString, Pembuat>& pembuat() {
+using Pembuat = std::optional<ledger::report::Laporan> (*)(db::Connection&, const Parameter&);
+const std::map<QString, Pembuat>& pembuat_laporan2() {
     static const std::map<QString, Pembuat> m{
         {QStringLiteral("DataArusKas"), laporan_arus_kas},
         {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan},
@@ -42,7 +41,9 @@ const std::map<QString, Pembuat>& pembuat() {
         {QStringLiteral("rUserP"), laporan_rUserP},
         {QStringLiteral("depjatuhtem"), laporan_depjatuhtem},
         {QStringLiteral("tungflat"),
-         [](db::Connection& conn, const Parameter& p) -> std::optional<Laporan> { return laporan_tunggakan(conn, p); }}};
+         [](db::Connection& conn, const Parameter& p) -> std::optional<ledger::report::Laporan> {
+             return laporan_tunggakan(conn, p);
+         }}};
     return m;
 }
 
@@ -113,9 +114,9 @@ void Flaporan2::tampilkan(const BarisKode& b) {
                         : laporan == QLatin1String("DataArusKas") ? ledger::report::kGagal1
                                                                   : ledger::report::kGagal4;
     ledger::report::jalankan_laporan(QString::fromLatin1(gagal), [&](db::Connection& conn) {
-        const auto it = pembuat().find(laporan);
-        std::optional<Laporan> lap =
-            it != pembuat().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);
+        const auto it = pembuat_laporan2().find(laporan);
+        std::optional<ledger::report::Laporan> lap =
+            it != pembuat_laporan2().end() ? it->second(conn, p) : ledger::report::buat_laporan(laporan, conn, p);
         if (lap) ledger::report::pratinjau(std::move(*lap), this);
     });
     for (auto& [nama, b] : tombol) b->setEnabled(true);

@@ -10,14 +10,16 @@ namespace reports {
 
 namespace {
 
-std::map<QString, PembuatLaporan7>& pembuat() {
+std::map<QString, PembuatLaporan7>& pembuat_laporan7() {
     static std::map<QString, PembuatLaporan7> m;
     return m;
 }
 
 }  // namespace
 
-void daftar_pembuat_laporan7(const QString& laporan, PembuatLaporan7 f) { pembuat()[laporan] = std::move(f); }
+void daftar_pembuat_laporan7(const QString& laporan, PembuatLaporan7 f) {
+    pembuat_laporan7()[laporan] = std::move(f);
+}
 
 std::vector<const BarisKode*> baris_laporan7(std::span<const BarisKode> tabel) {
     std::vector<const BarisKode*> out;
@@ -34,7 +36,8 @@ std::optional<ledger::report::Laporan> buat_laporan7(const BarisKode& b, db::Con
     const ledger::report::Parameter p{{QLatin1String(kPilihan), pilihan},
                                       {QLatin1String(kQuestion), question},
                                       {QStringLiteral("kode"), QString::fromLatin1(b.kode)}};
-    if (const auto it = pembuat().find(nama); it != pembuat().end()) return it->second(conn, p, langkah);
+    if (const auto it = pembuat_laporan7().find(nama); it != pembuat_laporan7().end())
+        return it->second(conn, p, langkah);
     // A registered list that writes its rows through isi_temp moves the same bar.
     PasangLangkah pasang(langkah);
     return ledger::report::buat_laporan(nama, conn, p);

@@ -49,9 +49,6 @@ void baris_bulan_tahun(Layout& l) {
     ph.label(QStringLiteral("Label14"), {3500, 720, 1000, 225});
 }
 
-// Rows shown in amounts: the cents of the engine as rupiah.
-QVariant rp(qint64 sen) { return core::dari_sen(sen); }
-
 void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label14"), p.value(kTahun).toString());
@@ -331,26 +328,26 @@ bool akun_neraca(const AkunLaporan& a) {
 }
 
 // Column positions of the four-level layouts.
-constexpr int kXDebet = 4600, kXKredit = 6350, kXSaldo = 8100, kLebarUang = 1700;
+constexpr int kXDebet = 4600, kXKredit = 6350, kXSaldo = 8100, kLebarUangGrup = 1700;
 
 // A footer of one level: its caption, the heading it closes and the sums.
 void kaki_level(Bagian& b, const char* label, const char* teks, const QString& kolom, const char* f1, const char* f2,
                 const char* f3) {
     if (label) b.label(QString::fromLatin1(label), {300, 30, 600, 225}, QStringLiteral("TOTAL")).bold();
     b.field(QString::fromLatin1(teks), kolom, {label ? 950 : 300, 30, kXDebet - (label ? 1000 : 350), 225}).bold();
-    b.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 30, kLebarUang, 225}).bold();
-    b.jumlah(QString::fromLatin1(f2), QStringLiteral("kredit"), {kXKredit, 30, kLebarUang, 225}).bold();
+    b.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 30, kLebarUangGrup, 225}).bold();
+    b.jumlah(QString::fromLatin1(f2), QStringLiteral("kredit"), {kXKredit, 30, kLebarUangGrup, 225}).bold();
     if (f3)
-        b.jumlah(QString::fromLatin1(f3), QStringLiteral("saldo3"), {kXSaldo, 30, kLebarUang, 225}, kFormatKurung).bold();
+        b.jumlah(QString::fromLatin1(f3), QStringLiteral("saldo3"), {kXSaldo, 30, kLebarUangGrup, 225}, kFormatKurung).bold();
     b.setTinggi(300);
 }
 
 void kaki_total(Layout& l, const char* f1, const char* f2) {
     Bagian& rf = l.kaki_laporan();
-    rf.garis(QStringLiteral("Line2"), {kXDebet, 30, kXKredit + kLebarUang - kXDebet, 0});
+    rf.garis(QStringLiteral("Line2"), {kXDebet, 30, kXKredit + kLebarUangGrup - kXDebet, 0});
     rf.label(QStringLiteral("Label8"), {300, 90, 1000, 225}, QStringLiteral("Total :")).bold();
-    rf.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 90, kLebarUang, 225}).bold();
-    rf.jumlah(QString::fromLatin1(f2), QStringLiteral("kredit"), {kXKredit, 90, kLebarUang, 225}).bold();
+    rf.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 90, kLebarUangGrup, 225}).bold();
+    rf.jumlah(QString::fromLatin1(f2), QStringLiteral("kredit"), {kXKredit, 90, kLebarUangGrup, 225}).bold();
     tambah_tanda_tangan(rf, 600, l.lebar_isi());
     rf.setTinggi(1800);
 }
@@ -367,9 +364,9 @@ Layout layout_grup(bool percobaan) {
         ph.label(QStringLiteral("Label17"), {72, y, 1000, 225}, QStringLiteral("Grup")).bold();
         ph.label(QStringLiteral("Label18"), {300, y + 240, 1000, 225}, QStringLiteral("No Perkiraan")).bold();
         ph.label(QStringLiteral("Label19"), {1350, y + 240, 3200, 225}, QStringLiteral("Keterangan")).bold();
-        ph.label(QStringLiteral("Label9"), {kXDebet, y, kLebarUang, 225}, QStringLiteral("Debet"), Rata::Kanan).bold();
-        ph.label(QStringLiteral("Label10"), {kXKredit, y, kLebarUang, 225}, QStringLiteral("Kredit"), Rata::Kanan).bold();
-        ph.label(QStringLiteral("Label16"), {kXSaldo, y, kLebarUang, 225}, QStringLiteral("Saldo"), Rata::Kanan).bold();
+        ph.label(QStringLiteral("Label9"), {kXDebet, y, kLebarUangGrup, 225}, QStringLiteral("Debet"), Rata::Kanan).bold();
+        ph.label(QStringLiteral("Label10"), {kXKredit, y, kLebarUangGrup, 225}, QStringLiteral("Kredit"), Rata::Kanan).bold();
+        ph.label(QStringLiteral("Label16"), {kXSaldo, y, kLebarUangGrup, 225}, QStringLiteral("Saldo"), Rata::Kanan).bold();
         // The captions' own rule takes the place of the common one.
         l.set_tampil(QStringLiteral("lnKepala"), false);
         ph.garis(QStringLiteral("Line3"), {0, 1540, l.lebar_isi(), 0});
@@ -387,10 +384,10 @@ Layout layout_grup(bool percobaan) {
     Bagian& d = l.detail();
     d.field(QStringLiteral("txtperkiraan"), QStringLiteral("perkiraan"), {300, 0, 1000, 225});
     d.field(QStringLiteral("Text2"), QStringLiteral("deskripsi"), {1350, 0, 3200, 225});
-    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {kXDebet, 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
-    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {kXKredit, 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
+    d.field(QStringLiteral("txtdebet"), QStringLiteral("debet"), {kXDebet, 0, kLebarUangGrup, 225}, kFormatUang, Rata::Kanan);
+    d.field(QStringLiteral("txtkredit"), QStringLiteral("kredit"), {kXKredit, 0, kLebarUangGrup, 225}, kFormatUang, Rata::Kanan);
     if (percobaan)
-        d.field(QStringLiteral("Text6"), QStringLiteral("saldo3"), {kXSaldo, 0, kLebarUang, 225}, kFormatKurung, Rata::Kanan);
+        d.field(QStringLiteral("Text6"), QStringLiteral("saldo3"), {kXSaldo, 0, kLebarUangGrup, 225}, kFormatKurung, Rata::Kanan);
     d.setTinggi(240);
 
     // Every footer carries the balance's sum in the trial balance.

@@ -4,6 +4,7 @@
 // ("bulan", "tahun") and the period caption the form showed last ("label").
 #pragma once
 
+#include "core/uang.h"
 #include "ledger/report/registry.h"
 #include "reports/saldo.h"
 
@@ -51,6 +52,8 @@ Periode periode_laporan(const ledger::report::Parameter& p);
 int kepala_neraca(ledger::report::Layout& l, const QString& nama_laporan);
 ledger::report::Data data_neraca(const SaldoLaporan& s);
 void pasang_neraca(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p);
+// Rows shown in amounts: the cents of the engine as rupiah.
+inline QVariant rp(qint64 sen) { return core::dari_sen(sen); }
 
 void daftar_laporan_neraca();
 

@@ -59,12 +59,6 @@ NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Pen
     return n;
 }
 
-namespace {
-
-QVariant rp(qint64 sen) { return core::dari_sen(sen); }
-
-}  // namespace
-
 Data data_lajur(const NeracaLajur& n) {
     const AkunLaporan* rl = &n.akhir.akun_rl();
     // As on the trial balance: the 'rl' account with lines of its own is
@@ -107,7 +101,7 @@ struct KolomLajur {
 constexpr KolomLajur kKolom[] = {{"Label1", "Text4", "debet3"},   {"Label24", "Text5", "kredit3"},
                                  {"Label18", "Text2", "debet2"},  {"Label19", "Text3", "kredit2"},
                                  {"Label9", "txtdebet", "debet"}, {"Label10", "txtkredit", "kredit"}};
-constexpr int kXUang = 4650, kLebarUang = 1640, kLangkah = 1690;
+constexpr int kXUang = 4650, kLebarUangLajur = 1640, kLangkah = 1690;
 
 int x_kolom(int i) { return kXUang + i * kLangkah; }
 
@@ -115,7 +109,7 @@ int x_kolom(int i) { return kXUang + i * kLangkah; }
 void jumlah_lajur(Bagian& b, int y, int pertama) {
     for (int i = 0; i < 6; ++i)
         b.jumlah(QStringLiteral("Function%1").arg(pertama + i), QString::fromLatin1(kKolom[i].kolom),
-                 {x_kolom(i), y, kLebarUang, 225})
+                 {x_kolom(i), y, kLebarUangLajur, 225})
             .bold();
 }
 
@@ -139,11 +133,11 @@ Layout layout_lajur(const QString& judul, const QStringList& grup) {
     ph.label(QStringLiteral("Label8"), {1250, y + 240, 3300, 225}, QStringLiteral("Perkiraan")).bold();
     const char* const pasangan[][2] = {{"Label25", "Saldo Awal"}, {"Label26", "Mutasi"}, {"Label27", "Saldo Akhir"}};
     for (int i = 0; i < 3; ++i)
-        ph.label(QString::fromLatin1(pasangan[i][0]), {x_kolom(2 * i), y, kLangkah + kLebarUang, 225},
+        ph.label(QString::fromLatin1(pasangan[i][0]), {x_kolom(2 * i), y, kLangkah + kLebarUangLajur, 225},
                  QString::fromLatin1(pasangan[i][1]), Rata::Tengah)
             .bold();
     for (int i = 0; i < 6; ++i)
-        ph.label(QString::fromLatin1(kKolom[i].judul), {x_kolom(i), y + 240, kLebarUang, 225},
+        ph.label(QString::fromLatin1(kKolom[i].judul), {x_kolom(i), y + 240, kLebarUangLajur, 225},
                  i % 2 ? QStringLiteral("Kredit") : QStringLiteral("Debet"), Rata::Kanan)
             .bold();
 
@@ -157,18 +151,18 @@ Layout layout_lajur(const QString& judul, const QStringList& grup) {
     d.field(QStringLiteral("txtdeskripsi"), QStringLiteral("deskripsi"), {1250, 0, 3300, 225});
     for (int i = 0; i < 6; ++i)
         d.field(QString::fromLatin1(kKolom[i].field), QString::fromLatin1(kKolom[i].kolom),
-                {x_kolom(i), 0, kLebarUang, 225}, kFormatUang, Rata::Kanan);
+                {x_kolom(i), 0, kLebarUangLajur, 225}, kFormatUang, Rata::Kanan);
     d.setTinggi(240);
 
     Bagian& gf = l.kaki_grup(g);
-    gf.garis(QStringLiteral("lnGrup"), {kXUang, 20, x_kolom(5) + kLebarUang - kXUang, 0});
+    gf.garis(QStringLiteral("lnGrup"), {kXUang, 20, x_kolom(5) + kLebarUangLajur - kXUang, 0});
     gf.label(QStringLiteral("Label13"), {72, 60, 600, 225}, QStringLiteral("Total")).bold();
     gf.field(QStringLiteral("Text1"), QStringLiteral("sak"), {700, 60, kXUang - 750, 225}).bold();
     jumlah_lajur(gf, 60, 1);
     gf.setTinggi(400);
 
     Bagian& rf = l.kaki_laporan();
-    rf.garis(QStringLiteral("lnTotal"), {kXUang, 30, x_kolom(5) + kLebarUang - kXUang, 0});
+    rf.garis(QStringLiteral("lnTotal"), {kXUang, 30, x_kolom(5) + kLebarUangLajur - kXUang, 0});
     rf.label(QStringLiteral("Label3"), {72, 90, 1000, 225}, QStringLiteral("Total")).bold();
     jumlah_lajur(rf, 90, 7);
     tambah_tanda_tangan(rf, 600, l.lebar_isi());

@@ -131,9 +131,9 @@ QString label_akhir_bulan_komparatif(const QString& bulan_teks, int tahun, const
     return m ? tajuk_akhir_bulan(akhir_bulan({m, tahun}), QLatin1Char('-')) : sebelumnya;
 }
 
-Laporan buat_neraca_komparatif(db::Connection& conn, const Parameter& p) {
+ledger::report::Laporan buat_neraca_komparatif(db::Connection& conn, const Parameter& p) {
     const NeracaKomparatif n = hitung_komparatif(conn, p);
-    Laporan lap(layout_DataReport6(), data_neraca(n.akun));
+    ledger::report::Laporan lap(layout_DataReport6(), data_neraca(n.akun));
     pasang_komparatif(lap.layout(), conn, p, n);
     return lap;
 }

@@ -103,8 +103,8 @@ Kolom kolom_tabel(const char* judul, const char* field, int lebar, Rata rata, co
     return k;
 }
 
-Laporan laporan_berisi(const QString& nama, db::Connection& conn, const Parameter& p) {
-    Laporan lap = buat_laporan(nama, conn, p);
+ledger::report::Laporan laporan_berisi(const QString& nama, db::Connection& conn, const Parameter& p) {
+    ledger::report::Laporan lap = buat_laporan(nama, conn, p);
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral("Belum ada data !"), {});
     return lap;
 }

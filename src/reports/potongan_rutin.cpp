@@ -52,7 +52,7 @@ QString cacah(const QVariant& v) {
 
 // A member's key as the database compares member numbers: without regard
 // to letter case.
-QString kunci(const QString& NoAng) { return NoAng.toUpper(); }
+QString kunci_anggota(const QString& NoAng) { return NoAng.toUpper(); }
 
 // The rows of one query, each handed to the member its first column names;
 // rows of members not selected are passed over.
@@ -60,7 +60,7 @@ template <class F>
 void per_anggota(db::Connection& conn, const QString& sql, const QHash<QString, size_t>& indeks, F f) {
     db::Query q = conn.query(sql);
     while (q.next()) {
-        const auto it = indeks.constFind(kunci(q.value(0).toString()));
+        const auto it = indeks.constFind(kunci_anggota(q.value(0).toString()));
         if (it != indeks.constEnd()) f(*it, q);
     }
 }
@@ -107,7 +107,7 @@ int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const Langka
                                 : q.value(2).toString() + QStringLiteral(" / ") + q.value(3).toString();
             s.pekerjaan = q.value(4).toString();
             for (int k = 0; k < 3; ++k) s.pot[k] = q.value(5 + k).toDouble();  // empty counts 0
-            indeks.insert(kunci(s.NoAng), slip.size());
+            indeks.insert(kunci_anggota(s.NoAng), slip.size());
             slip.push_back(std::move(s));
         }
     }
@@ -416,22 +416,22 @@ void daftar_laporan_potongan_rutin() {
                             });
 }
 
-std::optional<Laporan> tampil_potongan_rutin(Konteks& k) {
+std::optional<ledger::report::Laporan> tampil_potongan_rutin(Konteks& k) {
     db::Transaction tx(k.conn);
     isi_potongan_rutin(k.conn, {std::nullopt, k.pembulatan}, [&](int i, int n, const QString& teks) {
         if (k.label) k.label(teks);
         if (k.langkah) k.langkah(i, n);
     });
-    Laporan lap = buat_laporan(QString::fromLatin1(kPotonganRutinv2), k.conn, {});
+    ledger::report::Laporan lap = buat_laporan(QString::fromLatin1(kPotonganRutinv2), k.conn, {});
     tx.commit();
     return lap;
 }
 
-std::optional<Laporan> tampil_ulang_potongan_rutin(Konteks& k) {
+std::optional<ledger::report::Laporan> tampil_ulang_potongan_rutin(Konteks& k) {
     return buat_laporan(QString::fromLatin1(kPotonganRutinv2), k.conn, {{QLatin1String(kUlang), true}});
 }
 
-std::optional<Laporan> tampil_potongan_ringkas(Konteks& k) {
+std::optional<ledger::report::Laporan> tampil_potongan_ringkas(Konteks& k) {
     return buat_laporan(QString::fromLatin1(kPotonganRutin), k.conn, {});
 }
 

@@ -14,8 +14,6 @@ namespace reports {
 
 namespace {
 
-QString kunci_akun(const QString& perkiraan) { return perkiraan.trimmed().toUpper(); }
-
 bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Lines are found by day; a date stored with a time of day still belongs to

@@ -80,6 +80,10 @@ std::vector<BarisJurnalLaporan> baris_jurnal(db::Connection& conn, const Rentang
 
 // ---- the accounts
 
+// The key an account is found by: its number without the blanks around it,
+// in capitals.
+inline QString kunci_akun(const QString& perkiraan) { return perkiraan.trimmed().toUpper(); }
+
 // How a statement reads an account's normal side: by its group (the posting's
 // rule) or by the first digits of its number ("01", "05", "06", "08", "09" are
 // debit-normal).

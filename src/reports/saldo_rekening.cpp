@@ -16,13 +16,13 @@ using namespace ledger::report;
 
 namespace {
 
-QString pilihan(const Parameter& p) { return p.value(QLatin1String(kPilihan)).toString(); }
+QString teks_pilihan(const Parameter& p) { return p.value(QLatin1String(kPilihan)).toString(); }
 
 // A whole count as the lists show it ("12", not "12.0").
 QVariant angka_teks(const QVariant& v) { return v.isNull() ? v : QVariant(QString::number(v.toDouble(), 'g', 15)); }
 
 const char* const kSqlTabungan = "SELECT kode, nama, tabungan FROM pemasok WHERE jenis = 't' AND tabungan <> 0";
-const char* const kSqlPinjaman =
+const char* const kSqlSaldoPinjaman =
     "SELECT kode, nama, pinjaman - COALESCE(totalbunga, 0), totalbunga, pinjaman FROM pelanggan WHERE pinjaman <> 0";
 
 // The rate is the product's by name; a deposit whose product has no row keeps
@@ -93,7 +93,7 @@ void tanpa_kategori(Layout& l) {
 }
 
 Data pinjaman_anggota(db::Connection& conn, members::PilihPinAnggota pilih, const Parameter& p) {
-    Data d = members::isi_PinAnggota(conn, pilih, pilihan(p));
+    Data d = members::isi_PinAnggota(conn, pilih, teks_pilihan(p));
     if (d.baris() == 0) throw core::UserError(QStringLiteral(" Belum Ada Data "), QString());
     return d;
 }
@@ -104,7 +104,7 @@ void pasang_pinjaman_anggota(Layout& l, db::Connection& conn, const Parameter& p
     if (sektor) {
         // The caption before the name line, which the layout names Label13.
         l.set_teks(QStringLiteral("Label13"), QStringLiteral("Sektor"));
-        l.set_teks(QStringLiteral("Label11"), pilihan(p));
+        l.set_teks(QStringLiteral("Label11"), teks_pilihan(p));
     } else {
         l.set_teks(QStringLiteral("Label11"), QStringLiteral("Semua Anggota"));
     }
@@ -135,8 +135,8 @@ void daftar_laporan_saldo_rekening() {
         // Every kind of account of the product.
         {"SaldoTabunganProduk", dengan_urut("SELECT kode, nama, tabungan FROM pemasok WHERE tabungan <> 0", " AND produk = ?"),
          1, savings::layout_rPemasok4, true, "WAJIB"},
-        {"SaldoPinjaman", dengan_urut(kSqlPinjaman), 3, loans::layout_rPelanggan2, false, ""},
-        {"SaldoPinjamanAvalis", dengan_urut(kSqlPinjaman, " AND nama_sales = ?"), 3, loans::layout_rPelanggan2, true,
+        {"SaldoPinjaman", dengan_urut(kSqlSaldoPinjaman), 3, loans::layout_rPelanggan2, false, ""},
+        {"SaldoPinjamanAvalis", dengan_urut(kSqlSaldoPinjaman, " AND nama_sales = ?"), 3, loans::layout_rPelanggan2, true,
          "Budi", true},
     };
     for (const Saldo& s : saldo) {
@@ -145,7 +145,7 @@ void daftar_laporan_saldo_rekening() {
                         [s](db::Connection& conn, const Parameter& p) {
                             IsiTemp i;
                             i.sql = s.sql;
-                            if (s.pilih) i.arg << pilihan(p);
+                            if (s.pilih) i.arg << teks_pilihan(p);
                             i.teks = 2;
                             i.angka = s.angka;
                             // The cells the balance layouts print.
@@ -156,7 +156,7 @@ void daftar_laporan_saldo_rekening() {
                         [avalis](Layout& l, db::Connection& conn, const Parameter& p) {
                             pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
                             if (avalis)
-                                l.set_teks(QStringLiteral("Label12"), pilihan(p));
+                                l.set_teks(QStringLiteral("Label12"), teks_pilihan(p));
                             else
                                 tanpa_kategori(l);
                         },
@@ -179,9 +179,9 @@ void daftar_laporan_saldo_rekening() {
     }
 }
 
-std::optional<Laporan> tampil_saldo_tabungan(Konteks& k) { return bangun_laporan(k, "SaldoTabungan"); }
-std::optional<Laporan> tampil_saldo_berjangka(Konteks& k) { return bangun_laporan(k, "rPemasok5"); }
-std::optional<Laporan> tampil_saldo_pinjaman(Konteks& k) { return bangun_laporan(k, "SaldoPinjaman"); }
-std::optional<Laporan> tampil_pinjaman_anggota(Konteks& k) { return bangun_laporan(k, "PinAnggotaSemua"); }
+std::optional<ledger::report::Laporan> tampil_saldo_tabungan(Konteks& k) { return bangun_laporan(k, "SaldoTabungan"); }
+std::optional<ledger::report::Laporan> tampil_saldo_berjangka(Konteks& k) { return bangun_laporan(k, "rPemasok5"); }
+std::optional<ledger::report::Laporan> tampil_saldo_pinjaman(Konteks& k) { return bangun_laporan(k, "SaldoPinjaman"); }
+std::optional<ledger::report::Laporan> tampil_pinjaman_anggota(Konteks& k) { return bangun_laporan(k, "PinAnggotaSemua"); }
 
 }  // namespace reports

@@ -24,7 +24,7 @@ struct Wajib {
     const char* teks_kewajiban;
 };
 
-const Wajib kWajib[] = {
+const Wajib kDaftarWajib[] = {
     {"simpang1", "Detail Tagihan Simpanan Wajib", "fax", "No Anggota :", false, false, true, "Total Kewajiban  :  "},
     {"simpang2", "Tagihan Simpanan Wajib Per Sektor", "fax", "No Anggota :", true, false, false, "Kewajiban  :"},
     {"simpang3", "Tagihan Simpanan Wajib Per Sektor", "produk", "NamaProduk :", true, true, false, "Kewajiban  :"},
@@ -105,7 +105,7 @@ Layout layout_wajib(const Wajib& w) {
 }  // namespace
 
 void daftar_laporan_tagihan_wajib() {
-    for (const Wajib& w : kWajib) {
+    for (const Wajib& w : kDaftarWajib) {
         const QString sql = sql_wajib(w);
         daftar_laporan({QString::fromLatin1(w.nama), [&w] { return layout_wajib(w); },
                         [sql, sektor = w.sektor](db::Connection& conn, const Parameter& p) {
@@ -121,6 +121,6 @@ void daftar_laporan_tagihan_wajib() {
     }
 }
 
-std::optional<Laporan> tampil_tagihan_wajib(Konteks& k) { return bangun_laporan(k, "simpang1"); }
+std::optional<ledger::report::Laporan> tampil_tagihan_wajib(Konteks& k) { return bangun_laporan(k, "simpang1"); }
 
 }  // namespace reports

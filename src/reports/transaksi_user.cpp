@@ -18,15 +18,15 @@ namespace {
 // ---- layouts: the period header with its person line, one table, the total
 // and the signature row left for handwritten names.
 
-enum class Isi { Teks, Tanggal, Uang, Jumlah };
+enum class IsiKolom { Teks, Tanggal, Uang, Jumlah };
 
-Kolom kolom(const char* judul, const char* field, int lebar, Isi isi = Isi::Teks) {
-    if (isi == Isi::Tanggal) return kolom_tabel(judul, field, lebar, Rata::Kiri, kFormatTanggal);
-    if (isi == Isi::Teks) return kolom_tabel(judul, field, lebar);
-    return kolom_tabel(judul, field, lebar, Rata::Kanan, kFormatBulat, isi == Isi::Jumlah);
+Kolom kolom_harian(const char* judul, const char* field, int lebar, IsiKolom isi = IsiKolom::Teks) {
+    if (isi == IsiKolom::Tanggal) return kolom_tabel(judul, field, lebar, Rata::Kiri, kFormatTanggal);
+    if (isi == IsiKolom::Teks) return kolom_tabel(judul, field, lebar);
+    return kolom_tabel(judul, field, lebar, Rata::Kanan, kFormatBulat, isi == IsiKolom::Jumlah);
 }
 
-Layout layout_daftar(const char* caption, const char* judul, const char* kata, std::vector<Kolom> kolom) {
+Layout layout_harian(const char* caption, const char* judul, const char* kata, std::vector<Kolom> kolom) {
     Layout l(QString::fromLatin1(caption));
     Tabel t;
     t.kolom = std::move(kolom);
@@ -45,44 +45,48 @@ Layout layout_daftar(const char* caption, const char* judul, const char* kata, s
 }
 
 Layout layout_SETORAN() {
-    return layout_daftar("Setoran Tabungan", "Laporan Harian Transaksi Tabungan", "Penanggung Jawab",
-                         {kolom("Nomor", "nomor", 1400), kolom("Tanggal", "tanggal", 950, Isi::Tanggal),
-                          kolom("No. Rekening", "kode_pemasok", 1150), kolom("Penabung", "nama_pemasok", 2100),
-                          kolom("Masuk", "kredit", 1300, Isi::Jumlah), kolom("Keluar", "debet", 1300, Isi::Jumlah),
-                          kolom("Saldo", "sisa", 1300, Isi::Uang)});
+    return layout_harian(
+        "Setoran Tabungan", "Laporan Harian Transaksi Tabungan", "Penanggung Jawab",
+        {kolom_harian("Nomor", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
+         kolom_harian("No. Rekening", "kode_pemasok", 1150), kolom_harian("Penabung", "nama_pemasok", 2100),
+         kolom_harian("Masuk", "kredit", 1300, IsiKolom::Jumlah),
+         kolom_harian("Keluar", "debet", 1300, IsiKolom::Jumlah), kolom_harian("Saldo", "sisa", 1300, IsiKolom::Uang)});
 }
 
 Layout layout_rUserT() {
-    return layout_daftar("Transaksi Tabungan Per User", "Laporan Harian Transaksi Tabungan Per User", "Nama User",
-                         {kolom("No. Transaksi", "nomor", 1400), kolom("Tanggal", "tanggal", 950, Isi::Tanggal),
-                          kolom("No. Rekening", "kode_pemasok", 1100), kolom("Penabung", "nama_pemasok", 1800),
-                          kolom("Keterangan", "keterangan", 1500), kolom("Jumlah", "jumlah", 1300, Isi::Jumlah),
-                          kolom("Saldo", "sisa", 1300, Isi::Jumlah)});
+    return layout_harian(
+        "Transaksi Tabungan Per User", "Laporan Harian Transaksi Tabungan Per User", "Nama User",
+        {kolom_harian("No. Transaksi", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
+         kolom_harian("No. Rekening", "kode_pemasok", 1100), kolom_harian("Penabung", "nama_pemasok", 1800),
+         kolom_harian("Keterangan", "keterangan", 1500), kolom_harian("Jumlah", "jumlah", 1300, IsiKolom::Jumlah),
+         kolom_harian("Saldo", "sisa", 1300, IsiKolom::Jumlah)});
 }
 
 Layout layout_rUserP() {
-    return layout_daftar("Transaksi Pinjaman Per User", "Laporan Harian Transaksi Pinjaman Per User", "Nama User",
-                         {kolom("No. Transaksi", "nomor", 1300), kolom("Tanggal", "tanggal", 900, Isi::Tanggal),
-                          kolom("No. Pinjaman", "kode_pelanggan", 1100), kolom("Peminjam", "nama_pelanggan", 1300),
-                          kolom("Keterangan", "keterangan", 1550), kolom("Jumlah", "jumlah", 1100, Isi::Jumlah),
-                          kolom("Pokok", "pokok", 1100, Isi::Uang), kolom("Jasa", "bunga", 1000, Isi::Uang)});
+    return layout_harian(
+        "Transaksi Pinjaman Per User", "Laporan Harian Transaksi Pinjaman Per User", "Nama User",
+        {kolom_harian("No. Transaksi", "nomor", 1300), kolom_harian("Tanggal", "tanggal", 900, IsiKolom::Tanggal),
+         kolom_harian("No. Pinjaman", "kode_pelanggan", 1100), kolom_harian("Peminjam", "nama_pelanggan", 1300),
+         kolom_harian("Keterangan", "keterangan", 1550), kolom_harian("Jumlah", "jumlah", 1100, IsiKolom::Jumlah),
+         kolom_harian("Pokok", "pokok", 1100, IsiKolom::Uang), kolom_harian("Jasa", "bunga", 1000, IsiKolom::Uang)});
 }
 
 Layout layout_rUserT2() {
-    return layout_daftar("Transaksi Tabungan Per Kode Sandi", "Laporan Harian Transaksi Tabungan Per Kode Sandi",
-                         "Kode Sandi",
-                         {kolom("No. Transaksi", "nomor", 1400), kolom("Tanggal", "tanggal", 950, Isi::Tanggal),
-                          kolom("No. Rekening", "kode_pemasok", 1300), kolom("Penabung", "nama_pemasok", 3500),
-                          kolom("Jumlah", "jumlah", 1500, Isi::Jumlah)});
+    return layout_harian(
+        "Transaksi Tabungan Per Kode Sandi", "Laporan Harian Transaksi Tabungan Per Kode Sandi", "Kode Sandi",
+        {kolom_harian("No. Transaksi", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
+         kolom_harian("No. Rekening", "kode_pemasok", 1300), kolom_harian("Penabung", "nama_pemasok", 3500),
+         kolom_harian("Jumlah", "jumlah", 1500, IsiKolom::Jumlah)});
 }
 
 Layout layout_rUserP2() {
-    return layout_daftar("Transaksi Pinjaman Per Kode Sandi", "Laporan Harian Transaksi Pinjaman Per Kode Sandi",
-                         "Kode Sandi",
-                         {kolom("No. Transaksi", "nomor", 1400), kolom("Tanggal", "tanggal", 950, Isi::Tanggal),
-                          kolom("No. Pinjaman", "kode_pelanggan", 1300), kolom("Peminjam", "nama_pelanggan", 2350),
-                          kolom("Jumlah", "jumlah", 1200, Isi::Jumlah), kolom("Pokok", "pokok", 1200, Isi::Jumlah),
-                          kolom("Jasa", "bunga", 1100, Isi::Jumlah)});
+    return layout_harian(
+        "Transaksi Pinjaman Per Kode Sandi", "Laporan Harian Transaksi Pinjaman Per Kode Sandi", "Kode Sandi",
+        {kolom_harian("No. Transaksi", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
+         kolom_harian("No. Pinjaman", "kode_pelanggan", 1300), kolom_harian("Peminjam", "nama_pelanggan", 2350),
+         kolom_harian("Jumlah", "jumlah", 1200, IsiKolom::Jumlah),
+         kolom_harian("Pokok", "pokok", 1200, IsiKolom::Jumlah),
+         kolom_harian("Jasa", "bunga", 1100, IsiKolom::Jumlah)});
 }
 
 void pasang_orang(Layout& l, db::Connection& conn, const Parameter& p) {
@@ -207,7 +211,7 @@ Data data_rUserP2(db::Connection& conn, const Parameter& p) {
                          [&](db::Seleksi& s) { syarat_kriteria(s, p, "lower(m.nama_sales) = lower(?)"); });
 }
 
-Laporan laporan_transaksi(const QString& nama, db::Connection& conn, const Parameter& p) {
+ledger::report::Laporan laporan_transaksi(const QString& nama, db::Connection& conn, const Parameter& p) {
     const bool kriteria = nama.compare(QLatin1String("rUserT2"), Qt::CaseInsensitive) == 0 ||
                           nama.compare(QLatin1String("rUserP2"), Qt::CaseInsensitive) == 0;
     if (kriteria && !ada_kriteria(p))
@@ -215,13 +219,13 @@ Laporan laporan_transaksi(const QString& nama, db::Connection& conn, const Param
     return laporan_berisi(nama, conn, p);
 }
 
-std::optional<Laporan> laporan_SETORAN(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_SETORAN(db::Connection& conn, const Parameter& p) {
     return laporan_transaksi(QStringLiteral("SETORAN"), conn, p);
 }
-std::optional<Laporan> laporan_rUserT(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_rUserT(db::Connection& conn, const Parameter& p) {
     return laporan_transaksi(QStringLiteral("rUserT"), conn, p);
 }
-std::optional<Laporan> laporan_rUserP(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_rUserP(db::Connection& conn, const Parameter& p) {
     return laporan_transaksi(QStringLiteral("rUserP"), conn, p);
 }
 

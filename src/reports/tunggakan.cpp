@@ -379,9 +379,10 @@ Data data_tungflat(db::Connection& conn, const Parameter& p) {
 
 }  // namespace
 
-Laporan laporan_tunggakan(db::Connection& conn, const Parameter& p,
-                          const std::function<void(int done, int total)>& langkah) {
-    Laporan lap(layout_tungflat(), tulis_tunggakan(conn, pilihan_tunggakan(p), core::hari_ini(), langkah));
+ledger::report::Laporan laporan_tunggakan(db::Connection& conn, const Parameter& p,
+                                          const std::function<void(int done, int total)>& langkah) {
+    ledger::report::Laporan lap(layout_tungflat(),
+                                tulis_tunggakan(conn, pilihan_tunggakan(p), core::hari_ini(), langkah));
     pasang_tungflat(lap.layout(), conn, p);
     return lap;
 }
@@ -391,10 +392,11 @@ void daftar_laporan_tunggakan() {
                     {{QLatin1String(kKodeTunggakan), QStringLiteral("d14")}}});
 }
 
-std::optional<Laporan> hitung_tunggakan(Konteks& k) {
+std::optional<ledger::report::Laporan> hitung_tunggakan(Konteks& k) {
     // The earlier list stays whole when this one fails half-way.
     db::Transaction tx(k.conn);
-    Laporan lap = laporan_tunggakan(k.conn, {{QLatin1String(kKodeTunggakan), QStringLiteral("d14")}}, k.langkah);
+    ledger::report::Laporan lap =
+        laporan_tunggakan(k.conn, {{QLatin1String(kKodeTunggakan), QStringLiteral("d14")}}, k.langkah);
     lap.halaman();
     tx.commit();
     return lap;

@@ -8,6 +8,7 @@
 #include "savings/kartu_simpanan.h"
 #include "savings/kartu_simpanan_form.h"
 #include "savings/simpanan.h"
+#include "savings/standar.h"
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
@@ -35,8 +36,6 @@ namespace {
 using ui::bernama;
 
 const QString kTipPenabung = QStringLiteral(" Pilih nama penabung menggunakan tombol sebelah kanan ");
-
-QString standar(double x) { return core::format_angka(x); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "savings/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/pemasok.h"
+#include "savings/sama_kode.h"
 #include "savings/simpanan.h"
 #include "ui/tanggal.h"
 
@@ -24,10 +25,6 @@ namespace savings {
 namespace {
 
 using ledger::report::Data;
-
-constexpr double kPokokMinimum = 1000000;
-
-bool sama_kata(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -186,7 +183,7 @@ std::vector<CalonBerjangka> baca_calon(db::Connection& conn, bool pajak, BacaTuj
 QString tujuan_salah(const CalonBerjangka& c, const savings::ProdukSimpanan& produk) {
     const QString awal = QStringLiteral("Rekening tujuan ") + c.email + QStringLiteral(" dari deposito ") + c.kode;
     if (!c.ada_tujuan) return awal + QStringLiteral(" tidak ada !");
-    if (!sama_kata(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
+    if (!sama_kode(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
     if (!produk.cari(c.tujuan.produk))
         return QStringLiteral("Produk Simpanan : ") + c.tujuan.produk + QStringLiteral(", untuk Penabung dengan kode : ") +
                c.email + QStringLiteral(" tidak ada !");

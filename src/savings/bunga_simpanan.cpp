@@ -13,6 +13,7 @@
 #include "savings/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/saldo_minimum.h"
+#include "savings/sama_kode.h"
 #include "savings/simpanan.h"
 
 #include <QLocale>
@@ -31,8 +32,6 @@ std::optional<double> angka(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return std::nullopt;
     return v.toDouble();
 }
-
-bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -161,15 +160,15 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
 
 namespace {
 
-struct Calon {
+struct CalonBunga {
     savings::Rekening r;
     double bunga = 0, pajak = 0;
 };
 
 // The recap set as the accounts hold it now, in one statement under the
 // lock; an account that no longer meets the recap's selection is left out.
-std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
-    std::vector<Calon> out;
+std::vector<CalonBunga> baca_set(db::Connection& conn, double sm, bool pajak) {
+    std::vector<CalonBunga> out;
     out.reserve(size_t(ledger::report::jumlah_beku(conn, kKodePostingBunga)));
     db::Query q = conn.query(QStringLiteral("SELECT %1, temp_report.n5, temp_report.n6 %2 ORDER BY pemasok.kode")
                                  .arg(savings::kKolomRekening, savings::sql_set_beku()),
@@ -177,8 +176,8 @@ std::vector<Calon> baca_set(db::Connection& conn, double sm, bool pajak) {
     constexpr int k = savings::kJumlahKolomRekening;
     while (q.next()) {
         savings::Rekening r = savings::rekening_dari(q);
-        if (r.jenis != QLatin1String("t") || !sama(r.status2, "a") || !sama(r.status5, "n") || !r.batas_kredit ||
-            *r.batas_kredit < sm)
+        if (r.jenis != QLatin1String("t") || !sama_kode(r.status2, "a") || !sama_kode(r.status5, "n") ||
+            !r.batas_kredit || *r.batas_kredit < sm)
             continue;
         out.push_back({std::move(r), core::bulat_sen(q.value(k).toDouble()),
                        pajak ? core::bulat_sen(q.value(k + 1).toDouble()) : 0.0});
@@ -213,11 +212,11 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
     h.dijalankan = savings::jalankan_run(
         conn, k,
         [&](savings::Run& run) {
-            std::vector<Calon> calon = baca_set(conn, core::nilai(conn, QStringLiteral("sm")), m.pajak);
+            std::vector<CalonBunga> calon = baca_set(conn, core::nilai(conn, QStringLiteral("sm")), m.pajak);
             if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaPenabung));
             int kartu = 0;
             QStringList produk;
-            for (const Calon& c : calon) {
+            for (const CalonBunga& c : calon) {
                 run.batas_rekening(c.r.kode, c.bunga);
                 if (c.bunga == 0) continue;
                 kartu += c.pajak != 0 ? 2 : 1;
@@ -231,7 +230,7 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
                           {QStringLiteral("auto"), m.nama_pajak + QStringLiteral(" (AUTO)")});
             const int n = int(calon.size());
             for (int i = 0; i < n; ++i) {
-                Calon& c = calon[size_t(i)];
+                CalonBunga& c = calon[size_t(i)];
                 savings::Rekening& r = c.r;
                 if (c.bunga != 0) kj.kredit(r, c.bunga, c.pajak);
                 r.tbunga = 0;

@@ -14,16 +14,16 @@ using namespace ledger::report;
 
 namespace {
 
-const QStringList kKolomKartu{QStringLiteral("no"),    QStringLiteral("nomor"),  QStringLiteral("tanggal"),
-                         QStringLiteral("keterangan"), QStringLiteral("debet"), QStringLiteral("kredit"),
-                         QStringLiteral("sisa"),  QStringLiteral("cetak")};
+const QStringList kKolomCetakKartu{QStringLiteral("no"),         QStringLiteral("nomor"), QStringLiteral("tanggal"),
+                                   QStringLiteral("keterangan"), QStringLiteral("debet"), QStringLiteral("kredit"),
+                                   QStringLiteral("sisa"),       QStringLiteral("cetak")};
 
 // The detail boxes in the order of the row's left edges s1 .. s7.
 const char* const kKotak[7] = {"tNo2", "tNomor", "tTanggal", "tKeterangan", "tDebet", "tKredit", "tSisa"};
 
 constexpr int kTinggiBaris = 240;
 
-void kosong(Data& d) { d.tambah(QVariantList(kKolomKartu.size())); }
+void kosong(Data& d) { d.tambah(QVariantList(kKolomCetakKartu.size())); }
 
 int baris_setelan(db::Connection& conn, const QString& kunci) {
     const auto s = core::setelan(conn, kunci);
@@ -64,7 +64,7 @@ std::vector<BarisCetakKartu> baris_dicetak(std::vector<BarisCetakKartu> baris, c
 
 HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g,
                            const AturanKartu& a) {
-    HalamanKartu h{Data(kKolomKartu), {}};
+    HalamanKartu h{Data(kKolomCetakKartu), {}};
     for (int i = 1; i < mulai; ++i) kosong(h.baris);
     int n = mulai;
     for (const BarisCetakKartu& b : baris) {

@@ -23,8 +23,6 @@ const db::DaftarKartu kDaftar{
                    "FROM hutang WHERE "),
     {QStringLiteral("nomor"), QStringLiteral("kode_pemasok"), QStringLiteral("nama_pemasok"), QStringLiteral("keterangan")}};
 
-const QString kPesan = QStringLiteral("Pesan");
-
 std::optional<double> angka(const db::Query& q, int kolom) {
     if (q.isNull(kolom)) return std::nullopt;
     return q.number(kolom);
@@ -50,12 +48,10 @@ std::vector<BarisDaftarSimpanan> baca_daftar(db::Query q) {
     return out;
 }
 
-bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
-
 QString pesan_wajib() {
     return QStringLiteral("Untuk Penabung Berjenis Simpanan Wajib-Pokok tidak bisa dijurnal balik");
 }
-QString pesan_blokir() { return QStringLiteral("Tidak dapat dijurnal balik, Penabung dalam masa blokir"); }
+QString pesan_blokir_balik() { return QStringLiteral("Tidak dapat dijurnal balik, Penabung dalam masa blokir"); }
 
 // Everything the reversal will post, read and checked.
 struct RencanaBalik {
@@ -160,7 +156,7 @@ TransaksiTerpilih pilih_transaksi_simpanan(db::Connection& conn, qint64 id) {
     const auto rek = baca_rekening(conn, t.kode);
     if (!rek) throw core::UserError(pesan_kode_sandi_tidak_ada(keterangan), {});
     if (rek->jenis == QLatin1String("w") || rek->diblokir()) {
-        t.peringatan = rek->jenis == QLatin1String("w") ? pesan_wajib() : pesan_blokir();
+        t.peringatan = rek->jenis == QLatin1String("w") ? pesan_wajib() : pesan_blokir_balik();
         t.bisa_balik = false;
         t.bisa_cetak = true;
     }

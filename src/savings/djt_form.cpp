@@ -12,7 +12,7 @@ namespace savings {
 
 namespace {
 
-ui::BentukDaftarCari bentuk() {
+ui::BentukDaftarCari bentuk_djt() {
     ui::BentukDaftarCari b(QStringLiteral("DJT"), QStringLiteral("Daftar Simpanan Berjangka Jatuh Tempo"),
                            QStringLiteral("Simpanan Berjangka yang Jatuh Tempo"), {620, 480});
     b.frame(QStringLiteral("Frame4"), QStringLiteral("Tulis data yang dicari"),
@@ -39,7 +39,7 @@ ui::BentukDaftarCari bentuk() {
 
 }  // namespace
 
-DJT::DJT(QWidget* parent) : DaftarCari(bentuk(), parent) {
+DJT::DJT(QWidget* parent) : DaftarCari(bentuk_djt(), parent) {
     Command1 = tambah_tombol(QStringLiteral("Command1"), QStringLiteral("Per panjang"), [this] { perpanjang(); });
     selesai();
 }

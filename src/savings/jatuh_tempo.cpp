@@ -18,7 +18,7 @@ QString tanggal_daftar(const QString& iso) {
     return iso.mid(8, 2) + QLatin1Char('/') + iso.mid(5, 2) + QLatin1Char('/') + iso.left(4);
 }
 
-BarisJatuhTempo baca(db::Query q) {
+BarisJatuhTempo baca_jatuh_tempo(db::Query q) {
     BarisJatuhTempo out;
     while (q.next())
         out.push_back({q.value(0), q.value(1), q.value(2), tanggal_daftar(q.value(3).toString()), q.value(4)});
@@ -72,16 +72,18 @@ int jumlah_jatuh_tempo(db::Connection& conn, const QDate& hari) {
 
 BarisJatuhTempo daftar_jatuh_tempo(db::Connection& conn, const QDate& hari, int dari, int banyak) {
     const qint64 batas = banyak < 0 ? std::numeric_limits<qint64>::max() : banyak;
-    return baca(conn.query(QStringLiteral("SELECT alamat, kode, nama, jatuh_tempo, perpanjangan FROM pemasok WHERE ") +
-                               kJatuh + QStringLiteral(" ORDER BY kode LIMIT ? OFFSET ?"),
-                           {hari.toString(Qt::ISODate), batas, dari}));
+    return baca_jatuh_tempo(
+        conn.query(QStringLiteral("SELECT alamat, kode, nama, jatuh_tempo, perpanjangan FROM pemasok WHERE ") + kJatuh +
+                       QStringLiteral(" ORDER BY kode LIMIT ? OFFSET ?"),
+                   {hari.toString(Qt::ISODate), batas, dari}));
 }
 
 BarisJatuhTempo cari_jatuh_tempo(db::Connection& conn, const QDate& hari, const QString& teks, bool berdasar_nama) {
     const QString kolom = berdasar_nama ? QStringLiteral("nama") : QStringLiteral("kode");
-    return baca(conn.query(QStringLiteral("SELECT alamat, kode, nama, jatuh_tempo, perpanjangan FROM pemasok WHERE ") +
-                               kJatuh + QStringLiteral(" AND ") + db::cocok(kolom) + QStringLiteral(" ORDER BY kode"),
-                           {hari.toString(Qt::ISODate), db::pola_cari(teks.trimmed())}));
+    return baca_jatuh_tempo(
+        conn.query(QStringLiteral("SELECT alamat, kode, nama, jatuh_tempo, perpanjangan FROM pemasok WHERE ") + kJatuh +
+                       QStringLiteral(" AND ") + db::cocok(kolom) + QStringLiteral(" ORDER BY kode"),
+                   {hari.toString(Qt::ISODate), db::pola_cari(teks.trimmed())}));
 }
 
 QStringList judul_jatuh_tempo() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ledger/report/jendela_kerja_form.h"
+#include "ui/error.h"
 #include "ui/jendela_jalan.h"
 #include "ui/kelas_widget.h"
 
@@ -17,6 +18,9 @@
 namespace savings {
 
 using KemajuanJendela = std::function<void(int, int)>;
+
+// What the interest windows show when a step fails other than by a refusal.
+inline const QString kGagalJasa = ui::kPesanTakTerduga;
 
 class JendelaJasa : public ui::JendelaJalan, public ledger::report::KepalaKerja {
 public:

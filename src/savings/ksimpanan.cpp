@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "savings/parameter_laporan.h"
 
 namespace savings {
 
@@ -11,14 +12,12 @@ using namespace ledger::report;
 
 namespace {
 
-QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
-
 // In the order written: the card's own order, never by date, which the
 // index of account and line gives without a sort.
 db::Query query_KSimpanan(db::Connection& conn, const Parameter& p) {
     return conn.query(QStringLiteral("SELECT nama_pemasok, tanggal, nomor, keterangan, debet, kredit, sisa FROM hutang "
                                      "WHERE kode_pemasok = ? ORDER BY id, tanggal"),
-                      {teks(p, "kode")});
+                      {teks_parameter(p, "kode")});
 }
 
 Data data_KSimpanan(db::Connection& conn, const Parameter& p) {
@@ -27,8 +26,8 @@ Data data_KSimpanan(db::Connection& conn, const Parameter& p) {
 }
 
 void pasang_KSimpanan(Layout& l, db::Connection& conn, const Parameter& p) {
-    const QString kode = teks(p, "kode");
-    QString nama = teks(p, "nama");
+    const QString kode = teks_parameter(p, "kode");
+    QString nama = teks_parameter(p, "nama");
     if (nama.isEmpty())
         nama = conn.scalar(QStringLiteral("SELECT nama FROM pemasok WHERE kode = ?"), {kode}).toString();
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));

@@ -4,10 +4,6 @@
 
 namespace savings {
 
-namespace {
-constexpr double kPokokMinimum = 1000000;
-}
-
 QStringList hari_jatuh_deposito(const QDate& hari) {
     QStringList days{QStringLiteral("%1").arg(hari.day(), 2, 10, QLatin1Char('0'))};
     if (hari.day() == 1) {

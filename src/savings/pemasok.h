@@ -10,6 +10,10 @@ class Connection;
 
 namespace savings {
 
+// The least principal of a time deposit that earns its monthly interest and
+// counts in the start-up reminder of deposits due.
+inline constexpr double kPokokMinimum = 1000000;
+
 // The maturity date of a time deposit registered on `registrasi` for `waktu`
 // months: the same day `waktu` calendar months later, or that month's last day
 // where it is shorter (31 January + 1 month = 28 or 29 February).

@@ -7,7 +7,7 @@ namespace savings {
 
 namespace {
 
-ui::BentukDaftarCari bentuk() {
+ui::BentukDaftarCari bentuk_pmsta() {
     ui::BentukDaftarCari b(QStringLiteral("PMSTA"), QStringLiteral("Penabung Tidak Aktif"),
                            QStringLiteral("Daftar Penabung Tidak Aktif"), {480, 440});
     b.frame({}, QStringLiteral("Tulis yang dicari"), ui::BentukDaftarCari::Susunan::TeksDulu);
@@ -21,7 +21,7 @@ ui::BentukDaftarCari bentuk() {
 }  // namespace
 
 PMSTA::PMSTA(QWidget* parent)
-    : DaftarTidakAktif(bentuk(),
+    : DaftarTidakAktif(bentuk_pmsta(),
                        {QStringLiteral("Nama pemasok"), QStringLiteral("Aktif-kan lagi"), QStringLiteral("DPemasok"),
                         [] { return daftar_penabung_ta(core::db()); },
                         [](const QString& teks, bool nama) { return cari_penabung_ta(core::db(), teks, nama); },

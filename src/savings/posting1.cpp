@@ -12,7 +12,7 @@ using namespace ledger::report;
 namespace {
 
 // The tax column: two headings, the field and its total.
-const char* const kKolomPajak[] = {"Label13", "Label14", "Text8", "Function3"};
+const char* const kKolomPajakPosting1[] = {"Label13", "Label14", "Text8", "Function3"};
 
 void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::optional<QDate>& reset) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
@@ -23,7 +23,7 @@ void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::
     } else {
         l.set_teks(QStringLiteral("Label19"), reset && reset->isValid() ? ui::tanggal_panjang(*reset) : QString());
     }
-    for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), s.pajak);
+    for (const char* n : kKolomPajakPosting1) l.set_tampil(QString::fromLatin1(n), s.pajak);
     l.set_teks(QStringLiteral("Label14"), s.namapajak);
 }
 
@@ -88,7 +88,7 @@ Layout layout_posting1() {
     ph.label("Label14", {7830, 1040, 900, 225}, {}, Rata::Kanan).bold();
     ph.garis("Line2", {0, 1290, 9900, 0});
     tambah_tanda_tangan(rf, {{72, 3300, 6528}, {3000, 3000, 3000}, {3000, 3000, 3000}, 1056, 1920, 225, ttd_rekap()});
-    for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), false);
+    for (const char* n : kKolomPajakPosting1) l.set_tampil(QString::fromLatin1(n), false);
     return l;
 }
 

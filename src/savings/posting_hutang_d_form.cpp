@@ -16,10 +16,6 @@
 
 namespace savings {
 
-namespace {
-const QString kGagal = ui::kPesanTakTerduga;
-}
-
 PostingHutangD::PostingHutangD(QWidget* parent)
     : JendelaJasa({QStringLiteral("PostingHutangD"), QStringLiteral("Posting Bunga Simpanan Berjangka"),
                    QStringLiteral("Posting bunga simpanan berjangka"),
@@ -31,14 +27,14 @@ PostingHutangD::PostingHutangD(QWidget* parent)
         pasang_tombol({QStringLiteral("Command1"), QStringLiteral("Rekap Jasa")},
                       {QStringLiteral("Command2"), QStringLiteral("Posting Jasa")}, true, [this] {
                           if (rekap_)
-                              ui::jalankan(this, kGagal, [this] {
+                              ui::jalankan(this, kGagalJasa, [this] {
                                   ledger::report::buka_excel(lembar_bunga_berjangka(*rekap_));
                               });
                       });
     connect(Command1, &QPushButton::clicked, this, [this] { hitung(); });
     connect(Command2, &QPushButton::clicked, this, [this] { posting(); });
 
-    ui::jalankan(this, kGagal, [this] { ledger::report::isi_posting_terakhir(Label7, kKodePostingBerjangka); });
+    ui::jalankan(this, kGagalJasa, [this] { ledger::report::isi_posting_terakhir(Label7, kKodePostingBerjangka); });
 }
 
 PostingHutangD::~PostingHutangD() = default;
@@ -53,8 +49,8 @@ void PostingHutangD::hitung() {
 
 void PostingHutangD::posting() {
     const MasukanBerjangka m{tanggal(), txtkode->text(), txtnama->text()};
-    ekor_posting(tombol_posting(), Command3, m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty(), kGagal,
-                 [&](const KemajuanJendela& kemajuan) {
+    ekor_posting(tombol_posting(), Command3, m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty(),
+                 kGagalJasa, [&](const KemajuanJendela& kemajuan) {
                      return HasilEkor{posting_bunga_berjangka(core::db(), m, kemajuan).dijalankan, {}};
                  });
 }

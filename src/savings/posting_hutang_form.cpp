@@ -21,12 +21,6 @@
 
 namespace savings {
 
-namespace {
-
-const QString kGagal = ui::kPesanTakTerduga;
-
-}  // namespace
-
 PostingHutang::PostingHutang(QWidget* parent)
     : JendelaJasa({QStringLiteral("PostingHutang"), QStringLiteral("Posting Bunga Simpanan"),
                    QStringLiteral("Posting Jasa Simpanan"),
@@ -51,14 +45,14 @@ PostingHutang::PostingHutang(QWidget* parent)
         pasang_tombol({QStringLiteral("Command2"), QStringLiteral(" Rekap Jasa")},
                       {QStringLiteral("Command1"), QStringLiteral(" Posting Jasa")}, false, [this] {
                           if (rekap_)
-                              ui::jalankan(this, kGagal, [this] {
+                              ui::jalankan(this, kGagalJasa, [this] {
                                   ledger::report::buka_excel(lembar_bunga_simpanan(*rekap_));
                               });
                       });
     connect(Command2, &QPushButton::clicked, this, [this] { hitung(); });
     connect(Command1, &QPushButton::clicked, this, [this] { posting(); });
 
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, kGagalJasa, [this] {
         db::Connection& conn = core::db();
         isi_filter_produk(filter_);
         ledger::report::isi_posting_terakhir(Label7, kKodePostingBunga);
@@ -90,7 +84,7 @@ void PostingHutang::posting() {
     // The tax account as the settings hold it when the run starts: one set in
     // the set-up while this window stayed open counts at once. The switch
     // stays the recap's, which computed each account's tax under it.
-    ui::jalankan(this, kGagal, [this] {
+    ui::jalankan(this, kGagalJasa, [this] {
         const SetelanPajak s = baca_setelan_pajak(core::db(), "");
         Text3->setText(s.namapajak);
         Text1->setText(s.noperpajak);
@@ -100,7 +94,7 @@ void PostingHutang::posting() {
                          Text3->text(), Text1->text(),   Text2->text()};
     const bool tanpa_akun = m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty() ||
                             m.akun_pajak.trimmed().isEmpty() || m.nama_akun_pajak.trimmed().isEmpty();
-    ekor_posting(tombol_posting(), Command3, tanpa_akun, kGagal, [&](const KemajuanJendela& kemajuan) {
+    ekor_posting(tombol_posting(), Command3, tanpa_akun, kGagalJasa, [&](const KemajuanJendela& kemajuan) {
         return HasilEkor{posting_bunga_simpanan(core::db(), m, kemajuan).dijalankan, {}};
     });
 }

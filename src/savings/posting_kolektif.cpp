@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/penabung.h"
+#include "savings/sama_kode.h"
 #include "savings/simpanan.h"
 
 #include <QHash>
@@ -18,9 +19,7 @@ namespace savings {
 
 namespace {
 
-bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-struct Calon {
+struct CalonKolektif {
     Rekening r;
     QString status3;
     double nilaiproduk = 0;
@@ -29,11 +28,11 @@ struct Calon {
 
 // The frozen set as the accounts hold it now, read in one statement under the
 // lock and kept in memory, since the loop writes the same rows.
-std::vector<Calon> baca_beku(db::Connection& conn, const BentukKolektif& b) {
+std::vector<CalonKolektif> baca_beku(db::Connection& conn, const BentukKolektif& b) {
     const QString& jenis = b.kode_posting;
     // Not counted first: counting reads the whole set once more, where growing
     // the vector only moves a few string handles per account.
-    std::vector<Calon> out;
+    std::vector<CalonKolektif> out;
     // The mandatory deposit is the one this user's list showed and the recap
     // stored: another user's recap since then may have written its own into
     // `nilaiproduk`.
@@ -51,12 +50,12 @@ std::vector<Calon> baca_beku(db::Connection& conn, const BentukKolektif& b) {
 
 // What the list and the recap asked of an account, asked again: it may have
 // been closed, blocked or emptied since the recap.
-bool masih_layak(const BentukKolektif& b, const Calon& c, const ProdukRun* p) {
+bool masih_layak(const BentukKolektif& b, const CalonKolektif& c, const ProdukRun* p) {
     const Rekening& r = c.r;
-    if (b.wajib) return r.jenis == QLatin1String("w") && sama(r.status2, "a") && sama(r.status5, "n");
-    if (r.jenis != QLatin1String("t") || sama(r.status2, "ta") || !sama(r.status5, "n")) return false;
+    if (b.wajib) return r.jenis == QLatin1String("w") && sama_kode(r.status2, "a") && sama_kode(r.status5, "n");
+    if (r.jenis != QLatin1String("t") || sama_kode(r.status2, "ta") || !sama_kode(r.status5, "n")) return false;
     if (b.shu) return true;
-    if (b.jenis == Kolektif::Setoran) return sama(c.status3, "y");
+    if (b.jenis == Kolektif::Setoran) return sama_kode(c.status3, "y");
     return r.tabungan > 0 && p && p->saldo <= 0;
 }
 
@@ -123,7 +122,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
     h.dijalankan = jalankan_run(
         conn, k,
         [&](Run& run) {
-            std::vector<Calon> calon = baca_beku(conn, b);
+            std::vector<CalonKolektif> calon = baca_beku(conn, b);
             const int jumlah_calon = int(calon.size());
 
             // Which accounts still qualify is known before anything is
@@ -185,7 +184,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             const QString aktif = QStringLiteral("p");
 
             for (int i = 0; i < jumlah_calon; ++i) {
-                Calon& c = calon[size_t(i)];
+                CalonKolektif& c = calon[size_t(i)];
                 Rekening& r = c.r;
                 const ProdukRun* p = produk_calon[size_t(i)];
                 if (layak[size_t(i)]) {

@@ -12,11 +12,11 @@ using namespace ledger::report;
 namespace {
 
 // The tax column: two headings, the field and its total.
-const char* const kKolomPajak[] = {"Label24", "Label25", "Text9", "Function3"};
+const char* const kKolomPajakPostingd[] = {"Label24", "Label25", "Text9", "Function3"};
 
 void pasang(Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_ini) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
-    for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), pajak);
+    for (const char* n : kKolomPajakPostingd) l.set_tampil(QString::fromLatin1(n), pajak);
     if (pajak) l.set_teks(QStringLiteral("Label25"), nama_pajak);
 }
 
@@ -66,7 +66,7 @@ Layout layout_postingd() {
     ph.garis("Line2", {0, 890, 9900, 0});
     tambah_tanda_tangan(rf, {{72, 3300, 6528}, {3000, 3000, 3000}, {3000, 3000, 3000}, 1056, 1920, 225,
                              QStringLiteral("( )")});
-    for (const char* n : kKolomPajak) l.set_tampil(QString::fromLatin1(n), false);
+    for (const char* n : kKolomPajakPostingd) l.set_tampil(QString::fromLatin1(n), false);
     return l;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const QString kKolom = QStringLiteral("kode, nama, jenis, bunga, saldo, link");
 
-std::vector<Produk> baca(db::Query q) {
+std::vector<Produk> baca_daftar_produk(db::Query q) {
     std::vector<Produk> out;
     while (q.next()) {
         out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble(),
@@ -130,7 +130,7 @@ std::vector<Produk> daftar_produk_jenis(db::Connection& conn, const QStringList&
         tanda << QStringLiteral("?");
         nilai << j;
     }
-    return baca(conn.query(
+    return baca_daftar_produk(conn.query(
         QStringLiteral("SELECT %1 FROM produk WHERE jenis IN (%2) ORDER BY kode").arg(kKolom, tanda.join(QStringLiteral(", "))),
         nilai));
 }
@@ -140,7 +140,8 @@ std::vector<Produk> daftar_produk_simpanan(db::Connection& conn) {
 }
 
 std::optional<Produk> baca_produk(db::Connection& conn, const QString& kode) {
-    auto rows = baca(conn.query(QStringLiteral("SELECT %1 FROM produk WHERE kode = ?").arg(kKolom), {kode.trimmed()}));
+    auto rows = baca_daftar_produk(
+        conn.query(QStringLiteral("SELECT %1 FROM produk WHERE kode = ?").arg(kKolom), {kode.trimmed()}));
     if (rows.empty()) return std::nullopt;
     return rows.front();
 }

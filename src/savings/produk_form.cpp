@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "savings/produk.h"
+#include "savings/standar.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -26,8 +27,6 @@ namespace savings {
 namespace {
 
 const QString kJudulLabel10 = QString(29, QLatin1Char(' ')) + QStringLiteral("Data Perkiraan ");
-
-QString standar(double x) { return core::format_angka(x); }
 
 // The rate as stored, without grouping, so that it reads back the same.
 QString suku(double x) { return QString::number(x, 'g', 15); }

@@ -13,7 +13,7 @@ namespace savings {
 
 namespace {
 
-const QString kKolomKartu = QStringLiteral(
+const QString kKolomHutang = QStringLiteral(
     "id, nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, Status, cetak, ket, "
     "nomor_jurnal");
 
@@ -193,14 +193,14 @@ void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b)
 
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode) {
     return baca_kartu(conn.query(
-        QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND Status = 'b' ORDER BY id").arg(kKolomKartu),
+        QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND Status = 'b' ORDER BY id").arg(kKolomHutang),
         {kode.trimmed()}));
 }
 
 std::vector<BarisKartu> baris_belum_cetak(db::Connection& conn, const QString& kode) {
     return baca_kartu(conn.query(QStringLiteral("SELECT %1 FROM hutang WHERE kode_pemasok = ? AND Status = 'b' "
                                                 "AND (cetak = 'b' OR cetak IS NULL OR cetak = '') ORDER BY id")
-                                     .arg(kKolomKartu),
+                                     .arg(kKolomHutang),
                                  {kode.trimmed()}));
 }
 

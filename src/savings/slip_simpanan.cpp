@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "savings/parameter_laporan.h"
 #include "ui/prompter.h"
 #include "ui/tanggal.h"
 
@@ -26,8 +27,6 @@ using namespace ledger::report;
 namespace {
 
 const QString kJudulSlip = QStringLiteral("Bukti Transaksi Simpanan");
-
-QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
 
 Data baris_kartu(db::Connection& conn, const Parameter& p) {
     return Data::dari_sql(conn,
@@ -60,11 +59,11 @@ std::optional<Baris> baca_baris(db::Connection& conn, qint64 id) {
 
 void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_kop(l, conn, cashbank::kop_slip());
-    if (const QString judul = teks(p, "judul"); !judul.isEmpty()) l.set_teks("Label1", judul);
+    if (const QString judul = teks_parameter(p, "judul"); !judul.isEmpty()) l.set_teks("Label1", judul);
     const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
     if (!b) throw std::runtime_error("card line not found");
     const QString sandi = b->keterangan.trimmed();
-    const QString ket = teks(p, "keterangan").trimmed();
+    const QString ket = teks_parameter(p, "keterangan").trimmed();
     l.set_teks("Label15", b->nomor);
     l.set_teks("Label16", b->tanggal);
     l.set_teks("Label25", b->no_ref.isEmpty() ? QStringLiteral("-") : b->no_ref);

@@ -16,10 +16,8 @@ namespace savings {
 
 namespace {
 
-const QString kPesan = QStringLiteral("Pesan");
-
 QString masih_ada() { return QStringLiteral("Masih ada data yang belum diisi !"); }
-QString pesan_blokir() {
+QString pesan_blokir_transaksi() {
     return QStringLiteral("Rekening simpanan ini dalam masa blokir, tidak dapat melakukan transaksi");
 }
 
@@ -39,8 +37,6 @@ core::KodeSandi cari_sandi(db::Connection& conn, const QString& nama) {
         throw core::UserError(pesan_gagal_simpanan());
     return *s;
 }
-
-bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 
 // The rules of the kinds on an amount that needs no approval (or is below it).
 void aturan_keluar(const Rekening& r, const std::optional<DataProduk>& produk, qint64 sen) {
@@ -77,7 +73,7 @@ struct Rencana {
 Rekening rekening_terpakai(db::Connection& conn, const QString& kode) {
     const auto r = baca_rekening(conn, kode);
     if (!r || !r->terpakai()) throw core::UserError(pesan_pilih_rekening(), kPesan);
-    if (r->diblokir()) throw core::UserError(pesan_blokir(), kPesan);
+    if (r->diblokir()) throw core::UserError(pesan_blokir_transaksi(), kPesan);
     return *r;
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+namespace bank_test {
 namespace {
 
 using cashbank::DataBank;
@@ -123,3 +124,4 @@ TEST_F(BankTest, PickerSearchesAndHandsOverTheChosenBank) {
 }
 
 }  // namespace
+}  // namespace bank_test

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTreeView>
 
+namespace daftar_voucher_test {
 namespace {
 
 using namespace cashbank;
@@ -281,3 +282,4 @@ TEST_F(DaftarVoucherTest, ListSortsAmountsAndDatesByValue) {
 }
 
 }  // namespace
+}  // namespace daftar_voucher_test

@@ -2,6 +2,7 @@
 #include "cashbank/pembetulan.h"
 #include "support/fixture.h"
 
+namespace pembetulan_test {
 namespace {
 
 class PembetulanTest : public test::DbTest {
@@ -59,3 +60,4 @@ TEST_F(PembetulanTest, BrokenLinesTakeTheirVouchersNumberAndDate) {
 }
 
 }  // namespace
+}  // namespace pembetulan_test

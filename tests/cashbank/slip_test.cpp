@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+namespace slip_test {
 namespace {
 
 using cashbank::JenisVoucher;
@@ -114,3 +115,4 @@ TEST_F(SlipTest, LogoOnlyWhenTheCooperativeHasOne) {
 }
 
 }  // namespace
+}  // namespace slip_test

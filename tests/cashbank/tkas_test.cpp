@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace tkas_test {
 namespace {
 
 using cashbank::TabVoucher;
@@ -384,3 +385,4 @@ TEST_F(TkasTest, SlipIsOfferedAfterTheCommitAndThePrinterFailureIsToldAsSuch) {
 }
 
 }  // namespace
+}  // namespace tkas_test

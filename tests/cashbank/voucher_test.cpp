@@ -12,6 +12,7 @@
 
 #include <functional>
 
+namespace voucher_test {
 namespace {
 
 using cashbank::JenisVoucher;
@@ -302,3 +303,4 @@ TEST_F(VoucherTest, MissingApprovalRowsAreSeededForTheDesk) {
 }
 
 }  // namespace
+}  // namespace voucher_test

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace cooperative_test {
 namespace {
 
 class Perusahaan : public test::DbTest {
@@ -194,3 +195,4 @@ TEST_F(Pengurus, ABoardThatCannotBeReadOpensWithoutItsSave) {
 }
 
 }  // namespace
+}  // namespace cooperative_test

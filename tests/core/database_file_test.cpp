@@ -23,6 +23,7 @@
 #include <chrono>
 #include <thread>
 
+namespace database_file_test {
 namespace {
 
 // The copy works on files: on the server run the test still takes a file.
@@ -459,3 +460,4 @@ TEST_F(Salinan, TheChooserOpensUnderItsCallersRightNotTheLocationForms) {
 }
 
 }  // namespace
+}  // namespace database_file_test

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextStream>
 
+namespace databasebaru_test {
 namespace {
 
 // The rows of a data file of the program, by its first column's value.
@@ -283,3 +284,4 @@ TEST_F(DatabaseBaru, AfterTheRestartsLoginTheSetUpRunsAndTheCooperativeFormOpens
 }
 
 }  // namespace
+}  // namespace databasebaru_test

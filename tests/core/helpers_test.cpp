@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace helpers_test {
 using core::Gaya;
 
 TEST(Terbilang, MixedCaseWords) {
@@ -85,3 +86,4 @@ TEST(BulatkanRupiah, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(core::bulatkan_rupiah(1041.67), 1042);
     EXPECT_EQ(core::bulatkan_rupiah(-2.5), -2);
 }
+}  // namespace helpers_test

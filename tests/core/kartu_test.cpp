@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace core_kartu_test {
 namespace {
 
 class SetupKartuTest : public test::SampleTest {
@@ -176,3 +177,4 @@ TEST_F(SetupKartuTest, TheStripPrintsOrPreviewsByTheSavingsCardsMethod) {
 }
 
 }  // namespace
+}  // namespace core_kartu_test

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace konfirmasi_test {
 namespace {
 
 using core::Konfirmasi;
@@ -140,3 +141,4 @@ TEST_F(KonfirmasiTest, BatalRefusesAndCloses) {
 }
 
 }  // namespace
+}  // namespace konfirmasi_test

@@ -5,6 +5,7 @@
 #include "core/simpan.h"
 #include "support/fixture.h"
 
+namespace nomor_test {
 namespace {
 
 class NomorTest : public test::DbTest {
@@ -126,3 +127,4 @@ TEST_F(NomorTest, ABlockOfNumbersIsWhatSingleDrawsWouldGiveAcrossTheWrap) {
     core::simpan_dengan_kunci(conn(), [&](core::Penomoran& nomor) { blok = {nomor.ambil("PN")}; });
     EXPECT_EQ(blok.front(), "PN03240100004");
 }
+}  // namespace nomor_test

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace pengingat_test {
 namespace {
 
 using PengingatTest = test::DbTest;
@@ -75,3 +76,4 @@ TEST_F(PengingatTest, NoDueDepositNoWindow) {
 }
 
 }  // namespace
+}  // namespace pengingat_test

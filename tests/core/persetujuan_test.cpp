@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace persetujuan_test {
 namespace uji {
 
 struct Setoran {
@@ -43,3 +44,4 @@ TEST(Persetujuan, OverADesksOwnTypeFollowsItsKeyAndTotal) {
 }
 
 }  // namespace
+}  // namespace persetujuan_test

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+namespace sandi_test {
 namespace {
 
 using core::KodeSandi;
@@ -237,3 +238,4 @@ TEST_F(SandiTest, ListEditsUpdatesAndDeletes) {
 }
 
 }  // namespace
+}  // namespace sandi_test

@@ -3,6 +3,7 @@
 #include "db/schema.h"
 #include "support/fixture.h"
 
+namespace core_setelan_test {
 namespace {
 
 using SetelanTest = test::DbTest;
@@ -114,3 +115,4 @@ TEST_F(SetelanTest, TheStripMarginRowInNewAndUpgradedDatabases) {
 }
 
 }  // namespace
+}  // namespace core_setelan_test

@@ -21,6 +21,7 @@
 #include <set>
 #include <thread>
 
+namespace simpan_test {
 namespace {
 
 const QString kEmpatBaris =
@@ -359,3 +360,4 @@ TEST_F(SimpanTest, DISABLED_DuaProsesBergantianMenyimpan) {
 }
 
 }  // namespace
+}  // namespace simpan_test

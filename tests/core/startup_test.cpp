@@ -26,6 +26,7 @@
 #include "ui/forms.h"
 #include "support/folder.h"
 
+namespace startup_test {
 namespace {
 
 const QString kFallback = "Database / file Lokasi.txt tidak di temukan, Anda memakai data contoh";
@@ -444,3 +445,4 @@ TEST_F(LoginTest, PasswordsAreStoredAsSaltedHashes) {
 }
 
 }  // namespace
+}  // namespace startup_test

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTabWidget>
 
+namespace tambahan_test {
 namespace {
 
 class TambahanTest : public test::DbTest {
@@ -279,3 +280,4 @@ TEST_F(TambahanTest, TaxAccountsComeFromThePickerAndCannotBeDeletedWhileNamed) {
 }
 
 }  // namespace
+}  // namespace tambahan_test

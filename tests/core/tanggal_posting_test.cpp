@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tanggal_posting_test {
 namespace {
 
 const QString kBulan = "Posting untuk bulan ini sudah dilakukan. Ingin mengulangi proses ?";
@@ -230,3 +231,4 @@ TEST_F(PostingTest, EditPostingShowsAddsAndSavesTheFourteenDates) {
 }
 
 }  // namespace
+}  // namespace tanggal_posting_test

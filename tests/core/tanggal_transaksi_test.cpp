@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+namespace tanggal_transaksi_test {
 namespace {
 
 class TanggalTransaksi : public test::SampleTest {
@@ -101,3 +102,4 @@ TEST_F(TanggalTransaksi, TheDeskDateBoxesOfferTheSameRange) {
 }
 
 }  // namespace
+}  // namespace tanggal_transaksi_test

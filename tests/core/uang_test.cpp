@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+namespace uang_test {
 namespace {
 
 TEST(Pembulatan, ExactHalvesGoTheWayTheirRuleSays) {
@@ -91,3 +92,4 @@ TEST(Pembulatan, ShownAndSpeltAsTheyPost) {
 }
 
 }  // namespace
+}  // namespace uang_test

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <set>
 
+namespace userforms_test {
 namespace {
 
 // Lets closed forms go, as the event loop would.
@@ -432,3 +433,4 @@ TEST_F(UserFormTest, WrongPasswordsMakeTheNameWaitLongerEachTime) {
 }
 
 }  // namespace
+}  // namespace userforms_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace alamat_test {
 namespace {
 
 TEST(TanpaKredensial, UserAndPasswordLeaveEveryFormOfAddressAndNothingElseChanges) {
@@ -53,3 +54,4 @@ TEST(TanpaKredensial, EveryParameterThatCarriesOrNamesASecretLeavesToo) {
 }
 
 }  // namespace
+}  // namespace alamat_test

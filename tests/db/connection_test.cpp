@@ -12,6 +12,7 @@
 #include <QSet>
 #include <thread>
 
+namespace connection_test {
 // These tests run on the engine the fixture chooses (test::server_engine()).
 namespace {
 
@@ -409,3 +410,4 @@ TEST(ServerSql, PlaceholdersAreNumberedOutsideQuotesAndComments) {
 }
 
 }  // namespace
+}  // namespace connection_test

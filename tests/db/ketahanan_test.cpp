@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace ketahanan_test {
 namespace {
 
 // synchronous: 0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA.
@@ -53,3 +54,4 @@ TEST(Ketahanan, EveryEmbeddedConnectionSyncsTheJournalsDeletion) {
 }
 
 }  // namespace
+}  // namespace ketahanan_test

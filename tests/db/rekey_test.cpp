@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include "support/folder.h"
 
+namespace rekey_test {
 namespace {
 
 void buat(const QString& path, const QString& kunci) {
@@ -75,3 +76,4 @@ TEST(Rekey, MakedbTakesTheNewPasswordFromTheIniBesideIt) {
 }
 
 }  // namespace
+}  // namespace rekey_test

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace schema_test {
 namespace {
 
 TEST(Schema, RefusesAnUpgradeNumberUsedTwice) {
@@ -35,3 +36,4 @@ TEST(Schema, RefusesAnUpgradeNumberUsedTwice) {
 }
 
 }  // namespace
+}  // namespace schema_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace seleksi_test {
 namespace {
 
 TEST(Seleksi, WritesItsConditionsInOrderWithTheirValues) {
@@ -79,3 +80,4 @@ TEST_F(SeleksiDb, CountsAndReadsInBlocks) {
 }
 
 }  // namespace
+}  // namespace seleksi_test

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 
+namespace server_test {
 namespace {
 
 class ServerDatabaseTest : public ::testing::Test {
@@ -116,3 +117,4 @@ TEST_F(ServerDatabaseTest, WrongPasswordIsRefused) {
 }
 
 }  // namespace
+}  // namespace server_test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "support/folder.h"
 
+namespace db_setelan_test {
 namespace {
 
 // Every connection runs with a cache large enough for a batch posting, its
@@ -60,3 +61,4 @@ TEST(EmbeddedSettings, FileMadeBeforeOpensKeepsItsDataAndTakesNewRows) {
 }
 
 }  // namespace
+}  // namespace db_setelan_test

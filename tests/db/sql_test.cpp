@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace sql_test {
 namespace {
 
 class SqlHelperTest : public ::testing::Test {
@@ -111,3 +112,4 @@ TEST(JumlahKolom, CountsTopLevelCommasOnly) {
     EXPECT_EQ(db::jumlah_kolom("a.kode, a.nama, a.saldo"), 3);
     EXPECT_EQ(db::jumlah_kolom("a.kode, COALESCE(a.n2, 0), SUBSTR(a.nama, 1, (2)), a.x"), 4);
 }
+}  // namespace sql_test

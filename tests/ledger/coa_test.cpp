@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+namespace coa_test {
 namespace {
 
 using ledger::IsiPerkiraan;
@@ -325,3 +326,4 @@ TEST_F(CoaForms, StatementGroupCaptionsGoToAllThreePlaces) {
 }
 
 }  // namespace
+}  // namespace coa_test

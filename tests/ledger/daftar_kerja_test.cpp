@@ -7,6 +7,7 @@
 #include "ledger/report/daftar_kerja_form.h"
 #include "support/fixture.h"
 
+namespace daftar_kerja_test {
 namespace {
 
 using namespace ledger::report;
@@ -207,3 +208,4 @@ TEST_F(DaftarKerjaTest, WorkbookHoldsTheTickedRowsWithAmountsAsNumbers) {
 }
 
 }  // namespace
+}  // namespace daftar_kerja_test

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace excel_test {
 namespace {
 
 using namespace ledger::report;
@@ -131,3 +132,4 @@ TEST_F(ExcelTest, AWorkbookNoProgramOpensIsKeptInTheDocumentsFolderAndTheMessage
 }
 
 }  // namespace
+}  // namespace excel_test

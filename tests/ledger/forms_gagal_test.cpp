@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace forms_gagal_test {
 namespace {
 
 class FormGagal : public test::SampleTest {
@@ -94,3 +95,4 @@ TEST_F(FormGagal, ActionsShowTheirFailureText) {
 }
 
 }  // namespace
+}  // namespace forms_gagal_test

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+namespace golden_angka_test {
 namespace {
 
 using namespace ledger::report;
@@ -407,3 +408,4 @@ TEST(GoldenUpdate, CountsTheLinesChanged) {
 }
 
 }  // namespace
+}  // namespace golden_angka_test

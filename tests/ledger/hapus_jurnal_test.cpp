@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace hapus_jurnal_test {
 namespace {
 
 class HapusJurnalTest : public test::SampleTest {
@@ -186,3 +187,4 @@ TEST_F(HapusJurnalTest, OnlyAUserWhoMayChangeJournalsReachesTheDeletion) {
 }
 
 }  // namespace
+}  // namespace hapus_jurnal_test

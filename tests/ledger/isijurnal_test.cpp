@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+namespace isijurnal_test {
 namespace {
 
 using ledger::Isijurnal;
@@ -523,3 +524,4 @@ TEST_F(IsijurnalListTest, EditMovesTotalsByTheDifferenceOnly) {
 }
 
 }  // namespace
+}  // namespace isijurnal_test

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+namespace jalan_run_test {
 namespace {
 
 using ledger::AkunRun;
@@ -239,3 +240,4 @@ TEST_F(JalanRunTest, AFailureAfterTheFirstWriteRollsBackAndKeepsTheLock) {
 }
 
 }  // namespace
+}  // namespace jalan_run_test

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include "support/fixture.h"
 
+namespace jurnal_salah_test {
 namespace {
 
 using namespace ledger;
@@ -177,3 +178,4 @@ TEST_F(JurnalSalahTest, TheFormChecksListsAndRecomputesOnlyWhatItListed) {
 }
 
 }  // namespace
+}  // namespace jurnal_salah_test

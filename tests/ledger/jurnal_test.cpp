@@ -3,6 +3,7 @@
 #include "support/builders.h"
 #include "support/fixture.h"
 
+namespace jurnal_test {
 namespace {
 
 using ledger::BarisJurnal;
@@ -265,3 +266,4 @@ TEST_F(JurnalTest, AMoveOfNothingWritesNoAccountRow) {
 }
 
 }  // namespace
+}  // namespace jurnal_test

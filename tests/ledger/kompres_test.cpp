@@ -12,6 +12,7 @@
 
 #include <map>
 
+namespace kompres_test {
 namespace {
 
 using namespace ledger;
@@ -297,6 +298,7 @@ TEST_F(KompresTest, CashStepLeavesEveryBankVoucher) {
 }
 
 }  // namespace
+}  // namespace kompres_test
 
 #include "ledger/optimasi3_form.h"
 #include "ui/forms.h"
@@ -306,6 +308,7 @@ TEST_F(KompresTest, CashStepLeavesEveryBankVoucher) {
 #include <QPushButton>
 #include <QTest>
 
+namespace kompres_test {
 namespace {
 
 TEST_F(KompresTest, TheFormsRunEachStepOnceAndKeepAFailedOne) {
@@ -347,3 +350,4 @@ TEST_F(KompresTest, TheFormsRunEachStepOnceAndKeepAFailedOne) {
 }
 
 }  // namespace
+}  // namespace kompres_test

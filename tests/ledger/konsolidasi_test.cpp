@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+namespace konsolidasi_test {
 namespace {
 
 using namespace ledger;
@@ -377,3 +378,4 @@ TEST_F(KonsolidasiTest, TargetAndPeriodAreChecked) {
 }
 
 }  // namespace
+}  // namespace konsolidasi_test

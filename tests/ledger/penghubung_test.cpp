@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+namespace penghubung_test {
 namespace {
 
 using ledger::Hubung;
@@ -156,3 +157,4 @@ TEST_F(HubungTest, UndatedJournalLinesTakeTheirHeadersDate) {
 }
 
 }  // namespace
+}  // namespace penghubung_test

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace pilih_perkiraan_test {
 namespace {
 
 using ledger::Akun;
@@ -113,3 +114,4 @@ TEST_F(PickerTest, SearchButtonFollowsTheSearchText) {
 }
 
 }  // namespace
+}  // namespace pilih_perkiraan_test

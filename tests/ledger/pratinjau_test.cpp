@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+namespace pratinjau_test {
 namespace {
 
 using namespace ledger::report;
@@ -118,3 +119,4 @@ TEST_F(PratinjauTest, APrintStraightToThePrinterGoesToThePdfFolderWhenOneIsSet) 
 }
 
 }  // namespace
+}  // namespace pratinjau_test

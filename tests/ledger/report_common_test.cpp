@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include "support/folder.h"
 
+namespace report_common_test {
 namespace {
 
 using namespace ledger::report;
@@ -199,3 +200,4 @@ TEST(GoldenFiles, EachBelongsToARegisteredReport) {
 }
 
 }  // namespace
+}  // namespace report_common_test

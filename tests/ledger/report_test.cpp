@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <map>
 
+namespace report_test {
 namespace {
 
 using namespace ledger::report;
@@ -415,3 +416,4 @@ TEST_F(BertahapGagal, AFailedReadShowsTheReportsFailureTextAndNoPreview) {
 }
 
 }  // namespace
+}  // namespace report_test

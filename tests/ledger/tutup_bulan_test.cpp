@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "support/koperasi.h"
 
+namespace tutup_bulan_test {
 namespace {
 
 class TutupBulan : public test::DbTest {
@@ -41,3 +42,4 @@ TEST_F(TutupBulan, EveryRunPostsAndTheBooksHoldBeforeAndAfter) {
 }
 
 }  // namespace
+}  // namespace tutup_bulan_test

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+namespace valid_test {
 namespace {
 
 class ValidTest : public test::SampleTest {
@@ -213,3 +214,4 @@ TEST_F(ValidTest, APeriodLongerThanABlockIsReadAsItIsScrolled) {
 }
 
 }  // namespace
+}  // namespace valid_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace angsuran_test {
 namespace {
 
 using loans::Metode;
@@ -395,4 +396,5 @@ TEST(Angsuran, SisaDanPenutupAngsuran) {
 }
 
 }  // namespace
+}  // namespace angsuran_test
 

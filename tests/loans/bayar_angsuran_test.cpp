@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace bayar_angsuran_test {
 namespace {
 
 using namespace loans;
@@ -344,3 +345,4 @@ TEST_F(BayarAngsuranTest, PickersFillTheirBoxesAndTheFlatWindowMovesOnToCommand6
 }
 
 }  // namespace
+}  // namespace bayar_angsuran_test

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 
+namespace bpiutang_kartu_test {
 namespace {
 
 using loans::bpiutang;
@@ -240,3 +241,4 @@ TEST_F(BpiutangKartuTest, TransactionSidePrintBoxPreviewAndPenalty) {
 }
 
 }  // namespace
+}  // namespace bpiutang_kartu_test

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace bpiutang_test {
 namespace {
 
 using core::Konfirmasi;
@@ -363,3 +364,4 @@ TEST_F(BpiutangTest, TabTakesAPartAndSpaceOnSimpanSaves) {
 }
 
 }  // namespace
+}  // namespace bpiutang_test

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 
+namespace bukti_angs_test {
 namespace {
 
 using ledger::report::Rekaman;
@@ -108,3 +109,4 @@ TEST_F(BuktiAngsTest, ACallerReplacesThreeCaptionsAndHidesTheRoundedRow) {
 }
 
 }  // namespace
+}  // namespace bukti_angs_test

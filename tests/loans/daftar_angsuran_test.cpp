@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace daftar_angsuran_test {
 namespace {
 
 using namespace loans;
@@ -388,3 +389,4 @@ TEST_F(DaftarAngsuranTest, FourProfilesListNegativeInterestOneT9ColumnsAndQuesti
 }
 
 }  // namespace
+}  // namespace daftar_angsuran_test

@@ -14,6 +14,7 @@
 #include "meja_pinjaman.h"
 #include "savings/simpanan.h"
 
+namespace daftar_transaksi_pinjaman_test {
 namespace {
 
 using test::TotalAkun;
@@ -426,3 +427,4 @@ TEST_F(DaftarTransaksiPinjamanTest, ARangeListsEveryLineByDateAndNumberAndASearc
 }
 
 }  // namespace
+}  // namespace daftar_transaksi_pinjaman_test

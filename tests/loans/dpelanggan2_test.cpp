@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace dpelanggan2_test {
 namespace {
 
 // An instalment line of the loan's card, as the desk writes one.
@@ -242,3 +243,4 @@ TEST_F(KPinjamanTest, EveryLineOldestFirstUnderTheLoansTerms) {
 }
 
 }  // namespace
+}  // namespace dpelanggan2_test

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace dpelanggan_test {
 namespace {
 
 using loans::CariPinjaman;
@@ -477,3 +478,4 @@ TEST_F(DpelangganTest, EntryEditAndDeleteHangOnTheListButtons) {
 }
 
 }  // namespace
+}  // namespace dpelanggan_test

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeView>
 
+namespace dpinjaman_test {
 namespace {
 
 using loans::DPinjaman;
@@ -163,3 +164,4 @@ TEST_F(DPinjamanTest, JurnalBalikAsksPostsPrintsTheStripAndCloses) {
 }
 
 }  // namespace
+}  // namespace dpinjaman_test

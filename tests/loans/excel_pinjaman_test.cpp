@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace excel_pinjaman_test {
 namespace {
 
 using ledger::report::JenisSel;
@@ -331,3 +332,4 @@ TEST_F(ExcelPinjamanTest, BothExcelButtonsOfTheListWriteAWorkbook) {
 }
 
 }  // namespace
+}  // namespace excel_pinjaman_test

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace hitung_angsuran_test {
 namespace {
 
 using loans::Metode;
@@ -327,3 +328,4 @@ TEST_F(HitungAngsuranTest, TampilkanComputesAndNamesTheSkipped) {
 }
 
 }  // namespace
+}  // namespace hitung_angsuran_test

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace isipelanggan_test {
 namespace {
 
 using loans::Isipelanggan;
@@ -298,3 +299,4 @@ TEST_F(IsipelangganTest, LanjutGoesOnToTheSaverListInSetUpMode) {
 }
 
 }  // namespace
+}  // namespace isipelanggan_test

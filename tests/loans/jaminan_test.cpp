@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSettings>
 
+namespace jaminan_test {
 namespace {
 
 using loans::AmbilJaminan;
@@ -594,3 +595,4 @@ TEST_F(JaminanPinjamanTest, DetailJaminanOpensTheLoansCollateralAndMergesWhatThe
 }
 
 }  // namespace
+}  // namespace jaminan_test

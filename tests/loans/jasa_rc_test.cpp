@@ -24,6 +24,7 @@
 
 #include <stdexcept>
 
+namespace jasa_rc_test {
 namespace {
 
 using namespace loans;
@@ -420,3 +421,4 @@ TEST_F(JasaRcContohTest, TheSamplesRevolvingLoanIsRecapped) {
 }
 
 }  // namespace
+}  // namespace jasa_rc_test

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 
+namespace kartu_pinjaman_meja_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -318,3 +319,4 @@ TEST_F(KartuPinjamanMejaTest, TheInformationSheetShowsThePanelsFigures) {
 }
 
 }  // namespace
+}  // namespace kartu_pinjaman_meja_test

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 
+namespace kartu_pinjaman_test {
 namespace {
 
 using loans::BarisPiutang;
@@ -92,3 +93,4 @@ TEST_F(KartuPinjamanTest, LinesKeepWritingOrderAndTheirRunningBalance) {
 }
 
 }  // namespace
+}  // namespace kartu_pinjaman_test

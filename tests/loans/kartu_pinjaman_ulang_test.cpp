@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 
+namespace kartu_pinjaman_ulang_test {
 namespace {
 
 class KartuPinjamanUlangTest : public test::DbTest {
@@ -136,3 +137,4 @@ TEST_F(KartuPinjamanUlangTest, TheSelfCheckRecomputesTheListedLoanCards) {
 }
 
 }  // namespace
+}  // namespace kartu_pinjaman_ulang_test

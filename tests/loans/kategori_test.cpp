@@ -6,6 +6,7 @@
 
 #include <array>
 
+namespace kategori_test {
 namespace {
 
 using loans::KategoriPinjaman;
@@ -181,3 +182,4 @@ TEST_F(SaldoPerTanggalTest, BalancesUpToTheDayWithPositionsThatSkip) {
 }
 
 }  // namespace
+}  // namespace kategori_test

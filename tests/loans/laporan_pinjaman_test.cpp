@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cmath>
 
+namespace laporan_pinjaman_test {
 namespace {
 
 using namespace ledger::report;
@@ -345,3 +346,4 @@ TEST_F(Simulasi, NoScheduleShowsTheFailureTextAndKeepsEarlierRows) {
 }
 
 }  // namespace
+}  // namespace laporan_pinjaman_test

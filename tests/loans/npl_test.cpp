@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace npl_test {
 namespace {
 
 using loans::Kelas;
@@ -407,3 +408,4 @@ TEST_F(NplTest, SummaryPrintTakesTheWindowsFigures) {
 }
 
 }  // namespace
+}  // namespace npl_test

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace pemeliharaan_pinjaman_test {
 namespace {
 
 class PemeliharaanTest : public test::DbTest {
@@ -160,3 +161,4 @@ TEST_F(PemeliharaanTest, ClosingTheListDuringTheSetUpEndsIt) {
 }
 
 }  // namespace
+}  // namespace pemeliharaan_pinjaman_test

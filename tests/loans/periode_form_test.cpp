@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+namespace periode_form_test {
 namespace {
 
 class PanelPeriodeTest : public test::DbTest {};
@@ -52,3 +53,4 @@ TEST_F(PanelPeriodeTest, TodayByDefaultAndThePickedDayOnEachButton) {
 }
 
 }  // namespace
+}  // namespace periode_form_test

@@ -9,6 +9,7 @@
 
 #include <QVariantMap>
 
+namespace pilih_pinjaman_test {
 namespace {
 
 using loans::MuatKartu;
@@ -550,3 +551,4 @@ TEST_F(PilihPinjamanTest, CardLoadWithoutLinesOrTerms) {
 }
 
 }  // namespace
+}  // namespace pilih_pinjaman_test

@@ -8,6 +8,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace pinjaman_test {
 namespace {
 
 using loans::IsianPinjaman;
@@ -336,3 +337,4 @@ TEST_F(PinjamanTest, TheFormsListsAndTheLastCode) {
 }
 
 }  // namespace
+}  // namespace pinjaman_test

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace plgta_test {
 namespace {
 
 void pinjaman(db::Connection& c, const QString& kode, const QVariantMap& lain = {}) {
@@ -179,3 +180,4 @@ TEST_F(PlgtaTest, ExcelWritesTheInactiveLoans) {
 }
 
 }  // namespace
+}  // namespace plgta_test

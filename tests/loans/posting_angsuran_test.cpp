@@ -22,6 +22,7 @@
 #include <QTest>
 #include <stdexcept>
 
+namespace posting_angsuran_test {
 namespace {
 
 using namespace loans;
@@ -577,3 +578,4 @@ TEST_F(PostingAngsuranTest, WindowPostsAfterTheRecapAndCloses) {
 }
 
 }  // namespace
+}  // namespace posting_angsuran_test

@@ -12,6 +12,7 @@
 #include "support/rekening.h"
 #include "support/xlsx.h"
 
+namespace posting_jasa_test {
 namespace {
 
 using namespace loans;
@@ -318,6 +319,7 @@ TEST_F(PostingJasaTest, DateRepairFillsOnlyFlatLoansWithoutADate) {
 }
 
 }  // namespace
+}  // namespace posting_jasa_test
 
 #include "loans/posting_jasa_form.h"
 #include "ui/forms.h"
@@ -335,6 +337,7 @@ TEST_F(PostingJasaTest, DateRepairFillsOnlyFlatLoansWithoutADate) {
 #include <QTableView>
 #include <QTest>
 
+namespace posting_jasa_test {
 namespace {
 
 TEST_F(PostingJasaTest, TheThreeFormsAreOneDesignWithTheirOwnTexts) {
@@ -467,3 +470,4 @@ TEST_F(PostingJasaTest, DateRepairButtonFillsAndSaysDone) {
 }
 
 }  // namespace
+}  // namespace posting_jasa_test

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace produkp_form_test {
 namespace {
 
 class ProdukPFormTest : public test::SampleTest {
@@ -130,3 +131,4 @@ TEST_F(ProdukPFormTest, EnterEditAndDeleteThroughTheForms) {
 }
 
 }  // namespace
+}  // namespace produkp_form_test

@@ -5,6 +5,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace produkp_test {
 namespace {
 
 using loans::IsianProdukP;
@@ -205,3 +206,4 @@ TEST_F(ProdukPTest, HapusRefusedWhileALoanUsesTheProduct) {
 }
 
 }  // namespace
+}  // namespace produkp_test

@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 
+namespace proses_jasa_test {
 namespace {
 
 using namespace loans;
@@ -694,6 +695,7 @@ TEST_F(ProsesJasaTest, AFailedRecapStoresNothing) {
 }
 
 }  // namespace
+}  // namespace proses_jasa_test
 
 #include "../savings/pratinjau.h"
 #include "loans/posting_jasa_form.h"
@@ -704,6 +706,7 @@ TEST_F(ProsesJasaTest, AFailedRecapStoresNothing) {
 #include <QPushButton>
 #include <QTableView>
 
+namespace proses_jasa_test {
 namespace {
 
 TEST_F(ProsesJasaTest, FormRecapLocksTheListAndOpensTheRunWhichSaysDone) {
@@ -751,3 +754,4 @@ TEST_F(ProsesJasaTest, FormRecapLocksTheListAndOpensTheRunWhichSaysDone) {
 }
 
 }  // namespace
+}  // namespace proses_jasa_test

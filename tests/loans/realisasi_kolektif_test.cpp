@@ -20,6 +20,7 @@
 
 #include <stdexcept>
 
+namespace realisasi_kolektif_test {
 namespace {
 
 using namespace loans;
@@ -499,6 +500,7 @@ TEST_F(RealisasiKolektifTest, TheJournalTextIsCutToFifty) {
 }
 
 }  // namespace
+}  // namespace realisasi_kolektif_test
 
 #include "../savings/pratinjau.h"
 #include "loans/realisasi_kolektif_form.h"
@@ -513,6 +515,7 @@ TEST_F(RealisasiKolektifTest, TheJournalTextIsCutToFifty) {
 #include <QRadioButton>
 #include <QTableView>
 
+namespace realisasi_kolektif_test {
 namespace {
 
 // The form: the list with its count and total, unticking, the search, the
@@ -587,3 +590,4 @@ TEST_F(RealisasiKolektifTest, FormListsPrintsLocksAndPaysOut) {
 }
 
 }  // namespace
+}  // namespace realisasi_kolektif_test

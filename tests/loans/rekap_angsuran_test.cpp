@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace rekap_angsuran_test {
 namespace {
 
 using namespace loans;
@@ -403,3 +404,4 @@ TEST_F(RekapFormTest, RecapPreviewsReceiptsKeepTheStateAndExcelWritesTheTickedRo
 }
 
 }  // namespace
+}  // namespace rekap_angsuran_test

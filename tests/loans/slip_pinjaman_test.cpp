@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace slip_pinjaman_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -283,3 +284,4 @@ TEST(StripPinjamanBawaan, PrintsOnANewDatabaseAndOnTheSample) {
 }
 
 }  // namespace
+}  // namespace slip_pinjaman_test

@@ -16,6 +16,7 @@
 #include "meja_pinjaman.h"
 #include "savings/simpanan.h"
 
+namespace transaksi_pinjaman_test {
 namespace {
 
 using loans::TransaksiPinjaman;
@@ -447,3 +448,4 @@ TEST_F(TransaksiPinjamanTest, ARevolvingDrawIsChargedOnlyFromTheDayItWasLent) {
 }
 
 }  // namespace
+}  // namespace transaksi_pinjaman_test

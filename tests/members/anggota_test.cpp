@@ -8,6 +8,7 @@
 #include "support/anggota.h"
 #include "support/fixture.h"
 
+namespace anggota_test {
 namespace {
 
 using members::IsianAnggota;
@@ -280,3 +281,4 @@ TEST_F(AnggotaTest, AStoredMemberReadsBackInTheFormsTerms) {
 }
 
 }  // namespace
+}  // namespace anggota_test

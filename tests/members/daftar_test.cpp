@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace daftar_test {
 namespace {
 
 using members::BarisDaftar;
@@ -206,3 +207,4 @@ TEST_F(DaftarTest, TheSheetsAsData) {
 }
 
 }  // namespace
+}  // namespace daftar_test

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace danggota2_test {
 namespace {
 
 using members::Danggota2;
@@ -201,3 +202,4 @@ TEST_F(Danggota2Test, SavingsReportLeavesOutMandatoryAccountsAndKeepsInactiveOne
 }
 
 }  // namespace
+}  // namespace danggota2_test

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace dsales_test {
 namespace {
 
 using members::DataSales;
@@ -224,3 +225,4 @@ TEST_F(SalesTest, TheFirstOfficerSavedDuringTheSetUpLetsItGoOnToTheLoanRegister)
 }
 
 }  // namespace
+}  // namespace dsales_test

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace isianggota_test {
 namespace {
 
 using members::IsiAnggota;
@@ -169,3 +170,4 @@ TEST_F(IsiAnggotaTest, OnlyAUserWithRight64OpensTheForm) {
 }
 
 }  // namespace
+}  // namespace isianggota_test

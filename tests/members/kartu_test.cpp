@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 
+namespace members_kartu_test {
 namespace {
 
 using ledger::report::Rekaman;
@@ -96,3 +97,4 @@ TEST_F(KartuTest, CetakShowsThePreview) {
 }
 
 }  // namespace
+}  // namespace members_kartu_test

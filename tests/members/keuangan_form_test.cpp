@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace keuangan_form_test {
 namespace {
 
 using members::IsiAnggota2;
@@ -247,3 +248,4 @@ TEST_F(KeuanganFormTest, TheSheetPrintsTheSummary) {
 }
 
 }  // namespace
+}  // namespace keuangan_form_test

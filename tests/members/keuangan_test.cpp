@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace keuangan_test {
 namespace {
 
 using members::angsuran_satu_pinjaman;
@@ -318,3 +319,4 @@ TEST_F(KeuanganTest, ProgressNamesEachPassAndEveryMember) {
 }
 
 }  // namespace
+}  // namespace keuangan_test

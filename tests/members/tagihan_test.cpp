@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+namespace tagihan_test {
 namespace {
 
 using ledger::report::JenisSel;
@@ -320,3 +321,4 @@ TEST_F(TagihanTest, TheWindowPicksAFileImportsAndResets) {
 }
 
 }  // namespace
+}  // namespace tagihan_test

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace anggaran_test {
 namespace {
 
 using namespace reports;
@@ -141,3 +142,4 @@ TEST_F(AnggaranTest, AMonthThatIsNoNumberRefusesTheSaveAndKeepsTheForm) {
 }
 
 }  // namespace
+}  // namespace anggaran_test

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+namespace arus_kas_test {
 namespace {
 
 using namespace reports;
@@ -588,3 +589,4 @@ TEST_F(ArusKasTahunan, PagesCarryTheYearsAndBrackets) {
 }
 
 }  // namespace
+}  // namespace arus_kas_test

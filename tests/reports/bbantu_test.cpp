@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QApplication>
 
+namespace bbantu_test {
 namespace {
 
 using namespace reports;
@@ -293,3 +294,4 @@ TEST_F(KartuBantuTest, ACardLongerThanABlockIsReadAsItIsScrolled) {
 }
 
 }  // namespace
+}  // namespace bbantu_test

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace buku_besar_test {
 namespace {
 
 using namespace reports;
@@ -164,3 +165,4 @@ TEST_F(BukuBesar, TheFormAsksForAnAccountAndShowsItsButton) {
 }
 
 }  // namespace
+}  // namespace buku_besar_test

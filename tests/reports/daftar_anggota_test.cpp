@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace daftar_anggota_test {
 namespace {
 
 using namespace reports;
@@ -245,3 +246,4 @@ TEST_F(DaftarAnggota, TheBrowserAndTheSectorFormPreviewOrSayTheirFailureWithNoth
 }
 
 }  // namespace
+}  // namespace daftar_anggota_test

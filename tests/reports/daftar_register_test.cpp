@@ -8,6 +8,7 @@
 
 #include <functional>
 
+namespace daftar_register_test {
 namespace {
 
 using namespace reports;
@@ -158,3 +159,4 @@ TEST_F(DaftarRegister, CollectibilityClassesSumThePrincipalEmptyClassFirst) {
 }
 
 }  // namespace
+}  // namespace daftar_register_test

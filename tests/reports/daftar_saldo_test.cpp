@@ -10,6 +10,7 @@
 #include "support/builders.h"
 #include "support/fixture.h"
 
+namespace daftar_saldo_test {
 namespace {
 
 using namespace reports;
@@ -247,3 +248,4 @@ TEST_F(SaldoTest, MonthEndBalancesByGroupAndTheRows) {
 }
 
 }  // namespace
+}  // namespace daftar_saldo_test

@@ -12,6 +12,7 @@
 #include "reports/neraca_periode.h"
 #include "support/fixture.h"
 
+namespace hasil_rl_test {
 namespace {
 
 using namespace reports;
@@ -200,3 +201,4 @@ TEST_F(HasilRl, AnnualStatementsCarryTheOwnLinesByTheSameRule) {
 }
 
 }  // namespace
+}  // namespace hasil_rl_test

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace hasil_usaha_test {
 namespace {
 
 using namespace reports;
@@ -369,3 +370,4 @@ TEST_F(HasilUsahaTest, TheBrowserOpensEachVariantWithItsBoxes) {
 }
 
 }  // namespace
+}  // namespace hasil_usaha_test

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+namespace jurnal_periode_test {
 namespace {
 
 using namespace reports;
@@ -261,3 +262,4 @@ TEST(AkhirBulan, TheCalendarDecidesTheLastDay) {
 }
 
 }  // namespace
+}  // namespace jurnal_periode_test

@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 
+namespace keaktifan_test {
 namespace {
 
 using namespace reports;
@@ -169,3 +170,4 @@ TEST_F(Keaktifan, TheFormPreviewsBothOrSaysWhyNot) {
 }
 
 }  // namespace
+}  // namespace keaktifan_test

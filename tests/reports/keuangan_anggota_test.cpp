@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace keuangan_anggota_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -283,3 +284,4 @@ TEST_F(KeuanganAnggota, TheSectorFormBuildsFromItsAnswerAndAFailureLeavesTheRows
 }
 
 }  // namespace
+}  // namespace keuangan_anggota_test

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace laporan7_form_test {
 namespace {
 
 using namespace reports;
@@ -251,3 +252,4 @@ TEST_F(Laporan7, OKPreviewsTheMethodListAndTheFormStaysForAnotherChoice) {
 }
 
 }  // namespace
+}  // namespace laporan7_form_test

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace mutasi_kasbank_test {
 namespace {
 
 using namespace reports;
@@ -214,3 +215,4 @@ TEST_F(MutasiKasBankForm, WithoutBanksTheListStaysEmptyAndOkListsNothing) {
 }
 
 }  // namespace
+}  // namespace mutasi_kasbank_test

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+namespace mutasi_tahunan_test {
 namespace {
 
 using namespace reports;
@@ -262,3 +263,4 @@ TEST_F(MutasiTahunan, TheStatementFormPreviewsTheChosenYear) {
 }
 
 }  // namespace
+}  // namespace mutasi_tahunan_test

@@ -16,6 +16,7 @@
 
 #include <QPushButton>
 
+namespace neraca_grup_test {
 namespace {
 
 using namespace reports;
@@ -247,3 +248,4 @@ TEST_F(GroupStatement, FormButtonsShowTheGroupStatements) {
 }
 
 }  // namespace
+}  // namespace neraca_grup_test

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace neraca_periode_test {
 namespace {
 
 using namespace reports;
@@ -321,3 +322,4 @@ TEST_F(Periode, FiscalPeriodFormKeepsItsCaptions) {
 }
 
 }  // namespace
+}  // namespace neraca_periode_test

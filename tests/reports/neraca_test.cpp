@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 
+namespace neraca_test {
 namespace {
 
 using namespace reports;
@@ -356,3 +357,4 @@ TEST_F(Statement, PagesCarryTheNameThePeriodAndTheSignatures) {
 }
 
 }  // namespace
+}  // namespace neraca_test

@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace peminjam_jenis_test {
 namespace {
 
 using namespace reports;
@@ -120,3 +121,4 @@ TEST_F(PeminjamJenis, OnlyTheFirstTwoCharactersChoose) {
 }
 
 }  // namespace
+}  // namespace peminjam_jenis_test

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <cmath>
 
+namespace potongan_rutin_test {
 namespace {
 
 using namespace reports;
@@ -358,3 +359,4 @@ TEST_F(PotonganRutin, SectorFormAsksEachTimeAndBuildsItsSector) {
 }
 
 }  // namespace
+}  // namespace potongan_rutin_test

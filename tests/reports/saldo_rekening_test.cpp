@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace saldo_rekening_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -211,3 +212,4 @@ TEST_F(SaldoRekening, TheOfficersListClosesTheFormAndFailuresSayTheirOwnText) {
 }
 
 }  // namespace
+}  // namespace saldo_rekening_test

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 
+namespace tagihan_pinjaman_test {
 namespace {
 
 using loans::Metode;
@@ -279,3 +280,4 @@ TEST_F(DaftarTagihan, TheBrowserAsksUpdatesAndPreviewsOrOpensTheSectorForm) {
 }
 
 }  // namespace
+}  // namespace tagihan_pinjaman_test

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+namespace tahun_test {
 namespace {
 
 class TahunKoperasi : public test::DbTest {
@@ -224,3 +225,4 @@ TEST_F(TahunKoperasi, TheRevolvingCheckFailsOnAChargeOffTheDailyInterest) {
 }
 
 }  // namespace
+}  // namespace tahun_test

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace transaksi_user_test {
 namespace {
 
 using namespace reports;
@@ -333,3 +334,4 @@ TEST_F(FormTransaksi, TheCriteriaFormStopsAtTheFirstEmptyList) {
 }
 
 }  // namespace
+}  // namespace transaksi_user_test

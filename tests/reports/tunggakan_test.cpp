@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace tunggakan_test {
 namespace {
 
 using namespace reports;
@@ -447,3 +448,4 @@ TEST_F(Tunggakan, TheDateFormInOneDateModeListsTheBillingDay) {
 }
 
 }  // namespace
+}  // namespace tunggakan_test

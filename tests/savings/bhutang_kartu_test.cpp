@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 
+namespace bhutang_kartu_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -257,3 +258,4 @@ TEST_F(BhutangKartuTest, ThePrintFrameFromEitherMode) {
 }
 
 }  // namespace
+}  // namespace bhutang_kartu_test

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace bhutang_test {
 namespace {
 
 using core::Konfirmasi;
@@ -368,3 +369,4 @@ TEST_F(BhutangTest, ABackDateIsAskedBeforeTheSaveAndTheSlipAfterIt) {
 }
 
 }  // namespace
+}  // namespace bhutang_test

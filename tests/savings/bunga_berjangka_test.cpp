@@ -22,6 +22,7 @@
 
 #include <stdexcept>
 
+namespace bunga_berjangka_test {
 namespace {
 
 using namespace savings;
@@ -465,6 +466,7 @@ TEST_F(BungaBerjangkaTest, RecapLayoutWithAndWithoutTax) {
 }
 
 }  // namespace
+}  // namespace bunga_berjangka_test
 
 #include "savings/posting_hutang_d_form.h"
 #include "ui/forms.h"
@@ -475,6 +477,7 @@ TEST_F(BungaBerjangkaTest, RecapLayoutWithAndWithoutTax) {
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace bunga_berjangka_test {
 namespace {
 
 TEST_F(BungaBerjangkaTest, WindowRecapsExportsAndPosts) {
@@ -538,3 +541,4 @@ TEST_F(BungaBerjangkaTest, WindowRecapsExportsAndPosts) {
 }
 
 }  // namespace
+}  // namespace bunga_berjangka_test

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <stdexcept>
 
+namespace bunga_simpanan_test {
 namespace {
 
 using namespace savings;
@@ -518,6 +519,7 @@ TEST_F(BungaSimpananTest, RecapLayoutForBothModes) {
 }
 
 }  // namespace
+}  // namespace bunga_simpanan_test
 
 #include "savings/posting_hutang_form.h"
 #include "support/prompter_saat.h"
@@ -532,6 +534,7 @@ TEST_F(BungaSimpananTest, RecapLayoutForBothModes) {
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace bunga_simpanan_test {
 namespace {
 
 TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
@@ -660,3 +663,4 @@ TEST_F(BungaSimpananTest, TheRunNamesTheMissingTaxAccountAndReadsItWhenItStarts)
 }
 
 }  // namespace
+}  // namespace bunga_simpanan_test

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+namespace cetak_kartu_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -319,3 +320,4 @@ TEST_F(HitungUlangTest, AListOfCardsIsRewrittenWholeOrNotAtAll) {
 }
 
 }  // namespace
+}  // namespace cetak_kartu_test

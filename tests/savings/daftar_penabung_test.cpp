@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace daftar_penabung_test {
 namespace {
 
 using savings::BarisDaftar;
@@ -480,3 +481,4 @@ TEST_F(DaftarPenabungSample, EditLoadsTheAccountIntoTheEntryFormOrSaysWhyNot) {
 }
 
 }  // namespace
+}  // namespace daftar_penabung_test

@@ -11,6 +11,7 @@
 #include "savings/transaksi_simpanan.h"
 #include "support/batas.h"
 
+namespace daftar_transaksi_simpanan_test {
 namespace {
 
 using savings::HasilJurnalBalik;
@@ -389,3 +390,4 @@ TEST_F(DaftarTransaksiSimpananTest, TheReprintOfAReversingLine) {
 }
 
 }  // namespace
+}  // namespace daftar_transaksi_simpanan_test

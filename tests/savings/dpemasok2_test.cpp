@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace dpemasok2_test {
 namespace {
 
 using savings::DPemasok2;
@@ -255,3 +256,4 @@ TEST_F(DPemasok2MejaTest, TheDeskFillsItsAccountAndTargetFromThePicker) {
 }
 
 }  // namespace
+}  // namespace dpemasok2_test

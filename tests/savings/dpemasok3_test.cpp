@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace dpemasok3_test {
 namespace {
 
 using savings::DPemasok3;
@@ -105,3 +106,4 @@ TEST_F(DPemasok3Test, APickOnAnEmptyListHandsOverNothing) {
 }
 
 }  // namespace
+}  // namespace dpemasok3_test

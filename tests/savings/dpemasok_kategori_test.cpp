@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace dpemasok_kategori_test {
 namespace {
 
 class DPemasokKategori : public test::DbTest {
@@ -206,3 +207,4 @@ TEST_F(DPemasokKategori, TheCurrentPrintTakesTheGridAsShownEvenWithNothingTicked
 }
 
 }  // namespace
+}  // namespace dpemasok_kategori_test

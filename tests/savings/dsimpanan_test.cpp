@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTreeView>
 
+namespace dsimpanan_test {
 namespace {
 
 using savings::DSimpanan;
@@ -240,3 +241,4 @@ TEST_F(DSimpananTest, JurnalBalikAsksPostsPrintsTheStripAndCloses) {
 }
 
 }  // namespace
+}  // namespace dsimpanan_test

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+namespace isipemasok_test {
 namespace {
 
 using savings::IsiPemasok;
@@ -321,3 +322,4 @@ TEST_F(IsiPemasokTest, TheDueListSearchesAndRollsOver) {
 }
 
 }  // namespace
+}  // namespace isipemasok_test

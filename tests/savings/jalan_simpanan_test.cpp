@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace jalan_simpanan_test {
 namespace {
 
 using namespace savings;
@@ -78,3 +79,4 @@ TEST_F(JalanSimpananTest, AccountCheckNamesEveryOffenderOnce) {
 }
 
 }  // namespace
+}  // namespace jalan_simpanan_test

@@ -5,6 +5,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace jatuh_tempo_test {
 namespace {
 
 class JatuhTempoTest : public test::DbTest {
@@ -119,3 +120,4 @@ TEST_F(JatuhTempoTest, ADepositOverdueBySeveralTermsMovesOneTermPerRun) {
 }
 
 }  // namespace
+}  // namespace jatuh_tempo_test

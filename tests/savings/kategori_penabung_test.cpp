@@ -7,6 +7,7 @@
 
 #include <array>
 
+namespace kategori_penabung_test {
 namespace {
 
 using savings::KategoriPenabung;
@@ -293,3 +294,4 @@ TEST_F(SaldoPerTanggalPenabung, BalancesUpToTheDayWithPositionsThatSkip) {
 }
 
 }  // namespace
+}  // namespace kategori_penabung_test

@@ -10,6 +10,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace kolektif_test {
 namespace {
 
 using namespace savings;
@@ -326,6 +327,7 @@ TEST(Postingsw, CallersCaptionsReplaceTheDesignTexts) {
 }
 
 }  // namespace
+}  // namespace kolektif_test
 
 #include "core/clock.h"
 #include "savings/kolektif_form.h"
@@ -341,6 +343,7 @@ TEST(Postingsw, CallersCaptionsReplaceTheDesignTexts) {
 #include <QPushButton>
 #include <QTableView>
 
+namespace kolektif_test {
 namespace {
 
 TEST_F(KolektifTest, TheFormsShowTodayAndTheLastRunOfTheirKind) {
@@ -435,3 +438,4 @@ TEST_F(KolektifTest, WithdrawalFormListsTicksRecapsAndLocks) {
 }
 
 }  // namespace
+}  // namespace kolektif_test

@@ -6,6 +6,7 @@
 
 #include "pratinjau.h"
 
+namespace ksimpanan_test {
 namespace {
 
 class KSimpananTest : public test::SampleTest {
@@ -60,3 +61,4 @@ TEST_F(KSimpananTest, EveryLineOfTheAccountInTheOrderWritten) {
 }
 
 }  // namespace
+}  // namespace ksimpanan_test

@@ -11,6 +11,7 @@
 #include "support/rekening.h"
 #include "pratinjau.h"
 
+namespace laporan_penabung_test {
 namespace {
 
 using ledger::report::Data;
@@ -265,3 +266,4 @@ TEST_F(LaporanPenabung, TimeDepositListsFeedActiveOrInactiveByCode) {
 }
 
 }  // namespace
+}  // namespace laporan_penabung_test

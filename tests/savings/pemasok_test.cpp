@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace pemasok_test {
 namespace {
 
 using PemasokTest = test::DbTest;
@@ -89,3 +90,4 @@ TEST(JatuhTempo, TheSameDayMonthsLaterOrTheLastDayOfAShorterMonth) {
 }
 
 }  // namespace
+}  // namespace pemasok_test

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <thread>
 
+namespace penabung_test {
 namespace {
 
 using savings::IsianPenabung;
@@ -400,3 +401,4 @@ TEST(BulanWaktu, TakesTheLeadingWholeNumber) {
 }
 
 }  // namespace
+}  // namespace penabung_test

@@ -14,6 +14,7 @@
 
 #include <stdexcept>
 
+namespace posting_kolektif_test {
 namespace {
 
 using namespace savings;
@@ -356,6 +357,7 @@ TEST_F(PostingKolektifTest, FailureHalfWayLeavesNothingButTheLock) {
 }
 
 }  // namespace
+}  // namespace posting_kolektif_test
 
 #include "savings/kolektif_form.h"
 #include "support/prompter_saat.h"
@@ -367,6 +369,7 @@ TEST_F(PostingKolektifTest, FailureHalfWayLeavesNothingButTheLock) {
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace posting_kolektif_test {
 namespace {
 
 TEST_F(PostingKolektifTest, FormIsStillWhileTheRunWorksAndClosesAfterIt) {
@@ -406,3 +409,4 @@ TEST_F(PostingKolektifTest, FormIsStillWhileTheRunWorksAndClosesAfterIt) {
 }
 
 }  // namespace
+}  // namespace posting_kolektif_test

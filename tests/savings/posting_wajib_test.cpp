@@ -15,6 +15,7 @@
 
 #include <stdexcept>
 
+namespace posting_wajib_test {
 namespace {
 
 using namespace savings;
@@ -349,6 +350,7 @@ TEST_F(PostingWajibTest, FailureHalfWayLeavesNothingButTheLock) {
 }
 
 }  // namespace
+}  // namespace posting_wajib_test
 
 #include "savings/kolektif_form.h"
 #include "ui/forms.h"
@@ -361,6 +363,7 @@ TEST_F(PostingWajibTest, FailureHalfWayLeavesNothingButTheLock) {
 #include <QPushButton>
 #include <QTableView>
 
+namespace posting_wajib_test {
 namespace {
 
 TEST_F(PostingWajibTest, FormListsRecapsAndPostsWithItsOwnControls) {
@@ -402,3 +405,4 @@ TEST_F(PostingWajibTest, FormListsRecapsAndPostsWithItsOwnControls) {
 }
 
 }  // namespace
+}  // namespace posting_wajib_test

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <stdexcept>
 
+namespace potongan_simpanan_test {
 namespace {
 
 using namespace savings;
@@ -278,6 +279,7 @@ TEST_F(PotonganSimpananTest, FailureHalfWayLeavesNothingButTheLock) {
 }
 
 }  // namespace
+}  // namespace potongan_simpanan_test
 
 #include "ledger/report/common.h"
 #include "ledger/report/excel.h"
@@ -291,6 +293,7 @@ TEST_F(PotonganSimpananTest, FailureHalfWayLeavesNothingButTheLock) {
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace potongan_simpanan_test {
 namespace {
 
 TEST_F(PotonganSimpananTest, WindowRecapsExportsAndPosts) {
@@ -343,3 +346,4 @@ TEST_F(PotonganSimpananTest, WindowRecapsExportsAndPosts) {
 }
 
 }  // namespace
+}  // namespace potongan_simpanan_test

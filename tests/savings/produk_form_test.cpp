@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace produk_form_test {
 namespace {
 
 class ProdukFormTest : public test::SampleTest {
@@ -207,3 +208,4 @@ TEST_F(ProdukFormTest, EnterMovesFromTheRateToTheLockToTheSaveButton) {
 }
 
 }  // namespace
+}  // namespace produk_form_test

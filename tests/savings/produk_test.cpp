@@ -7,6 +7,7 @@
 #include "support/fixture.h"
 #include "support/rekening.h"
 
+namespace produk_test {
 namespace {
 
 using savings::IsianProduk;
@@ -320,3 +321,4 @@ TEST(ProdukTeks, TheDeletionQuestionNamesWhoUsesTheProducts) {
 }
 
 }  // namespace
+}  // namespace produk_test

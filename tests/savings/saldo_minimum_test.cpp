@@ -18,6 +18,7 @@
 
 #include <stdexcept>
 
+namespace saldo_minimum_test {
 namespace {
 
 using namespace savings;
@@ -200,6 +201,7 @@ TEST_F(SaldoMinimumTest, BonusLayout) {
 }
 
 }  // namespace
+}  // namespace saldo_minimum_test
 
 #include "savings/laporan8_form.h"
 #include "savings/posting_saldo_minimum_form.h"
@@ -211,6 +213,7 @@ TEST_F(SaldoMinimumTest, BonusLayout) {
 #include <QPointer>
 #include <QPushButton>
 
+namespace saldo_minimum_test {
 namespace {
 
 using namespace savings;
@@ -263,3 +266,4 @@ TEST_F(SaldoMinimumTest, BonusWindowPreviewsTheChosenPersonAndKind) {
 }
 
 }  // namespace
+}  // namespace saldo_minimum_test

@@ -19,6 +19,7 @@
 
 #include <stdexcept>
 
+namespace setoran_shu_test {
 namespace {
 
 using namespace savings;
@@ -309,6 +310,7 @@ TEST_F(SetoranShuTest, FailureHalfWayLeavesMembersAndAccountsAndTheLock) {
 }
 
 }  // namespace
+}  // namespace setoran_shu_test
 
 #include "savings/kolektif_form.h"
 #include "ui/forms.h"
@@ -320,6 +322,7 @@ TEST_F(SetoranShuTest, FailureHalfWayLeavesMembersAndAccountsAndTheLock) {
 #include <QPushButton>
 #include <QTableView>
 
+namespace setoran_shu_test {
 namespace {
 
 TEST_F(SetoranShuTest, FormListsRecapsAndPaysWithItsOwnHeadings) {
@@ -355,3 +358,4 @@ TEST_F(SetoranShuTest, FormListsRecapsAndPaysWithItsOwnHeadings) {
 }
 
 }  // namespace
+}  // namespace setoran_shu_test

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+namespace simpanan_test {
 namespace {
 
 using savings::Rekening;
@@ -256,3 +257,4 @@ TEST_F(SimpananTest, AnOlderDatabaseKeepsOneIndexByAccountForTheCardAndTheBalanc
 }
 
 }  // namespace
+}  // namespace simpanan_test

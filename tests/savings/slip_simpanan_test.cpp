@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace slip_simpanan_test {
 namespace {
 
 using ledger::report::Laporan;
@@ -267,3 +268,4 @@ TEST_F(SlipSimpananTest, TheDeskOffersTheSlipAndPrintsTheStrip) {
 }
 
 }  // namespace
+}  // namespace slip_simpanan_test

@@ -9,6 +9,7 @@
 #include "support/batas.h"
 #include "meja_simpanan.h"
 
+namespace transaksi_simpanan_test {
 namespace {
 
 using savings::TransaksiSimpanan;
@@ -384,3 +385,4 @@ TEST_F(PindahBukuSampel, TheSampleTransfersOnItsOwnCode) {
 }
 
 }  // namespace
+}  // namespace transaksi_simpanan_test

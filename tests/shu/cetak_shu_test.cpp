@@ -9,6 +9,7 @@
 #include "support/fixture.h"
 #include "support/rekaman.h"
 
+namespace cetak_shu_test {
 namespace {
 
 using ledger::report::Rekaman;
@@ -116,3 +117,4 @@ TEST_F(CetakSHUTest, AnEmptySourceShowsTheHeadersAndZeroTotals) {
 }
 
 }  // namespace
+}  // namespace cetak_shu_test

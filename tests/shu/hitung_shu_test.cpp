@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+namespace hitung_shu_test {
 namespace {
 
 using shu::hitung_dana_shu;
@@ -269,3 +270,4 @@ TEST_F(HitungSHU, ARunWaitsForTheSaveLock) {
 }
 
 }  // namespace
+}  // namespace hitung_shu_test

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <optional>
 
+namespace resetshu_test {
 namespace {
 
 using shu::resetshu;
@@ -197,3 +198,4 @@ TEST_F(ResetSHUTest, APrintPreviewsItsLayoutAndAFailureWritesNothing) {
 }
 
 }  // namespace
+}  // namespace resetshu_test

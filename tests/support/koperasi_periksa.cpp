@@ -1,6 +1,7 @@
 // The checks of the books any day (koperasi.h): plain queries over the
 // journal, the running totals and the cards, each fault found named.
 #include "support/koperasi.h"
+#include "support/grup_hasil.h"
 
 #include "db/connection.h"
 
@@ -19,8 +20,6 @@ void daftar_salah(db::Connection& conn, QStringList& salah, const QString& judul
 namespace {
 
 const QString kRl = QStringLiteral("(SELECT perkiraan FROM penghubung WHERE kode = 'rl')");
-const QString kGrupHasil =
-    QStringLiteral("('PENDAPATAN', 'HPP', 'BIAYA', 'PENDAPATAN LAIN', 'BIAYA LAIN', 'PAJAK')");
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // tax, the surplus pool, the lists against their ledger accounts and the
 // interest shares; each a plain query or the program's own list.
 #include "support/tahun.h"
+#include "support/grup_hasil.h"
 #include "support/tahun_dalam.h"
 
 #include "core/setelan.h"
@@ -23,7 +24,6 @@ using namespace tahun_dalam;
 
 namespace {
 
-const QString kGrupHasil = QStringLiteral("('PENDAPATAN', 'HPP', 'BIAYA', 'PENDAPATAN LAIN', 'BIAYA LAIN', 'PAJAK')");
 const QString kSembilanGrup = QStringLiteral(
     "('AKTIVA', 'HUTANG', 'MODAL', 'PENDAPATAN', 'HPP', 'BIAYA', 'PENDAPATAN LAIN', 'BIAYA LAIN', 'PAJAK')");
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace daftar_cari_test {
 namespace {
 
 using Baris = ui::ModelDaftar::Baris;
@@ -338,3 +339,4 @@ TEST_F(DaftarKodeTest, ARefusedDeletionShowsItsTextAndReadsTheListAgainOnlyWhere
 }
 
 }  // namespace
+}  // namespace daftar_cari_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace daftar_model_test {
 namespace {
 
 ui::ModelDaftar::Baris baris(int n) {
@@ -222,3 +223,4 @@ TEST(ModelDaftar, ANumberShowsEveryDigitNeverAnExponent) {
 }
 
 }  // namespace
+}  // namespace daftar_model_test

@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+namespace daftar_transaksi_test {
 namespace {
 
 using ui::DaftarTransaksi;
@@ -233,3 +234,4 @@ TEST(DaftarTransaksi, AReprintAsksOnceAndThenWaitsForANewChoice) {
 }
 
 }  // namespace
+}  // namespace daftar_transaksi_test

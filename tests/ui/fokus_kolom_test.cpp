@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace fokus_kolom_test {
 namespace {
 
 TEST(FokusKolom, TheRefusedFieldGetsTheFocusAndItsPageComesForward) {
@@ -53,3 +54,4 @@ TEST(FokusKolom, TheRefusedFieldGetsTheFocusAndItsPageComesForward) {
 }
 
 }  // namespace
+}  // namespace fokus_kolom_test

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace forms_test {
 namespace {
 
 class Mdi : public ::testing::Test {
@@ -95,3 +96,4 @@ TEST_F(Mdi, MinimisingOrClosingTheFrameKeepsOneFrame) {
 }
 
 }  // namespace
+}  // namespace forms_test

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace grid_isian_test {
 namespace {
 
 enum { kNo, kKode, kNama, kDebet, kKredit };
@@ -279,3 +280,4 @@ TEST_F(GridIsianTest, OnlyTakenLinesOpenWithoutNewLinesAndLockedColumnsAreSkippe
 }
 
 }  // namespace
+}  // namespace grid_isian_test

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace jalankan_test {
 namespace {
 
 const QString kGagal = "Penyimpanan gagal atau masih ada data yang belum diisi!";
@@ -72,3 +73,4 @@ TEST(Jalankan, LastGuardKeepsTheProgramRunning) {
 }
 
 }  // namespace
+}  // namespace jalankan_test

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace jendela_jalan_test {
 namespace {
 
 const QString kGagalProses = "Proses gagal !";
@@ -132,3 +133,4 @@ TEST(JendelaJalan, APostingTailEndsEachOfItsWays) {
 }
 
 }  // namespace
+}  // namespace jendela_jalan_test

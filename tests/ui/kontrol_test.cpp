@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace kontrol_test {
 namespace {
 
 // A window with one box before the ones under test, active, so Tab moves the focus.
@@ -111,3 +112,4 @@ TEST(UrutanTab, TabFollowsTheLayoutNotTheOrderOfMaking) {
 }
 
 }  // namespace
+}  // namespace kontrol_test

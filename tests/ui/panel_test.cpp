@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace panel_test {
 namespace {
 
 TEST(PanelKriteria, ATickOpensItsListAndLetsGoOfSemuaInEveryKindOfGroup) {
@@ -169,3 +170,4 @@ TEST(PanelCari, EnterOnAnOptionGoesToTheText) {
 }
 
 }  // namespace
+}  // namespace panel_test

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace papan_ketik_test {
 namespace {
 
 struct JendelaPapan {
@@ -114,3 +115,4 @@ TEST(PapanKetik, ThePickerButtonIsOneArrowAsWideAsItIsHigh) {
 }
 
 }  // namespace
+}  // namespace papan_ketik_test

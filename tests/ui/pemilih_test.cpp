@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace pemilih_test {
 namespace {
 
 // Three modes: two that Enter may run, one only from its button; rows in
@@ -143,3 +144,4 @@ TEST(Pemilih, ASearchByTheChosenMethodAndNoHitKeepsTheList) {
 }
 
 }  // namespace
+}  // namespace pemilih_test

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace prompter_test {
 namespace {
 
 QStringList teks_tombol(const QMessageBox& box) {
@@ -70,3 +71,4 @@ TEST(KotakPesan, YAndNAnswerAQuestion) {
 }
 
 }  // namespace
+}  // namespace prompter_test

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace saring_teks_test {
 namespace {
 
 // A paste as the clerk does it, and what the box ends with once the event
@@ -78,3 +79,4 @@ TEST(SaringTeks, AnAddressTakesLineBreaksButNoOtherControlCharacter) {
 }
 
 }  // namespace
+}  // namespace saring_teks_test
