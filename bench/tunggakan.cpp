@@ -77,7 +77,7 @@ void ArrearsAllFloor(benchmark::State& state) {
                           "c1, c5) VALUES ('01', ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?)");
     bare::Statement baca(db.handle(),
                          "SELECT id, T1, T2, T3, T4, T5, T6, T7, T8, T9, n1, n2, n3, n4, n5, c1, c5 FROM temp_report "
-                         "WHERE user_id = '01' AND c5 > 1 ORDER BY T1, id");
+                         "WHERE user_id = '01' AND (c5 > 1 OR n5 >= 1.5) ORDER BY T1, id");
     const QString bulat = QString::fromLatin1(ledger::report::kFormatBulat);
     const QLocale loc;
     // Per control of the detail and of the report footer: the column of the
@@ -114,14 +114,15 @@ void ArrearsAllFloor(benchmark::State& state) {
             const reports::AngkaTunggakan a = reports::angka_tunggakan(p, kHariIni);
             const double sisa = pinjaman.number(10) - pinjaman.number(11), ke = pinjaman.number(13);
             // Interest in arrears: the larger of the schedule's due less the
-            // paid and the billed interest unpaid; a listed loan is numbered
-            // among the listed.
+            // paid and the billed interest unpaid; a loan behind on either,
+            // its principal in whole rupiah, is numbered among the listed.
             const double c5 = std::max(a.ie - pinjaman.number(12), pinjaman.number(11));
+            const bool tampil = c5 > 1 || sisa - a.pe >= 1.5;
             ++urut;
-            if (c5 > 1) ++nomor;
+            if (tampil) ++nomor;
             const std::string kode = pinjaman.string(0), nama = pinjaman.string(1), tgl = pinjaman.string(2),
                               waktu = QString::number(p.waktu, 'g', 15).toStdString(),
-                              no = std::to_string(c5 > 1 ? nomor : urut), per = pinjaman.string(4),
+                              no = std::to_string(tampil ? nomor : urut), per = pinjaman.string(4),
                               ket = pinjaman.string(5),
                               alamat = pinjaman.string(6) + " / " + pinjaman.string(7);
             tulis.text(1, kode.c_str()).text(2, nama.c_str()).text(3, tgl.c_str()).text(4, waktu.c_str());

@@ -42,8 +42,11 @@ AngkaTunggakan angka_tunggakan(const PinjamanTunggakan& p, const QDate& hari_ini
         a.ie = e * (P * r / 100);
         break;
     case loans::Metode::RC:
+        // A revolving line's interest runs on what is drawn, day by day, and
+        // its runs bill it: its terms make nothing due. Figured on the whole
+        // credit line, a line that had drawn a fifth of it and paid every
+        // bill stood four fifths of the line's interest in arrears.
         a.pe = lewat ? 0 : P;
-        a.ie = e * (P * r / 100);
         break;
     case loans::Metode::Efektif:
         a.pe = pokok_lurus(P, e, n, lewat);
@@ -153,6 +156,11 @@ Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, cons
     const std::vector<BarisPinjaman> pinjaman = baca_pinjaman(conn, pilihan);
     if (pinjaman.empty() && !pilihan.hari) throw core::UserError(QStringLiteral(" Tidak ada data"), QString(), ui::Icon::None);
     const double batas = pilihan.hari ? 0 : 1;
+    // The principal behind, in whole rupiah as the list shows it (half away
+    // from zero), above the same threshold: the cents a schedule's
+    // instalments leave over (1,000,000 over 3 is paid 333,333.33 a time)
+    // never list a loan paid to its schedule.
+    const double batas_pokok = batas + 0.5;
     const QString hari = pilihan.hari ? QString::number(*pilihan.hari) : QString();
 
     const int lama = int(ledger::report::jumlah_temp_report(conn));
@@ -183,18 +191,19 @@ Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, cons
         // billed books it counted the billed part of the due twice.
         const double c5 = std::max(a.ie - b.bungaterbayar, b.totalbunga);
         const QString jat = QString::number(b.hari);
-        const bool tampil = c5 > batas && (!pilihan.hari || jat == hari);
+        const double n5 = sisa - a.pe;
+        const bool tampil = (c5 > batas || n5 >= batas_pokok) && (!pilihan.hari || jat == hari);
         ++urut;
         t.tambah({b.kode, b.nama, b.tgl, b.waktu, QString::number(tampil ? ++nomor : urut), b.syarat.periode,
                   b.syarat.keterangan, b.alamat, pilihan.hari ? QVariant(jat) : QVariant(), b.ke > n ? n : b.ke,
-                  b.syarat.batas_kredit, sisa, a.pe, sisa - a.pe, a.e - b.ke + 1, c5});
+                  b.syarat.batas_kredit, sisa, a.pe, n5, a.e - b.ke + 1, c5});
         maju(lama + urut);
     }
 
     // The per-user lists go by T1, the billing-day lists as written.
-    QString sql = QStringLiteral("SELECT id, %1 FROM temp_report WHERE user_id = ? AND c5 > ?")
+    QString sql = QStringLiteral("SELECT id, %1 FROM temp_report WHERE user_id = ? AND (c5 > ? OR n5 >= ?)")
                       .arg(kolom_tunggakan().join(QStringLiteral(", ")));
-    QVariantList nilai{core::sesi().user_id, batas};
+    QVariantList nilai{core::sesi().user_id, batas, batas_pokok};
     if (pilihan.hari) {
         sql += QStringLiteral(" AND T9 = ? ORDER BY id");
         nilai << hari;

@@ -35,7 +35,9 @@ struct PinjamanTunggakan {
 // e: the periods elapsed (months as month boundaries crossed, whole weeks),
 // never more than the term; negative for a loan registered after today, the
 // weeks then rounded toward zero. pe: the principal that should still be
-// outstanding, never below 0. ie: the interest that should have been paid.
+// outstanding, never below 0. ie: the interest that should have been paid by
+// the loan's schedule; a revolving line has none (what its runs billed is
+// what it owes), so its ie is 0 and its arrears are the billed interest unpaid.
 struct AngkaTunggakan {
     double e = 0, pe = 0, ie = 0;
 };
@@ -43,7 +45,9 @@ AngkaTunggakan angka_tunggakan(const PinjamanTunggakan& p, const QDate& hari_ini
 
 // Which loans a list takes. An officer and a sector are matched as given
 // (bound values); a billing day keeps the loans registered on that day of the
-// month and lists every one with interest in arrears above 0 (else above 1).
+// month. A loan is listed when it is behind on interest or on principal: its
+// interest in arrears (c5) or its principal in arrears (n5), the latter in
+// whole rupiah, above 0 on a billing-day list, else above 1.
 struct PilihanTunggakan {
     QString kode = QStringLiteral("d14");  // d14, d15, d16, d19, d20: the page header's labels
     std::optional<QString> avalis, sektor;

@@ -51,14 +51,15 @@ TEST(AngkaTunggakan, FiguresFollowEachMethodsSchedule) {
         {"first period st", "st", "b", {2024, 3, 1}, 1200000, 2, 12, 0, 1200000, 0},
         // Past the term e stops at n.
         {"past term f", "f", "b", {2022, 1, 10}, 1200000, 2, 12, 12, 0, 288000},
-        {"past term rc", "rc", "b", {2022, 1, 10}, 1200000, 2, 12, 12, 0, 288000},
+        // A revolving line's terms make no interest due: its runs bill it.
+        {"past term rc", "rc", "b", {2022, 1, 10}, 1200000, 2, 12, 12, 0, 0},
         {"past term st", "st", "b", {2022, 1, 10}, 1200000, 2, 12, 12, 0, 0},
         {"past term mn", "mn", "b", {2022, 1, 10}, 1200000, 1, 12, 12, 0, 78000},
         // 10 % on 1,000,000 over two periods: A = 576,190.48; 100,000 then 52,380.95.
         {"past term an", "an", "b", {2022, 1, 10}, 1000000, 10, 2, 2, 0, 152380.952381},
         {"an one period", "an", "b", {2024, 2, 10}, 1000000, 10, 2, 1, 523809.523810, 100000},
         // Inside the term.
-        {"rc inside", "rc", "b", {2023, 10, 15}, 1200000, 2, 12, 5, 1200000, 120000},
+        {"rc inside", "rc", "b", {2023, 10, 15}, 1200000, 2, 12, 5, 1200000, 0},
         {"st inside", "st", "b", {2023, 10, 15}, 1200000, 2, 12, 5, 1200000, 0},
         {"mn three", "mn", "b", {2023, 12, 1}, 1200000, 2, 12, 3, 900000, 66000},
         // An annuity without interest repays in equal parts.
@@ -102,9 +103,11 @@ protected:
         p.set("batas_kredit", P).set("bunga", r).set("waktu", n);
         return p;
     }
-    // The no-interest loan whose only arrears are `totalbunga` billed.
+    // The no-interest loan whose only arrears are `totalbunga` billed: its
+    // term of two years outlasts every registration the tests give it, so its
+    // principal is never due.
     void tagihan(const QString& kode, const QString& daftar, double totalbunga) {
-        pinjaman(kode, "st", daftar, 500000, 0, 5).pinjaman(500000 + totalbunga).set("totalbunga", totalbunga).simpan();
+        pinjaman(kode, "st", daftar, 500000, 0, 24).pinjaman(500000 + totalbunga).set("totalbunga", totalbunga).simpan();
     }
     // The user's rows: T1 -> T5 of the listed rows of the last list.
     QStringList baris(const QString& user = "01") {
@@ -213,6 +216,61 @@ TEST_F(Tunggakan, InterestInArrearsIsTheInterestDueLessTheInterestPaidOnEitherBo
     EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("n3")).toDouble(), 1100000);
     EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("c5")).toDouble(), 54000);
     EXPECT_DOUBLE_EQ(d.nilai(1, d.indeks("c5")).toDouble(), 25000);
+}
+
+// A loan is listed on what it owes: a revolving line on the interest its
+// runs billed and it has not paid, any loan behind on its principal even with
+// its interest paid.
+// Revolving: lines of 5,000,000 at 2 % a month over 12 from 2 January with
+// 1,000,000 drawn, billed 20,000 at the end of January, February and March,
+// read 15 April (three months). R-01 paid none of the 60,000: it owes
+// 1,060,000 of which 60,000 billed, 60,000 in arrears. R-02 paid all of it:
+// it owes 1,000,000, nothing billed unpaid, 60,000 paid: nothing in arrears,
+// and its principal (1,000,000 drawn against the line of 5,000,000 it may
+// hold until its term) is not behind: not listed. (On the whole line the
+// list read 3 x 100,000 = 300,000 and 300,000 - 60,000 = 240,000.)
+// Flat: F-01, 1,200,000 at 2 % over 12 from 10 January, billed and paid the
+// interest of its three months (3 x 24,000 = 72,000) and no principal: it owes
+// 1,200,000 where 1,200,000 - 3 x 100,000 = 900,000 should be left, 300,000
+// behind, periods in arrears 3 - 0 + 1 = 4, interest in arrears 72,000 -
+// 72,000 = 0. F-02, 1,000,000 at 1 % over 3 from 10 February, paid both its
+// instalments to the cent (333,333.33 + 10,000 each): 333,333.34 left
+// against 1,000,000 - 2 x 333,333.33... = 333,333.33..., a hundredth of a
+// rupiah "behind", never listed, not even on the billing day's list, which
+// lists any arrears above 0.
+TEST_F(Tunggakan, ALoanIsListedOnWhatItOwesBehindOnPrincipalOrInterest) {
+    pinjaman("R-01", "rc", "2024-01-02", 5000000, 2, 12).pinjaman(1060000).set("totalbunga", 60000).simpan();
+    pinjaman("R-02", "rc", "2024-01-02", 5000000, 2, 12).pinjaman(1000000).set("bungaterbayar", 60000).simpan();
+    pinjaman("F-01", "f", "2024-01-10", 1200000, 2, 12).pinjaman(1200000).set("bungaterbayar", 72000).simpan();
+    pinjaman("F-02", "f", "2024-02-10", 1000000, 1, 3)
+        .pinjaman(333333.34).set("bungaterbayar", 20000).set("ke", 2).simpan();
+    db::Transaction tx(conn());
+    const QDate hari(2024, 4, 15);
+    auto d = tulis_tunggakan(conn(), {}, hari);
+    ASSERT_EQ(kode(d), (QStringList{"F-01", "R-01"}));
+    const struct {
+        double n3, n4, n5, c1, c5;
+    } harap[] = {{1200000, 900000, 300000, 4, 0}, {1000000, 5000000, -4000000, 4, 60000}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const auto sel = [&](const char* k) { return d.nilai(r, d.indeks(k)).toDouble(); };
+        EXPECT_DOUBLE_EQ(sel("n3"), harap[r].n3);
+        EXPECT_DOUBLE_EQ(sel("n4"), harap[r].n4);
+        EXPECT_DOUBLE_EQ(sel("n5"), harap[r].n5);
+        EXPECT_DOUBLE_EQ(sel("c1"), harap[r].c1);
+        EXPECT_DOUBLE_EQ(sel("c5"), harap[r].c5);
+    }
+    db::Query r2 = conn().query("SELECT c5 FROM temp_report WHERE T1 = 'R-02'");
+    ASSERT_TRUE(r2.next());
+    EXPECT_LE(r2.number("c5"), 0);
+
+    // The billing day of the 10th: the flat loan behind on principal alone,
+    // not the one paid to its schedule's cents.
+    PilihanTunggakan p;
+    p.kode = "d15";
+    p.hari = 10;
+    d = tulis_tunggakan(conn(), p, hari);
+    EXPECT_EQ(kode(d), QStringList{"F-01"});
 }
 
 TEST_F(Tunggakan, ListedRowsAreNumberedInTheListsOwnOrder) {

@@ -100,7 +100,8 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
         const QString kode = q.text(0);
         const reports::PinjamanTunggakan p{q.text(1), q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
                                            q.number(4), q.number(5), q.number(6)};
-        // Due: the larger of what the terms and what the billing made due.
+        // Due: the larger of what the terms and what the billing made due; a
+        // revolving line's terms make none due, its runs bill what it owes.
         const double harap = std::max(reports::angka_tunggakan(p, akhir).ie, ditagih.value(kode.toUpper())) -
                              dibayar.value(kode.toUpper());
         const auto ada = c5.constFind(kode.toUpper());
