@@ -28,6 +28,10 @@ struct IsianAnggota;
 
 namespace loans {
 
+// The text of the lines the instalment runs write (flat, effective, annuity,
+// no interest): payments no transaction code names.
+inline constexpr const char* kKeteranganAngsuranRun = "ANGSURAN - AUTO ";
+
 struct BarisPiutang {
     qint64 id = 0;  // given by the database
     QString nomor;  // the RN number

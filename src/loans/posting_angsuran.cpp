@@ -180,7 +180,8 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
 
             // The card lines carry the journal's number from the start.
             const int n = int(bayar.size());
-            loans::KartuRun kartu(run, n, m.tanggal, QStringLiteral("auto"), QStringLiteral("ANGSURAN - AUTO "));
+            loans::KartuRun kartu(run, n, m.tanggal, QStringLiteral("auto"),
+                                  QString::fromLatin1(loans::kKeteranganAngsuranRun));
             kartu.baris.tanpa_ke = !b.ke_kartu;
             const QString tanggal = m.tanggal.toString(Qt::ISODate);
             const QString tulis_pinjaman = QStringLiteral(

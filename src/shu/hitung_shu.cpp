@@ -7,6 +7,7 @@
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
+#include "loans/kartu_pinjaman.h"
 
 #include <unordered_map>
 #include <QLocale>
@@ -89,11 +90,18 @@ HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const
         conn,
         [&](core::Penomoran&) {
             // A line counts when its text is a qualifying code's, whatever the
-            // letter case, as the codes themselves compare.
+            // letter case, as the codes themselves compare, or when an
+            // instalment run wrote it: members who pay by deduction pay
+            // their interest through the runs, and their instalments earn
+            // their share as the desk's do.
             QSet<QString> sandi;
             for (const core::KodeSandi& s : core::sandi_per_tipe(conn, QString::fromLatin1(core::kTipePinjaman)))
                 if (s.shu.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0) sandi.insert(s.keterangan.toCaseFolded());
             if (sandi.isEmpty()) throw core::UserError(kTanpaSandi);
+            const QString run = QString::fromLatin1(loans::kKeteranganAngsuranRun).trimmed().toCaseFolded();
+            const auto dihitung = [&](const QString& teks) {
+                return sandi.contains(teks.toCaseFolded()) || teks.trimmed().toCaseFolded() == run;
+            };
             if (!conn.scalar(QStringLiteral("SELECT 1 FROM pelanggan LIMIT 1")).isValid())
                 throw core::UserError(kTanpaPinjaman);
 
@@ -109,7 +117,7 @@ HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const
                                                     "GROUP BY kode_pelanggan, keterangan"),
                                      {awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate)});
             while (q.next()) {
-                if (!sandi.contains(q.value(1).toString().toCaseFolded())) continue;
+                if (!dihitung(q.value(1).toString())) continue;
                 const double bunga = q.value(2).toDouble();
                 h.total_bunga += bunga;
                 h.jumlah_baris += q.value(3).toLongLong();

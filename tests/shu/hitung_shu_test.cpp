@@ -6,7 +6,9 @@
 #include "db/connection.h"
 #include "shu/hitung_shu.h"
 #include "support/anggota.h"
+#include "support/builders.h"
 #include "support/fixture.h"
+#include "support/koperasi.h"
 
 #include <stdexcept>
 
@@ -146,6 +148,58 @@ TEST_F(HitungSHU, LoanPoolDividedByTheInterestPaidInTheRange) {
     EXPECT_DOUBLE_EQ(angsur_pinjaman("P-03"), 0);
     EXPECT_DOUBLE_EQ(shu_pinjaman("P-03"), 0);
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+}
+
+// Members who pay by deduction pay their interest through the instalment
+// runs, whose lines name no transaction code: the pool counts them beside the
+// desk's. The year's lines: P-01 paid 22,333 of interest at the desk under
+// "ANGSURAN" (shu 'y'); P-02, a flat loan, paid 75,000 and P-03, an effective
+// one, 45,000 through the end-of-June runs. T = 22,333 + 75,000 + 45,000 =
+// 142,333, and the pool of 250,000 goes:
+//   P-01  22,333 / 142,333 x 250,000 =  39,226.67
+//   P-02  75,000 / 142,333 x 250,000 = 131,733.33
+//   P-03  45,000 / 142,333 x 250,000 =  79,040.00 (79,039.998)
+// which add up to 250,000. (Counting the desk's line alone, T was 22,333 and
+// P-01 took the whole pool.)
+TEST_F(HitungSHU, InterestPaidThroughTheInstalmentRunsSharesInTheLoanPool) {
+    conn().execute("DELETE FROM piutang");
+    kartu("P-01", "2024-05-02", "ANGSURAN", 122333, 22333);
+    test::Bagan(conn())
+        .kosong()
+        .detail("01.100", "AKTIVA", 0, "Kas")
+        .detail("01.130", "AKTIVA", 0, "Piutang Jasa")
+        .detail("01.290", "AKTIVA", 0, "Piutang Pinjaman")
+        .detail("04.200", "PENDAPATAN LAIN", 0, "Pendapatan Administrasi")
+        .detail("03.900", "MODAL", 0, "Laba Berjalan")
+        .laba("03.900");
+    conn().execute("INSERT INTO penghubung (kode, perkiraan, deskripsi) VALUES "
+                   "('bg', '01.130', 'Piutang Jasa'), ('bkj', '01.290', 'Piutang Pinjaman')");
+    // This month's interest as the interest runs billed it (`tbunga`), which
+    // the instalment lists take as the interest part.
+    const struct {
+        const char *kode, *metode;
+        double P, bunga, jasa;
+    } bayar[] = {{"P-02", "f", 3750000, 2, 75000}, {"P-03", "mn", 3000000, 1.5, 45000}};
+    for (const auto& b : bayar)
+        conn().execute("UPDATE pelanggan SET keterangan = ?, status2 = 'a', periode = 'b', batas_kredit = ?, bunga = ?, "
+                       "waktu = 12, ke = 1, pinjaman = ?, totalbunga = ?, tbunga = ?, bungaterbayar = 0 WHERE kode = ?",
+                       {b.metode, b.P, b.bunga, b.P + b.jasa, b.jasa, b.jasa, b.kode});
+    for (const char* metode : {"f", "mn"}) ASSERT_FALSE(test::angsuran_bulan(conn(), {2024, 6, 28}, metode).isEmpty());
+    ASSERT_EQ(conn().scalar("SELECT SUM(bunga) FROM piutang WHERE kode_pelanggan IN ('P-02', 'P-03')").toDouble(),
+              120000);
+
+    const shu::HasilPinjaman h = shu::hitung_shu_pinjaman(conn(), awal, akhir, 250000);
+    EXPECT_DOUBLE_EQ(h.total_bunga, 142333);
+    EXPECT_EQ(h.jumlah_baris, 3);
+    const struct {
+        const char* kode;
+        double bunga, shu;
+    } harap[] = {{"P-01", 22333, 39226.67}, {"P-02", 75000, 131733.33}, {"P-03", 45000, 79040.00}};
+    for (const auto& x : harap) {
+        EXPECT_DOUBLE_EQ(angsur_pinjaman(x.kode), x.bunga) << x.kode;
+        EXPECT_NEAR(shu_pinjaman(x.kode), x.shu, 0.005) << x.kode;
+    }
+    EXPECT_NEAR(conn().scalar("SELECT SUM(shu) FROM pelanggan").toDouble(), 250000, 1e-6);
 }
 
 TEST_F(HitungSHU, SharesAreStoredUnrounded) {
