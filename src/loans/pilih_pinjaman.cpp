@@ -106,6 +106,13 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
           : 0;
     if (!b) tolak("Bermasalah dengan Link rekening simpanan pada pinjaman");
     if (share == 0) return {};
+    // A share the product form refuses (below 0, above 100 %), stored before
+    // it did, would take the interest back out of the savings account or
+    // credit income below zero: refused by the product's name, in the words
+    // of the interest runs that refuse it too, before the accounts are looked
+    // for, as the runs do.
+    if (bagian_di_luar_batas(share))
+        throw core::UserError(pesan_bagian_salah(b->perkiraan.trimmed(), share), {}, ui::Icon::None);
     // A missing account (no value at all) is looked for and not found.
     if (!b->kodes.isNull() && b->kodes.toString().trimmed().isEmpty())
         tolak("Link Simpanan Pinjaman tidak ditemukan");
@@ -120,9 +127,6 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
     if (link.trimmed().isEmpty()) tolak("Link Simpanan tidak ditemukan");
     const QString deskripsi = q.text(QStringLiteral("deskripsi"));
     if (deskripsi.trimmed().isEmpty()) tolak("Link Nama Simpanan tidak ditemukan");
-    // A share the product form refuses (below 0, above 100 %), stored before
-    // it did: the desk splits none rather than more than the interest.
-    if (bagian_di_luar_batas(share)) return {};
     return {share, b->kodes.toString(), link, deskripsi};
 }
 

@@ -55,9 +55,10 @@ struct SplitPinjaman {
 
 // The split values of loan `kode`. With the switch on and a share other than
 // 0, an inconsistent set is refused (core::UserError, no title) with the first
-// failing check's message: loan not found, no savings account on the loan, no
-// such account or product, no ledger account, no name for it. A loan whose
-// product is gone has no share.
+// failing check's message: loan not found, a share below 0 or above 100 %
+// (pesan_bagian_salah, naming the product as the interest runs do), no
+// savings account on the loan, no such account or product, no ledger account,
+// no name for it. A loan whose product is gone has no share.
 SplitPinjaman muat_split(db::Connection& conn, const QString& kode);
 
 // Controls the transaction load shows (true) or hides (false); nullopt leaves

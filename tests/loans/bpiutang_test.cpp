@@ -174,6 +174,14 @@ TEST_F(BpiutangTest, ALoanPickedFillsTheDeskAndARefusedSplitChangesNothing) {
     kode(f, "P-01");
     EXPECT_EQ(f->split.splitJasa, 20);
     EXPECT_EQ(f->split.splitRekening, "S-01");
+
+    // A share stored below zero: said at the desk, naming the product,
+    // before the missing savings account; the desk keeps the loan before.
+    conn().execute("UPDATE produk SET bunga = -5 WHERE nama = 'Pinjaman Umum'");
+    kode(f, "P-02");
+    EXPECT_EQ(prompter_.lastText(), "Produk Pinjaman : Pinjaman Umum, Simpanan % dari Jasa Pinjaman tidak boleh minus !");
+    EXPECT_EQ(f->txtnamap->text(), "Budi Santoso") << "not loaded";
+    EXPECT_EQ(f->split.splitJasa, 20);
 }
 
 TEST_F(BpiutangTest, LinesTotalTheXDeletesAndBadAmountsAreRefused) {

@@ -303,6 +303,7 @@ protected:
         } produk[] = {{"PJ1", "Produk Pinjaman", "FLAT", 20, "-"},
                       {"PJ0", "Pinjaman Nol", "FLAT", 0, "-"},
                       {"PJ9", "Pinjaman Minus", "FLAT", -5, "-"},
+                      {"PJ8", "Pinjaman Lebih", "FLAT", 120, "-"},
                       {"TS1", "Tabungan Split", "Tabungan", 0, "02.9901"},
                       {"TS2", "Tabungan Tanpa Link", "Tabungan", 0, ""},
                       {"TS3", "Tabungan Link Null", "Tabungan", 0, QVariant()},
@@ -359,16 +360,33 @@ TEST_F(SplitTest, ASharedLoanCarriesItsSavingsAccountAndLedgerAccount) {
     harap_kosong(transaksi("RUSAK").split);
 }
 
-TEST_F(SplitTest, ShareZeroOrBelowClearsTheValues) {
-    pinjaman_split("NOL", "", "Pinjaman Nol");           // share 0: no check at all
-    pinjaman_split("TANPA", "", "Produk Tidak Ada");     // no product row: no share
-    pinjaman_split("MINUS", "S-01", "Pinjaman Minus");  // below 0: checked, then cleared
-    for (const char* k : {"NOL", "TANPA", "MINUS"}) {
+TEST_F(SplitTest, ShareZeroClearsTheValues) {
+    pinjaman_split("NOL", "", "Pinjaman Nol");        // share 0: no check at all
+    pinjaman_split("TANPA", "", "Produk Tidak Ada");  // no product row: no share
+    for (const char* k : {"NOL", "TANPA"}) {
         SCOPED_TRACE(k);
         harap_kosong(transaksi(k).split);
     }
-    pinjaman_split("MINUS2", "", "Pinjaman Minus");
-    EXPECT_EQ(tolakan("MINUS2"), "Link Simpanan Pinjaman tidak ditemukan");
+}
+
+// A share the product form refuses, stored before it did, is refused by the
+// product's name in the interest runs' words, before any account is looked
+// for: the desk used to load the loan and split nothing without a word.
+TEST_F(SplitTest, AShareOutOfRangeIsRefusedNamingTheProduct) {
+    const struct {
+        const char *kode, *kodes, *produk, *pesan;
+    } kasus[] = {
+        {"MINUS", "S-01", "Pinjaman Minus", "Produk Pinjaman : Pinjaman Minus, Simpanan % dari Jasa Pinjaman tidak boleh minus !"},
+        {"MINUS2", "", "Pinjaman Minus", "Produk Pinjaman : Pinjaman Minus, Simpanan % dari Jasa Pinjaman tidak boleh minus !"},
+        {"LEBIH", "S-01", "Pinjaman Lebih",
+         "Produk Pinjaman : Pinjaman Lebih, Simpanan % dari Jasa Pinjaman tidak boleh lebih dari 100 !"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kode);
+        pinjaman_split(k.kode, k.kodes, k.produk);
+        EXPECT_EQ(tolakan(k.kode), k.pesan);
+        EXPECT_THROW(loans::muat_split(conn(), k.kode), core::UserError);
+    }
 }
 
 TEST_F(SplitTest, TheFiveChecksInOrder) {
