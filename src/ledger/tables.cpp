@@ -140,6 +140,33 @@ void tabel_jurnal(db::Schema& s) {
     // A journal is its number on its day: the index by number alone is the
     // start of the one by number and date.
     s.upgrade(520, [](db::Connection& conn) { conn.exec(QStringLiteral("DROP INDEX IF EXISTS djurnal_nomor")); });
+    // The shipped charts left outside the cash flow accounts that cash can
+    // meet: an asset sold for cash takes its accumulated depreciation out in
+    // the same journal (investing), a written-off loan paid after all goes
+    // back to its allowance (loans), the year's result paid out is a
+    // distribution of the surplus; the statement named them as accounts
+    // without a class. A database made before gets the class where the
+    // account still stands as shipped (its number, its name, outside the cash
+    // flow), in its chart and in the charts it offers a new database.
+    s.upgrade(530, [](db::Connection& conn) {
+        const struct {
+            const char *perkiraan, *deskripsi, *arus;
+        } kelas[] = {
+            {"01.1302", "Penyisihan Piutang Tak Tertagih", "o02"},
+            {"01.2201", "Akumulasi Penyusutan Gedung", "i01"},
+            {"01.2202", "Akumulasi Penyusutan Kendaraan", "i01"},
+            {"01.2203", "Akumulasi Penyusutan Inventaris", "i01"},
+            {"03.1302", "SHU Tahun Berjalan", "d03"},
+            {"03.1302", "SHU Unit Tahun Berjalan", "d03"},
+        };
+        for (const char* tabel : {"coa", "coa_template"})
+            for (const auto& k : kelas)
+                conn.execute(QStringLiteral("UPDATE %1 SET arus = ? WHERE perkiraan = ? AND tingkat = 'D' AND "
+                                            "LOWER(TRIM(arus)) = 'b' AND LOWER(TRIM(deskripsi)) = LOWER(?)")
+                                 .arg(QLatin1String(tabel)),
+                             {QString::fromLatin1(k.arus), QString::fromLatin1(k.perkiraan),
+                              QString::fromLatin1(k.deskripsi)});
+    });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

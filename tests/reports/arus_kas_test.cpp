@@ -278,7 +278,13 @@ TEST_F(ArusKas, AccountsWithoutAClassThatCashMetAreNamedAndCounted) {
 // payables paid, 40,000 lent to another unit, a 500,000 grant received. The
 // change is -10,000 - 25,000 - 40,000 + 500,000 = 425,000, what Kas moved,
 // and no account is named as unclassed. (With those accounts 'b', the
-// change read 0 and the close sat 425,000 away from Kas.)
+// change read 0 and the close sat 425,000 away from Kas.) So are a loan
+// written off and paid after all into its allowance (15,000 in), the year's
+// result paid out (20,000 out) and a vehicle of 100,000 sold for 30,000, its
+// 70,000 of accumulated depreciation taken out in the same journal (30,000
+// in): 425,000 + 15,000 - 20,000 + 30,000 = 450,000 where the chart has them
+// all. (With the allowance, the result account and the accumulated
+// depreciation outside the cash flow, they were named as unclassed.)
 TEST_F(ArusKas, TheShippedChartsClassEveryAccountCashMeets) {
     const struct {
         const char *debet, *kredit;
@@ -286,7 +292,9 @@ TEST_F(ArusKas, TheShippedChartsClassEveryAccountCashMeets) {
     } jurnal_kas[] = {{"02.1202", "01.1101", 10000},
                       {"02.1207", "01.1101", 25000},
                       {"01.1304", "01.1101", 40000},
-                      {"01.1101", "03.1203", 500000}};
+                      {"01.1101", "03.1203", 500000},
+                      {"01.1101", "01.1302", 15000},
+                      {"03.1302", "01.1101", 20000}};
     for (const char* jenis : {"0000", "0001", "0002"}) {
         SCOPED_TRACE(jenis);
         core::isi_coa_template(conn(), QString::fromLatin1(jenis));
@@ -306,12 +314,54 @@ TEST_F(ArusKas, TheShippedChartsClassEveryAccountCashMeets) {
             jurnal({2024, 3, 20}, j.debet, j.kredit, j.jumlah);
             kas += QLatin1String(j.debet) == QLatin1String("01.1101") ? j.jumlah : -j.jumlah;
         }
+        test::Jurnal(conn(), QStringLiteral("T%1").arg(++nomor_), {2024, 3, 25})
+            .debet("01.1101", 30000)
+            .debet("01.2202", 70000)
+            .kredit("01.2103", 100000)
+            .catat();
+        kas += 30000;
         const JumlahArusKas j = jumlah_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31});
         EXPECT_TRUE(j.tanpa_kelas.empty()) << j.tanpa_kelas.front().perkiraan.toStdString();
         const std::vector<BarisArusKas> b = baris_arus_kas(j);
         ASSERT_EQ(b.size(), 31u);
         EXPECT_DOUBLE_EQ(b[28].nilai, kas) << "the change";
         EXPECT_DOUBLE_EQ(b[30].nilai, kas) << "the close";
+    }
+}
+
+// A database made before the charts classed them gets the classes where the
+// accounts still stand as shipped: in its chart and in the charts it offers a
+// new database. One the cooperative renamed or classed keeps what it has; the
+// expenses that never meet cash stay outside the cash flow.
+TEST_F(ArusKas, AnOlderDatabaseClassesTheShippedAccountsItStillHolds) {
+    core::isi_coa_template(conn(), "0001");
+    const char* const akun[] = {"01.1302", "01.2201", "01.2202", "01.2203", "03.1302"};
+    for (const char* tabel : {"coa", "coa_template"})
+        for (const char* a : akun)
+            conn().execute(QStringLiteral("UPDATE %1 SET arus = 'b' WHERE perkiraan = ?").arg(QLatin1String(tabel)), {a});
+    conn().execute("UPDATE coa SET deskripsi = 'Akum. Peny. Inventaris' WHERE perkiraan = '01.2203'");
+    conn().execute("UPDATE coa SET arus = 'B' WHERE perkiraan = '01.2202'");  // as stored, any letter case
+    conn().execute("UPDATE coa SET arus = 'o08' WHERE perkiraan = '06.1301'");
+    conn().engine().setUserVersion(529);
+    db::Schema::global().apply(conn());
+
+    const auto arus = [&](const char* tabel, const char* perkiraan, const char* kodecoa = nullptr) {
+        QString sql = QStringLiteral("SELECT MIN(arus) FROM %1 WHERE perkiraan = ?").arg(QLatin1String(tabel));
+        QVariantList nilai{perkiraan};
+        if (kodecoa) {
+            sql += " AND kodecoa = ?";
+            nilai << kodecoa;
+        }
+        return conn().scalar(sql, nilai).toString();
+    };
+    const struct {
+        const char *akun, *coa;
+    } harap[] = {{"01.1302", "o02"}, {"01.2201", "i01"}, {"01.2202", "i01"}, {"01.2203", "b"},
+                 {"03.1302", "d03"}, {"06.1301", "o08"}, {"06.1302", "b"},  {"03.1201", "b"}};
+    for (const auto& h : harap) EXPECT_EQ(arus("coa", h.akun), h.coa) << h.akun;
+    for (const char* kodecoa : {"0000", "0001", "0002"}) {
+        EXPECT_EQ(arus("coa_template", "01.2203", kodecoa), "i01") << kodecoa;
+        EXPECT_EQ(arus("coa_template", "03.1302", kodecoa), "d03") << kodecoa;
     }
 }
 
