@@ -329,25 +329,29 @@ const KasusAngka kTunggakan[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tunggakan, AngkaGolden, ::testing::ValuesIn(kTunggakan), nama_kasus);
 
-// The general arrears list over the same loans: listed are the loans with
-// interest in arrears above 1 (the billed and unpaid interest here, as none
-// has a term to reckon a schedule by, so none owes a principal by plan).
+// The general arrears list over the same loans: listed are the loans behind
+// on interest or principal by more than 1. None has a term to spread its
+// principal over, so each counts as past its term, its whole principal
+// behind, and its interest in arrears is the billed and unpaid.
 // 08.0003 still owes 1,200,000 - 180,000 = 1,020,000 of principal and
 // 180,000 of interest; 09.0002 2,250,000.50 - 50,000.25 = 2,200,000.25 and
-// 50,000.25, whole rupiah on the page; 09.0001 owes no interest and is left
-// out. Each is behind by its months elapsed (0) less its instalment + 1.
+// 50,000.25, whole rupiah on the page; 09.0001 owes no interest and its
+// 1,500,000 of principal: 1,020,000 + 1,500,000 + 2,200,000.25 = 4,720,000.25
+// behind. Each is behind by its months elapsed (0) less its instalment + 1.
 // The collectibility list of "Kurang lancar" takes both doubtful loans, the
 // principal 1,500,000 + 2,200,000.25. The NPL summary of the sample run:
 // 1,000,000,000 + 150,000,000.50 + 60,000,000 + 25,000,000 + 15,000,000 in
 // 8 + 2 + 2 + 1 + 1 loans, 60,000,000 of it 4.8 %.
 const KasusAngka kTunggakanDaftar[] = {
     {"tungflat",
-     {{"sumSebenarnya", "3.220.000"},
-      {"sumPokok", "3.220.000"},
+     {{"sumSebenarnya", "4.720.000"},
+      {"sumPokok", "4.720.000"},
       {"sumBunga", "230.000"},
       {"sumJanji", "0"},
       baris("txtSebenarnya", "1.020.000", "txtKode", "08.0003"),
       baris("txtJasa", "50.000", "txtKode", "09.0002"),
+      baris("txtPokok", "1.500.000", "txtKode", "09.0001"),
+      baris("txtJasa", "0", "txtKode", "09.0001"),
       baris("txtKali", "-8", "txtKode", "08.0003")}},
     {"Cetakkolek",
      {{"Function1", "3.700.000,25"},
