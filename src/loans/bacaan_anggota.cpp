@@ -47,10 +47,11 @@ void daftar_bacaan_anggota() {
         return sumber.query(QStringLiteral("SELECT kode_pelanggan, SUM(sisa) AS sisa FROM piutang GROUP BY kode_pelanggan"));
     };
     // A loan not closed pays its interest share into the account it names:
-    // the savings' closes leave that account open.
+    // the savings' closes leave that account open. The code is read as the
+    // runs that pay the share read it, blanks around it aside.
     savings::set_sql_pinjaman_tujuan(
-        QStringLiteral("SELECT pelanggan.kode, pelanggan.kodes AS tujuan FROM pelanggan WHERE pelanggan.status2 <> 'ta' "
-                       "AND pelanggan.kodes IS NOT NULL AND pelanggan.kodes <> ''"));
+        QStringLiteral("SELECT pelanggan.kode, CAST(TRIM(pelanggan.kodes) AS citext) AS tujuan FROM pelanggan WHERE "
+                       "pelanggan.status2 <> 'ta' AND pelanggan.kodes IS NOT NULL AND TRIM(pelanggan.kodes) <> ''"));
     // A product's deletion in the savings' product form asks whether a loan names it.
     savings::set_produk_dipakai_pinjaman([](db::Connection& conn, const QString& nama) {
         return conn.scalar(QStringLiteral("SELECT COUNT(*) FROM pelanggan WHERE perkiraan = ?"), {nama}).toInt() > 0;

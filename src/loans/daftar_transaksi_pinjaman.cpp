@@ -109,26 +109,21 @@ void tolak_bila_pertama(const RencanaBalik& r) {
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
 }
 
-// The loan's totals with the reversed transaction taken back, dated `d`.
-void gerakkan(RencanaBalik& r, const QDate& d) {
-    PinjamanTersimpan& p = r.p;
-    p.Status = QStringLiteral("p");
-    if (p.pinjaman) {
-        // A revolving loan accrues what it owed up to the reversal's date
-        // before the amount owed moves, whichever way it moves.
-        if (p.metode() == Metode::RC) p.akrual_rc(d);
-        if (r.tambah) {
-            *p.pinjaman += r.A;
-            p.totalbunga = p.totalbunga.value_or(0) + r.I;
-        } else {
-            *p.pinjaman -= r.A;
-            p.totalbunga = p.totalbunga.value_or(0) - r.I;
-        }
+// The loan's totals with the reversed transaction taken back, dated `d`: the
+// desk's movement with the negated amounts, the instalment number stepped
+// back, the interest paid taken back only from a loan that keeps a figure
+// of it.
+void gerakkan_balik(RencanaBalik& r, const QDate& d) {
+    GerakPinjaman g;
+    g.tanggal = d;
+    g.pinjaman = r.tambah ? r.A : -r.A;
+    g.totalbunga = r.tambah ? r.I : -r.I;
+    g.ke = -langkah_ke(r.sandi);
+    if (!r.tambah && core::sen(r.I) != 0) {
+        g.bungaterbayar = r.I;
+        g.bungaterbayar_kosong_tetap = true;
     }
-    const QString ang = r.sandi.angsuran.trimmed().toLower();
-    if (ang == QLatin1String("p")) p.ke -= 1;
-    if (ang == QLatin1String("m")) p.ke += 1;
-    if (!r.tambah && core::sen(r.I) != 0 && p.bungaterbayar) *p.bungaterbayar += r.I;
+    gerakkan_pinjaman(r.p, g);
 }
 
 }  // namespace
@@ -205,16 +200,12 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             // Read again under the lock: another workstation may have moved the loan since.
             RencanaBalik r = rencanakan(conn, id);
             tolak_bila_pertama(r);
-            gerakkan(r, tanggal);
-            tulis_pinjaman_tersimpan(conn, r.p);
             // A closed loan the reversal leaves owing is active again, however
-            // it was closed (paid to nothing, overpaid, by hand): every list of
-            // active loans must carry it, or they fall short of the receivable
-            // account.
-            if (!r.p.aktif() && core::sen(r.p.pinjaman.value_or(0)) >= 1) {
-                conn.execute(QStringLiteral("UPDATE pelanggan SET status2 = 'a' WHERE kode = ?"), {r.p.kode});
-                hasil.dibuka = true;
-            }
+            // it was closed (paid to nothing, overpaid, by hand).
+            const bool tertutup = !r.p.aktif();
+            gerakkan_balik(r, tanggal);
+            tulis_pinjaman_tersimpan(conn, r.p);
+            hasil.dibuka = tertutup && r.p.aktif();
 
             hasil.nomor = nomor.ambil(QStringLiteral("RN"));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));

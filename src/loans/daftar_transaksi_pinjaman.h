@@ -83,10 +83,12 @@ struct PertanyaanBalik {
 // minus-principal question. Then in one transaction under the save lock the
 // line and the loan are read again, the loan moved, the RN, GL and PN numbers
 // drawn, the card line written through the card service, the journal ('pt')
-// posted and a split's savings side written. A closed loan the reversal
-// leaves owing 0.01 or more, whatever it owed before, is made active again in
-// the same transaction, so that the lists of active loans still add up to the
-// receivable account. A split that applies to a loan
+// posted and a split's savings side written. The loan moves through
+// gerakkan_pinjaman and the savings side through savings::gerakkan_rekening,
+// so a closed loan the reversal leaves owing 0.01 or more, and a closed
+// savings account a share taken back leaves off zero, are active again in the
+// same transaction, and the lists of active loans and of savers still add up
+// to their ledger accounts. A split that applies to a loan
 // without a savings account, or whose savings product has no ledger account,
 // is refused like every other failure: pesan_gagal_pinjaman, nothing written,
 // no number used.

@@ -189,7 +189,10 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
     a.no_ref_jurnal = QStringLiteral("-");
     a.keterangan_jurnal = QStringLiteral("Jasa Pinjaman");
     a.ada = ada_rc;
-    a.ubah_kolom = QStringLiteral("tbunga = 0, tanggal = ?, jhari = ?, bunga2 = ?");
+    // The charge is the interest up to the run's date: the loan starts its
+    // next days there with nothing accrued.
+    a.tagih_berjalan = true;
+    a.ubah_kolom = QStringLiteral("jhari = ?, bunga2 = ?");
     a.tagihan = [&](db::Connection& c, QStringList&) {
         // The loans as they stand under the lock: one the recap saw as it is
         // now is charged the recap's figure; one the desk has touched since,
@@ -199,7 +202,6 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
         const QDate hari = core::hari_ini();
         std::vector<TagihanJasa> out;
         out.reserve(size_t(set.size()));
-        const QString tanggal_posting = m.tanggal.toString(Qt::ISODate);
         db::Query q = c.query(QStringLiteral("SELECT %1, pelanggan.tanggal, pelanggan.tbunga, pelanggan.bunga, "
                                              "pelanggan.jhari, pelanggan.bunga2 %2 ORDER BY pelanggan.kode")
                                   .arg(kKolomTagihan, kPilihRC),
@@ -222,7 +224,8 @@ HasilJasa posting_jasa_rc(db::Connection& conn, const SetRekapRC& set, const Mas
                 jhari = j.jhari;
                 t.jasa = j.bunga2;
             }
-            t.ubah = {tanggal_posting, jhari, t.jasa};
+            t.keterangan = QStringLiteral("rc");
+            t.ubah = {jhari, t.jasa};
             out.push_back(std::move(t));
         }
         return out;

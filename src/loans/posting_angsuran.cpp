@@ -9,6 +9,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/total_akun.h"
 #include "loans/angsuran.h"
+#include "loans/gerak_pinjaman.h"
 #include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/posting_jasa.h"
@@ -183,7 +184,8 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
             loans::KartuRun kartu(run, n, m.tanggal, QStringLiteral("auto"),
                                   QString::fromLatin1(loans::kKeteranganAngsuranRun));
             kartu.baris.tanpa_ke = !b.ke_kartu;
-            const QString tanggal = m.tanggal.toString(Qt::ISODate);
+            // The instalment consumes the interest worked out for it: nothing
+            // stays accrued.
             const QString tulis_pinjaman = QStringLiteral(
                 "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, tanggal = ?, ke = ?, bungaterbayar = ?, tbunga = 0 "
                 "WHERE id = ?");
@@ -192,14 +194,27 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 const PinjamanDibayar& p = *x.p;
                 // The exact instalment: the rounding difference never reaches the loan.
                 const double kredit = x.pokok + x.jasa;
-                const double sisa = p.pinjaman - kredit;
+                // A payment of one instalment, moved as the desk moves one.
+                PinjamanTersimpan gerak;
+                gerak.keterangan = b.kode_metode;
+                gerak.status2 = p.status2;
+                gerak.pinjaman = p.pinjaman;
+                gerak.totalbunga = p.totalbunga;
+                gerak.ke = p.ke;
+                gerak.bungaterbayar = p.bungaterbayar;
+                gerakkan_pinjaman(gerak, {.tanggal = m.tanggal,
+                                          .pinjaman = -kredit,
+                                          .totalbunga = -x.jasa,
+                                          .ke = 1,
+                                          .bungaterbayar = x.jasa,
+                                          .pembayaran = true});
                 kartu.baris.kredit = kredit;
                 kartu.baris.pokok = x.pokok;
                 kartu.baris.bunga = x.jasa;
                 kartu.baris.ke = int(p.ke);
-                kartu.tulis(x.r->kode, p.nama, sisa);
-                conn.send(tulis_pinjaman,
-                          {sisa, p.totalbunga - x.jasa, tanggal, p.ke + 1, p.bungaterbayar + x.jasa, p.id});
+                kartu.tulis(x.r->kode, p.nama, *gerak.pinjaman);
+                conn.send(tulis_pinjaman, {*gerak.pinjaman, *gerak.totalbunga, gerak.tanggal.toString(Qt::ISODate), gerak.ke,
+                                           *gerak.bungaterbayar, p.id});
                 run.maju(i + 1, n);
             }
 

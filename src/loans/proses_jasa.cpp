@@ -13,6 +13,7 @@
 #include "ledger/penghubung.h"
 #include "ledger/report/daftar_kerja.h"
 #include "ledger/total_akun.h"
+#include "loans/gerak_pinjaman.h"
 #include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/produkp.h"
@@ -78,6 +79,7 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
     while (q.next()) {
         semua.push_back(q.integer(k + 4));
         TagihanJasa c = tagihan_dari(q);
+        c.keterangan = q.text(k + 1);
         c.jasa = q.number(k + 2);
         if (!sama_teks(q.text(k), QStringLiteral("a")) || !sama_teks(q.text(k + 1), b.kode_metode) || c.pinjaman < 1) continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
@@ -233,16 +235,26 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             sisi.no_ref = QStringLiteral("-");
             sisi.nomor_jurnal = run.gl();
             const QString tulis_pinjaman =
-                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?%1 WHERE id = ?")
-                    .arg(a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom);
+                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?%1%2 WHERE id = ?")
+                    .arg(a.tagih_berjalan ? QStringLiteral(", tbunga = ?, tanggal = ?") : QString(),
+                         a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom);
 
             ledger::TotalPerKunci per_akun;
             for (int i = 0; i < n; ++i) {
                 const TagihanJasa& c = calon[size_t(i)];
                 const Rencana& r = rencana[size_t(i)];
-                // The card and the loan carry the figure the journal sums.
+                // The card and the loan carry the figure the journal sums; the
+                // loan is charged it as a movement.
                 const double jasa = core::bulat_sen(c.jasa);
-                const double pinjaman = c.pinjaman + jasa;
+                PinjamanTersimpan gerak;
+                gerak.keterangan = c.keterangan;
+                gerak.pinjaman = c.pinjaman;
+                gerak.totalbunga = c.totalbunga;
+                gerakkan_pinjaman(gerak, {.tanggal = m.tanggal,
+                                          .pinjaman = jasa,
+                                          .totalbunga = jasa,
+                                          .berjalan = a.tagih_berjalan ? BungaBerjalan::Ditagih : BungaBerjalan::Akrual});
+                const double pinjaman = *gerak.pinjaman;
                 kartu.baris.debet = jasa;
                 kartu.baris.bunga = jasa;
                 kartu.baris.ke = c.ke;
@@ -254,8 +266,10 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                     ++h.split;
                 }
                 QVariantList nilai;
-                nilai.reserve(4 + c.ubah.size());
-                nilai << pinjaman << c.totalbunga + jasa << c.shu + jasa * persen_shu / 100 << c.ubah << c.id;
+                nilai.reserve(6 + c.ubah.size());
+                nilai << pinjaman << *gerak.totalbunga << c.shu + jasa * persen_shu / 100;
+                if (a.tagih_berjalan) nilai << gerak.tbunga << gerak.tanggal.toString(Qt::ISODate);
+                nilai << c.ubah << c.id;
                 conn.send(tulis_pinjaman, nilai);
                 ++h.pinjaman;
                 run.maju(i + 1, n);

@@ -74,12 +74,14 @@ HasilJasa posting_jasa(db::Connection& conn, const BentukJasa& b, const MasukanJ
 
 // One loan as the run charges it: `jasa` the interest, `ubah` the values the
 // run's own columns take (bound before the loan's id, after `pinjaman`,
-// `totalbunga` and `shu`).
+// `totalbunga`, `shu` and, when the run bills the interest up to its date,
+// `tbunga` and `tanggal`).
 struct TagihanJasa {
     qint64 id = 0;
     QString kode, nama;
     QString produk;  // the loan product's name, as `pelanggan.perkiraan` holds it
     QString kodes;   // the savings account the interest is split into
+    QString keterangan;  // its method, as `pelanggan.keterangan` holds it
     double pinjaman = 0, totalbunga = 0, shu = 0, jasa = 0;
     int ke = 0;
     QVariantList ubah;
@@ -105,6 +107,10 @@ struct AturanJasa {
     std::function<std::vector<TagihanJasa>(db::Connection&, QStringList&)> tagihan;
     // Extra assignments of the loan update, matching `TagihanJasa::ubah`.
     QString ubah_kolom;
+    // The charge bills a revolving loan's interest up to the run's date: the
+    // loan's accrued interest and last movement, as the movement leaves them
+    // (loans::gerakkan_pinjaman), are written too.
+    bool tagih_berjalan = false;
 };
 
 // The run for any of them on the run frame (ledger/jalan_run.h), its loan

@@ -314,7 +314,8 @@ namespace {
 
 struct Calon {
     qint64 id = 0;
-    QString kode, nama, perkiraan, keterangan;
+    QString kode, nama, perkiraan;
+    PinjamanTersimpan pinjaman;  // as the disbursement moves it
     double batas_kredit = 0;
     int ke = 0;
 };
@@ -331,7 +332,8 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
     db::Query q = conn.query(
         QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.keterangan, "
                        "pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, pelanggan.pinjaman, "
-                       "pelanggan.totalbunga, pelanggan.Status FROM temp_report JOIN pelanggan ON pelanggan.kode = "
+                       "pelanggan.totalbunga, pelanggan.Status, pelanggan.tanggal, pelanggan.tbunga, pelanggan.bunga "
+                       "FROM temp_report JOIN pelanggan ON pelanggan.kode = "
                        "CAST(temp_report.T1 AS citext) WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
                        "COALESCE(temp_report.T15, '') = ? ORDER BY pelanggan.kode"),
         {core::sesi().user_id, kJenis});
@@ -342,8 +344,20 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
             q.value(8).toDouble() != 0 || q.value(9).isNull() || q.value(9).toDouble() != 0 ||
             !sama_kata(q.value(10).toString(), "b"))
             continue;
-        out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toString(), batas_kredit, q.value(6).toInt()});
+        Calon c{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), {},
+                batas_kredit, q.value(6).toInt()};
+        PinjamanTersimpan& p = c.pinjaman;
+        p.kode = c.kode;
+        p.keterangan = q.value(4).toString();
+        p.status2 = q.value(7).toString();
+        p.Status = q.value(10).toString();
+        p.pinjaman = q.value(8).toDouble();
+        p.totalbunga = q.value(9).toDouble();
+        p.ke = c.ke;
+        p.tanggal = QDate::fromString(q.value(11).toString().left(10), Qt::ISODate);
+        p.tbunga = q.value(12).toDouble();
+        p.bunga = q.value(13).toDouble();
+        out.push_back(std::move(c));
     }
     return out;
 }
@@ -362,7 +376,7 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
     h.dijalankan = ledger::jalankan_run(
         conn, f,
         [&](ledger::Run& run) {
-            const std::vector<Calon> calon = baca_calon(conn);
+            std::vector<Calon> calon = baca_calon(conn);
             if (calon.empty()) run.tak_ada(QString::fromLatin1(kBelumAdaPeminjam));
 
             // Each loan's receivable account by the desk's rule, once per
@@ -374,7 +388,7 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
             for (size_t i = 0; i < calon.size(); ++i) {
                 const Calon& c = calon[i];
                 run.batas(QStringLiteral("Plafond ") + c.kode, c.batas_kredit);
-                Metode metode = metode_dari_kode(c.keterangan);
+                Metode metode = c.pinjaman.metode();
                 if (metode != Metode::RC) metode = Metode::Flat;  // every other kind books on 'bkj'
                 kunci[i] = c.perkiraan + QChar(0x1f) + QString::number(int(metode));
                 if (akun.contains(kunci[i])) continue;
@@ -392,24 +406,26 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
             const int n = int(calon.size());
             KartuRun kartu(run, n, m.tanggal, QStringLiteral("-"), QStringLiteral("REALISASI - AUTO "));
             const QString tulis =
-                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ? WHERE id = ?");
-            // A revolving loan owes from the day it is lent: its interest days
-            // start at the disbursement, not at its registration (it owed
-            // nothing before, so nothing accrues).
+                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, Status = ?, shu = 0, ke = ? WHERE id = ?");
+            // A revolving loan owes from the day it is lent: the movement
+            // starts its interest days at the disbursement, not at its
+            // registration (it owed nothing before, so nothing accrues).
             const QString tulis_rc = QStringLiteral(
-                "UPDATE pelanggan SET pinjaman = ?, Status = 'p', shu = 0, ke = ?, tanggal = ? WHERE id = ?");
-            const QString tanggal = m.tanggal.toString(Qt::ISODate);
+                "UPDATE pelanggan SET pinjaman = ?, Status = ?, shu = 0, ke = ?, tanggal = ?, tbunga = ? WHERE id = ?");
             ledger::TotalPerKunci per_produk;
             for (int i = 0; i < n; ++i) {
-                const Calon& c = calon[size_t(i)];
+                Calon& c = calon[size_t(i)];
+                // The plafond lent at once, as the desk's disbursement of it would.
+                PinjamanTersimpan& p = c.pinjaman;
+                gerakkan_pinjaman(p, {.tanggal = m.tanggal, .pinjaman = c.batas_kredit, .ke = 1});
                 kartu.baris.debet = c.batas_kredit;
                 kartu.baris.pokok = c.batas_kredit;
                 kartu.baris.ke = c.ke;
-                kartu.tulis(c.kode, c.nama, c.batas_kredit);
-                if (metode_dari_kode(c.keterangan) == Metode::RC)
-                    conn.send(tulis_rc, {c.batas_kredit, c.ke + 1, tanggal, c.id});
+                kartu.tulis(c.kode, c.nama, *p.pinjaman);
+                if (p.metode() == Metode::RC)
+                    conn.send(tulis_rc, {*p.pinjaman, p.Status, p.ke, p.tanggal.toString(Qt::ISODate), p.tbunga, c.id});
                 else
-                    conn.send(tulis, {c.batas_kredit, c.ke + 1, c.id});
+                    conn.send(tulis, {*p.pinjaman, p.Status, p.ke, c.id});
                 per_produk.tambah(kunci[size_t(i)], core::sen(c.batas_kredit));
                 run.maju(i + 1, n);
             }

@@ -28,13 +28,6 @@ QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const
 }
 
 void catat_split_simpanan(db::Connection& conn, const QString& nomor_pn, savings::Rekening& r, const SisiSplit& sisi) {
-    const qint64 bagian = core::sen(sisi.bagian);
-    const qint64 gerak = sisi.tambah ? bagian : -bagian;
-    r.tabungan = core::dari_sen(core::sen(r.tabungan) + gerak);
-    r.batas_kredit = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) + gerak);
-    r.tanggal = sisi.tanggal;
-    savings::simpan_rekening(conn, r);
-
     savings::BarisKartu b;
     b.nomor = nomor_pn;
     b.tanggal = sisi.tanggal;
@@ -42,8 +35,11 @@ void catat_split_simpanan(db::Connection& conn, const QString& nomor_pn, savings
     b.keterangan = QStringLiteral("SPLIT PENDAPATAN");
     b.ket = QStringLiteral("SPLIT");
     b.nomor_jurnal = sisi.nomor_jurnal;
-    (sisi.tambah ? b.kredit : b.debet) = core::dari_sen(bagian);
-    savings::catat_kartu_simpanan(conn, r, b);
+    savings::gerakkan_rekening(
+        conn, r,
+        {.jenis = sisi.tambah ? savings::Gerak::BagianMasuk : savings::Gerak::BagianKeluar, .jumlah = sisi.bagian,
+         .tanggal = sisi.tanggal},
+        std::move(b));
 }
 
 }  // namespace loans

@@ -49,13 +49,15 @@ struct SisiSplit {
     QString nomor_jurnal;  // the GL number of the journal that posted the share
 };
 
-// Writes the share into the savings account `s.splitRekening`: a PN number
-// drawn, a card line "SPLIT PENDAPATAN" (`ket` "SPLIT") on the credit side
-// (tambah) or the debit side, `tabungan` and `batas_kredit` moved by the share
-// in whole cents (empty counting as 0; no balance check, so a share taken back
-// may leave the account below zero), `tanggal` the transaction's. The share
-// is written to the cent: pass the figure the journal line carries
-// (bagian_split_sen). Returns the PN number.
+// Writes the share into the savings account `s.splitRekening` through the
+// savings movement (savings::gerakkan_rekening, savings::terima_bagian): a PN
+// number drawn, a card line "SPLIT PENDAPATAN" (`ket` "SPLIT") on the credit
+// side (tambah) or the debit side, `tabungan` and `batas_kredit` moved by the
+// share in whole cents (empty counting as 0; no balance check, so a share
+// taken back may leave the account below zero, and a closed account so left
+// is active again), `tanggal` the transaction's. The share is written to the
+// cent: pass the figure the journal line carries (bagian_split_sen). Returns
+// the PN number.
 // Throws core::UserError(pesan_gagal) when the account is gone.
 QString catat_split_simpanan(db::Connection& conn, core::Penomoran& nomor, const SplitPinjaman& s, const SisiSplit& sisi,
                              const QString& pesan_gagal);

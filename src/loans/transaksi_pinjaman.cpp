@@ -83,24 +83,17 @@ void tolak_bila_pertama(const RencanaSimpan& r) {
 }
 
 // The loan's totals after the transaction (the card line takes its `pinjaman`).
-void gerakkan(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
+void gerakkan_meja(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
     const double total = core::dari_sen(t.jumlah_sen());
-    b.Status = QStringLiteral("p");
-    if (b.pinjaman) {
-        if (menambah(s)) {
-            // A revolving draw, as a repayment, first accrues what was owed up
-            // to its date and starts the next days from it: the money drawn
-            // is charged only from the day it was lent.
-            if (b.metode() == Metode::RC) b.akrual_rc(t.tanggal);
-            *b.pinjaman += total;
-            b.totalbunga = b.totalbunga.value_or(0) + t.bunga;
-        } else {
-            if (b.metode() == Metode::RC) b.akrual_rc(t.tanggal);
-            b.tanggal = t.tanggal;
-            *b.pinjaman -= total;
-            b.totalbunga = b.totalbunga.value_or(0) - t.bunga;
-        }
-    }
+    const bool naik = menambah(s);
+    GerakPinjaman g;
+    g.tanggal = t.tanggal;
+    g.pinjaman = naik ? total : -total;
+    g.totalbunga = naik ? t.bunga : -t.bunga;
+    g.ke = langkah_ke(s);
+    g.pembayaran = !naik;
+    if (mengurangi(s) && t.bunga != 0) g.bungaterbayar = t.bunga;
+    gerakkan_pinjaman(b, g);
     // A loan registered without a plafond takes its first transaction's total.
     if (b.batas_kredit.value_or(0) == 0) {
         b.batas_kredit = total;
@@ -108,57 +101,15 @@ void gerakkan(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::Kode
         b.tanggal = t.tanggal;
     }
     if (b.bungapenuh == 0) b.bungapenuh = bunga_penuh_meja(b.metode(), total, b.bunga, b.waktu);
-    const QString ang = s.angsuran.trimmed().toLower();
-    if (ang == QLatin1String("p")) b.ke += 1;
-    if (ang == QLatin1String("m")) b.ke -= 1;
-    if (mengurangi(s) && t.bunga != 0) b.bungaterbayar = b.bungaterbayar.value_or(0) + t.bunga;
 }
 
 }  // namespace
 
-Metode PinjamanTersimpan::metode() const { return metode_dari_kode(keterangan); }
-
-void PinjamanTersimpan::akrual_rc(const QDate& hari) {
-    const int d = tanggal.isValid() ? int(tanggal.daysTo(hari)) : 0;
-    tbunga = akrual_rc_meja(tbunga, pinjaman.value_or(0), bunga, d);
-    tanggal = hari;
-}
-
-bool PinjamanTersimpan::belum_transaksi() const {
-    return Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
-}
-
-bool PinjamanTersimpan::aktif() const { return status2.trimmed().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0; }
-
-std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
-    auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
-                                       "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke, status2 "
-                                       "FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
-                        {kode.trimmed()});
-    if (!q.next()) return std::nullopt;
-    PinjamanTersimpan b;
-    q.baca(0, b.kode, b.nama, b.keterangan, b.perkiraan, b.Status);
-    b.tanggal = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
-    b.batas_kredit = db::angka_sel(q.value(6));
-    b.pinjaman = db::angka_sel(q.value(7));
-    b.totalbunga = db::angka_sel(q.value(8));
-    b.bunga = q.value(9).toDouble();
-    b.waktu = q.value(10).toDouble();
-    b.tbunga = q.value(11).toDouble();
-    b.bungapenuh = q.value(12).toDouble();
-    b.bungaterbayar = db::angka_sel(q.value(13));
-    b.ke = q.value(14).toDouble();
-    b.status2 = q.value(15).toString();
-    return b;
-}
-
-void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b) {
-    auto v = [](const std::optional<double>& x) { return x ? QVariant(*x) : QVariant(); };
-    conn.execute(QStringLiteral("UPDATE pelanggan SET Status = ?, tanggal = ?, batas_kredit = ?, pinjaman = ?, "
-                                "totalbunga = ?, tbunga = ?, bungapenuh = ?, bungaterbayar = ?, ke = ? WHERE kode = ?"),
-                 {b.Status, b.tanggal.isValid() ? QVariant(b.tanggal.toString(Qt::ISODate)) : QVariant(),
-                  v(b.batas_kredit), v(b.pinjaman), v(b.totalbunga), b.tbunga, b.bungapenuh, v(b.bungaterbayar), b.ke,
-                  b.kode});
+double langkah_ke(const core::KodeSandi& s) {
+    const QString ang = s.angsuran.trimmed().toLower();
+    if (ang == QLatin1String("p")) return 1;
+    if (ang == QLatin1String("m")) return -1;
+    return 0;
 }
 
 qint64 TransaksiPinjaman::jumlah_sen() const { return core::sen(jumlah); }
@@ -240,7 +191,7 @@ HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const Transa
             tolak_bila_pertama(r);
             PinjamanTersimpan& b = r.pinjaman;
             const int ke = int(b.ke);
-            gerakkan(b, t, r.sandi);
+            gerakkan_meja(b, t, r.sandi);
             tulis_pinjaman_tersimpan(conn, b);
 
             const bool tambah = menambah(r.sandi);

@@ -8,6 +8,7 @@
 
 #include "core/jenistran.h"
 #include "core/konfirmasi.h"
+#include "loans/gerak_pinjaman.h"
 #include "loans/pilih_pinjaman.h"
 
 #include <QDate>
@@ -28,6 +29,9 @@ inline const QString kPesan = QStringLiteral("Pesan");
 
 // A code whose `Nilai` is '+' raises the loan's outstanding amount.
 inline bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
+// What a code does to the instalment number: its `angsuran` 'p' raises it by
+// one, 'm' lowers it, any other value keeps it.
+double langkah_ke(const core::KodeSandi& s);
 
 struct TransaksiPinjaman {
     QString kode;    // the loan (txtkodep)
@@ -74,27 +78,6 @@ struct AkunPiutang {
 };
 std::optional<AkunPiutang> akun_piutang(db::Connection& conn, const QString& produk, Metode metode);
 
-// The loan row as the desk's save and the reversal read and write it; empty
-// numbers stay empty.
-struct PinjamanTersimpan {
-    QString kode, nama, keterangan, perkiraan, Status, status2;
-    QDate tanggal;
-    std::optional<double> batas_kredit, pinjaman, totalbunga, bungaterbayar;
-    double bunga = 0, waktu = 0, tbunga = 0, bungapenuh = 0, ke = 0;
-
-    Metode metode() const;
-    double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
-    bool belum_transaksi() const;  // `Status` 'b': no transaction yet
-    bool aktif() const;            // `status2` 'a': the desk takes it
-    // A revolving loan's interest on what it owes from its last movement to
-    // `hari`, into `tbunga`; `hari` becomes its last movement. Every movement
-    // of what it owes (a draw, a repayment, their reversals) calls it first.
-    void akrual_rc(const QDate& hari);
-};
-std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
-// Writes the columns a save moves.
-void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b);
-
 struct HasilSimpanPinjaman {
     bool disimpan = false;  // false: a question was answered No
     QString nomor;          // the RN number of the card line
@@ -121,8 +104,9 @@ QString pesan_pinjaman_tidak_aktif(const QString& kode);
 // another workstation deactivated or closed since the desk loaded it, is
 // refused by name) and moved, the card line (RN)
 // written through the card service, the journal ('pt') posted with one
-// ledger::Pembukuan, and a split's savings side written. A refusal or
-// failure writes nothing and uses no number.
+// ledger::Pembukuan, and a split's savings side written. The loan moves
+// through gerakkan_pinjaman. A refusal or failure writes nothing and uses no
+// number.
 HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const TransaksiPinjaman& t, const Persetujuan& p = {},
                                               const PertanyaanSimpan& tanya = {});
 

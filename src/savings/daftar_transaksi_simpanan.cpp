@@ -12,7 +12,6 @@
 #include "savings/slip_simpanan.h"
 #include "savings/transaksi_simpanan.h"
 
-#include <cmath>
 
 namespace savings {
 
@@ -189,33 +188,25 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
             hasil.jumlah = r.jumlah;
 
-            Rekening& a = r.rek;
-            a.Status = QStringLiteral("p");
-            hitung_tbunga(a, tanggal, r.bunga);
-            if (r.masuk)
-                setor(a, r.jumlah, false);
-            else
-                tarik(a, r.jumlah, false);
-            simpan_rekening(conn, a);
-            // A deposit reversed on an account emptied and closed since leaves
-            // it owing: every list of savings must carry it again, or they fall
-            // short of the savings account in the ledger.
-            if (a.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0 && std::abs(a.tabungan) >= 0.01) {
-                conn.execute(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ?"), {a.kode});
-                a.status2 = QStringLiteral("a");
-                hasil.dibuka = true;
-            }
-
             BarisKartu kartu;
             kartu.nomor = hasil.nomor;
             kartu.tanggal = tanggal;
             kartu.nama_pemasok = r.t.nama;
             kartu.no_ref = r.t.no_ref;
             kartu.keterangan = r.t.keterangan;
-            (r.masuk ? kartu.kredit : kartu.debet) = r.jumlah;
             kartu.ket = QStringLiteral("Jurnal Balik");
             kartu.nomor_jurnal = hasil.nomor_jurnal;
-            catat_kartu_simpanan(conn, a, kartu);
+            // The negated amount on the line's own side, by the rule of its
+            // direction; a deposit reversed on an account emptied and closed
+            // since leaves it owing, and active again.
+            Rekening& a = r.rek;
+            hasil.dibuka = gerakkan_rekening(conn, a,
+                                             {.jenis = r.masuk ? Gerak::Setor : Gerak::Tarik,
+                                              .jumlah = r.jumlah,
+                                              .tanggal = tanggal,
+                                              .bunga_produk = r.bunga,
+                                              .dipakai = true},
+                                             std::move(kartu));
             hasil.id = baris_kartu_tersimpan(conn, hasil.nomor, a.kode);
 
             const ledger::BarisJurnal lawan{r.sandi.perkiraan, r.sandi.deskripsi, 0, 0};

@@ -84,12 +84,11 @@ struct HasilJurnalBalik {
 // ledger account, all before the lock. Asks `lanjut_bila_mundur` when the
 // line's date or `tanggal` lies before the account's last movement. Then, in
 // one transaction under the save lock, everything is read and checked again,
-// the PN and GL numbers drawn, the interest accrued, the balance rule of the
-// code's direction applied ("Saldo tidak mencukupi !"), the account stored,
-// the line "Jurnal Balik" written and the journal ('ht') posted. A closed
-// account the reversal leaves with a balance (a deposit reversed after the
-// account was emptied) is made active again in the same transaction. A refusal
-// or failure writes nothing and uses no number.
+// the PN and GL numbers drawn, the account moved (savings::gerakkan_rekening:
+// the interest accrued, the balance rule of the code's direction applied,
+// "Saldo tidak mencukupi !", the account stored, the line "Jurnal Balik"
+// written, a closed account left with a balance made active again) and the
+// journal ('ht') posted. A refusal or failure writes nothing and uses no number.
 HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QDate& tanggal,
                                        const std::function<bool()>& lanjut_bila_mundur = {});
 

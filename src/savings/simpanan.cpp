@@ -146,6 +146,13 @@ void pindah_masuk(Rekening& r, double jumlah) {
     r.tabungan = geser(r.tabungan, jumlah);
 }
 
+void terima_bagian(Rekening& r, double jumlah, const QDate& tanggal) {
+    const qint64 gerak = core::sen(jumlah);
+    r.tabungan = core::dari_sen(core::sen(r.tabungan) + gerak);
+    r.batas_kredit = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) + gerak);
+    r.tanggal = tanggal;
+}
+
 QString pesan_saldo_kurang() { return QStringLiteral("Saldo tidak mencukupi !"); }
 
 std::optional<AkunSimpanan> cari_akun_simpanan(db::Connection& conn, const QString& produk, const QString& jenis,
@@ -178,17 +185,41 @@ void siapkan_akun_pokok(db::Connection& conn) {
                  {ag->perkiraan, ag->deskripsi});
 }
 
-void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b) {
-    // An account that receives money is active, whoever pays it in (a run's
-    // interest, a deposit's interest, a loan's share, the surplus, a
-    // reversal): closed, it would hold money no savers' list shows.
-    if (b.kredit > 0 && r.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0)
-        conn.send(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'"), {r.kode});
+bool catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b) {
+    // An account left holding money, or owing it, is active, whoever wrote
+    // the line (a run's interest, a deposit's interest, a loan's share or
+    // its taking back, the surplus, a reversal): closed, it would hold a
+    // balance no savers' list shows.
+    const bool dibuka =
+        core::sen(r.tabungan) != 0 && r.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0;
+    if (dibuka) conn.send(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'"), {r.kode});
     conn.send(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
                              "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
               {b.nomor, core::teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok, b.no_ref,
                b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
+    return dibuka;
+}
+
+bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu) {
+    if (g.bunga_produk) hitung_tbunga(r, g.tanggal, *g.bunga_produk);
+    double kredit = 0, debet = 0;
+    switch (g.jenis) {
+    case Gerak::Setor: setor(r, g.jumlah, g.pokok), kredit = g.jumlah; break;
+    case Gerak::Tarik: tarik(r, g.jumlah, g.pokok), debet = g.jumlah; break;
+    case Gerak::PindahKeluar: pindah_keluar(r, g.jumlah), debet = g.jumlah; break;
+    case Gerak::PindahMasuk: pindah_masuk(r, g.jumlah), kredit = g.jumlah; break;
+    // The card carries the cents the balance moved by.
+    case Gerak::BagianMasuk: terima_bagian(r, g.jumlah, g.tanggal), kredit = core::bulat_sen(g.jumlah); break;
+    case Gerak::BagianKeluar: terima_bagian(r, -g.jumlah, g.tanggal), debet = core::bulat_sen(g.jumlah); break;
+    }
+    if (g.dipakai) r.Status = QStringLiteral("p");
+    simpan_rekening(conn, r);
+    kartu.kredit = kredit;
+    kartu.debet = debet;
+    const bool dibuka = catat_kartu_simpanan(conn, r, std::move(kartu));
+    if (dibuka) r.status2 = QStringLiteral("a");
+    return dibuka;
 }
 
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode) {

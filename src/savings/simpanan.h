@@ -2,13 +2,17 @@
 // whoever it is (the desk, the reversal, the collective runs, the savings
 // postings, the loan desk's interest split). An account row is read into a
 // Rekening, moved by the rules below, written back, and its card line written
-// with the balance it now has:
+// with the balance it now has. A writer that moves one account at a time (the
+// desk, its reversal, an interest share) does all of it in one call:
 //
 //   savings::Rekening r = *savings::baca_rekening(conn, kode);
-//   savings::hitung_tbunga(r, tanggal, bunga_produk);
-//   savings::setor(r, jumlah, pokok);
-//   savings::simpan_rekening(conn, r);
-//   savings::catat_kartu_simpanan(conn, r, {.nomor = pn, .tanggal = tanggal, .kredit = jumlah, ...});
+//   savings::gerakkan_rekening(conn, r, {.jenis = savings::Gerak::Setor, .jumlah = jumlah, .tanggal = tanggal,
+//                                        .bunga_produk = bunga, .dipakai = true}, kartu);
+//
+// The runs keep their own writes of a whole set and take the same rules
+// (hitung_tbunga, setor, tarik, ...) and the same card writer
+// (catat_kartu_simpanan), which is where a closed account that holds money
+// again is made active: every line, whoever writes it, passes there.
 //
 // None of it takes the save lock or a transaction of its own: the caller's
 // save does (core::simpan_dengan_kunci).
@@ -80,6 +84,11 @@ void tarik(Rekening& r, double jumlah, bool pokok);
 void pindah_keluar(Rekening& r, double jumlah);
 // Transfer target: a zero balance makes the amount the base.
 void pindah_masuk(Rekening& r, double jumlah);
+// A share of a loan's interest passed in (or, below 0, taken back): the
+// balance and the base (an empty one counting as 0) move by it in whole
+// cents, no balance check (a share taken back may leave the account below
+// zero); `tanggal` becomes the account's last movement.
+void terima_bagian(Rekening& r, double jumlah, const QDate& tanggal);
 
 // "Saldo tidak mencukupi !"
 QString pesan_saldo_kurang();
@@ -109,9 +118,38 @@ struct BarisKartu {
 };
 
 // Writes one line for account `r` after its balance moved (and was stored):
-// `sisa` = its balance, `Status` and `cetak` 'b'. A credit makes a closed
-// account ('ta' in `r.status2`) active again in the same transaction.
-void catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b);
+// `sisa` = its balance, `Status` and `cetak` 'b'. A line that leaves a closed
+// account ('ta' in `r.status2`) with a balance off zero, whichever side it is
+// on (an interest credit, a share taken back, a deposit reversed after the
+// account was emptied), makes it active again in the same transaction, so
+// that the savers' list, which shows the active accounts, still adds up to
+// the ledger; true when it did.
+bool catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b);
+
+// How a movement moves the account, by the rules above.
+enum class Gerak {
+    Setor,         // setor
+    Tarik,         // tarik
+    PindahKeluar,  // pindah_keluar
+    PindahMasuk,   // pindah_masuk
+    BagianMasuk,   // terima_bagian, on the credit side
+    BagianKeluar,  // terima_bagian of minus the amount, on the debit side
+};
+struct GerakRekening {
+    Gerak jenis = Gerak::Setor;
+    double jumlah = 0;  // as posted: a reversal's is below 0; the card line takes it on the movement's side
+    QDate tanggal;
+    bool pokok = false;                  // "Pokok" (mandatory accounts)
+    std::optional<double> bunga_produk;  // the interest since the last movement accrues first, at this rate
+    bool dipakai = false;                // the account is marked used (`Status` 'p')
+};
+// One movement of one account, the one way the savings desk, its reversal and
+// a loan's interest share move an account: the interest accrued when asked,
+// the balance moved by the rule of its kind (which may refuse), the row
+// written back, the card line `kartu` written on the movement's side with the
+// balance the account now has, and a closed account it leaves holding a
+// balance made active (`r.status2` follows). True when it was made active.
+bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu);
 
 // The card of an account: its lines with `Status` 'b', in the order written.
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode);

@@ -222,44 +222,39 @@ HasilSimpanan simpan_transaksi(db::Connection& conn, const TransaksiSimpanan& t,
             kartu.nama_pemasok = r.rek.nama;
 
             std::vector<ledger::BarisJurnal> baris;
-            Rekening& a = r.rek;
             if (pindah) {
-                pindah_keluar(a, r.jumlah);
-                simpan_rekening(conn, a);
-                kartu.debet = r.jumlah;
-                catat_kartu_simpanan(conn, a, kartu);
-
-                Rekening& b = *r.tujuan;
-                b.Status = QStringLiteral("p");
-                pindah_masuk(b, r.jumlah);
-                simpan_rekening(conn, b);
+                // The source keeps its accrued interest and its date, the target
+                // is marked used: the transfer's rules.
                 BarisKartu masuk_kartu = kartu;
+                gerakkan_rekening(conn, r.rek, {.jenis = Gerak::PindahKeluar, .jumlah = r.jumlah, .tanggal = t.tanggal},
+                                  std::move(kartu));
+                Rekening& b = *r.tujuan;
                 masuk_kartu.nomor = hasil.nomor_tujuan;
                 masuk_kartu.nama_pemasok = b.nama;
-                masuk_kartu.debet = 0;
-                masuk_kartu.kredit = r.jumlah;
-                catat_kartu_simpanan(conn, b, masuk_kartu);
+                gerakkan_rekening(conn, b,
+                                  {.jenis = Gerak::PindahMasuk, .jumlah = r.jumlah, .tanggal = t.tanggal, .dipakai = true},
+                                  std::move(masuk_kartu));
                 baris = {{r.akun.perkiraan, r.akun.deskripsi, r.jumlah, 0},
                          {r.akun_tujuan.perkiraan, r.akun_tujuan.deskripsi, 0, r.jumlah}};
             } else {
-                a.Status = QStringLiteral("p");
-                hitung_tbunga(a, t.tanggal, r.produk ? r.produk->bunga : 0);
                 const ledger::BarisJurnal lawan{r.sandi.perkiraan, r.sandi.deskripsi, 0, 0};
                 const ledger::BarisJurnal simpanan{r.akun.perkiraan, r.akun.deskripsi, 0, 0};
                 if (masuk) {
-                    setor(a, r.jumlah, t.pokok);
-                    kartu.nama_pemasok = a.nama.left(50);
-                    kartu.kredit = r.jumlah;
+                    kartu.nama_pemasok = r.rek.nama.left(50);
                     baris = {{lawan.perkiraan, lawan.deskripsi, r.jumlah, 0},
                              {simpanan.perkiraan, simpanan.deskripsi, 0, r.jumlah}};
                 } else {
-                    tarik(a, r.jumlah, t.pokok);
-                    kartu.debet = r.jumlah;
                     baris = {{simpanan.perkiraan, simpanan.deskripsi, r.jumlah, 0},
                              {lawan.perkiraan, lawan.deskripsi, 0, r.jumlah}};
                 }
-                simpan_rekening(conn, a);
-                catat_kartu_simpanan(conn, a, kartu);
+                gerakkan_rekening(conn, r.rek,
+                                  {.jenis = masuk ? Gerak::Setor : Gerak::Tarik,
+                                   .jumlah = r.jumlah,
+                                   .tanggal = t.tanggal,
+                                   .pokok = t.pokok,
+                                   .bunga_produk = r.produk ? r.produk->bunga : 0,
+                                   .dipakai = true},
+                                  std::move(kartu));
             }
             ledger::Pembukuan buku(conn);
             buku.catat_jurnal({hasil.nomor_jurnal, t.tanggal, r.no_ref, keterangan_jurnal(r.sandi.keterangan, r.rek.nama),

@@ -12,7 +12,9 @@
 #include "loans/pemeliharaan_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 #include "meja_pinjaman.h"
+#include "savings/daftar_penabung.h"
 #include "savings/simpanan.h"
+#include "savings/transaksi_simpanan.h"
 
 namespace daftar_transaksi_pinjaman_test {
 namespace {
@@ -21,13 +23,14 @@ using test::TotalAkun;
 
 class DaftarTransaksiPinjamanTest : public test::MejaPinjamanTest {
 protected:
-    // The desk's save of one transaction dated 16 March; the card line's id.
-    loans::HasilSimpanPinjaman desk(const QString& kode, const QString& sandi, double pokok, double bunga) {
+    // The desk's save of one transaction, dated 16 March unless told; the card line's id.
+    loans::HasilSimpanPinjaman desk(const QString& kode, const QString& sandi, double pokok, double bunga,
+                                    const QDate& hari = QDate(2024, 3, 16)) {
         loans::TransaksiPinjaman t;
         t.kode = kode;
         t.sandi = sandi;
-        t.tanggal = QDate(2024, 3, 16);
-        t.jatuh_tempo = QDate(2024, 4, 16);
+        t.tanggal = hari;
+        t.jatuh_tempo = hari.addMonths(1);
         t.no_ref = "BKT-01";
         t.pokok = pokok;
         t.bunga = bunga;
@@ -289,6 +292,72 @@ TEST_F(DaftarTransaksiPinjamanTest, AReversalThatLeavesAClosedLoanOwingOpensItHo
     EXPECT_FALSE(balik(cair.id_kartu).dibuka);
     EXPECT_EQ(kolom("P-03", "pinjaman").toDouble(), 0);
     EXPECT_EQ(kolom("P-03", "status2").toString(), "ta");
+}
+
+// A share of interest taken back from a savings account closed since makes
+// it active again, so the savers' list still equals the ledger. By hand, on
+// the savings account 02.1101, with S-01 emptied first and S-02 given
+// 10,300,000 at the savings desk (02.1101 at 10,300,000):
+// - 20 March: 150,000 of interest charged on P-01 against income, 20 % of it,
+//   30,000, shared into S-01: 02.1101 at 10,330,000, S-01 at 30,000.
+// - 21 March: the member takes the 30,000 out (02.1101 at 10,300,000, S-01 at
+//   0); P-01 pays its 5,000 and the 150,000 billed and is closed; S-01, empty
+//   and named by no open loan, is closed.
+// - 22 March: the interest line reversed takes -30,000 back out of S-01:
+//   02.1101 at 10,300,000 - 30,000 = 10,270,000 and S-01 at -30,000, active
+//   again, so the list of active savers is 10,300,000 - 30,000 = 10,270,000.
+//   Left closed, the list shows 10,300,000 against 10,270,000 in the ledger.
+TEST_F(DaftarTransaksiPinjamanTest, AShareTakenBackFromAClosedSavingsAccountOpensItSoTheSaversListEqualsTheLedger) {
+    for (auto [kode, ket, nilai] : {std::tuple{"ST", "SETORAN TUNAI", "+"}, std::tuple{"TT", "PENARIKAN TUNAI", "-"}})
+        conn().execute("INSERT INTO jenistran (kode, keterangan, tipe, perkiraan, deskripsi, Nilai, angsuran) "
+                       "VALUES (?, ?, 'Tab/Dep', '01.1101', 'Kas', ?, 't')",
+                       {kode, ket, nilai});
+    savings::siapkan_meja_simpanan(conn());
+    conn().execute("UPDATE pemasok SET tabungan = 0, batas_kredit = 0 WHERE kode = 'S-01'");
+    test::Penabung(conn(), "S-02").nama("Ani").jenis("t").produk("Tabungan Sukarela").status2("a").tabungan(0).simpan();
+    const auto tabungan = [&](const char* kode, const char* sandi, double jumlah, const QDate& hari) {
+        savings::TransaksiSimpanan t;
+        t.kode = kode;
+        t.sandi = sandi;
+        t.tanggal = hari;
+        t.no_ref = "-";
+        t.jumlah = jumlah;
+        ASSERT_TRUE(savings::simpan_transaksi(conn(), t, {}, [] { return true; }).disimpan);
+    };
+    const auto buku = [&] {
+        const test::TotalAkun a = test::total_akun(conn(), "02.1101");
+        return a.kredit1 - a.debet1;
+    };
+    const auto daftar = [&] { return savings::ringkasan_penabung(conn(), std::nullopt).total; };
+    core::simpan_saklar(conn(), "split", true);
+    pinjaman("P-01");
+
+    tabungan("S-02", "SETORAN TUNAI", 10300000, QDate(2024, 3, 20));
+    core::set_jam(QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
+    const auto jasa = desk("P-01", "JASA", 0, 150000, QDate(2024, 3, 20));
+    EXPECT_EQ(savings::baca_rekening(conn(), "S-01")->tabungan, 30000);
+    EXPECT_EQ(buku(), 10330000);
+
+    core::set_jam(QDateTime(QDate(2024, 3, 21), QTime(9, 0)));
+    tabungan("S-01", "PENARIKAN TUNAI", 30000, QDate(2024, 3, 21));
+    desk("P-01", "ANGSURAN", 5000, 150000, QDate(2024, 3, 21));
+    EXPECT_EQ(loans::nonaktif_kolektif_pinjaman(conn()), 1);
+    EXPECT_EQ(savings::nonaktif_kolektif(conn()).ditutup, 1);
+    ASSERT_EQ(savings::baca_rekening(conn(), "S-01")->status2, "ta");
+    EXPECT_EQ(buku(), 10300000);
+    EXPECT_EQ(daftar(), 10300000);
+
+    core::set_jam(QDateTime(QDate(2024, 3, 22), QTime(9, 0)));
+    ASSERT_TRUE(balik(jasa.id_kartu, QDate(2024, 3, 22)).disimpan);
+    const savings::Rekening s1 = *savings::baca_rekening(conn(), "S-01");
+    EXPECT_EQ(s1.tabungan, -30000);
+    EXPECT_EQ(s1.status2, "a") << "closed, its -30,000 is on no savers' list";
+    EXPECT_EQ(buku(), 10270000);
+    EXPECT_EQ(daftar(), 10270000) << "the savers' list equals the ledger";
+    const auto kartu = savings::kartu_simpanan(conn(), "S-01");
+    ASSERT_EQ(kartu.size(), 3u);
+    EXPECT_EQ(kartu[2].kredit, -30000);
+    EXPECT_EQ(kartu[2].sisa, -30000);
 }
 
 TEST_F(DaftarTransaksiPinjamanTest, TheJournalTextKeepsTheLoanCodeUpToFiftyCharacters) {

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/setelan.h"
 #include "savings/cetak_penabung.h"
+#include "savings/daftar_penabung.h"
 #include "savings/penabung.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
@@ -250,6 +251,22 @@ TEST_F(UbahPenabung, InactiveRefusedWhileALoanOrADepositStillPaysIn) {
     conn().execute("UPDATE pemasok SET tabungan = 0 WHERE kode = 'D-1'");
     EXPECT_EQ(tolak([&] { ubah(p); }).text(), "");
     EXPECT_EQ(kolom("T-01", "status2").toString(), "ta");
+}
+
+// A loan whose savings code was stored with a blank after it ("T-01 ", as an
+// old import or a hand edit leaves it) pays its share into T-01, since the
+// runs read the code without its blanks: T-01 stays open at its form and at
+// the collective close, which names it as held.
+TEST_F(UbahPenabung, ALoanNamingTheAccountWithATrailingBlankKeepsItOpen) {
+    conn().execute("UPDATE pemasok SET tabungan = 0, status2 = 'a', Status = 'p', tanggal = '2024-03-01'");
+    test::Pinjaman(conn(), "P-7").status2("a").set("kodes", "T-01 ").simpan();
+    IsianPenabung p = muat();
+    p.aktif = false;
+    EXPECT_EQ(tolak([&] { ubah(p); }).text(), "Rekening masih menjadi tujuan pinjaman P-7. Tidak bisa dinon-aktifkan !");
+    const savings::HasilNonaktif h = savings::nonaktif_kolektif(conn());
+    EXPECT_EQ(h.ditutup, 0);
+    EXPECT_EQ(h.ditahan, 1);
+    EXPECT_EQ(kolom("T-01", "status2").toString(), "a");
 }
 
 TEST_F(UbahPenabung, InactiveOnlyBelowOneCent) {

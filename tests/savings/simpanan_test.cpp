@@ -2,6 +2,7 @@
 // interest accrual, the base rules of each movement, the ledger account of an
 // account, the card line and its readers. Figures worked by hand.
 #include "core/error.h"
+#include "core/uang.h"
 #include "db/schema.h"
 #include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
@@ -215,6 +216,38 @@ TEST_F(SimpananTest, CardLinesCarryTheBalanceAndTheReadersKeepWritingOrder) {
     EXPECT_EQ(savings::saldo_pada(conn(), "T-001", QDate(2024, 3, 20)), 21000);
     EXPECT_EQ(savings::saldo_pada(conn(), "T-001", QDate(2024, 3, 4)), 0);
     EXPECT_EQ(savings::saldo_pada(conn(), "W-001", QDate(2024, 3, 31)), 0);
+}
+
+// The one rule of a closed account, whoever writes its line (a run's
+// interest, a loan's share or its taking back, a reversal, a deduction): the
+// line that leaves its balance off zero, on either side, makes it active; a
+// line that leaves it at zero leaves it closed.
+TEST_F(SimpananTest, ALineThatLeavesAClosedAccountOffZeroMakesItActive) {
+    const struct {
+        const char* apa;
+        double saldo, debet, kredit;
+        bool aktif;
+    } kasus[] = {
+        {"interest credited to an emptied account: 0 + 1,500", 0, 0, 1500, true},
+        {"a share taken back as a credit below zero: 0 - 30,000", 0, 0, -30000, true},
+        {"a deduction taken below zero: 0 - 2,500", 0, 2500, 0, true},
+        {"a credit settling what it owed: -30,000 + 30,000", -30000, 0, 30000, false},
+        {"a debit emptying it: 2,500 - 2,500", 2500, 2500, 0, false},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.apa);
+        conn().execute("UPDATE pemasok SET tabungan = ?, status2 = 'ta' WHERE kode = 'T-001'", {k.saldo});
+        Rekening r = *savings::baca_rekening(conn(), "T-001");
+        r.tabungan = core::dari_sen(core::sen(r.tabungan) + core::sen(k.kredit) - core::sen(k.debet));
+        savings::simpan_rekening(conn(), r);
+        savings::BarisKartu b;
+        b.nomor = "PN1";
+        b.tanggal = QDate(2024, 3, 20);
+        b.debet = k.debet;
+        b.kredit = k.kredit;
+        EXPECT_EQ(savings::catat_kartu_simpanan(conn(), r, b), k.aktif);
+        EXPECT_EQ(conn().scalar("SELECT status2 FROM pemasok WHERE kode = 'T-001'").toString(), k.aktif ? "a" : "ta");
+    }
 }
 
 // A database made before carried two indexes by account on the card lines;

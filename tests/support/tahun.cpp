@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <cmath>
+#include <tuple>
 
 namespace test {
 
@@ -38,6 +39,15 @@ void siapkan_tahun(db::Connection& conn) {
         conn.execute(QStringLiteral("INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, tipe, angsuran, "
                                     "shu, jenis) VALUES (?, ?, ?, 'Kas', ?, ?, ?, 'y', 'Kas')"),
                      {s.kode, s.ket, kKas, s.nilai, s.tipe, s.angsuran});
+    // Interest charged on a loan at the desk against income (the split
+    // passes a share of it into savings), and interest paid back in cash;
+    // neither counts for the surplus division.
+    for (const auto& [kode, ket, akun, nama] :
+         {std::tuple{"BP", "BUNGA PINJAMAN", "04.100", "Pendapatan Jasa Pinjaman"},
+          std::tuple{"KB", "KEMBALI BUNGA", "01.100", "Kas"}})
+        conn.execute(QStringLiteral("INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, tipe, angsuran, "
+                                    "shu, jenis) VALUES (?, ?, ?, ?, '+', 'Pinjaman', 't', 'n', 'Kas')"),
+                     {kode, ket, akun, nama});
     // Where the year's surplus is set aside before it is deposited; the bank
     // the cash desk banks with; the office's costs.
     const struct {
@@ -111,6 +121,7 @@ std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
         {"instalments missed at the close", tunggak},
         {"missed instalments paid late", kejar},
         {"interest shares into savings", bagi},
+        {"interest shares taken back from a closed account", bagi_kembali},
         {"the result account's own lines", rl_sendiri},
         {"saves of two workstations at once", serentak},
         {"runs started twice, declined", run_dua_kali},
@@ -129,7 +140,7 @@ MejaBulan& MejaBulan::operator+=(const MejaBulan& m) {
           &MejaBulan::rc_tarik, &MejaBulan::rc_bayar, &MejaBulan::rc_antara, &MejaBulan::mingguan,
           &MejaBulan::kas, &MejaBulan::bank, &MejaBulan::deposito_buka,
           &MejaBulan::deposito_jatuh, &MejaBulan::deposito_tarik, &MejaBulan::lunas, &MejaBulan::pinjaman_tutup,
-          &MejaBulan::balik_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi, &MejaBulan::rl_sendiri,
+          &MejaBulan::balik_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi, &MejaBulan::bagi_kembali, &MejaBulan::rl_sendiri,
           &MejaBulan::serentak, &MejaBulan::run_dua_kali, &MejaBulan::run_tolak_akun, &MejaBulan::run_tolak_bunga,
           &MejaBulan::ditolak})
         this->*f += m.*f;
@@ -161,6 +172,7 @@ BulanTahun Tahun::bulan(int bulan) {
     d_->tutup = MejaBulan();
     b.meja = meja(bulan);
     if (bulan == 3 || bulan == 7 || bulan == 10) tutup_tujuan(b.akhir);
+    if (bulan == 4 || bulan == 11) bagian_kembali(b.akhir);
     setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
     bulan_buruk(b.akhir);

@@ -59,6 +59,7 @@ struct MejaBulan {
     int lunas = 0, pinjaman_tutup = 0, balik_tutup = 0;  // loans paid off, closed, a payment reversed after
     int tunggak = 0, kejar = 0;                  // instalments missed at the close, paid late at the desk
     int bagi = 0;                                // interest shares passed into savings
+    int bagi_kembali = 0;                        // an interest share taken back from a closed account
     int rl_sendiri = 0;                          // the result account's own journal lines
     int serentak = 0;                            // saves of two workstations at once
     int run_dua_kali = 0, run_tolak_akun = 0;    // a run started again and declined; refused for an account, then run
@@ -117,6 +118,14 @@ private:
     // emptied and closed at the desk, then every emptied account closed at
     // once: both leave it open.
     void tutup_tujuan(const QDate& akhir);
+    // Before the close of April and November, an interest share taken back
+    // from a closed account: an effective loan is charged interest at the
+    // desk against income (7.5 % of it shared into the borrower's voluntary
+    // account), paid off and closed; the member empties the account and has
+    // it closed at its form; the interest line is then reversed, taking the
+    // share back from the closed account, and the loan, reopened, refunds the
+    // interest it was paid in cash.
+    void bagian_kembali(const QDate& akhir);
     // Before each close, what the tax accounts hold remitted in cash.
     void setor_pajak(const QDate& akhir);
     // Before September's close, the mandatory product stored with a deposit

@@ -5,6 +5,7 @@
 
 #include "db/connection.h"
 #include "loans/posting_angsuran.h"
+#include "loans/transaksi_pinjaman.h"
 #include "savings/transaksi_simpanan.h"
 
 #include <QDate>
@@ -66,6 +67,10 @@ struct Tahun::Isi {
 // A save at the savings desk on `hari`, answering Yes to its questions.
 savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
                                 double jumlah, const QString& tujuan = {});
+// A save at the loan desk on `hari` with the loan's split, answering Yes to
+// the back-dating question and No to the minus-principal one.
+loans::HasilSimpanPinjaman pinjaman_meja(db::Connection& conn, const QString& kode, const QDate& hari,
+                                         const QString& sandi, double pokok, double bunga);
 // An emptied savings account set inactive by its form; false when it is gone.
 bool tutup_rekening(db::Connection& conn, const QString& kode);
 // The chart's tax payables given the cash-flow class the shipped chart gives its own.

@@ -43,10 +43,8 @@ savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const
     return savings::simpan_transaksi(conn, t, {}, [] { return true; });
 }
 
-namespace {
-
-loans::HasilSimpanPinjaman pinjaman(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
-                                    double pokok, double bunga) {
+loans::HasilSimpanPinjaman pinjaman_meja(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
+                                         double pokok, double bunga) {
     loans::TransaksiPinjaman t;
     t.kode = kode;
     t.sandi = sandi;
@@ -59,6 +57,8 @@ loans::HasilSimpanPinjaman pinjaman(db::Connection& conn, const QString& kode, c
     t.split = loans::muat_split(conn, kode);
     return loans::simpan_transaksi_pinjaman(conn, t, {}, {[] { return true; }, [] { return false; }});
 }
+
+namespace {
 
 // The member's voluntary account still open, or nothing.
 QString rekening_anggota(db::Connection& conn, const QString& no) {
@@ -136,7 +136,7 @@ MejaBulan Tahun::meja(int bulan) {
                     const auto p = loans::baca_pinjaman_tersimpan(conn, kode);
                     if (!p || !p->aktif() || p->sisa_pokok() < 1) return;
                     const auto [pokok, bunga] = angsuran_pinjaman(*p);
-                    if (pinjaman(conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, bunga).disimpan) ++m.kejar;
+                    if (pinjaman_meja(conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, bunga).disimpan) ++m.kejar;
                 });
             d.tunggak.clear();
             // A payoff taken on the wrong loan, found after the loan was
@@ -198,7 +198,7 @@ MejaBulan Tahun::meja(int bulan) {
                 const auto p = loans::baca_pinjaman_tersimpan(conn, kode);
                 if (!p || p->sisa_pokok() < 100000) return;
                 const double pokok = std::floor(p->sisa_pokok() * d.antara(10, 40) / 100 / 1000) * 1000;
-                if (pinjaman(conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, std::max(0.0, p->totalbunga.value_or(0))).disimpan)
+                if (pinjaman_meja(conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, std::max(0.0, p->totalbunga.value_or(0))).disimpan)
                     ++m.rc_bayar;
             });
             coba([&] {
@@ -209,7 +209,7 @@ MejaBulan Tahun::meja(int bulan) {
                     const double ruang = p->batas_kredit.value_or(0) - p->sisa_pokok();
                     if (ruang < 100000) continue;
                     const double tarik = std::floor(ruang * d.antara(20, 80) / 100 / 1000) * 1000;
-                    if (pinjaman(conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan) ++m.rc_tarik;
+                    if (pinjaman_meja(conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan) ++m.rc_tarik;
                     return;
                 }
             });
@@ -255,7 +255,7 @@ MejaBulan Tahun::meja(int bulan) {
                     const QString kode = d.salah_satu(d.pinjaman);
                     const auto p = loans::baca_pinjaman_tersimpan(conn, kode);
                     if (!p || !p->aktif() || p->sisa_pokok() < 1) continue;
-                    const auto hasil = pinjaman(conn, kode, hari, QStringLiteral("ANGSURAN"), p->sisa_pokok(),
+                    const auto hasil = pinjaman_meja(conn, kode, hari, QStringLiteral("ANGSURAN"), p->sisa_pokok(),
                                                 std::max(0.0, p->totalbunga.value_or(0)));
                     if (!hasil.disimpan) continue;
                     d.lunas.push_back({kode, hasil.id_kartu});
@@ -290,7 +290,7 @@ MejaBulan Tahun::meja(int bulan) {
                     if (!p || p->sisa_pokok() < 1) continue;
                     const double pokok = std::min(p->sisa_pokok(), std::floor(p->batas_kredit.value_or(0) / std::max(1.0, p->waktu)));
                     const double bunga = std::round(p->sisa_pokok() * p->bunga / 100);
-                    const auto hasil = pinjaman(conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, bunga);
+                    const auto hasil = pinjaman_meja(conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, bunga);
                     ++m.angsur;
                     // Now and then the cashier took the wrong loan and reverses it.
                     if (hasil.disimpan && d.antara(0, 19) == 0) {
@@ -322,7 +322,7 @@ MejaBulan Tahun::meja(int bulan) {
                     if (metode == 2) p.kodes = rekening_anggota(conn, no);
                     loans::tambah_pinjaman(conn, p);
                     d.pinjaman.push_back(kode);
-                    pinjaman(conn, kode, hari, QStringLiteral("REALISASI"), plafon, 0);
+                    pinjaman_meja(conn, kode, hari, QStringLiteral("REALISASI"), plafon, 0);
                     ++m.cair;
                 } else if (jenis < 97 && !setoran.empty()) {
                     // A deposit booked on the wrong account, reversed the same day.
@@ -406,12 +406,12 @@ void Tahun::rc_antara(const QDate& hari, int h, int bulan, MejaBulan& m) {
             // The draw between the two repayments: half of what the first left.
             const double ruang = p->batas_kredit.value_or(0) - p->sisa_pokok();
             const double tarik = std::floor(ruang / 2 / 1000) * 1000;
-            if (tarik >= 100000 && pinjaman(d.conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan)
+            if (tarik >= 100000 && pinjaman_meja(d.conn, kode, hari, QStringLiteral("REALISASI"), tarik, 0).disimpan)
                 ++m.rc_antara;
             return;
         }
         const double pokok = std::floor(p->sisa_pokok() / 5 / 1000) * 1000;
-        if (pokok >= 1000) pinjaman(d.conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, 0);
+        if (pokok >= 1000) pinjaman_meja(d.conn, kode, hari, QStringLiteral("ANGSURAN"), pokok, 0);
     } catch (const core::UserError& e) {
         catat_tolak(m, e);
     }
@@ -440,7 +440,7 @@ void Tahun::mingguan(const QDate& hari, int h, int bulan, MejaBulan& m) {
                 p.bunga = QStringLiteral("1");
                 p.waktu = QStringLiteral("10");
                 loans::tambah_pinjaman(conn, p);
-                pinjaman(conn, kode[i], hari, QStringLiteral("REALISASI"), 1000000, 0);
+                pinjaman_meja(conn, kode[i], hari, QStringLiteral("REALISASI"), 1000000, 0);
             }
             return;
         }
@@ -451,7 +451,7 @@ void Tahun::mingguan(const QDate& hari, int h, int bulan, MejaBulan& m) {
             // An instalment of the principal and the week's interest, paid
             // as it falls due: the interest is booked now, never billed.
             const double pokok = std::min(p->sisa_pokok(), 100000.0);
-            if (pinjaman(conn, kode[i], hari, QStringLiteral("ANGSURAN"), pokok, 10000).disimpan) ++m.mingguan;
+            if (pinjaman_meja(conn, kode[i], hari, QStringLiteral("ANGSURAN"), pokok, 10000).disimpan) ++m.mingguan;
         }
     } catch (const core::UserError& e) {
         catat_tolak(m, e);

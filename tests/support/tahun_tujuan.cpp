@@ -1,8 +1,9 @@
 // The year's months of money the savings and cash-flow rules once got wrong:
 // an emptied account that a time deposit still pays into, closed singly and
-// collectively; the tax the interest runs withheld, remitted in cash on the
-// tax accounts classed as the shipped chart classes its own; a mandatory
-// product stored with a deposit below zero.
+// collectively; an interest share taken back from a closed account; the tax
+// the interest runs withheld, remitted in cash on the tax accounts classed as
+// the shipped chart classes its own; a mandatory product stored with a
+// deposit below zero.
 #include "support/tahun.h"
 #include "support/tahun_dalam.h"
 
@@ -11,6 +12,10 @@
 #include "core/error.h"
 #include "core/session.h"
 #include "core/uang.h"
+#include "db/connection.h"
+#include "loans/daftar_transaksi_pinjaman.h"
+#include "loans/pemeliharaan_pinjaman.h"
+#include "loans/pinjaman_tidak_aktif.h"
 #include "savings/daftar_penabung.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/kolektif.h"
@@ -94,6 +99,72 @@ void Tahun::tutup_tujuan(const QDate& akhir) {
     sukarela.erase(std::remove_if(sukarela.begin(), sukarela.end(),
                                   [&](const QString& k) { return tertutup.contains(k, Qt::CaseInsensitive); }),
                    sukarela.end());
+}
+
+void Tahun::bagian_kembali(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    core::set_jam(QDateTime(akhir, QTime(14, 0)));
+    // An effective loan (its product passes 7.5 % of its interest on) owing
+    // principal and no interest below zero, the one loan naming a voluntary
+    // account that no time deposit pays into.
+    QString kode, rekening;
+    {
+        db::Query q = conn.query(QStringLiteral(
+            "SELECT p.kode, t.kode FROM pelanggan p JOIN pemasok t ON t.kode = CAST(p.kodes AS citext) WHERE "
+            "p.status2 = 'a' AND p.keterangan = 'mn' AND p.pinjaman - p.totalbunga >= 1 AND p.totalbunga >= 0 AND "
+            "t.jenis = 't' AND t.status2 = 'a' AND t.status5 = 'n' AND NOT EXISTS (SELECT 1 FROM pelanggan l WHERE "
+            "CAST(l.kodes AS citext) = t.kode AND l.kode <> p.kode AND l.status2 <> 'ta') AND NOT EXISTS (SELECT 1 FROM "
+            "pemasok d WHERE d.jenis = 'd' AND CAST(TRIM(d.email) AS citext) = t.kode AND d.status2 <> 'ta') "
+            "ORDER BY p.kode"));
+        if (!q.next()) return;
+        kode = q.text(0);
+        rekening = q.text(1);
+    }
+    const auto meja = [&](const QString& sandi, double pokok, double bunga) {
+        return pinjaman_meja(conn, kode, akhir, sandi, pokok, bunga);
+    };
+    const auto ditutup = [&](const QString& tabel, const QString& k) {
+        return conn.scalar(QStringLiteral("SELECT status2 FROM %1 WHERE kode = ?").arg(tabel), {k}).toString() ==
+               QLatin1String("ta");
+    };
+    try {
+        // 20,000 of interest charged: 1,500 of it into the account.
+        const double bunga = 20000;
+        const qint64 jasa = meja(QStringLiteral("BUNGA PINJAMAN"), 0, bunga).id_kartu;
+        // The loan paid off, principal and billed interest, and closed.
+        const loans::PinjamanTersimpan p = *loans::baca_pinjaman_tersimpan(conn, kode);
+        meja(QStringLiteral("ANGSURAN"), p.sisa_pokok(), p.totalbunga.value_or(0));
+        m.pinjaman_tutup += loans::nonaktif_kolektif_pinjaman(conn);
+        if (!ditutup(QStringLiteral("pelanggan"), kode)) return;
+        // The member takes the share out with the rest, and the account is
+        // closed at its form: nothing pays into it any more.
+        const double saldo =
+            conn.scalar(QStringLiteral("SELECT tabungan FROM pemasok WHERE kode = ?"), {rekening}).toDouble();
+        if (saldo >= 0.01) {
+            tabungan(conn, rekening, akhir, QStringLiteral("PENARIKAN TUNAI"), saldo);
+            ++m.tarik;
+        }
+        tutup_rekening(conn, rekening);
+        ++m.rekening_tutup;
+        if (!ditutup(QStringLiteral("pemasok"), rekening)) return;
+        // The charge was a mistake: reversed, it takes the 1,500 back out of
+        // the closed account, which owes it now and must be on the savers'
+        // list again; the loan, overpaid by the 20,000, is made active and
+        // pays it back, to be closed again at the close.
+        loans::jurnal_balik_pinjaman(conn, jasa, akhir, {[] { return true; }, [] { return false; }});
+        ++m.bagi_kembali;
+        loans::aktifkan_pinjaman(conn, kode);
+        meja(QStringLiteral("KEMBALI BUNGA"), 0, bunga);
+    } catch (const core::UserError& e) {
+        ++m.ditolak;
+        if (!m.alasan.contains(e.text())) m.alasan << e.text();
+    }
+    // A closed account takes no more desk traffic.
+    if (ditutup(QStringLiteral("pemasok"), rekening)) {
+        std::vector<QString>& sukarela = d_->sukarela;
+        sukarela.erase(std::remove(sukarela.begin(), sukarela.end(), rekening), sukarela.end());
+    }
 }
 
 void Tahun::setor_pajak(const QDate& akhir) {

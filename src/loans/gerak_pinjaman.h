@@ -1,0 +1,78 @@
+// One movement of a loan account: what the loan owes, its billed interest,
+// its instalment number, the interest it has paid and its last movement, moved
+// by one rule for every writer. The desk's save, its reversal and the
+// collective disbursement move one loan at a time through gerakkan_pinjaman;
+// the monthly runs keep their own set-wise writes and bind the figures the
+// same function gives them, so a rule such as the revolving loan's "accrue
+// what was owed up to the movement, then start its next days there" is
+// written here and nowhere else:
+//
+//   loans::PinjamanTersimpan b = *loans::baca_pinjaman_tersimpan(conn, kode);
+//   loans::gerakkan_pinjaman(b, {.tanggal = hari, .pinjaman = -total, .totalbunga = -bunga, .ke = 1});
+//   loans::tulis_pinjaman_tersimpan(conn, b);
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace loans {
+
+enum class Metode;
+
+// The loan row as the movements read and write it; empty numbers stay empty.
+struct PinjamanTersimpan {
+    QString kode, nama, keterangan, perkiraan, Status, status2;
+    QDate tanggal;
+    std::optional<double> batas_kredit, pinjaman, totalbunga, bungaterbayar;
+    double bunga = 0, waktu = 0, tbunga = 0, bungapenuh = 0, ke = 0;
+
+    Metode metode() const;
+    double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
+    bool belum_transaksi() const;  // `Status` 'b': no transaction yet
+    bool aktif() const;            // `status2` 'a': the desk takes it
+    // A revolving loan's interest on what it owes from its last movement to
+    // `hari`, into `tbunga` (the desk's arithmetic, akrual_rc_meja); `hari`
+    // becomes its last movement.
+    void akrual_rc(const QDate& hari);
+};
+std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
+// Writes the columns a movement moves (`status2` too).
+void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b);
+
+// How a revolving loan's interest up to the movement's date is brought in.
+enum class BungaBerjalan {
+    Akrual,   // accrued into `tbunga` by the desk's arithmetic (the desk, its reversal, a disbursement)
+    Ditagih,  // the movement bills it itself (the monthly revolving run): nothing stays accrued
+};
+
+// One movement. The amounts are added as given: a reversal's are negative.
+struct GerakPinjaman {
+    QDate tanggal;
+    double pinjaman = 0;    // added to what the loan owes (`pinjaman`)
+    double totalbunga = 0;  // added to its billed interest (an empty one counts as 0)
+    double ke = 0;          // added to its instalment number
+    // Interest paid: added to `bungaterbayar`, an empty one counting as 0
+    // unless `bungaterbayar_kosong_tetap`.
+    std::optional<double> bungaterbayar;
+    bool bungaterbayar_kosong_tetap = false;
+    // A payment (at the desk or by an instalment run) moves the last movement
+    // of a loan of any method to its date; otherwise only a revolving loan's moves.
+    bool pembayaran = false;
+    BungaBerjalan berjalan = BungaBerjalan::Akrual;
+};
+
+// Moves `b` (nothing is written): `Status` 'p'; when it has an outstanding
+// amount at all, a revolving loan first brings its interest up to the
+// movement's date and starts its next days there (the date of a loan of
+// another method moves on a payment only), then `pinjaman` and `totalbunga`
+// move; `ke` and `bungaterbayar` move. A closed loan the movement leaves
+// owing 0.01 or more is active again: every list of active loans must carry
+// it, or they fall short of the receivable account.
+void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g);
+
+}  // namespace loans
