@@ -87,7 +87,9 @@ const EntriMenu kMenu[] = {
     {"MNSpasi1", "Kartu &Simpanan", "MNSpasi", 0, A::Form, "KonfigurasiSpasi"},
     {"MNSpasi2", "Kartu &Pinjaman", "MNSpasi", 0, A::Form, "KonfigurasiSpasi2"},
     {"m888", "Setup Pr&oduk Simpanan", "m8", 29, A::Form, "DPRODUK"},
-    {"mnuProdukP", "Setup Produk &Pinjaman", "m8", 0, A::Form, "DProdukP"},
+    // The loan products set credit limits and the share of interest paid into
+    // savings: they take the right of their neighbour, the savings products.
+    {"mnuProdukP", "Setup Produk &Pinjaman", "m8", 29, A::Form, "DProdukP"},
     {"m88", "Setup Kode San&di", "m8", 30, A::Form, "DSandi"},
     {"m84", "Setup Data &Koperasi", "m8", 60, A::Form, "perusahaan"},
     {"m841", "Setup Data Pen&gurus", "m8", 61, A::Form, "pengurus"},

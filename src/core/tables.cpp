@@ -5,6 +5,8 @@
 #include "core/kartu.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
+#include "core/users.h"
+#include "db/connection.h"
 #include "db/schema.h"
 
 namespace core {
@@ -28,6 +30,20 @@ void daftar_tabel_inti(db::Schema& s) {
            {{"kode", Type::Key}, {"nama", Type::Text}, {"alamat", Type::Text}, {"telepon", Type::Text},
             {"fax", Type::Text}, {"email", Type::Text}},
            {}});
+    // The wrong tries at the boxes that guard one password of the whole
+    // cooperative (coba_sandi): one row per box, which nothing else writes.
+    s.add({QStringLiteral("jeda_sandi"),
+           {{"kotak", Type::Key}, {"salah", Type::Integer, QStringLiteral("0")}, {"sampai", Type::Text}},
+           {{"jeda_sandi_kotak", {"kotak"}, true}}});
+    const auto kotak_sandi = [](db::Connection& c) {
+        for (KotakSandi k : kSemuaKotakSandi)
+            if (!c.query(QStringLiteral("SELECT 1 FROM jeda_sandi WHERE kotak = ?"), {nama_kotak(k)}).next())
+                c.execute(QStringLiteral("INSERT INTO jeda_sandi (kotak, salah) VALUES (?, 0)"), {nama_kotak(k)});
+    };
+    s.seed(kotak_sandi);
+    // Databases made while the counts lived in the program's memory.
+    s.upgrade(530, kotak_sandi);
+
     s.add({QStringLiteral("pengurus"),
            {{"Jabatan", Type::Key}, {"nama", Type::Text}, {"alamat", Type::Text}},
            {{"pengurus_jabatan", {"Jabatan"}, true}}});

@@ -1,6 +1,8 @@
 #include "core/useradmin.h"
 
 #include "core/error.h"
+#include "core/hakakses.h"
+#include "core/menumap.h"
 #include "core/session.h"
 #include "core/users.h"
 #include "db/connection.h"
@@ -13,6 +15,52 @@ namespace {
 
 bool ada(db::Connection& conn, const QString& sql, const QString& value) {
     return conn.query(sql, {value}).next();
+}
+
+bool dapat_login_sql(db::Connection& conn, const QString& nama) {
+    return conn.query(QStringLiteral("SELECT 1 FROM user1 WHERE \"user\" = ? AND ") + QLatin1String(kDapatLogin),
+                      {nama.trimmed()})
+        .next();
+}
+
+// The rights of the user who changes users, as their row holds them now and
+// not as they were at their login: a user demoted meanwhile at another
+// workstation keeps nothing they lost. A row that can no longer log in holds
+// nothing. The form they save from must still be open to them.
+QString flag_penyunting(db::Connection& conn, const QString& pemberi, const QString& form) {
+    Session s;
+    s.flag = conn.scalar(QStringLiteral("SELECT COALESCE(Flag, '') FROM user1 WHERE \"user\" = ? AND ") +
+                             QLatin1String(kDapatLogin),
+                         {pemberi.trimmed()})
+                 .toString();
+    if (!boleh_buka(s, form)) throw UserError(QLatin1String(kTanpaHak), QStringLiteral("Pesan"), ui::Icon::Warning);
+    return s.flag;
+}
+
+bool memegang_hak_user(const QString& flag) {
+    Session s;
+    s.flag = flag;
+    return std::all_of(std::begin(kHakKelolaUser), std::end(kHakKelolaUser), [&](int n) { return s.hak(n); });
+}
+
+// After `lama` became `baru` for a user who can log in: every right taken
+// from them is still held by some user who can log in, and so are the rights
+// that keep users, all three by one. A database that already lacked a holder
+// of a right the save leaves alone is not asked about it.
+void periksa_pemegang_hak(db::Connection& conn, const QString& lama, const QString& baru) {
+    std::vector<Session> bisa;
+    auto q = conn.query(QStringLiteral("SELECT COALESCE(Flag, '') FROM user1 WHERE ") + QLatin1String(kDapatLogin));
+    while (q.next()) bisa.emplace_back().flag = q.text(0);
+    if (memegang_hak_user(lama) && !memegang_hak_user(baru) &&
+        std::none_of(bisa.begin(), bisa.end(), [](const Session& s) { return memegang_hak_user(s.flag); }))
+        throw UserError(kHarusAdaPengelolaUser, QStringLiteral("Pesan"), ui::Icon::Warning);
+    Session sebelum, sesudah;
+    sebelum.flag = lama;
+    sesudah.flag = baru;
+    for (int n = 1; n <= kJumlahHak; ++n)
+        if (sebelum.hak(n) && !sesudah.hak(n) &&
+            std::none_of(bisa.begin(), bisa.end(), [n](const Session& s) { return s.hak(n); }))
+            throw UserError(kHarusAdaPemegangHak + caption_hak(n), QStringLiteral("Pesan"), ui::Icon::Warning);
 }
 
 }  // namespace
@@ -44,23 +92,19 @@ void periksa_pemberian_hak(const QString& flag_pemberi, const QString& lama, con
             throw UserError(kHakTidakDimiliki + caption_hak(n), QStringLiteral("Pesan"), ui::Icon::Warning);
 }
 
-bool memegang_hak_user(const QString& flag) {
-    Session s;
-    s.flag = flag;
-    return std::all_of(std::begin(kHakKelolaUser), std::end(kHakKelolaUser), [&](int n) { return s.hak(n); });
-}
-
 HasilTambahUser tambah_user(db::Connection& conn, const QString& nama, const QString& user_id,
                             const QString& baru1, const QString& baru2, const QString& flag,
-                            const QString& flag_pemberi) {
+                            const QString& pemberi) {
     const QString n = nama.trimmed();
     const QString id = user_id.trimmed();
     if (n.isEmpty() || baru1.isEmpty() || baru2.isEmpty() || id.isEmpty()) return HasilTambahUser::Kosong;
     if (baru2 != baru1) return HasilTambahUser::PasswordBeda;
-    periksa_pemberian_hak(flag_pemberi, QString(kJumlahHak, QLatin1Char('0')), flag);
     // The checks and the writes share one write transaction, so two
-    // administrators adding the same name at once cannot both pass the checks.
+    // administrators adding the same name at once cannot both pass the checks,
+    // and the adder's rights are those that stand as the row is written.
     db::Transaction tx(conn);
+    periksa_pemberian_hak(flag_penyunting(conn, pemberi, QStringLiteral("frmtambah")),
+                          QString(kJumlahHak, QLatin1Char('0')), flag);
     if (ada(conn, QStringLiteral("SELECT 1 FROM user1 WHERE \"user\" = ?"), n)) return HasilTambahUser::NamaTerdaftar;
     // Counters left by an earlier user of this id would hand out its numbers again.
     if (ada(conn, QStringLiteral("SELECT 1 FROM user1 WHERE user_id = ?"), id) ||
@@ -102,25 +146,20 @@ QString flag_user(db::Connection& conn, const QString& nama) {
         .toString();
 }
 
-bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& flag_pemberi) {
-    // Read and written in one transaction: the check holds for the rights replaced.
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& pemberi) {
+    // Read and written in one transaction: the checks hold for the rights
+    // replaced and for the editor's rights as they stand.
     db::Transaction tx(conn);
+    const QString flag_pemberi = flag_penyunting(conn, pemberi, QStringLiteral("Userlist"));
     const QVariant lama = conn.scalar(
         QStringLiteral("SELECT COALESCE(Flag, '') FROM user1 WHERE \"user\" = ? ORDER BY id LIMIT 1"), {nama.trimmed()});
     if (!lama.isValid()) return false;
     periksa_pemberian_hak(flag_pemberi, lama.toString(), flag);
     const int n = conn.execute(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"user\" = ?"), {flag, nama.trimmed()});
-    // Without a user who may add users and edit rights nobody can open the
-    // user list again, and only the database tool could mend it. Asked only
-    // when this save took that from someone, so a database that already
-    // lacks such a user can still have rights saved.
-    if (memegang_hak_user(lama.toString()) && !memegang_hak_user(flag)) {
-        QString syarat;
-        for (int pos : kHakKelolaUser)
-            syarat += QStringLiteral(" AND SUBSTR(Flag, %1, 1) = '1'").arg(pos);
-        if (!conn.query(QStringLiteral("SELECT 1 FROM user1 WHERE kelompok = 'a'") + syarat).next())
-            throw UserError(kHarusAdaPengelolaUser, QStringLiteral("Pesan"), ui::Icon::Warning);
-    }
+    // A right nobody who can log in holds is lost for good: nobody can give
+    // what they do not hold, and only a database tool could mend it. A user
+    // who cannot log in held nothing anyone could use.
+    if (dapat_login_sql(conn, nama)) periksa_pemegang_hak(conn, lama.toString(), flag);
     tx.commit();
     return n > 0;
 }

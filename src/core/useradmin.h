@@ -31,22 +31,27 @@ inline const QString kHakLebihTinggi = QStringLiteral(
     "Hak akses user ini tidak dapat Anda ubah, karena ia memiliki hak akses yang tidak Anda miliki : ");
 
 // The rights that keep users: the Password menu, adding a user and editing
-// rights. Some user of group 'a' must keep all three.
+// rights. Some user of group 'a' who can log in must keep all three.
 inline constexpr int kHakKelolaUser[] = {33, 34, 36};
-bool memegang_hak_user(const QString& flag);
 inline const QString kHarusAdaPengelolaUser =
     QStringLiteral("Hak akses tidak disimpan : harus tetap ada satu user yang boleh menambah user dan mengubah hak "
                    "akses (menu Password, Tambah User, Edit Hak Akses) !");
+// Every right a user who can log in holds stays with one: a right nobody
+// holds could never be given again, as a user gives only what they hold.
+inline const QString kHarusAdaPemegangHak = QStringLiteral(
+    "Hak akses tidak disimpan : harus tetap ada satu user yang dapat login dan memegang hak akses : ");
 
 // Adds a user of group 'a' with `flag` as rights and a counter row whose
 // counters start at 0, in one transaction. Name and id are stored trimmed and
 // are unique without regard to case; an id whose counters already exist counts
-// as used. The password is stored as typed, hashed. `flag_pemberi` is the
-// rights of the user who adds it: a right beyond them is refused
-// (periksa_pemberian_hak) before anything is written.
+// as used. The password is stored as typed, hashed. `pemberi` is the name of
+// the user who adds it: their rights are those their row holds now, read in
+// the same transaction (none when the row can no longer log in), and they
+// must still be allowed the new-user form (kTanpaHak otherwise); a right
+// beyond them is refused (periksa_pemberian_hak). Nothing is written then.
 HasilTambahUser tambah_user(db::Connection& conn, const QString& nama, const QString& user_id,
                             const QString& baru1, const QString& baru2, const QString& flag,
-                            const QString& flag_pemberi);
+                            const QString& pemberi);
 
 enum class HasilGantiPassword { Berhasil, Kosong, PasswordBeda, TidakTerdaftar, PasswordSalah, Ditahan };
 
@@ -67,11 +72,15 @@ std::vector<UserHak> daftar_user(db::Connection& conn);
 // The rights string of the user named `nama`; empty when there is none.
 QString flag_user(db::Connection& conn, const QString& nama);
 // Stores the rights of the user named `nama` (trimmed); false when there is
-// none. Refused (periksa_pemberian_hak) when it gives or takes away a right
-// `flag_pemberi` does not hold or the user holds one `flag_pemberi` lacks, and
-// (kHarusAdaPengelolaUser) when it leaves no user of group 'a' who holds
-// every right of kHakKelolaUser; nothing is written then.
-bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& flag_pemberi);
+// none. `pemberi` is the name of the user who saves: judged, as in
+// tambah_user, by their row as it stands in the save's transaction, and
+// refused (kTanpaHak) when it no longer allows the user list. Refused
+// (periksa_pemberian_hak) when it gives or takes away a right the editor does
+// not hold or the user holds one the editor lacks; when it takes from a user
+// who can log in the last place among such users where the rights of
+// kHakKelolaUser are held together (kHarusAdaPengelolaUser) or where any one
+// right is held (kHarusAdaPemegangHak). Nothing is written then.
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& pemberi);
 
 // The rights tabs in order, with the positions (1-based) each holds; position
 // 31 sits below the tabs.

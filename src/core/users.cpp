@@ -58,31 +58,44 @@ QHash<QString, Salah>& daftar_salah() {
 
 QString kunci_nama(const QString& nama) { return nama.trimmed().toLower(); }
 
-// A box's key starts with a blank, which no trimmed name does, so a user
-// named like a box never shares its count.
-QString kunci_kotak(KotakSandi k) {
-    switch (k) {
-    case KotakSandi::Persetujuan: return QStringLiteral(" persetujuan");
-    case KotakSandi::HapusJurnal: return QStringLiteral(" hapusjurnal");
-    }
-    return QStringLiteral(" ?");
+// The seconds left until `sampai`; 0 when it has passed or there is none.
+int detik_sampai(const QDateTime& sampai) {
+    if (!sampai.isValid()) return 0;
+    const qint64 ms = sekarang().msecsTo(sampai);
+    return ms > 0 ? int((ms + 999) / 1000) : 0;
+}
+
+// The hold after the `kali`-th wrong password in a row: none for the first
+// ones, then 5 s, 10, 20, ... up to 300.
+QDateTime tahan_sesudah(int kali) {
+    if (kali <= kSalahTanpaJeda) return {};
+    const int lipat = std::min(kali - kSalahTanpaJeda - 1, 6);
+    return sekarang().addSecs(std::min(5 << lipat, 300));
 }
 
 int sisa_jeda(const QString& kunci) {
     const auto it = daftar_salah().constFind(kunci);
-    if (it == daftar_salah().constEnd() || !it->sampai.isValid()) return 0;
-    const qint64 ms = sekarang().msecsTo(it->sampai);
-    return ms > 0 ? int((ms + 999) / 1000) : 0;
+    return it == daftar_salah().constEnd() ? 0 : detik_sampai(it->sampai);
 }
 
 void catat_salah(const QString& kunci) {
     Salah& s = daftar_salah()[kunci];
     ++s.kali;
-    if (s.kali <= kSalahTanpaJeda) return;
-    // 5 s after the third, then 10, 20, ... up to 300.
-    const int lipat = std::min(s.kali - kSalahTanpaJeda - 1, 6);
-    s.sampai = sekarang().addSecs(std::min(5 << lipat, 300));
+    s.sampai = tahan_sesudah(s.kali);
 }
+
+const char* kunci_kotak(KotakSandi k) {
+    switch (k) {
+    case KotakSandi::Persetujuan: return "persetujuan";
+    case KotakSandi::HapusJurnal: return "hapusjurnal";
+    }
+    return "?";
+}
+
+// A moment as the table keeps it: UTC to the millisecond, the same on every
+// workstation whatever its zone.
+QString teks_waktu(const QDateTime& t) { return t.isValid() ? t.toUTC().toString(Qt::ISODateWithMs) : QString(); }
+QDateTime waktu_teks(const QString& s) { return QDateTime::fromString(s, Qt::ISODateWithMs); }
 
 }  // namespace
 
@@ -92,15 +105,34 @@ void catat_password_salah(const QString& nama) { catat_salah(kunci_nama(nama)); 
 
 void hapus_password_salah(const QString& nama) { daftar_salah().remove(kunci_nama(nama)); }
 
-HasilSandi coba_sandi(KotakSandi kotak, const std::function<bool()>& cek) {
-    const QString kunci = kunci_kotak(kotak);
-    if (const int detik = sisa_jeda(kunci)) return {false, detik};
-    if (!cek()) {
-        catat_salah(kunci);
-        return {false, 0};
+QString nama_kotak(KotakSandi kotak) { return QLatin1String(kunci_kotak(kotak)); }
+
+HasilSandi coba_sandi(db::Connection& conn, KotakSandi kotak, const std::function<bool()>& cek) {
+    const QString kunci = nama_kotak(kotak);
+    // One write transaction from the reading of the count to its writing:
+    // tries at two workstations at once queue, each counted.
+    db::Transaction tx(conn);
+    int kali = 0;
+    bool ada = false;
+    {
+        auto q = conn.query(QStringLiteral("SELECT salah, sampai FROM jeda_sandi WHERE kotak = ?"), {kunci});
+        if (q.next()) {
+            ada = true;
+            kali = int(q.integer(0));
+            if (const int detik = detik_sampai(waktu_teks(q.text(1)))) return {false, detik};
+        }
     }
-    daftar_salah().remove(kunci);
-    return {true, 0};
+    const bool benar = cek();
+    kali = benar ? 0 : kali + 1;
+    const QVariant sampai = benar ? QVariant() : QVariant(teks_waktu(tahan_sesudah(kali)));
+    if (ada)
+        conn.execute(QStringLiteral("UPDATE jeda_sandi SET salah = ?, sampai = ? WHERE kotak = ?"),
+                     {kali, sampai, kunci});
+    else
+        conn.execute(QStringLiteral("INSERT INTO jeda_sandi (kotak, salah, sampai) VALUES (?, ?, ?)"),
+                     {kunci, kali, sampai});
+    tx.commit();
+    return {benar, 0};
 }
 
 void reset_jeda_password() { daftar_salah().clear(); }

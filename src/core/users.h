@@ -6,7 +6,6 @@
 
 namespace db {
 class Connection;
-class Schema;
 }  // namespace db
 
 namespace core {
@@ -26,6 +25,10 @@ struct HasilLogin {
     QString flag;
     int detik = 0;  // Ditahan: the seconds the name still waits
 };
+
+// The condition on a `user1` row that the login can let in: group 'a' and a
+// stored password hash. A row without one matches no password typed.
+inline constexpr const char* kDapatLogin = "kelompok = 'a' AND Password LIKE '$argon2%'";
 
 // The login check: both texts required (raw, blanks count), the name trimmed
 // and looked up among the users of group 'a' (first row by table order), the
@@ -49,14 +52,21 @@ QString pesan_jeda_password(int detik);
 
 // The same hold on a box that guards one password of the whole cooperative
 // rather than a user's: the manager's approval and "Hapus Jurnal", each
-// counted on its own. `cek` compares what was typed; while the box waits it
-// is not called and `detik` says how long is left.
+// counted on its own. The count and the hold live in the database (table
+// `jeda_sandi`, one row per box), read and written in the check's own
+// transaction, so every workstation and every start of the program shares
+// them and no second start gets fresh tries. `cek` compares what was typed,
+// inside that transaction; while the box waits it is not called and `detik`
+// says how long is left. Nothing else writes the table.
 enum class KotakSandi { Persetujuan, HapusJurnal };
 struct HasilSandi {
     bool benar = false;
     int detik = 0;
 };
-HasilSandi coba_sandi(KotakSandi kotak, const std::function<bool()>& cek);
+HasilSandi coba_sandi(db::Connection& conn, KotakSandi kotak, const std::function<bool()>& cek);
+inline constexpr KotakSandi kSemuaKotakSandi[] = {KotakSandi::Persetujuan, KotakSandi::HapusJurnal};
+// The box's key in `jeda_sandi`.
+QString nama_kotak(KotakSandi kotak);
 
 // A rights string granting everything.
 QString flag_semua();

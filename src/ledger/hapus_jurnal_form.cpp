@@ -90,7 +90,7 @@ void HapusJurnal::closeEvent(QCloseEvent* e) {
 void HapusJurnal::enterPassword() {
     core::HasilSandi r;
     if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-            r = core::coba_sandi(core::KotakSandi::HapusJurnal,
+            r = core::coba_sandi(core::db(), core::KotakSandi::HapusJurnal,
                                  [&] { return core::cek_password_hapus(core::db(), Text1->text()); });
         }))
         return;

@@ -1,6 +1,7 @@
 #include "loans/jaminan.h"
 
 #include "core/error.h"
+#include "core/file_baru.h"
 #include "core/format.h"
 #include "core/helpers.h"
 #include "core/ini.h"
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -272,9 +272,10 @@ void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJam
                      QVariantList(isi.begin(), isi.end()));
         // Written whole or not at all, and before the row is committed: the
         // document never reads another loan's figures beside this loan's row.
-        QSaveFile csv(QFileInfo(dokumen).dir().filePath(QStringLiteral("PK.csv")));
-        if (!csv.open(QIODevice::WriteOnly) || csv.write(baris_csv(kolom) + baris_csv(isi)) < 0 || !csv.commit())
-            throw std::runtime_error("PK.csv: " + csv.errorString().toStdString());
+        // The folder may be shared: a link planted there as PK.csv is
+        // replaced, and the file it points at keeps what it holds.
+        core::ganti_file(QFileInfo(dokumen).dir().filePath(QStringLiteral("PK.csv")),
+                         baris_csv(kolom) + baris_csv(isi));
         tx.commit();
     } catch (const core::UserError&) {
         throw;

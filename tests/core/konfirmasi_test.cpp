@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/setelan.h"
 #include "core/users.h"
+#include "db/schema.h"
 #include "support/fixture.h"
 #include "ui/papan_ketik.h"
 
@@ -119,6 +120,48 @@ TEST_F(KonfirmasiTest, WrongTriesMakeTheBoxWaitLongerEachTime) {
     for (int i = 0; i < 3; ++i) ketik(k, "11111");
     ketik(k, "80426");
     EXPECT_EQ(prompter_.lastText(), core::pesan_jeda_password(5));
+}
+
+// The count and the hold of a box live in the database: another workstation,
+// or the program started again, is held as the first one is and gets no
+// fresh tries. A database made before the table gets it with its rows.
+TEST_F(KonfirmasiTest, TheBoxHoldsAtEveryWorkstationAndAcrossARestart) {
+    conn().exec("DROP TABLE jeda_sandi");
+    conn().engine().setUserVersion(520);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM jeda_sandi").toInt(), 2);
+
+    core::simpan_password_manager(conn(), core::kPasswordManagerBawaan);
+    const QDateTime mulai = core::sekarang();
+    auto lain = test::buka_lagi(conn());
+    int dicek = 0;
+    const auto coba = [&](db::Connection& c, const char* teks) {
+        return core::coba_sandi(c, core::KotakSandi::Persetujuan, [&] {
+            ++dicek;
+            return core::cek_password_manager(c, QString::fromLatin1(teks));
+        });
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(coba(conn(), "11111").benar);
+    dicek = 0;
+    EXPECT_EQ(coba(*lain, "80426").detik, 5) << "another workstation waits too";
+    core::reset_jeda_password();  // what a new start of the program forgets
+    auto lagi = test::buka_lagi(conn());
+    EXPECT_EQ(coba(*lagi, "80426").detik, 5) << "and so does the program started again";
+    EXPECT_EQ(dicek, 0) << "nothing is checked while the box waits";
+    EXPECT_TRUE(core::coba_sandi(*lain, core::KotakSandi::HapusJurnal, [] { return true; }).benar)
+        << "the other box keeps its own count";
+
+    // The count goes on wherever the next try is made: the fourth wrong one
+    // doubles the wait for every workstation.
+    core::set_jam(mulai.addSecs(5));
+    EXPECT_FALSE(coba(*lain, "22222").benar);
+    EXPECT_EQ(coba(conn(), "80426").detik, 10);
+    EXPECT_EQ(coba(*lagi, "80426").detik, 10);
+    // The right one clears it for all of them.
+    core::set_jam(mulai.addSecs(15));
+    EXPECT_TRUE(coba(*lagi, "80426").benar);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(coba(conn(), "11111").detik, 0) << i;
+    EXPECT_EQ(coba(*lain, "80426").detik, 5);
 }
 
 TEST_F(KonfirmasiTest, TheStoredPasswordIsTheOneChecked) {

@@ -152,7 +152,7 @@ const std::map<int, QStringList> kHak = {
     {26, {"m61", "ikon6", "Label22"}},
     {27, {"m62", "Label24"}},
     {28, {"m8"}},
-    {29, {"m888"}},
+    {29, {"m888", "mnuProdukP"}},  // the loan products take the savings products' right
     {30, {"m88"}},
     {32, {"m82", "Label8"}},
     {33, {"mpass"}},
@@ -265,6 +265,9 @@ TEST_F(MenuTest, TheGuardRefusesWhatNoAvailableEntryOffers) {
         {"Laporan", 5, false},
         {"SANDI", 30, false},          // opened from the code list, under the list's right
         {"SANDI", 29, true},
+        {"DProdukP", 29, false},       // the loan products take the savings products' right
+        {"ProdukP", 29, false},        // and so does their entry, opened from their list
+        {"DProdukP", 30, true},
         {"RemindBerjangka", 31, true}, // declared open to all
         {"Dperkiraan_sok", 0, true},   // a picker, declared open to all
         {"HapusJurnal", 8, false},     // the deletion of every journal is a change of journals

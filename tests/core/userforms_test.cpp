@@ -2,6 +2,7 @@
 #include "core/setup/useradmin_form.h"
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/hakakses.h"
 #include "core/users.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -280,31 +281,32 @@ TEST_F(UserFormTest, TheUserListEditsTheRightsOfTheUserShownOnly) {
 TEST_F(UserFormTest, AUserGrantsAndWithdrawsOnlyTheRightsTheyHold) {
     QString pengelola(68, '0');
     for (int n : {33, 34, 36}) pengelola[n - 1] = '1';
+    core::tambah_user_baris(conn(), "PENGELOLA", "03", "kelola", pengelola);
     const QString semua(68, '1');
 
     try {
-        core::tambah_user(conn(), "BUDI", "02", "rahasia", "rahasia", semua, pengelola);
+        core::tambah_user(conn(), "BUDI", "02", "rahasia", "rahasia", semua, "PENGELOLA");
         ADD_FAILURE() << "a user with every right was added";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), core::kHakTidakDimiliki + core::caption_hak(1));
     }
-    EXPECT_EQ(users(), 1);
+    EXPECT_EQ(users(), 2);
     QString sebagian(68, '0');
     sebagian[34 - 1] = '1';
-    EXPECT_EQ(core::tambah_user(conn(), "BUDI", "02", "rahasia", "rahasia", sebagian, pengelola),
+    EXPECT_EQ(core::tambah_user(conn(), "BUDI", "02", "rahasia", "rahasia", sebagian, "PENGELOLA"),
               core::HasilTambahUser::Berhasil);
 
     // The rights list: nothing beyond the editor's own, and nothing of another
     // user's that the editor lacks is taken away either.
-    EXPECT_THROW(core::simpan_hak(conn(), "BUDI", semua, pengelola), core::UserError);
+    EXPECT_THROW(core::simpan_hak(conn(), "BUDI", semua, "PENGELOLA"), core::UserError);
     EXPECT_EQ(flag("BUDI"), sebagian);
     QString admin_dikurangi = semua;
     admin_dikurangi[57 - 1] = '0';
-    EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", admin_dikurangi, pengelola), core::UserError);
+    EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", admin_dikurangi, "PENGELOLA"), core::UserError);
     EXPECT_EQ(flag("ADMIN"), semua);
     QString lebih = sebagian;
     lebih[36 - 1] = '1';
-    EXPECT_TRUE(core::simpan_hak(conn(), "BUDI", lebih, pengelola));
+    EXPECT_TRUE(core::simpan_hak(conn(), "BUDI", lebih, "PENGELOLA"));
     EXPECT_EQ(flag("BUDI"), lebih);
 
     // The forms: boxes of rights not held stay as they are.
@@ -321,7 +323,8 @@ TEST_F(UserFormTest, AUserGrantsAndWithdrawsOnlyTheRightsTheyHold) {
     ASSERT_TRUE(u);
     EXPECT_TRUE(u->Check1[0]->isChecked()) << "ADMIN's right shown";
     EXPECT_FALSE(u->Check1[0]->isEnabled()) << "but not to be changed";
-    u->flexgrid->setCurrentCell(1, 1);  // BUDI, who holds nothing beyond the editor
+    u->flexgrid->setCurrentCell(2, 1);
+    ASSERT_EQ(u->txtuser->text(), "BUDI") << "who holds nothing beyond the editor";
     EXPECT_TRUE(u->Check1[34 - 1]->isEnabled());
     EXPECT_FALSE(u->Check1[0]->isEnabled());
 }
@@ -337,14 +340,14 @@ TEST_F(UserFormTest, AUserWhoOutranksTheEditorKeepsEveryRight) {
     QString admin_dikurangi = semua;
     admin_dikurangi[33 - 1] = admin_dikurangi[36 - 1] = '0';
     try {
-        core::simpan_hak(conn(), "ADMIN", admin_dikurangi, juru);
+        core::simpan_hak(conn(), "ADMIN", admin_dikurangi, "JURU");
         ADD_FAILURE() << "ADMIN's rights were changed";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), core::kHakLebihTinggi + core::caption_hak(1));
     }
     EXPECT_EQ(flag("ADMIN"), semua);
     // Saving what is there already changes nothing and is no offence.
-    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", semua, juru));
+    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", semua, "JURU"));
 
     // The list shows ADMIN's rights to the clerk with no box and no Simpan to use.
     masuk("J1", "JURU", juru);
@@ -358,6 +361,95 @@ TEST_F(UserFormTest, AUserWhoOutranksTheEditorKeepsEveryRight) {
     EXPECT_TRUE(u->Check1[7 - 1]->isEnabled());
 }
 
+// PENGATUR keeps users and is logged in at one workstation; ADMIN at another
+// takes rights from them. What PENGATUR's forms, still open, save is judged by
+// PENGATUR's row as it stands then, not by the rights read at their login.
+TEST_F(UserFormTest, ADemotedUserStillLoggedInCannotPutTheirOldRightsBack) {
+    const auto hak = [](std::initializer_list<int> posisi) {
+        QString f(68, '0');
+        for (int n : posisi) f[n - 1] = '1';
+        return f;
+    };
+    const QString lama = hak({7, 12, 33, 34, 35, 36});
+    core::tambah_user_baris(conn(), "PENGATUR", "P1", "atur123", lama);
+    masuk("P1", "PENGATUR", lama);
+    auto* u = ui::forms().open_as<core::Userlist>("Userlist");
+    ASSERT_TRUE(u);
+    u->flexgrid->setCurrentCell(1, 1);
+    ASSERT_EQ(u->txtuser->text(), "PENGATUR");
+    auto* t = tambah();
+    ASSERT_TRUE(t);
+    auto admin = test::buka_lagi(conn());
+
+    const struct {
+        QString sisa;  // what ADMIN leaves them
+        QString pesan;
+    } kasus[] = {
+        // No longer allowed the user list or the new-user form at all.
+        {hak({7}), QString::fromLatin1(core::kTanpaHak)},
+        // Still allowed both, but not the rights they lost.
+        {hak({7, 33, 34, 36}), core::kHakTidakDimiliki + core::caption_hak(12)},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.pesan.toStdString());
+        ASSERT_TRUE(core::simpan_hak(*admin, "PENGATUR", k.sisa, "ADMIN"));
+        for (int n : {12, 35}) u->Check1[n - 1]->setChecked(true);
+        prompter_.clear();
+        u->Command1->click();
+        EXPECT_EQ(prompter_.lastText(), k.pesan);
+        EXPECT_EQ(flag("PENGATUR"), k.sisa) << "the old rights are not stored";
+
+        // Nor does a new user get what they lost.
+        prompter_.clear();
+        t->Check1[12 - 1]->setChecked(true);
+        isi(t, "TITIP", "T1", "titip12", "titip12");
+        t->Command1->click();
+        EXPECT_EQ(prompter_.lastText(), k.pesan);
+        EXPECT_EQ(users(), 2);
+    }
+}
+
+// A right that no user who can log in holds could never be given again, as
+// a user gives only what they hold: ADMIN, its only holder, keeps it. Rows
+// that cannot log in (another group, no password, no password hash) hold
+// nothing anyone could use.
+TEST_F(UserFormTest, TheLastUserWhoCanLogInWithARightCannotDropIt) {
+    const QString semua(68, '1');
+    QString tanpa8 = semua, tanpa36 = semua;
+    tanpa8[8 - 1] = '0';
+    tanpa36[36 - 1] = '0';
+    for (const char* baris : {"('MATI1', 'M1', '', ?, 'a')", "('MATI2', 'M2', 'admin', ?, 'a')",
+                              "('MATI3', 'M3', NULL, ?, 'a')"})
+        conn().execute(QStringLiteral("INSERT INTO user1 (\"user\", user_id, Password, Flag, kelompok) VALUES ") +
+                           QLatin1String(baris),
+                       {semua});
+    core::tambah_user_baris(conn(), "LAMA", "M4", "lama123", semua);
+    conn().execute("UPDATE user1 SET kelompok = 'b' WHERE \"user\" = 'LAMA'");
+    const auto tolak = [&](const QString& nama, const QString& baru, const QString& pesan) {
+        const QString sebelum = flag(nama);
+        try {
+            core::simpan_hak(conn(), nama, baru, nama);
+            ADD_FAILURE() << "stored " << baru.toStdString();
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), pesan);
+        }
+        EXPECT_EQ(flag(nama), sebelum);
+    };
+    tolak("ADMIN", tanpa8, core::kHarusAdaPemegangHak + core::caption_hak(8));
+    tolak("ADMIN", tanpa36, core::kHarusAdaPengelolaUser);
+
+    // A second holder who can log in frees ADMIN to give it up, and is then
+    // the one who keeps it.
+    QString jurnal(68, '0');
+    for (int n : {8, 33, 36}) jurnal[n - 1] = '1';
+    core::tambah_user_baris(conn(), "JURNAL", "J1", "jurnal1", jurnal);
+    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa8, "ADMIN"));
+    EXPECT_EQ(flag("ADMIN"), tanpa8);
+    QString jurnal_tanpa8 = jurnal;
+    jurnal_tanpa8[8 - 1] = '0';
+    tolak("JURNAL", jurnal_tanpa8, core::kHarusAdaPemegangHak + core::caption_hak(8));
+}
+
 // Whoever saves rights, some user must keep the Password menu, "Tambah User"
 // and "Edit Hak Akses", or nobody could open the user list again.
 TEST_F(UserFormTest, TheLastUserWhoKeepsUsersCannotLoseThatRight) {
@@ -366,7 +458,7 @@ TEST_F(UserFormTest, TheLastUserWhoKeepsUsersCannotLoseThatRight) {
         QString tanpa = semua;
         tanpa[n - 1] = '0';
         try {
-            core::simpan_hak(conn(), "ADMIN", tanpa, semua);
+            core::simpan_hak(conn(), "ADMIN", tanpa, "ADMIN");
             ADD_FAILURE() << "ADMIN lost right " << n;
         } catch (const core::UserError& e) {
             EXPECT_EQ(e.text(), core::kHarusAdaPengelolaUser);
@@ -378,18 +470,18 @@ TEST_F(UserFormTest, TheLastUserWhoKeepsUsersCannotLoseThatRight) {
                    {semua});
     QString tanpa_edit = semua;
     tanpa_edit[36 - 1] = '0';
-    EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", tanpa_edit, semua), core::UserError);
+    EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", tanpa_edit, "ADMIN"), core::UserError);
 
     // With a second keeper of users ADMIN may give it up, and that one may
     // not follow.
     QString penjaga(68, '0');
     for (int n : core::kHakKelolaUser) penjaga[n - 1] = '1';
     core::tambah_user_baris(conn(), "WATI", "W1", "wati123", penjaga);
-    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa_edit, semua));
+    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa_edit, "ADMIN"));
     EXPECT_EQ(flag("ADMIN"), tanpa_edit);
     QString wati_tanpa = penjaga;
     wati_tanpa[34 - 1] = '0';
-    EXPECT_THROW(core::simpan_hak(conn(), "WATI", wati_tanpa, penjaga), core::UserError);
+    EXPECT_THROW(core::simpan_hak(conn(), "WATI", wati_tanpa, "WATI"), core::UserError);
     EXPECT_EQ(flag("WATI"), penjaga);
 }
 

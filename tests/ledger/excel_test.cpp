@@ -3,6 +3,7 @@
 #include "ledger/report/excel.h"
 #include "support/fixture.h"
 #include "support/xlsx.h"
+#include "core/file_baru.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,7 @@ class ExcelTest : public test::DbTest {
 protected:
     void TearDown() override {
         set_pembuka_excel(nullptr);
+        core::set_kait_file_baru({});
         DbTest::TearDown();
     }
     static LembarExcel contoh() {
@@ -94,15 +96,68 @@ TEST_F(ExcelTest, ANamePlantedAsALinkIsPassedOverAndItsTargetNeverWritten) {
             jebakan << nama;
         }
     }
-    const QString dibuat = tempat_dokumen(".xlsx", folder);
+    core::FileBaru file = dokumen_baru(".xlsx", folder);
+    const QString dibuat = file.path();
     EXPECT_FALSE(jebakan.contains(dibuat)) << dibuat.toStdString();
     EXPECT_FALSE(QFileInfo(dibuat).isSymLink());
     EXPECT_TRUE(dibuat.endsWith("-3.xlsx")) << dibuat.toStdString();
-    tulis_workbook(dibuat, contoh());
+    tulis_workbook(file, contoh());
     EXPECT_EQ(test::baca_xlsx(dibuat).sel.at("B2").isi, "Siti");
     EXPECT_FALSE(QFileInfo::exists(korban)) << "written through a planted link";
     // Each call makes its own file: a second one never hands out the same name.
-    EXPECT_NE(tempat_dokumen(".xlsx", folder), dibuat);
+    EXPECT_NE(dokumen_baru(".xlsx", folder).path(), dibuat);
+}
+
+// Another account that may rename entries in the folder swaps a link in
+// under the name as the file appears: what is written still goes into the
+// file made (moved aside), never into the file the link points at.
+TEST_F(ExcelTest, ALinkSwappedInAsTheWorkbookAppearsIsNeverWrittenThrough) {
+    const QString korban = path("korban.db");
+    QFile k(korban);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("ISI ASLI");
+    k.close();
+    QString dibuat;
+    core::set_kait_file_baru([&](const QString& p) {
+        dibuat = p;
+        ASSERT_TRUE(QFile::rename(p, p + ".pindah"));
+        ASSERT_TRUE(QFile::link(korban, p));
+    });
+    set_pembuka_excel([](const QString&) { return true; });
+    const bool ok = buka_excel(contoh());
+    core::set_kait_file_baru({});
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "ISI ASLI");
+    EXPECT_EQ(test::baca_xlsx(dibuat + ".pindah").sel.at("B2").isi, "Siti") << "the workbook is in the file made";
+    QFile::remove(dibuat);
+    QFile::remove(dibuat + ".pindah");
+}
+
+// A workbook that cannot be written leaves no file of its name behind, and
+// takes nothing away that another swapped in under it.
+TEST_F(ExcelTest, AWorkbookThatFailsLeavesNoFileAndRemovesNoOneElses) {
+    const QString folder = path("bersama");
+    LembarExcel rusak = contoh();
+    rusak.kolom.resize(20000);  // more columns than a sheet has
+    for (const bool ditukar : {false, true}) {
+        SCOPED_TRACE(ditukar);
+        QString dibuat;
+        core::set_kait_file_baru([&](const QString& p) {
+            dibuat = p;
+            if (!ditukar) return;
+            ASSERT_TRUE(QFile::rename(p, p + ".pindah"));
+            ASSERT_TRUE(QFile::link(path("korban.db"), p));
+        });
+        {
+            core::FileBaru file = dokumen_baru(".xlsx", folder);
+            EXPECT_THROW(tulis_workbook(file, rusak), std::runtime_error);
+        }
+        core::set_kait_file_baru({});
+        EXPECT_EQ(QFileInfo(dibuat).exists() || QFileInfo(dibuat).isSymLink(), ditukar)
+            << "none of ours is left; the link swapped in stays";
+        if (ditukar) QFile::remove(dibuat);
+    }
 }
 
 TEST_F(ExcelTest, AWorkbookThatCannotBeWrittenSaysSoOnce) {

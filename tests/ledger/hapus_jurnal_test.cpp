@@ -141,7 +141,7 @@ TEST_F(HapusJurnalTest, WrongPasswordsMakeTheBoxWaitLongerEachTime) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(coba("tebak"), "Password Salah !");
     EXPECT_EQ(coba("pelu matik"), core::pesan_jeda_password(5));
     EXPECT_FALSE(f.Command1->isEnabled());
-    EXPECT_TRUE(core::coba_sandi(core::KotakSandi::Persetujuan, [] { return true; }).benar);
+    EXPECT_TRUE(core::coba_sandi(conn(), core::KotakSandi::Persetujuan, [] { return true; }).benar);
 
     core::set_jam(mulai.addSecs(5));
     EXPECT_EQ(coba("tebak"), "Password Salah !");

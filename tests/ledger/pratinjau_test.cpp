@@ -3,6 +3,7 @@
 // Escape close it; a workstation's PDF folder (Cetak/FolderPDF in ksp.ini)
 // takes every print, from the preview and straight to the printer.
 #include "core/database.h"
+#include "core/file_baru.h"
 #include "ledger/report/excel.h"
 #include "ledger/report/report.h"
 #include "support/fixture.h"
@@ -41,6 +42,7 @@ class PratinjauTest : public test::DbTest {
 protected:
     void TearDown() override {
         set_pembuka_excel({});
+        core::set_kait_file_baru({});
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QPrintPreviewDialog*>(w)) delete w;
         DbTest::TearDown();
@@ -116,6 +118,46 @@ TEST_F(PratinjauTest, APrintStraightToThePrinterGoesToThePdfFolderWhenOneIsSet) 
     const QStringList ditulis = pdf_di(folder);
     ASSERT_EQ(ditulis.size(), 1);
     EXPECT_EQ(test::baca_pdf(QDir(folder).filePath(ditulis.front())).halaman, 3);
+}
+
+// Another account that may rename entries in the print folder swaps a link
+// in as each PDF appears: the pages go into the file made (moved aside),
+// never into the file the link points at, whichever way the print goes.
+TEST_F(PratinjauTest, ALinkSwappedInAsAPdfAppearsIsNeverWrittenThrough) {
+    const QString korban = path(QStringLiteral("korban.db"));
+    QFile k(korban);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("ISI ASLI");
+    k.close();
+    QStringList dibuat;
+    core::set_kait_file_baru([&](const QString& p) {
+        dibuat << p;
+        ASSERT_TRUE(QFile::rename(p, p + QStringLiteral(".pindah")));
+        ASSERT_TRUE(QFile::link(korban, p));
+    });
+    set_pembuka_excel([](const QString&) { return true; });
+    const auto tekan = [&](const char* tombol) {
+        QPointer<QPrintPreviewDialog> d = buka();
+        ASSERT_TRUE(d);
+        d->findChild<QPushButton*>(QString::fromLatin1(tombol))->click();
+        QApplication::processEvents();
+        delete d.data();
+    };
+    tekan("cmdpdf");  // "Simpan PDF", into the documents folder
+    folder_pdf(path(QStringLiteral("cetakan")));
+    tekan("cmdcetak");  // "Cetak", into the print folder
+    laporan_uji().cetak_langsung();
+    core::set_kait_file_baru({});
+
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "ISI ASLI") << "written through the link swapped in";
+    ASSERT_EQ(dibuat.size(), 3);
+    for (const QString& p : dibuat) {
+        EXPECT_EQ(test::baca_pdf(p + QStringLiteral(".pindah")).halaman, 3) << p.toStdString();
+        QFile::remove(p);
+        QFile::remove(p + QStringLiteral(".pindah"));
+    }
+    EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
 }
 
 }  // namespace

@@ -497,6 +497,33 @@ TEST_F(JaminanTest, AFailedRowWriteLeavesNoHalfMerge) {
     EXPECT_TRUE(dimulai.empty());
 }
 
+// The agreement's folder may be shared: a link planted there as PK.csv is
+// replaced by the merge file, and the file it points at keeps what it holds.
+TEST_F(JaminanTest, ALinkPlantedAsPkCsvIsReplacedAndItsTargetKeptAsItWas) {
+    setup_pk();
+    const QString korban = path("data koperasi.db");
+    QFile k(korban);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("ISI ASLI");
+    k.close();
+    const QString csv = path("Program Files/PK.csv");
+    ASSERT_TRUE(QFile::link(korban, csv));
+    const auto isi_folder = [&] {
+        return QDir(path("Program Files")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    };
+    const QStringList sebelum = isi_folder();
+
+    loans::cetak_pk(conn(), isian(), {});
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "ISI ASLI") << "written through the planted link";
+    EXPECT_FALSE(QFileInfo(csv).isSymLink());
+    QFile baru(csv);
+    ASSERT_TRUE(baru.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(baru.readAll().contains("\"PK-01\",\"Sri O'Neil\""));
+    EXPECT_EQ(isi_folder(), sebelum) << "nothing left beside it";
+    EXPECT_EQ(dimulai.size(), 1u);
+}
+
 TEST_F(JaminanTest, TheSwitchHidesCetakPkAndTheButtonShowsItsMessage) {
     pinjaman("L-1");
     core::simpan_saklar(conn(), "PK", false);

@@ -92,7 +92,7 @@ void Konfirmasi::periksa() {
     // wrong login does.
     HasilSandi r;
     if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-            r = coba_sandi(KotakSandi::Persetujuan, [&] { return cek_password_manager(db(), kotak_->text()); });
+            r = coba_sandi(db(), KotakSandi::Persetujuan, [&] { return cek_password_manager(db(), kotak_->text()); });
         }))
         return;
     hide();

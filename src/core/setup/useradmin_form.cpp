@@ -135,7 +135,7 @@ void frmtambah::simpan() {
     HasilTambahUser r;
     if (!ui::jalankan(this, kPenyimpananGagal, [&] {
             r = tambah_user(db(), txtuser->text(), txtid->text(), baru1->text(), baru2->text(), flag_dari(Check1),
-                            sesi().flag);
+                            sesi().user_name);
         }))
         return;
     switch (r) {
@@ -302,7 +302,7 @@ void Userlist::tampil(int row) {
 
 void Userlist::simpan() {
     bool tersimpan = false;
-    ui::jalankan(this, kPenyimpananGagal, [&] { tersimpan = simpan_hak(db(), txtuser->text(), flag_dari(Check1), sesi().flag); });
+    ui::jalankan(this, kPenyimpananGagal, [&] { tersimpan = simpan_hak(db(), txtuser->text(), flag_dari(Check1), sesi().user_name); });
     if (tersimpan) ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
 }
 

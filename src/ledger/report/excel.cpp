@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <stdexcept>
@@ -39,7 +38,9 @@ PembukaExcel set_pembuka_excel(PembukaExcel p) {
     return lama;
 }
 
-void tulis_workbook(const QString& path, const LembarExcel& l) {
+namespace {
+
+void tulis_workbook_ke(const QString& path, const LembarExcel& l) {
     lxw_workbook_options opsi{};
     // Rows go to the file as they are written, texts inline: every sheet is
     // written top to bottom, and one of a hundred thousand accounts then
@@ -113,25 +114,34 @@ void tulis_workbook(const QString& path, const LembarExcel& l) {
     cek(workbook_close(wb), "close");
 }
 
-QString tempat_dokumen(const QString& akhiran, const QString& folder_diberi) {
+}  // namespace
+
+void tulis_workbook(core::FileBaru& file, const LembarExcel& l) {
+    file.tulis_lewat([&](const QString& path) { tulis_workbook_ke(path, l); });
+}
+
+void tulis_workbook(const QString& path, const LembarExcel& l) {
+    core::FileBaru file(path);
+    tulis_workbook(file, l);
+}
+
+core::FileBaru dokumen_baru(const QString& akhiran, const QString& folder_diberi) {
     QString folder = folder_diberi;
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
     if (!QDir().mkpath(folder)) throw std::runtime_error("document: no folder " + folder.toStdString());
     const QString dasar = QStringLiteral("ksp-%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     // The name can be guessed to the second, and the folder may be shared: a
-    // name is ours only once we have made the file. Making it exclusively
-    // refuses any entry already there, a link that points nowhere included,
-    // so what is written never lands where someone else's link points.
+    // name is ours only once we have made the file, and what is written goes
+    // through the file made, never where a link planted under its name,
+    // before or after, points.
     for (int i = 1; i <= kNamaDokumenDicoba; ++i) {
         const QString path = QDir(folder).filePath(
             i == 1 ? dasar + akhiran : QStringLiteral("%1-%2%3").arg(dasar).arg(i).arg(akhiran));
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        const QFileInfo ada(path);
-        if (!ada.exists() && !ada.isSymLink())
-            throw std::runtime_error("document: cannot create " + path.toStdString() + ": " +
-                                     f.errorString().toStdString());
+        try {
+            return core::FileBaru(path);
+        } catch (const core::FileBaru::SudahAda&) {
+        }
     }
     throw std::runtime_error("document: no free name in " + folder.toStdString());
 }
@@ -141,8 +151,9 @@ bool buka_dokumen(const QString& path) { return pembuka()(path); }
 bool buka_excel(const LembarExcel& l) {
     QString path;
     try {
-        path = tempat_dokumen(QStringLiteral(".xlsx"));
-        tulis_workbook(path, l);
+        core::FileBaru file = dokumen_baru(QStringLiteral(".xlsx"));
+        path = file.path();
+        tulis_workbook(file, l);
     } catch (const std::exception& e) {
         qWarning("%s", e.what());
         ui::prompter().message(ui::kPesanTakTerduga);

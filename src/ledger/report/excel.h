@@ -13,6 +13,8 @@
 // the light yellow of colour index 36 over `lebar_judul` cells.
 #pragma once
 
+#include "core/file_baru.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -45,7 +47,12 @@ struct LembarExcel {
 // The fill of the heading row (colour index 36).
 inline constexpr unsigned kWarnaJudul = 0xFFFF99;
 
-// Writes the workbook; throws std::runtime_error when it cannot be written.
+// Writes the workbook into `file` and finishes it; throws std::runtime_error
+// when it cannot be written. The library writes by name: into a folder of
+// our own first, then its bytes go through the file made.
+void tulis_workbook(core::FileBaru& file, const LembarExcel& l);
+// The same into a new file `path`, made here (an entry of that name is
+// refused).
 void tulis_workbook(const QString& path, const LembarExcel& l);
 
 // Writes the workbook into the user's documents folder (a new name, stamped
@@ -61,11 +68,11 @@ using PembukaExcel = std::function<bool(const QString& path)>;
 PembukaExcel set_pembuka_excel(PembukaExcel p);
 
 // A new empty file in `folder` (the user's documents folder when empty), made
-// here and now, named by the time, "ksp-20240328-090000" and `akhiran`
-// (".xlsx", ".pdf"), with "-2" and on when a file or link of that name is
-// there already; the folder is made. Throws std::runtime_error when it
-// cannot be.
-QString tempat_dokumen(const QString& akhiran, const QString& folder = {});
+// here and now and kept open (core::FileBaru), named by the time,
+// "ksp-20240328-090000" and `akhiran` (".xlsx", ".pdf"), with "-2" and on
+// when a file or link of that name is there already; the folder is made.
+// Throws std::runtime_error when it cannot be.
+core::FileBaru dokumen_baru(const QString& akhiran, const QString& folder = {});
 // Opens a written file with the opener above; false when nothing opened it.
 bool buka_dokumen(const QString& path);
 

@@ -15,7 +15,6 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
@@ -97,11 +96,21 @@ void ke_atas_halaman(QPrintPreviewWidget* w) {
 // as a PDF file instead of to a printer.
 QString folder_pdf() { return core::baca_ini_teks(QStringLiteral("Cetak/FolderPDF"), {}).trimmed(); }
 
-// The printer set to write a new PDF file in `folder`, the report's paper kept.
-void ke_pdf(QPrinter& printer, const Laporan& lap, const QString& folder) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(tempat_dokumen(QStringLiteral(".pdf"), folder));
-    lap.siapkan_printer(printer);
+// Every page into a new PDF file in `folder` (the documents folder when
+// empty), made here and now: the printer writes by name, so it writes into a
+// folder of our own and the pages then go through the file made. Returns its
+// name; a file not written whole is removed.
+QString cetak_ke_pdf(QPrinter& printer, Laporan& lap, const QString& folder) {
+    core::FileBaru file = dokumen_baru(QStringLiteral(".pdf"), folder);
+    file.tulis_lewat([&](const QString& path) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        lap.siapkan_printer(printer);
+        lap.cetak(printer);
+    });
+    // The printer names no file that is gone.
+    printer.setOutputFileName({});
+    return file.path();
 }
 
 const QString& pesan_printer() {
@@ -114,19 +123,16 @@ const QString& pesan_printer() {
 // folder of PDF files), then the preview closes, its work done.
 void cetak_dari_pratinjau(QPrintPreviewDialog* d, const std::shared_ptr<Laporan>& lap) {
     QPrinter* printer = d->printer();
-    QString dibuat;
     try {
         if (const QString folder = folder_pdf(); !folder.isEmpty()) {
-            ke_pdf(*printer, *lap, folder);
-            dibuat = printer->outputFileName();
+            cetak_ke_pdf(*printer, *lap, folder);
         } else {
             QPrintDialog dialog(printer, d);
             if (dialog.exec() != QDialog::Accepted) return;
+            lap->cetak(*printer);
         }
-        lap->cetak(*printer);
     } catch (const std::exception& e) {
         qWarning("print: %s", e.what());
-        if (!dibuat.isEmpty()) QFile::remove(dibuat);
         ui::prompter().message(pesan_printer());
         return;
     }
@@ -138,15 +144,10 @@ void cetak_dari_pratinjau(QPrintPreviewDialog* d, const std::shared_ptr<Laporan>
 void simpan_pdf(const std::shared_ptr<Laporan>& lap) {
     QString path;
     try {
-        path = tempat_dokumen(QStringLiteral(".pdf"));
         QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(path);
-        lap->siapkan_printer(pdf);
-        lap->cetak(pdf);
+        path = cetak_ke_pdf(pdf, *lap, {});
     } catch (const std::exception& e) {
         qWarning("pdf: %s", e.what());
-        if (!path.isEmpty()) QFile::remove(path);
         ui::prompter().message(ui::kPesanTakTerduga);
         return;
     }
@@ -361,11 +362,11 @@ void Laporan::cetak_langsung() {
     }
     QPrinter printer(QPrinter::HighResolution);
     if (const QString folder = folder_pdf(); !folder.isEmpty()) {
-        ke_pdf(printer, *this, folder);
-    } else {
-        if (QPrinterInfo::defaultPrinter().isNull()) throw std::runtime_error("no default printer");
-        siapkan_printer(printer);
+        cetak_ke_pdf(printer, *this, folder);
+        return;
     }
+    if (QPrinterInfo::defaultPrinter().isNull()) throw std::runtime_error("no default printer");
+    siapkan_printer(printer);
     cetak(printer);
 }
 
