@@ -26,9 +26,6 @@ enum class Metode;
 // The title of the desk's and its reversal's messages.
 inline const QString kPesan = QStringLiteral("Pesan");
 
-// A code whose `Nilai` is '+' raises the loan's outstanding amount.
-inline bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
-
 struct TransaksiPinjaman {
     QString kode;    // the loan (txtkodep)
     QString sandi;   // the transaction code's text (tketp)
