@@ -1,6 +1,7 @@
 // The test program: one QApplication on the offscreen platform for all tests.
 #include "app/modules.h"
 #include "core/users.h"
+#include "support/jendela.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     app::daftar_semua_modul();
     core::hash_murah_untuk_uji();
     ::testing::InitGoogleMock(&argc, argv);
+    test::pasang_penjaga_jendela();
     return RUN_ALL_TESTS();
 }

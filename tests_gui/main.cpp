@@ -3,6 +3,7 @@
 // passing it on a pretend screen.
 #include "app/modules.h"
 #include "core/users.h"
+#include "support/jendela.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     app::daftar_semua_modul();
     core::hash_murah_untuk_uji();
     ::testing::InitGoogleMock(&argc, argv);
+    test::pasang_penjaga_jendela();
     return RUN_ALL_TESTS();
 }

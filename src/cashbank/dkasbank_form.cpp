@@ -17,7 +17,6 @@ namespace {
 
 using ui::JenisNilai;
 
-QString uang(double v) { return core::format_angka(v, QStringLiteral("#,##0.00")); }
 
 // Both lists are read whole at once; the view takes them in blocks from here.
 ui::ModelDaftar::Pengambil dari_daftar(std::function<std::vector<KepalaDaftar>()> baca) {
@@ -108,7 +107,7 @@ ui::DaftarTransaksi::Pilihan DKasBank::pilih_voucher(const QVariantList* baris) 
     });
     if (!ok) return p;
     for (const RincianVoucher& b : terpilih_->baris) p.rincian.push_back({b.perkiraan, b.deskripsi, b.debet, b.kredit});
-    p.total = uang(terpilih_->total());
+    p.total = core::standar(terpilih_->total());
     p.balik = p.cetak = true;
     return p;
 }

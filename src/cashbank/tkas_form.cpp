@@ -45,7 +45,6 @@ const QString kTabKas = QStringLiteral("Transaksi Kas");
 const QString kTabBank = QStringLiteral("Transaksi Bank");
 using ui::bernama;
 
-QString standar(double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); }
 
 }  // namespace
 
@@ -70,7 +69,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     nomor = baca_saja("txtnomor" + b);
     tanggal = bernama(new QDateEdit(this), "DTPicker1" + b);
     tanggal->setCalendarPopup(true);
-    tanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    tanggal->setDisplayFormat(ui::kFormatTanggal);
     {
         const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(tanggal, r.awal, r.akhir);
@@ -124,7 +123,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
                                        bank ? QString() : QStringLiteral(" Masukkan nilai transaksi ")}},
                                      kBaris, this),
                    bank ? "flexgridb" : "flexgrid");
-    grid->aturAngkaDengan(core::baca_angka, standar);
+    grid->aturAngkaDengan(core::baca_angka, core::standar);
     grid->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
     QPalette pal = grid->palette();
     pal.setColor(QPalette::AlternateBase, QToolTip::palette().color(QPalette::ToolTipBase));
@@ -193,11 +192,11 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     });
     connect(grid, &ui::GridIsian::kotakDitutup, angka, &QWidget::hide);
     connect(grid, &ui::GridIsian::barisSelesai, this, [this] {
-        total->setText(standar(hitung_total()));
+        total->setText(core::standar(hitung_total()));
         emit totalBerubah();
     });
     connect(grid, &ui::GridIsian::barisDihapus, this, [this] {
-        total->setText(standar(hitung_total()));
+        total->setText(core::standar(hitung_total()));
         emit totalBerubah();
     });
 }
@@ -272,7 +271,7 @@ ui::Langkah TabVoucher::periksa(int b, int k, QString& t) {
         return ui::Langkah::Tetap;
     }
     // Kept as shown: to the cent.
-    t = standar(core::bulat_sen(*nilai));
+    t = core::standar(core::bulat_sen(*nilai));
     return ui::Langkah::Lanjut;
 }
 
@@ -451,7 +450,7 @@ void Tkas::simpan(TabVoucher* tab) {
     // Stored: from here on nothing may offer to save this voucher again.
     tab->simpan->setEnabled(false);
     tab->nomor->setText(hasil.nomor);
-    tab->total->setText(standar(tab->hitung_total()));
+    tab->total->setText(core::standar(tab->hitung_total()));
     tab->validasi->setEnabled(true);
     ++voucher_ke_;
     bool slip = false;

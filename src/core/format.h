@@ -11,6 +11,9 @@ namespace core {
 // "#,##0.00;(#,##0.00)" (negatives in brackets). Any other text is treated as
 // "#,##0.00".
 QString format_angka(double amount, const QString& format = QStringLiteral("#,##0.00"));
+// An amount as a form's box or a print's figure shows it: the locale's
+// "Standard" format (#,##0.00).
+inline QString standar(double amount) { return format_angka(amount); }
 
 // Reads an amount typed by the user: thousands separators and the decimal
 // comma of the locale, or a plain number with a decimal point; a leading minus

@@ -30,6 +30,13 @@ struct KodeSandi {
     QString shu = QStringLiteral("y");        // counts for the SHU
 };
 
+// Whether a code raises its account's balance (`Nilai` '+') or lowers it
+// ('-'), blanks around the sign aside. The savings desk takes any code that
+// does not raise as one that lowers; the loan desk moves by neither a code
+// with another sign.
+inline bool menambah(const KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
+inline bool mengurangi(const KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("-"); }
+
 void daftar_tabel_jenistran(db::Schema& schema);
 
 // Whether at least one code of the desk type `tipe` ('Pinjaman' or 'Tab/Dep') exists.

@@ -1,6 +1,7 @@
 #include "core/tanggal_posting.h"
 
 #include "core/clock.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
@@ -14,8 +15,6 @@ namespace core {
 
 namespace {
 
-bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 QString teks_sudah(const QString& kode) {
     return periode_posting(kode) == PeriodePosting::Harian ? QStringLiteral("Posting untuk hari ini sudah dilakukan.")
                                                            : QStringLiteral("Posting untuk bulan ini sudah dilakukan.");
@@ -24,8 +23,8 @@ QString teks_sudah(const QString& kode) {
 }  // namespace
 
 PeriodePosting periode_posting(const QString& kode) {
-    if (sama(kode, "pd")) return PeriodePosting::Harian;
-    if (sama(kode, "npl")) return PeriodePosting::Tanpa;
+    if (sama_kode(kode, "pd")) return PeriodePosting::Harian;
+    if (sama_kode(kode, "npl")) return PeriodePosting::Tanpa;
     return PeriodePosting::Bulanan;
 }
 
@@ -53,7 +52,7 @@ std::optional<IzinPosting> cek_tanggal_posting(db::Connection& conn, const QStri
 
 QDate tanggal_dicatat(const QString& kode, const QDate& tanggal) {
     for (const char* k : {"skr", "pnr", "shu", "npl"})
-        if (sama(kode, k)) return hari_ini();
+        if (sama_kode(kode, k)) return hari_ini();
     return tanggal;
 }
 

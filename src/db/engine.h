@@ -95,6 +95,15 @@ public:
     // expression; the server weighs both by its statistics, which an
     // expression would hide from it.
     virtual QString unindexed(const QString& column) const { return column; }
+
+    // What a reader that walks an index on from the last row read must know
+    // of the engine (the journal list's blocks):
+    // where an ascending order puts a null, before every value or after;
+    virtual bool nullsFirst() const = 0;
+    // whether a date column may hold a date with a time after it: a file
+    // keeps what it was given, by whatever wrote it; a server database holds
+    // only what this program wrote, dates without a time.
+    virtual bool datesWithTime() const = 0;
 };
 
 }  // namespace db

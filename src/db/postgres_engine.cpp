@@ -169,6 +169,8 @@ public:
     ~PgEngine() override { PQfinish(c_); }
 
     QString name() const override { return QStringLiteral("postgresql"); }
+    bool nullsFirst() const override { return false; }
+    bool datesWithTime() const override { return false; }
     PGconn* handle() { return c_; }
 
     std::unique_ptr<StatementImpl> prepare(const QString& sql) override {

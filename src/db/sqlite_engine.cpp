@@ -186,6 +186,8 @@ public:
 
     QString name() const override { return QStringLiteral("sqlite"); }
     QString unindexed(const QString& column) const override { return QStringLiteral("lower(%1)").arg(column); }
+    bool nullsFirst() const override { return true; }
+    bool datesWithTime() const override { return true; }
 
     std::unique_ptr<StatementImpl> prepare(const QString& sql) override {
         sqlite3_stmt* s = nullptr;

@@ -102,8 +102,8 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
     // number holds each day in number order. The block is the first
     // `banyak` of the days' own first `banyak` after the last journal read,
     // found through one seek per day, then only its rows are read.
-    const bool server = conn.engine().name() == QLatin1String("postgresql");
-    const bool null_dulu = !server;  // where the engine puts a null number
+    const bool null_dulu = conn.engine().nullsFirst();  // where the engine puts a null number
+    const bool dengan_jam = conn.engine().datesWithTime();
     const bool setelah_null = sesudah && sesudah->tanpa_nomor;
     // The first block: a day's headers with a number and without one are the
     // index's own order (a null where the engine puts it), so one seek a day
@@ -160,10 +160,10 @@ std::vector<HeaderDaftar> blok_bulan(db::Connection& conn, SumberJurnal sumber, 
             bagian << s + batas.arg(++n);
             p << banyak;
         }
-        if (!server) {
-            // A date stored with a time after it (the file keeps what it was
-            // given): between the day and the next, in no index order; none
-            // in a database this program wrote, and then a seek finds none.
+        if (dengan_jam) {
+            // A date stored with a time after it: between the day and the
+            // next, in no index order; none in a database this program
+            // wrote, and then a seek finds none.
             p << hari << d.addDays(1).toString(Qt::ISODate);
             const QString s = QStringLiteral("SELECT id, nomor FROM (SELECT id, nomor FROM hjurnal WHERE tanggal > ? AND tanggal < ?");
             bagian << s + lanjutan() + batas.arg(++n);
@@ -191,7 +191,7 @@ std::vector<HeaderDaftar> blok_cari(db::Connection& conn, SumberJurnal sumber, c
         p << kode_sumber(sumber);
     }
     if (sesudah) {
-        const bool null_dulu = conn.engine().name() != QLatin1String("postgresql");
+        const bool null_dulu = conn.engine().nullsFirst();
         if (null_dulu && !sesudah->tanpa_tanggal) {
             // Where nulls come first, a date after them starts the walk of
             // the index at that date.

@@ -33,7 +33,6 @@ namespace {
 
 int indeks(JenisKartu j) { return j == JenisKartu::Simpanan ? 0 : 1; }
 
-QString standar(double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); }
 
 const QString kTidakBalance = QStringLiteral("Tidak ada saldo yang tidak balance !");
 
@@ -207,7 +206,7 @@ void JurnalSalah::cekJurnal() {
     if (!ok) return;
     ui::ModelDaftar::Baris rows;
     for (const JurnalTidakBalance& r : j)
-        rows.push_back({QString(), r.nomor, ui::tanggal_tampil(r.tanggal), r.no_ref, r.keterangan, standar(r.selisih)});
+        rows.push_back({QString(), r.nomor, ui::tanggal_tampil(r.tanggal), r.no_ref, r.keterangan, core::standar(r.selisih)});
     mJurnal_->isi({QString(), QStringLiteral("Nomor"), QStringLiteral("Tanggal"), QStringLiteral("No.Reff"),
                    QStringLiteral("Keterangan"), QStringLiteral("Selisih")},
                   std::move(rows));
@@ -244,7 +243,7 @@ void JurnalSalah::cekKartu(JenisKartu jenis) {
     ui::ModelDaftar::Baris rows;
     for (const KartuTidakBalance& k : h.kartu) {
         daftar << k.kode;
-        rows.push_back({QString(), k.kode, k.nama, standar(k.saldo_kartu), standar(k.saldo_akun), standar(k.selisih)});
+        rows.push_back({QString(), k.kode, k.nama, core::standar(k.saldo_kartu), core::standar(k.saldo_akun), core::standar(k.selisih)});
     }
     ui::ModelDaftar* m = simpanan ? mSimpanan_ : mPinjaman_;
     QTableView* grid = simpanan ? flexgrid2 : flexgrid3;
@@ -253,7 +252,7 @@ void JurnalSalah::cekKartu(JenisKartu jenis) {
            std::move(rows));
     grid->setColumnHidden(0, true);
     ui::lebar_kolom_twips(grid, {0, 1300, 2000, 1400, 1400, 1400});
-    if (simpanan) Txtsimp->setText(standar(h.total_selisih));
+    if (simpanan) Txtsimp->setText(core::standar(h.total_selisih));
     if (h.kartu.empty()) {
         ui::prompter().message(kTidakBalance);
         return;

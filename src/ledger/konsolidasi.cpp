@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
@@ -236,8 +237,6 @@ QString pesan_sudah_ada(const QString& nomor, const QString& pengirim) {
         .arg(nomor, pengirim.trimmed().isEmpty() ? QString() : QStringLiteral(" oleh ") + pengirim.trimmed());
 }
 
-bool sama_user(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
 // Sends of month `p` recorded here as under way ('kirim') that the target
 // holds from this database: their journal landed, the record of it here was
 // lost. Each is recorded once, whoever finds it. Its own sender (or anyone,
@@ -264,7 +263,7 @@ Ditemukan cocokkan_kiriman(db::Connection& sumber, db::Connection& tujuan, const
     const QString tandai = QStringLiteral("UPDATE konsolidasi_keluar SET status = ?, pencatat = ? WHERE nomor = ?");
     Ditemukan d;
     for (const Catatan& c : catatan) {
-        const bool milik_saya = sama_user(c.user_id, saya.user_id);
+        const bool milik_saya = core::sama_kode(c.user_id, saya.user_id);
         const bool pulih = c.status.compare(QLatin1String("pulih"), Qt::CaseInsensitive) == 0;
         if (pulih && !milik_saya) continue;  // recorded already; it waits for its sender
         if (!diterima(tujuan, c.nomor, asal)) continue;

@@ -110,7 +110,7 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     DTPicker1 = bantu::bernama(new QDateEdit(this), "DTPicker1");
     for (auto* d : {DTPicker1, DTPicker2}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->setDisplayFormat(ui::kFormatTanggal);
         d->setDate(core::hari_ini());
     }
     for (auto* t : {Text1, Text7}) t->setReadOnly(true);

@@ -34,7 +34,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,7 +88,7 @@ FormAngsuran::FormAngsuran(MetodeAngsuran metode, QWidget* parent)
     // The posting date is the picker's; `ttgl` only shows it.
     ttgl = k.ttgl;
     ttgl->setMaximumWidth(110);
-    ttgl->setText(QLocale().toString(DTPicker1->date(), QStringLiteral("dd-MMM-yy")));
+    ttgl->setText(ui::tanggal_pendek(DTPicker1->date()));
 
     // The criteria in three rows: product, officer and "Semua"; sector and
     // occupation; sub-sector and "Payroll"; "Tampilkan" at the right. The

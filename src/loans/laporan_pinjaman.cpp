@@ -88,12 +88,6 @@ Simulasi baca_simulasi(db::Connection& conn, const QString& kode) {
 
 QString kode_parameter(const Parameter& p) { return p.value(QStringLiteral("kode")).toString().trimmed(); }
 
-// "31-Jan-24", the month in the program's language.
-QString tanggal_skema(const QVariant& iso) {
-    const QDate d = QDate::fromString(iso.toString(), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso.toString();
-}
-
 Data data_Skema_ang(db::Connection& conn, const Parameter& p) {
     const Simulasi s = baca_simulasi(conn, kode_parameter(p));
     const auto jadwal = jadwal_angsuran(s.p, s.realisasi, s.bulanan);
@@ -109,7 +103,7 @@ Data data_Skema_ang(db::Connection& conn, const Parameter& p) {
     const Data rows = TempReport(conn, {"n1", "T1", "n2", "n3", "n4", "n5"}).baca();
     Data out(rows.kolom());
     for (int r = 0; r < rows.baris(); ++r)
-        out.tambah({rows.nilai(r, 0), tanggal_skema(rows.nilai(r, 1)), rows.nilai(r, 2), rows.nilai(r, 3),
+        out.tambah({rows.nilai(r, 0), ui::tanggal_pendek(rows.nilai(r, 1).toString()), rows.nilai(r, 2), rows.nilai(r, 3),
                     rows.nilai(r, 4), rows.nilai(r, 5)});
     return out;
 }

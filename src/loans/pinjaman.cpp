@@ -3,6 +3,7 @@
 #include "core/batas_jumlah.h"
 #include "core/ceksetup.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
@@ -277,17 +278,14 @@ std::optional<DataPinjaman> baca_pinjaman(db::Connection& conn, const QString& k
                        &p.alamat,  &p.kontak, &p.deskripsi,    &p.telepon, &p.fax,        &p.email,
                        &p.produk,  &p.kode_sales, &p.nama_sales, &p.kodes, &p.payroll};
     for (int i = 0; i < int(std::size(teks)); ++i) *teks[i] = q.value(i).toString();
-    const auto sama = [](const QVariant& a, const char* b) {
-        return a.toString().trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-    };
     p.metode = metode_dari_kode(q.text(QStringLiteral("keterangan")));
-    p.mingguan = sama(q.value(QStringLiteral("periode")), "m");
+    p.mingguan = core::sama_kode(q.text(QStringLiteral("periode")), "m");
     p.batas_kredit = core::format_angka(q.number(QStringLiteral("batas_kredit")));
     // Rate and term as stored: "1.5", "12".
     p.bunga = QString::number(q.number(QStringLiteral("bunga")));
     p.waktu = QString::number(q.number(QStringLiteral("waktu")));
-    p.payroll_ikut = sama(q.value(QStringLiteral("status6")), "y");
-    p.aktif = sama(q.value(QStringLiteral("status2")), "a");
+    p.payroll_ikut = core::sama_kode(q.text(QStringLiteral("status6")), "y");
+    p.aktif = core::sama_kode(q.text(QStringLiteral("status2")), "a");
     p.ke = QString::number(q.number(QStringLiteral("ke")));
     p.shu = core::format_angka(q.number(QStringLiteral("shu")));
     d.bungapenuh = q.number(QStringLiteral("bungapenuh"));

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/helpers.h"
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/jalan_run.h"
@@ -23,8 +24,6 @@
 namespace loans {
 
 namespace {
-
-bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
 
 // The loan products by name without regard to case (the first of two with one
 // name): the ledger account that takes their principal parts and its name.
@@ -66,7 +65,7 @@ QHash<QString, PinjamanDibayar> baca_pinjaman(db::Connection& conn, const QStrin
 // Whether the loan is still the one listed: active, owing at least 1, and
 // neither paid nor billed since (its balances and instalment count as listed).
 bool masih_sama(const PinjamanDibayar* p, const BarisAngsuran& r) {
-    if (!p || !sama(p->status2, QStringLiteral("a"))) return false;
+    if (!p || !core::sama_kode(p->status2, "a")) return false;
     loans::Pinjaman l;
     l.pinjaman = p->pinjaman;
     l.totalbunga = p->totalbunga;

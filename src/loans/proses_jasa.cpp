@@ -2,6 +2,7 @@
 
 #include "core/batas_jumlah.h"
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/setelan.h"
 #include "core/tanggal_posting.h"
@@ -55,8 +56,6 @@ const QString kDariBeku = QStringLiteral("FROM temp_report LEFT JOIN pelanggan O
                                          "WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
                                          "COALESCE(temp_report.T15, '') = ?");
 
-bool sama_teks(const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; }
-
 QString nama_batas(const TagihanJasa& c) { return QStringLiteral("Jasa pinjaman ") + c.kode; }
 
 // The frozen set as the loans hold it now, read in one statement under the
@@ -81,7 +80,7 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
         TagihanJasa c = tagihan_dari(q);
         c.keterangan = q.text(k + 1);
         c.jasa = q.number(k + 2);
-        if (!sama_teks(q.text(k), QStringLiteral("a")) || !sama_teks(q.text(k + 1), b.kode_metode) || c.pinjaman < 1) continue;
+        if (!core::sama_kode(q.text(k), "a") || !core::sama_kode(q.text(k + 1), b.kode_metode) || c.pinjaman < 1) continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
         if (!core::jumlah_dalam_batas(c.jasa)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama_batas(c)));
         const double tampil = flat ? q.number(k + 3) : c.pinjaman;  // the recap's amount column

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/helpers.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/uang.h"
 #include "db/connection.h"
@@ -324,8 +325,6 @@ struct Calon {
 // lock; what made a loan a candidate is asked again here, so that the join
 // walks the frozen rows and finds each loan by its code: a loan another
 // workstation paid out since the recap is no longer a candidate and drops out.
-bool sama_kata(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 std::vector<Calon> baca_calon(db::Connection& conn) {
     std::vector<Calon> out;
     out.reserve(size_t(jumlah_beku(conn, kJenis)));
@@ -340,9 +339,9 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
     while (q.next()) {
         const double batas_kredit = q.value(5).toDouble();
         // An empty outstanding or billed amount is no 0, as the list's selection reads it.
-        if (!sama_kata(q.value(7).toString(), "a") || !(batas_kredit > 0) || q.value(8).isNull() ||
+        if (!core::sama_kode(q.value(7).toString(), "a") || !(batas_kredit > 0) || q.value(8).isNull() ||
             q.value(8).toDouble() != 0 || q.value(9).isNull() || q.value(9).toDouble() != 0 ||
-            !sama_kata(q.value(10).toString(), "b"))
+            !core::sama_kode(q.value(10).toString(), "b"))
             continue;
         Calon c{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), {},
                 batas_kredit, q.value(6).toInt()};

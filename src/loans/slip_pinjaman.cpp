@@ -17,7 +17,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QLocale>
 #include <cmath>
 #include <stdexcept>
 
@@ -65,7 +64,7 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
         l.set_teks("Label17", ket.isEmpty() || ket == b.keterangan ? b.keterangan : b.keterangan + QStringLiteral(" | Keterangan : ") + ket);
         l.set_teks("Label22", teks(p, "total") + bagian.arg(teks(p, "pokok"), teks(p, "bunga")));
     } else {
-        l.set_teks("Label16", b.tanggal.isValid() ? QLocale().toString(b.tanggal, QStringLiteral("dd-MMM-yy")) : QString());
+        l.set_teks("Label16", ui::tanggal_pendek(b.tanggal));
         l.set_teks("Label17", b.keterangan);
         // "###,###,###,###" shows nothing for 0.
         const QString total = core::bulat(jumlah) != 0 ? core::format_angka(jumlah, QStringLiteral("#,##0")) : QString();

@@ -21,8 +21,6 @@ namespace {
 
 QString masih_ada() { return QStringLiteral("Masih ada data yang belum diisi !"); }
 
-bool mengurangi(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("-"); }
-
 // Everything the save posts, read and checked.
 struct RencanaSimpan {
     PinjamanTersimpan pinjaman;

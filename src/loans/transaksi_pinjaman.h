@@ -27,8 +27,6 @@ enum class Metode;
 // The title of the desk's and its reversal's messages.
 inline const QString kPesan = QStringLiteral("Pesan");
 
-// A code whose `Nilai` is '+' raises the loan's outstanding amount.
-inline bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
 // What a code does to the instalment number: its `angsuran` 'p' raises it by
 // one, 'm' lowers it, any other value keeps it.
 double langkah_ke(const core::KodeSandi& s);

@@ -33,7 +33,6 @@ namespace {
 const QString kCaptionBaru = QStringLiteral("Isi Data Anggota");
 const QString kCaptionEdit = QStringLiteral("Edit Data Anggota");
 
-QString standar(double x) { return core::format_angka(x); }
 
 void segarkan_daftar() {
     if (QWidget* f = ui::forms().existing(QStringLiteral("DAnggota")))
@@ -192,7 +191,7 @@ IsiAnggota::IsiAnggota(QWidget* parent) : QWidget(parent) {
             bool digit = false;
             for (QChar c : e->text()) digit = digit || c.isDigit();
             if (!digit) return;
-            if (const auto v = core::baca_angka(e->text())) e->setText(standar(*v));
+            if (const auto v = core::baca_angka(e->text())) e->setText(core::standar(*v));
         });
     }
     connect(Text27, &QLineEdit::returnPressed, this, [this] {
@@ -225,7 +224,7 @@ QLineEdit* IsiAnggota::riwayat_status(int i) const { return std::array{Text22, T
 void IsiAnggota::clear() {
     Text1->clear();
     Text2->clear();
-    for (QLineEdit* e : {Text3, Text12, Text25, Text27, Text16, Text17, Text18}) e->setText(standar(0));
+    for (QLineEdit* e : {Text3, Text12, Text25, Text27, Text16, Text17, Text18}) e->setText(core::standar(0));
     for (QLineEdit* e : {Text4, Text6, Text7, Text8, Text26, Text14, Text22, Text23, Text24}) e->setText(QStringLiteral("-"));
     Text5->setPlainText(QStringLiteral("-"));
     for (QComboBox* c : {Text10, Combo2, Combo3}) c->setEditText(QStringLiteral("-"));
@@ -329,14 +328,14 @@ void IsiAnggota::update_riwayat() {
         return;
     if (pinjaman.empty()) {
         for (int i = 0; i < 3; ++i) {
-            riwayat_nilai(i)->setText(standar(0));
+            riwayat_nilai(i)->setText(core::standar(0));
             riwayat_status(i)->setText(QStringLiteral("-"));
         }
         return;
     }
     for (size_t i = 0; i < pinjaman.size(); ++i) {
         const int k = int(i);
-        riwayat_nilai(k)->setText(standar(pinjaman[i].batas_kredit));
+        riwayat_nilai(k)->setText(core::standar(pinjaman[i].batas_kredit));
         const QDate t = QDate::fromString(pinjaman[i].tgl_registrasi.left(10), Qt::ISODate);
         if (t.isValid()) riwayat_tanggal(k)->setDate(t);
         riwayat_status(k)->setText(pinjaman[i].status3);

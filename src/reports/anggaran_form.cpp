@@ -33,7 +33,6 @@ const QString kPesan = QStringLiteral("Pesan");
 const QString kGagalSimpanForm = QStringLiteral("Proses penyimpanan gagal!");
 constexpr int kJumlah = 1;  // the amount column
 
-QString standar(double x) { return core::format_angka(x); }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ Anggaran::Anggaran(QWidget* parent) : QWidget(parent) {
                                                ui::JenisKolom::Angka, 170, QStringLiteral("Text1")}},
                                              12, this),
                            QStringLiteral("flexgrid"));
-    flexgrid->aturAngkaDengan(core::baca_angka, standar);
+    flexgrid->aturAngkaDengan(core::baca_angka, core::standar);
     flexgrid->izinkanBarisBaru(false);
     flexgrid->aturJumlahBaris(12);
     // Budgets are typed in whole rupiah: digits and the minus sign. A pasted
@@ -143,7 +142,7 @@ void Anggaran::isi_data() {
     });
 }
 
-void Anggaran::hitung_total() { Text4->setText(standar(flexgrid->total(kJumlah))); }
+void Anggaran::hitung_total() { Text4->setText(core::standar(flexgrid->total(kJumlah))); }
 
 void Anggaran::simpan() {
     ui::jalankan(this, kGagalSimpanForm, [&] {

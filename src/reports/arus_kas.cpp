@@ -5,6 +5,7 @@
 #include "ledger/coa.h"
 #include "ledger/report/common.h"
 #include "reports/saldo.h"
+#include "ui/tanggal.h"
 
 #include <QHash>
 #include <QLocale>
@@ -115,7 +116,7 @@ QDate tanggal_parameter(const Parameter& p, const QString& k) { return QDate::fr
 
 QString teks_tanggal(const Parameter& p, const QString& k) {
     const QString teks = p.value(QStringLiteral("teks_") + k).toString();
-    return teks.isEmpty() ? tanggal_parameter(p, k).toString(QStringLiteral("dd/MM/yyyy")) : teks;
+    return teks.isEmpty() ? ui::tanggal_tampil(tanggal_parameter(p, k)) : teks;
 }
 
 // The sums per account of the range's lines of the journals that put a line

@@ -3,6 +3,7 @@
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "ui/tanggal.h"
 
 #include <QStringList>
 
@@ -172,8 +173,7 @@ LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, con
     qint64 berjalan = k.saldo_awal;
     for (const QVariantList& b : k.baris) {
         berjalan += arah * (core::sen(b[4].toDouble()) - core::sen(b[5].toDouble()));
-        const QDate t = QDate::fromString(b[1].toString(), Qt::ISODate);
-        l.baris.push_back({b[0].toString(), t.toString(QStringLiteral("dd/MM/yyyy")), b[2].toString(), b[3].toString(),
+        l.baris.push_back({b[0].toString(), ui::tanggal_tampil(QDate::fromString(b[1].toString(), Qt::ISODate)), b[2].toString(), b[3].toString(),
                            b[4].toDouble(), b[5].toDouble(), core::dari_sen(berjalan)});
     }
     const QVariant kosong;
@@ -264,7 +264,7 @@ namespace {
 void pasang_rdbbantu(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     const auto tanggal = [&](const char* k) {
-        return QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        return ui::tanggal_tampil(QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate));
     };
     l.set_teks(QStringLiteral("Label16"), p.value(QStringLiteral("perkiraan")).toString());
     l.set_teks(QStringLiteral("Label19"), p.value(QStringLiteral("nama")).toString());

@@ -8,6 +8,7 @@
 #include "reports/bbantu.h"
 #include "reports/jurnal_periode.h"
 #include "reports/saldo.h"
+#include "ui/tanggal.h"
 
 #include <QHash>
 #include <algorithm>
@@ -53,7 +54,7 @@ void kepala(Layout& l, const QString& label_nama, const QString& judul, const QS
 void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p, const QString& saldo_awal,
                  const QString& saldo_akhir) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
-    const auto teks_tanggal = [&](const char* k) { return tanggal(p, k).toString(QStringLiteral("dd/MM/yyyy")); };
+    const auto teks_tanggal = [&](const char* k) { return ui::tanggal_tampil(tanggal(p, k)); };
     l.set_teks(QStringLiteral("Label16"), p.value(kPerkiraan).toString());
     l.set_teks(QStringLiteral("Label19"), p.value(QStringLiteral("nama")).toString());
     l.set_teks(QStringLiteral("Label6"), teks_tanggal("dari"));
@@ -148,7 +149,7 @@ int isi_arus_kas(db::Connection& conn, const QString& perkiraan, const QDate& aw
             const auto tulis = [&](int i, qint64 alokasi) {
                 const Baris& c = semua[size_t(i)];
                 const qint64 n1 = masuk ? alokasi : c.kredit, n2 = masuk ? c.debet : alokasi;
-                tr.tambah({c.tanggal.toString(QStringLiteral("dd/MM/yyyy")), c.nomor, c.perkiraan, c.deskripsi,
+                tr.tambah({ui::tanggal_tampil(c.tanggal), c.nomor, c.perkiraan, c.deskripsi,
                            core::dari_sen(n1), core::dari_sen(n2), core::dari_sen(n1 - n2)});
                 ++ditulis;
             };

@@ -83,7 +83,6 @@ Sumber sumber_daftar() {
 
 Sumber sumber_keuangan(const QString& sektor) {
     return {kSumberKeuangan, {sektor}, [](db::Query& q, int) -> QVariantList {
-                const auto standar = [](double x) { return core::format_angka(x, QStringLiteral("#,##0.00")); };
                 const auto jumlah = [](std::initializer_list<double> xs) {
                     qint64 s = 0;
                     for (double x : xs) s += core::sen(x);
@@ -93,8 +92,8 @@ Sumber sumber_keuangan(const QString& sektor) {
                 // A run that never filled a column leaves it empty: it counts as 0.
                 const auto x = [&q](int i) { return q.value(i).toDouble(); };
                 QVariantList b = {q.value(0), q.value(1), q.value(2)};
-                for (int i = 3; i <= 6; ++i) b << standar(x(i));  // totpin, kewajiban, shusim, shupin
-                b << standar(jumlah({x(6), x(5)})) << kosong << kosong;
+                for (int i = 3; i <= 6; ++i) b << core::standar(x(i));  // totpin, kewajiban, shusim, shupin
+                b << core::standar(jumlah({x(6), x(5)})) << kosong << kosong;
                 b << jumlah({x(7), x(8), x(9), x(10)});  // the three other deductions and the other savings
                 for (int i = 11; i <= 19; ++i) b << x(i);
                 return b;

@@ -1,5 +1,6 @@
 #include "reports/hasil_usaha.h"
 
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/uang.h"
 #include "db/connection.h"
@@ -34,8 +35,6 @@ const QString kSebelumPajak = QStringLiteral("      SHU SEBELUM PAJAK");
 const QString kShu = QStringLiteral("      SISA HASIL USAHA");
 const QString kTotal = QStringLiteral("      TOTAL ");
 
-bool sama(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
 // An account of the statement's sections, any level.
 struct AkunBagan {
     QString perkiraan, deskripsi, tingkat, grup2, grup3;
@@ -48,7 +47,7 @@ std::vector<AkunBagan> baca_bagan(db::Connection& conn) {
     auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, tingkat, kode, kode2, grup2, grup3 FROM coa "
                                        "ORDER BY perkiraan"));
     while (q.next()) {
-        if (!sama(q.text(3), QStringLiteral("r"))) continue;
+        if (!core::sama_kode(q.text(3), "r")) continue;
         const QString kode2 = q.text(4).trimmed().toLower();
         int bagian = -1;
         for (int i = 0; i < kJumlahBagian; ++i)
@@ -249,7 +248,7 @@ HasilUsaha tulis_hasil_usaha_grup(db::Connection& conn, const Rentang& periode, 
     const auto anak = [&](int bagian, const char* tingkat, const QString& nama, QString AkunBagan::*induk) {
         std::vector<const AkunBagan*> out;
         for (const AkunBagan& a : bagan)
-            if (a.bagian == bagian && a.tingkat == QLatin1String(tingkat) && sama(a.*induk, nama)) out.push_back(&a);
+            if (a.bagian == bagian && a.tingkat == QLatin1String(tingkat) && core::sama_kode(a.*induk, nama)) out.push_back(&a);
         return out;
     };
     struct SubGrup {

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "ledger/report/common.h"
+#include "ui/tanggal.h"
 
 #include <QDate>
 
@@ -49,7 +50,7 @@ void pasang_periode(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     const auto teks = [&](const char* ketik, const char* iso) {
         const QString t = p.value(QString::fromLatin1(ketik)).toString();
-        return !t.isEmpty() ? t : tanggal(p, iso).toString(QStringLiteral("dd/MM/yyyy"));
+        return !t.isEmpty() ? t : ui::tanggal_tampil(tanggal(p, iso));
     };
     l.set_teks(QStringLiteral("Label6"), teks("teks_dari", "dari"));
     l.set_teks(QStringLiteral("Label8"), teks("teks_sampai", "sampai"));

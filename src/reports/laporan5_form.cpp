@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/format.h"
+#include "core/uang.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -27,7 +28,6 @@ namespace reports {
 
 namespace {
 
-QString standar(qint64 sen) { return core::format_angka(double(sen) / 100); }
 
 }  // namespace
 
@@ -87,8 +87,8 @@ void Flaporan5::tampilkan(const QString& laporan) {
                                 {QStringLiteral("dari"), dari.toString(Qt::ISODate)},
                                 {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)}};
     const auto saldo = [&](const SaldoPeriode& s) {
-        p.insert(QStringLiteral("saldo_awal"), standar(s.awal));
-        p.insert(QStringLiteral("saldo_akhir"), standar(s.akhir));
+        p.insert(QStringLiteral("saldo_awal"), core::standar(core::dari_sen(s.awal)));
+        p.insert(QStringLiteral("saldo_akhir"), core::standar(core::dari_sen(s.akhir)));
     };
     QString gagal = QString::fromLatin1(ledger::report::kGagal1);
     if (laporan == QLatin1String("rdbbantu")) {

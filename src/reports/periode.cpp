@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "ledger/report/common.h"
+#include "ui/tanggal.h"
 
 #include <cstring>
 
@@ -9,16 +10,11 @@ namespace reports {
 
 using namespace ledger::report;
 
-namespace {
-const QString kTeksTanggal = QStringLiteral("dd/MM/yyyy");
-}
-
 Parameter parameter_periode(const QDate& dari, const QDate& sampai) {
-    const QString& teks = kTeksTanggal;
     return {{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
             {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
-            {QStringLiteral("teks_dari"), dari.toString(teks)},
-            {QStringLiteral("teks_sampai"), sampai.toString(teks)}};
+            {QStringLiteral("teks_dari"), ui::tanggal_tampil(dari)},
+            {QStringLiteral("teks_sampai"), ui::tanggal_tampil(sampai)}};
 }
 
 QDate tanggal_parameter(const Parameter& p, const char* kunci) {
@@ -29,7 +25,7 @@ namespace {
 
 QString teks_tanggal(const Parameter& p, const char* ketik, const char* iso) {
     const QString t = p.value(QString::fromLatin1(ketik)).toString();
-    return !t.isEmpty() ? t : tanggal_parameter(p, iso).toString(kTeksTanggal);
+    return !t.isEmpty() ? t : ui::tanggal_tampil(tanggal_parameter(p, iso));
 }
 
 // The words before the header's values, padded with blanks so that their

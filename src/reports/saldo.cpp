@@ -1,6 +1,7 @@
 #include "reports/saldo.h"
 
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/penghubung.h"
@@ -13,8 +14,6 @@
 namespace reports {
 
 namespace {
-
-bool sama(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Lines are found by day; a date stored with a time of day still belongs to
 // its day, so the range ends before the next day starts.
@@ -95,9 +94,9 @@ qint64 AkunLaporan::saldo_normal(Sisi s) const {
         arah = debet_normal(perkiraan) ? 1 : -1;
     } else {
         for (const char* g : {"AKTIVA", "HPP", "BIAYA", "BIAYA LAIN", "PAJAK"})
-            if (sama(grup, g)) arah = 1;
+            if (core::sama_kode(grup, g)) arah = 1;
         for (const char* g : {"HUTANG", "MODAL", "PENDAPATAN", "PENDAPATAN LAIN"})
-            if (sama(grup, g)) arah = -1;
+            if (core::sama_kode(grup, g)) arah = -1;
     }
     return arah * (debet_bruto - kredit_bruto);
 }
@@ -157,9 +156,9 @@ void SaldoLaporan::hitung_hasil() {
     qint64 pendapatan = 0, hpp = 0, biaya = 0;
     for (const AkunLaporan& a : akun) {
         const qint64 d = a.debet_bruto, k = a.kredit_bruto;
-        if (sama(a.grup, "PENDAPATAN") || sama(a.grup, "PENDAPATAN LAIN")) pendapatan += k - d;
-        else if (sama(a.grup, "HPP")) hpp += d - k;
-        else if (sama(a.grup, "BIAYA") || sama(a.grup, "BIAYA LAIN") || sama(a.grup, "PAJAK")) biaya += d - k;
+        if (core::sama_kode(a.grup, "PENDAPATAN") || core::sama_kode(a.grup, "PENDAPATAN LAIN")) pendapatan += k - d;
+        else if (core::sama_kode(a.grup, "HPP")) hpp += d - k;
+        else if (core::sama_kode(a.grup, "BIAYA") || core::sama_kode(a.grup, "BIAYA LAIN") || core::sama_kode(a.grup, "PAJAK")) biaya += d - k;
     }
     hasil = pendapatan - hpp - biaya;
 }

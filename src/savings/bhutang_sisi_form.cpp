@@ -8,7 +8,6 @@
 #include "savings/kartu_simpanan.h"
 #include "savings/kartu_simpanan_form.h"
 #include "savings/simpanan.h"
-#include "savings/standar.h"
 #include "ui/entry.h"
 #include "ui/grid_isian.h"
 #include "ui/jalankan.h"
@@ -202,9 +201,9 @@ bool SisiKartu::tampil(const Rekening& r) {
     txtkode->setText(r.kode);
     txtnama->setText(r.nama);
     txtket->setText(QStringLiteral("-"));
-    thutang->setText(standar(k.kredit));
-    tbayar->setText(standar(k.debet));
-    shutang->setText(standar(k.saldo));
+    thutang->setText(core::standar(k.kredit));
+    tbayar->setText(core::standar(k.debet));
+    shutang->setText(core::standar(k.saldo));
     modelKartu->isi(std::move(k.baris));
     cmdhitula->hide();
     cmdhitula->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/error.h"
 #include "core/helpers.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/setelan.h"
 #include "core/tanggal_posting.h"
@@ -13,7 +14,6 @@
 #include "savings/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/pemasok.h"
-#include "savings/sama_kode.h"
 #include "savings/simpanan.h"
 #include "ui/tanggal.h"
 
@@ -183,7 +183,7 @@ std::vector<CalonBerjangka> baca_calon(db::Connection& conn, bool pajak, BacaTuj
 QString tujuan_salah(const CalonBerjangka& c, const savings::ProdukSimpanan& produk) {
     const QString awal = QStringLiteral("Rekening tujuan ") + c.email + QStringLiteral(" dari deposito ") + c.kode;
     if (!c.ada_tujuan) return awal + QStringLiteral(" tidak ada !");
-    if (!sama_kode(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
+    if (!core::sama_kode(c.tujuan.status5, "n")) return awal + QStringLiteral(" diblokir !");
     if (!produk.cari(c.tujuan.produk))
         return QStringLiteral("Produk Simpanan : ") + c.tujuan.produk + QStringLiteral(", untuk Penabung dengan kode : ") +
                c.email + QStringLiteral(" tidak ada !");

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/error.h"
 #include "core/helpers.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/setelan.h"
 #include "core/tanggal_posting.h"
@@ -13,7 +14,6 @@
 #include "savings/kredit_jasa.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/saldo_minimum.h"
-#include "savings/sama_kode.h"
 #include "savings/simpanan.h"
 
 #include <QLocale>
@@ -176,7 +176,7 @@ std::vector<CalonBunga> baca_set(db::Connection& conn, double sm, bool pajak) {
     constexpr int k = savings::kJumlahKolomRekening;
     while (q.next()) {
         savings::Rekening r = savings::rekening_dari(q);
-        if (r.jenis != QLatin1String("t") || !sama_kode(r.status2, "a") || !sama_kode(r.status5, "n") ||
+        if (r.jenis != QLatin1String("t") || !core::sama_kode(r.status2, "a") || !core::sama_kode(r.status5, "n") ||
             !r.batas_kredit || *r.batas_kredit < sm)
             continue;
         out.push_back({std::move(r), core::bulat_sen(q.value(k).toDouble()),

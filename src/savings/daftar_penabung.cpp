@@ -2,10 +2,10 @@
 
 #include "core/error.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "db/sql.h"
-#include "savings/sama_kode.h"
 #include "ui/tanggal.h"
 
 namespace savings {
@@ -29,10 +29,10 @@ QString kolom_sql(KolomCari k) {
 }  // namespace
 
 QString teks_jenis(const QString& jenis, const QString& status2) {
-    if (sama_kode(status2, "pa")) return QStringLiteral("Pasif");
-    if (sama_kode(jenis, "t")) return QStringLiteral("Sukarela");
-    if (sama_kode(jenis, "w")) return QStringLiteral("Wajib/Pokok");
-    if (sama_kode(jenis, "d")) return QStringLiteral("Berjangka");
+    if (core::sama_kode(status2, "pa")) return QStringLiteral("Pasif");
+    if (core::sama_kode(jenis, "t")) return QStringLiteral("Sukarela");
+    if (core::sama_kode(jenis, "w")) return QStringLiteral("Wajib/Pokok");
+    if (core::sama_kode(jenis, "d")) return QStringLiteral("Berjangka");
     return {};
 }
 
@@ -99,7 +99,7 @@ void hapus_penabung(db::Connection& conn, const QString& kode) {
     const ui::UserError tolak(QStringLiteral(" Tidak boleh dihapus"), QStringLiteral("Pesan"));
     db::Transaction tx(conn);
     auto q = conn.query(QStringLiteral("SELECT id, Status FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1"), {kode});
-    if (!q.next() || sama_kode(q.value(1).toString(), "p")) throw tolak;
+    if (!q.next() || core::sama_kode(q.value(1).toString(), "p")) throw tolak;
     // By its row: a duplicate number of old data must not take another account with it.
     conn.execute(QStringLiteral("DELETE FROM pemasok WHERE id = ?"), {q.value(0)});
     tx.commit();
@@ -262,14 +262,14 @@ QVariantList baris_lembar(const db::Query& q, const QVariant& saldo) {
     for (int i = 0; i < 8; ++i) b << q.value(i).toString();
     const QString jenis = q.value(8).toString();
     const QVariant batas = q.value(9);
-    if (sama_kode(jenis, "w"))
+    if (core::sama_kode(jenis, "w"))
         b << uang(batas) << (saldo.isNull() || batas.isNull() ? QVariant() : uang(saldo.toDouble() - batas.toDouble()));
     else
         b << QVariant(0.0) << QVariant(0.0);
     b << uang(saldo);
-    if (sama_kode(jenis, "t"))
-        b << (sama_kode(q.value(11).toString(), "y") ? uang(q.value(12)) : QVariant(0.0));
-    else if (sama_kode(jenis, "w"))
+    if (core::sama_kode(jenis, "t"))
+        b << (core::sama_kode(q.value(11).toString(), "y") ? uang(q.value(12)) : QVariant(0.0));
+    else if (core::sama_kode(jenis, "w"))
         b << uang(q.value(15));
     else
         b << QVariant();  // a time deposit is billed nothing

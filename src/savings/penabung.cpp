@@ -3,6 +3,7 @@
 #include "core/ceksetup.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "db/nilai_kolom.h"
@@ -208,21 +209,22 @@ std::optional<DataPenabung> baca_penabung(db::Connection& conn, const QString& k
     QString* teks[] = {&p.kode,     &p.nama,    &p.tgl_registrasi, &p.fax,     &p.keterangan, &p.alamat, &p.kota,
                        &p.propinsi, &p.telepon, &p.kodepos,        &p.deskripsi, &p.kontak,   &p.email};
     for (int i = 0; i < 13; ++i) *teks[i] = q.value(i).toString();
-    const auto sama = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
     const QString jenis = q.text(QStringLiteral("jenis")), s2 = q.text(QStringLiteral("status2"));
-    p.jenis = sama(jenis, "t") ? JenisPenabung::Sukarela : sama(jenis, "w") ? JenisPenabung::Wajib : JenisPenabung::Berjangka;
-    if (sama(s2, "pa") || sama(s2, "pt")) p.jenis = JenisPenabung::Pasif;
-    p.aktif = sama(s2, "a") || sama(s2, "pa");
+    p.jenis = core::sama_kode(jenis, "t")   ? JenisPenabung::Sukarela
+              : core::sama_kode(jenis, "w") ? JenisPenabung::Wajib
+                                            : JenisPenabung::Berjangka;
+    if (core::sama_kode(s2, "pa") || core::sama_kode(s2, "pt")) p.jenis = JenisPenabung::Pasif;
+    p.aktif = core::sama_kode(s2, "a") || core::sama_kode(s2, "pa");
     p.produk = q.text(QStringLiteral("produk"));
-    p.potongan = sama(q.text(QStringLiteral("status_pot")), "y");
-    p.kolektif = sama(q.text(QStringLiteral("status3")), "y");
+    p.potongan = core::sama_kode(q.text(QStringLiteral("status_pot")), "y");
+    p.kolektif = core::sama_kode(q.text(QStringLiteral("status3")), "y");
     const QVariant nilai = q.value(QStringLiteral("nilaiproduk"));
     p.nilaiproduk = nilai.isNull() ? QStringLiteral("0.00") : core::format_angka(nilai.toDouble());
     p.waktu = q.text(QStringLiteral("waktu"));
-    p.otomatis = !sama(q.text(QStringLiteral("perpanjangan")), "Manual");
+    p.otomatis = !core::sama_kode(q.text(QStringLiteral("perpanjangan")), "Manual");
     p.payroll = q.text(QStringLiteral("payroll"));
-    p.payroll_ikut = sama(q.text(QStringLiteral("status6")), "y");
-    p.blokir = sama(q.text(QStringLiteral("status5")), "y");
+    p.payroll_ikut = core::sama_kode(q.text(QStringLiteral("status6")), "y");
+    p.blokir = core::sama_kode(q.text(QStringLiteral("status5")), "y");
     d.tabungan = q.number(QStringLiteral("tabungan"));
     return d;
 }

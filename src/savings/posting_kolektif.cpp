@@ -1,13 +1,13 @@
 #include "savings/posting_kolektif.h"
 
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/penabung.h"
-#include "savings/sama_kode.h"
 #include "savings/simpanan.h"
 
 #include <QHash>
@@ -52,10 +52,10 @@ std::vector<CalonKolektif> baca_beku(db::Connection& conn, const BentukKolektif&
 // been closed, blocked or emptied since the recap.
 bool masih_layak(const BentukKolektif& b, const CalonKolektif& c, const ProdukRun* p) {
     const Rekening& r = c.r;
-    if (b.wajib) return r.jenis == QLatin1String("w") && sama_kode(r.status2, "a") && sama_kode(r.status5, "n");
-    if (r.jenis != QLatin1String("t") || sama_kode(r.status2, "ta") || !sama_kode(r.status5, "n")) return false;
+    if (b.wajib) return r.jenis == QLatin1String("w") && core::sama_kode(r.status2, "a") && core::sama_kode(r.status5, "n");
+    if (r.jenis != QLatin1String("t") || core::sama_kode(r.status2, "ta") || !core::sama_kode(r.status5, "n")) return false;
     if (b.shu) return true;
-    if (b.jenis == Kolektif::Setoran) return sama_kode(c.status3, "y");
+    if (b.jenis == Kolektif::Setoran) return core::sama_kode(c.status3, "y");
     return r.tabungan > 0 && p && p->saldo <= 0;
 }
 

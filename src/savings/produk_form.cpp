@@ -4,7 +4,6 @@
 #include "core/format.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "savings/produk.h"
-#include "savings/standar.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -46,8 +45,8 @@ ui::BentukDaftarKode bentuk_daftar(DPRODUK* self) {
         ui::ModelDaftar::Baris baris;
         for (const Produk& p : daftar_produk_simpanan(core::db())) {
             // A mandatory product's value is an amount; the rates show as stored.
-            const QVariant nilai = p.jenis == QLatin1String("Wajib") ? QVariant(standar(p.bunga)) : QVariant(p.bunga);
-            baris.push_back({QString(), p.kode, p.nama, nilai, standar(p.saldo), jenis_tampil(p.jenis)});
+            const QVariant nilai = p.jenis == QLatin1String("Wajib") ? QVariant(core::standar(p.bunga)) : QVariant(p.bunga);
+            baris.push_back({QString(), p.kode, p.nama, nilai, core::standar(p.saldo), jenis_tampil(p.jenis)});
         }
         return baris;
     };
@@ -277,7 +276,7 @@ void PRODUK::modeBaru() {
 
 void PRODUK::modeEdit(const Produk& p) {
     Text1->setText(suku(p.bunga));
-    Text2->setText(standar(p.saldo));
+    Text2->setText(core::standar(p.saldo));
     const JenisProduk j = jenis_pilihan(p.jenis);
     (j == JenisProduk::Sukarela ? Option1 : j == JenisProduk::Berjangka ? Option2 : Option3)->setChecked(true);
     pilihJenis();

@@ -22,10 +22,6 @@ namespace savings {
 // The title of the desk's and the reversal's refusals.
 inline const QString kPesan = QStringLiteral("Pesan");
 
-// Whether a code adds to the balance: its `Nilai` is '+' (blanks around it
-// aside); any other value takes from it.
-inline bool menambah(const core::KodeSandi& s) { return s.Nilai.trimmed() == QLatin1String("+"); }
-
 // Whether a code's name is the transfer code, in any letter case, blanks around it.
 bool pindah_buku(const QString& sandi);
 

@@ -6,7 +6,7 @@
 //                                {"No. Perkiraan", ui::JenisKolom::Akun, 87, "tkode"},
 //                                {"Nama Perkiraan", ui::JenisKolom::Tampil, 218},
 //                                {"Debet", ui::JenisKolom::Angka, 100, "debet"}}, 199, this);
-//   g->aturAngkaDengan(core::baca_angka, [](double x) { return core::format_angka(x); });
+//   g->aturAngkaDengan(core::baca_angka, core::standar);
 //   g->aturPemeriksa([&](int baris, int kolom, QString& teks) { ...; return ui::Langkah::Lanjut; });
 //
 // Rows 0 .. jumlahBaris()-1 hold the lines taken; the row after them is where

@@ -47,9 +47,11 @@ QString tanggal_iso(const QDate& d) { return d.toString(Qt::ISODate); }
 
 QString tanggal_panjang(const QDate& d) { return QLocale().toString(d, kFormatTanggalPanjang); }
 
+QString tanggal_pendek(const QDate& d) { return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : QString(); }
+
 QString tanggal_pendek(const QString& iso) {
     const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
-    return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : iso;
+    return d.isValid() ? tanggal_pendek(d) : iso;
 }
 
 void batasi_tanggal(QDateEdit* kotak, const QDate& awal, const QDate& akhir) { kotak->setDateRange(awal, akhir); }

@@ -26,6 +26,7 @@ QString tanggal_iso(const QDate& d);
 // nothing; a stored text that is no date comes back unchanged.
 inline const QString kFormatTanggalPanjang = QStringLiteral("dd-MMM-yyyy");
 QString tanggal_panjang(const QDate& d);
+QString tanggal_pendek(const QDate& d);
 QString tanggal_pendek(const QString& iso);
 
 // Offers only the dates from `awal` to `akhir` in a date box (the range of a

@@ -42,6 +42,19 @@ TEST_F(ConnectionTest, KeysCompareWithoutCase) {
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM t WHERE kode = ?", {"rcbulat"}).toInt(), 1);
 }
 
+// A reader that walks an index on from the last row read asks the engine
+// where its order puts a null; the answer is what the engine does.
+TEST_F(ConnectionTest, TheEngineSaysWhereItsOrderPutsANull) {
+    conn->execute("INSERT INTO t (kode, nilai) VALUES ('dua', 2)");
+    conn->execute("INSERT INTO t (kode) VALUES ('kosong')");
+    conn->execute("INSERT INTO t (kode, nilai) VALUES ('satu', 1)");
+    QStringList urut;
+    auto q = conn->query("SELECT kode FROM t ORDER BY nilai");
+    while (q.next()) urut << q.text(0);
+    EXPECT_EQ(urut, conn->engine().nullsFirst() ? QStringList({"kosong", "satu", "dua"})
+                                                : QStringList({"satu", "dua", "kosong"}));
+}
+
 TEST_F(ConnectionTest, TransactionThatFailsHalfWayLeavesNoRow) {
     try {
         db::Transaction tx(*conn);

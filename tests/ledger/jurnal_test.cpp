@@ -245,6 +245,25 @@ TEST_F(JurnalTest, ResultAccountReadAfterManyAccountsMovesNothingElse) {
     EXPECT_EQ(total("01.100").saldo1, -2000);
 }
 
+// A line below half a rupiah is a move, not nothing: it reaches every total
+// it moves, the result account's included, however a whole rupiah would
+// round it.
+TEST_F(JurnalTest, ALineBelowHalfARupiahMovesItsTotals) {
+    // An expense of x paid in cash: 06.100 (BIAYA) debit x, 01.100 (AKTIVA,
+    // opened at 1000) credit x. Expense 06.100 {debet1 x, kredit1 0, saldo1 x};
+    // cash {0, x, 1000 - x}; the result 03.900 falls by x and carries it on
+    // its credit side: kredit1 = saldo1 = -x.
+    int n = 0;
+    for (const double x : {0.01, 0.40, 0.49, -0.30}) {
+        SCOPED_TRACE(x);
+        siapkan_bagan();
+        ledger::catat_jurnal(conn(), header(QString("GL%1").arg(++n)), {{"06.100", "Biaya", x, 0}, {"01.100", "Kas", 0, x}});
+        EXPECT_EQ(total("06.100"), (test::TotalAkun{x, 0, x}));
+        EXPECT_EQ(total("01.100"), (test::TotalAkun{0, x, 1000 - x}));
+        EXPECT_EQ(total("03.900"), (test::TotalAkun{0, -x, -x}));
+    }
+}
+
 // A move of nothing writes no account row, a profit-and-loss account's
 // result included: with every write of the chart refused, a save of such
 // moves goes through, and one that moved an account does not.

@@ -5,11 +5,11 @@
 #include "loans/dpelanggan_form.h"
 #include "loans/periode_form.h"
 #include "db/recordset.h"
+#include "savings/pratinjau.h"
 #include "support/fixture.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -414,15 +414,12 @@ namespace {
 TEST_F(DpelangganTest, PrintQuestionLeadsToTheCurrentPrintOrThePeriodPanel) {
     enam_pinjaman();
     Dpelanggan* d = buka();
-    const auto pratinjau = [](const QString& judul) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == judul) return true;
-        return false;
-    };
 
     prompter_.answers = {false};
     d->Command11->click();
-    EXPECT_TRUE(pratinjau("Saldo Pinjaman"));
+    QStringList judul;
+    EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
+    EXPECT_EQ(judul, QStringList{"Saldo Pinjaman"});
     // Every row of the list; each total is principal plus interest, the
     // amount lent, except L-003 whose empty interest leaves both cells empty.
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM temp_report").toInt(), 5);

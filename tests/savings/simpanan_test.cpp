@@ -8,6 +8,7 @@
 #include "savings/transaksi_simpanan.h"
 #include "meja_simpanan.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 namespace simpanan_test {
@@ -283,10 +284,17 @@ TEST_F(SimpananTest, AnOlderDatabaseKeepsOneIndexByAccountForTheCardAndTheBalanc
     EXPECT_EQ(kartu[1].nomor, "PN2");
     EXPECT_EQ(savings::saldo_pada(conn(), "T-001", QDate(2024, 3, 9)), 1000);
     if (test::server_engine()) return;
+    // One step, through the index: each step of the plan as the index it
+    // reads, or as its own words where it reads none (a scan of the table, a
+    // sort), which each version of the engine words its own way.
     QStringList rencana;
+    static const QRegularExpression pakai_indeks("\\bINDEX (\\w+)");
     auto q = conn().query("EXPLAIN QUERY PLAN " + savings::sql_saldo_pada_per_rekening(), {"2024-04-01"});
-    while (q.next()) rencana << q.text(3);
-    EXPECT_EQ(rencana, QStringList{"SCAN TABLE hutang USING COVERING INDEX hutang_kartu"});
+    while (q.next()) {
+        const QRegularExpressionMatch m = pakai_indeks.match(q.text("detail"));
+        rencana << (m.hasMatch() ? m.captured(1) : q.text("detail"));
+    }
+    EXPECT_EQ(rencana, QStringList{"hutang_kartu"});
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
         {"loans paid off", lunas},
         {"loans closed", pinjaman_tutup},
         {"payoffs reversed on a closed loan", balik_tutup},
+        {"accounts a deposit pays into, asked to close", tujuan_tutup},
         {"instalments missed at the close", tunggak},
         {"missed instalments paid late", kejar},
         {"interest shares into savings", bagi},
@@ -140,7 +141,8 @@ MejaBulan& MejaBulan::operator+=(const MejaBulan& m) {
           &MejaBulan::rc_tarik, &MejaBulan::rc_bayar, &MejaBulan::rc_antara, &MejaBulan::mingguan,
           &MejaBulan::kas, &MejaBulan::bank, &MejaBulan::deposito_buka,
           &MejaBulan::deposito_jatuh, &MejaBulan::deposito_tarik, &MejaBulan::lunas, &MejaBulan::pinjaman_tutup,
-          &MejaBulan::balik_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi, &MejaBulan::bagi_kembali, &MejaBulan::rl_sendiri,
+          &MejaBulan::balik_tutup, &MejaBulan::tujuan_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi,
+          &MejaBulan::bagi_kembali, &MejaBulan::rl_sendiri,
           &MejaBulan::serentak, &MejaBulan::run_dua_kali, &MejaBulan::run_tolak_akun, &MejaBulan::run_tolak_bunga,
           &MejaBulan::ditolak})
         this->*f += m.*f;

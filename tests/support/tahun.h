@@ -57,6 +57,7 @@ struct MejaBulan {
     int kas = 0, bank = 0;                       // cash and bank vouchers
     int deposito_buka = 0, deposito_jatuh = 0, deposito_tarik = 0;  // time deposits opened, matured, withdrawn
     int lunas = 0, pinjaman_tutup = 0, balik_tutup = 0;  // loans paid off, closed, a payment reversed after
+    int tujuan_tutup = 0;  // accounts a time deposit pays into, emptied and asked to close
     int tunggak = 0, kejar = 0;                  // instalments missed at the close, paid late at the desk
     int bagi = 0;                                // interest shares passed into savings
     int bagi_kembali = 0;                        // an interest share taken back from a closed account

@@ -67,6 +67,45 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
     return salah;
 }
 
+namespace {
+
+// The interest a loan's terms make due by `akhir`, worked from the rule
+// alone: e periods elapsed, months as month boundaries crossed ('b') or else
+// whole weeks, at most the term n; flat and revolving e × P × r/100; the
+// effective method the interest on the straight-line balance P - (j-1) × P/n
+// of each period j up to m, e to the whole (a half to the even); the annuity
+// the interest on its balance of each period, the instalment A = (P × r/100)
+// / (1 - (1 + r/100)^-n) paying the rest of it off; any other method none.
+double bunga_menurut_syarat(const QString& metode, const QString& periode, const QDate& realisasi, double P, double r,
+                            double n, const QDate& akhir) {
+    double e = 0;
+    if (realisasi.isValid())
+        e = periode == QLatin1String("b")
+                ? double((akhir.year() - realisasi.year()) * 12 + akhir.month() - realisasi.month())
+                : double(realisasi.daysTo(akhir) / 7);  // toward zero, a loan registered later too
+    e = std::min(e, n);
+    const double m = std::nearbyint(e);
+    const double i = r / 100;
+    // A revolving line's terms make none due: its runs bill what it owes.
+    if (metode == QLatin1String("rc")) return 0;
+    if (metode == QLatin1String("f")) return e * P * i;
+    double bunga = 0;
+    if (metode == QLatin1String("mn")) {
+        for (int j = 1; j <= int(m); ++j) bunga += (P - (j - 1) * (P / n)) * i;
+    } else if (metode == QLatin1String("an") && i != 0) {
+        const double A = P * i / (1 - std::pow(1 + i, -n));
+        double B = P;
+        for (int j = 1; j <= int(m); ++j) {
+            const double jasa = B * i;
+            bunga += jasa;
+            B -= A - jasa;
+        }
+    }
+    return bunga;
+}
+
+}  // namespace
+
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
     QStringList salah;
     // The list's scratch rows go with the transaction: the check leaves none.
@@ -98,12 +137,10 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
                                             "FROM pelanggan WHERE status2 = 'a' AND pinjaman <> 0 ORDER BY kode"));
     while (q.next()) {
         const QString kode = q.text(0);
-        const reports::PinjamanTunggakan p{q.text(1), q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
-                                           q.number(4), q.number(5), q.number(6)};
-        // Due: the larger of what the terms and what the billing made due; a
-        // revolving line's terms make none due, its runs bill what it owes.
-        const double harap = std::max(reports::angka_tunggakan(p, akhir).ie, ditagih.value(kode.toUpper())) -
-                             dibayar.value(kode.toUpper());
+        const double syarat = bunga_menurut_syarat(q.text(1), q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
+                                                   q.number(4), q.number(5), q.number(6), akhir);
+        // Due: the larger of what the terms and what the billing made due.
+        const double harap = std::max(syarat, ditagih.value(kode.toUpper())) - dibayar.value(kode.toUpper());
         const auto ada = c5.constFind(kode.toUpper());
         if (ada == c5.constEnd())
             salah << QStringLiteral("loan %1 missing from the arrears list of %2").arg(kode, akhir.toString(Qt::ISODate));

@@ -72,6 +72,7 @@ void Tahun::tutup_tujuan(const QDate& akhir) {
         if (!m.alasan.contains(e.text())) m.alasan << e.text();
         return;
     }
+    ++m.tujuan_tutup;
     try {
         tutup_rekening(conn, tujuan);
         m.salah << QStringLiteral("%1: account %2 was closed while deposit %3 pays its interest into it")

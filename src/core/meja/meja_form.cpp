@@ -22,7 +22,7 @@ ui::GridIsian* grid_meja(QWidget* parent, const QString& nama, const QString& ko
                                              {QStringLiteral("JUMLAH"), ui::JenisKolom::Angka, ui::px(1500), kotak_jumlah}},
                                             99, parent),
                           nama);
-    g->aturAngkaDengan(baca_angka, [](double x) { return format_angka(x); });
+    g->aturAngkaDengan(baca_angka, standar);
     g->aturSaringTombol(true);
     return g;
 }

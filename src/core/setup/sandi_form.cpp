@@ -201,7 +201,7 @@ bool SANDI::muat(const QString& k) {
     nama->setText(s->keterangan);
     perkiraan->setText(s->perkiraan);
     deskripsi->setText(s->deskripsi);
-    Combo1->setCurrentIndex(s->Nilai.trimmed() == QLatin1String("-") ? 1 : 0);
+    Combo1->setCurrentIndex(mengurangi(*s) ? 1 : 0);
     Combo2->setCurrentIndex(s->jenis.compare(QLatin1String("Kas"), Qt::CaseInsensitive) == 0 ? 0 : 1);
     Combo3->setCurrentIndex(s->tipe.compare(QLatin1String(kTipeSimpanan), Qt::CaseInsensitive) == 0 ? 1 : 0);
     const QString a = s->angsuran.trimmed().toLower();

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "ui/tanggal.h"
 
 namespace ledger::report {
 
@@ -73,7 +74,7 @@ void pasang_isijurnal(Layout& l, db::Connection& conn, const Parameter& p) {
     if (h.next()) {
         l.set_teks("Label26", h.text("nomor"));
         l.set_teks("Label2", h.text("keterangan"));
-        l.set_teks("Label28", QDate::fromString(h.text("tanggal").left(10), Qt::ISODate).toString("dd/MM/yyyy"));
+        l.set_teks("Label28", ui::tanggal_tampil(h.text("tanggal")));
         l.set_teks("Label10", h.text("no_ref"));
     }
 }

@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,7 +55,7 @@ void pasang_tanggal(QWidget* form, KepalaKerja& k, bool kotak_dulu, bool kunci) 
     ui::batasi_tanggal(k.DTPicker1, rentang.awal, rentang.akhir);
     k.DTPicker1->setDate(core::hari_ini());
     if (!kotak_dulu) buat_kotak();
-    k.ttgl->setText(QLocale().toString(core::hari_ini(), QStringLiteral("dd-MMM-yy")));
+    k.ttgl->setText(ui::tanggal_pendek(core::hari_ini()));
     ui::tampilkan_tanggal(k.DTPicker1, k.ttgl);
 }
 

@@ -6,9 +6,9 @@
 #include "core/clock.h"
 #include "core/format.h"
 #include "db/connection.h"
+#include "ui/tanggal.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <limits>
@@ -93,17 +93,9 @@ Bentuk bentuk(const QString& format) {
 QString teks_nilai(const QVariant& v, Bentuk b, const QString& format) {
     if (v.isNull()) return {};
     if (b == Bentuk::ApaAdanya) return v.toString();
-    if (b == Bentuk::Tanggal) {
-        const QString s = v.toString();
-        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : s;
-    }
+    if (b == Bentuk::Tanggal) return ui::tanggal_tampil(v.toString());
     // The short month name in the locale's words ("05-Mei-23").
-    if (b == Bentuk::TanggalBulan) {
-        const QString s = v.toString();
-        const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        return d.isValid() ? QLocale().toString(d, QStringLiteral("dd-MMM-yy")) : s;
-    }
+    if (b == Bentuk::TanggalBulan) return ui::tanggal_pendek(v.toString());
     // A text column under a number format (a collateral's description)
     // prints as written unless it reads as a number.
     if (v.typeId() == QMetaType::QString) {
@@ -281,7 +273,7 @@ private:
         t.replace(QLatin1String("%p"), QString::number(H->size()));
         if (t.contains(QLatin1String("%d"))) {
             // Read once a report: a slip per member prints the date on every slip.
-            if (tanggal_.isNull()) tanggal_ = core::hari_ini().toString(QStringLiteral("dd/MM/yyyy"));
+            if (tanggal_.isNull()) tanggal_ = ui::tanggal_tampil(core::hari_ini());
             t.replace(QLatin1String("%d"), tanggal_);
         }
         if (t.contains(QLatin1String("%P"))) total_.push_back({int(H->size()) - 1, int(page.isi.size())});
