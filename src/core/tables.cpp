@@ -42,7 +42,7 @@ void daftar_tabel_inti(db::Schema& s) {
     };
     s.seed(kotak_sandi);
     // Databases made while the counts lived in the program's memory.
-    s.upgrade(530, kotak_sandi);
+    s.upgrade(531, kotak_sandi);
 
     s.add({QStringLiteral("pengurus"),
            {{"Jabatan", Type::Key}, {"nama", Type::Text}, {"alamat", Type::Text}},
