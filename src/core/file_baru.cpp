@@ -112,7 +112,7 @@ void FileBaru::buang() {
     if (::lstat(nama.constData(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_) ::unlink(nama.constData());
 }
 
-void ganti_file(const QString& path, const QByteArray& isi) {
+void ganti_file_lewat(const QString& path, const std::function<void(FileBaru&)>& tulis) {
     const QFileInfo info(path);
     const QString dasar = QStringLiteral(".%1.%2-").arg(info.fileName()).arg(::getpid());
     for (int i = 0; i < 100; ++i) {
@@ -123,7 +123,7 @@ void ganti_file(const QString& path, const QByteArray& isi) {
         } catch (const FileBaru::SudahAda&) {
             continue;
         }
-        f->tulis(isi);
+        tulis(*f);
         f->selesai();
         // rename() replaces the entry `path` itself, a link as any other.
         if (::rename(QFile::encodeName(sementara).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -134,6 +134,10 @@ void ganti_file(const QString& path, const QByteArray& isi) {
         return;
     }
     throw std::runtime_error("file: no free name beside " + QFile::encodeName(path).toStdString());
+}
+
+void ganti_file(const QString& path, const QByteArray& isi) {
+    ganti_file_lewat(path, [&](FileBaru& f) { f.tulis(isi); });
 }
 
 }  // namespace core

@@ -64,6 +64,8 @@ struct FileBaru::SudahAda : std::runtime_error {
 // written through; the file is written whole or not at all. Throws
 // std::runtime_error.
 void ganti_file(const QString& path, const QByteArray& isi);
+// The same, the new file written by `tulis` (FileBaru::tulis or tulis_lewat).
+void ganti_file_lewat(const QString& path, const std::function<void(FileBaru&)>& tulis);
 
 // Runs right after FileBaru has made a file, before anything is written
 // (tests: how they swap an entry in as the file appears). Returns the

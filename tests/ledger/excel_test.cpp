@@ -160,6 +160,30 @@ TEST_F(ExcelTest, AWorkbookThatFailsLeavesNoFileAndRemovesNoOneElses) {
     }
 }
 
+// A name the caller chose is written again by the next export, and a link
+// standing under it is replaced, never written through.
+TEST_F(ExcelTest, AWorkbookUnderAChosenNameReplacesWhatStandsThere) {
+    const QString nama = path("ulang.xlsx");
+    tulis_workbook(nama, contoh());
+    const qint64 pertama = QFileInfo(nama).size();
+    EXPECT_NO_THROW(tulis_workbook(nama, contoh()));
+    EXPECT_EQ(QFileInfo(nama).size(), pertama);
+
+    const QString korban = path("korban.db");
+    {
+        QFile f(korban);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isi basis data");
+    }
+    const QString tautan = path("tautan.xlsx");
+    ASSERT_TRUE(QFile::link(korban, tautan));
+    tulis_workbook(tautan, contoh());
+    EXPECT_FALSE(QFileInfo(tautan).isSymLink());
+    QFile f(korban);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("isi basis data"));
+}
+
 TEST_F(ExcelTest, AWorkbookThatCannotBeWrittenSaysSoOnce) {
     EXPECT_THROW(tulis_workbook(path("tidak/ada/folder.xlsx"), contoh()), std::runtime_error);
 }

@@ -121,8 +121,10 @@ void tulis_workbook(core::FileBaru& file, const LembarExcel& l) {
 }
 
 void tulis_workbook(const QString& path, const LembarExcel& l) {
-    core::FileBaru file(path);
-    tulis_workbook(file, l);
+    // A name the caller chose replaces what stands there whole, as a file
+    // made beside it and renamed over it: a second export under one name
+    // works, and a link under the name is replaced, never written through.
+    core::ganti_file_lewat(path, [&](core::FileBaru& file) { tulis_workbook(file, l); });
 }
 
 core::FileBaru dokumen_baru(const QString& akhiran, const QString& folder_diberi) {

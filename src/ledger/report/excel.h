@@ -51,8 +51,8 @@ inline constexpr unsigned kWarnaJudul = 0xFFFF99;
 // when it cannot be written. The library writes by name: into a folder of
 // our own first, then its bytes go through the file made.
 void tulis_workbook(core::FileBaru& file, const LembarExcel& l);
-// The same into a new file `path`, made here (an entry of that name is
-// refused).
+// The same under the name `path`, replacing whatever stands there whole (a
+// file made beside it, renamed over it; a link there is replaced).
 void tulis_workbook(const QString& path, const LembarExcel& l);
 
 // Writes the workbook into the user's documents folder (a new name, stamped
