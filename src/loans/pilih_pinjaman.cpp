@@ -116,10 +116,13 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
     // A missing account (no value at all) is looked for and not found.
     if (!b->kodes.isNull() && b->kodes.toString().trimmed().isEmpty())
         tolak("Link Simpanan Pinjaman tidak ditemukan");
+    // The code as stored may carry blanks a form once kept; the account is
+    // found, and the split names it, as the payer and the close read it.
+    const QString kodes = b->kodes.toString().trimmed();
     auto q = conn.query(QStringLiteral("SELECT T.link, (SELECT deskripsi FROM coa WHERE perkiraan = T.link) AS deskripsi "
                                        "FROM produk T WHERE T.nama = (SELECT produk FROM pemasok WHERE kode = ? "
                                        "ORDER BY id LIMIT 1)"),
-                        {b->kodes.toString()});
+                        {kodes});
     if (b->kodes.isNull() || !q.next()) tolak("Bermasalah dengan rekening simpanan");
     // No ledger account, or one without a name, would post the share to
     // nowhere: a missing value is refused like an empty one.
@@ -127,7 +130,7 @@ SplitPinjaman split_dari(db::Connection& conn, const std::optional<BarisPinjaman
     if (link.trimmed().isEmpty()) tolak("Link Simpanan tidak ditemukan");
     const QString deskripsi = q.text(QStringLiteral("deskripsi"));
     if (deskripsi.trimmed().isEmpty()) tolak("Link Nama Simpanan tidak ditemukan");
-    return {share, b->kodes.toString(), link, deskripsi};
+    return {share, kodes, link, deskripsi};
 }
 
 }  // namespace

@@ -353,6 +353,13 @@ TEST_F(SplitTest, ASharedLoanCarriesItsSavingsAccountAndLedgerAccount) {
     const SplitPinjaman langsung = loans::muat_split(conn(), "OK");
     EXPECT_EQ(langsung.splitRekening, "S-01") << "the desk's own load by code reads the same";
 
+    // A code stored with a trailing blank names the same account, and the
+    // split names it as the payer and the close read it.
+    pinjaman_split("SPASI", "S-01 ");
+    const SplitPinjaman spasi = transaksi("SPASI").split;
+    EXPECT_EQ(spasi.splitRekening, "S-01");
+    EXPECT_EQ(spasi.linkSimpanan, "02.9901");
+
     // Switched off after that loan: everything cleared, whatever the loan holds.
     core::simpan_saklar(conn(), "split", false);
     pinjaman_split("RUSAK", "");
