@@ -1,5 +1,7 @@
 #include "loans/gerak_pinjaman.h"
 
+#include <cstdlib>
+
 #include "core/uang.h"
 #include "db/connection.h"
 #include "loans/angsuran.h"
@@ -76,7 +78,12 @@ void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g) {
     b.ke += g.ke;
     if (g.bungaterbayar && (b.bungaterbayar || !g.bungaterbayar_kosong_tetap))
         b.bungaterbayar = b.bungaterbayar.value_or(0) + *g.bungaterbayar;
-    if (!b.aktif() && core::sen(b.pinjaman.value_or(0)) >= 1) b.status2 = QStringLiteral("a");
+    // A closed loan that a movement leaves owing anything, or owed anything,
+    // on its principal or its interest (a reversal of interest it had paid
+    // leaves a credit) is on the borrowers' list again: closing is only for
+    // a loan that stands at nothing.
+    const auto lepas_nol = [](const std::optional<double>& v) { return std::llabs(core::sen(v.value_or(0))) >= 1; };
+    if (!b.aktif() && (lepas_nol(b.pinjaman) || lepas_nol(b.totalbunga))) b.status2 = QStringLiteral("a");
 }
 
 }  // namespace loans

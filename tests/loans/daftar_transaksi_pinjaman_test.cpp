@@ -358,6 +358,14 @@ TEST_F(DaftarTransaksiPinjamanTest, AShareTakenBackFromAClosedSavingsAccountOpen
     ASSERT_EQ(kartu.size(), 3u);
     EXPECT_EQ(kartu[2].kredit, -30000);
     EXPECT_EQ(kartu[2].sisa, -30000);
+    // The loan, closed on 21 March, is left by the reversal owing the
+    // 150,000 of interest it had paid back as a credit: off zero, so it is
+    // on the borrowers' list again as the savings account is on the savers'.
+    auto p = conn().query("SELECT pinjaman, totalbunga, status2 FROM pelanggan WHERE kode = 'P-01'");
+    ASSERT_TRUE(p.next());
+    EXPECT_EQ(p.value(0).toDouble(), -150000);
+    EXPECT_EQ(p.value(1).toDouble(), -150000);
+    EXPECT_EQ(p.value(2).toString().trimmed(), "a");
 }
 
 TEST_F(DaftarTransaksiPinjamanTest, TheJournalTextKeepsTheLoanCodeUpToFiftyCharacters) {
