@@ -1,0 +1,47 @@
+#include "ui/kerja_luang.h"
+
+#include <exception>
+
+namespace ui {
+
+KerjaLuang::KerjaLuang(QObject* parent) : QObject(parent) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &KerjaLuang::satu_langkah);
+}
+
+void KerjaLuang::mulai(Langkah langkah, Selesai selesai) {
+    langkah_ = std::move(langkah);
+    selesai_ = std::move(selesai);
+    timer_.start();
+}
+
+void KerjaLuang::batal() {
+    timer_.stop();
+    langkah_ = nullptr;
+    selesai_ = nullptr;
+}
+
+bool KerjaLuang::jalan_satu() {
+    if (!langkah_) return true;
+    bool lagi = false;
+    try {
+        lagi = langkah_();
+    } catch (const std::exception& e) {
+        qWarning("idle work dropped: %s", e.what());
+        batal();
+        return true;
+    }
+    if (lagi) return false;
+    // Taken out first: what is delivered may start new work.
+    Selesai s = std::move(selesai_);
+    batal();
+    if (s) s();
+    return true;
+}
+
+void KerjaLuang::satu_langkah() {
+    if (!jalan_satu()) timer_.start();
+}
+
+}  // namespace ui
