@@ -256,6 +256,15 @@ TEST_F(DpelangganTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     EXPECT_EQ(d->Text3->text(), "950.007,55");
     EXPECT_EQ(d->Text4->text(), "3");
     EXPECT_EQ(d->baris_tampil().size(), 3u);
+    // The same search at once after the whole list is filled again: the whole
+    // list's figures, still being read, do not overwrite the search's.
+    d->isi_data2();
+    d->Command7->click();
+    d->Text1->setText("dagang");
+    d->Command2->click();
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
+    EXPECT_EQ(d->Text4->text(), "3");
+    EXPECT_EQ(d->Text3->text(), "950.007,55");
 
     d->Command7->click();
     d->Text1->setText("nobody");
