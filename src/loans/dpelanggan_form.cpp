@@ -350,7 +350,8 @@ void Dpelanggan::isi_data() {
     for (QLineEdit* t : {Text2, Text3, Text4}) t->clear();
     auto j = std::make_shared<db::JumlahBertahap>(ringkasan_pinjaman_bertahap(s));
     ringkasan_->mulai([j] { return j->langkah(core::db()); },
-                      [this, j] { tampil_ringkasan(ringkasan_pinjaman(*j)); });
+                      [this, j] { tampil_ringkasan(ringkasan_pinjaman(*j)); },
+                      [] { return core::db().transactionDepth() == 0; });
 }
 
 void Dpelanggan::mulai_cari() {

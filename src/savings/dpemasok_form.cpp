@@ -217,7 +217,8 @@ void DPemasok::isi_data() {
     Text3->clear();
     auto j = std::make_shared<db::JumlahBertahap>(ringkasan_penabung_bertahap(s));
     ringkasan_->mulai([j] { return j->langkah(core::db()); },
-                      [this, j] { tampil_ringkasan(ringkasan_penabung(*j)); });
+                      [this, j] { tampil_ringkasan(ringkasan_penabung(*j)); },
+                      [] { return core::db().transactionDepth() == 0; });
 }
 
 void DPemasok::mulai_cari() {

@@ -6,20 +6,26 @@ namespace ui {
 
 KerjaLuang::KerjaLuang(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
-    timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &KerjaLuang::satu_langkah);
 }
 
-void KerjaLuang::mulai(Langkah langkah, Selesai selesai) {
+namespace {
+// How long a step waits before asking again whether it may run.
+constexpr int kTungguMs = 50;
+}  // namespace
+
+void KerjaLuang::mulai(Langkah langkah, Selesai selesai, Siap siap) {
     langkah_ = std::move(langkah);
     selesai_ = std::move(selesai);
-    timer_.start();
+    siap_ = std::move(siap);
+    timer_.start(0);
 }
 
 void KerjaLuang::batal() {
     timer_.stop();
     langkah_ = nullptr;
     selesai_ = nullptr;
+    siap_ = nullptr;
 }
 
 bool KerjaLuang::jalan_satu() {
@@ -41,7 +47,11 @@ bool KerjaLuang::jalan_satu() {
 }
 
 void KerjaLuang::satu_langkah() {
-    if (!jalan_satu()) timer_.start();
+    if (siap_ && !siap_()) {
+        timer_.start(kTungguMs);
+        return;
+    }
+    if (!jalan_satu()) timer_.start(0);
 }
 
 }  // namespace ui

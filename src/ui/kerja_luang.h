@@ -10,7 +10,9 @@
 // Starting again drops the work that ran (a list filled again); so do
 // batal() and the owner's end, and nothing of dropped work is delivered. A
 // step that throws ends the work without delivering: the warning is logged
-// and the figures stay as the form left them.
+// and the figures stay as the form left them. A step waits while `siap`
+// says no: work on the one connection must not read inside a transaction a
+// save holds open behind its question box.
 #pragma once
 
 #include <QObject>
@@ -25,10 +27,11 @@ public:
     // A step: true while more remain.
     using Langkah = std::function<bool()>;
     using Selesai = std::function<void()>;
+    using Siap = std::function<bool()>;
 
     explicit KerjaLuang(QObject* parent);
 
-    void mulai(Langkah langkah, Selesai selesai);
+    void mulai(Langkah langkah, Selesai selesai, Siap siap = {});
     void batal();
     bool berjalan() const { return bool(langkah_); }
 
@@ -40,6 +43,7 @@ private:
     QTimer timer_;
     Langkah langkah_;
     Selesai selesai_;
+    Siap siap_;
 };
 
 }  // namespace ui

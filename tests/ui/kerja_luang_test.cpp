@@ -5,6 +5,7 @@
 #include "ui/kerja_luang.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,6 +32,25 @@ TEST(KerjaLuang, StepsLetOtherEventsInAndTheResultComesOnce) {
     EXPECT_FALSE(k->berjalan());
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(jejak.size(), 5) << "delivered once";
+}
+
+TEST(KerjaLuang, AStepWaitsWhileItMayNotRun) {
+    // As a save holding a transaction open behind its question box: no step
+    // reads meanwhile, and the work goes on once it is closed.
+    QObject pemilik;
+    auto* k = new ui::KerjaLuang(&pemilik);
+    bool terbuka = true;
+    int langkah = 0, hasil = 0;
+    k->mulai([&] { return ++langkah < 2; }, [&] { ++hasil; }, [&] { return !terbuka; });
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200) QCoreApplication::processEvents();
+    EXPECT_EQ(langkah, 0) << "no step inside the open transaction";
+    EXPECT_TRUE(k->berjalan());
+    terbuka = false;
+    ASSERT_TRUE(test::tunggu_kerja_luang(&pemilik));
+    EXPECT_EQ(langkah, 2);
+    EXPECT_EQ(hasil, 1);
 }
 
 TEST(KerjaLuang, DroppedWorkDeliversNothing) {
