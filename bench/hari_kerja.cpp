@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QTableView>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QWidget>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -81,7 +83,10 @@ bool lewati(benchmark::State& state, bool server) {
 
 // The form opened by its name, shown, its queued first loads run, then closed
 // and deleted: what a user waits for between the click and a usable form.
-void Buka(benchmark::State& state, const char* nama, bool server) {
+// The lists that count a whole table show their rows first and fill the
+// count and totals between the user's keys: with `kotak`, the time runs on
+// until that box of the form is filled.
+void Buka(benchmark::State& state, const char* nama, bool server, const char* kotak) {
     if (lewati(state, server)) return;
     pakai(server);
     ui::ScriptedPrompter prompter;
@@ -93,6 +98,14 @@ void Buka(benchmark::State& state, const char* nama, bool server) {
             break;
         }
         QCoreApplication::processEvents();
+        if (kotak) {
+            auto* isi = w->findChild<QLineEdit*>(QString::fromLatin1(kotak));
+            if (!isi) {
+                state.SkipWithError("the form has no such box");
+                break;
+            }
+            while (isi->text().isEmpty()) QCoreApplication::processEvents();
+        }
         benchmark::DoNotOptimize(w->isVisible());
         state.PauseTiming();
         forms.closeAll();
@@ -170,7 +183,11 @@ void daftar() {
     for (const bool server : {false, true}) {
         const std::string mesin = server ? "Server/" : "Embedded/";
         for (const char* f : kForm)
-            benchmark::RegisterBenchmark((mesin + "Open/" + f).c_str(), Buka, f, server)
+            benchmark::RegisterBenchmark((mesin + "Open/" + f).c_str(), Buka, f, server, nullptr)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(10);
+        for (const auto& [f, kotak] : {std::pair{"DPemasok", "Text3"}, std::pair{"Dpelanggan", "Text4"}})
+            benchmark::RegisterBenchmark((mesin + "Totals/" + f).c_str(), Buka, f, server, kotak)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(10);
         benchmark::RegisterBenchmark((mesin + "Floor/Hjurnal").c_str(), LantaiHjurnal, server)

@@ -76,6 +76,14 @@ RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const db::Seleksi& s)
     return r;
 }
 
+db::JumlahBertahap ringkasan_pinjaman_bertahap(const db::Seleksi& s, int per_langkah) {
+    return db::JumlahBertahap(s, {QLatin1String(kBungaSen), QLatin1String(kPokokSen)}, per_langkah);
+}
+
+RingkasanPinjaman ringkasan_pinjaman(const db::JumlahBertahap& j) {
+    return {int(j.banyak()), core::dari_sen(j.jumlah(0)), core::dari_sen(j.jumlah(1))};
+}
+
 BarisGrid daftar_pinjaman(db::Connection& conn, const db::Seleksi& s, int banyak,
                           const std::optional<QString>& sesudah) {
     db::Seleksi blok = s;

@@ -12,6 +12,7 @@
 // counts as 0.
 #pragma once
 
+#include "db/jumlah_bertahap.h"
 #include "loans/kategori.h"
 
 #include <QString>
@@ -60,6 +61,10 @@ db::Seleksi saringan_cari(CariPinjaman kolom, const QString& teks);
 db::Seleksi saringan_cepat(DaftarCepat daftar, const QString& teks);
 
 RingkasanPinjaman ringkasan_pinjaman(db::Connection& conn, const db::Seleksi& s);
+// The same figures read a range of loans at a time, for a list that shows its
+// rows first; the figures once the last step is read.
+db::JumlahBertahap ringkasan_pinjaman_bertahap(const db::Seleksi& s, int per_langkah = db::kLangkahJumlah);
+RingkasanPinjaman ringkasan_pinjaman(const db::JumlahBertahap& j);
 // Up to `banyak` rows (all when negative) in code order, after the code
 // `sesudah` when given (the next block of a list being read).
 BarisGrid daftar_pinjaman(db::Connection& conn, const db::Seleksi& s, int banyak = -1,

@@ -13,6 +13,7 @@
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
+#include "ui/kerja_luang.h"
 #include "ui/kontrol.h"
 #include "ui/kontrol_bernama.h"
 #include "ui/panel_cari.h"
@@ -290,11 +291,12 @@ void Dpelanggan::tampil() {
 
 void Dpelanggan::tampilhd() { model->set_judul(judul_daftar_pinjaman()); }
 
-void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
-    saringan_ = s;
-    // Blocks after the first go on from the last code read.
+namespace {
+
+// Reads the rows of a selection in blocks, each going on from the last code read.
+ui::ModelDaftar::Pengambil ambil_pinjaman(const db::Seleksi& s) {
     auto akhir = std::make_shared<std::pair<int, QString>>(0, QString());
-    model->isi(judul_daftar_pinjaman(), r.jumlah, [s, akhir](int dari, int banyak) {
+    return [s, akhir](int dari, int banyak) {
         std::optional<QString> sesudah;
         if (dari > 0) {
             if (dari != akhir->first) return BarisGrid{};
@@ -303,10 +305,21 @@ void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
         BarisGrid rows = daftar_pinjaman(core::db(), s, banyak, sesudah);
         if (!rows.empty()) *akhir = {dari + int(rows.size()), rows.back()[1].toString()};
         return rows;
-    });
+    };
+}
+
+}  // namespace
+
+void Dpelanggan::tampil_ringkasan(const RingkasanPinjaman& r) {
+    // Figures given now stand: a count still being read would overwrite them.
+    if (ringkasan_) ringkasan_->batal();
     Text2->setText(core::format_angka(r.bunga));
     Text3->setText(core::format_angka(r.pokok));
     Text4->setText(QString::number(r.jumlah));
+}
+
+void Dpelanggan::tampil_baris(const db::Seleksi& s) {
+    saringan_ = s;
     if (model->rowCount() > 0) flexgrid->setCurrentIndex(model->index(0, 1));
     if (sudah_tampil_) {
         tampilhd();
@@ -316,11 +329,29 @@ void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
     }
 }
 
+void Dpelanggan::isi(const db::Seleksi& s, const RingkasanPinjaman& r) {
+    model->isi(judul_daftar_pinjaman(), r.jumlah, ambil_pinjaman(s));
+    tampil_ringkasan(r);
+    tampil_baris(s);
+}
+
 void Dpelanggan::isi_data() {
+    // Counting every loan reads the whole table: the rows come first, and the
+    // count and totals follow a range of loans at a time between the user's
+    // keys, empty until then rather than wrong.
     const db::Seleksi s = saringan_aktif();
-    RingkasanPinjaman r;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { r = ringkasan_pinjaman(core::db(), s); })) return;
-    isi(s, r);
+    const ui::ModelDaftar::Pengambil ambil = ambil_pinjaman(s);
+    BarisGrid awal;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { awal = ambil(0, ui::kBlokDaftar); })) return;
+    model->isi_bertahap(ui::tabel_kolom(judul_daftar_pinjaman()), std::move(awal), ui::kBlokDaftar, ambil);
+    tampil_baris(s);
+    if (!ringkasan_) ringkasan_ = new ui::KerjaLuang(this);
+    ringkasan_->batal();
+    for (QLineEdit* t : {Text2, Text3, Text4}) t->clear();
+    auto j = std::make_shared<db::JumlahBertahap>(ringkasan_pinjaman_bertahap(s));
+    ringkasan_->mulai([j] { return j->langkah(core::db()); },
+                      [this, j] { tampil_ringkasan(ringkasan_pinjaman(*j)); },
+                      [] { return core::db().transactionDepth() == 0; });
 }
 
 void Dpelanggan::mulai_cari() {
@@ -420,6 +451,7 @@ bool Dpelanggan::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void Dpelanggan::closeEvent(QCloseEvent* e) {
+    if (ringkasan_) ringkasan_->batal();
     // Closing the list during the first-run set-up ends the set-up.
     tutup_setup_peminjam(this);
     QWidget::closeEvent(e);

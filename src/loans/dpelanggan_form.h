@@ -11,6 +11,7 @@
 #include <QWidget>
 
 namespace ui {
+class KerjaLuang;
 class ModelDaftar;
 class PanelCari;
 class PanelKriteria;
@@ -116,6 +117,9 @@ public slots:
 
 private:
     void isi(const db::Seleksi& s, const RingkasanPinjaman& r);
+    // The grid, its headers and first row, once its rows are in the model.
+    void tampil_baris(const db::Seleksi& s);
+    void tampil_ringkasan(const RingkasanPinjaman& r);
     void cari_pada(CariPinjaman kolom);
     void isi_pilihan();
     void pilih_semua();
@@ -130,6 +134,8 @@ private:
     bool sudah_tampil_ = false;  // headers and widths written once
     ui::PanelCari* cari_;
     ui::PanelKriteria* kriteria_;
+    // The count and totals of the full list, read between the user's keys.
+    ui::KerjaLuang* ringkasan_ = nullptr;
 };
 
 }  // namespace loans

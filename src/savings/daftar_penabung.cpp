@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kKolomDaftar = 13;
 
+// The total is summed in whole cents, as the list shows it.
+const QString kSaldoSenPenabung = QStringLiteral("ROUND(COALESCE(tabungan, 0) * 100)");
+
 QString kolom_sql(KolomCari k) {
     switch (k) {
     case KolomCari::nama: return QStringLiteral("nama");
@@ -48,15 +51,21 @@ RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s) {
 }
 
 RingkasanDaftar ringkasan_penabung(db::Connection& conn, const db::Seleksi& s) {
-    // The total is summed in whole cents, as the list shows it.
-    auto q = conn.query(s.sql_tanpa_urut(QStringLiteral("COUNT(*), SUM(ROUND(COALESCE(tabungan, 0) * 100))")),
-                        s.nilai());
+    auto q = conn.query(s.sql_tanpa_urut(QStringLiteral("COUNT(*), SUM(%1)").arg(kSaldoSenPenabung)), s.nilai());
     RingkasanDaftar r;
     if (q.next()) {
         r.jumlah = q.value(0).toInt();
         r.total = core::dari_sen(q.value(1).toLongLong());
     }
     return r;
+}
+
+db::JumlahBertahap ringkasan_penabung_bertahap(const db::Seleksi& s, int per_langkah) {
+    return db::JumlahBertahap(s, {kSaldoSenPenabung}, per_langkah);
+}
+
+RingkasanDaftar ringkasan_penabung(const db::JumlahBertahap& j) {
+    return {int(j.banyak()), core::dari_sen(j.jumlah(0))};
 }
 
 BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari, int banyak) {

@@ -9,6 +9,7 @@
 // the other columns are hidden and stay empty.
 #pragma once
 
+#include "db/jumlah_bertahap.h"
 #include "ledger/report/excel.h"
 #include "savings/kategori_penabung.h"
 
@@ -49,6 +50,10 @@ db::Seleksi saringan_daftar(const Saringan& s);
 
 RingkasanDaftar ringkasan_penabung(db::Connection& conn, const Saringan& s);
 RingkasanDaftar ringkasan_penabung(db::Connection& conn, const db::Seleksi& s);
+// The same figures read a range of accounts at a time, for a list that shows
+// its rows first; the figures once the last step is read.
+db::JumlahBertahap ringkasan_penabung_bertahap(const db::Seleksi& s, int per_langkah = db::kLangkahJumlah);
+RingkasanDaftar ringkasan_penabung(const db::JumlahBertahap& j);
 // `banyak` rows from row `dari`, by number (all the rest when negative).
 BarisDaftar daftar_penabung(db::Connection& conn, const Saringan& s, int dari = 0, int banyak = -1);
 BarisDaftar daftar_penabung(db::Connection& conn, const db::Seleksi& s, int dari = 0, int banyak = -1);

@@ -15,6 +15,7 @@
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
+#include "ui/kerja_luang.h"
 #include "ui/kontrol.h"
 #include "ui/kontrol_bernama.h"
 #include "ui/panel_cari.h"
@@ -39,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace savings {
@@ -181,23 +183,42 @@ void DPemasok::tampil() {
 }
 
 void DPemasok::tampil_ringkasan(const RingkasanDaftar& r) {
+    // Figures given now stand: a count still being read would overwrite them.
+    if (ringkasan_) ringkasan_->batal();
     Text2->setText(core::format_angka(r.total));
     Text3->setText(QString::number(r.jumlah));
 }
 
-void DPemasok::isi(const db::Seleksi& s, int jumlah) {
+void DPemasok::tampil_baris(const db::Seleksi& s) {
     daftar_ = s;
-    model->isi(judul_daftar_penabung(), jumlah,
-               [s](int dari, int banyak) { return daftar_penabung(core::db(), s, dari, banyak); });
     tampil();
     if (model->rowCount() > 0) flexgrid->setCurrentIndex(model->index(0, 1));
 }
 
+void DPemasok::isi(const db::Seleksi& s, int jumlah) {
+    model->isi(judul_daftar_penabung(), jumlah,
+               [s](int dari, int banyak) { return daftar_penabung(core::db(), s, dari, banyak); });
+    tampil_baris(s);
+}
+
 void DPemasok::isi_data() {
-    RingkasanDaftar r;
-    if (!ui::jalankan(this, kAdaKesalahan, [&] { r = ringkasan_penabung(core::db(), std::nullopt); })) return;
-    isi(saringan_daftar(std::nullopt), r.jumlah);
-    tampil_ringkasan(r);
+    // Counting every account reads the whole table: the rows come first, and
+    // the count and total follow a range of accounts at a time between the
+    // user's keys, empty until then rather than wrong.
+    const db::Seleksi s = saringan_daftar(std::nullopt);
+    BarisDaftar awal;
+    if (!ui::jalankan(this, kAdaKesalahan, [&] { awal = daftar_penabung(core::db(), s, 0, ui::kBlokDaftar); })) return;
+    model->isi_bertahap(ui::tabel_kolom(judul_daftar_penabung()), std::move(awal), ui::kBlokDaftar,
+                        [s](int dari, int banyak) { return daftar_penabung(core::db(), s, dari, banyak); });
+    tampil_baris(s);
+    if (!ringkasan_) ringkasan_ = new ui::KerjaLuang(this);
+    ringkasan_->batal();
+    Text2->clear();
+    Text3->clear();
+    auto j = std::make_shared<db::JumlahBertahap>(ringkasan_penabung_bertahap(s));
+    ringkasan_->mulai([j] { return j->langkah(core::db()); },
+                      [this, j] { tampil_ringkasan(ringkasan_penabung(*j)); },
+                      [] { return core::db().transactionDepth() == 0; });
 }
 
 void DPemasok::mulai_cari() {
@@ -493,6 +514,7 @@ void DPemasok::ekspor_excel() {
 }
 
 void DPemasok::closeEvent(QCloseEvent* ev) {
+    if (ringkasan_) ringkasan_->batal();
     if (core::sesi().Check2 && core::tutup_daftar_penabung()) ui::forms().open(QStringLiteral("SETUP2"));
     ev->accept();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace ui {
+class KerjaLuang;
 class ModelDaftar;
 class PanelCari;
 class PanelKriteria;
@@ -125,6 +126,8 @@ private:
     void tampil();
     void tampil_ringkasan(const RingkasanDaftar& r);
     void isi(const db::Seleksi& s, int jumlah);
+    // The grid, its headers and first row, once its rows are in the model.
+    void tampil_baris(const db::Seleksi& s);
     void buat_kategori();
     void pilih_semua();
     void isi_tunggal(Tunggal t, QComboBox* combo);
@@ -137,6 +140,8 @@ private:
     db::Seleksi daftar_;  // what the grid lists
     ui::PanelCari* cari_ = nullptr;  // the search controls of Frame4
     ui::PanelKriteria* kriteria_ = nullptr;  // the ticked criteria of "Tampilkan"
+    // The count and total of the full list, read between the user's keys.
+    ui::KerjaLuang* ringkasan_ = nullptr;
 };
 
 }  // namespace savings

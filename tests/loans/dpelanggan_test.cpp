@@ -7,6 +7,7 @@
 #include "db/recordset.h"
 #include "savings/pratinjau.h"
 #include "support/fixture.h"
+#include "support/luang.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
 
@@ -128,6 +129,10 @@ TEST_F(DpelangganTest, TheFillShowsActiveLoansWithTheirColumnsTotalsAndCount) {
     auto* d = buka();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Daftar Peminjam");
+    // The rows first; the count and totals of the whole list once the keys are idle.
+    EXPECT_EQ(d->model->rowCount(), 5);
+    for (const QLineEdit* t : {d->Text2, d->Text3, d->Text4}) EXPECT_EQ(t->text(), "");
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text2->text(), "70.002,88");
     EXPECT_EQ(d->Text3->text(), "3.550.007,22");
     EXPECT_EQ(d->Text4->text(), "5");
@@ -149,8 +154,31 @@ TEST_F(DpelangganTest, TheFillShowsActiveLoansWithTheirColumnsTotalsAndCount) {
     // A loan set inactive elsewhere leaves at the next fill.
     conn().execute("UPDATE pelanggan SET status2 = 'ta' WHERE kode = 'L-002'");
     d->isi_data2();
+    EXPECT_EQ(d->Text4->text(), "") << "no figure of the list before";
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text(), "4");
     EXPECT_EQ(d->Text3->text(), "1.050.007,22");
+}
+
+TEST_F(DpelangganTest, TheFiguresReadInStepsAreThoseOfTheWholeList) {
+    enam_pinjaman();
+    for (int i = 1; i <= 20; ++i)
+        pinjaman(conn(), QStringLiteral("K%1").arg(i, 3, 10, QChar('0')),
+                 {{"status2", i % 5 == 0 ? "ta" : "a"}, {"kontak", i % 2 ? "TANI" : "DAGANG"},
+                  {"pinjaman", i * 100000.005}, {"totalbunga", i % 7 == 0 ? QVariant() : QVariant(i * 1000.125)}});
+    conn().execute("DELETE FROM pelanggan WHERE kode IN ('L-002', 'K009', 'K020')");
+    for (const db::Seleksi& s : {loans::saringan_aktif(), loans::saringan_cari(CariPinjaman::sektor, "tani")}) {
+        const loans::RingkasanPinjaman harap = loans::ringkasan_pinjaman(conn(), s);
+        for (const int per : {1, 3, db::kLangkahJumlah}) {
+            db::JumlahBertahap j = loans::ringkasan_pinjaman_bertahap(s, per);
+            j.habiskan(conn());
+            const loans::RingkasanPinjaman r = loans::ringkasan_pinjaman(j);
+            EXPECT_EQ(r.jumlah, harap.jumlah) << per;
+            EXPECT_EQ(r.bunga, harap.bunga) << per;
+            EXPECT_EQ(r.pokok, harap.pokok) << per;
+        }
+    }
+    EXPECT_EQ(loans::ringkasan_pinjaman(conn(), loans::saringan_aktif()).jumlah, 19);
 }
 
 TEST_F(DpelangganTest, ShadingAndEveryBlockOfALongList) {
@@ -164,6 +192,7 @@ TEST_F(DpelangganTest, ShadingAndEveryBlockOfALongList) {
         auto* d = buka();
         ASSERT_NE(d, nullptr);
         SCOPED_TRACE(n);
+        ASSERT_TRUE(test::tunggu_kerja_luang(d));
         EXPECT_EQ(d->Text4->text(), QString::number(n));
         EXPECT_EQ(d->Text3->text(), "0,00");
         const QStringList semua = kode_grid(d);
@@ -227,6 +256,15 @@ TEST_F(DpelangganTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     EXPECT_EQ(d->Text3->text(), "950.007,55");
     EXPECT_EQ(d->Text4->text(), "3");
     EXPECT_EQ(d->baris_tampil().size(), 3u);
+    // The same search at once after the whole list is filled again: the whole
+    // list's figures, still being read, do not overwrite the search's.
+    d->isi_data2();
+    d->Command7->click();
+    d->Text1->setText("dagang");
+    d->Command2->click();
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
+    EXPECT_EQ(d->Text4->text(), "3");
+    EXPECT_EQ(d->Text3->text(), "950.007,55");
 
     d->Command7->click();
     d->Text1->setText("nobody");
@@ -239,6 +277,7 @@ TEST_F(DpelangganTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     EXPECT_EQ(d->Text1->selectedText(), "nobody");
 
     d->Command8->click();
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text(), "6");
     EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_TRUE(d->Frame4->isHidden());
@@ -286,6 +325,7 @@ TEST_F(DpelangganTest, TheCategoryFrameShowsTicksResetsAndReportsItsMessages) {
 
     // "Semua" restores the full list and keeps the caption.
     d->Option7->setChecked(true);
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text(), "5");
     EXPECT_EQ(d->jumlah_centang, 0);
     EXPECT_FALSE(d->chtagih->isChecked());
@@ -320,6 +360,7 @@ TEST_F(DpelangganTest, TheCategoryFrameShowsTicksResetsAndReportsItsMessages) {
     EXPECT_FALSE(d->chperiode->isChecked());
     EXPECT_FALSE(d->Combo1->isEnabled());
     EXPECT_EQ(d->jumlah_centang, 0);
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text(), "5");
 }
 
@@ -364,6 +405,7 @@ TEST_F(DpelangganTest, QuickListsFillAtOnceAndFollowTheirList) {
     // Back to "Semua": the full list, the boxes cleared.
     tekan(d->Option7, Qt::Key_Down);
     EXPECT_TRUE(d->semua_dipilih());
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text(), "5");
     EXPECT_FALSE(d->chtagih->isChecked());
     tekan(d->Option7, Qt::Key_Up);
@@ -390,6 +432,7 @@ TEST_F(DpelangganTest, ButtonsFollowRight14OfTheLoggedInUserNotTheFirstUserRow) 
 TEST_F(DpelangganTest, TitleShowsTheToolsAndTheInactiveBorrowersOpenByName) {
     auto* d = buka();
     ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text(), "0");
     EXPECT_EQ(d->Text2->text(), "0,00");
     for (QWidget* w : std::initializer_list<QWidget*>{d->Command9, d->Command12, d->Command10, d->Label6, d->Command5})
@@ -464,6 +507,7 @@ TEST_F(DpelangganTest, EntryEditAndDeleteHangOnTheListButtons) {
     d->cmdhapus->click();
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM pelanggan WHERE kode = 'L-003'").toInt(), 0);
     EXPECT_EQ(kode_grid(d), QStringList({"L-001", "L-002", "l-004", "L-005"}));
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text4->text().trimmed(), "4");
 
     conn().execute("DELETE FROM produk");

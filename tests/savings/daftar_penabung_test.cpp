@@ -11,6 +11,7 @@
 #include "savings/isipemasok_form.h"
 #include "savings/pmsta_form.h"
 #include "support/fixture.h"
+#include "support/luang.h"
 #include "support/rekening.h"
 #include "ui/daftar_model.h"
 #include "ui/forms.h"
@@ -110,6 +111,12 @@ TEST_F(DaftarPenabungTest, TheFullListShowsActiveAndPassiveAccountsWithKindTotal
     auto* d = ui::forms().open_as<savings::DPemasok>("DPemasok");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "Daftar Penabung");
+    // The rows first; the count and total of the whole list once the keys are idle.
+    EXPECT_EQ(d->model->rowCount(), 4);
+    EXPECT_EQ(d->model->kunci(d->flexgrid->currentIndex()), "D-010");
+    EXPECT_EQ(d->Text2->text(), "");
+    EXPECT_EQ(d->Text3->text(), "");
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
     EXPECT_EQ(d->Text2->text(), "10.000.000,00");
     EXPECT_EQ(d->Text3->text(), "4");
     EXPECT_EQ(d->model->headerData(2, Qt::Horizontal).toString(), "Nama ");
@@ -120,6 +127,28 @@ TEST_F(DaftarPenabungTest, TheFullListShowsActiveAndPassiveAccountsWithKindTotal
     EXPECT_TRUE(d->model->berbelang(1));
     EXPECT_FALSE(d->model->berbelang(2));
     EXPECT_FALSE(d->model->berbelang(3));
+}
+
+TEST_F(DaftarPenabungTest, TheFiguresReadInStepsAreThoseOfTheWholeList) {
+    lima_akun();
+    for (int i = 1; i <= 30; ++i)
+        akun(conn(), QStringLiteral("T-%1").arg(i, 3, 10, QChar('0')),
+             {{"tabungan", i * 10000.005}, {"status2", i % 4 == 0 ? "ta" : i % 6 == 0 ? "pa" : "a"},
+              {"kontak", i % 3 == 0 ? "ANI" : "BUDI"}});
+    conn().execute("DELETE FROM pemasok WHERE kode IN ('S-002', 'T-007', 'T-030')");
+    for (const savings::Saringan& cari :
+         {savings::Saringan{}, savings::Saringan{savings::Pencarian{KolomCari::kontak, "ani"}}}) {
+        const db::Seleksi s = savings::saringan_daftar(cari);
+        const savings::RingkasanDaftar harap = savings::ringkasan_penabung(conn(), s);
+        for (const int per : {1, 5, db::kLangkahJumlah}) {
+            db::JumlahBertahap j = savings::ringkasan_penabung_bertahap(s, per);
+            j.habiskan(conn());
+            const savings::RingkasanDaftar r = savings::ringkasan_penabung(j);
+            EXPECT_EQ(r.jumlah, harap.jumlah) << per;
+            EXPECT_EQ(r.total, harap.total) << per;
+        }
+    }
+    EXPECT_EQ(savings::ringkasan_penabung(conn(), std::nullopt).jumlah, 24);
 }
 
 TEST_F(DaftarPenabungTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
@@ -150,6 +179,8 @@ TEST_F(DaftarPenabungTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     EXPECT_EQ(savings::ringkasan_penabung(conn(), savings::Pencarian{KolomCari::kontak, "ANI"}).total, 8499999.90);
 
     // Through the window: the panel, the option, a hit hides the panel; no hit keeps the rows.
+    // A search at once keeps its own figures: the whole list's, still being
+    // counted, do not overwrite them.
     auto* d = ui::forms().open_as<savings::DPemasok>("DPemasok");
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->Command2->isEnabled());
@@ -162,6 +193,9 @@ TEST_F(DaftarPenabungTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     EXPECT_EQ(d->model->jumlah(), 2);
     EXPECT_EQ(d->model->kunci(d->model->index(1, 1)), "S-101");
     EXPECT_EQ(d->Text2->text(), "1.500.000,10");
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
+    EXPECT_EQ(d->Text2->text(), "1.500.000,10");
+    EXPECT_EQ(d->Text3->text(), "2");
     EXPECT_TRUE(d->Frame4->isHidden());
     d->Command6->click();
     d->Text1->setText("nobody");
@@ -175,6 +209,8 @@ TEST_F(DaftarPenabungTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     EXPECT_EQ(d->model->jumlah(), 4);
     EXPECT_TRUE(d->Text1->text().isEmpty());
     EXPECT_TRUE(d->Frame4->isHidden());
+    ASSERT_TRUE(test::tunggu_kerja_luang(d));
+    EXPECT_EQ(d->Text3->text(), "4") << "the whole list's figures again";
 }
 
 TEST_F(DaftarPenabungTest, ButtonsFollowRight13OfTheLoggedInUserNotTheFirstUserRow) {
