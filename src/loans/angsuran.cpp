@@ -155,11 +155,12 @@ double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu) {
 }
 
 double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari) {
-    return core::bulatkan_rupiah(tbunga + pinjaman * bunga / 100 * hari / 30);
+    // A credit balance earns the member no interest.
+    return core::bulatkan_rupiah(tbunga + std::max(pinjaman, 0.0) * bunga / 100 * hari / 30);
 }
 
 double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari) {
-    return tbunga + double(hari) / 30 * (bunga * pinjaman / 100);
+    return tbunga + double(hari) / 30 * (bunga * std::max(pinjaman, 0.0) / 100);
 }
 
 std::optional<AngsuranRealisasi> angsuran_realisasi(double batas_kredit, double bunga, double waktu) {
@@ -497,8 +498,12 @@ JasaRC jasa_rc_rekap(double tbunga, double pinjaman, double bunga, const QDate& 
     j.jhari = hari_jasa_rc(tanggal, hari_ini, rcbulat);
     // The threshold is kept as a currency amount: four decimals, halves to even.
     const double batas = core::bulat(pm * 10000, core::Setengah::Genap) / 10000;
-    if (pinjaman > batas)
-        j.bunga2 = tbunga + core::bulatkan_rupiah(pinjaman * (bunga / 100) * faktor_jasa_rc(j.jhari, hari_ini));
+    // What the desk accrued was earned while the loan owed more: billed
+    // whatever it owes now. A balance at or below the threshold, or a credit
+    // balance, earns nothing more.
+    j.bunga2 = tbunga;
+    if (pinjaman > batas && pinjaman > 0)
+        j.bunga2 += core::bulatkan_rupiah(pinjaman * (bunga / 100) * faktor_jasa_rc(j.jhari, hari_ini));
     return j;
 }
 

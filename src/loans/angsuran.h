@@ -76,13 +76,15 @@ std::optional<double> angsuran_ke_meja(const Pinjaman& p);
 // 1 (so an annuity at rate 0 still has one); a method outside the five has none.
 double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu);
 // The desk's accrual of a revolving loan before a draw or a payment: `tbunga`
-// + outstanding x rate/100 x days/30, the sum in whole rupiah, halves to even.
-// `hari` is negative for a back-dated movement.
+// + outstanding x rate/100 x days/30, the sum in whole rupiah, halves to even;
+// a credit balance counts as nothing owed. `hari` is negative for a
+// back-dated movement.
 double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari);
 
 // The desk's preview of a revolving loan's interest as the next posting would
 // charge it: `tbunga` + days / 30 x (rate x outstanding / 100), unrounded and
-// uncapped; `hari` is negative for a desk date before the last movement.
+// uncapped, a credit balance counting as nothing owed; `hari` is negative for
+// a desk date before the last movement.
 double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari);
 
 // The instalment a disbursement receipt shows: principal plafond / term,
@@ -218,9 +220,10 @@ std::optional<Tagihan> tagihan_berikut(const Pinjaman& p, double pm, bool genap)
 //    is 30 days; a `tanggal` after today gives a negative count otherwise;
 //  - the period is days / 30 of a month, at most one month; in February 28 or
 //    29 days are a whole month;
-//  - the interest is outstanding x rate / 100 x period, whole rupiah, halves to
-//    even; a loan owing no more than `pm` (read as a currency amount, four
-//    decimals) is charged nothing, its accrual included.
+//  - the charge is the desk's accrual `tbunga` plus the period's interest,
+//    outstanding x rate / 100 x period, whole rupiah, halves to even; a loan
+//    owing no more than `pm` (read as a currency amount, four decimals), or
+//    nothing, or less than nothing, is charged its accrual alone.
 // The months are those of today, whatever months the period spans.
 int hari_jasa_rc(const QDate& tanggal, const QDate& hari_ini, bool rcbulat);
 double faktor_jasa_rc(int jhari, const QDate& hari_ini);

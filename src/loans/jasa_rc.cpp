@@ -18,10 +18,12 @@ namespace loans {
 
 namespace {
 
-// The revolving selection: active revolving loans that owe anything and have
-// a last-movement date.
-const QString kPilihRC = QStringLiteral("FROM pelanggan WHERE keterangan = ? AND status2 = ? AND pinjaman > 0 "
-                                        "AND tanggal IS NOT NULL AND tanggal <> ''");
+// The revolving selection: active revolving loans with a last-movement date
+// that owe anything or hold interest the desk accrued since the last run. A
+// line paid off before the run, to nothing or beyond, still owes what it
+// earned until the day it was paid.
+const QString kPilihRC = QStringLiteral("FROM pelanggan WHERE keterangan = ? AND status2 = ? AND "
+                                        "(pinjaman > 0 OR tbunga <> 0) AND tanggal IS NOT NULL AND tanggal <> ''");
 QVariantList nilai_rc() { return {QStringLiteral("rc"), QStringLiteral("a")}; }
 
 QString kunci_jejak(const QString& kode) { return kode.trimmed().toUpper(); }

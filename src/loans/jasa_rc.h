@@ -1,7 +1,8 @@
 // The monthly interest posting of revolving loans ('rc'), behind the form
 // `PostingPiutangR`. Unlike the other methods it has no work list: every
-// active revolving loan that owes anything and has a last-movement date (the
-// revolving selection) is taken.
+// active revolving loan with a last-movement date that owes anything or holds
+// interest the desk accrued since the last run, whatever it owes now (the
+// revolving selection), is taken.
 //  1. `rekap_jasa_rc`: each loan's day count `jhari` and the interest to
 //     charge `bunga2` (angsuran.h, jasa_rc_rekap), in one transaction; the
 //     recapped set and the rows of `POSTINGR` come back to the form.

@@ -40,10 +40,13 @@ int nonaktif_kolektif_pinjaman(db::Connection& conn) {
         // The balances are tested in the statement that writes: a loan that
         // takes a disbursement at another desk meanwhile keeps its status. A
         // null amount compares to nothing and never qualifies. A reversal
-        // re-opens a closed loan that owes again.
+        // re-opens a closed loan that owes again. A revolving line paid off
+        // before the month's run stays open while it holds interest accrued
+        // at the desk: the run bills it, and a closed line it never takes.
         n = conn.execute(QStringLiteral(
             "UPDATE pelanggan SET status2 = 'ta' WHERE status2 = 'a' AND Status <> 'b' AND pinjaman > -1 AND "
-            "pinjaman < 1 AND totalbunga > -1 AND totalbunga < 1 AND tanggal IS NOT NULL AND tanggal <> ''"));
+            "pinjaman < 1 AND totalbunga > -1 AND totalbunga < 1 AND tanggal IS NOT NULL AND tanggal <> '' AND "
+            "NOT (COALESCE(keterangan, '') = 'rc' AND COALESCE(tbunga, 0) <> 0)"));
         tx.commit();
     } catch (const core::UserError&) {
         throw;

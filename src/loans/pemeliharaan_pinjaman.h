@@ -22,7 +22,9 @@ bool ada_pinjaman_tersisa(db::Connection& conn);
 
 // "Non Aktif Kolektif": every active, transacted loan whose outstanding and
 // billed interest both lie strictly between -1 and 1 and which has a last
-// transaction date becomes inactive ('ta'), in one statement, so a loan paid
+// transaction date becomes inactive ('ta'), except a revolving loan holding
+// interest accrued at the desk that its run has yet to bill; in one
+// statement, so a loan paid
 // out meanwhile at another desk keeps its status. " Belum ada data peminjam !"
 // (no title) when no active loan is transacted; "Proses update data tidak
 // berhasil!" (title "Pesan") on a database failure, nothing changed. Returns

@@ -133,10 +133,12 @@ int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const Langka
                     slip[i].wajib += q.value(1).toDouble();
                     wajib(i);
                 });
-    // The routine deposits of the active or passive, unblocked voluntary accounts.
+    // The routine deposits of the active or passive, unblocked voluntary
+    // accounts; one stored below zero bills nothing and lowers nothing.
     auto lain = lapor("Simp. Lain Anggota : ");
     per_anggota(conn,
-                QStringLiteral("SELECT s.fax, SUM(s.nilaiproduk) FROM pemasok s WHERE s.jenis = 't' "
+                QStringLiteral("SELECT s.fax, SUM(CASE WHEN s.nilaiproduk > 0 THEN s.nilaiproduk ELSE 0 END) FROM pemasok s "
+                               "WHERE s.jenis = 't' "
                                "AND (s.status2 = 'a' OR s.status2 = 'pa') AND s.status3 = 'y' AND s.status5 = 'n' "
                                "GROUP BY s.fax"),
                 indeks, [&](size_t i, db::Query& q) {

@@ -17,7 +17,9 @@ void daftar_bacaan_anggota() {
     b.ringkasan_simpanan = [](db::Connection& conn, const members::PilihanRingkasan& p) {
         // The routine deposit of an active or passive account on the routine
         // list, and the product amount of a mandatory account; in the register
-        // run only those billed through payroll, up to the payroll day.
+        // run only those billed through payroll, up to the payroll day. A
+        // routine deposit stored below zero, before the account form refused
+        // it, is no deposit: it bills nothing and takes nothing off the rest.
         QString rutin = QStringLiteral("(s.status2 = 'a' OR s.status2 = 'pa') AND s.status3 = 'y'");
         QString wajib = QStringLiteral("s.jenis = 'w'");
         QVariantList params;
@@ -32,7 +34,7 @@ void daftar_bacaan_anggota() {
         }
         QString sql =
             QStringLiteral("SELECT a.id, CASE WHEN s.jenis = 't' OR s.jenis = 'd' THEN 1 WHEN s.jenis = 'w' THEN 2 ELSE 0 END, "
-                           "s.tabungan, s.batas_kredit, CASE WHEN %1 THEN s.nilaiproduk END, CASE WHEN %2 THEN r.bunga END "
+                           "s.tabungan, s.batas_kredit, CASE WHEN %1 THEN (CASE WHEN s.nilaiproduk > 0 THEN s.nilaiproduk ELSE 0 END) END, CASE WHEN %2 THEN r.bunga END "
                            "FROM pemasok s JOIN anggota a ON a.NoAng = s.fax LEFT JOIN produk r ON r.nama = s.produk")
                 .arg(rutin, wajib);
         if (p.satu) {

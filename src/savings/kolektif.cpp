@@ -304,12 +304,25 @@ DaftarKolektif DaftarKolektif::baca(db::Connection& conn, const BentukKolektif& 
     return d;
 }
 
-QString setoran_wajib_minus(QStringList produk) {
-    produk.removeDuplicates();
+namespace {
+
+// One line per name, each once: `awal` + name + `akhir`.
+QString baris_minus(QStringList nama, const QString& awal, const QString& akhir) {
+    nama.removeDuplicates();
     QStringList baris;
-    for (const QString& n : produk)
-        baris << QStringLiteral("Produk Simpanan : ") + n.trimmed() + QStringLiteral(", setoran wajib tidak boleh minus !");
+    for (const QString& n : nama) baris << awal + n.trimmed() + akhir;
     return baris.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString setoran_wajib_minus(QStringList produk) {
+    return baris_minus(std::move(produk), QStringLiteral("Produk Simpanan : "),
+                       QStringLiteral(", setoran wajib tidak boleh minus !"));
+}
+
+QString setoran_sukarela_minus(QStringList kode) {
+    return baris_minus(std::move(kode), QStringLiteral("Rekening : "), QStringLiteral(", setoran sukarela tidak boleh minus !"));
 }
 
 Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
@@ -349,7 +362,7 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
         [&] {
             // The frozen set as the accounts hold it now; one that stopped
             // meeting the recap's conditions since the list was built drops out.
-            return Data::dari_sql(
+            Data rekap = Data::dari_sql(
                 conn,
                 QStringLiteral(
                     "SELECT pemasok.kode, pemasok.fax, pemasok.nama, pemasok.tabungan AS tbg, %1, "
@@ -359,6 +372,17 @@ Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const 
                     "AND pemasok.status5 = 'n' AND pemasok.status4 = 'y' ORDER BY pemasok.kode")
                     .arg(kolom_jumlah(b), b.syarat_rekap, gabung_rekap(b)),
                 {core::sesi().user_id, b.kode_posting});
+            // The voluntary deposit is each account's own, as stored now, and
+            // what the run posts: one below zero is refused here, naming the
+            // account, and the ticks go back with the transaction.
+            if (b.jenis == Kolektif::Setoran && !b.shu) {
+                const int setor = rekap.indeks(QStringLiteral("setor"));
+                QStringList minus;
+                for (int i = 0; i < rekap.baris(); ++i)
+                    if (core::bulat_sen(rekap.nilai(i, setor).toDouble()) < 0) minus << rekap.nilai(i, 0).toString();
+                if (!minus.isEmpty()) throw core::UserError(setoran_sukarela_minus(minus), QString(), ui::Icon::None);
+            }
+            return rekap;
         });
 }
 

@@ -140,13 +140,20 @@ public:
 // frozen set as the accounts hold them now, in code order; all in one
 // transaction. Throws a UserError with the recap's failure text when no work
 // list was built, and, on the mandatory form, one naming each product whose
-// listed deposit of a ticked account is below zero (nothing written).
+// listed deposit of a ticked account is below zero, on the voluntary deposit
+// form one naming each frozen account whose stored deposit is below zero
+// (nothing written either way).
 ledger::report::Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d);
 
 // A mandatory deposit below zero would take money out of every account it
 // is posted on: one line per product, "Produk Simpanan : " + name +
 // ", setoran wajib tidak boleh minus !"; empty when the list is empty.
 QString setoran_wajib_minus(QStringList produk);
+
+// A voluntary deposit below zero, stored on an account, would take money out
+// of it at every posting: one line per account, "Rekening : " + code +
+// ", setoran sukarela tidak boleh minus !"; empty when the list is empty.
+QString setoran_sukarela_minus(QStringList kode);
 
 // The frozen set of the current user's last recap of the form, in code order: what the run posts.
 QStringList rekening_beku(db::Connection& conn, const BentukKolektif& b);

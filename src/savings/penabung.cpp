@@ -5,10 +5,12 @@
 #include "core/format.h"
 #include "core/sama_kode.h"
 #include "core/setelan.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "db/nilai_kolom.h"
 #include "ledger/penghubung.h"
 #include "savings/daftar_penabung.h"
+#include "savings/kolektif.h"
 #include "savings/pemasok.h"
 
 #include <QDate>
@@ -33,6 +35,13 @@ std::optional<double> jumlah(const QString& typed) {
     const QString t = typed.trimmed();
     if (!std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return std::nullopt;
     return core::baca_angka(t);
+}
+
+// A collective deposit below zero would take money out of the account at
+// every posting, and lower what the member is billed each month.
+void periksa_setoran(const QString& kode, double nilai) {
+    if (core::bulat_sen(nilai) < 0)
+        throw core::UserError(setoran_sukarela_minus({kode}), {}).di(QStringLiteral("Text5"));
 }
 
 bool ada_penabung(db::Connection& conn, const QString& kode) {
@@ -100,6 +109,7 @@ void tambah_penabung(db::Connection& conn, const IsianPenabung& p) {
     periksa_berjangka(p, kDataHarusDilengkapi);
     const auto nilai = jumlah(p.nilaiproduk);
     if (!nilai) throw core::UserError(kSimpanGagal);
+    periksa_setoran(kode, *nilai);
 
     const bool berjangka = p.jenis == JenisPenabung::Berjangka;
     try {
@@ -169,6 +179,7 @@ QString ubah_penabung(db::Connection& conn, const IsianPenabung& p, const std::f
         periksa_berjangka(p, kJangkaWaktu, QStringLiteral("Text2"));
         const auto nilai = jumlah(p.nilaiproduk);
         if (!nilai) throw core::UserError(kUpdateGagal);
+        periksa_setoran(kode, *nilai);
 
         db::Transaction tx(conn);
         // The balance may have moved since the question: read it again under the lock.

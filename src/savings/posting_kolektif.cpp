@@ -136,6 +136,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             QHash<QString, ShuAnggota> anggota;
             QStringList dibayar;
             QStringList minus;  // products whose frozen mandatory deposit is below zero
+            QStringList minus_sukarela;  // accounts whose stored voluntary deposit is below zero
             SalahShu salah;
             if (shu) anggota = baca_shu_anggota(conn, b.kode_posting);
             for (size_t i = 0; i < calon.size(); ++i) {
@@ -157,6 +158,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     a->ada = false;
                 }
                 if (wajib && core::bulat_sen(calon[i].nilaiproduk) < 0) minus << calon[i].r.produk;
+                if (setoran && !shu && core::bulat_sen(calon[i].nilaiproduk) < 0) minus_sukarela << calon[i].r.kode;
                 ++jumlah_layak;
                 // A few products over a hundred thousand accounts: each kept once, in the order met.
                 if (!produk.contains(calon[i].r.produk)) produk << calon[i].r.produk;
@@ -167,6 +169,10 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             // written by hand, must not take money out of the accounts.
             if (!minus.isEmpty())
                 throw core::DitolakSebelumTulis(setoran_wajib_minus(minus), QString(), ui::Icon::Critical);
+            // A deposit stored on the account since its recap, or before the
+            // account form refused it, likewise.
+            if (!minus_sukarela.isEmpty())
+                throw core::DitolakSebelumTulis(setoran_sukarela_minus(minus_sukarela), QString(), ui::Icon::Critical);
             if (jumlah_layak == 0) run.tak_ada(b.belum_ada, ui::Icon::Information);
             run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
 

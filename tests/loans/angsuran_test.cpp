@@ -97,6 +97,11 @@ TEST(Angsuran, BungaPenuhMejaDanAkrualRc) {
     EXPECT_EQ(loans::akrual_rc_meja(0, 250, 1, 30), 2);
     EXPECT_EQ(loans::akrual_rc_meja(0, 350, 1, 30), 4);
     EXPECT_EQ(loans::akrual_rc_meja(0.4, 1000, 1, 0), 0) << "the sum is rounded, not the day's part";
+    // A line paid beyond what it owed holds the member's money: 15 days on a
+    // credit of 10,000 at 2 % would be -100, and the accrual stays 10,000,
+    // at the desk and in its preview of the run.
+    EXPECT_EQ(loans::akrual_rc_meja(10000, -10000, 2, 15), 10000);
+    EXPECT_EQ(loans::jasa_rc_pratinjau(10000, -10000, 2, 15), 10000);
 }
 
 TEST(Angsuran, MejaPerMetode) {

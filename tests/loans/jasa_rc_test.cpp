@@ -57,8 +57,12 @@ TEST(JasaRcRekap, CountsDaysCapsAtAMonthAndRoundsHalvesToEven) {
         {"dated after today", {2024, 4, 13}, {2024, 4, 10}, false, 1000000, 1500, 0, -3, -500},
         {"dated after today, RCBulat on in a 31-day month", {2024, 3, 13}, {2024, 3, 10}, true, 1000000, 1500, 0, 0,
          1500},
-        {"at the threshold: nothing, not even the accrual", {2024, 3, 10}, {2024, 3, 20}, true, 1000000, 1500, 1000000,
-         9, 0},
+        // What the desk accrued was earned before: billed whatever the loan owes now.
+        {"at the threshold: the accrual alone", {2024, 3, 10}, {2024, 3, 20}, true, 1000000, 1500, 1000000, 9, 1500},
+        {"owing nothing: the accrual alone", {2024, 3, 16}, {2024, 3, 31}, false, 0, 10000, 0, 15, 10000},
+        // 15 days on a credit of 10,000 at 1 % would be -50: a credit earns
+        // nothing, even under a threshold set below it.
+        {"a credit balance: the accrual alone", {2024, 3, 16}, {2024, 3, 31}, false, -10000, 10000, -50000, 15, 10000},
         {"above the threshold", {2024, 3, 10}, {2024, 3, 20}, true, 1000000, 1500, 999999.5, 9, 7500},
         // 500 x 1 % x 15/30 = 2.5 -> 2, 1500 -> 7.5 -> 8: halves to even.
         {"half to even, down", {2024, 4, 15}, {2024, 4, 30}, false, 500, 0, 0, 15, 2},
@@ -143,8 +147,9 @@ protected:
 };
 
 // R-01 is the worked loan: 10 days in March with RCBulat on, 7,500 in all,
-// of which 20 % (1,500) to savings; R-02 owes exactly the threshold: a card
-// line of 0 and its accrual dropped. The rest are not revolving loans to post.
+// of which 20 % (1,500) to savings; R-02 owes exactly the threshold: charged
+// its accrual of 300 alone (no savings account, no share). The rest are not
+// revolving loans to post.
 TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
     pin("R-01", 1000000, 1500, "2024-03-10");
     pin("R-02", 50000, 300, "2024-03-01", "a", "");
@@ -157,14 +162,14 @@ TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
     EXPECT_EQ(kolom("pelanggan", "jhari", "R-01").toDouble(), 9);
     EXPECT_EQ(kolom("pelanggan", "bunga2", "R-01").toDouble(), 7500);
     EXPECT_EQ(kolom("pelanggan", "jhari", "R-02").toDouble(), 18);
-    EXPECT_EQ(kolom("pelanggan", "bunga2", "R-02").toDouble(), 0);
+    EXPECT_EQ(kolom("pelanggan", "bunga2", "R-02").toDouble(), 300);
     EXPECT_EQ(r.set.size(), 2);
 
     const HasilJasa h = posting_jasa_rc(conn(), r.set, masukan());
     ASSERT_TRUE(h.dijalankan);
     EXPECT_EQ(h.pinjaman, 2);
     EXPECT_EQ(h.split, 1);
-    EXPECT_EQ(h.total, 7500);
+    EXPECT_EQ(h.total, 7800);
     EXPECT_EQ(h.nomor_jurnal, "GL03240100008");
 
     auto q = conn().query("SELECT nomor, kode_pelanggan, no_ref, keterangan, debet, kredit, sisa, pokok, bunga, ke, "
@@ -172,7 +177,7 @@ TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
     const struct {
         const char *nomor, *kode;
         double debet, sisa;
-    } kartu[] = {{"RN03240100021", "R-01", 7500, 1007500}, {"RN03240100022", "R-02", 0, 50000}};
+    } kartu[] = {{"RN03240100021", "R-01", 7500, 1007500}, {"RN03240100022", "R-02", 300, 50300}};
     for (const auto& k : kartu) {
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), k.nomor);
@@ -195,7 +200,7 @@ TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
         double pinjaman, totalbunga, shu, tbunga;
         const char* tanggal;
     } pinjaman[] = {{"R-01", 1007500, 7600, 375, 0, "2024-03-20"},
-                    {"R-02", 50000, 100, 0, 0, "2024-03-20"},
+                    {"R-02", 50300, 400, 15, 0, "2024-03-20"},
                     {"R-03", 400000, 100, 0, 0, "2024-03-01"}};
     for (const auto& p : pinjaman) {
         EXPECT_EQ(kolom("pelanggan", "pinjaman", p.kode).toDouble(), p.pinjaman) << p.kode;
@@ -214,12 +219,12 @@ TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
 
     EXPECT_EQ(kolom("hjurnal", "no_ref", "GL03240100008", "nomor").toString(), "-");
     EXPECT_EQ(kolom("hjurnal", "keterangan", "GL03240100008", "nomor").toString(), "Jasa Pinjaman");
-    EXPECT_EQ(kolom("hjurnal", "jumlah", "GL03240100008", "nomor").toDouble(), 7500);
+    EXPECT_EQ(kolom("hjurnal", "jumlah", "GL03240100008", "nomor").toDouble(), 7800);
     auto j = conn().query("SELECT perkiraan, debet, kredit FROM djurnal ORDER BY id");
     const struct {
         const char* akun;
         double debet, kredit;
-    } baris[] = {{"01.130", 7500, 0}, {"04.100", 0, 6000}, {"02.110", 0, 1500}};
+    } baris[] = {{"01.130", 7800, 0}, {"04.100", 0, 6300}, {"02.110", 0, 1500}};
     for (const auto& b : baris) {
         ASSERT_TRUE(j.next());
         EXPECT_EQ(j.value(0).toString(), b.akun);
@@ -227,8 +232,8 @@ TEST_F(JasaRcTest, RecapAndRunChargeSplitAndBalance) {
         EXPECT_EQ(j.value(2).toDouble(), b.kredit) << b.akun;
     }
     EXPECT_FALSE(j.next());
-    EXPECT_EQ(test::total_akun(conn(), "01.130").saldo1, 8500);
-    EXPECT_EQ(test::total_akun(conn(), "04.100").saldo1, 6000);
+    EXPECT_EQ(test::total_akun(conn(), "01.130").saldo1, 8800);
+    EXPECT_EQ(test::total_akun(conn(), "04.100").saldo1, 6300);
     EXPECT_EQ(test::total_akun(conn(), "02.110").saldo1, 1500);
     EXPECT_EQ(kolom("hitung", "GL", "01", "user_id").toInt(), 8);
     EXPECT_EQ(kolom("hitung", "RN", "01", "user_id").toInt(), 22);

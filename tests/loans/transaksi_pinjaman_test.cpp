@@ -11,6 +11,7 @@
 #include "loans/angsuran.h"
 #include "loans/jasa_rc.h"
 #include "loans/kartu_pinjaman.h"
+#include "loans/pemeliharaan_pinjaman.h"
 #include "loans/split_pinjaman.h"
 #include "savings/daftar_penabung.h"
 #include "meja_pinjaman.h"
@@ -445,6 +446,70 @@ TEST_F(TransaksiPinjamanTest, ARevolvingDrawIsChargedOnlyFromTheDayItWasLent) {
     EXPECT_EQ(kartu[3].debet, 26001);
     EXPECT_EQ(kartu[3].sisa, 1526001);
     EXPECT_EQ(test::total_akun(conn(), "04.1101"), (TotalAkun{0, 26001, 26001}));
+}
+
+// Two lines owe 1,000,000 from 1 March at 2 % a month and are paid off on
+// 16 March, 15 days: 1,000,000 x 2 % x 15/30 = 10,000 accrued on each.
+//   R-01 repays the principal alone: owes 0, tbunga 10,000.
+//   R-02 repays 1,010,000 (1,000,000 principal, 10,000 interest): owes
+//   -10,000, totalbunga -10,000, tbunga 10,000; the billed-interest account
+//   01.1301 is credited 10,000 and stands at -10,000.
+// The close of 31 March sets the paid-off loans inactive and runs the
+// revolving interest: R-01 stays open until its 10,000 is billed; the run
+// takes both lines, whatever they owe, and charges each its 10,000 and
+// nothing on what it owes now (nothing, or the member's money):
+//   R-01 owes 10,000 (totalbunga 10,000); R-02 ends at 0 and 0;
+//   income 04.1101 20,000; 01.1301 -10,000 + 20,000 = 10,000, what R-01 owes.
+// Closed again after the run, R-02 goes and R-01, owing, stays.
+TEST_F(TransaksiPinjamanTest, ARevolvingLinePaidOffBeforeTheRunIsBilledWhatItEarned) {
+    for (const char* kode : {"R-01", "R-02"})
+        pinjaman(kode, {{"keterangan", "rc"}, {"pinjaman", 1000000}, {"batas_kredit", 1000000}, {"bunga", 2},
+                        {"tanggal", "2024-03-01"}, {"bungapenuh", 0}});
+    const QDate lunas(2024, 3, 16);
+    ASSERT_TRUE(simpan(transaksi("R-01", "ANGSURAN", 1000000, 0, lunas)).disimpan);
+    ASSERT_TRUE(simpan(transaksi("R-02", "ANGSURAN", 1000000, 10000, lunas)).disimpan);
+    const struct {
+        const char* kode;
+        double pinjaman, totalbunga, tbunga;
+    } dibayar[] = {{"R-01", 0, 0, 10000}, {"R-02", -10000, -10000, 10000}};
+    for (const auto& p : dibayar) {
+        EXPECT_EQ(kolom(p.kode, "pinjaman").toDouble(), p.pinjaman) << p.kode;
+        EXPECT_EQ(kolom(p.kode, "totalbunga").toDouble(), p.totalbunga) << p.kode;
+        EXPECT_EQ(kolom(p.kode, "tbunga").toDouble(), p.tbunga) << p.kode;
+    }
+    EXPECT_EQ(test::total_akun(conn(), "01.1301").saldo1, -10000);
+
+    core::simpan_saklar(conn(), "RCBulat", false);
+    core::simpan_setelan(conn(), "pm", 0, {});
+    core::simpan_setelan(conn(), "shu", 0, {});
+    const QDate akhir(2024, 3, 31);
+    core::set_jam(QDateTime(akhir, QTime(17, 0)));
+    loans::nonaktif_kolektif_pinjaman(conn());
+    EXPECT_EQ(kolom("R-01", "status2").toString(), "a") << "closed with 10,000 of interest unbilled";
+    const loans::RekapJasaRC r = loans::rekap_jasa_rc(conn());
+    EXPECT_EQ(r.baris.baris(), 2);
+    const auto h = loans::posting_jasa_rc(conn(), r.set, {akhir, "04.1101", "Pendapatan Jasa Pinjaman", {}});
+    EXPECT_EQ(h.pinjaman, 2);
+    EXPECT_EQ(h.total, 20000);
+    const struct {
+        const char* kode;
+        double pinjaman, totalbunga;
+    } ditagih[] = {{"R-01", 10000, 10000}, {"R-02", 0, 0}};
+    for (const auto& p : ditagih) {
+        EXPECT_EQ(kolom(p.kode, "pinjaman").toDouble(), p.pinjaman) << p.kode;
+        EXPECT_EQ(kolom(p.kode, "totalbunga").toDouble(), p.totalbunga) << p.kode;
+        EXPECT_EQ(kolom(p.kode, "tbunga").toDouble(), 0) << p.kode;
+        const auto kartu = loans::kartu_pinjaman(conn(), p.kode);
+        ASSERT_EQ(kartu.size(), 2u) << p.kode;
+        EXPECT_EQ(kartu[1].debet, 10000) << p.kode;
+        EXPECT_EQ(kartu[1].sisa, p.pinjaman) << p.kode;
+    }
+    EXPECT_EQ(test::total_akun(conn(), "04.1101"), (TotalAkun{0, 20000, 20000}));
+    EXPECT_EQ(test::total_akun(conn(), "01.1301").saldo1, 10000);
+
+    EXPECT_EQ(loans::nonaktif_kolektif_pinjaman(conn()), 1);
+    EXPECT_EQ(kolom("R-01", "status2").toString(), "a");
+    EXPECT_EQ(kolom("R-02", "status2").toString(), "ta");
 }
 
 }  // namespace

@@ -244,6 +244,17 @@ TEST_F(KeuanganTest, TheRegisterRunCountsByPayrollDateAndStatus) {
     cek("A-04", {{"angsbrg", 33400}, {"kewajiban", 33400}}, "rounded to the hundred");
 }
 
+// S7 holds 300,000 and stores a routine deposit of -50,000 (put there before
+// the account form refused it): it bills nothing, and the member's routine
+// deposits stay S1's 25,000 and S5's 15,000, the monthly deduction 400,000 as
+// without it; its balance counts as every balance does.
+TEST_F(KeuanganTest, ARoutineDepositStoredBelowZeroLowersNoDeduction) {
+    simpan("S7", "A-01", {{"jenis", "t"}, {"tabungan", 300000}, {"status3", "y"}, {"nilaiproduk", -50000},
+                          {"payroll", "2024-02-01"}});
+    members::update_keuangan_satu_anggota(conn(), "A-01");
+    cek("A-01", {{"simpLain", 40000}, {"kewajiban", 400000}, {"Simpanan", 5550000}}, "a deposit below zero");
+}
+
 TEST_F(KeuanganTest, TheOneMemberUpdateCountsEveryLoanOwedAndLeavesTotalangsur) {
     conn().execute("UPDATE anggota SET totalangsur = 77 WHERE NoAng = 'A-01'");
     members::update_keuangan_satu_anggota(conn(), "A-01");

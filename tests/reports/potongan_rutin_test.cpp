@@ -172,6 +172,17 @@ TEST_F(PotonganRutin, SlipsOfAllMembersCountWhatThePayrollDeducts) {
     EXPECT_EQ(m["t5"], "# SERATUS SEPULUH RIBU RUPIAH #");
 }
 
+// A routine deposit of -50,000 stored on an active account taking part
+// (before the account form refused it) deducts nothing and takes nothing off
+// the other deposits: 35,000 and 330,000 in all, as without it.
+TEST_F(PotonganRutin, ARoutineDepositStoredBelowZeroLowersNothing) {
+    simpanan("S-9", "A-01", "t", "a", "n", "", "y", -50000);
+    isi_potongan_rutin(conn(), {std::nullopt, "ganjil"});
+    const QVariantMap s = slip("A-01");
+    EXPECT_DOUBLE_EQ(s["n2"].toDouble(), 35000);
+    EXPECT_DOUBLE_EQ(s["n16"].toDouble(), 330000);
+}
+
 TEST_F(PotonganRutin, ProgressNamesWhatIsGatheredForWhichMember) {
     QStringList teks;
     int terakhir = 0, dari = 0;

@@ -326,6 +326,31 @@ TEST_F(UbahPenabung, AProductChangeIsAskedAndNoKeepsTheStoredProductOnly) {
     EXPECT_EQ(ditanya, 2);
 }
 
+// A routine deposit of -50,000 would take 50,000 out of the account at every
+// collective deposit: refused on a new account and on an update, naming the
+// account, the amount's box given the focus; nothing stored.
+TEST_F(UbahPenabung, ARoutineDepositBelowZeroIsRefused) {
+    IsianPenabung p = muat();
+    p.kolektif = true;
+    p.nilaiproduk = "-50000";
+    const auto e = tolak([&] { ubah(p); });
+    EXPECT_EQ(e.text(), "Rekening : T-01, setoran sukarela tidak boleh minus !");
+    EXPECT_EQ(e.kolom(), "Text5");
+    EXPECT_EQ(kolom("T-01", "nilaiproduk").toDouble(), 0);
+    EXPECT_EQ(kolom("T-01", "status3").toString(), "n");
+
+    IsianPenabung b = baru("T-02");
+    b.kolektif = true;
+    b.nilaiproduk = "-50000";
+    EXPECT_EQ(tolak([&] { savings::tambah_penabung(conn(), b); }).text(),
+              "Rekening : T-02, setoran sukarela tidak boleh minus !");
+    EXPECT_EQ(jumlah(), 1);
+
+    p.nilaiproduk = "50000";
+    ubah(p);
+    EXPECT_EQ(kolom("T-01", "nilaiproduk").toDouble(), 50000);
+}
+
 TEST_F(UbahPenabung, TheBalanceIsNeverWrittenBack) {
     IsianPenabung p = muat();  // the form shows balance 0
     auto lain = test::buka_lagi(conn());

@@ -289,6 +289,33 @@ TEST_F(PostingKolektifTest, RefusalsWriteNothing) {
     EXPECT_EQ(akun("001").tabungan, 1000);
 }
 
+// Account 001 holds 300,000 and stores a voluntary deposit of -50,000 (put
+// there before the account form refused it): posted, its card line of
+// -50,000 would leave it at 250,000. The recap refuses naming the account and
+// stores no tick; unticked, 001 is no obstacle to 002. A deposit stored since
+// a recap that froze 001 at +50,000 is refused by the run, naming 001 before
+// anything is written: 001 stays at 300,000.
+TEST_F(PostingKolektifTest, DepositBelowZeroIsRefusedAtTheRecapAndInTheRunNamingTheAccount) {
+    rek({"001", "Tab A", 300000, -50000, "2024-03-15", 0.0, 300000.0});
+    rek({"002", "Tab B", 80000, 10000, "2024-03-15", 0.0, 80000.0});
+    const QString pesan = QStringLiteral("Rekening : 001, setoran sukarela tidak boleh minus !");
+    EXPECT_EQ(ditolak([&] { rekap(setor); }), pesan);
+    for (const char* kode : {"001", "002"})
+        EXPECT_EQ(conn().scalar("SELECT status4 FROM pemasok WHERE kode = ?", {kode}).toString(), "x") << kode;
+    EXPECT_FALSE(ada_rekening_beku(conn(), setor));
+    rekap(setor, {"001"});
+    EXPECT_EQ(rekening_beku(conn(), setor), QStringList{"002"});
+
+    conn().execute("UPDATE pemasok SET nilaiproduk = 50000 WHERE kode = '001'");
+    rekap(setor);
+    conn().execute("UPDATE pemasok SET nilaiproduk = -50000 WHERE kode = '001'");
+    EXPECT_EQ(ditolak([&] { posting_kolektif(conn(), setor, masukan()); }), pesan);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    tanpa_jurnal();
+    EXPECT_EQ(akun("001").tabungan, 300000);
+    EXPECT_EQ(akun("002").tabungan, 80000);
+}
+
 TEST_F(PostingKolektifTest, RefusedBeforeItsFirstWriteGivesTheLockBack) {
     rek({"001", "Tab A", 1000, 100, "2024-03-01", 0.0, 1000.0});
     rek({"002", "Tab B", 2000, 200, "2024-03-01", 0.0, 2000.0});

@@ -91,7 +91,7 @@ void siapkan_tahun(db::Connection& conn) {
 
 int MejaBulan::simpan() const {
     return setor + tarik + pindah + cair + angsur + balik + anggota_baru + rekening_tutup + mundur + rc_tarik + rc_bayar +
-           kas + bank + deposito_buka + deposito_tarik + lunas + balik_tutup + kejar + serentak + mingguan;
+           kas + bank + deposito_buka + deposito_tarik + lunas + balik_tutup + kejar + serentak + mingguan + rc_lunas;
 }
 
 std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
@@ -128,6 +128,8 @@ std::vector<std::pair<QString, int>> MejaBulan::jenis() const {
         {"runs started twice, declined", run_dua_kali},
         {"runs refused for a missing account, then run", run_tolak_akun},
         {"runs tried at a rate below zero", run_tolak_bunga},
+        {"revolving loans paid off before the month's run", rc_lunas},
+        {"voluntary deposits tried at a deposit below zero", run_tolak_setoran},
         {"refusals", ditolak}};
     std::vector<std::pair<QString, int>> out;
     for (const auto& [nama, n] : j) out.push_back({QString::fromLatin1(nama), n});
@@ -144,7 +146,7 @@ MejaBulan& MejaBulan::operator+=(const MejaBulan& m) {
           &MejaBulan::balik_tutup, &MejaBulan::tujuan_tutup, &MejaBulan::tunggak, &MejaBulan::kejar, &MejaBulan::bagi,
           &MejaBulan::bagi_kembali, &MejaBulan::rl_sendiri,
           &MejaBulan::serentak, &MejaBulan::run_dua_kali, &MejaBulan::run_tolak_akun, &MejaBulan::run_tolak_bunga,
-          &MejaBulan::ditolak})
+          &MejaBulan::rc_lunas, &MejaBulan::run_tolak_setoran, &MejaBulan::ditolak})
         this->*f += m.*f;
     for (const QString& a : m.alasan)
         if (!alasan.contains(a)) alasan << a;
@@ -175,6 +177,8 @@ BulanTahun Tahun::bulan(int bulan) {
     b.meja = meja(bulan);
     if (bulan == 3 || bulan == 7 || bulan == 10) tutup_tujuan(b.akhir);
     if (bulan == 4 || bulan == 11) bagian_kembali(b.akhir);
+    if (bulan == 5 || bulan == 10) rc_lunas(b.akhir);
+    if (bulan == 6) sukarela_minus(b.akhir);
     setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
     bulan_buruk(b.akhir);
@@ -371,7 +375,7 @@ QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang, 
           << periksa_hasil_usaha(conn, akhir) << periksa_arus_kas(conn, QDate(akhir.year(), akhir.month(), 1), akhir)
           << periksa_arus_kas(conn, QDate(akhir.year(), 1, 1), akhir) << periksa_arus_kas_tahunan(conn, akhir.year())
           << periksa_pajak(conn) << periksa_dana_shu(conn) << periksa_daftar(conn) << periksa_bagian_split(conn)
-          << periksa_jasa_rc(conn) << periksa_tunggakan(conn, akhir);
+          << periksa_jasa_rc(conn) << periksa_akrual_rc(conn) << periksa_tunggakan(conn, akhir);
     if (ulang) salah << periksa_hitung_ulang(conn, akhir, transaksi) << periksa_posting_kedua(conn, akhir);
     return salah;
 }

@@ -9,8 +9,10 @@
 // deposit and the year closed into the result account. A few months go
 // wrong on purpose: runs started twice, a run without its account, a product
 // stored at a rate below zero, a mandatory product stored with a deposit
-// below zero, an emptied account a time deposit pays into closed; the tax
-// withheld is remitted in cash every month. Seeded: one seed gives the same year on
+// below zero, an emptied account a time deposit pays into closed, a
+// voluntary account stored with a routine deposit below zero; twice a year
+// two revolving loans are paid off after the desk days, before the month's
+// run; the tax withheld is remitted in cash every month. Seeded: one seed gives the same year on
 // either engine.
 //
 // Beside it the checks of the whole books, each a plain function returning
@@ -65,6 +67,8 @@ struct MejaBulan {
     int serentak = 0;                            // saves of two workstations at once
     int run_dua_kali = 0, run_tolak_akun = 0;    // a run started again and declined; refused for an account, then run
     int run_tolak_bunga = 0;                     // a run tried over a product stored at a rate below zero
+    int rc_lunas = 0;           // revolving loans paid off before the month's run, to nothing or beyond
+    int run_tolak_setoran = 0;  // the voluntary deposit tried with an account's deposit stored below zero
     int ditolak = 0;
     QStringList alasan;  // each distinct refusal text once
     // What went wrong that no look at the books shows afterwards: a run that
@@ -132,6 +136,17 @@ private:
     // Before September's close, the mandatory product stored with a deposit
     // below zero: the recap and the run refuse it.
     void wajib_minus(const QDate& akhir);
+    // Before June's close, a voluntary account taking part in the routine
+    // deposit stored with a deposit of -50,000: the recap and the run refuse
+    // it naming the account, and the member's monthly deduction stays what
+    // it is without it.
+    void sukarela_minus(const QDate& akhir);
+    // Before May's and October's close, ten days before the month's end, two
+    // revolving loans paid off at the desk: one repays what it owes and
+    // keeps the interest accrued since its last movement unbilled; the other
+    // pays that interest too and is left owing less than nothing. The run
+    // bills both what they earned; the second, then owing nothing, closes.
+    void rc_lunas(const QDate& akhir);
     // The close's instalment runs, a few borrowers missing theirs.
     std::vector<LangkahTutup> angsuran(const QDate& akhir);
     // Saves of two workstations at once, on the connection and another.
@@ -209,6 +224,9 @@ QStringList periksa_bagian_split(db::Connection& conn);
 // equal to the interest on what the card shows owed each day since the last
 // charge (a rupiah of rounding a movement).
 QStringList periksa_jasa_rc(db::Connection& conn);
+// After a month's close: no revolving loan, open or closed, holds interest
+// accrued at the desk that the month's run left unbilled.
+QStringList periksa_akrual_rc(db::Connection& conn);
 // The arrears list as at `akhir`: each active loan's interest in arrears the
 // interest due by then (the larger of what its terms and what its card's
 // charges make due) less the interest its card shows paid, whether the

@@ -1,13 +1,17 @@
 // The year's checks of the loans' interest: each revolving charge against the
-// interest on what the card shows owed each day, and the arrears list's
-// interest against what the loans' terms or their billing made due less what
-// their cards show paid.
+// interest on what the card shows owed each day, no revolving accrual left
+// unbilled by a close, and the arrears list's interest against what the
+// loans' terms or their billing made due less what their cards show paid.
+// Beside them the revolving loans paid off before a month's run.
 #include "support/tahun.h"
 #include "support/tahun_dalam.h"
 
+#include "core/clock.h"
 #include "core/error.h"
 #include "core/session.h"
 #include "db/connection.h"
+#include "loans/angsuran.h"
+#include "loans/gerak_pinjaman.h"
 #include "reports/tunggakan.h"
 
 #include <QHash>
@@ -28,7 +32,6 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
     QDate terakhir;
     bool dasar = false;  // the period starts at a charge the walk has seen
     int gerak = 0;       // the period's movements, each rounded to the rupiah
-    bool positif = true;
     while (q.next()) {
         if (q.text(0) != kode) {
             kode = q.text(0);
@@ -39,13 +42,14 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
         }
         const QDate t = QDate::fromString(q.text(2).left(10), Qt::ISODate);
         const bool jasa = q.text(3) == QLatin1String("Jasa Pinjaman");
-        // What was owed from the last movement to this line, by the day.
-        const double hari_ini = terakhir.isValid() ? sisa * bunga / 100 * double(terakhir.daysTo(t)) / 30 : 0;
-        positif = positif && sisa > 0;
+        // What was owed from the last movement to this line, by the day; a
+        // balance paid beyond nothing owes no interest and earns none.
+        const double hari_ini =
+            terakhir.isValid() ? std::max(sisa, 0.0) * bunga / 100 * double(terakhir.daysTo(t)) / 30 : 0;
         if (jasa) {
             // A period the desk moved the loan in; its last days are fewer
             // than a month, so the run's cap of one month plays no part.
-            if (dasar && gerak > 0 && positif) {
+            if (dasar && gerak > 0) {
                 const double harap = akrual + hari_ini;
                 // Half a rupiah a rounding, the run's and each movement's,
                 // and a hair for the run's single-precision day factor.
@@ -56,7 +60,6 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
             dasar = true;
             akrual = 0;
             gerak = 0;
-            positif = true;
         } else {
             akrual += hari_ini;
             ++gerak;
@@ -65,6 +68,53 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
         sisa = q.number(5);
     }
     return salah;
+}
+
+// ---- a revolving loan paid off before the month's run
+
+QStringList periksa_akrual_rc(db::Connection& conn) {
+    QStringList salah;
+    // The run takes every line holding an accrual and leaves it 0; the
+    // collective close keeps such a line open until then.
+    db::Query q = conn.query(QStringLiteral("SELECT kode, tbunga, pinjaman, status2 FROM pelanggan WHERE keterangan = 'rc' "
+                                            "AND ABS(COALESCE(tbunga, 0)) >= 0.005 ORDER BY kode"));
+    while (q.next())
+        salah << QStringLiteral("revolving loan %1 (%2, owing %3) holds %4 of interest its run never billed")
+                     .arg(q.text(0), q.text(3), rp(q.number(2)), rp(q.number(1)));
+    return salah;
+}
+
+void Tahun::rc_lunas(const QDate& akhir) {
+    Isi& d = *d_;
+    MejaBulan& m = d.tutup;
+    const QDate hari = akhir.addDays(-10);
+    core::set_jam(QDateTime(hari, QTime(16, 0)));
+    // Two active lines owing principal and no interest below zero, last moved
+    // by this day: the first repays what it owes, the second that and the
+    // interest accrued to the day, the desk's own figure.
+    std::vector<QString> dilunasi;
+    const size_t awal = d.rc.empty() ? 0 : size_t(d.antara(0, int(d.rc.size()) - 1));
+    for (size_t i = 0; i < d.rc.size() && dilunasi.size() < 2; ++i) {
+        const QString kode = d.rc[(awal + i) % d.rc.size()];
+        try {
+            const auto p = loans::baca_pinjaman_tersimpan(d.conn, kode);
+            if (!p || !p->aktif() || p->sisa_pokok() < 1 || p->totalbunga.value_or(0) < 0 || !p->tanggal.isValid() ||
+                p->tanggal > hari)
+                continue;
+            double bunga = p->totalbunga.value_or(0);
+            if (!dilunasi.empty())
+                bunga += loans::akrual_rc_meja(p->tbunga, p->pinjaman.value_or(0), p->bunga, int(p->tanggal.daysTo(hari)));
+            if (!pinjaman_meja(d.conn, kode, hari, QStringLiteral("ANGSURAN"), p->sisa_pokok(), bunga).disimpan) continue;
+            dilunasi.push_back(kode);
+            ++m.rc_lunas;
+        } catch (const core::UserError& e) {
+            ++m.ditolak;
+            if (!m.alasan.contains(e.text())) m.alasan << e.text();
+        }
+    }
+    // The second owes nothing once billed, and the close sets it inactive:
+    // it takes no more draws.
+    if (dilunasi.size() == 2) d.rc.erase(std::remove(d.rc.begin(), d.rc.end(), dilunasi[1]), d.rc.end());
 }
 
 namespace {

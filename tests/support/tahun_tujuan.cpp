@@ -3,7 +3,8 @@
 // collectively; an interest share taken back from a closed account; the tax
 // the interest runs withheld, remitted in cash on the tax accounts classed as
 // the shipped chart classes its own; a mandatory product stored with a
-// deposit below zero.
+// deposit below zero; a voluntary account stored with a routine deposit
+// below zero.
 #include "support/tahun.h"
 #include "support/tahun_dalam.h"
 
@@ -16,6 +17,7 @@
 #include "loans/daftar_transaksi_pinjaman.h"
 #include "loans/pemeliharaan_pinjaman.h"
 #include "loans/pinjaman_tidak_aktif.h"
+#include "members/keuangan.h"
 #include "savings/daftar_penabung.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/kolektif.h"
@@ -195,6 +197,25 @@ void Tahun::setor_pajak(const QDate& akhir) {
     }
 }
 
+namespace {
+
+// A recap or run (`apa`) that must refuse a deposit of -50,000 stored on
+// `nama` ("product X", "account Y"), naming it: anything else is a fault.
+void harus_tolak(QStringList& salah, const QString& bulan, const QString& apa, const QString& nama,
+                 const std::function<void()>& f) {
+    const QString kode = nama.section(QLatin1Char(' '), 1);
+    try {
+        f();
+        salah << QStringLiteral("%1: the %2 took a deposit of -50,000 on %3").arg(bulan, apa, nama);
+    } catch (const core::UserError& e) {
+        if (!e.text().contains(kode, Qt::CaseInsensitive))
+            salah << QStringLiteral("%1: the %2 refused a deposit below zero with \"%3\", naming not %4")
+                         .arg(bulan, apa, e.text(), nama);
+    }
+}
+
+}  // namespace
+
 void Tahun::wajib_minus(const QDate& akhir) {
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
@@ -210,14 +231,7 @@ void Tahun::wajib_minus(const QDate& akhir) {
     k.tanggal = akhir;
     const QString sebelum = jejak_buku(conn);
     const auto tolak = [&](const char* apa, const std::function<void()>& f) {
-        try {
-            f();
-            m.salah << QStringLiteral("%1: the mandatory %2 took a deposit of -50,000 on %3").arg(bulan, QLatin1String(apa), produk);
-        } catch (const core::UserError& e) {
-            if (!e.text().contains(produk, Qt::CaseInsensitive))
-                m.salah << QStringLiteral("%1: the mandatory %2 refused a deposit below zero with \"%3\", naming no product")
-                               .arg(bulan, QLatin1String(apa), e.text());
-        }
+        harus_tolak(m.salah, bulan, QStringLiteral("mandatory ") + QLatin1String(apa), QStringLiteral("product ") + produk, f);
     };
     conn.execute(QStringLiteral("UPDATE produk SET bunga = -50000 WHERE nama = ?"), {produk});
     try {
@@ -242,6 +256,73 @@ void Tahun::wajib_minus(const QDate& akhir) {
     if (jejak_buku(conn) != sebelum)
         m.salah << QStringLiteral("%1: the mandatory run refused for a deposit below zero wrote").arg(bulan);
     ++m.run_tolak_bunga;
+}
+
+// ---- a voluntary routine deposit stored below zero
+
+void Tahun::sukarela_minus(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    core::set_jam(QDateTime(akhir, QTime(15, 50)));
+    const QString bulan = akhir.toString(Qt::ISODate);
+    // The first account taking part in the routine deposit, as it stands.
+    QString kode, anggota;
+    double setor = 0;
+    {
+        db::Query q = conn.query(QStringLiteral("SELECT kode, fax, nilaiproduk FROM pemasok WHERE jenis = 't' AND "
+                                                "status2 = 'a' AND status3 = 'y' AND status5 = 'n' AND nilaiproduk > 0 "
+                                                "ORDER BY kode"));
+        if (!q.next()) return;
+        kode = q.text(0);
+        anggota = q.text(1);
+        setor = q.number(2);
+    }
+    const auto simpan_setor = [&](double x) {
+        conn.execute(QStringLiteral("UPDATE pemasok SET nilaiproduk = ? WHERE kode = ?"), {x, kode});
+    };
+    // What the member is billed each month: a deposit below zero bills as
+    // none and takes nothing off the rest.
+    const auto kewajiban = [&] {
+        members::update_keuangan_satu_anggota(conn, anggota);
+        return conn.scalar(QStringLiteral("SELECT kewajiban FROM anggota WHERE NoAng = ?"), {anggota}).toDouble();
+    };
+    simpan_setor(0);
+    const double tanpa = kewajiban();
+    simpan_setor(-50000);
+    if (const double minus = kewajiban(); core::sen(minus) != core::sen(tanpa))
+        m.salah << QStringLiteral("%1: member %2 is billed %3 a month with account %4's deposit of -50,000, %5 without it")
+                       .arg(bulan, anggota, rp(minus), kode, rp(tanpa));
+
+    // The recap refuses it naming the account; a deposit stored since a
+    // recap that froze the account is refused by the run. Neither writes to
+    // the books.
+    const savings::BentukKolektif& b = savings::bentuk_kolektif(savings::Kolektif::Setoran);
+    savings::KriteriaKolektif k;
+    k.tanggal = akhir;
+    const QString sebelum = jejak_buku(conn);
+    const auto tolak = [&](const char* apa, const std::function<void()>& f) {
+        harus_tolak(m.salah, bulan, QStringLiteral("voluntary ") + QLatin1String(apa), QStringLiteral("account ") + kode, f);
+    };
+    const auto rekap = [&] {
+        savings::buat_daftar_kolektif(conn, b, k);
+        savings::DaftarKolektif d = savings::DaftarKolektif::baca(conn, b);
+        d.pilih_semua(true);
+        savings::simpan_rekap_kolektif(conn, b, d);
+    };
+    try {
+        tolak("recap", rekap);
+        simpan_setor(setor);
+        rekap();
+        simpan_setor(-50000);
+        tolak("run", [&] { savings::posting_kolektif(conn, b, {akhir, kKas, QStringLiteral("Kas"), QStringLiteral("Semua"), {}}); });
+    } catch (const core::UserError& e) {
+        m.salah << QStringLiteral("%1: the voluntary list with a deposit below zero failed: %2").arg(bulan, e.text());
+    }
+    simpan_setor(setor);
+    kewajiban();
+    if (jejak_buku(conn) != sebelum)
+        m.salah << QStringLiteral("%1: the voluntary run refused for a deposit below zero wrote").arg(bulan);
+    ++m.run_tolak_setoran;
 }
 
 }  // namespace test
