@@ -9,7 +9,8 @@
 // deposit and the year closed into the result account. A few months go
 // wrong on purpose: runs started twice, a run without its account, a product
 // stored at a rate below zero, a mandatory product stored with a deposit
-// below zero, an emptied account a time deposit pays into closed; the tax
+// below zero, an emptied account a time deposit pays into closed, a cash
+// voucher drawn the number an earlier one carries and reversed; the tax
 // withheld is remitted in cash every month. Seeded: one seed gives the same year on
 // either engine.
 //
@@ -132,6 +133,10 @@ private:
     // Before September's close, the mandatory product stored with a deposit
     // below zero: the recap and the run refuse it.
     void wajib_minus(const QDate& akhir);
+    // Before June's close, a cash voucher drawn the number of the month's
+    // first cash-in voucher (the counter run round past 99999), then
+    // reversed at the voucher list.
+    void nomor_ulang(const QDate& akhir);
     // The close's instalment runs, a few borrowers missing theirs.
     std::vector<LangkahTutup> angsuran(const QDate& akhir);
     // Saves of two workstations at once, on the connection and another.
@@ -199,6 +204,10 @@ QStringList periksa_pajak(db::Connection& conn);
 // The account the surplus is set aside on holds what was set aside less what
 // was deposited into the members' savings.
 QStringList periksa_dana_shu(db::Connection& conn);
+// Each cash and bank voucher (its number on its day) carrying the amount of
+// its own lines, and its journal carrying it on the voucher's cash or bank
+// account.
+QStringList periksa_voucher(db::Connection& conn);
 // The list of active loans (principal and billed interest) and the savings
 // lists of each product summed equal to their ledger accounts.
 QStringList periksa_daftar(db::Connection& conn);
