@@ -78,7 +78,8 @@ void KartuBareC(benchmark::State& state, const char* dari, const char* sesudah) 
     bare::Statement awal(db.handle(), "SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?");
     bare::Statement baris(db.handle(),
                           "SELECT d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit FROM djurnal d "
-                          "JOIN hjurnal h ON h.nomor = d.nomor WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? "
+                          "JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
+                          "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? "
                           "ORDER BY d.tanggal, d.id");
     struct B {
         std::string nomor, tanggal, ref, ket;
@@ -133,11 +134,13 @@ void BukaKartuBareC(benchmark::State& state, const char* dari, const char* sesud
     bare::Database db(g_db);
     bare::Statement awal(db.handle(), "SELECT SUM(debet), SUM(kredit) FROM djurnal WHERE perkiraan = ? AND tanggal < ?");
     bare::Statement jumlah(db.handle(),
-                           "SELECT d.debet, d.kredit FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+                           "SELECT d.debet, d.kredit FROM djurnal d "
+                           "JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
                            "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id, h.id");
     bare::Statement baris(db.handle(),
                           "SELECT d.nomor, d.tanggal, h.no_ref, h.keterangan, d.debet, d.kredit, d.tanggal, d.id, h.id "
-                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE d.perkiraan = ? AND d.tanggal >= ? "
+                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
+                          "WHERE d.perkiraan = ? AND d.tanggal >= ? "
                           "AND d.tanggal < ? ORDER BY d.tanggal, d.id, h.id LIMIT 256");
     struct B {
         std::string nomor, tanggal, ref, ket;
@@ -175,7 +178,10 @@ BENCHMARK(OpenCardMonthBareC)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void JournalDetail(benchmark::State& state) {
     auto conn = db::open(g_db, core::password_database(), db::OpenMode::Existing);
-    for (auto _ : state) benchmark::DoNotOptimize(reports::detail_jurnal(*conn, QStringLiteral("GL250000")).debet);
+    // GL250000 is dated as the builder dates journal 250000.
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            reports::detail_jurnal(*conn, QStringLiteral("GL250000"), QStringLiteral("2024-05-01")).debet);
 }
 BENCHMARK(JournalDetail)->Unit(benchmark::kMicrosecond)->Iterations(100);
 

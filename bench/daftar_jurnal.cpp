@@ -97,8 +97,10 @@ BENCHMARK(MonthOfATab)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinWarm
 void LinesOfOneJournal(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
-        const QString nomor = QStringLiteral("GL%1").arg((n++ * 7919) % kJurnal, 8, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(ledger::baris_jurnal(core::db(), nomor).size());
+        const int j = (n++ * 7919) % kJurnal;
+        const QString nomor = QStringLiteral("GL%1").arg(j, 8, 10, QLatin1Char('0'));
+        const QString tgl = kAwal.addDays(qint64(j) * kHari / kJurnal).toString(Qt::ISODate);
+        benchmark::DoNotOptimize(ledger::baris_jurnal(core::db(), nomor, tgl).size());
     }
 }
 BENCHMARK(LinesOfOneJournal)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(bare::kPemanasan);

@@ -93,7 +93,8 @@ void ReverseTwentyLines(benchmark::State& state) {
     auto conn = db::open(g_path, core::password_database(), db::OpenMode::Existing);
     core::sesi().user_id = "01";
     for (auto _ : state)
-        benchmark::DoNotOptimize(cashbank::jurnal_balik(*conn, cashbank::Buku::Kas, kBesar, QDate(2024, 3, 15)));
+        benchmark::DoNotOptimize(
+            cashbank::jurnal_balik(*conn, cashbank::Buku::Kas, kBesar, QStringLiteral("2023-01-31"), QDate(2024, 3, 15)));
 }
 BENCHMARK(ReverseTwentyLines)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -64,8 +64,10 @@ std::vector<KepalaDaftar> cari_voucher(db::Connection& conn, Buku buku, const QS
                                   {pola, pola}));
 }
 
-VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nomor) {
-    db::Query h = conn.query(QStringLiteral("SELECT * FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1").arg(tabel(buku)), {nomor});
+VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal) {
+    db::Query h = conn.query(
+        QStringLiteral("SELECT * FROM %1 WHERE nomor = ? AND tanggal = ? ORDER BY id LIMIT 1").arg(tabel(buku)),
+        {nomor, tanggal});
     if (!h.next()) throw core::UserError(kTidakBisaDibalik);
     VoucherTerpilih v;
     v.buku = buku;
@@ -83,7 +85,8 @@ VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nom
         v.nama_bank = h.text(QStringLiteral("nama_bank"));
     }
     db::Query d = conn.query(
-        QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM dkasbank WHERE nomor = ? ORDER BY id"), {v.nomor});
+        QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM dkasbank WHERE nomor = ? AND tanggal = ? ORDER BY id"),
+        {v.nomor, v.tanggal});
     while (d.next())
         v.baris.push_back({d.text(QStringLiteral("perkiraan")), d.text(QStringLiteral("deskripsi")),
                            jumlah(d, QStringLiteral("debet")), jumlah(d, QStringLiteral("kredit"))});
@@ -92,18 +95,20 @@ VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nom
 
 QString nomor_balik(db::Connection& conn, const VoucherTerpilih& v) { return core::buat_nomor(conn, v.prefix(), v.hitung()); }
 
-HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QDate& tanggal) {
+HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal_voucher,
+                         const QDate& tanggal) {
     core::cek_tanggal_transaksi(conn, tanggal);
     HasilSimpan hasil;
     core::simpan_dengan_kunci(
         conn,
         [&](core::Penomoran& penomoran) {
-            const VoucherTerpilih v = baca_voucher(conn, buku, nomor);
+            const VoucherTerpilih v = baca_voucher(conn, buku, nomor, tanggal_voucher);
             const bool masuk = tipe_masuk(v.tipe);
             const QString iso = tanggal.toString(Qt::ISODate);
             const double total = -v.total();
             hasil.nomor_jurnal = penomoran.ambil(QStringLiteral("GL"));
             hasil.nomor = penomoran.ambil(v.prefix(), v.hitung());
+            hasil.tanggal = iso;
 
             if (buku == Buku::Bank)
                 conn.execute(QStringLiteral("INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, kode_bank, nama_bank, "
@@ -136,8 +141,11 @@ HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, 
 
 int rekap_voucher_kas(db::Connection& conn, const QDate& batas) {
     const QString tgl = batas.toString(Qt::ISODate);
-    conn.execute(QStringLiteral("DELETE FROM dkasbank WHERE nomor IN (SELECT nomor FROM hkasbank WHERE tanggal <= ?)"),
-                 {tgl});
+    // A voucher's lines by its number and day: a later voucher whose number
+    // an earlier one carries keeps its lines with its header.
+    conn.execute(
+        QStringLiteral("DELETE FROM dkasbank WHERE (nomor, tanggal) IN (SELECT nomor, tanggal FROM hkasbank WHERE tanggal <= ?)"),
+        {tgl});
     return conn.execute(QStringLiteral("DELETE FROM hkasbank WHERE tanggal <= ?"), {tgl});
 }
 

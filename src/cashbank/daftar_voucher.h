@@ -72,21 +72,26 @@ inline const QString kTidakBisaDibalik = QStringLiteral("   Tidak bisa di jurnal
 // What a failed reversal shows.
 inline const QString kGagalBalik = QStringLiteral("Penyimpanan gagal atau masih ada data yang belum diisi!");
 
-// The voucher `nomor` with its lines in the order written. A voucher that is
-// gone, or whose amounts hold no value, is refused with kTidakBisaDibalik.
-VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nomor);
+// The voucher `nomor` of the day `tanggal` (as stored) with its lines in the
+// order written. A voucher is its number on its day: the counter runs from
+// 00001 again after 99999, so an earlier voucher may carry the same number.
+// A voucher that is gone, or whose amounts hold no value, is refused with
+// kTidakBisaDibalik.
+VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal);
 
 // The number the reversal of `v` will get (a preview).
 QString nomor_balik(db::Connection& conn, const VoucherTerpilih& v);
 
-// Writes the reversal of voucher `nomor` dated `tanggal` under the save lock
+// Writes the reversal, dated `tanggal`, of voucher `nomor` of the day
+// `tanggal_voucher` (as stored) under the save lock
 // in one transaction: the voucher header with its amounts negated, its lines
 // negated, and a journal (source 'kas', "JB Kas No: " / "JB Bank No: " and the
 // number) whose first line is the cash or bank account. The voucher is read
 // again under the lock. A failure writes nothing, uses no number and comes
 // back as a UserError ("Penyimpanan gagal atau masih ada data yang belum diisi!",
 // or kTidakBisaDibalik for a voucher that is gone).
-HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QDate& tanggal);
+HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal_voucher,
+                         const QDate& tanggal);
 
 // The roll-up's step on the cash vouchers (ledger::rekap_kasbank, set from the
 // module): those dated up to `batas` go with their lines; bank vouchers stay.

@@ -73,7 +73,7 @@ ui::DaftarTransaksi::Konfigurasi DKasBank::konfigurasi(DKasBank* f) {
     k.balik.simpan = [f](const QDate& tanggal) {
         f->dibalik_ = *f->terpilih_;
         if (!tanggal.isValid()) throw core::UserError(kGagalBalik);
-        f->hasil_ = jurnal_balik(core::db(), f->dibalik_.buku, f->dibalik_.nomor, tanggal);
+        f->hasil_ = jurnal_balik(core::db(), f->dibalik_.buku, f->dibalik_.nomor, f->dibalik_.tanggal, tanggal);
         return true;
     };
     k.balik.selesai = QStringLiteral("  Jurnal Balik Selesai!");
@@ -82,9 +82,9 @@ ui::DaftarTransaksi::Konfigurasi DKasBank::konfigurasi(DKasBank* f) {
         const bool masuk = f->dibalik_.tipe.compare(QLatin1String("i"), Qt::CaseInsensitive) == 0;
         const JenisVoucher j = f->dibalik_.buku == Buku::Bank ? (masuk ? JenisVoucher::BankMasuk : JenisVoucher::BankKeluar)
                                                            : (masuk ? JenisVoucher::KasMasuk : JenisVoucher::KasKeluar);
-        cetak_validasi(j, f->hasil_.nomor);
+        cetak_validasi(j, f->hasil_.nomor, f->hasil_.tanggal);
     };
-    k.cetak_ulang = [f] { cetak_ulang(f->terpilih_->buku, f->terpilih_->nomor); };
+    k.cetak_ulang = [f] { cetak_ulang(f->terpilih_->buku, f->terpilih_->nomor, f->terpilih_->tanggal); };
     k.ukuran = QSize(860, 600);
     return k;
 }
@@ -99,9 +99,10 @@ Buku DKasBank::buku() const { return ui::DaftarTransaksi::buku() == 1 ? Buku::Ba
 
 ui::DaftarTransaksi::Pilihan DKasBank::pilih_voucher(const QVariantList* baris) {
     const QString nomor = baris ? baris->value(0).toString() : QString();
+    const QString tanggal = baris ? baris->value(1).toString() : QString();
     Pilihan p;
     const bool ok = ui::jalankan(this, kTidakBisaDibalik, [&] {
-        VoucherTerpilih v = baca_voucher(core::db(), buku(), nomor);
+        VoucherTerpilih v = baca_voucher(core::db(), buku(), nomor, tanggal);
         nomor_balik_ = nomor_balik(core::db(), v);
         terpilih_ = std::move(v);
     });

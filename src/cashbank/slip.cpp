@@ -24,17 +24,29 @@ namespace {
 
 QString tabel_kepala(JenisVoucher j) { return voucher_bank(j) ? QStringLiteral("hbank") : QStringLiteral("hkasbank"); }
 
-// The voucher's header joined with its lines, the line amount under the name `nama_nilai`.
-Data baris_voucher(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& nama_nilai) {
+// The voucher's header joined with its lines, the line amount under the name
+// `nama_nilai`. A voucher is its number on its day (`tanggal` as stored):
+// after 99999 the counter runs from 00001 again.
+Data baris_voucher(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
+                   const QString& nama_nilai) {
     const bool masuk = voucher_masuk(j);
     const QString h = tabel_kepala(j);
     return Data::dari_sql(
         conn,
         QStringLiteral("SELECT h.nomor, h.tanggal, h.debet, h.kredit, h.keterangan, h.no_ref, d.perkiraan, "
                        "d.deskripsi, d.%2 AS %3 FROM %1 h INNER JOIN dkasbank d ON h.nomor = d.nomor "
-                       "WHERE h.nomor = ? ORDER BY d.id")
+                       "AND h.tanggal = d.tanggal WHERE h.nomor = ? AND h.tanggal = ? "
+                       "AND h.id = (SELECT MIN(id) FROM %1 WHERE nomor = h.nomor AND tanggal = h.tanggal) ORDER BY d.id")
             .arg(h, masuk ? QStringLiteral("kredit") : QStringLiteral("debet"), nama_nilai),
-        {nomor});
+        {nomor, tanggal});
+}
+
+// The voucher's header (the first row of its number and day).
+db::Query kepala_voucher(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal) {
+    return conn.query(QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, debet, kredit FROM %1 "
+                                     "WHERE nomor = ? AND tanggal = ? ORDER BY id LIMIT 1")
+                          .arg(tabel_kepala(j)),
+                      {nomor, tanggal});
 }
 
 QString nama_pengurus(db::Connection& conn, const QString& jabatan) {
@@ -168,14 +180,15 @@ JenisVoucher jenis_dari(const Parameter& p) {
 
 QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
 
-Parameter parameter_slip(JenisVoucher j, const QString& nomor, const TeksSlip& t) {
+Parameter parameter_slip(JenisVoucher j, const QString& nomor, const QString& tanggal, const TeksSlip& t) {
     return {{QStringLiteral("jenis"), teks_jenis(j)},     {QStringLiteral("nomor"), nomor},
+            {QStringLiteral("tanggal"), tanggal},
             {QStringLiteral("no_ref"), t.no_ref},        {QStringLiteral("keterangan"), t.keterangan},
             {QStringLiteral("kode_bank"), t.kode_bank}, {QStringLiteral("nama_bank"), t.nama_bank}};
 }
 
 Data data_slip(db::Connection& conn, const Parameter& p) {
-    return baris_voucher(conn, jenis_dari(p), teks(p, "nomor"), QStringLiteral("nilai"));
+    return baris_voucher(conn, jenis_dari(p), teks(p, "nomor"), teks(p, "tanggal"), QStringLiteral("nilai"));
 }
 
 void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
@@ -183,9 +196,7 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     const bool bank = voucher_bank(j), masuk = voucher_masuk(j);
     const QString nomor = teks(p, "nomor");
     // The header is read on its own: a voucher without lines still prints its header and total.
-    db::Query h = conn.query(
-        QStringLiteral("SELECT tanggal, debet, kredit FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1").arg(tabel_kepala(j)),
-        {nomor});
+    db::Query h = kepala_voucher(conn, j, nomor, teks(p, "tanggal"));
     const bool ada = h.next();
     const double total = ada ? h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")) : 0;
 
@@ -207,22 +218,23 @@ Buku buku_dari(const Parameter& p) {
     return teks(p, "buku").compare(QLatin1String("bank"), Qt::CaseInsensitive) == 0 ? Buku::Bank : Buku::Kas;
 }
 
-Parameter parameter_ulang(Buku buku, const QString& nomor) {
+Parameter parameter_ulang(Buku buku, const QString& nomor, const QString& tanggal) {
     return {{QStringLiteral("buku"), buku == Buku::Bank ? QStringLiteral("bank") : QStringLiteral("kas")},
-            {QStringLiteral("nomor"), nomor}};
+            {QStringLiteral("nomor"), nomor},
+            {QStringLiteral("tanggal"), tanggal}};
 }
 
 // The reprint reads the voucher as stored; its kind comes from the number's prefix.
 Data data_ulang(db::Connection& conn, const Parameter& p) {
-    const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"));
-    return baris_voucher(conn, v.jenis(), v.nomor, QStringLiteral("nilai"));
+    const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"), teks(p, "tanggal"));
+    return baris_voucher(conn, v.jenis(), v.nomor, v.tanggal, QStringLiteral("nilai"));
 }
 
 void pasang_ulang(Layout& l, db::Connection& conn, const Parameter& p) {
-    const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"));
+    const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"), teks(p, "tanggal"));
     const bool bank = v.buku == Buku::Bank;
     const JenisVoucher j = v.jenis();
-    pasang_slip(l, conn, parameter_slip(j, v.nomor, {v.no_ref, v.keterangan, {}, {}}));
+    pasang_slip(l, conn, parameter_slip(j, v.nomor, v.tanggal, {v.no_ref, v.keterangan, {}, {}}));
     l.set_teks("Label1", bank ? QStringLiteral("Cetak Ulang Bukti Transaksi Bank")
                               : QStringLiteral("Cetak Ulang Bukti Transaksi Kas"));
     if (bank) l.set_teks("Label37", v.perkiraan + QStringLiteral(" / ") + v.deskripsi);
@@ -235,15 +247,15 @@ void pasang_ulang(Layout& l, db::Connection& conn, const Parameter& p) {
 EntriLaporan entri_ulang(bool bank) {
     if (bank)
         return {QStringLiteral("SlipTransBankUlang"), layout_SlipTransBank, data_ulang, pasang_ulang,
-                parameter_ulang(Buku::Bank, QStringLiteral("BM03240100001"))};
+                parameter_ulang(Buku::Bank, QStringLiteral("BM03240100001"), QStringLiteral("2024-03-14"))};
     return {QStringLiteral("SlipTransKasUlang"), layout_SlipTransKas, data_ulang, pasang_ulang,
-            parameter_ulang(Buku::Kas, QStringLiteral("KK03240100001"))};
+            parameter_ulang(Buku::Kas, QStringLiteral("KK03240100001"), QStringLiteral("2024-03-14"))};
 }
 
 // The strip's amount column is named after the side the lines carry.
 Data data_validasi(db::Connection& conn, const Parameter& p) {
     const JenisVoucher j = jenis_dari(p);
-    return baris_voucher(conn, j, teks(p, "nomor"),
+    return baris_voucher(conn, j, teks(p, "nomor"), teks(p, "tanggal"),
                          voucher_masuk(j) ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet"));
 }
 
@@ -251,10 +263,7 @@ void pasang_validasi(Layout& lay, db::Connection& conn, const Parameter& p) {
     const JenisVoucher j = jenis_dari(p);
     const bool masuk = voucher_masuk(j);
     const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
-    db::Query h = conn.query(
-        QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, debet, kredit FROM %1 WHERE nomor = ? ORDER BY id LIMIT 1")
-            .arg(tabel_kepala(j)),
-        {teks(p, "nomor")});
+    db::Query h = kepala_voucher(conn, j, teks(p, "nomor"), teks(p, "tanggal"));
     if (h.next()) {
         lay.set_teks("Label17", core::format_angka(h.number(masuk ? QStringLiteral("debet") : QStringLiteral("kredit")),
                                                    QStringLiteral("#,##0.00")));
@@ -271,9 +280,11 @@ EntriLaporan entri_slip(bool bank) {
                           QStringLiteral("BRI01"), QStringLiteral("Bank BRI Cabang Kota")};
     if (bank)
         return {QStringLiteral("SlipTransBank"), layout_SlipTransBank, data_slip, pasang_slip,
-                parameter_slip(JenisVoucher::BankKeluar, QStringLiteral("BK03240100001"), contoh)};
+                parameter_slip(JenisVoucher::BankKeluar, QStringLiteral("BK03240100001"), QStringLiteral("2024-03-14"),
+                               contoh)};
     return {QStringLiteral("SlipTransKas"), layout_SlipTransKas, data_slip, pasang_slip,
-            parameter_slip(JenisVoucher::KasMasuk, QStringLiteral("KM03240100001"), contoh)};
+            parameter_slip(JenisVoucher::KasMasuk, QStringLiteral("KM03240100001"), QStringLiteral("2024-03-14"),
+                           contoh)};
 }
 
 // DataReport10 prints the money-in kinds, DataReport11 the money-out kinds.
@@ -281,22 +292,26 @@ EntriLaporan entri_validasi(bool masuk) {
     return {masuk ? QStringLiteral("DataReport10") : QStringLiteral("DataReport11"), [masuk] { return layout_validasi(masuk); },
             data_validasi, pasang_validasi,
             {{QStringLiteral("jenis"), teks_jenis(masuk ? JenisVoucher::BankMasuk : JenisVoucher::KasKeluar)},
-             {QStringLiteral("nomor"), masuk ? QStringLiteral("BM03240100001") : QStringLiteral("KK03240100001")}}};
+             {QStringLiteral("nomor"), masuk ? QStringLiteral("BM03240100001") : QStringLiteral("KK03240100001")},
+             {QStringLiteral("tanggal"), QStringLiteral("2024-03-14")}}};
 }
 
 }  // namespace
 
-Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks) {
-    return buat_laporan(entri_slip(voucher_bank(j)), conn, parameter_slip(j, nomor, teks));
+Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
+                     const TeksSlip& teks) {
+    return buat_laporan(entri_slip(voucher_bank(j)), conn, parameter_slip(j, nomor, tanggal, teks));
 }
 
-Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor) {
+Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal) {
     return buat_laporan(entri_validasi(voucher_masuk(j)), conn,
-                        {{QStringLiteral("jenis"), teks_jenis(j)}, {QStringLiteral("nomor"), nomor}});
+                        {{QStringLiteral("jenis"), teks_jenis(j)},
+                         {QStringLiteral("nomor"), nomor},
+                         {QStringLiteral("tanggal"), tanggal}});
 }
 
-Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor) {
-    return buat_laporan(entri_ulang(buku == Buku::Bank), conn, parameter_ulang(buku, nomor));
+Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal) {
+    return buat_laporan(entri_ulang(buku == Buku::Bank), conn, parameter_ulang(buku, nomor, tanggal));
 }
 
 void daftar_laporan_slip() {
@@ -308,22 +323,21 @@ void daftar_laporan_slip() {
     daftar_laporan(entri_validasi(false));
 }
 
-bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,
-                const QString& kode_bank, const QString& nama_bank) {
+bool cetak_slip(JenisVoucher j, const HasilSimpan& voucher, const TeksSlip& teks) {
     return jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
-        pratinjau(laporan_slip(conn, j, nomor, {no_ref, keterangan, kode_bank, nama_bank}));
+        pratinjau(laporan_slip(conn, j, voucher.nomor, voucher.tanggal, teks));
     });
 }
 
-bool cetak_ulang(Buku buku, const QString& nomor) {
+bool cetak_ulang(Buku buku, const QString& nomor, const QString& tanggal) {
     return jalankan_laporan(QString::fromLatin1(kGagal1),
-                            [&](db::Connection& conn) { pratinjau(laporan_cetak_ulang(conn, buku, nomor)); });
+                            [&](db::Connection& conn) { pratinjau(laporan_cetak_ulang(conn, buku, nomor, tanggal)); });
 }
 
-bool cetak_validasi(JenisVoucher j, const QString& nomor) {
+bool cetak_validasi(JenisVoucher j, const QString& nomor, const QString& tanggal) {
     try {
         db::Connection& conn = core::db();
-        Laporan lap = laporan_validasi(conn, j, nomor);
+        Laporan lap = laporan_validasi(conn, j, nomor, tanggal);
         // The strip follows the savings card's print method.
         if (core::kartu_cetak_langsung(conn, core::kKartuSimpanan)) lap.cetak_langsung();
         else pratinjau(std::move(lap));

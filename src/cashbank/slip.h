@@ -40,24 +40,29 @@ ledger::report::Layout layout_SlipTransBank();
 // DataReport10 (money in) and DataReport11 (money out).
 ledger::report::Layout layout_validasi(bool masuk);
 
-ledger::report::Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const TeksSlip& teks);
-ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor);
+// A voucher is its number on its day (`tanggal`, ISO as stored): after 99999
+// the counter runs from 00001 again, and an earlier voucher may carry the
+// number.
+ledger::report::Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
+                                     const TeksSlip& teks);
+ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor,
+                                         const QString& tanggal);
 
 // The reprint "Cetak Ulang" of a stored voucher: the slip of its kind with the
 // reprint's title, the header's own account on the bank slip, the total of its
 // lines and the logged-in user under "Kasir,".
-ledger::report::Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor);
+ledger::report::Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor,
+                                            const QString& tanggal);
 
 // Registers the slips and the strips with the report registry.
 void daftar_laporan_slip();
 
 // Previews the slip; a failure shows the report failure text.
-bool cetak_slip(JenisVoucher j, const QString& nomor, const QString& no_ref, const QString& keterangan,
-                const QString& kode_bank, const QString& nama_bank);
+bool cetak_slip(JenisVoucher j, const HasilSimpan& voucher, const TeksSlip& teks);
 // Previews the reprint; a failure shows the report failure text.
-bool cetak_ulang(Buku buku, const QString& nomor);
+bool cetak_ulang(Buku buku, const QString& nomor, const QString& tanggal);
 // Previews or prints the strip (by `SetupKartu` '1' `Langsung` when that
 // setting exists: 'n' previews); a failure tells the user to check the printer.
-bool cetak_validasi(JenisVoucher j, const QString& nomor);
+bool cetak_validasi(JenisVoucher j, const QString& nomor, const QString& tanggal);
 
 }  // namespace cashbank

@@ -450,6 +450,7 @@ void Tkas::simpan(TabVoucher* tab) {
     // Stored: from here on nothing may offer to save this voucher again.
     tab->simpan->setEnabled(false);
     tab->nomor->setText(hasil.nomor);
+    tab->tersimpan = hasil;
     tab->total->setText(core::standar(tab->hitung_total()));
     tab->validasi->setEnabled(true);
     ++voucher_ke_;
@@ -459,8 +460,9 @@ void Tkas::simpan(TabVoucher* tab) {
         if (ui::prompter().ask(QStringLiteral("Data sudah di simpan, Apakah ingin Cetak Bukti Transaksi ?"),
                                QStringLiteral("Konfirmasi"), ui::Icon::Question))
             ui::jalankan(this, ui::kPesanTakTerduga, [&] {
-                cetak_slip(tab->jenis(), hasil.nomor, tab->ref->text(), tab->ket->text(),
-                           tab->kodeb ? tab->kodeb->text() : QString(), tab->namab ? tab->namab->text() : QString());
+                cetak_slip(tab->jenis(), hasil,
+                           {tab->ref->text(), tab->ket->text(), tab->kodeb ? tab->kodeb->text() : QString(),
+                            tab->namab ? tab->namab->text() : QString()});
             });
     } else {
         ui::prompter().message(QStringLiteral("Data sudah disimpan !"), QStringLiteral("Pesan"));
@@ -469,7 +471,8 @@ void Tkas::simpan(TabVoucher* tab) {
 }
 
 void Tkas::cetakValidasi(TabVoucher* tab) {
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { cetak_validasi(tab->jenis(), tab->nomor->text()); });
+    ui::jalankan(this, ui::kPesanTakTerduga,
+                 [&] { cetak_validasi(tab->jenis(), tab->tersimpan.nomor, tab->tersimpan.tanggal); });
     tab->baru->setFocus();
 }
 

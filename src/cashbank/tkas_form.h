@@ -60,6 +60,10 @@ public:
 
     enum Kolom { kNo = 0, kKode = 1, kNama = 2, kJumlah = 3 };
 
+    // The voucher saved last, which "Cetak Validasi" prints: its number and
+    // the day it was saved on, whatever the date box shows since.
+    HasilSimpan tersimpan;
+
     // The grid row being entered or edited (1-based) and the lines taken.
     int baris_aktif() const;
     int jumlah_baris() const;

@@ -128,6 +128,7 @@ HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, const Persetu
             const Akun kepala = akun_kepala(conn, v);
             hasil.nomor = nomor.ambil(prefix_voucher(v.jenis), hitung_voucher(v.jenis));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
+            hasil.tanggal = tanggal;
             const QVariant debet = masuk ? QVariant(total) : QVariant(0.0);
             const QVariant kredit = masuk ? QVariant(0.0) : QVariant(total);
             const QString tipe = masuk ? QStringLiteral("i") : QStringLiteral("o");

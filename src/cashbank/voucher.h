@@ -60,6 +60,9 @@ using Persetujuan = core::PersetujuanUntuk<Voucher>;
 struct HasilSimpan {
     QString nomor;         // the voucher number drawn
     QString nomor_jurnal;  // the GL number of its journal
+    // The voucher's date as stored (ISO): with its number it names the
+    // voucher, as numbers run from 00001 again after 99999.
+    QString tanggal;
 };
 
 // The detail accounts a desk line may take: name by upper-case number. A found

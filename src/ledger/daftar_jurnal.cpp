@@ -212,11 +212,11 @@ std::vector<HeaderDaftar> blok_cari(db::Connection& conn, SumberJurnal sumber, c
     return baca_header(conn.query(kKolom + pilih, p));
 }
 
-std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor) {
+std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal) {
     std::vector<DetailJurnal> out;
     auto q = conn.query(QStringLiteral("SELECT id, nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo, valid "
-                                       "FROM djurnal WHERE nomor = ? ORDER BY id"),
-                        {nomor});
+                                       "FROM djurnal WHERE nomor = ? AND tanggal = ? ORDER BY id"),
+                        {nomor, tanggal});
     while (q.next()) {
         DetailJurnal d;
         d.id = q.integer(QStringLiteral("id"));
@@ -252,13 +252,14 @@ TombolJurnal atur_tombol_kosong(double jumlah) {
     return t;
 }
 
-void hapus_baris_jurnal(db::Connection& conn, const QString& nomor) {
+void hapus_baris_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal) {
     core::simpan_dengan_kunci(
         conn,
         [&](core::Penomoran&) {
             std::vector<BarisJurnal> lines;
-            auto q = conn.query(QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-                                {nomor});
+            auto q = conn.query(
+                QStringLiteral("SELECT perkiraan, debet, kredit FROM djurnal WHERE nomor = ? AND tanggal = ? ORDER BY id"),
+                {nomor, tanggal});
             while (q.next())
                 lines.push_back({q.text(QStringLiteral("perkiraan")), {}, q.number(QStringLiteral("debet")),
                                  q.number(QStringLiteral("kredit"))});
@@ -266,7 +267,7 @@ void hapus_baris_jurnal(db::Connection& conn, const QString& nomor) {
             Pembukuan buku(conn);
             for (const auto& l : lines) buku.gerakkan(l.perkiraan, -l.debet, -l.kredit);
             buku.simpan();
-            conn.execute(QStringLiteral("DELETE FROM djurnal WHERE nomor = ?"), {nomor});
+            conn.execute(QStringLiteral("DELETE FROM djurnal WHERE nomor = ? AND tanggal = ?"), {nomor, tanggal});
         },
         {core::kPesanTakTerduga, QString()});
 }

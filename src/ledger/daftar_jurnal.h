@@ -71,8 +71,11 @@ struct DetailJurnal {
     QString valid;
 };
 
-// The lines of journal `nomor` in posting order.
-std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor);
+// The lines of journal `nomor` of the day `tanggal` (as its header stores
+// it) in posting order. A journal is its number on its day: the counter runs
+// from 00001 again after 99999 and books carried over hold repeats, so
+// another journal may carry the number on another day.
+std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal);
 
 // What the list offers for the journal pointed at, from its line totals and
 // status: an unbalanced journal may be deleted (not edited) and shows its
@@ -89,11 +92,12 @@ TombolJurnal atur_tombol(double debet, double kredit, const QString& status);
 // shows as the difference.
 TombolJurnal atur_tombol_kosong(double jumlah);
 
-// Deletes the lines of journal `nomor` and takes their amounts back out of the
+// Deletes the lines of journal `nomor` of the day `tanggal` (another journal
+// carrying the number keeps its own) and takes their amounts back out of the
 // running totals, in one transaction under the save lock; the header stays
 // for the re-entry. Throws core::UserError: the lock message when another
 // workstation saves, " Ada kesalahan Proses ..." on a failure (nothing changed).
-void hapus_baris_jurnal(db::Connection& conn, const QString& nomor);
+void hapus_baris_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal);
 
 struct NomorGanda {
     QString nomor;

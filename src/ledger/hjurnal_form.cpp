@@ -56,9 +56,10 @@ bool manual(const HeaderDaftar& h) { return h.status.trimmed().compare(QLatin1St
 // user may not open it.
 QWidget* buka_isian() { return ui::forms().open(QStringLiteral("Isijurnal")); }
 
-// Hands journal `nomor` to the opened entry form through one of its slots.
-void serahkan(QWidget* isian, const char* slot, const QString& nomor) {
-    if (!QMetaObject::invokeMethod(isian, slot, Q_ARG(QString, nomor)))
+// Hands journal `nomor` of the day `tanggal` to the opened entry form through
+// one of its slots.
+void serahkan(QWidget* isian, const char* slot, const QString& nomor, const QString& tanggal) {
+    if (!QMetaObject::invokeMethod(isian, slot, Q_ARG(QString, nomor), Q_ARG(QString, tanggal)))
         qWarning("Isijurnal has no slot %s", slot);
 }
 
@@ -414,7 +415,8 @@ void Hjurnal::tunjuk(int tab, int row) {
     if (row < 0 || row >= int(rows.size())) return;
     const HeaderDaftar& h = rows[size_t(row)];
     std::vector<DetailJurnal> lines;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { lines = baris_jurnal(core::db(), h.nomor); })) return;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { lines = baris_jurnal(core::db(), h.nomor, h.tanggal); }))
+        return;
     flexgrid->setRowCount(int(lines.size()));
     double debet = 0, kredit = 0;
     for (int r = 0; r < int(lines.size()); ++r) {
@@ -447,11 +449,11 @@ void Hjurnal::tunjuk(int tab, int row) {
     Command2->setEnabled(hak_ && t.hapus);
 }
 
-QString Hjurnal::terpilih() const {
+std::optional<HeaderDaftar> Hjurnal::terpilih() const {
     const QModelIndex ix = ListView1->currentIndex();
     const auto& rows = models_[0]->rows();
-    if (!ix.isValid() || ix.row() >= int(rows.size())) return {};
-    return rows[size_t(ix.row())].nomor;
+    if (!ix.isValid() || ix.row() >= int(rows.size()) || rows[size_t(ix.row())].nomor.isEmpty()) return std::nullopt;
+    return rows[size_t(ix.row())];
 }
 
 void Hjurnal::isiBaru() {
@@ -460,17 +462,17 @@ void Hjurnal::isiBaru() {
 }
 
 void Hjurnal::edit() {
-    const QString nomor = terpilih();
-    if (!hak_ || nomor.isEmpty()) return;
+    const std::optional<HeaderDaftar> h = terpilih();
+    if (!hak_ || !h) return;
     QWidget* isian = buka_isian();
     if (!isian) return;
-    serahkan(isian, "editJurnal", nomor);
+    serahkan(isian, "editJurnal", h->nomor, h->tanggal);
     close();
 }
 
 void Hjurnal::hapus() {
-    const QString nomor = terpilih();
-    if (!hak_ || nomor.isEmpty()) return;
+    const std::optional<HeaderDaftar> h = terpilih();
+    if (!hak_ || !h) return;
     if (!ui::prompter().ask(QStringLiteral(" Setelah jurnal dihapus, Anda dianjurkan untuk mengisi kembali\n"
                                            " dengan jurnal yang Anda anggap benar. Apakah ingin dilanjutkan ? "),
                             QStringLiteral("PESAN"), ui::Icon::Question)) {
@@ -482,11 +484,11 @@ void Hjurnal::hapus() {
     const bool sudah_terbuka = ui::forms().existing(QStringLiteral("Isijurnal")) != nullptr;
     QWidget* isian = buka_isian();
     if (!isian) return;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hapus_baris_jurnal(core::db(), nomor); })) {
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { hapus_baris_jurnal(core::db(), h->nomor, h->tanggal); })) {
         if (!sudah_terbuka) isian->close();
         return;
     }
-    serahkan(isian, "isiUlang", nomor);
+    serahkan(isian, "isiUlang", h->nomor, h->tanggal);
     close();
 }
 

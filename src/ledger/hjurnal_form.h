@@ -2,7 +2,9 @@
 // of the journal pointed at, the search, and the hand-over of a journal to the
 // entry form `Isijurnal` for an edit of its amounts or, after its lines are
 // deleted, for re-entry. The entry form is reached through the form registry
-// and its slots `editJurnal(QString)` and `isiUlang(QString)`.
+// and its slots `editJurnal(QString, QString)` and `isiUlang(QString, QString)`:
+// the journal's number and its day as stored, since a journal is its number
+// on its day.
 #pragma once
 
 #include "ledger/daftar_jurnal.h"
@@ -115,7 +117,7 @@ private:
     SumberJurnal sumber(int tab) const { return SumberJurnal(tab); }
     void isi_semua_tab();
     void kosongkan_baris();
-    QString terpilih() const;  // the journal chosen in "Semua"
+    std::optional<HeaderDaftar> terpilih() const;  // the journal chosen in "Semua"
 
     std::array<HeaderModel*, 4> models_{};
     std::array<QTableView*, 4> lists_{};

@@ -261,6 +261,7 @@ void Isijurnal::tulisBaris(int i, const BarisManual& b) {
 
 JurnalManual Isijurnal::kumpulkan() const {
     JurnalManual j;
+    j.id_header = id_header_;
     j.nomor = txtnomor->text();
     j.tanggal = DTPicker1->date();
     j.no_ref = txtref->text();
@@ -278,13 +279,18 @@ void Isijurnal::sudahDisimpan() {
 
 void Isijurnal::simpan() {
     QString nomor;
-    if (!ui::jalankan(this, kGagalBaru, [&] { nomor = simpan_jurnal_baru(core::db(), kumpulkan()); })) return;
+    const JurnalManual j = kumpulkan();
+    if (!ui::jalankan(this, kGagalBaru, [&] { nomor = simpan_jurnal_baru(core::db(), j); })) return;
     txtnomor->setText(nomor);
+    tanggal_tersimpan_ = j.tanggal;
     sudahDisimpan();
 }
 
 void Isijurnal::simpanUlang() {
-    if (ui::jalankan(this, kGagalIsiUlang, [&] { simpan_isi_ulang(core::db(), kumpulkan()); })) sudahDisimpan();
+    const JurnalManual j = kumpulkan();
+    if (!ui::jalankan(this, kGagalIsiUlang, [&] { simpan_isi_ulang(core::db(), j); })) return;
+    tanggal_tersimpan_ = j.tanggal;
+    sudahDisimpan();
 }
 
 void Isijurnal::perbarui() {
@@ -292,12 +298,13 @@ void Isijurnal::perbarui() {
 }
 
 void Isijurnal::cetak() {
-    ui::jalankan(this, ui::kPesanTakTerduga, [&] { report::cetak_isijurnal(txtnomor->text()); });
+    ui::jalankan(this, ui::kPesanTakTerduga, [&] { report::cetak_isijurnal(txtnomor->text(), tanggal_tersimpan_); });
 }
 
 void Isijurnal::transaksiBaru() {
     flexgrid->kosongkan();
     id_.clear();
+    id_header_ = 0;
     txtnomor->setText(nomor_baru());
     aturMode(Mode::Baru);
     txtref->setText(QStringLiteral("-"));
@@ -312,15 +319,17 @@ void Isijurnal::transaksiBaru() {
 
 // ---- the journal list's modes -----------------------------------------------
 
-std::optional<JurnalManual> Isijurnal::muat(const QString& nomor, Mode m) {
+std::optional<JurnalManual> Isijurnal::muat(const QString& nomor, const QString& tanggal, Mode m) {
     std::optional<JurnalManual> j;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { j = baca_jurnal(core::db(), nomor); })) return std::nullopt;
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { j = baca_jurnal(core::db(), nomor, tanggal); }))
+        return std::nullopt;
     if (!j) {
         ui::prompter().message(kDataTidakDitemukan);
         return j;
     }
     transaksiBaru();
     aturMode(m);
+    id_header_ = j->id_header;
     txtnomor->setText(j->nomor);
     DTPicker1->setDate(j->tanggal.isValid() ? j->tanggal : core::hari_ini());
     txtref->setText(j->no_ref);
@@ -328,14 +337,14 @@ std::optional<JurnalManual> Isijurnal::muat(const QString& nomor, Mode m) {
     return j;
 }
 
-void Isijurnal::isiUlang(const QString& nomor) {
-    if (!muat(nomor, Mode::IsiUlang)) return;
+void Isijurnal::isiUlang(const QString& nomor, const QString& tanggal) {
+    if (!muat(nomor, tanggal, Mode::IsiUlang)) return;
     flexgrid->setFocus();
     flexgrid->mulaiIsi(0, kKode);
 }
 
-void Isijurnal::editJurnal(const QString& nomor) {
-    const std::optional<JurnalManual> j = muat(nomor, Mode::Edit);
+void Isijurnal::editJurnal(const QString& nomor, const QString& tanggal) {
+    const std::optional<JurnalManual> j = muat(nomor, tanggal, Mode::Edit);
     if (!j) return;
     // A journal of more lines than the grid holds is shown whole.
     flexgrid->aturJumlahBaris(int(j->baris.size()));

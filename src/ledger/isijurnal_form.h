@@ -63,10 +63,11 @@ public:
 
 public slots:
     // Re-entry: the journal's lines are already deleted; its header fills the
-    // form and the lines are typed anew.
-    void isiUlang(const QString& nomor);
+    // form and the lines are typed anew. A journal is its number on its day
+    // (`tanggal` as its header stores it): another may carry the number.
+    void isiUlang(const QString& nomor, const QString& tanggal);
     // Edit of the amounts of the journal's lines, read from the database.
-    void editJurnal(const QString& nomor);
+    void editJurnal(const QString& nomor, const QString& tanggal);
 
     void simpan();        // cmdsimpan
     void simpanUlang();   // cmdsimpan2
@@ -84,12 +85,14 @@ private:
     void tulisBaris(int i, const BarisManual& b);
     // Reads the journal and shows its header in mode m; tells the user when
     // there is no such journal.
-    std::optional<JurnalManual> muat(const QString& nomor, Mode m);
+    std::optional<JurnalManual> muat(const QString& nomor, const QString& tanggal, Mode m);
     JurnalManual kumpulkan() const;
     void sudahDisimpan();
 
     Mode mode_ = Mode::Baru;
     std::vector<qint64> id_;  // the stored line of each grid row (edit)
+    qint64 id_header_ = 0;    // the stored header a re-entry or an edit rewrites
+    QDate tanggal_tersimpan_;  // the day the journal shown was saved on, which "Cetak" prints
 };
 
 }  // namespace ledger

@@ -58,17 +58,13 @@ std::vector<BarisJurnal> baris_jurnal(const std::vector<BarisManual>& baris) {
     return out;
 }
 
-// The first header of the number (old data may hold a number twice); throws
-// when there is none, which fails the save.
-qint64 id_header(db::Connection& conn, const QString& nomor) {
-    const QVariant id = conn.scalar(QStringLiteral("SELECT id FROM hjurnal WHERE nomor = ? ORDER BY id LIMIT 1"), {nomor});
-    if (!id.isValid()) throw db::Error(QStringLiteral("journal header not found: ") + nomor);
-    return id.toLongLong();
-}
-
+// The header read for the re-entry or the edit, by its row: another journal
+// may carry the number. A header gone (or renumbered) meanwhile fails the save.
 void tulis_header(db::Connection& conn, const JurnalManual& j, double jumlah) {
-    conn.execute(QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE id = ?"),
-                 {j.tanggal.toString(Qt::ISODate), j.no_ref, j.keterangan, jumlah, id_header(conn, j.nomor)});
+    const int n = conn.execute(
+        QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE id = ? AND nomor = ?"),
+        {j.tanggal.toString(Qt::ISODate), j.no_ref, j.keterangan, jumlah, j.id_header, j.nomor});
+    if (n != 1) throw db::Error(QStringLiteral("journal header not found: ") + j.nomor);
 }
 
 }  // namespace
@@ -92,18 +88,20 @@ Total hitung_total(const std::vector<BarisManual>& baris) {
             core::jumlah_sen(baris, [](const BarisManual& b) { return b.kredit; }).rupiah()};
 }
 
-std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nomor) {
-    auto h = conn.query(
-        QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan FROM hjurnal WHERE nomor = ? ORDER BY id LIMIT 1"),
-        {nomor});
+std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal) {
+    auto h = conn.query(QStringLiteral("SELECT id, nomor, tanggal, no_ref, keterangan FROM hjurnal "
+                                       "WHERE nomor = ? AND tanggal = ? ORDER BY id LIMIT 1"),
+                        {nomor, tanggal});
     if (!h.next()) return std::nullopt;
     JurnalManual j;
+    j.id_header = h.integer(QStringLiteral("id"));
     j.nomor = h.text(QStringLiteral("nomor"));
     j.tanggal = QDate::fromString(h.text(QStringLiteral("tanggal")).left(10), Qt::ISODate);
     j.no_ref = h.text(QStringLiteral("no_ref"));
     j.keterangan = h.text(QStringLiteral("keterangan"));
-    auto l = conn.query(
-        QStringLiteral("SELECT id, perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"), {nomor});
+    auto l = conn.query(QStringLiteral("SELECT id, perkiraan, deskripsi, debet, kredit FROM djurnal "
+                                       "WHERE nomor = ? AND tanggal = ? ORDER BY id"),
+                        {nomor, tanggal});
     while (l.next())
         j.baris.push_back({l.integer(QStringLiteral("id")), l.text(QStringLiteral("perkiraan")),
                            l.text(QStringLiteral("deskripsi")), l.number(QStringLiteral("debet")),

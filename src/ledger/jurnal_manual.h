@@ -50,6 +50,7 @@ struct BarisManual {
 };
 
 struct JurnalManual {
+    qint64 id_header = 0;  // the stored header a re-entry or an edit rewrites (baca_jurnal)
     QString nomor;  // empty for a new journal: the save draws it
     QDate tanggal;
     QString no_ref = QStringLiteral("-");
@@ -64,17 +65,19 @@ struct Total {
 };
 Total hitung_total(const std::vector<BarisManual>& baris);
 
-// The header and the lines of a stored journal, in the order written (first
-// header of the number); nothing when there is no header.
-std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nomor);
+// The header and the lines of the journal `nomor` of the day `tanggal` (as
+// its header stores it), in the order written; nothing when there is no
+// header. A journal is its number on its day: another may carry the number.
+std::optional<JurnalManual> baca_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal);
 
 // Posts a new manual journal (status 'e') with a GL number drawn in the save;
 // returns that number.
 QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j);
-// Writes the re-entered lines under the existing header `j.nomor` and rewrites
-// that header's date, reference, description and amount; no number is drawn.
+// Writes the re-entered lines under the existing header `j.id_header` (number
+// `j.nomor`) and rewrites that header's date, reference, description and
+// amount; no number is drawn.
 void simpan_isi_ulang(db::Connection& conn, const JurnalManual& j);
-// Stores the changed amounts of the journal `j.nomor`: each line by its id,
+// Stores the changed amounts of the journal `j.nomor` (header `j.id_header`): each line by its id,
 // the running totals moved by the differences, the stored balances of the
 // account's lines from the edited one on shifted by the same difference, and
 // the header's amount rewritten.

@@ -56,15 +56,16 @@ std::vector<JurnalTidakBalance> cek_jurnal_tidak_balance(db::Connection& conn, c
     db::Transaction tx(conn);
     conn.execute(QStringLiteral("DELETE FROM jurnalsalah WHERE user_id = ?"), {user});
     if (dari.isValid() && sampai.isValid() && dari <= sampai) {
-        // A header counts the lines of its number that lie in the period too;
-        // the day ends before the next one starts, whatever time is stored.
+        // A header counts its own lines: those of its number on its day, as
+        // another journal may carry the number. The day ends before the next
+        // one starts, whatever time is stored.
         const QString awal = iso(dari), akhir = iso(sampai.addDays(1));
         auto q = conn.query(
             QStringLiteral("SELECT h.nomor, h.tanggal, h.no_ref, h.keterangan, SUM(d.debet), SUM(d.kredit) "
-                           "FROM hjurnal h LEFT JOIN djurnal d ON d.nomor = h.nomor AND d.tanggal >= ? AND d.tanggal < ? "
+                           "FROM hjurnal h LEFT JOIN djurnal d ON d.nomor = h.nomor AND d.tanggal = h.tanggal "
                            "WHERE h.tanggal >= ? AND h.tanggal < ? "
                            "GROUP BY h.id, h.nomor, h.tanggal, h.no_ref, h.keterangan ORDER BY h.tanggal, h.id"),
-            {awal, akhir, awal, akhir});
+            {awal, akhir});
         while (q.next()) {
             const qint64 selisih = core::sen(q.value(4).toDouble()) - core::sen(q.value(5).toDouble());
             if (std::llabs(selisih) <= kToleransiJurnal) continue;
@@ -93,7 +94,7 @@ std::vector<JurnalTidakBalance> baca_jurnal_salah(db::Connection& conn) {
 
 std::optional<QString> cari_baris_tanpa_header(db::Connection& conn) {
     const QVariant v = conn.scalar(QStringLiteral("SELECT d.nomor FROM djurnal d WHERE NOT EXISTS "
-                                                  "(SELECT 1 FROM hjurnal h WHERE h.nomor = d.nomor) "
+                                                  "(SELECT 1 FROM hjurnal h WHERE h.nomor = d.nomor AND h.tanggal = d.tanggal) "
                                                   "ORDER BY d.nomor, d.id LIMIT 1"));
     if (!v.isValid()) return std::nullopt;
     return v.toString();

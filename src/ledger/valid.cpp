@@ -15,10 +15,11 @@ std::vector<BarisValid> baris_belum_valid(db::Connection& conn, const QString& p
 
 std::vector<BarisValid> blok_belum_valid(db::Connection& conn, const QString& perkiraan, const QDate& dari,
                                          const QDate& sampai, const BarisValid* sesudah, int banyak) {
-    // One row a line: its number's first header, not a row per header
-    // carrying the number.
+    // One row a line, under its journal's first header: a journal is its
+    // number on its day, and another may carry the number.
     QString sql = QStringLiteral("SELECT d.id, d.tanggal, d.nomor, h.no_ref, h.keterangan, d.debet, d.kredit "
-                                 "FROM djurnal d JOIN hjurnal h ON h.id = (SELECT MIN(id) FROM hjurnal WHERE nomor = d.nomor) "
+                                 "FROM djurnal d JOIN hjurnal h ON h.id = "
+                                 "(SELECT MIN(id) FROM hjurnal WHERE nomor = d.nomor AND tanggal = d.tanggal) "
                                  "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal <= ? AND d.valid = 'Belum'");
     QVariantList p{perkiraan.trimmed(), dari.toString(Qt::ISODate), sampai.toString(Qt::ISODate)};
     if (sesudah) {

@@ -29,9 +29,11 @@ qint64 bulat_sen_genap(qint64 sen) {
 }  // namespace
 
 QString sql_baris_akun(const QString& kolom) {
-    // A line whose number two headers carry is listed under each, in the
-    // order of the headers.
-    return QStringLiteral("SELECT %1 FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+    // A line is listed under its journal's header: the one of its number and
+    // day. Numbers repeat (the counter runs from 00001 again after 99999, and
+    // carried-over books hold repeats), and a line listed under every header
+    // of its number would count twice.
+    return QStringLiteral("SELECT %1 FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
                           "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? ORDER BY d.tanggal, d.id, h.id")
         .arg(kolom);
 }
@@ -120,7 +122,8 @@ std::vector<QVariantList> blok_kartu(db::Connection& conn, const QString& perkir
     std::vector<QVariantList> out;
     if (kartu_kosong(perkiraan, awal, akhir)) return out;
     QVariantList p = parameter_periode(perkiraan, awal, akhir);
-    QString pilih = QStringLiteral("SELECT %1, d.tanggal, d.id, h.id FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+    QString pilih = QStringLiteral("SELECT %1, d.tanggal, d.id, h.id FROM djurnal d "
+                                   "JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
                                    "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ?")
                         .arg(kKolomBarisKartu);
     if (sesudah && sesudah->size() >= 9) {
@@ -145,10 +148,11 @@ std::vector<QVariantList> blok_kartu(db::Connection& conn, const QString& perkir
 
 qint64 tambah_bulat(qint64 total, double jumlah) { return bulat_sen_genap(total * 100 + core::sen(jumlah)); }
 
-DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor) {
+DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal) {
     DetailJurnal d;
-    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? ORDER BY id"),
-                        {nomor});
+    auto q = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal "
+                                       "WHERE nomor = ? AND tanggal = ? ORDER BY id"),
+                        {nomor, tanggal});
     while (q.next()) {
         QVariantList b{q.value(0), q.value(1), q.number(2), q.number(3)};
         d.debet = tambah_bulat(d.debet, b[2].toDouble());

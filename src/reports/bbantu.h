@@ -6,7 +6,7 @@
 //
 //   KartuBukuBantu k = isi_data(conn, "01.100", {2024, 3, 1}, {2024, 3, 31});
 //   k.baris ... nomor, tanggal (ISO), no_ref, keterangan, debet, kredit
-//   DetailJurnal d = detail_jurnal(conn, nomor);
+//   DetailJurnal d = detail_jurnal(conn, nomor, tanggal);
 #pragma once
 
 #include "ledger/report/excel.h"
@@ -52,13 +52,15 @@ KartuBukuBantu ringkasan_kartu(db::Connection& conn, const QString& perkiraan, c
 std::vector<QVariantList> blok_kartu(db::Connection& conn, const QString& perkiraan, const QDate& awal,
                                      const QDate& akhir, const QVariantList* sesudah, int banyak);
 
-// The lines of one journal with the totals the card shows beside them: each
-// addition rounded to whole rupiah, halves to even.
+// The lines of one journal, the journal `nomor` of the day `tanggal` as
+// stored (a card row's hidden stored date): a journal is its number on its
+// day, and another may carry the number. With the totals the card shows
+// beside them: each addition rounded to whole rupiah, halves to even.
 struct DetailJurnal {
     std::vector<QVariantList> baris;  // perkiraan, deskripsi, debet, kredit
     qint64 debet = 0, kredit = 0;     // whole rupiah
 };
-DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor);
+DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor, const QString& tanggal);
 // Adds an amount as shown (two decimals) to a whole total and rounds the sum
 // to whole rupiah, halves to the even neighbour.
 qint64 tambah_bulat(qint64 total, double jumlah);
@@ -70,8 +72,8 @@ qint64 tambah_bulat(qint64 total, double jumlah);
 ledger::report::LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, const QString& nama,
                                           const QString& dari, const QString& sampai);
 
-// The account's lines of a period that have a journal header, by date and
-// then in the order written, the columns asked for first; bound to
+// The account's lines of a period that have a journal header (of their
+// number and day), by date and then in the order written, the columns asked for first; bound to
 // `parameter_periode` (the account, the start, the day after the end).
 QString sql_baris_akun(const QString& kolom);
 QVariantList parameter_periode(const QString& perkiraan, const QDate& awal, const QDate& akhir);

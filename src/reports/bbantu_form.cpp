@@ -216,7 +216,8 @@ void Bbantu::tampil_jurnal(const QModelIndex& index) {
     const QString nomor = daftar->nilai(index.row(), 0).toString();
     if (nomor.isEmpty()) return;
     DetailJurnal d;
-    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { d = detail_jurnal(core::db(), nomor); })) return;
+    const QString tanggal = daftar->nilai(index.row(), 6).toString();  // as stored
+    if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { d = detail_jurnal(core::db(), nomor, tanggal); })) return;
     detail->isi_kolom(kKolomDetail, d.baris);
     ui::pasang_lebar(flexgrid, kKolomDetail);
     txtdebet2->setText(core::format_angka(double(d.debet)));

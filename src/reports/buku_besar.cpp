@@ -78,7 +78,8 @@ SaldoPeriode saldo_buku_besar(db::Connection& conn, const QString& perkiraan, co
         if (pertama.next()) {
             s.awal = core::sen(pertama.value(0).toDouble()) - core::sen(pertama.value(1).toDouble()) +
                      core::sen(pertama.value(2).toDouble());
-            auto akhir_q = conn.query(QStringLiteral("SELECT d.saldo FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+            auto akhir_q = conn.query(QStringLiteral("SELECT d.saldo FROM djurnal d "
+                                                     "JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
                                                      "WHERE d.perkiraan = ? AND d.tanggal >= ? AND d.tanggal < ? "
                                                      "ORDER BY d.tanggal DESC, d.id DESC LIMIT 1"),
                                       par);
@@ -87,7 +88,8 @@ SaldoPeriode saldo_buku_besar(db::Connection& conn, const QString& perkiraan, co
         }
     }
     // No line in the period: the balance the account stood at before it.
-    const QVariant v = conn.scalar(QStringLiteral("SELECT d.saldo FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor "
+    const QVariant v = conn.scalar(QStringLiteral("SELECT d.saldo FROM djurnal d "
+                                                  "JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
                                                   "WHERE d.perkiraan = ? AND d.tanggal < ? "
                                                   "ORDER BY d.tanggal DESC, d.id DESC LIMIT 1"),
                                    {perkiraan, awal.toString(Qt::ISODate)});
@@ -122,28 +124,31 @@ int isi_arus_kas(db::Connection& conn, const QString& perkiraan, const QDate& aw
             QDate tanggal;
             QString nomor, perkiraan, deskripsi;
             qint64 debet, kredit;
+            QString jurnal;  // its journal: the number on its day, as stored
         };
         // Every line of the period of each journal that has a line of the
-        // account in the period: its own lines and the counter-lines.
+        // account in the period: its own lines and the counter-lines. A
+        // journal is its number on its day; another may carry the number.
         const QString dari = awal.toString(Qt::ISODate), sesudah = akhir.addDays(1).toString(Qt::ISODate);
         auto q = conn.query(
             QStringLiteral("SELECT d.tanggal, d.nomor, d.perkiraan, d.deskripsi, d.debet, d.kredit FROM djurnal d "
-                           "JOIN hjurnal h ON h.nomor = d.nomor WHERE d.tanggal >= ? AND d.tanggal < ? AND d.nomor IN "
-                           "(SELECT nomor FROM djurnal WHERE perkiraan = ? AND tanggal >= ? AND tanggal < ?) "
+                           "JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = d.tanggal "
+                           "WHERE d.tanggal >= ? AND d.tanggal < ? AND (d.nomor, d.tanggal) IN "
+                           "(SELECT nomor, tanggal FROM djurnal WHERE perkiraan = ? AND tanggal >= ? AND tanggal < ?) "
                            "ORDER BY d.tanggal, d.nomor, d.perkiraan, d.id"),
             {dari, sesudah, perkiraan, dari, sesudah});
         std::vector<Baris> semua;
         QHash<QString, std::vector<int>> lawan;  // journal -> its counter-lines
         while (q.next()) {
             semua.push_back({QDate::fromString(q.text(0).left(10), Qt::ISODate), q.text(1), q.text(2), q.text(3),
-                             core::sen(q.number(4)), core::sen(q.number(5))});
-            if (semua.back().perkiraan != perkiraan) lawan[semua.back().nomor].push_back(int(semua.size()) - 1);
+                             core::sen(q.number(4)), core::sen(q.number(5)), q.text(1) + QLatin1Char('\n') + q.text(0)});
+            if (semua.back().perkiraan != perkiraan) lawan[semua.back().jurnal].push_back(int(semua.size()) - 1);
         }
         for (const Baris& b : semua) {
             if (b.perkiraan != perkiraan) continue;
             const bool masuk = b.debet != 0;
             const qint64 jumlah = masuk ? b.debet : b.kredit;
-            std::vector<int> urut = lawan.value(b.nomor);
+            std::vector<int> urut = lawan.value(b.jurnal);
             const auto kapasitas = [&](int i) { return masuk ? semua[size_t(i)].kredit : semua[size_t(i)].debet; };
             std::stable_sort(urut.begin(), urut.end(), [&](int x, int y) { return kapasitas(x) > kapasitas(y); });
             const auto tulis = [&](int i, qint64 alokasi) {

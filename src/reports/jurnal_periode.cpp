@@ -210,13 +210,17 @@ void pasang(Layout& l, db::Connection& conn, const Parameter& p) {
 // gives that order and the period is picked from it as it goes. There the
 // date is compared as an expression, or the planner would rather find the
 // period's lines by date and sort them all before the first; the server,
-// which has no such index and sends its rows at once, does just that.
+// which has no such index and sends its rows at once, does just that. A
+// line's header is the one of its number and day (numbers repeat); on the
+// file that day is compared as an expression too, or the planner would
+// carry the period over to the headers and walk them by date instead.
 QString sql_jurnal_periode(const db::Engine& e, bool bantu) {
     const QString tanggal = e.unindexed(QStringLiteral("d.tanggal"));
     return QStringLiteral("SELECT d.id AS id, d.nomor AS nomor, substr(d.tanggal, 1, 10) AS tanggal, "
                           "d.perkiraan AS perkiraan, d.deskripsi AS deskripsi, d.debet AS debet, "
                           "d.kredit AS kredit, h.keterangan AS keterangan, h.no_ref AS no_ref "
-                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor WHERE ") +
+                          "FROM djurnal d JOIN hjurnal h ON h.nomor = d.nomor AND h.tanggal = ") +
+           tanggal + QStringLiteral(" WHERE ") +
            (bantu ? tanggal + QStringLiteral(" >= ? AND ") + tanggal +
                         QStringLiteral(" < ? ORDER BY d.perkiraan, d.deskripsi, d.tanggal, d.nomor, d.id")
                   : QStringLiteral("d.tanggal >= ? AND d.tanggal < ? "

@@ -126,7 +126,7 @@ Data data_mutasi(const Mutasi& m, db::Connection& conn, const Parameter& p) {
                               "ORDER BY b.id LIMIT 1) AS no_rek, ");
     }
     sql += QStringLiteral("d.perkiraan AS perkiraan, d.deskripsi AS deskripsi, d.%1 AS %1 "
-                          "FROM %2 h JOIN dkasbank d ON d.nomor = h.nomor WHERE ")
+                          "FROM %2 h JOIN dkasbank d ON d.nomor = h.nomor AND d.tanggal = h.tanggal WHERE ")
                .arg(jumlah, QString::fromLatin1(m.tabel));
     if (bank(m)) {
         sql += QStringLiteral("h.nama_bank = ? AND EXISTS (SELECT 1 FROM bank b WHERE b.kode = h.kode_bank) AND ");

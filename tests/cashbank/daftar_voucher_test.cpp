@@ -6,6 +6,7 @@
 #include "cashbank/slip.h"
 #include "core/error.h"
 #include "core/simpan.h"
+#include "db/schema.h"
 #include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
@@ -73,7 +74,7 @@ TEST_F(DaftarVoucherTest, CashOutReversalNegatesEveryAmountOnItsSideAndRestoresT
                              {{"06.1201", "Biaya Alat Tulis dan Cetakan", 100000}, {"06.1201", "Fotokopi", 50000}});
     ASSERT_EQ(asli.nomor, "KK03240100001");
 
-    const auto balik = jurnal_balik(conn(), Buku::Kas, asli.nomor, QDate(2024, 3, 10));
+    const auto balik = jurnal_balik(conn(), Buku::Kas, asli.nomor, asli.tanggal, QDate(2024, 3, 10));
     EXPECT_EQ(balik.nomor, "KK03240100002") << "the reversal draws on the KM counter with the voucher's prefix";
     EXPECT_EQ(balik.nomor_jurnal, "GL03240100002");
     EXPECT_EQ(hitung("KM"), 2);
@@ -103,21 +104,21 @@ TEST_F(DaftarVoucherTest, CashOutReversalNegatesEveryAmountOnItsSideAndRestoresT
     EXPECT_EQ(semua_total(), sebelum);
     // The reversed voucher stays as it was and may be reversed again.
     EXPECT_EQ(conn().scalar("SELECT kredit FROM hkasbank WHERE nomor = ?", {asli.nomor}).toDouble(), 150000);
-    EXPECT_EQ(jurnal_balik(conn(), Buku::Kas, asli.nomor, QDate(2024, 3, 11)).nomor, "KK03240100003");
+    EXPECT_EQ(jurnal_balik(conn(), Buku::Kas, asli.nomor, asli.tanggal, QDate(2024, 3, 11)).nomor, "KK03240100003");
     EXPECT_EQ(rows("hkasbank"), 3);
 }
 
 TEST_F(DaftarVoucherTest, CashInAndBankReversalsPostOnTheirSidesAndCounters) {
     const QStringList sebelum = semua_total();
     const auto km = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 100000}, {"04.1202", "", 50000}});
-    const auto balik = jurnal_balik(conn(), Buku::Kas, km.nomor, QDate(2024, 3, 12));
+    const auto balik = jurnal_balik(conn(), Buku::Kas, km.nomor, km.tanggal, QDate(2024, 3, 12));
     EXPECT_EQ(balik.nomor, "KM03240100002");
     EXPECT_EQ(test::ringkas(conn(), balik.nomor_jurnal),
               QStringList({"01.1101 -150000/0", "04.1201 0/-100000", "04.1202 0/-50000"}));
     EXPECT_EQ(conn().scalar("SELECT debet FROM hkasbank WHERE nomor = ?", {balik.nomor}).toDouble(), -150000);
 
     const auto bm = simpan(JenisVoucher::BankMasuk, {{"02.1101", "", 250000}});
-    const auto bbalik = jurnal_balik(conn(), Buku::Bank, bm.nomor, QDate(2024, 3, 12));
+    const auto bbalik = jurnal_balik(conn(), Buku::Bank, bm.nomor, bm.tanggal, QDate(2024, 3, 12));
     EXPECT_EQ(bm.nomor, "BM03240100001");
     EXPECT_EQ(bbalik.nomor, "BM03240100002");
     EXPECT_EQ(hitung("BM"), 2);
@@ -136,7 +137,7 @@ TEST_F(DaftarVoucherTest, CashInAndBankReversalsPostOnTheirSidesAndCounters) {
 TEST_F(DaftarVoucherTest, AVoucherWithoutLinesReversesToAZeroJournal) {
     conn().execute("INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, debet, kredit, tipe, perkiraan, deskripsi) "
                    "VALUES ('KK03240199999', '2024-03-09', '-', 'kosong', 0, 5000, 'o', '01.1101', 'Kas')");
-    const auto balik = jurnal_balik(conn(), Buku::Kas, "KK03240199999", QDate(2024, 3, 9));
+    const auto balik = jurnal_balik(conn(), Buku::Kas, "KK03240199999", "2024-03-09", QDate(2024, 3, 9));
     EXPECT_EQ(conn().scalar("SELECT kredit FROM hkasbank WHERE nomor = ?", {balik.nomor}).toDouble(), -5000);
     EXPECT_EQ(baris_voucher(balik.nomor), QStringList());
     EXPECT_EQ(conn().scalar("SELECT jumlah FROM hjurnal WHERE nomor = ?", {balik.nomor_jurnal}).toDouble(), 0);
@@ -159,7 +160,7 @@ TEST_F(DaftarVoucherTest, AFailedReversalLeavesNothingAndAGoneVoucherIsRefused) 
                            Kasus{asli.nomor, test::pesan_tanggal_transaksi(), QDate(1, 1, 1)},
                            Kasus{asli.nomor, test::pesan_tanggal_transaksi(), QDate(9999, 12, 31)}}) {
         try {
-            jurnal_balik(conn(), Buku::Kas, k.nomor, k.tanggal);
+            jurnal_balik(conn(), Buku::Kas, k.nomor, asli.tanggal, k.tanggal);
             ADD_FAILURE() << "reversed " << k.nomor.toStdString();
         } catch (const core::UserError& e) {
             EXPECT_EQ(e.text(), k.pesan);
@@ -171,6 +172,90 @@ TEST_F(DaftarVoucherTest, AFailedReversalLeavesNothingAndAGoneVoucherIsRefused) 
         EXPECT_EQ(hitung("GL"), 1);
         EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
         EXPECT_EQ(semua_total(), sebelum);
+    }
+}
+
+// After 99,999 vouchers the cash counter runs from 00001 again: the voucher
+// of 20 March carries the number of the one of 5 March. Cash opens at
+// 500,000; 5 March takes 70,000 of fees in, 20 March a 30,000 deposit (cash
+// 600,000). Reversing 20 March's takes out its 30,000 alone: cash 570,000,
+// the 70,000 of fees stay, the deposit is 0. Read by its number alone it
+// would take the first header's lines with its own: cash 500,000, fees 0.
+// Its reprint, slip and strip show 30,000; the roll-up to 10 March takes
+// the 5 March voucher's line and leaves the 20 March one its own.
+TEST_F(DaftarVoucherTest, AVoucherIsItsNumberOnItsDay) {
+    test::Jurnal(conn(), "GL-AWAL", {2024, 3, 1}).debet("01.1101", 500000).kredit("03.1101", 500000).catat();
+    const auto awal = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 70000}}, QDate(2024, 3, 5));
+    conn().execute("UPDATE hitung SET KM = 99999 WHERE user_id = '01'");
+    const auto ulang = simpan(JenisVoucher::KasMasuk, {{"02.1101", "", 30000}}, QDate(2024, 3, 20));
+    ASSERT_EQ(ulang.nomor, awal.nomor);
+    ASSERT_EQ(ulang.tanggal, "2024-03-20");
+    EXPECT_EQ(test::total_akun(conn(), "01.1101").saldo1, 600000);
+
+    const VoucherTerpilih dibaca = baca_voucher(conn(), Buku::Kas, ulang.nomor, ulang.tanggal);
+    EXPECT_EQ(dibaca.total(), 30000);
+    EXPECT_EQ(dibaca.baris.size(), 1u);
+    EXPECT_EQ(baca_voucher(conn(), Buku::Kas, awal.nomor, awal.tanggal).total(), 70000);
+
+    // The prints of the 20 March voucher: its total, its day, its one line.
+    struct Cetak {
+        const char* apa;
+        ledger::report::Laporan lap;
+        const char* label;
+    };
+    Cetak cetak[] = {
+        {"reprint", laporan_cetak_ulang(conn(), Buku::Kas, ulang.nomor, ulang.tanggal), "Label22"},
+        {"desk slip", laporan_slip(conn(), JenisVoucher::KasMasuk, ulang.nomor, ulang.tanggal, {}), "Label22"},
+        {"validation strip", laporan_validasi(conn(), JenisVoucher::KasMasuk, ulang.nomor, ulang.tanggal), "Label17"},
+    };
+    for (Cetak& c : cetak) {
+        SCOPED_TRACE(c.apa);
+        const auto r = c.lap.rekam();
+        EXPECT_EQ(r.teks(0, c.label), "30.000,00");
+        int baris = 0;
+        for (const auto& b : r.halaman[0]) baris += b.nama == "Text3";
+        EXPECT_EQ(baris, 1);
+    }
+
+    const auto balik = jurnal_balik(conn(), Buku::Kas, ulang.nomor, ulang.tanggal, QDate(2024, 3, 20));
+    EXPECT_EQ(conn().scalar("SELECT debet FROM hkasbank WHERE nomor = ?", {balik.nomor}).toDouble(), -30000);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM dkasbank WHERE nomor = ?", {balik.nomor}).toInt(), 1);
+    EXPECT_EQ(conn().scalar("SELECT SUM(kredit) FROM dkasbank WHERE nomor = ?", {balik.nomor}).toDouble(), -30000);
+    EXPECT_EQ(test::total_akun(conn(), "01.1101").saldo1, 570000);
+    EXPECT_EQ(test::total_akun(conn(), "04.1201").saldo1, 70000);
+    EXPECT_EQ(test::total_akun(conn(), "02.1101").saldo1, 0);
+
+    EXPECT_EQ(rekap_voucher_kas(conn(), QDate(2024, 3, 10)), 1);
+    const auto baris_hari = [&](const char* hari) {
+        return conn().scalar("SELECT COUNT(*) FROM dkasbank WHERE nomor = ? AND tanggal = ?", {awal.nomor, hari}).toInt();
+    };
+    EXPECT_EQ(baris_hari("2024-03-05"), 0);
+    EXPECT_EQ(baris_hari("2024-03-20"), 1);
+}
+
+// A voucher's header and lines are found by its number and day together: an
+// older database loses the indexes by number alone, which those begin with,
+// and the file's planner takes them, not a walk of the day's vouchers.
+TEST_F(DaftarVoucherTest, AnOlderDatabaseFindsAVoucherByNumberAndDay) {
+    for (const char* tabel : {"hkasbank", "hbank", "dkasbank"}) {
+        conn().exec(QString("DROP INDEX %1_nomor_tanggal").arg(tabel));
+        conn().exec(QString("CREATE INDEX %1_nomor ON %1 (nomor)").arg(tabel));
+    }
+    conn().engine().setUserVersion(531);
+    db::Schema::global().apply(conn());
+    for (const char* tabel : {"hkasbank", "hbank", "dkasbank"}) {
+        EXPECT_FALSE(test::ada_indeks(conn(), QString("%1_nomor").arg(tabel))) << tabel;
+        EXPECT_TRUE(test::ada_indeks(conn(), QString("%1_nomor_tanggal").arg(tabel))) << tabel;
+    }
+    EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
+    if (test::server_engine()) return;
+    for (const char* tabel : {"hkasbank", "hbank", "dkasbank"}) {
+        db::Query q = conn().query(QString("EXPLAIN QUERY PLAN SELECT * FROM %1 WHERE nomor = ? AND tanggal = ? ORDER BY id")
+                                       .arg(tabel),
+                                   {"KM03240100001", "2024-03-10"});
+        QStringList rencana;
+        while (q.next()) rencana << q.text("detail");
+        EXPECT_TRUE(rencana.join(" ").contains(QString("%1_nomor_tanggal").arg(tabel))) << rencana.join(" | ").toStdString();
     }
 }
 

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(SlipTest, CashSlipTexts) {
     const QString nomor = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 1000000}, {"04.1202", "", 500000}});
-    auto lap = cashbank::laporan_slip(conn(), JenisVoucher::KasMasuk, nomor,
+    auto lap = cashbank::laporan_slip(conn(), JenisVoucher::KasMasuk, nomor, "2024-03-14",
                                       {"REF-2024-0003-XYZ", "Setoran administrasi", {}, {}});
     const auto r = lap.rekam();
     EXPECT_EQ(r.teks(0, "Label29"), "# SATU JUTA LIMA RATUS RIBU RUPIAH #");
@@ -48,7 +48,7 @@ TEST_F(SlipTest, CashSlipTexts) {
 
 TEST_F(SlipTest, BankSlipNamesTheBoardsCashierOrNothing) {
     const QString nomor = simpan(JenisVoucher::BankKeluar, {{"06.1201", "", 15}});
-    auto lap = cashbank::laporan_slip(conn(), JenisVoucher::BankKeluar, nomor,
+    auto lap = cashbank::laporan_slip(conn(), JenisVoucher::BankKeluar, nomor, "2024-03-14",
                                       {"-", "Beli kertas", "BRI01", "Bank BRI Cabang Kota"});
     auto r = lap.rekam();
     EXPECT_EQ(r.teks(0, "Label17"), "BANK KELUAR");
@@ -57,7 +57,7 @@ TEST_F(SlipTest, BankSlipNamesTheBoardsCashierOrNothing) {
     EXPECT_EQ(r.teks(0, "Label32"), "Penerima,");
     EXPECT_EQ(r.teks(0, "Label29"), "# LIMA BELAS RUPIAH #");
     conn().execute("DELETE FROM pengurus WHERE Jabatan = 'Kasir'");
-    r = cashbank::laporan_slip(conn(), JenisVoucher::BankKeluar, nomor, {}).rekam();
+    r = cashbank::laporan_slip(conn(), JenisVoucher::BankKeluar, nomor, "2024-03-14", {}).rekam();
     EXPECT_TRUE(r.teks(0, "Label34").isEmpty());
 }
 
@@ -65,7 +65,7 @@ TEST_F(SlipTest, ValidationStripAndItsTopMargin) {
     core::simpan_setelan(conn(), "valid", 2000, " ");
     const QString nomor =
         simpan(JenisVoucher::KasKeluar, {{"06.1201", "", 10000}, {"06.1201", "", 2500.5}, {"04.1201", "", 100}});
-    auto lap = cashbank::laporan_validasi(conn(), JenisVoucher::KasKeluar, nomor);
+    auto lap = cashbank::laporan_validasi(conn(), JenisVoucher::KasKeluar, nomor, "2024-03-14");
     EXPECT_EQ(lap.layout().caption, "Transaksi Kas Keluar");
     EXPECT_EQ(lap.layout().margin_atas, 2000);
     const auto r = lap.rekam();
@@ -79,7 +79,7 @@ TEST_F(SlipTest, ValidationStripAndItsTopMargin) {
 // the slip prints as before.
 TEST_F(SlipTest, LogoOnlyWhenTheCooperativeHasOne) {
     const QString nomor = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 1000}});
-    const auto slip = [&] { return cashbank::laporan_slip(conn(), JenisVoucher::KasMasuk, nomor, {}); };
+    const auto slip = [&] { return cashbank::laporan_slip(conn(), JenisVoucher::KasMasuk, nomor, "2024-03-14", {}); };
     const auto gambar = [](const ledger::report::Rekaman& r) {
         int n = 0;
         for (const auto& b : r.halaman[0]) n += b.jenis == ledger::report::Jenis::Gambar;

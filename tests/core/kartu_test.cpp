@@ -169,7 +169,7 @@ TEST_F(SetupKartuTest, TheStripPrintsOrPreviewsByTheSavingsCardsMethod) {
     for (const Kasus& k : {Kasus{"n", false}, Kasus{"N", false}, Kasus{"y", true}, Kasus{"x", true}}) {
         conn().execute("UPDATE SetupKartu SET Langsung = ? WHERE kode = '1'", {k.langsung});
         dicetak.clear();
-        EXPECT_TRUE(cashbank::cetak_validasi(cashbank::JenisVoucher::KasMasuk, nomor));
+        EXPECT_TRUE(cashbank::cetak_validasi(cashbank::JenisVoucher::KasMasuk, nomor, "2024-03-14"));
         EXPECT_EQ(dicetak, k.cetak ? QStringList{"1.000,00"} : QStringList{}) << k.langsung;
         EXPECT_EQ(pratinjau_terbuka(), k.cetak ? 0 : 1) << k.langsung;
     }

@@ -14,6 +14,7 @@
 #include "ui/forms.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,8 +38,8 @@ class PenerimaJurnal : public QWidget {
 public:
     static inline QStringList panggilan;
 public slots:
-    void isiUlang(const QString& nomor) { panggilan << "isiUlang:" + nomor; }
-    void editJurnal(const QString& nomor) { panggilan << "editJurnal:" + nomor; }
+    void isiUlang(const QString& nomor, const QString& tanggal) { panggilan << "isiUlang:" + nomor + "@" + tanggal; }
+    void editJurnal(const QString& nomor, const QString& tanggal) { panggilan << "editJurnal:" + nomor + "@" + tanggal; }
 };
 
 const QString kIsi = QStringLiteral("Isijurnal");
@@ -117,11 +118,11 @@ protected:
         QCoreApplication::processEvents();
         return f;
     }
-    // Clicks the journal `nomor` in the "Semua" list.
-    void tunjuk(ledger::Hjurnal* f, const QString& nomor) {
+    // Clicks the journal `nomor` (of the day `tanggal`, when given) in the "Semua" list.
+    void tunjuk(ledger::Hjurnal* f, const QString& nomor, const QString& tanggal = {}) {
         const auto& rows = f->model(0)->rows();
         for (int r = 0; r < int(rows.size()); ++r) {
-            if (rows[size_t(r)].nomor == nomor) {
+            if (rows[size_t(r)].nomor == nomor && (tanggal.isEmpty() || rows[size_t(r)].tanggal == tanggal)) {
                 const QModelIndex ix = f->model(0)->index(r, 0);
                 f->ListView1->setCurrentIndex(ix);
                 emit f->ListView1->clicked(ix);
@@ -130,10 +131,10 @@ protected:
         }
         ADD_FAILURE() << "not listed: " << nomor.toStdString();
     }
-    // The entry form got the journal in the mode of `slot`.
-    void diserahkan(const QString& slot, const QString& nomor) {
+    // The entry form got the journal of number and day in the mode of `slot`.
+    void diserahkan(const QString& slot, const QString& nomor, const QString& tanggal) {
         if (pengganti_) {
-            EXPECT_EQ(PenerimaJurnal::panggilan, QStringList{slot + ":" + nomor});
+            EXPECT_EQ(PenerimaJurnal::panggilan, QStringList{slot + ":" + nomor + "@" + tanggal});
             return;
         }
         QWidget* isi = ui::forms().existing(kIsi);
@@ -141,6 +142,9 @@ protected:
         auto* txtnomor = isi->findChild<QLineEdit*>("txtnomor");
         ASSERT_NE(txtnomor, nullptr);
         EXPECT_EQ(txtnomor->text(), nomor);
+        auto* tanggal_isian = isi->findChild<QDateEdit*>("DTPicker1");
+        ASSERT_NE(tanggal_isian, nullptr);
+        EXPECT_EQ(tanggal_isian->date(), QDate::fromString(tanggal, Qt::ISODate));
         auto* tombol = isi->findChild<QPushButton*>(slot == "isiUlang" ? "cmdsimpan2" : "Command3");
         ASSERT_NE(tombol, nullptr);
         EXPECT_TRUE(tombol->isVisibleTo(isi));
@@ -171,7 +175,7 @@ TEST_F(DaftarJurnalTest, DeletingAJournalTakesEveryRunningTotalBack) {
     EXPECT_EQ(total("06.1101"), (Total{100, 0, 100}));
     EXPECT_EQ(total("03.1302").saldo1, laba - 130);
 
-    ledger::hapus_baris_jurnal(conn(), "GL1");
+    ledger::hapus_baris_jurnal(conn(), "GL1", "2024-03-02");
     EXPECT_EQ(totals(), before);
     EXPECT_EQ(lines("GL1"), 0);
     EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM hjurnal WHERE nomor = 'GL1'").toInt(), 1) << "the header stays";
@@ -181,7 +185,7 @@ TEST_F(DaftarJurnalTest, DeletingAJournalTakesEveryRunningTotalBack) {
     // The hand-worked case: 100 on an expense against cash.
     posting("GL2", QDate(2024, 3, 3), {{"06.1101", "Gaji", 100, 0}, {"01.1101", "Kas", 0, 100}});
     const auto posted = totals();
-    ledger::hapus_baris_jurnal(conn(), "GL2");
+    ledger::hapus_baris_jurnal(conn(), "GL2", "2024-03-03");
     const auto after = totals();
     EXPECT_EQ(after.at("06.1101").debet1, posted.at("06.1101").debet1 - 100);
     EXPECT_EQ(after.at("06.1101").saldo1, posted.at("06.1101").saldo1 - 100);
@@ -195,7 +199,7 @@ TEST_F(DaftarJurnalTest, DeletionRefusedOrFailingChangesNothing) {
     const auto before = totals();
     core::ambil_kunci_simpan(*test::buka_lagi(conn()));
     try {
-        ledger::hapus_baris_jurnal(conn(), "GL1");
+        ledger::hapus_baris_jurnal(conn(), "GL1", "2024-03-02");
         ADD_FAILURE() << "deleted under another workstation's lock";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), core::pesan_kunci_simpan());
@@ -204,7 +208,7 @@ TEST_F(DaftarJurnalTest, DeletionRefusedOrFailingChangesNothing) {
     // A line whose account has left the chart: the whole deletion rolls back.
     conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES ('GL1', '2024-03-02', '09.9999', 5, 0)");
     try {
-        ledger::hapus_baris_jurnal(conn(), "GL1");
+        ledger::hapus_baris_jurnal(conn(), "GL1", "2024-03-02");
         ADD_FAILURE() << "no failure";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), " Ada kesalahan Proses ...");
@@ -587,8 +591,37 @@ TEST_F(DaftarJurnalTest, HapusDeletesTheLinesAndHandsTheJournalOverForReentry) {
     prompter_.answer(true);
     f->Command2->click();
     EXPECT_EQ(lines("GL1"), 0);
-    diserahkan("isiUlang", "GL1");
+    diserahkan("isiUlang", "GL1", "2024-03-01");
     EXPECT_TRUE(tertutup(f)) << "the list closes";
+}
+
+// Numbers repeat (the counter runs from 00001 again after 99999): GL1 of
+// 5 March, unbalanced (100,000 of cash against 90,000 of savings), and GL1
+// of 20 March, a balanced deposit of 40,000. Each row shows its own two
+// lines; "Hapus" on 5 March takes its lines and their amounts back alone:
+// cash 140,000 - 100,000 = 40,000, savings 130,000 - 90,000 = 40,000, and the
+// 20 March journal keeps its lines.
+TEST_F(DaftarJurnalTest, HapusTakesOnlyTheLinesOfTheJournalOfItsDay) {
+    posting_timpang("GL1", QDate(2024, 3, 5), {{"01.1101", "Kas", 100000, 0}, {"02.1101", "Sukarela", 0, 90000}});
+    posting("GL1", QDate(2024, 3, 20), {{"01.1101", "Kas", 40000, 0}, {"02.1101", "Sukarela", 0, 40000}});
+    const double kas = total("01.1101").saldo1, simpanan = total("02.1101").saldo1;
+    auto* f = buka();
+    for (const char* hari : {"2024-03-20", "2024-03-05"}) {
+        SCOPED_TRACE(hari);
+        tunjuk(f, "GL1", hari);
+        EXPECT_EQ(f->flexgrid->rowCount(), 2);
+        EXPECT_EQ(!f->Label7->isHidden(), QString(hari) == "2024-03-05") << "only 5 March is unbalanced";
+    }
+    ASSERT_TRUE(f->Command2->isEnabled());
+    prompter_.answer(true);
+    f->Command2->click();
+    diserahkan("isiUlang", "GL1", "2024-03-05");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM djurnal WHERE nomor = 'GL1' AND tanggal = '2024-03-05'").toInt(), 0);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM djurnal WHERE nomor = 'GL1' AND tanggal = '2024-03-20'").toInt(), 2);
+    EXPECT_EQ(total("01.1101").saldo1, kas - 100000);
+    EXPECT_EQ(total("02.1101").saldo1, simpanan - 90000);
+    EXPECT_EQ(total("01.1101").saldo1, 40000);
+    EXPECT_EQ(total("02.1101").saldo1, 40000);
 }
 
 // Rights 7 and 8 reach the list and its buttons; without right 6 the entry
@@ -640,7 +673,7 @@ TEST_F(DaftarJurnalTest, EditHandsAManualJournalToTheEntryForm) {
     tunjuk(f, "GL1");
     ASSERT_TRUE(f->cmdedit->isEnabled());
     f->cmdedit->click();
-    diserahkan("editJurnal", "GL1");
+    diserahkan("editJurnal", "GL1", "2024-03-01");
     EXPECT_EQ(lines("GL1"), 2);
     EXPECT_EQ(totals(), before) << "the hand-over changes nothing";
     EXPECT_TRUE(tertutup(f));

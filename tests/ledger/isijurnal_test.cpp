@@ -202,7 +202,7 @@ TEST_F(IsijurnalTest, NewJournalFromTheGridToTheSlip) {
             w->close();
         }
     EXPECT_TRUE(preview);
-    const auto slip = ledger::report::laporan_isijurnal(conn(), nomor).rekam();
+    const auto slip = ledger::report::laporan_isijurnal(conn(), nomor, QDate(2024, 3, 15)).rekam();
     EXPECT_EQ(slip.teks(0, "Label26"), nomor);
     EXPECT_EQ(slip.teks(0, "Label2"), "Bayar listrik");
     EXPECT_EQ(slip.teks(0, "Function1"), "1.000.000,00");
@@ -391,9 +391,9 @@ protected:
         conn().execute("DELETE FROM djurnal WHERE nomor = ?", {nomor});
     }
     // Opened the way the journal list opens it, without knowing the class.
-    Isijurnal* serahkan(const char* slot, const QString& nomor) {
+    Isijurnal* serahkan(const char* slot, const QString& nomor, const QString& tanggal = "2024-03-10") {
         QWidget* w = ui::forms().open("Isijurnal");
-        EXPECT_TRUE(QMetaObject::invokeMethod(w, slot, Q_ARG(QString, nomor)));
+        EXPECT_TRUE(QMetaObject::invokeMethod(w, slot, Q_ARG(QString, nomor), Q_ARG(QString, tanggal)));
         return qobject_cast<Isijurnal*>(w);
     }
 };
@@ -521,6 +521,57 @@ TEST_F(IsijurnalListTest, EditMovesTotalsByTheDifferenceOnly) {
     EXPECT_EQ(gl(), 41);
     EXPECT_EQ(kunci(), "y");
     cek_saldo_baris();
+}
+
+// Numbers repeat (the counter runs from 00001 again after 99999): a second
+// journal GL0324010001 on 20 March, 40 of electricity paid in cash. Its edit
+// shows its own two lines (40 each side) and its update to 45 rewrites its
+// own header; its re-entry after its lines are deleted rewrites its own
+// header too. The 10 March journal keeps its header (100, "Biaya kantor",
+// 10 March) and its three lines throughout.
+TEST_F(IsijurnalListTest, EditAndReEntryKeepToTheJournalOfTheirDay) {
+    ledger::catat_jurnal(conn(), {"GL0324010001", QDate(2024, 3, 20), "JV-9", "Listrik Maret", 40, {}, "e"},
+                         {{"06.1202", "Listrik", 40, 0}, {"01.1101", "Kas", 0, 40}});
+    const auto header = [&](const char* hari) {
+        auto q = conn().query("SELECT keterangan, jumlah FROM hjurnal WHERE nomor = 'GL0324010001' AND tanggal = ?", {hari});
+        return q.next() ? q.text(0) + " " + QString::number(q.number(1)) : QString();
+    };
+    const auto baris_hari = [&](const char* hari) {
+        return conn().scalar("SELECT COUNT(*) FROM djurnal WHERE nomor = 'GL0324010001' AND tanggal = ?", {hari}).toInt();
+    };
+
+    Isijurnal* f = serahkan("editJurnal", "GL0324010001", "2024-03-20");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->DTPicker1->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(f->txtref->text(), "JV-9");
+    ASSERT_EQ(f->jumlah_baris(), 2);
+    EXPECT_EQ(f->tdebet->text(), "40,00");
+    f->pilihBaris(0);
+    test::isi(f->flexgrid, "45");
+    test::isi(f->flexgrid, "0");  // no debit on the cash line: on to its credit
+    test::isi(f->flexgrid, "45");
+    f->Command3->click();
+    EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the form closes after the update
+    EXPECT_EQ(header("2024-03-20"), "Listrik Maret 45");
+    EXPECT_EQ(header("2024-03-10"), "Biaya kantor 100");
+    EXPECT_EQ(baris_hari("2024-03-10"), 3);
+
+    ledger::hapus_baris_jurnal(conn(), "GL0324010001", "2024-03-20");
+    EXPECT_EQ(baris_hari("2024-03-20"), 0);
+    EXPECT_EQ(baris_hari("2024-03-10"), 3);
+    Isijurnal* g = serahkan("isiUlang", "GL0324010001", "2024-03-20");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->txtket->text(), "Listrik Maret");
+    g->txtket->setText("Listrik Maret (betul)");
+    baris(g, "06.1202", "42");
+    baris(g, "01.1101", {}, "42");
+    g->cmdsimpan2->click();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(header("2024-03-20"), "Listrik Maret (betul) 42");
+    EXPECT_EQ(header("2024-03-10"), "Biaya kantor 100");
+    EXPECT_EQ(baris_hari("2024-03-20"), 2);
+    EXPECT_EQ(baris_hari("2024-03-10"), 3);
 }
 
 }  // namespace

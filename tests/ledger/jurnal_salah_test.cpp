@@ -83,6 +83,23 @@ TEST_F(JurnalSalahTest, LinesWithoutAHeader) {
     EXPECT_EQ(cari_baris_tanpa_header(conn()).value_or(""), "GL7'X");
 }
 
+// Numbers repeat (the counter runs from 00001 again after 99999): GL1 of
+// 5 March is 10,000 short on the credit side, GL1 of 20 March balances at
+// 40,000. Each header counts its own day's lines: only 5 March is listed,
+// 10,000 off (both, 140,000 against 130,000, if each counted every line of
+// the number). A GL1 line of 25 March has no header of its own.
+TEST_F(JurnalSalahTest, EachJournalIsItsNumberOnItsDay) {
+    jurnal("GL1", "2024-03-05", 100000, 90000);
+    jurnal("GL1", "2024-03-20", 40000, 40000);
+    const auto j = cek_jurnal_tidak_balance(conn(), {2024, 3, 1}, {2024, 3, 31});
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0].tanggal, QDate(2024, 3, 5));
+    EXPECT_DOUBLE_EQ(j[0].selisih, 10000);
+    EXPECT_FALSE(cari_baris_tanpa_header(conn()).has_value());
+    conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet) VALUES ('GL1', '2024-03-25', '01', 1)");
+    EXPECT_EQ(cari_baris_tanpa_header(conn()).value_or(""), "GL1");
+}
+
 TEST_F(JurnalSalahTest, SavingsCardsAgainstTheirLines) {
     penabung("A'1", 0);  // a quote in a code is only text
     kartu("A'1", 0, 1000, 1000);

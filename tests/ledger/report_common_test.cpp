@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(IsiJurnal, ThreeLinesAndTotals) {
-    Laporan lap = laporan_isijurnal(conn(), "GL0324010001");
+    Laporan lap = laporan_isijurnal(conn(), "GL0324010001", QDate(2024, 3, 15));
     EXPECT_EQ(lap.layout().caption, "Jurnal Manual");
     const Rekaman r = lap.rekam();
     ASSERT_EQ(r.halaman.size(), 1u);
@@ -141,13 +141,13 @@ TEST_F(IsiJurnal, ThreeLinesAndTotals) {
 
 TEST_F(IsiJurnal, DuplicateHeaderDoesNotRepeatTheLines) {
     conn().execute("INSERT INTO hjurnal (nomor, tanggal, keterangan) VALUES ('GL0324010001', '2024-03-16', 'dobel')");
-    const Rekaman r = laporan_isijurnal(conn(), "GL0324010001").rekam();
+    const Rekaman r = laporan_isijurnal(conn(), "GL0324010001", QDate(2024, 3, 15)).rekam();
     EXPECT_EQ(r.teks(0, "Function1"), "1.500.000,50");
     EXPECT_EQ(r.teks(0, "Label2"), "Bayar listrik dan air");
 }
 
 TEST_F(IsiJurnal, CetakShowsThePreview) {
-    EXPECT_TRUE(cetak_isijurnal("GL0324010001"));
+    EXPECT_TRUE(cetak_isijurnal("GL0324010001", QDate(2024, 3, 15)));
     EXPECT_TRUE(prompter_.shown.empty());
     bool found = false;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -71,6 +71,18 @@ TEST_F(ValidTest, ListsTheUnreconciledLinesOfTheAccountAndPeriod) {
     EXPECT_EQ(ledger::baris_belum_valid(conn(), "01.1101", QDate(2024, 3, 15), QDate(2024, 3, 15)).size(), 1u);
 }
 
+// Numbers repeat (the counter runs from 00001 again after 99999): a second
+// GL2, of 25 March, 80 into cash. Its line shows its own journal's reference
+// and description, not those of the GL2 of 1 March.
+TEST_F(ValidTest, ALineShowsTheHeaderOfItsOwnDay) {
+    ledger::catat_jurnal(conn(), {"GL2", QDate(2024, 3, 25), "R-ULANG", "ket ulang", 80, "kas", {}},
+                         {{"01.1101", "Kas", 80, 0}, {"04.1101", "Bunga", 0, 80}});
+    const auto rows = ledger::baris_belum_valid(conn(), "01.1101", QDate(2024, 3, 25), QDate(2024, 3, 25));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].no_ref, "R-ULANG");
+    EXPECT_EQ(rows[0].keterangan, "ket ulang");
+}
+
 TEST_F(ValidTest, MarksExactlyTheTickedLines) {
     const auto rows = maret();
     ASSERT_EQ(rows.size(), 5u);

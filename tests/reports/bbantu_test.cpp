@@ -102,7 +102,7 @@ TEST_F(KartuBantuTest, CardFiguresInTheNormalSense) {
 
 TEST_F(KartuBantuTest, ListedRowsCarryTheHeaderAndKeepNulls) {
     conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, deskripsi, debet, kredit, saldo) "
-                   "VALUES ('J2', '2024-03-02', '01.100', '-', NULL, 7, 0)");
+                   "VALUES ('J2', '2024-03-01', '01.100', '-', NULL, 7, 0)");
     const KartuBukuBantu k = isi_data(conn(), "01.100", {2024, 3, 1}, {2024, 3, 2});
     ASSERT_EQ(k.baris.size(), 2u);
     EXPECT_EQ(k.baris[0], (QVariantList{"J2", "2024-03-01", "R-J2", "Ket J2", 250000.5, 0.0}));
@@ -118,7 +118,7 @@ TEST_F(KartuBantuTest, JournalDetailTotalsRoundEachAdditionToWholeRupiah) {
     test::Jurnal besar(conn(), "J300", {2024, 3, 20});
     for (int i = 0; i < 299; ++i) besar.debet("06.100", 0.5);
     besar.kredit("01.100", 149.5).catat();
-    const DetailJurnal d = detail_jurnal(conn(), "J300");
+    const DetailJurnal d = detail_jurnal(conn(), "J300", "2024-03-20");
     EXPECT_EQ(d.baris.size(), 300u);
     EXPECT_EQ(d.debet, 0);
     EXPECT_EQ(d.kredit, 150);
@@ -126,7 +126,7 @@ TEST_F(KartuBantuTest, JournalDetailTotalsRoundEachAdditionToWholeRupiah) {
     // Beyond the 32-bit range the totals go on.
     test::Jurnal(conn(), "JBESAR", {2024, 3, 20}).debet("01.100", 3000000000.5).debet("01.100", 1.5)
         .kredit("02.100", 3000000002.0).catat();
-    const DetailJurnal b = detail_jurnal(conn(), "JBESAR");
+    const DetailJurnal b = detail_jurnal(conn(), "JBESAR", "2024-03-20");
     EXPECT_EQ(b.debet, 3000000002);  // 3,000,000,000.50 -> ...000; + 1.50 -> ...001.50 -> ...002
     EXPECT_EQ(b.kredit, 3000000002);
 
@@ -134,7 +134,7 @@ TEST_F(KartuBantuTest, JournalDetailTotalsRoundEachAdditionToWholeRupiah) {
     EXPECT_EQ(tambah_bulat(0, 3.5), 4);
     EXPECT_EQ(tambah_bulat(0, -2.5), -2);
     EXPECT_EQ(tambah_bulat(1, 0.49), 1);
-    EXPECT_TRUE(detail_jurnal(conn(), "TIDAKADA").baris.empty());
+    EXPECT_TRUE(detail_jurnal(conn(), "TIDAKADA", "2024-03-20").baris.empty());
 }
 
 ledger::report::Parameter cetak(const char* akun, bool saldo) {
@@ -165,6 +165,55 @@ TEST_F(KartuBantuTest, PrintAddsDebitsLessCreditsAndShowsTheBalanceOnlyOnYes) {
     // No headerless line in the print either.
     const auto d = ledger::report::buat_laporan("rdbbantu", conn(), cetak("01.100", true)).data();
     EXPECT_EQ(d.baris(), 4);
+}
+
+// Numbers repeat (the counter runs from 00001 again after 99999): two
+// journals GL1 in January, 100,000 on the 5th and 40,000 on the 20th, both
+// into cash. The card lists each line once, under its own journal: 2 rows,
+// debits 140,000, opening 0 and closing 140,000, as the account holds. Under
+// every header of its number it would show 4 rows and close at 280,000. A
+// row's journal detail is the journal of its day: 40,000 each side on the
+// 20th.
+TEST_F(KartuBantuTest, EachLineOnceUnderTheJournalOfItsDay) {
+    test::Jurnal(conn(), "GL1", {2024, 1, 5}).debet("01.100", 100000).kredit("02.100", 100000).catat();
+    test::Jurnal(conn(), "GL1", {2024, 1, 20}).debet("01.100", 40000).kredit("02.100", 40000).catat();
+    const QDate dari(2024, 1, 1), sampai(2024, 1, 31);
+    for (const KartuBukuBantu& k : {isi_data(conn(), "01.100", dari, sampai), ringkasan_kartu(conn(), "01.100", dari, sampai)}) {
+        EXPECT_EQ(k.debet, 14000000);
+        EXPECT_EQ(k.kredit, 0);
+        EXPECT_EQ(k.saldo_awal, 0);
+        EXPECT_EQ(k.saldo_akhir, 14000000);
+    }
+    EXPECT_EQ(nomor(isi_data(conn(), "01.100", dari, sampai)), QStringList({"GL1", "GL1"}));
+    // Read a line at a time, as the list scrolls.
+    std::vector<QVariantList> blok;
+    for (;;) {
+        const auto b = blok_kartu(conn(), "01.100", dari, sampai, blok.empty() ? nullptr : &blok.back(), 1);
+        if (b.empty()) break;
+        blok.insert(blok.end(), b.begin(), b.end());
+    }
+    ASSERT_EQ(blok.size(), 2u);
+    EXPECT_EQ(blok[1][4].toDouble(), 40000);
+    auto p = cetak("01.100", true);
+    p["dari"] = "2024-01-01";
+    p["sampai"] = "2024-01-31";
+    EXPECT_EQ(ledger::report::buat_laporan("rdbbantu", conn(), p).data().baris(), 2);
+
+    const DetailJurnal d = detail_jurnal(conn(), "GL1", "2024-01-20");
+    EXPECT_EQ(d.baris.size(), 2u);
+    EXPECT_EQ(d.debet, 40000);
+    // The form's detail follows the row's own journal.
+    auto* f = Bbantu::buka("01.100", "Kas");
+    ASSERT_NE(f, nullptr);
+    f->DTPicker2->setDate(dari);
+    f->DTPicker1->setDate(sampai);
+    f->Command2->click();
+    ASSERT_EQ(f->daftar->jumlah(), 2);
+    EXPECT_EQ(f->TxtSalAkhir->text(), core::format_angka(140000));
+    f->tampil_jurnal(f->daftar->index(1, 0));
+    EXPECT_EQ(f->detail->jumlah(), 2);
+    EXPECT_EQ(f->txtdebet2->text(), core::format_angka(40000));
+    f->close();
 }
 
 TEST_F(KartuBantuTest, WorkbookCarriesTheRunningBalance) {
@@ -239,9 +288,9 @@ TEST_F(KartuBantuTest, FormRebuildsOnTheCodeAndOnTampilkanOnly) {
 
 // A card longer than a block opens on its first block and reads the rest as
 // its list is scrolled: scrolled to its foot again and again it shows every
-// line once, in the card's order (a line whose number two headers carry
-// under each, a date stored with a time in its place); its figures are the
-// whole card's from the start.
+// line once, in the card's order (a line whose number a header of another
+// day carries too under its own only, a date stored with a time in its
+// place); its figures are the whole card's from the start.
 TEST_F(KartuBantuTest, ACardLongerThanABlockIsReadAsItIsScrolled) {
     {
         db::Transaction tx(conn());
@@ -260,7 +309,7 @@ TEST_F(KartuBantuTest, ACardLongerThanABlockIsReadAsItIsScrolled) {
         tx.commit();
     }
     const KartuBukuBantu k = isi_data(conn(), "01.100", {2024, 3, 1}, {2024, 3, 31});
-    ASSERT_EQ(k.baris.size(), 4u + 700u + 1u);
+    ASSERT_EQ(k.baris.size(), 4u + 700u);
 
     auto* f = Bbantu::buka("01.100", "Kas");
     ASSERT_NE(f, nullptr);

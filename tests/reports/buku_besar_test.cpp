@@ -115,6 +115,24 @@ TEST_F(BukuBesar, ACreditNormalAccountsMovementInBothLedgers) {
     EXPECT_EQ(jasa.akhir, 21000);
 }
 
+// Numbers repeat (the counter runs from 00001 again after 99999): JX of
+// 10 March takes 100 of fees into cash, JX of 12 March a deposit of 40. Each
+// report takes each line once, under the journal of its day: two general
+// ledger days of 100 and 40; the subsidiary ledger from 1,825.40 to
+// 1,965.40; each cash line allocated to its own journal's counter-line.
+TEST_F(BukuBesar, EachJournalIsItsNumberOnItsDay) {
+    test::Jurnal(conn(), "JX", {2024, 3, 10}).debet("01.100", 100).kredit("04.100", 100, "Jasa").catat();
+    test::Jurnal(conn(), "JX", {2024, 3, 12}).debet("01.100", 40).kredit("02.100", 40, "Setoran").catat();
+    const QDate dari(2024, 3, 10), sampai(2024, 3, 12);
+    const auto besar = ledger::report::buat_laporan("rdbesar", conn(), periode("01.100", dari, sampai)).rekam();
+    EXPECT_EQ(besar.teks(0, "Function3"), "140,00");
+    const SaldoPeriode bantu = saldo_buku_bantu(conn(), "01.100", dari, sampai);
+    EXPECT_EQ(bantu.awal, 182540);
+    EXPECT_EQ(bantu.akhir, 196540);
+    const Data d = ledger::report::laporan_terdaftar("ArusKas").data(conn(), periode("01.100", dari, sampai));
+    EXPECT_EQ(alokasi(d), QStringList({"JX 02.100 40.00/0.00/40.00", "JX 04.100 100.00/0.00/100.00"}));
+}
+
 TEST_F(BukuBesar, CashMovementAllocatesEachLineToItsCounterLines) {
     // Another user's rows are never touched.
     conn().execute("INSERT INTO temp_report (user_id, T1) VALUES ('02', 'lain')");

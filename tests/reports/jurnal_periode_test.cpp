@@ -48,8 +48,7 @@ protected:
         J(conn(), "J2", {2024, 3, 15}).debet("06.100", 250).kredit("01.100", 250).catat();
         J(conn(), "J3", {2024, 3, 31}).debet("06.100", 40).kredit("02.100", 40).catat();
         J(conn(), "J4", {2024, 4, 1}).debet("01.100", 7).kredit("02.100", 7).catat();
-        // A header dated outside its lines' period, and lines left without one.
-        conn().execute("UPDATE hjurnal SET tanggal = '2024-04-02' WHERE nomor = 'J2'");
+        // Lines left without a header.
         conn().execute("DELETE FROM hjurnal WHERE nomor = 'J3'");
     }
     static Parameter maret() { return {{"dari", "2024-03-01"}, {"sampai", "2024-03-31"}}; }
@@ -63,8 +62,7 @@ protected:
 };
 
 TEST_F(JurnalPeriode, EachReportTakesTheLinesOfThePeriod) {
-    // Both bounds counted; the header's own date does not matter; the
-    // headerless lines only in the recap.
+    // Both bounds counted; the headerless lines only in the recap.
     EXPECT_EQ(baris(data_rjurnal(conn(), maret()), {"nomor", "tanggal", "perkiraan", "debet", "kredit"}),
               (QStringList{"J1 2024-03-01 01.100 100 0", "J1 2024-03-01 04.100 0 100", "J2 2024-03-15 06.100 250 0",
                            "J2 2024-03-15 01.100 0 250"}));
@@ -77,6 +75,25 @@ TEST_F(JurnalPeriode, EachReportTakesTheLinesOfThePeriod) {
     const Parameter hari{{"dari", "2024-03-31"}, {"sampai", "2024-03-31"}};
     EXPECT_EQ(data_rjurnal1(conn(), hari).baris(), 2);
     EXPECT_EQ(data_rjurnal(conn(), hari).baris(), 0);
+}
+
+// Numbers repeat (the counter runs from 00001 again after 99999): JX of
+// 16 March takes 100 of fees into cash, JX of 20 March pays 40 of
+// stationery. Each line is printed once, under the journal of its day: four
+// lines in the daily journal, four in the ledgers, each with its own
+// journal's description. A header of another day is no header of these
+// lines: a line of JX of 25 March is left out as a headerless one is.
+TEST_F(JurnalPeriode, EachLineOnceUnderTheJournalOfItsDay) {
+    test::Jurnal(conn(), "JX", {2024, 3, 16}).debet("01.100", 100).kredit("04.100", 100).keterangan("Jasa").catat();
+    test::Jurnal(conn(), "JX", {2024, 3, 20}).debet("06.100", 40).kredit("01.100", 40).keterangan("ATK").catat();
+    conn().execute("INSERT INTO djurnal (nomor, tanggal, perkiraan, debet, kredit) VALUES ('JX', '2024-03-25', '01.100', 5, 0)");
+    const Parameter p{{"dari", "2024-03-16"}, {"sampai", "2024-03-30"}};
+    EXPECT_EQ(baris(data_rjurnal(conn(), p), {"nomor", "tanggal", "perkiraan", "keterangan"}),
+              (QStringList{"JX 2024-03-16 01.100 Jasa", "JX 2024-03-16 04.100 Jasa", "JX 2024-03-20 06.100 ATK",
+                           "JX 2024-03-20 01.100 ATK"}));
+    EXPECT_EQ(baris(data_rbbantu(conn(), p), {"perkiraan", "tanggal", "keterangan"}),
+              (QStringList{"01.100 2024-03-16 Jasa", "01.100 2024-03-20 ATK", "04.100 2024-03-16 Jasa",
+                           "06.100 2024-03-20 ATK"}));
 }
 
 TEST_F(JurnalPeriode, GroupsCarryTheirSumsAndTheRecapBracketsACreditMovement) {

@@ -45,26 +45,27 @@ protected:
         bank("BM4", "2024-03-08", "i", "B9", "Bank Satu", 4000);  // a code the register does not hold
         bank("BK1", "2024-03-09", "o", "B1", "Bank Satu", 500);
     }
-    // A voucher's lines carry a receipt's amounts in `kredit`, a payment's in `debet`.
-    void baris(const QString& nomor, const QString& tipe, const std::vector<double>& jumlah) {
+    // A voucher's lines, dated as the voucher, carry a receipt's amounts in
+    // `kredit`, a payment's in `debet`.
+    void baris(const QString& nomor, const QString& tanggal, const QString& tipe, const std::vector<double>& jumlah) {
         int i = 0;
         for (double j : jumlah)
             conn().execute("INSERT INTO dkasbank (nomor, tanggal, perkiraan, deskripsi, kredit, debet) "
-                           "VALUES (?, '2024-01-01', ?, ?, ?, ?)",
-                           {nomor, QString("04.10%1").arg(++i), QString("Akun %1").arg(i), tipe == "i" ? j : 0.0,
+                           "VALUES (?, ?, ?, ?, ?, ?)",
+                           {nomor, tanggal, QString("04.10%1").arg(++i), QString("Akun %1").arg(i), tipe == "i" ? j : 0.0,
                             tipe == "o" ? j : 0.0});
     }
     void kas(const QString& nomor, const QString& tanggal, const QString& tipe, const std::vector<double>& jumlah) {
         conn().execute("INSERT INTO hkasbank (nomor, tanggal, no_ref, keterangan, tipe) VALUES (?, ?, 'R', 'Ket', ?)",
                        {nomor, tanggal, tipe});
-        baris(nomor, tipe, jumlah);
+        baris(nomor, tanggal, tipe, jumlah);
     }
     void bank(const QString& nomor, const QString& tanggal, const QString& tipe, const QString& kode,
               const QString& nama, double jumlah) {
         conn().execute("INSERT INTO hbank (nomor, tanggal, no_ref, keterangan, tipe, kode_bank, nama_bank) "
                        "VALUES (?, ?, 'R', 'Ket', ?, ?, ?)",
                        {nomor, tanggal, tipe, kode, nama});
-        baris(nomor, tipe, {jumlah});
+        baris(nomor, tanggal, tipe, {jumlah});
     }
     static Parameter maret(const QString& bank = {}) {
         return {{"dari", "2024-03-01"}, {"sampai", "2024-03-31"}, {"bank", bank}};
@@ -93,6 +94,18 @@ TEST_F(MutasiKasBank, CashReportsListTheVouchersOfThePeriodWithTheirTotals) {
     auto keluar = buat("kkeluarr", maret());
     EXPECT_EQ(sel(keluar.data(), {"nomor", "debet"}), QStringList{"KK1 40"});
     EXPECT_EQ(teks(keluar, {"Function2", "Function1"}), (QStringList{"Function2=40,00", "Function1=40,00"}));
+}
+
+// Numbers repeat (the counter runs from 00001 again after 99999): KM1 of
+// 20 March, 70 in. Each voucher lists its own lines once: KM1 of 1 March its
+// three (600.50), KM1 of 20 March its one (70); the period takes 720.50.
+TEST_F(MutasiKasBank, EachVoucherIsItsNumberOnItsDay) {
+    kas("KM1", "2024-03-20", "i", {70});
+    auto masuk = buat("kmasukr", maret());
+    EXPECT_EQ(sel(masuk.data(), {"nomor", "tanggal", "kredit"}),
+              (QStringList{"KM1 2024-03-01 100", "KM1 2024-03-01 200", "KM1 2024-03-01 300.5", "KM1 2024-03-20 70",
+                           "KM2 2024-03-31 50"}));
+    EXPECT_EQ(teks(masuk, {"Function1"}), QStringList{"Function1=720,50"});
 }
 
 TEST_F(MutasiKasBank, TheLongestTextsTheDesksWriteReadWhole) {

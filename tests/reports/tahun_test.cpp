@@ -102,6 +102,7 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
     const Periksa bagian = [&] { return test::periksa_bagian_split(conn()); };
     const Periksa tunggakan = [&] { return test::periksa_tunggakan(conn(), akhir); };
     const Periksa akrual = [&] { return test::periksa_akrual_rc(conn()); };
+    const Periksa voucher = [&] { return test::periksa_voucher(conn()); };
     const Periksa ulang = [&] { return test::periksa_hitung_ulang(conn(), akhir); };
     const Periksa kedua = [&] { return test::periksa_posting_kedua(conn(), akhir); };
     const QString baris_kas = "(SELECT MIN(id) FROM djurnal WHERE perkiraan = '01.100' AND debet > 0)";
@@ -185,6 +186,14 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
         {"a revolving loan's accrual left unbilled by the close",
          {"UPDATE pelanggan SET tbunga = 10000 WHERE kode = (SELECT MIN(kode) FROM pelanggan WHERE keterangan = 'rc')"},
          akrual, true},
+        {"a cash voucher's line one rupiah heavier",
+         {"UPDATE dkasbank SET kredit = kredit + 1 WHERE id = (SELECT MIN(d.id) FROM dkasbank d JOIN hkasbank h ON "
+          "h.nomor = d.nomor AND h.tanggal = d.tanggal WHERE d.kredit > 0)"},
+         voucher, true},
+        {"a bank voucher's journal line on its bank account one rupiah heavier",
+         {"UPDATE djurnal SET debet = debet + 1 WHERE id = (SELECT MIN(j.id) FROM djurnal j JOIN hbank h ON "
+          "h.nomor_jurnal = j.nomor AND h.perkiraan = j.perkiraan WHERE j.debet > 0)"},
+         voucher, true},
         {"a running total the recompute puts right", {"UPDATE coa SET kredit1 = kredit1 + 1 WHERE perkiraan = '02.110'"},
          ulang, false},
         {"the mandatory run's date forgotten", {"DELETE FROM posting WHERE kode = 'pw'"}, kedua, false},

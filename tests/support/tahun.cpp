@@ -181,6 +181,7 @@ BulanTahun Tahun::bulan(int bulan) {
     if (bulan == 6) sukarela_minus(b.akhir);
     setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
+    if (bulan == 6) nomor_ulang(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();
@@ -375,7 +376,8 @@ QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang, 
           << periksa_hasil_usaha(conn, akhir) << periksa_arus_kas(conn, QDate(akhir.year(), akhir.month(), 1), akhir)
           << periksa_arus_kas(conn, QDate(akhir.year(), 1, 1), akhir) << periksa_arus_kas_tahunan(conn, akhir.year())
           << periksa_pajak(conn) << periksa_dana_shu(conn) << periksa_daftar(conn) << periksa_bagian_split(conn)
-          << periksa_jasa_rc(conn) << periksa_akrual_rc(conn) << periksa_tunggakan(conn, akhir);
+          << periksa_jasa_rc(conn) << periksa_akrual_rc(conn) << periksa_tunggakan(conn, akhir)
+          << periksa_voucher(conn);
     if (ulang) salah << periksa_hitung_ulang(conn, akhir, transaksi) << periksa_posting_kedua(conn, akhir);
     return salah;
 }

@@ -10,9 +10,10 @@
 // wrong on purpose: runs started twice, a run without its account, a product
 // stored at a rate below zero, a mandatory product stored with a deposit
 // below zero, an emptied account a time deposit pays into closed, a
-// voluntary account stored with a routine deposit below zero; twice a year
-// two revolving loans are paid off after the desk days, before the month's
-// run; the tax withheld is remitted in cash every month. Seeded: one seed gives the same year on
+// voluntary account stored with a routine deposit below zero, a cash
+// voucher drawn the number an earlier one carries and reversed; twice a
+// year two revolving loans are paid off after the desk days, before the
+// month's run; the tax withheld is remitted in cash every month. Seeded: one seed gives the same year on
 // either engine.
 //
 // Beside it the checks of the whole books, each a plain function returning
@@ -147,6 +148,10 @@ private:
     // pays that interest too and is left owing less than nothing. The run
     // bills both what they earned; the second, then owing nothing, closes.
     void rc_lunas(const QDate& akhir);
+    // Before June's close, a cash voucher drawn the number of the month's
+    // first cash-in voucher (the counter run round past 99999), then
+    // reversed at the voucher list.
+    void nomor_ulang(const QDate& akhir);
     // The close's instalment runs, a few borrowers missing theirs.
     std::vector<LangkahTutup> angsuran(const QDate& akhir);
     // Saves of two workstations at once, on the connection and another.
@@ -214,6 +219,10 @@ QStringList periksa_pajak(db::Connection& conn);
 // The account the surplus is set aside on holds what was set aside less what
 // was deposited into the members' savings.
 QStringList periksa_dana_shu(db::Connection& conn);
+// Each cash and bank voucher (its number on its day) carrying the amount of
+// its own lines, and its journal carrying it on the voucher's cash or bank
+// account.
+QStringList periksa_voucher(db::Connection& conn);
 // The list of active loans (principal and billed interest) and the savings
 // lists of each product summed equal to their ledger accounts.
 QStringList periksa_daftar(db::Connection& conn);

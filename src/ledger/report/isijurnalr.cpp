@@ -54,13 +54,14 @@ Layout layout_isijurnalr() {
 namespace {
 
 // Lines and header are read apart, each header field from the first header
-// row: a number held twice in old data, or a second company row, must not
-// print the lines twice.
+// row: a number and day held twice in old data, or a second company row, must
+// not print the lines twice. A journal is its number on its day: another
+// journal may carry the number on another day.
 Data data_isijurnal(db::Connection& conn, const Parameter& p) {
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal "
-                                         "WHERE nomor = ? ORDER BY id"),
-                          {p.value(QStringLiteral("nomor"))});
+                                         "WHERE nomor = ? AND tanggal = ? ORDER BY id"),
+                          {p.value(QStringLiteral("nomor")), p.value(QStringLiteral("tanggal"))});
 }
 
 void pasang_isijurnal(Layout& l, db::Connection& conn, const Parameter& p) {
@@ -69,8 +70,9 @@ void pasang_isijurnal(Layout& l, db::Connection& conn, const Parameter& p) {
     kop.alamat = QStringLiteral("Label36");
     pasang_kop(l, conn, kop);
     db::Query h = conn.query(
-        QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan FROM hjurnal WHERE nomor = ? ORDER BY id LIMIT 1"),
-        {p.value(QStringLiteral("nomor"))});
+        QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan FROM hjurnal WHERE nomor = ? AND tanggal = ? "
+                       "ORDER BY id LIMIT 1"),
+        {p.value(QStringLiteral("nomor")), p.value(QStringLiteral("tanggal"))});
     if (h.next()) {
         l.set_teks("Label26", h.text("nomor"));
         l.set_teks("Label2", h.text("keterangan"));
@@ -81,20 +83,22 @@ void pasang_isijurnal(Layout& l, db::Connection& conn, const Parameter& p) {
 
 EntriLaporan entri_isijurnalr() {
     return {QStringLiteral("isijurnalr"), layout_isijurnalr, data_isijurnal, pasang_isijurnal,
-            {{QStringLiteral("nomor"), QStringLiteral("GL0324010001")}}};
+            {{QStringLiteral("nomor"), QStringLiteral("GL0324010001")},
+             {QStringLiteral("tanggal"), QStringLiteral("2024-03-15")}}};
 }
 
 }  // namespace
 
-Laporan laporan_isijurnal(db::Connection& conn, const QString& nomor) {
-    return buat_laporan(entri_isijurnalr(), conn, {{QStringLiteral("nomor"), nomor}});
+Laporan laporan_isijurnal(db::Connection& conn, const QString& nomor, const QDate& tanggal) {
+    return buat_laporan(entri_isijurnalr(), conn,
+                        {{QStringLiteral("nomor"), nomor}, {QStringLiteral("tanggal"), tanggal.toString(Qt::ISODate)}});
 }
 
 void daftar_laporan_jurnal() { daftar_laporan(entri_isijurnalr()); }
 
-bool cetak_isijurnal(const QString& nomor) {
+bool cetak_isijurnal(const QString& nomor, const QDate& tanggal) {
     return jalankan_laporan(QString::fromLatin1(kGagal1),
-                            [&](db::Connection& conn) { pratinjau(laporan_isijurnal(conn, nomor)); });
+                            [&](db::Connection& conn) { pratinjau(laporan_isijurnal(conn, nomor, tanggal)); });
 }
 
 }  // namespace ledger::report
