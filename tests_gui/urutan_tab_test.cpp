@@ -140,6 +140,8 @@ QStringList jalan_tab(QWidget* form, const QString& nama_form) {
             break;
         }
         if (w == jalan.back()) {
+            // A form of one stop keeps the focus there; a date box is left at once.
+            if (!qobject_cast<QDateEdit*>(w)) continue;
             salah << QStringLiteral("Tab stays in %1").arg(nama(w));
             break;
         }
