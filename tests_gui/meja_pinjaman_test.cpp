@@ -1,6 +1,7 @@
 // The loan desk on a real display at 1366x768: a loan loaded through the
 // picker shows its figures whole however long the caption beside them grows,
 // and the penalty calculator is reached from the keyboard.
+#include "langkah.h"
 #include "layar.h"
 #include "loans/bpiutang_form.h"
 #include "loans/denda_form.h"
@@ -101,6 +102,46 @@ TEST_F(MejaPinjamanDiLayar, ThePenaltyIsReachedByKeys) {
     auto* d = qobject_cast<loans::denda*>(ui::forms().existing("denda"));
     ASSERT_NE(d, nullptr) << "Enter on \"Denda\" opens the calculator; " << prompter_.lastText().toStdString();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(d->window()));
+}
+
+// Every way of opening the loan picker puts the focus in its search box:
+// Enter on the empty code, Enter and Space on "q". The borrower's name typed
+// there is found with Enter, and the next Enter picks that loan, not the
+// first of the list.
+TEST_F(MejaPinjamanDiLayar, EveryWayOfOpeningThePickerSearchesTheNameTyped) {
+    auto q = conn().query("SELECT MAX(kode), nama FROM pelanggan WHERE status2 = 'a' GROUP BY nama "
+                          "HAVING COUNT(*) = 1 ORDER BY MAX(kode) DESC LIMIT 1");
+    ASSERT_TRUE(q.next());
+    const QString kode = q.value(0).toString(), nama = q.value(1).toString();
+    ASSERT_NE(kode, conn().scalar("SELECT MIN(kode) FROM pelanggan WHERE status2 = 'a'").toString());
+    loans::bpiutang* f = buka_meja();
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* cara;
+        QWidget* dari;
+        Qt::Key kunci;
+    } cara[] = {{"Enter on the empty code", f->txtkodep, Qt::Key_Return},
+                {"Enter on \"q\"", f->Command1p, Qt::Key_Return},
+                {"Space on \"q\"", f->Command1p, Qt::Key_Space}};
+    for (const auto& c : cara) {
+        SCOPED_TRACE(c.cara);
+        f->txtkodep->clear();
+        test::aktifkan(f);
+        c.dari->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        tekan(c.kunci);
+        auto* p = qobject_cast<loans::Dpelanggan2*>(ui::forms().existing("Dpelanggan2"));
+        ASSERT_NE(p, nullptr) << "the loan picker opens";
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p->window()));
+        QApplication::processEvents();
+        ASSERT_EQ(fokus(), p->Text3) << "the picker opens on its search; now at " << nama_fokus();
+        ketik(nama);
+        enter();
+        ASSERT_EQ(fokus(), p->flexgrid) << nama_fokus();
+        enter();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == f->tketp; }, 10000)) << nama_fokus();
+        EXPECT_EQ(f->txtkodep->text(), kode);
+    }
 }
 
 // Enter on the code opens the amount box in its cell: the box the keys go to

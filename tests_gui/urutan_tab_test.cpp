@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <set>
 
 namespace urutan_tab_test {
@@ -138,7 +139,12 @@ QStringList jalan_tab(QWidget* form, const QString& nama_form) {
             salah << QStringLiteral("Tab leaves the form after %1 for %2").arg(nama(jalan.back()), nama(w));
             break;
         }
-        if (w == jalan.back()) continue;  // a date box's day, month and year
+        if (w == jalan.back()) {
+            // A form of one stop keeps the focus there; a date box is left at once.
+            if (!qobject_cast<QDateEdit*>(w)) continue;
+            salah << QStringLiteral("Tab stays in %1").arg(nama(w));
+            break;
+        }
         if (w == jalan.front()) break;
         if (std::find(jalan.begin(), jalan.end(), w) != jalan.end()) {
             salah << QStringLiteral("Tab comes back to %1 after %2 without coming round").arg(nama(w), nama(jalan.back()));
@@ -193,30 +199,92 @@ TEST_F(UrutanTab, EveryEntryFormIsWalkedByTabAsItReads) {
     EXPECT_GT(diperiksa, 30);
 }
 
-// Enter leaves a date box at once, on every registered form (the report
-// forms the browser opens too): the clerk types the day, the month and the
-// year and goes on, as from any other box.
-TEST_F(UrutanTab, EnterLeavesEveryDateBox) {
-    QStringList tertahan;
+// Every date box the clerk can type into, on every registered form (the
+// report forms the browser opens too), handed to `periksa` with its form's
+// name; whatever a box's keys started is left as it is.
+void setiap_kotak_tanggal(ui::ScriptedPrompter& prompter,
+                          const std::function<void(const QString& form, QDateEdit* d)>& periksa) {
     for (const QString& n : ui::forms().names()) {
         QWidget* f = ui::forms().open(n);
         if (!f) continue;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f->window()));
         f->activateWindow();
         QApplication::processEvents();
-        for (QDateEdit* d : f->findChildren<QDateEdit*>()) {
-            if (!tempat_tab(d, f) || d->isReadOnly() || d->property("enterAction").toBool()) continue;
-            d->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            if (test::fokus() != d) continue;
-            test::enter();
-            if (test::fokus() == d) tertahan << n + QLatin1Char('.') + d->objectName();
-        }
-        prompter_.clear();
+        for (QDateEdit* d : f->findChildren<QDateEdit*>())
+            if (tempat_tab(d, f) && !d->isReadOnly()) periksa(n, d);
+        prompter.clear();
         ui::forms().closeAll();
         QApplication::processEvents();
     }
+}
+
+// Enter leaves a date box at once: the clerk types the day, the month and
+// the year and goes on, as from any other box.
+TEST_F(UrutanTab, EnterLeavesEveryDateBox) {
+    QStringList tertahan;
+    setiap_kotak_tanggal(prompter_, [&](const QString& n, QDateEdit* d) {
+        if (d->property("enterAction").toBool()) return;
+        d->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (test::fokus() != d) return;
+        test::enter();
+        if (test::fokus() == d) tertahan << n + QLatin1Char('.') + d->objectName();
+    });
     EXPECT_TRUE(tertahan.isEmpty()) << "Enter stays in " << tertahan.join(QStringLiteral(", ")).toStdString();
+}
+
+// Tab and Shift+Tab leave a date box from whichever of its parts the cursor
+// is in: a code typed after a Tab never lands in the date's month.
+TEST_F(UrutanTab, TabAndShiftTabLeaveEveryDateBoxFromAnyPart) {
+    QStringList tertahan;
+    int diperiksa = 0;
+    setiap_kotak_tanggal(prompter_, [&](const QString& n, QDateEdit* d) {
+        for (const bool maju : {true, false})
+            for (int bagian = 0; bagian < d->sectionCount(); ++bagian) {
+                d->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (test::fokus() != d) return;
+                d->setCurrentSectionIndex(bagian);
+                const QDate tanggal = d->date();
+                if (maju)
+                    test::tekan(Qt::Key_Tab);
+                else
+                    test::tekan(Qt::Key_Backtab, Qt::ShiftModifier);
+                ++diperiksa;
+                if (test::fokus() == d)
+                    tertahan << QStringLiteral("%1.%2 (%3 from part %4)")
+                                    .arg(n, d->objectName(), maju ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"))
+                                    .arg(bagian);
+                EXPECT_EQ(d->date(), tanggal) << n.toStdString();
+            }
+    });
+    EXPECT_GT(diperiksa, 30);
+    EXPECT_TRUE(tertahan.isEmpty()) << "the focus stays in " << tertahan.join(QStringLiteral(", ")).toStdString();
+}
+
+// The reconciliation's two dates by keys: typed digit by digit, the first
+// left with Tab for the second, and back with Shift+Tab; each keeps what was
+// typed into it.
+TEST_F(UrutanTab, TwoDatesTypedOneTabApart) {
+    QWidget* f = test::buka<QWidget>("valid");
+    ASSERT_NE(f, nullptr);
+    auto* dari = f->findChild<QDateEdit*>(QStringLiteral("DTPicker2"));
+    auto* sampai = f->findChild<QDateEdit*>(QStringLiteral("DTPicker1"));
+    ASSERT_TRUE(dari && sampai);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
+    dari->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    test::ketik(QStringLiteral("01/03/2024"));
+    test::tekan(Qt::Key_Tab);
+    ASSERT_EQ(test::fokus(), sampai) << "one Tab from \"Dari Tanggal\"; now at " << test::nama_fokus();
+    test::ketik(QStringLiteral("15032024"));
+    EXPECT_EQ(dari->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(sampai->date(), QDate(2024, 3, 15)) << "the digits move on through the parts";
+    test::tekan(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(test::fokus(), dari) << "one Shift+Tab back; now at " << test::nama_fokus();
+    test::ketik(QStringLiteral("02"));
+    EXPECT_EQ(dari->date(), QDate(2024, 3, 2)) << "back on the day";
+    EXPECT_EQ(sampai->date(), QDate(2024, 3, 15));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void tambah_bank(db::Connection& conn, const DataBank& b) {
         throw core::UserError(pesan_kode_terpakai(), QStringLiteral("PESAN")).di(QStringLiteral("kode"));
     try {
         conn.execute(QStringLiteral("INSERT INTO bank (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(kKolom), nilai(b));
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const std::exception& e) {
         qWarning("bank not saved: %s", e.what());
         throw core::UserError(QStringLiteral("Proses penyimpanan gagal!"));
@@ -66,6 +68,8 @@ void ubah_bank(db::Connection& conn, const DataBank& b) {
         n = conn.execute(QStringLiteral("UPDATE bank SET kode = ?, nama = ?, no_rek = ?, penabung = ?, perkiraan = ?, "
                                         "deskripsi = ?, alamat = ?, telepon = ?, fax = ? WHERE kode = ?"),
                          p);
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const std::exception& e) {
         qWarning("bank not updated: %s", e.what());
     }

@@ -67,9 +67,7 @@ TabVoucher::TabVoucher(bool bank_, QWidget* parent)
         return e;
     };
     nomor = baca_saja("txtnomor" + b);
-    tanggal = bernama(new QDateEdit(this), "DTPicker1" + b);
-    tanggal->setCalendarPopup(true);
-    tanggal->setDisplayFormat(ui::kFormatTanggal);
+    tanggal = ui::kotak_tanggal(this, "DTPicker1" + b);
     {
         const core::RentangTanggal r = core::rentang_tanggal_kotak();
         ui::batasi_tanggal(tanggal, r.awal, r.akhir);

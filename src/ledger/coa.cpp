@@ -126,6 +126,8 @@ void simpan_perkiraan(db::Connection& conn, const IsiAkun& a) {
                       sg || d ? QVariant(a.grup2) : QVariant(), d ? QVariant(a.grup3) : QVariant(),
                       teks_atau_null(a.arus)});
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error&) {
         // The unique index refuses a number another workstation has just added.
         if (nomor_dipakai(conn, a.perkiraan))
@@ -158,6 +160,8 @@ void update_perkiraan(db::Connection& conn, const IsiAkun& a) {
         p << a.perkiraan;
         if (conn.execute(sql, p) == 0) throw core::UserError(kGagalUpdate);
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error&) {
         throw core::UserError(kGagalUpdate);
     }

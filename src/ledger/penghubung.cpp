@@ -39,6 +39,8 @@ void simpan(db::Connection& conn, F&& f) {
         db::Transaction tx(conn);
         f();
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error&) {
         throw core::UserError(kGagalSimpan);
     }

@@ -10,6 +10,7 @@
 #include "ui/daftar_model.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
+#include "ui/kontrol.h"
 #include "ui/tanggal.h"
 
 #include <QDateEdit>
@@ -104,15 +105,11 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     Command1->setArrowType(Qt::DownArrow);
     Label2 = bantu::bernama(new QLabel(QStringLiteral("Dari Tanggal"), this), "Label2");
     Text1 = bantu::bernama(new QLineEdit(this), "Text1");
-    DTPicker2 = bantu::bernama(new QDateEdit(this), "DTPicker2");
+    DTPicker2 = ui::kotak_tanggal(this, QStringLiteral("DTPicker2"));
     Label7 = bantu::bernama(new QLabel(QStringLiteral("Sampai Tanggal"), this), "Label7");
     Text7 = bantu::bernama(new QLineEdit(this), "Text7");
-    DTPicker1 = bantu::bernama(new QDateEdit(this), "DTPicker1");
-    for (auto* d : {DTPicker1, DTPicker2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(ui::kFormatTanggal);
-        d->setDate(core::hari_ini());
-    }
+    DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
+    for (auto* d : {DTPicker1, DTPicker2}) d->setDate(core::hari_ini());
     for (auto* t : {Text1, Text7}) t->setReadOnly(true);
     Text1->setText(ui::tanggal_tampil(DTPicker2->date()));
     Text7->setText(ui::tanggal_tampil(DTPicker1->date()));

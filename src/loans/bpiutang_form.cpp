@@ -299,7 +299,7 @@ void bpiutang::isiPinjaman(const MuatTransaksi& m) {
     TPlafond->setText(m.TPlafond);
     TbungaP->setText(m.TbungaP);
     TWaktu->setText(m.TWaktu);
-    if (m.Label10) Label10->setText(*m.Label10);
+    Label10->setText(m.Label10);
     Frame13->show();
     persetujuan_ = {};
     tketp->setFocus();

@@ -249,6 +249,8 @@ void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diamb
         tx.commit();
     } catch (const core::UserError&) {
         throw;
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const std::exception& e) {
         qWarning("collateral status: %s", e.what());
         throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"));

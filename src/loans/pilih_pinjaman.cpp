@@ -216,7 +216,7 @@ std::optional<MuatTransaksi> muat_transaksi(db::Connection& conn, const QString&
     t.TPlafond = uang(b->batas_kredit);
     t.TbungaP = apa_adanya(b->bunga);
     t.TWaktu = apa_adanya(b->waktu);
-    if (!ketik) t.Label10 = QStringLiteral("Realisasi ") + ui::tanggal_tampil(b->tgl_registrasi);
+    t.Label10 = QStringLiteral("Realisasi ") + ui::tanggal_tampil(b->tgl_registrasi);
     return t;
 }
 

@@ -79,13 +79,13 @@ struct MuatTransaksi {
     std::optional<QString> TotalPin;  // shown with this text; nullopt: as it was
     QString TotBunga;  // billed unpaid interest; "0" when the loan holds none
     QString sPokok, TPlafond, TbungaP, TWaktu;
-    std::optional<QString> Label10;  // "Realisasi " and the realisation date; nullopt: as it was
+    QString Label10;  // "Realisasi " and the realisation date
 };
 
 // How the desk came to the loan: picked from the list, or typed by its code
 // (only an active loan; the next instalment number and, for a no-interest
-// loan, the flat interest; a revolving loan's two boxes hidden; the
-// realisation caption left as it was).
+// loan, the flat interest; a revolving loan's two boxes hidden). Either way
+// the realisation caption is the loan's own.
 enum class CaraMuat { Pilih, Ketik };
 
 // Loads loan `kode` for the transaction side. Refuses with the split checks;

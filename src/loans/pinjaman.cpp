@@ -187,6 +187,8 @@ double tambah_pinjaman(db::Connection& conn, const IsianPinjaman& p) {
         core::tandai_langkah_setup(conn, QStringLiteral("pelanggan"));
         core::simpan_setelan(conn, kKdPin, 0, kode);
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error& e) {
         qWarning("loan not saved: %s", e.what());
         // A server engine does not lock the table: another workstation may
@@ -257,6 +259,8 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
              p.mingguan ? QStringLiteral("m") : QStringLiteral("b"), yn(p.payroll_ikut), a.batas_kredit, a.bunga,
              a.waktu, hasil.bungapenuh, split ? 1 : 0, p.kodes, kode});
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error& e) {
         qWarning("loan not updated: %s", e.what());
         throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"), ui::Icon::Warning);

@@ -145,7 +145,11 @@ int hitung_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& 
 }
 
 int buat_daftar_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k) {
-    db::Query q = saring_batch(dasar_daftar(b), k).baca(conn, QStringLiteral("kode, nama, batas_kredit, bunga, tbunga, id"));
+    // Under "Sisa Pinjaman" what the borrower still owes, as the recap shows
+    // it; the flat list's "Realisasi" is the amount lent.
+    const QString jumlah = b.metode == MetodeJasa::Flat ? QStringLiteral("batas_kredit") : QStringLiteral("pinjaman");
+    db::Query q = saring_batch(dasar_daftar(b), k)
+                      .baca(conn, QStringLiteral("kode, nama, %1, bunga, tbunga, id").arg(jumlah));
     db::Transaction tx(conn);
     ledger::report::TempReport temp(conn, {"T1", "T2", "n1", "n2", "n3", "n4", "c1"});
     int n = 0;

@@ -76,8 +76,9 @@ inline constexpr const char* kBelumAdaDiposting = " Belum ada data peminjam yang
 int hitung_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k,
                 const std::function<void(int, int)>& kemajuan = {});
 
-// Builds the current user's work list (T1 code, T2 name, n1 plafond, n2 rate,
-// n3 interest, n4 the loan's id) in one transaction. A selection without a
+// Builds the current user's work list (T1 code, T2 name, n1 the plafond on the
+// flat form or the outstanding amount, n2 rate, n3 interest, n4 the loan's
+// id) in one transaction. A selection without a
 // loan with interest is refused with " Belum ada data peminjam yang akan
 // diposting !", and the previous list stays. Returns the rows written.
 int buat_daftar_jasa(db::Connection& conn, const BentukJasa& b, const KriteriaBatch& k);
@@ -88,7 +89,7 @@ struct BarisJasa : ledger::report::BarisKerja {
     QVariant realisasi, bunga, jasa;  // null: an empty cell
 };
 
-// The work list: code, name, plafond, rate, interest; search by code or name;
+// The work list: code, name, plafond or outstanding amount, rate, interest; search by code or name;
 // the total of the ticked interest.
 class DaftarJasa : public ledger::report::DaftarKerja<BarisJasa> {
 public:

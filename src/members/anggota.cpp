@@ -74,6 +74,8 @@ void tambah_anggota(db::Connection& conn, const IsianAnggota& a) {
              *p2, *p3});
         core::simpan_setelan(conn, kKdAng, 0, a.NoAng);
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error& e) {
         qWarning("member not saved: %s", e.what());
         // A server engine does not lock the table: another workstation may
@@ -115,6 +117,8 @@ void ubah_anggota(db::Connection& conn, const IsianAnggota& a, bool teruskan) {
             for (const SalinAnggota& salin : penyalin()) salin(conn, a, nomor);
         }
         if (n > 0) tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error& e) {
         qWarning("member not updated: %s", e.what());
         throw core::UserError(kUpdateGagal);

@@ -35,6 +35,8 @@ void simpan_sales(db::Connection& conn, const IsiSales& s) {
                      {s.kodes, s.namas, s.alamats, s.telepons, s.faxs});
         core::tandai_langkah_setup(conn, QStringLiteral("salesman"));
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const std::exception& e) {
         qWarning("officer not saved: %s", e.what());
         throw belum_lengkap;

@@ -247,7 +247,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 run.batas_rekening(c.kode, c.bunga);
                 kartu += c.pajak != 0 ? 2 : 1;
             }
-            run.periksa(akun + run.total.akun_untuk(produk_tujuan(calon)));
+            run.periksa_produk(akun, produk_tujuan(calon));
 
             run.nomori(kartu);
             KreditJasa kj(run, m.tanggal, {QStringLiteral("-"), QStringLiteral("Jasa Simp.Berjangka")},

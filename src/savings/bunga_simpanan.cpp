@@ -223,7 +223,7 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
                 produk << c.r.produk;
             }
             produk.removeDuplicates();
-            run.periksa(akun + run.total.akun_untuk(produk));
+            run.periksa_produk(akun, produk);
 
             run.nomori(kartu);
             KreditJasa kj(run, m.tanggal, {QStringLiteral("auto"), QStringLiteral("JASA (AUTO)")},

@@ -71,17 +71,24 @@ ledger::AkunPenghubung TotalProduk::akun(const QString& nama) {
     return *penghubung_;
 }
 
-QStringList TotalProduk::akun_untuk(const QStringList& produk) {
-    QStringList out;
+void TotalProduk::akun_untuk(ledger::AkunRun& a, const QStringList& produk) {
     QSet<QString> dilihat;
     for (const QString& p : produk) {
-        const QString a = akun(p).perkiraan.trimmed();
-        if (!dilihat.contains(a)) {
-            dilihat.insert(a);
-            out << a;
+        QString nomor;
+        try {
+            nomor = akun(p).perkiraan.trimmed();
+        } catch (const ledger::JurnalDitolak& e) {
+            a.tolak(e.text());
+            continue;
+        }
+        // An empty number would be refused with nothing after the colon.
+        if (nomor.isEmpty())
+            a.tolak(ledger::kDataTidakDitemukan + QStringLiteral(" : perkiraan produk ") + p.trimmed());
+        else if (!dilihat.contains(nomor)) {
+            dilihat.insert(nomor);
+            a << nomor;
         }
     }
-    return out;
 }
 
 void TotalProduk::tambah_baris(std::vector<ledger::BarisJurnal>& baris, ledger::Sisi sisi) {
@@ -90,6 +97,13 @@ void TotalProduk::tambah_baris(std::vector<ledger::BarisJurnal>& baris, ledger::
 
 Run::Run(ledger::Run&& run, KelompokRun kelompok)
     : ledger::Run(std::move(run)), produk(ProdukSimpanan::baca(conn)), total(conn, produk, kelompok) {}
+
+void Run::periksa_produk(const QStringList& akun, const QStringList& produk) {
+    ledger::AkunRun a(conn);
+    a << akun;
+    total.akun_untuk(a, produk);
+    periksa(a);
+}
 
 void Run::nomori(int jumlah_pn) { pn_ = blok(QStringLiteral("PN"), jumlah_pn); }
 
@@ -102,7 +116,7 @@ bool jalankan_run(db::Connection& conn, const KerangkaRun& k, const std::functio
         // The products' accounts as the run will read them under the lock.
         const ProdukSimpanan produk = ProdukSimpanan::baca(a.conn());
         TotalProduk akun(a.conn(), produk, k.kelompok);
-        a << akun.akun_untuk(k.produk(a.conn()));
+        akun.akun_untuk(a, k.produk(a.conn()));
     };
     return ledger::jalankan_run(
         conn, f,

@@ -99,8 +99,11 @@ public:
     // The account a product's total posts on. A missing or empty linking
     // account throws ledger::JurnalDitolak ("Data tidak ditemukan : bkb").
     ledger::AkunPenghubung akun(const QString& produk);
-    // The accounts of these products, each once, in the order given.
-    QStringList akun_untuk(const QStringList& produk);
+    // Gives `a` the accounts of these products, each once, in the order
+    // given. A product of the run's kind without a ledger account is named
+    // there by its name ("Data tidak ditemukan : perkiraan produk Tab A"), a
+    // missing linking account by its role.
+    void akun_untuk(ledger::AkunRun& a, const QStringList& produk);
 
     // Adds to the product's total; a product not met before comes last.
     void tambah(const QString& produk, qint64 sen) { total_.tambah(ProdukSimpanan::kunci(produk), sen); }
@@ -133,6 +136,9 @@ public:
     const ProdukSimpanan produk;
     TotalProduk total;
 
+    // Refuses, before the first write, the accounts `akun` and those of the
+    // products `produk` that a journal may not name, every offender at once.
+    void periksa_produk(const QStringList& akun, const QStringList& produk);
     // An amount the run would post on one account ("Jumlah rekening " and its
     // code), and the run's total: refused beyond what a double holds to the cent.
     void batas_rekening(const QString& kode, double jumlah) { batas(QStringLiteral("Jumlah rekening ") + kode, jumlah); }

@@ -135,6 +135,8 @@ void tambah_penabung(db::Connection& conn, const IsianPenabung& p) {
         core::tandai_langkah_setup(conn, QStringLiteral("pemasok"));
         core::simpan_setelan(conn, kKdSim, 0, p.kode);
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error& e) {
         qWarning("savings account not saved: %s", e.what());
         // A server engine does not lock the table: another workstation may
@@ -200,6 +202,8 @@ QString ubah_penabung(db::Connection& conn, const IsianPenabung& p, const std::f
              produk, berjangka ? QVariant(bulan_waktu(p.waktu)) : QVariant(), yn(p.potongan), yn(p.kolektif),
              yn(p.payroll_ikut), yn(p.blokir), *nilai, kode});
         tx.commit();
+    } catch (const db::TeksNul&) {
+        throw;  // the clerk can mend it: the form names it
     } catch (const db::Error& e) {
         qWarning("savings account not updated: %s", e.what());
         throw core::UserError(kUpdateGagal);

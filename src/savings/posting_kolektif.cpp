@@ -174,7 +174,7 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             if (!minus_sukarela.isEmpty())
                 throw core::DitolakSebelumTulis(setoran_sukarela_minus(minus_sukarela), QString(), ui::Icon::Critical);
             if (jumlah_layak == 0) run.tak_ada(b.belum_ada, ui::Icon::Information);
-            run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
+            run.periksa_produk({m.perkiraan}, produk);
 
             // The card lines carry the journal's number from the start.
             run.nomori(jumlah_layak);

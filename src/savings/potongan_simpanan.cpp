@@ -189,7 +189,7 @@ HasilPotongan posting_potongan_simpanan(db::Connection& conn, const MasukanPoton
                 produk << c.r.produk;
             }
             produk.removeDuplicates();
-            run.periksa(QStringList{m.perkiraan} << run.total.akun_untuk(produk));
+            run.periksa_produk({m.perkiraan}, produk);
 
             run.nomori(int(calon.size()));
             savings::BarisKartu kartu;

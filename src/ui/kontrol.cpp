@@ -295,8 +295,34 @@ void warna_tombol_meja(std::initializer_list<QPushButton*> tombol) {
                                         "QPushButton:disabled { color: rgb(64,64,64) }"));
 }
 
+namespace {
+
+// A date box is one stop for Tab and Shift+Tab, as every other box is: a code
+// typed after a Tab must never land in the month. Its day, month and year are
+// reached by typing, the arrows or the separator.
+class KotakTanggal final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool event(QEvent* ev) override {
+        if (ev->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<const QKeyEvent*>(ev);
+            if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)) {
+                const bool maju = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+                QWidget::focusNextPrevChild(maju);
+                return true;
+            }
+        }
+        return QDateEdit::event(ev);
+    }
+};
+
+}  // namespace
+
 QDateEdit* kotak_tanggal(QWidget* parent, const QString& nama) {
-    auto* d = bernama(new QDateEdit(parent), nama);
+    auto* d = bernama(new KotakTanggal(parent), nama);
     d->setCalendarPopup(true);
     d->setDisplayFormat(kFormatTanggal);
     return d;

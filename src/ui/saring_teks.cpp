@@ -67,4 +67,21 @@ void pasang_saring_teks(QWidget* form) {
     for (QLineEdit* e : form->findChildren<QLineEdit*>()) saring_teks(e);
 }
 
+QString pesan_batas_panjang(const QString& nama, int maks) {
+    return QStringLiteral("%1 paling banyak %2 karakter !").arg(nama.trimmed()).arg(maks);
+}
+
+void sebut_batas_panjang(QLineEdit* e, const QString& nama) {
+    // A box without a validator refuses input only past its length.
+    QObject::connect(e, &QLineEdit::inputRejected, e, [e, nama] {
+        const QVariant disebut = e->property("batasDisebut");
+        if (e->validator() || (disebut.isValid() && disebut.toString() == e->text())) return;
+        e->setProperty("batasDisebut", e->text());
+        // Shown once the box has finished the key or the paste.
+        QTimer::singleShot(0, e, [e, nama] {
+            prompter().message(pesan_batas_panjang(nama, e->maxLength()), QStringLiteral("Pesan"), Icon::Information);
+        });
+    });
+}
+
 }  // namespace ui

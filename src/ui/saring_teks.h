@@ -27,4 +27,11 @@ void saring_teks(QLineEdit* e);
 // Every line edit under `form`.
 void pasang_saring_teks(QWidget* form);
 
+// A box that takes at most its maximum length says so, naming itself `nama`
+// ("User ID paling banyak 2 karakter !"), when a key or a paste brings more
+// than it takes: what it cut off is not lost without a word. Once for each
+// text the box holds, so a word typed on into it gives one message.
+void sebut_batas_panjang(QLineEdit* e, const QString& nama);
+QString pesan_batas_panjang(const QString& nama, int maks);
+
 }  // namespace ui

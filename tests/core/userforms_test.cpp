@@ -9,12 +9,15 @@
 #include "ui/papan_ketik.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <set>
 
 namespace userforms_test {
@@ -52,6 +55,37 @@ TEST_F(UserFormTest, FormsAreRegisteredUnderTheirNames) {
     EXPECT_EQ(tambah()->windowTitle(), "Tambah User");
     EXPECT_EQ(ui::forms().open("ganti")->windowTitle(), "Ubah Password");
     EXPECT_EQ(ui::forms().open("Userlist")->windowTitle(), "Daftar User");
+}
+
+// A name, id or password typed or pasted past what its box takes is told,
+// once for what the box holds, naming the box and its length.
+TEST_F(UserFormTest, ATextLongerThanItsBoxTakesIsToldWithTheLength) {
+    core::frmtambah* f = tambah();
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f->txtid, "KASIR1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->txtid->text(), "KA");
+    ASSERT_EQ(prompter_.shown.size(), 1u) << "one message for the letters cut off";
+    EXPECT_EQ(prompter_.last().text, "User ID paling banyak 2 karakter !");
+    EXPECT_EQ(prompter_.last().title, "Pesan");
+
+    prompter_.clear();
+    f->txtid->clear();
+    QGuiApplication::clipboard()->setText("KS1");
+    f->txtid->setFocus();
+    QTest::keySequence(f->txtid, QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->txtid->text(), "KS");
+    EXPECT_EQ(prompter_.lastText(), "User ID paling banyak 2 karakter !") << "a paste cut short";
+
+    prompter_.clear();
+    QTest::keyClicks(f->baru1, "rahasia-sekali");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter_.lastText(), "Password paling banyak 12 karakter !");
+    prompter_.clear();
+    QTest::keyClicks(f->txtuser, "KASIR1");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompter_.shown.empty()) << "a text the box takes whole is not told";
 }
 
 TEST_F(UserFormTest, AddingAUserRefusesWithTheFormsMessages) {

@@ -126,7 +126,7 @@ TEST_F(BpiutangTest, WithoutALoanCodeTheDeskStaysClosed) {
 
 TEST_F(BpiutangTest, ALoanTypedByItsCodeShowsItsFigures) {
     pinjaman("P-01", {{"batas_kredit", 1200}, {"pinjaman", 1200}, {"ke", 0}});
-    pinjaman("P-00", {{"pinjaman", 0}});
+    pinjaman("P-00", {{"pinjaman", 0}, {"tgl_registrasi", "2023-07-03"}});
     pinjaman("P-09", {{"status2", "n"}});
     bpiutang* f = buka();
     kode(f, "p-01");
@@ -143,9 +143,10 @@ TEST_F(BpiutangTest, ALoanTypedByItsCodeShowsItsFigures) {
     EXPECT_EQ(f->TPlafond->text(), "1.200,00");
     EXPECT_EQ(f->TbungaP->text(), "2");
     EXPECT_EQ(f->TWaktu->text(), "12");
-    EXPECT_EQ(f->Label10->text(), "Realisasi") << "typed, the caption stays";
+    EXPECT_EQ(f->Label10->text(), "Realisasi 15/01/2024");
     kode(f, "P-00");
     EXPECT_EQ(f->nAngsuran->text(), "XXX");
+    EXPECT_EQ(f->Label10->text(), "Realisasi 03/07/2023") << "the loan typed, not the one before";
 
     kode(f, "P-09");
     EXPECT_TRUE(pemilih_terbuka()) << "an inactive loan typed opens the picker";

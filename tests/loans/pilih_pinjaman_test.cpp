@@ -207,7 +207,7 @@ TEST_F(PilihPinjamanTest, TypedLoadShowsTheNextInstalmentNumberAndTheDesksFigure
         EXPECT_EQ(t->TPokok, QString(k.pokok));
         EXPECT_EQ(t->TotalPin, QString(k.total));
         EXPECT_EQ(t->nAngsuran, QString(k.ke));
-        EXPECT_FALSE(t->Label10.has_value()) << "the caption stays as it was";
+        EXPECT_EQ(t->Label10, "Realisasi 15/01/2024") << "typed, the loan's own date";
         EXPECT_EQ(t->tampil.BungaP, true);
         EXPECT_EQ(t->tampil.Command7, false);
     }

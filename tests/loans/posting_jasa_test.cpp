@@ -226,7 +226,7 @@ TEST_F(PostingJasaTest, WorkListTicksTotalsAndKeepsThePreviousListWhenNothingQua
     ASSERT_EQ(d.size(), 2);
     EXPECT_EQ(d.baris(0).kode, "A1") << "in code order";
     EXPECT_EQ(d.baris(0).jasa.toDouble(), 100000);
-    EXPECT_EQ(d.baris(0).realisasi.toDouble(), 9000000);
+    EXPECT_EQ(d.baris(0).realisasi.toDouble(), 5200000) << "under \"Sisa Pinjaman\" what is owed, not the amount lent";
     EXPECT_EQ(d.baris(0).tampil_id, conn().scalar("SELECT id FROM pelanggan WHERE kode = 'A1'").toLongLong());
     EXPECT_EQ(d.dipilih(), 2);
     EXPECT_EQ(d.total_jasa(), 115000);
@@ -245,6 +245,25 @@ TEST_F(PostingJasaTest, WorkListTicksTotalsAndKeepsThePreviousListWhenNothingQua
         EXPECT_EQ(e.text(), " Belum ada data peminjam yang akan diposting !");
     }
     EXPECT_EQ(DaftarJasa::baca(conn(), anuitas).size(), 2) << "the previous list stays";
+}
+
+// A loan of 6,000,000 that owes 3,000,000: each list shows under its heading
+// what its recap shows, the flat list the amount lent under "Realisasi".
+TEST_F(PostingJasaTest, TheWorkListsAmountIsTheOneItsRecapShows) {
+    pin({"F1", "f", 3000000, 0, 6000000, 1, "a", 500});
+    pin({"A1", "an", 3000000, 0, 6000000, 1, "a", 500});
+    pin({"E1", "mn", 3000000, 0, 6000000, 1, "a", 500});
+    for (const BentukJasa* b : {&flat, &anuitas, &bentuk_jasa(MetodeJasa::Efektif)}) {
+        SCOPED_TRACE(b->nama_form.toStdString());
+        buat_daftar_jasa(conn(), *b, semua());
+        const DaftarJasa d = DaftarJasa::baca(conn(), *b);
+        ASSERT_EQ(d.size(), 1);
+        EXPECT_EQ(d.baris(0).realisasi.toDouble(), b->metode == MetodeJasa::Flat ? 6000000 : 3000000)
+            << b->judul_realisasi.toStdString();
+        const RekapJasa r = rekap_jasa(conn(), *b, semua(), d);
+        ASSERT_EQ(r.baris.baris(), 1);
+        EXPECT_EQ(r.baris.nilai(0, 3).toDouble(), d.baris(0).realisasi.toDouble());
+    }
 }
 
 TEST_F(PostingJasaTest, SearchIsCaseSensitiveAndGoesOnFromTheLastHit) {
@@ -283,7 +302,7 @@ TEST_F(PostingJasaTest, WorkbookReadBackHoldsTheTickedRowsAndTheirTotal) {
     }
     EXPECT_EQ(l.sel.at("A2").isi, "007");
     EXPECT_FALSE(l.sel.at("A2").angka) << "the code keeps its zeros as text";
-    EXPECT_EQ(l.sel.at("C2").isi.toDouble(), 9000000);
+    EXPECT_EQ(l.sel.at("C2").isi.toDouble(), 5200000);
     EXPECT_TRUE(l.sel.at("D2").angka);
     EXPECT_EQ(l.sel.at("D2").isi.toDouble(), 2);
     EXPECT_EQ(l.sel.at("A3").isi, "009") << "the unticked row is left out";

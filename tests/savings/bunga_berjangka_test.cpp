@@ -403,6 +403,15 @@ TEST_F(BungaBerjangkaTest, RefusalsBeforeTheLockWriteNothing) {
               "Perkiraan 02.120 bukan perkiraan detail, tidak dapat dijurnal !");
     conn().execute("UPDATE coa SET tingkat = 'D'");
 
+    // A target's product without a ledger account is named with the others.
+    conn().execute("UPDATE produk SET link = '' WHERE nama = 'Tab B'");
+    conn().execute("UPDATE coa SET tingkat = 'G' WHERE perkiraan = '02.400'");
+    EXPECT_EQ(ditolak([&] { posting_bunga_berjangka(conn(), masukan()); }),
+              "Data tidak ditemukan : perkiraan produk Tab B\n"
+              "Perkiraan 02.400 bukan perkiraan detail, tidak dapat dijurnal !");
+    conn().execute("UPDATE produk SET link = '02.120' WHERE nama = 'Tab B'");
+    conn().execute("UPDATE coa SET tingkat = 'D'");
+
     core::ambil_kunci_simpan(conn());
     EXPECT_EQ(ditolak([&] { posting_bunga_berjangka(conn(), masukan()); }), core::pesan_kunci_simpan());
     core::reset_kunci_simpan(conn());

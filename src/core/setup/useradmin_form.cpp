@@ -11,6 +11,7 @@
 #include "ui/kontrol.h"
 #include "ui/papan_ketik.h"
 #include "ui/prompter.h"
+#include "ui/saring_teks.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,12 +28,19 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <utility>
 
 namespace core {
 
 namespace {
 
 const QString kPesan = QStringLiteral("Pesan");
+
+// A name or password longer than its box takes is told, not cut without a word.
+void sebut_batas(std::initializer_list<std::pair<QLineEdit*, const char*>> kotak) {
+    for (const auto& [e, nama] : kotak) ui::sebut_batas_panjang(e, QString::fromUtf8(nama));
+}
 
 // The rights frame: eight tabs of boxes and right 31 below them.
 QGroupBox* buat_kotak_hak(QWidget* parent, const QString& judul, QString (*caption)(int), KotakHak& boxes,
@@ -98,6 +106,7 @@ frmtambah::frmtambah(QWidget* parent) : QWidget(parent) {
     txtid = ui::kotak_teks(this, QStringLiteral("txtid"), 2);
     baru1 = ui::kotak_sandi(this, QStringLiteral("baru1"), 12);
     baru2 = ui::kotak_sandi(this, QStringLiteral("baru2"), 12);
+    sebut_batas({{txtuser, "Nama User"}, {txtid, "User ID"}, {baru1, "Password"}, {baru2, "Password"}});
     QGroupBox* frame = buat_kotak_hak(this, QStringLiteral("Hak Akses - Beri Centang di Depan nya jika di perbolehkan"),
                                       caption_hak_user_baru, Check1, SSTab1);
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Boleh Semua"));
@@ -171,6 +180,7 @@ ganti::ganti(QWidget* parent) : QWidget(parent) {
     txtPassword = ui::kotak_sandi(this, QStringLiteral("txtPassword"), 12);
     baru1 = ui::kotak_sandi(this, QStringLiteral("baru1"), 12);
     baru2 = ui::kotak_sandi(this, QStringLiteral("baru2"), 12);
+    sebut_batas({{txtuser, "Nama User"}, {txtPassword, "Password"}, {baru1, "Password"}, {baru2, "Password"}});
     Command1 = ui::tombol(this, QStringLiteral("Command1"), QStringLiteral("Simpan"));
     Command2 = ui::tombol(this, QStringLiteral("Command2"), QStringLiteral("Keluar"));
 
