@@ -2,7 +2,10 @@
 // from the menu, a row reached with the arrows and opened with Enter, another
 // tab's row, and "Tampilkan" pressed with Enter.
 #include "layar.h"
+#include "core/format.h"
+#include "reports/bbantu_form.h"
 #include "reports/katalog_form.h"
+#include "support/builders.h"
 #include "reports/kode_laporan.h"
 #include "reports/laporan7_form.h"
 #include "savings/pratinjau.h"
@@ -11,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
@@ -34,19 +38,26 @@ int baris(reports::Laporan* f, int tab, const QString& kode) {
 
 // From the first row of the focused grid down to row `r`, then Enter.
 void buka_baris(int r) {
-    tekan(Qt::Key_Home);
+    tekan(Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < r; ++i) tekan(Qt::Key_Down);
     tekan(Qt::Key_Return);
 }
 
-using LaporanDiLayar = test::LayarUtama;
+class LaporanDiLayar : public test::LayarUtama {
+protected:
+    // The browser opened from the menu, on screen with its first list focused.
+    reports::Laporan* buka_katalog() {
+        main->aksi("m85")->trigger();
+        QApplication::processEvents();
+        auto* f = qobject_cast<reports::Laporan*>(ui::forms().existing("Laporan"));
+        if (!f || !QTest::qWaitForWindowExposed(f->window())) return nullptr;
+        return f;
+    }
+};
 
 TEST_F(LaporanDiLayar, AReportIsChosenAndOpenedWithTheKeyboardAlone) {
-    main->aksi("m85")->trigger();
-    QApplication::processEvents();
-    auto* f = qobject_cast<reports::Laporan*>(ui::forms().existing("Laporan"));
+    auto* f = buka_katalog();
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
     ASSERT_EQ(fokus(), f->flexgrid[0]) << "the list takes the focus; now at " << nama_fokus();
 
     const int r = baris(f, 0, "a15");
@@ -89,10 +100,81 @@ TEST_F(LaporanDiLayar, AReportIsChosenAndOpenedWithTheKeyboardAlone) {
     EXPECT_NE(ui::forms().existing("DPemasok2"), nullptr);
 }
 
-TEST_F(LaporanDiLayar, TheMethodListIsChosenAndPreviewedWithTheKeyboard) {
-    main->aksi("m85")->trigger();
+// "Tampilkan" opens the report the arrows reached; a tab change highlights
+// the report it chooses, and the arrows choose again from there.
+TEST_F(LaporanDiLayar, TampilkanOpensTheReportTheArrowsReached) {
+    auto* f = buka_katalog();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(fokus(), f->flexgrid[0]) << nama_fokus();
+    const int r = baris(f, 0, "a25");  // "Laporan Arus Kas"
+    ASSERT_GT(r, 0);
+    tekan(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < r; ++i) tekan(Qt::Key_Down);
+    tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), f->Command1) << nama_fokus();
+    tekan(Qt::Key_Return);
+    QWidget* w = ui::forms().existing("Flaporan2");
+    ASSERT_NE(w, nullptr) << "the cash flow's period form";
+    EXPECT_FALSE(w->findChild<QPushButton*>("cmdaruskas")->isHidden());
+    EXPECT_EQ(ui::forms().existing("Flaporan"), nullptr) << "not the balance sheet's";
+
+    f->activateWindow();
+    f->flexgrid[0]->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    auto* f = qobject_cast<reports::Laporan*>(ui::forms().existing("Laporan"));
+    tekan(Qt::Key_Backtab);
+    ASSERT_EQ(fokus(), f->SSTab1->tabBar()) << nama_fokus();
+    tekan(Qt::Key_Right);
+    ASSERT_EQ(f->SSTab1->currentIndex(), 1);
+    const auto kode_sorot = [&] { return f->model[1]->nilai(f->flexgrid[1]->currentIndex().row(), 0).toString(); };
+    EXPECT_EQ(kode_sorot(), "g1") << "the tab's first report is the one highlighted";
+    EXPECT_EQ(f->kode_pilihan, "g1");
+    tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), f->flexgrid[1]) << nama_fokus();
+    tekan(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_NE(kode_sorot(), "g1");
+    EXPECT_EQ(f->kode_pilihan, kode_sorot());
+}
+
+// The ledger card's "Detail Jurnal" follows the row the keys reach; a card
+// read again shows no detail of a row it no longer lists.
+TEST_F(LaporanDiLayar, TheLedgerCardsDetailFollowsTheRowTheKeysReach) {
+    const QDate hari = core::hari_ini();
+    test::Jurnal(conn(), "GLX1", hari).debet("01.1101", 100000).kredit("02.1101", 100000).catat();
+    test::Jurnal(conn(), "GLX2", hari).debet("01.1101", 40000).kredit("04.1204", 25000).kredit("02.1101", 15000).catat();
+    auto* f = reports::Bbantu::buka("01.1101", "Kas");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    ASSERT_EQ(f->daftar->jumlah(), 2);
+    f->ListView1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const auto nomor = [&] { return f->daftar->nilai(f->ListView1->currentIndex().row(), 0).toString(); };
+    tekan(Qt::Key_Home, Qt::ControlModifier);
+    if (nomor() != "GLX2") tekan(Qt::Key_Down);
+    ASSERT_EQ(nomor(), "GLX2");
+    EXPECT_EQ(f->detail->jumlah(), 3);
+    EXPECT_EQ(f->txtdebet2->text(), core::format_angka(40000));
+    tekan(Qt::Key_Up);
+    tekan(Qt::Key_Down);
+    tekan(Qt::Key_Up);
+    if (nomor() != "GLX1") tekan(Qt::Key_Down);
+    ASSERT_EQ(nomor(), "GLX1");
+    EXPECT_EQ(f->detail->jumlah(), 2);
+    EXPECT_EQ(f->txtdebet2->text(), core::format_angka(100000));
+
+    // Read again over a day without journals: nothing listed, no detail.
+    f->DTPicker2->setDate(hari.addDays(-1));
+    f->DTPicker1->setDate(hari.addDays(-1));
+    f->Command2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    tekan(Qt::Key_Return);
+    EXPECT_EQ(f->daftar->jumlah(), 0);
+    EXPECT_EQ(f->detail->jumlah(), 0);
+    EXPECT_EQ(f->txtdebet2->text(), "");
+}
+
+TEST_F(LaporanDiLayar, TheMethodListIsChosenAndPreviewedWithTheKeyboard) {
+    auto* f = buka_katalog();
     ASSERT_NE(f, nullptr);
     f->SSTab1->setCurrentIndex(3);
     f->flexgrid[3]->setFocus(Qt::OtherFocusReason);

@@ -146,7 +146,8 @@ Bbantu::Bbantu(QWidget* parent) : QWidget(parent) {
     ui::tampilkan_tanggal(DTPicker1, Text7);
     connect(txtkode, &QLineEdit::textChanged, this, &Bbantu::isi_data);
     connect(Command2, &QPushButton::clicked, this, &Bbantu::isi_data);
-    connect(ListView1, &QAbstractItemView::clicked, this, &Bbantu::tampil_jurnal);
+    // The detail follows the current row, reached by a click or by the keys.
+    connect(ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Bbantu::tampil_jurnal);
     connect(CmdCetak, &QPushButton::clicked, this, &Bbantu::cetak);
     connect(btnexcel, &QPushButton::clicked, this, &Bbantu::excel);
     connect(Command3, &QPushButton::clicked, this, &QWidget::close);
@@ -154,9 +155,7 @@ Bbantu::Bbantu(QWidget* parent) : QWidget(parent) {
         ledger::Dperkiraan_sok::buka([this](const ledger::Akun& a) {
             txtkode->setText(a.perkiraan);
             txtnama->setText(a.deskripsi);
-            tampil();
-            txtdebet2->clear();
-            txtkredit2->clear();
+            kosongkan_detail();
         });
     });
     ui::pasang_enter_tab(this);
@@ -199,6 +198,11 @@ void Bbantu::isi_data() {
         return blok_kartu(core::db(), kode, dari, sampai, m->baris(terbaca - 1), banyak);
     });
     ui::pasang_lebar(ListView1, kKolomKartu);
+    // A card read again leaves no detail of a journal it may no longer list.
+    if (const QModelIndex i = ListView1->currentIndex(); i.isValid())
+        tampil_jurnal(i);
+    else
+        kosongkan_detail();
     txtSalAwal->setText(uang(kartu_.saldo_awal));
     txtdebet->setText(uang(kartu_.debet));
     txtkredit->setText(uang(kartu_.kredit));
@@ -211,7 +215,14 @@ void Bbantu::tampil() {
     ui::pasang_lebar(flexgrid, kKolomDetail);
 }
 
+void Bbantu::kosongkan_detail() {
+    tampil();
+    txtdebet2->clear();
+    txtkredit2->clear();
+}
+
 void Bbantu::tampil_jurnal(const QModelIndex& index) {
+    kosongkan_detail();
     if (!index.isValid()) return;
     const QString nomor = daftar->nilai(index.row(), 0).toString();
     if (nomor.isEmpty()) return;

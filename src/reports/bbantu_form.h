@@ -60,12 +60,15 @@ public slots:
     void isi_data();
     // Sets the detail grid's titles and widths and empties it.
     void tampil();
+    // The lines of the journal at `index` in the detail grid; empty for none.
     void tampil_jurnal(const QModelIndex& index);
     void cetak();
     void excel();
 
 private:
     QDate tanggal(const QLineEdit* teks) const;
+    // The detail grid and its totals emptied.
+    void kosongkan_detail();
     KartuBukuBantu kartu_;
 };
 

@@ -100,9 +100,11 @@ Laporan::Laporan(QWidget* parent) : QWidget(parent) {
         v->addWidget(new QLabel(QString(29, QLatin1Char(' ')) + QStringLiteral("Daftar Laporan"), halaman));
         v->addWidget(flexgrid[i], 1);
         SSTab1->addTab(halaman, QString::fromLatin1(kTab[i].judul));
-        connect(flexgrid[i], &QTableView::clicked, this, [this, i](const QModelIndex& ix) {
-            kode_pilihan = model[i]->nilai(ix.row(), 0).toString();
-        });
+        // The highlighted row is the report chosen, however it was reached.
+        connect(flexgrid[i]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, i](const QModelIndex& ix) {
+                    if (ix.isValid() && SSTab1->currentIndex() == i) kode_pilihan = model[i]->nilai(ix.row(), 0).toString();
+                });
         connect(flexgrid[i], &QTableView::doubleClicked, this, [this] { tampilkan(); });
     }
 
@@ -136,7 +138,13 @@ void Laporan::pilih_tab(int i) {
         flexgrid[i]->setColumnHidden(0, true);
         ui::pasang_lebar(flexgrid[i], kolom_katalog());
     });
+    // The group's first report, highlighted where it is listed.
     kode_pilihan = QLatin1Char(kTab[i].grup) + QStringLiteral("1");
+    for (int r = 0; r < model[i]->jumlah(); ++r)
+        if (model[i]->nilai(r, 0).toString() == kode_pilihan) {
+            flexgrid[i]->setCurrentIndex(model[i]->index(r, 1));
+            break;
+        }
 }
 
 int Laporan::tab_grup(QChar grup) const {
@@ -146,11 +154,9 @@ int Laporan::tab_grup(QChar grup) const {
 }
 
 bool Laporan::eventFilter(QObject* o, QEvent* e) {
-    // Enter on a row is the keyboard's double click: the row is chosen and opened.
+    // Enter on a row is the keyboard's double click: the row is opened.
     for (int i = 0; i < 5; ++i) {
         if (o != flexgrid[i] || !ui::tekan_enter(e)) continue;
-        const QModelIndex ix = flexgrid[i]->currentIndex();
-        if (ix.isValid()) kode_pilihan = model[i]->nilai(ix.row(), 0).toString();
         tampilkan();
         return true;
     }

@@ -35,7 +35,7 @@ public:
     QProgressBar* P1;
     QLabel* Label7;
 
-    QString kode_pilihan;  // the chosen report's code
+    QString kode_pilihan;  // the highlighted report's code, however the row was reached
     QString pembulatan;    // the last rounding answer: 'genap', 'ganjil' or empty
 
     // What "Tampilkan" did with a code.
@@ -46,7 +46,7 @@ public:
     Hasil jalankan(const QString& kode, std::span<const BarisKode> tabel = tabel_kode());
 
 public slots:
-    // Lists the group of tab `i` and chooses its first code.
+    // Lists the group of tab `i` and chooses its first code, highlighting its row.
     void pilih_tab(int i);
 
 protected:
