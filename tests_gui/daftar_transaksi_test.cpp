@@ -3,10 +3,15 @@
 // it, then Enter on "Jurnal Balik" and the questions answered.
 #include "layar.h"
 #include "loans/dpinjaman_form.h"
+#include "savings/dsimpanan_form.h"
+#include "savings/daftar_transaksi_simpanan.h"
 #include "support/rekening.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
+
+#include <map>
 
 namespace daftar_transaksi_test {
 namespace {
@@ -54,6 +59,65 @@ TEST_F(DaftarTransaksiDiLayar, ALineChosenWithEnterIsReversed) {
                   .toDouble(),
               -1100)
         << "the reversal is posted";
+}
+
+// Today's savings lines: a deposit, a line whose text is no transaction code
+// (as the surplus's "STR-SHU (AUTO)" writes) and a deposit to a mandatory
+// account. The arrows pass all three without a message, the reason standing
+// beside the greyed button; Enter on a refused line says it once.
+TEST_F(DaftarTransaksiDiLayar, TheArrowsPassLinesThatCannotBeReversedWithoutAMessage) {
+    const QString hari = core::hari_ini().toString(Qt::ISODate);
+    const auto baris = [&](const char* nomor, const char* kode, const char* keterangan) {
+        test::tulis_baris(conn(), "hutang",
+                          {{"nomor", nomor}, {"tanggal", hari}, {"kode_pemasok", kode}, {"nama_pemasok", "Nama"},
+                           {"no_ref", "-"}, {"keterangan", keterangan}, {"debet", 0}, {"kredit", 25000},
+                           {"sisa", 25000}, {"ket", "ket"}});
+    };
+    baris("PN91", "01.0001", "Setoran Tunai");
+    baris("PN92", "01.0001", "STR-SHU (AUTO)");
+    baris("PN93", "03.0001", "Setoran Tunai");
+
+    auto* f = ui::forms().open_as<savings::DSimpanan>("DSimpanan");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    ASSERT_EQ(f->model()->rowCount(), 3);
+    f->ListView1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    prompter_.clear();
+    tekan(Qt::Key_Home);
+    std::map<QString, QString> alasan;
+    std::map<QString, bool> balik;
+    for (int r = 0; r < 3; ++r) {
+        if (r > 0) tekan(Qt::Key_Down);
+        const QString nomor = f->model()->index(f->ListView1->currentIndex().row(), 0).data().toString();
+        alasan[nomor] = f->lblalasan->text();
+        balik[nomor] = f->Command1->isEnabled();
+    }
+    EXPECT_TRUE(prompter_.shown.empty()) << "moving says nothing; first: " << prompter_.lastText().toStdString();
+    EXPECT_EQ(alasan["PN91"], "");
+    EXPECT_TRUE(balik["PN91"]);
+    EXPECT_EQ(alasan["PN92"], savings::pesan_kode_sandi_tidak_ada("STR-SHU (AUTO)"));
+    EXPECT_FALSE(balik["PN92"]);
+    EXPECT_EQ(alasan["PN93"], QString("Untuk Penabung Berjenis Simpanan Wajib-Pokok tidak bisa dijurnal balik"));
+    EXPECT_FALSE(balik["PN93"]);
+    EXPECT_TRUE(f->lblalasan->isVisible());
+
+    // Keys typed after the passing go where the clerk aims: back up to the
+    // deposit, Enter moves on to "Jurnal Balik".
+    while (f->model()->index(f->ListView1->currentIndex().row(), 0).data().toString() != "PN91") tekan(Qt::Key_Up);
+    EXPECT_EQ(f->lblalasan->text(), "");
+    tekan(Qt::Key_Return);
+    ASSERT_EQ(fokus(), f->Command1) << nama_fokus();
+
+    // Enter on the mandatory account's line says why, once.
+    f->ListView1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    while (f->model()->index(f->ListView1->currentIndex().row(), 0).data().toString() != "PN93") tekan(Qt::Key_Down);
+    EXPECT_TRUE(prompter_.shown.empty());
+    tekan(Qt::Key_Return);
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.lastText(), QString("Untuk Penabung Berjenis Simpanan Wajib-Pokok tidak bisa dijurnal balik"));
 }
 
 }  // namespace

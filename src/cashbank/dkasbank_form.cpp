@@ -101,12 +101,12 @@ ui::DaftarTransaksi::Pilihan DKasBank::pilih_voucher(const QVariantList* baris) 
     const QString nomor = baris ? baris->value(0).toString() : QString();
     const QString tanggal = baris ? baris->value(1).toString() : QString();
     Pilihan p;
-    const bool ok = ui::jalankan(this, kTidakBisaDibalik, [&] {
+    p.alasan = ui::coba(this, kTidakBisaDibalik, [&] {
         VoucherTerpilih v = baca_voucher(core::db(), buku(), nomor, tanggal);
         nomor_balik_ = nomor_balik(core::db(), v);
         terpilih_ = std::move(v);
     });
-    if (!ok) return p;
+    if (p.alasan) return p;
     for (const RincianVoucher& b : terpilih_->baris) p.rincian.push_back({b.perkiraan, b.deskripsi, b.debet, b.kredit});
     p.total = core::standar(terpilih_->total());
     p.balik = p.cetak = true;

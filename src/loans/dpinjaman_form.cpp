@@ -97,17 +97,17 @@ DPinjaman::DPinjaman(QWidget* parent) : ui::DaftarTransaksi(konfigurasi(this), p
 }
 
 ui::DaftarTransaksi::Pilihan DPinjaman::pilih_baris(const QVariantList* baris) {
+    Pilihan p;
     if (!baris) {
-        ui::prompter().message(pesan_kode_sandi_pinjaman({}));
-        return {};
+        p.alasan = ui::UserError(pesan_kode_sandi_pinjaman({}), {}, ui::Icon::None);
+        return p;
     }
     const qint64 id = baris->value(kKolomId).toLongLong();
     PinjamanTerpilih t;
-    if (!ui::jalankan(this, pesan_kode_sandi_pinjaman(baris->value(5).toString()),
-                      [&] { t = pilih_transaksi_pinjaman(core::db(), id); }))
-        return {};
+    p.alasan = ui::coba(this, pesan_kode_sandi_pinjaman(baris->value(5).toString()),
+                        [&] { t = pilih_transaksi_pinjaman(core::db(), id); });
+    if (p.alasan) return p;
     terpilih_ = t;
-    Pilihan p;
     p.balik = p.cetak = t.bisa;
     return p;
 }

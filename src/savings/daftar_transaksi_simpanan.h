@@ -43,7 +43,7 @@ struct TransaksiTerpilih {
     QString produk;                // the account's product
     bool bisa_balik = false;       // "Jurnal Balik" enabled
     bool bisa_cetak = false;       // "Cetak Ulang" enabled
-    QString peringatan;            // shown with title "Pesan" when not empty
+    QString peringatan;            // why it cannot be reversed, when it can be printed
 
     double jumlah() const { return debet + kredit; }
     // What the reversal posts: minus the line's amount.

@@ -102,18 +102,18 @@ DSimpanan::DSimpanan(QWidget* parent) : ui::DaftarTransaksi(konfigurasi(this), p
 }
 
 ui::DaftarTransaksi::Pilihan DSimpanan::pilih_baris(const QVariantList* baris) {
+    Pilihan p;
     if (!baris) {
-        ui::prompter().message(pesan_kode_sandi_tidak_ada({}));
-        return {};
+        p.alasan = ui::UserError(pesan_kode_sandi_tidak_ada({}), {}, ui::Icon::None);
+        return p;
     }
     const qint64 id = baris->value(kKolomId).toLongLong();
     TransaksiTerpilih t;
-    if (!ui::jalankan(this, pesan_kode_sandi_tidak_ada(baris->value(5).toString()),
-                      [&] { t = pilih_transaksi_simpanan(core::db(), id); }))
-        return {};
+    p.alasan = ui::coba(this, pesan_kode_sandi_tidak_ada(baris->value(5).toString()),
+                        [&] { t = pilih_transaksi_simpanan(core::db(), id); });
+    if (p.alasan) return p;
     terpilih_ = t;
-    if (!t.peringatan.isEmpty()) ui::prompter().message(t.peringatan, QStringLiteral("Pesan"), ui::Icon::Warning);
-    Pilihan p;
+    if (!t.peringatan.isEmpty()) p.alasan = ui::UserError(t.peringatan, QStringLiteral("Pesan"), ui::Icon::Warning);
     p.balik = t.bisa_balik;
     p.cetak = t.bisa_cetak;
     return p;

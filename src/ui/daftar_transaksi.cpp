@@ -91,6 +91,8 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : JendelaJalan(
     Command1 = tombol(this, QStringLiteral("Command1"), QStringLiteral("Jurnal Balik"));
     Command9 = tombol(this, QStringLiteral("Command9"), QStringLiteral("Cetak Ulang"));
     cmdkeluar = tombol(this, QStringLiteral("cmdkeluar"), QStringLiteral("Keluar"));
+    lblalasan = bernama(new QLabel(this), QStringLiteral("lblalasan"));
+    lblalasan->setWordWrap(true);
 
     auto* atas = new QHBoxLayout;
     atas->addWidget(frame_tanggal);
@@ -112,7 +114,10 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : JendelaJalan(
         l->setWordWrap(true);
         layout->addWidget(l);
     }
-    layout->addLayout(baris_tombol({Command1, Command9, cmdkeluar}));
+    auto* bawah = new QHBoxLayout;
+    bawah->addWidget(lblalasan, 1);
+    bawah->addLayout(baris_tombol({Command1, Command9, cmdkeluar}));
+    layout->addLayout(bawah);
 
     connect(Command2, &QPushButton::clicked, this, &DaftarTransaksi::tampilkan);
     connect(Text4, &QLineEdit::returnPressed, this, &DaftarTransaksi::cari);
@@ -122,7 +127,9 @@ DaftarTransaksi::DaftarTransaksi(Konfigurasi k, QWidget* parent) : JendelaJalan(
         if (i.isValid()) pilih(i.row());
     });
     connect(ListView1, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+        // The arrows' choice came first; the click still says the reason.
         if (i.row() != dipilih_) pilih(i.row());
+        sebut_alasan();
     });
     connect(Command1, &QPushButton::clicked, this, &DaftarTransaksi::jurnalBalik);
     connect(Command9, &QPushButton::clicked, this, &DaftarTransaksi::cetakUlang);
@@ -183,6 +190,8 @@ void DaftarTransaksi::cari() { isi(k_.menurut_teks(Text4->text()), true); }
 
 void DaftarTransaksi::kosongkan_pilihan() {
     dipilih_ = -1;
+    alasan_.reset();
+    lblalasan->clear();
     if (k_.lepas) k_.lepas();
     Command1->setEnabled(false);
     Command9->setEnabled(false);
@@ -199,7 +208,18 @@ void DaftarTransaksi::pilih(int row) {
     if (txttotal1 && !p.total.isEmpty()) txttotal1->setText(p.total);
     Command1->setEnabled(p.balik);
     Command9->setEnabled(p.cetak);
+    alasan_ = p.alasan;
+    lblalasan->setText(p.alasan ? p.alasan->text() : QString());
     dipilih_ = row;
+}
+
+void DaftarTransaksi::pilih_dan_sebut(int row) {
+    pilih(row);
+    sebut_alasan();
+}
+
+void DaftarTransaksi::sebut_alasan() {
+    if (alasan_) alasan_->tampilkan();
 }
 
 void DaftarTransaksi::jurnalBalik() {
@@ -248,7 +268,7 @@ bool DaftarTransaksi::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListView1 && tekan_enter(event)) {
         const QModelIndex i = ListView1->currentIndex();
         if (!i.isValid()) return false;
-        pilih(i.row());
+        pilih_dan_sebut(i.row());
         for (QPushButton* b : {Command1, Command9})
             if (b->isEnabled()) {
                 b->setFocus(Qt::TabFocusReason);
@@ -258,7 +278,7 @@ bool DaftarTransaksi::eventFilter(QObject* watched, QEvent* event) {
     }
     // A click on a list without rows is a choice that finds nothing.
     if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease && daftar_->rowCount() == 0) {
-        pilih(-1);
+        pilih_dan_sebut(-1);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -22,14 +22,17 @@
 #pragma once
 
 #include "ui/daftar_model.h"
+#include "ui/error.h"
 #include "ui/jendela_jalan.h"
 
 #include <QDate>
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +51,11 @@ public:
     struct Pilihan {
         bool balik = false;  // "Jurnal Balik" enabled
         bool cetak = false;  // "Cetak Ulang" enabled
+        // Why the row cannot be reversed or read (empty: nothing to say):
+        // shown beside the buttons while the row is current, and said in a
+        // message when the row is chosen by a click or Enter, never when the
+        // arrows merely pass over it.
+        std::optional<UserError> alasan;
         ModelDaftar::Baris rincian;
         QString total;  // shown in txttotal1
     };
@@ -86,7 +94,7 @@ public:
         // A click on an empty list chooses nothing (pilih(-1)) rather than being ignored.
         bool klik_kosong_memilih = false;
         // Reads the chosen row (its stored values; nullptr: no row) and says
-        // what it allows; shows its own refusals.
+        // what it allows and, in `alasan`, why not; it shows no message.
         std::function<Pilihan(const QVariantList* baris)> pilih;
         // Forgets the chosen row.
         std::function<void()> lepas;
@@ -112,6 +120,7 @@ public:
     QTreeView* ListView1;
     QTableView* FlexGrid = nullptr;  // the chosen row's lines
     QLineEdit* txttotal1 = nullptr;
+    QLabel* lblalasan;      // the current row's reason, beside the buttons
     QPushButton* Command1;  // Jurnal Balik
     QPushButton* Command9;  // Cetak Ulang
     QPushButton* cmdkeluar;
@@ -128,6 +137,8 @@ public slots:
     void cari();
     // Chooses the row shown at `row` as the list is sorted now.
     void pilih(int row);
+    // Chooses it as a click or Enter does: its reason, if any, is also said.
+    void pilih_dan_sebut(int row);
     void jurnalBalik();
     void cetakUlang();
 
@@ -141,6 +152,7 @@ private:
     // `kosong_ditolak`, when nothing is found.
     bool isi(const ModelDaftar::Pengambil& ambil, bool kosong_ditolak);
     void kosongkan_pilihan();
+    void sebut_alasan();
     // The reversal's questions and save; true when it was saved and the list closes.
     bool balik();
 
@@ -148,6 +160,7 @@ private:
     ModelDaftar* daftar_;
     ModelDaftar* rincian_ = nullptr;
     int dipilih_ = -1;  // the row chosen last, -1 when none
+    std::optional<UserError> alasan_;  // its reason
 };
 
 }  // namespace ui

@@ -60,6 +60,21 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
     return false;
 }
 
+std::optional<UserError> coba(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn) {
+    try {
+        fn();
+        return std::nullopt;
+    } catch (const UserError& e) {
+        return e;
+    } catch (const db::TeksNul& e) {
+        qWarning().noquote() << nama_form(form) << "refused:" << e.what();
+        return UserError(kTeksNul, QStringLiteral("Pesan"), Icon::Warning);
+    } catch (...) {
+        qWarning().noquote() << nama_form(form) << "failed:" << teks_kegagalan(std::current_exception());
+        return UserError(pesan_gagal, QStringLiteral("Pesan"), Icon::Warning);
+    }
+}
+
 void fokus_kolom(QWidget* form, const UserError& e) {
     if (!form || e.kolom().isEmpty()) return;
     QWidget* w = form->objectName() == e.kolom() ? form : form->findChild<QWidget*>(e.kolom());

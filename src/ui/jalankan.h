@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -26,6 +27,12 @@ bool jalankan(QWidget* form, const QString& pesan_gagal, const std::function<voi
 inline const QString kTeksNul = QStringLiteral(
     "Teks yang diisikan memuat karakter NUL (kode 0), yang tidak dapat disimpan. Tidak ada yang disimpan; hapus "
     "karakter tersebut lalu simpan lagi !");
+
+// Runs `fn` as jalankan does and shows nothing: nothing when it ran to its
+// end, else the message jalankan would have shown (a UserError as thrown,
+// kTeksNul, or `pesan_gagal`, the failure logged), to be shown later or
+// elsewhere, as the reason beside a button greyed by a row the arrows reached.
+std::optional<UserError> coba(QWidget* form, const QString& pesan_gagal, const std::function<void()>& fn);
 
 // Puts the focus on the form's control that a refusal names (a child with
 // that objectName), its text selected; nothing when it names none or the

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,12 +79,19 @@ TEST_F(DPinjamanTest, OpensOnTodaysLinesSortsByValueAndRefusesBatchLinesAndEmpty
     EXPECT_EQ(f.terpilih()->nomor, "RN03240100003");
     EXPECT_TRUE(f.Command1->isEnabled());
     EXPECT_TRUE(f.Command9->isEnabled());
+    // A row the arrows reach says its reason beside the buttons; chosen by a
+    // click or Enter, in a message as well.
     prompter_.clear();
     f.pilih(2);
-    EXPECT_EQ(prompter_.lastText(), loans::pesan_kode_sandi_pinjaman("JASA - AUTO"));
-    EXPECT_EQ(prompter_.last().title, "");
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_EQ(f.lblalasan->text(), loans::pesan_kode_sandi_pinjaman("JASA - AUTO"));
     EXPECT_FALSE(f.Command1->isEnabled());
     EXPECT_FALSE(f.Command9->isEnabled());
+    f.pilih_dan_sebut(2);
+    EXPECT_EQ(prompter_.lastText(), loans::pesan_kode_sandi_pinjaman("JASA - AUTO"));
+    EXPECT_EQ(prompter_.last().title, "");
+    f.pilih(1);
+    EXPECT_EQ(f.lblalasan->text(), "");
 
     // A search of any date; none found keeps the list.
     f.Text4->setText("0100009");

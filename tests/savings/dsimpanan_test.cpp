@@ -12,6 +12,7 @@
 
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -165,10 +166,14 @@ TEST_F(DSimpananTest, ClicksRefuseMandatoryBlockedAndUncodedLinesAndTheReprintRu
         {"Untuk Penabung Berjenis Simpanan Wajib-Pokok tidak bisa dijurnal balik", "Pesan", false, true},
         {"Tidak dapat dijurnal balik, Penabung dalam masa blokir", "Pesan", false, true},
         {savings::pesan_kode_sandi_tidak_ada("BUNGA BULANAN"), "", false, false}};
+    // Reached, the row's reason stands beside the buttons; clicked, it is said.
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         prompter_.clear();
         f.pilih(row);
+        EXPECT_TRUE(prompter_.shown.empty());
+        EXPECT_EQ(f.lblalasan->text(), kasus[row].teks);
+        f.pilih_dan_sebut(row);
         ASSERT_EQ(prompter_.shown.size(), 1u);
         EXPECT_EQ(prompter_.last().text, kasus[row].teks);
         EXPECT_EQ(prompter_.last().title, kasus[row].judul);
