@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -148,6 +149,41 @@ TEST_F(PapanDaftar, TabLeavesEveryListCtrlTabWalksItAndEveryButtonAnswersItsOwnL
 
 // Every box that picks has the one picker button: no bare "q" or "...", and
 // each arrow as wide as the kit makes it.
+// The collective close of the two register lists, hidden behind the title's
+// double-click, is a key of its own named in the list's foot: F8 asks its
+// question from the list.
+TEST_F(PapanDaftar, F8AsksForTheCollectiveCloseOfBothRegisterLists) {
+    struct Kasus {
+        const char* form;
+        const char* tanya;
+    };
+    const Kasus kasus[] = {
+        {"DPemasok", "Anda yakin akan menon-aktifkan semua penabung yang saldonya 0 (nol)..??"},
+        {"Dpelanggan", "Anda yakin akan menon-aktifkan semua pinjaman yang sisanya 0 (nol)..??"},
+    };
+    for (const Kasus& k : kasus) {
+        SCOPED_TRACE(k.form);
+        QWidget* f = ui::forms().open(QLatin1String(k.form));
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        f->activateWindow();
+        auto* label = f->findChild<QLabel*>("lblkolektif");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), "F8 : Non Aktif Kolektif");
+        auto* grid = f->findChild<QTableView*>("flexgrid");
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        prompter_.clear();
+        prompter_.answers = {false};
+        tekan(Qt::Key_F8);
+        ASSERT_EQ(prompter_.shown.size(), 1u);
+        EXPECT_EQ(prompter_.shown[0].text, k.tanya);
+        tutup_semua();
+    }
+}
+
 TEST_F(PapanDaftar, EveryPickerButtonIsTheKitsOne) {
     QStringList salah;
     int panah = 0;

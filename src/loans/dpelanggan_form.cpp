@@ -154,6 +154,8 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     QHBoxLayout* ringkas =
         ui::kaki_daftar(this, {Command9, Command12, Command10, Label6}, {Text2, Text3}, Text4, QStringLiteral("Pinjaman"));
     ui::tampil_saat_klik_ganda(Label2, {Command9, Label6, Command12});
+    lblkolektif = ui::kunci_alat(this, Command12, Qt::Key_F8, QStringLiteral("lblkolektif"));
+    ringkas->insertWidget(0, lblkolektif);
     ui::spasi_maju(flexgrid);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2);

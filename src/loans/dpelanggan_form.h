@@ -61,7 +61,8 @@ public:
     QPushButton* Command5;    // "Lanjut.." (the first-run set-up)
     QPushButton* Command4;    // "Keluar"
     QPushButton* Command9;    // "Cek Data Double"
-    QPushButton* Command12;   // "Non Aktif Kolektif"
+    QPushButton* Command12;   // "Non Aktif Kolektif", also F8
+    QLabel* lblkolektif;      // "F8 : Non Aktif Kolektif"
     QPushButton* Command10;   // "Non Aktif Kolektif", never shown
     QLabel* Label6;           // the code being processed
     QProgressBar* P1;

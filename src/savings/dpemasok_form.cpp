@@ -120,6 +120,8 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     P1->hide();
     QHBoxLayout* ringkas = ui::kaki_daftar(this, {Command12, Command7, Label6}, {Text2}, Text3);
     ui::tampil_saat_klik_ganda(Label2, {Command12, Command7, Label6});
+    lblkolektif = ui::kunci_alat(this, Command12, Qt::Key_F8, QStringLiteral("lblkolektif"));
+    ringkas->insertWidget(0, lblkolektif);
     ui::spasi_maju(flexgrid);
     tata = new QVBoxLayout;
     auto* layout = new QVBoxLayout(this);

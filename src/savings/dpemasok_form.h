@@ -1,7 +1,7 @@
 // The saver list `DPemasok` ("Daftar Penabung"): the active and passive
 // accounts with balance, kind, total and count; six searches; opens the entry
 // form for a new account or the selected one; deletes an unused account; the
-// hidden "Non Aktif Kolektif" and "Cek Kode Double"; opens the inactive
+// hidden "Non Aktif Kolektif" (F8 as well) and "Cek Kode Double"; opens the inactive
 // savers. Closing it during the first-run set-up ends the set-up.
 #pragma once
 
@@ -48,7 +48,8 @@ public:
     QPushButton* Command6;    // "Cari Data"
     QPushButton* Command4;    // "Keluar"
     QPushButton* cmdkeluar;   // " Penabung Tidak Aktif"
-    QPushButton* Command12;   // "Non Aktif Kolektif"
+    QPushButton* Command12;   // "Non Aktif Kolektif", also F8
+    QLabel* lblkolektif;      // "F8 : Non Aktif Kolektif"
     QPushButton* Command7;    // "Cek Kode Double"
     QLabel* Label6;
     QProgressBar* P1;

@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -339,6 +340,18 @@ QHBoxLayout* baris_tombol(std::initializer_list<QPushButton*> tombol) {
     row->addStretch();
     for (QPushButton* b : tombol) row->addWidget(b);
     return row;
+}
+
+QLabel* kunci_alat(QWidget* form, QPushButton* alat, Qt::Key kunci, const QString& nama) {
+    const QKeySequence urutan(kunci);
+    auto* pintas = new QShortcut(urutan, form);
+    pintas->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(pintas, &QShortcut::activated, alat, [alat] {
+        if (alat->isEnabled()) alat->click();
+    });
+    auto* l = new QLabel(urutan.toString(QKeySequence::NativeText) + QStringLiteral(" : ") + alat->text(), form);
+    l->setObjectName(nama);
+    return l;
 }
 
 QHBoxLayout* kaki_daftar(QWidget* parent, std::initializer_list<QWidget*> alat,

@@ -93,6 +93,10 @@ QHBoxLayout* kaki_daftar(QWidget* parent, std::initializer_list<QWidget*> alat,
                          std::initializer_list<QLineEdit*> total, QLineEdit* jumlah, const QString& satuan = {});
 // A double-click on `judul` shows `alat`: tools a supervisor uses now and then.
 void tampil_saat_klik_ganda(QWidget* judul, std::vector<QWidget*> alat);
+// A hidden tool the keyboard still reaches: `kunci` anywhere in `form`
+// presses `alat` (hidden or not; greyed, nothing), and the label it returns,
+// named `nama`, says so: "F8 : Non Aktif Kolektif".
+QLabel* kunci_alat(QWidget* form, QPushButton* alat, Qt::Key kunci, const QString& nama);
 // Space in a list moves on to the next control, as Tab does, so the clerk
 // steps out of the list without leaving the keyboard's home row.
 void spasi_maju(QAbstractItemView* v);
