@@ -199,10 +199,7 @@ void Bbantu::isi_data() {
     });
     ui::pasang_lebar(ListView1, kKolomKartu);
     // A card read again leaves no detail of a journal it may no longer list.
-    if (const QModelIndex i = ListView1->currentIndex(); i.isValid())
-        tampil_jurnal(i);
-    else
-        kosongkan_detail();
+    tampil_jurnal(ListView1->currentIndex());
     txtSalAwal->setText(uang(kartu_.saldo_awal));
     txtdebet->setText(uang(kartu_.debet));
     txtkredit->setText(uang(kartu_.kredit));
