@@ -61,6 +61,7 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
 
     model = new ui::ModelDaftar(this);
     flexgrid = ui::grid_daftar(this, model);
+    ringkasan_ = new ui::KerjaLuang(this);
     flexgrid->verticalHeader()->setDefaultSectionSize(20);
     flexgrid->installEventFilter(this);
 
@@ -314,7 +315,7 @@ ui::ModelDaftar::Pengambil ambil_pinjaman(const db::Seleksi& s) {
 
 void Dpelanggan::tampil_ringkasan(const RingkasanPinjaman& r) {
     // Figures given now stand: a count still being read would overwrite them.
-    if (ringkasan_) ringkasan_->batal();
+    ringkasan_->batal();
     Text2->setText(core::format_angka(r.bunga));
     Text3->setText(core::format_angka(r.pokok));
     Text4->setText(QString::number(r.jumlah));
@@ -347,13 +348,9 @@ void Dpelanggan::isi_data() {
     if (!ui::jalankan(this, ui::kPesanTakTerduga, [&] { awal = ambil(0, ui::kBlokDaftar); })) return;
     model->isi_bertahap(ui::tabel_kolom(judul_daftar_pinjaman()), std::move(awal), ui::kBlokDaftar, ambil);
     tampil_baris(s);
-    if (!ringkasan_) ringkasan_ = new ui::KerjaLuang(this);
-    ringkasan_->batal();
     for (QLineEdit* t : {Text2, Text3, Text4}) t->clear();
-    auto j = std::make_shared<db::JumlahBertahap>(ringkasan_pinjaman_bertahap(s));
-    ringkasan_->mulai([j] { return j->langkah(core::db()); },
-                      [this, j] { tampil_ringkasan(ringkasan_pinjaman(*j)); },
-                      [] { return core::db().transactionDepth() == 0; });
+    ringkasan_->hitung(core::db, ringkasan_pinjaman_bertahap(s),
+                       [this](const db::JumlahBertahap& j) { tampil_ringkasan(ringkasan_pinjaman(j)); });
 }
 
 void Dpelanggan::mulai_cari() {
@@ -453,7 +450,7 @@ bool Dpelanggan::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void Dpelanggan::closeEvent(QCloseEvent* e) {
-    if (ringkasan_) ringkasan_->batal();
+    ringkasan_->batal();
     // Closing the list during the first-run set-up ends the set-up.
     tutup_setup_peminjam(this);
     QWidget::closeEvent(e);

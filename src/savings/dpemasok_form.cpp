@@ -40,7 +40,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace savings {
@@ -76,6 +75,7 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
 
     model = new ui::ModelDaftar(this);
     flexgrid = grid_penabung(this, model);
+    ringkasan_ = new ui::KerjaLuang(this);
 
     Frame4 = ui::bernama(new QGroupBox(QStringLiteral("Mencari data"), this), QStringLiteral("Frame4"));
     cari_ = new ui::PanelCari({{QStringLiteral("No Simpanan"), QStringLiteral("Nama Penabung"),
@@ -186,7 +186,7 @@ void DPemasok::tampil() {
 
 void DPemasok::tampil_ringkasan(const RingkasanDaftar& r) {
     // Figures given now stand: a count still being read would overwrite them.
-    if (ringkasan_) ringkasan_->batal();
+    ringkasan_->batal();
     Text2->setText(core::format_angka(r.total));
     Text3->setText(QString::number(r.jumlah));
 }
@@ -213,14 +213,10 @@ void DPemasok::isi_data() {
     model->isi_bertahap(ui::tabel_kolom(judul_daftar_penabung()), std::move(awal), ui::kBlokDaftar,
                         [s](int dari, int banyak) { return daftar_penabung(core::db(), s, dari, banyak); });
     tampil_baris(s);
-    if (!ringkasan_) ringkasan_ = new ui::KerjaLuang(this);
-    ringkasan_->batal();
     Text2->clear();
     Text3->clear();
-    auto j = std::make_shared<db::JumlahBertahap>(ringkasan_penabung_bertahap(s));
-    ringkasan_->mulai([j] { return j->langkah(core::db()); },
-                      [this, j] { tampil_ringkasan(ringkasan_penabung(*j)); },
-                      [] { return core::db().transactionDepth() == 0; });
+    ringkasan_->hitung(core::db, ringkasan_penabung_bertahap(s),
+                       [this](const db::JumlahBertahap& j) { tampil_ringkasan(ringkasan_penabung(j)); });
 }
 
 void DPemasok::mulai_cari() {
@@ -516,7 +512,7 @@ void DPemasok::ekspor_excel() {
 }
 
 void DPemasok::closeEvent(QCloseEvent* ev) {
-    if (ringkasan_) ringkasan_->batal();
+    ringkasan_->batal();
     if (core::sesi().Check2 && core::tutup_daftar_penabung()) ui::forms().open(QStringLiteral("SETUP2"));
     ev->accept();
 }

@@ -1,6 +1,9 @@
 #include "ui/kerja_luang.h"
 
+#include "db/connection.h"
+
 #include <exception>
+#include <memory>
 
 namespace ui {
 
@@ -19,6 +22,13 @@ void KerjaLuang::mulai(Langkah langkah, Selesai selesai, Siap siap) {
     selesai_ = std::move(selesai);
     siap_ = std::move(siap);
     timer_.start(0);
+}
+
+void KerjaLuang::hitung(std::function<db::Connection&()> conn, db::JumlahBertahap j,
+                        std::function<void(const db::JumlahBertahap&)> tampil) {
+    auto p = std::make_shared<db::JumlahBertahap>(std::move(j));
+    mulai([conn, p] { return p->langkah(conn()); }, [p, tampil = std::move(tampil)] { tampil(*p); },
+          [conn] { return conn().transactionDepth() == 0; });
 }
 
 void KerjaLuang::batal() {

@@ -4,8 +4,7 @@
 // step is done:
 //
 //   kerja_ = new ui::KerjaLuang(this);
-//   auto j = std::make_shared<db::JumlahBertahap>(...);
-//   kerja_->mulai([j] { return j->langkah(core::db()); }, [this, j] { tampil(*j); });
+//   kerja_->hitung(core::db, ringkasan_bertahap(s), [this](const db::JumlahBertahap& j) { tampil(j); });
 //
 // Starting again drops the work that ran (a list filled again); so do
 // batal() and the owner's end, and nothing of dropped work is delivered. A
@@ -15,9 +14,15 @@
 // save holds open behind its question box.
 #pragma once
 
+#include "db/jumlah_bertahap.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
+
+namespace db {
+class Connection;
+}
 
 namespace ui {
 
@@ -32,6 +37,11 @@ public:
     explicit KerjaLuang(QObject* parent);
 
     void mulai(Langkah langkah, Selesai selesai, Siap siap = {});
+    // The count and sums of `j` read a range at a time on the connection
+    // `conn` gives, never while a transaction is open on it, and given to
+    // `tampil` once whole.
+    void hitung(std::function<db::Connection&()> conn, db::JumlahBertahap j,
+                std::function<void(const db::JumlahBertahap&)> tampil);
     void batal();
     bool berjalan() const { return bool(langkah_); }
 
