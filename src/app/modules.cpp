@@ -9,6 +9,7 @@
 #include "savings/module.h"
 #include "shu/module.h"
 #include "db/schema.h"
+#include "db/tanggal_tersimpan.h"
 
 namespace app {
 
@@ -26,6 +27,11 @@ void daftar_semua_modul() {
     loans::daftar_modul(s);
     shu::daftar_modul(s);
     reports::daftar_modul(s);
+    // Books carried over hold dates with a time of day, which no journal,
+    // voucher or card of their day matches and no range ending on their day
+    // takes in: every date column, whichever subsystem declares it, is
+    // rewritten to its bare day, the one form the program writes.
+    s.upgrade(db::kVersiTanggalHari, [&s](db::Connection& c) { db::samakan_tanggal(c, s); });
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/sql.h"
+#include "db/tanggal_tersimpan.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -139,11 +140,13 @@ void load_rows(Connection& conn, const Table& table, QIODevice& tsv) {
     in.setEncoding(QStringConverter::Utf8);
     const QStringList header = in.readLine().split(QLatin1Char('\t'));
     std::vector<Type> types;
+    std::vector<bool> dates;
     QStringList cols, marks;
     for (const auto& h : header) {
         const Column* c = table.column(h.trimmed());
         if (!c) throw Error(QStringLiteral("unknown column %1 in data of %2").arg(h, table.name));
         types.push_back(c->type);
+        dates.push_back(kolom_tanggal(*c));
         cols << quoted(c->name);
         marks << QStringLiteral("?");
     }
@@ -162,6 +165,8 @@ void load_rows(Connection& conn, const Table& table, QIODevice& tsv) {
                 values << s.toDouble();
             else if (types[i] == Type::Integer)
                 values << s.toLongLong();
+            else if (dates[size_t(i)])
+                values << hari_saja(s);  // rows taken from older books may carry a time of day
             else
                 values << s;
         }

@@ -3,10 +3,12 @@
 #include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "core/helpers.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/tanggal_tersimpan.h"
 
 namespace ledger {
 
@@ -63,7 +65,7 @@ std::vector<BarisJurnal> baris_jurnal(const std::vector<BarisManual>& baris) {
 void tulis_header(db::Connection& conn, const JurnalManual& j, double jumlah) {
     const int n = conn.execute(
         QStringLiteral("UPDATE hjurnal SET tanggal = ?, no_ref = ?, keterangan = ?, jumlah = ? WHERE id = ? AND nomor = ?"),
-        {j.tanggal.toString(Qt::ISODate), j.no_ref, j.keterangan, jumlah, j.id_header, j.nomor});
+        {core::teks_iso(j.tanggal), j.no_ref, j.keterangan, jumlah, j.id_header, j.nomor});
     if (n != 1) throw db::Error(QStringLiteral("journal header not found: ") + j.nomor);
 }
 
@@ -147,25 +149,30 @@ void update_jurnal(db::Connection& conn, const JurnalManual& j) {
         [&](core::Penomoran&) {
             tulis_header(conn, j, t.debet);
             Pembukuan buku(conn);
+            // Header and lines are matched on the exact text of their date:
+            // every line takes the bare day the header now carries, also one
+            // stored with a time of day.
+            const QString tanggal = core::teks_iso(j.tanggal);
             for (const auto& b : j.baris) {
                 // The line as stored now, by its id: its account and the amounts
-                // the running totals hold for it.
-                QString perkiraan, tanggal;
+                // the running totals hold for it. A line of another day is no
+                // line of this journal: the edit moves no line to another day.
+                QString perkiraan;
                 double d = 0, k = 0;
                 {
                     auto q = conn.query(QStringLiteral("SELECT perkiraan, tanggal, debet, kredit FROM djurnal "
                                                        "WHERE id = ? AND nomor = ?"),
                                         {b.id, j.nomor});
-                    if (!q.next()) throw db::Error(QStringLiteral("journal line not found"));
+                    if (!q.next() || db::hari_saja(q.text(QStringLiteral("tanggal"))) != tanggal)
+                        throw db::Error(QStringLiteral("journal line not found"));
                     perkiraan = q.text(QStringLiteral("perkiraan"));
-                    tanggal = q.text(QStringLiteral("tanggal"));
                     d = b.debet - q.number(QStringLiteral("debet"));
                     k = b.kredit - q.number(QStringLiteral("kredit"));
                 }
                 periksa_akun(conn, {{0, perkiraan, {}, 0, 0}});
+                conn.execute(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ?, tanggal = ? WHERE id = ?"),
+                             {b.debet, b.kredit, tanggal, b.id});
                 if (d == 0 && k == 0) continue;
-                conn.execute(QStringLiteral("UPDATE djurnal SET debet = ?, kredit = ? WHERE id = ?"),
-                             {b.debet, b.kredit, b.id});
                 // Each stored balance of the account from this line on (in the
                 // ledger's order: date, then id) included the old amount.
                 if (buku.gerakkan(perkiraan, d, k))
