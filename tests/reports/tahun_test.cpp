@@ -105,6 +105,7 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
     const Periksa voucher = [&] { return test::periksa_voucher(conn()); };
     const Periksa ulang = [&] { return test::periksa_hitung_ulang(conn(), akhir); };
     const Periksa kedua = [&] { return test::periksa_posting_kedua(conn(), akhir); };
+    const Periksa tanggal = [&] { return test::periksa_tanggal_jurnal(conn()); };
     const QString baris_kas = "(SELECT MIN(id) FROM djurnal WHERE perkiraan = '01.100' AND debet > 0)";
     const QString jurnal_jasa = "(SELECT nomor_jurnal FROM piutang WHERE keterangan LIKE 'JASA%' AND tanggal = '2024-01-31' "
                                 "ORDER BY id LIMIT 1)";
@@ -194,6 +195,8 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
          {"UPDATE djurnal SET debet = debet + 1 WHERE id = (SELECT MIN(j.id) FROM djurnal j JOIN hbank h ON "
           "h.nomor_jurnal = j.nomor AND h.perkiraan = j.perkiraan WHERE j.debet > 0)"},
          voucher, true},
+        {"a cash line stored with a time of day", {"UPDATE djurnal SET tanggal = tanggal || ' 00:00:00' WHERE id = " + baris_kas},
+         tanggal, true},
         {"a running total the recompute puts right", {"UPDATE coa SET kredit1 = kredit1 + 1 WHERE perkiraan = '02.110'"},
          ulang, false},
         {"the mandatory run's date forgotten", {"DELETE FROM posting WHERE kode = 'pw'"}, kedua, false},

@@ -182,6 +182,7 @@ BulanTahun Tahun::bulan(int bulan) {
     setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
     if (bulan == 6) nomor_ulang(b.akhir);
+    if (bulan == 1) jurnal_bawaan(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();
@@ -378,6 +379,7 @@ QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang, 
           << periksa_pajak(conn) << periksa_dana_shu(conn) << periksa_daftar(conn) << periksa_bagian_split(conn)
           << periksa_jasa_rc(conn) << periksa_akrual_rc(conn) << periksa_tunggakan(conn, akhir)
           << periksa_voucher(conn);
+    salah << periksa_tanggal_jurnal(conn);
     if (ulang) salah << periksa_hitung_ulang(conn, akhir, transaksi) << periksa_posting_kedua(conn, akhir);
     return salah;
 }

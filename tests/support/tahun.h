@@ -167,6 +167,11 @@ private:
     // and never billed; one pays an instalment every desk day after, the
     // other on a month's first desk day only, so both fall behind.
     void mingguan(const QDate& hari, int h, int bulan, MejaBulan& m);
+    // Before January's close, a journal of the book carried over from the
+    // old program, its dates with a time of day: the book opened by this version, the
+    // journal corrected from 100,000 to 90,000 at the manual journal's edit
+    // and read on the bank's ledger card.
+    void jurnal_bawaan(const QDate& akhir);
 
     struct Isi;
     std::unique_ptr<Isi> d_;
@@ -241,6 +246,10 @@ QStringList periksa_akrual_rc(db::Connection& conn);
 // charges make due) less the interest its card shows paid, whether the
 // interest was billed or paid at the desk as it fell due.
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir);
+
+// Every journal line on its header's day (a journal is its number on its
+// day), and every date of the journals, vouchers and cards a bare day.
+QStringList periksa_tanggal_jurnal(db::Connection& conn);
 
 // All of them after the month ending `akhir`, the cash flow over the month,
 // over its year so far and the annual one; `ulang` false leaves out the two
