@@ -54,8 +54,11 @@ struct HasilPinjaman {
 // `kredit` <> 0, dated from `awal` to `akhir` (both included) and booked under
 // the text of a code with `tipe` 'Pinjaman' and `shu` 'y' or written by an
 // instalment run (loans::kKeteranganAngsuranRun), lines of no loan counted
-// too. A kind of desk payment is kept out by its code's `shu` 'n'. Every loan is zeroed; a loan with lines gets `totalangsur` = its
-// interest I and `shu` = I / T x `dana`. Refuses, nothing written, without a
+// too. A kind of desk payment is kept out by its code's `shu` 'n'. A payment
+// reversed at the loan list counts, with its reversal, in the range of the
+// line it reverses, whatever the reversal's own date. Every loan is zeroed; a
+// loan with lines gets `totalangsur` = its interest I (never below 0) and
+// `shu` = I / T x `dana`. Refuses, nothing written, without a
 // qualifying code, without a loan, or with T of 0 (a first day after the last
 // selects nothing); dates outside the transaction range and a pool above the
 // ceiling are refused too.
