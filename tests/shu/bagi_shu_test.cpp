@@ -43,19 +43,7 @@ protected:
     // A payment at the desk on `hari`, the clock on that day; its card line's id.
     qint64 bayar(const QString& kode, double pokok, double bunga, const QDate& hari) {
         core::set_jam(QDateTime(hari, QTime(9, 0)));
-        loans::TransaksiPinjaman t;
-        t.kode = kode;
-        t.sandi = "ANGSURAN";
-        t.tanggal = hari;
-        t.jatuh_tempo = hari.addMonths(1);
-        t.no_ref = "BKT-01";
-        t.pokok = pokok;
-        t.bunga = bunga;
-        t.jumlah = pokok + bunga;
-        t.split = loans::muat_split(conn(), kode);
-        const auto h = loans::simpan_transaksi_pinjaman(conn(), t, {}, {[] { return true; }, [] { return true; }});
-        EXPECT_TRUE(h.disimpan);
-        return h.id_kartu;
+        return simpan_meja(kode, "ANGSURAN", pokok, bunga, hari).id_kartu;
     }
     void balik(qint64 id, const QDate& hari) {
         core::set_jam(QDateTime(hari, QTime(9, 0)));
