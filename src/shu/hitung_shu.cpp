@@ -8,6 +8,7 @@
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
 #include "loans/kartu_pinjaman.h"
+#include "shu/setoran_shu.h"
 
 #include <unordered_map>
 #include <QLocale>
@@ -199,6 +200,9 @@ HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const
                           {b.bunga, b.bunga / h.total_bunga * dana, b.kode});
                 if (kemajuan) kemajuan(i + 1, n);
             }
+            // The shares now held are this range's division: its deposits are
+            // recorded under it.
+            simpan_periode_shu(conn, awal, akhir);
         },
         {core::kPesanTakTerduga});
     return h;
@@ -261,6 +265,21 @@ void update_shu_anggota(db::Connection& conn, const Kemajuan& kemajuan) {
             db::Query s = conn.query(QStringLiteral("SELECT fax, SUM(shu) FROM pemasok "
                                                     "WHERE jenis = 'w' AND fax IS NOT NULL GROUP BY fax"));
             while (s.next()) ambil(s.value(0).toString()).shusim += s.value(1).toDouble();
+
+            // What a deposit of this division already paid is not owed
+            // again: it comes off the loan share first, then the savings share,
+            // and a member paid leaves nothing below 0.
+            const QHash<QString, Dibayar> dibayar = dibayar_periode(conn);
+            for (Total& t : total) {
+                const auto d = dibayar.find(t.NoAng.toCaseFolded());
+                if (d == dibayar.end()) continue;
+                double sisa = d->shupin + d->shusim;
+                const double dari_pin = std::clamp(t.shupin, 0.0, std::max(sisa, 0.0));
+                t.shupin -= dari_pin;
+                sisa -= dari_pin;
+                t.shusim = std::max(t.shusim - std::max(sisa, 0.0), 0.0);
+                t.shupin = std::max(t.shupin, 0.0);
+            }
 
             conn.execute(QStringLiteral("UPDATE anggota SET shupin = 0, shusim = 0, totalangsur = 0"));
             const int n = int(total.size());

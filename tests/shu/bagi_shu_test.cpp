@@ -4,6 +4,7 @@
 // against figures worked by hand.
 #include "core/clock.h"
 #include "core/error.h"
+#include "core/simpan.h"
 #include "loans/daftar_transaksi_pinjaman.h"
 #include "loans/meja_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
@@ -132,6 +133,60 @@ TEST_F(BagiShuTest, NoLoanTakesLessThanNothingOutOfThePool) {
     EXPECT_DOUBLE_EQ(h.total_bunga, 48000);
     EXPECT_DOUBLE_EQ(shu("K1"), 240000);
     EXPECT_DOUBLE_EQ(shu("K5"), 0);
+}
+
+// K1 and K5 each pay 24,000 of interest in 2025: the pool of 240,000 gives
+// each member 24,000 / 48,000 x 240,000 = 120,000, deposited in January 2026
+// (V1 and V5 120,000 each, the 240,000 set aside owed no more). "Update Data"
+// run again then owes nobody anything, and a deposit in February pays nobody:
+// it is refused by the division's name, nothing written. Before, "Update
+// Data" put the 120,000 back on each member and the second deposit paid them
+// again: V1 and V5 240,000, the payable -240,000.
+TEST_F(BagiShuTest, ADivisionIsDepositedOnceWhateverUpdateDataDoesAfter) {
+    bayar("K1", 100000, 24000, {2025, 3, 10});
+    bayar("K5", 100000, 24000, {2025, 4, 10});
+    shu::hitung_shu_pinjaman(conn(), {2025, 1, 1}, {2025, 12, 31}, 240000);
+    shu::update_shu_anggota(conn());
+    sisihkan(240000, {2025, 12, 31});
+    EXPECT_DOUBLE_EQ(setor({2026, 1, 10}).total, 240000);
+
+    shu::update_shu_anggota(conn());
+    EXPECT_DOUBLE_EQ(shu_anggota("M1"), 0);
+    EXPECT_DOUBLE_EQ(shu_anggota("M5"), 0);
+    // What the prints show of the division stays.
+    EXPECT_DOUBLE_EQ(shu("K1"), 120000);
+    const int baris = conn().scalar("SELECT COUNT(*) FROM hutang").toInt();
+    EXPECT_EQ(test::teks_tolak([&] { setor({2026, 2, 10}); }),
+              "SHU periode 01/01/2025 s/d 31/12/2025 sudah disetor tanggal 10/01/2026, tidak bisa disetor lagi !");
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM hutang").toInt(), baris);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    EXPECT_DOUBLE_EQ(saldo("V1"), 120000);
+    EXPECT_DOUBLE_EQ(saldo("V5"), 120000);
+    EXPECT_DOUBLE_EQ(hutang_shu(), 0);
+}
+
+// A division recomputed after its deposit with a larger pool owes each member
+// the difference alone: 300,000 gives 150,000 each, of which 120,000 was
+// paid; "Update Data" owes 30,000 each and the next deposit pays 60,000.
+// The next year's division is a division of its own: nothing of it was paid.
+TEST_F(BagiShuTest, UpdateDataOwesWhatTheDivisionHasNotPaid) {
+    bayar("K1", 100000, 24000, {2025, 3, 10});
+    bayar("K5", 100000, 24000, {2025, 4, 10});
+    shu::hitung_shu_pinjaman(conn(), {2025, 1, 1}, {2025, 12, 31}, 240000);
+    shu::update_shu_anggota(conn());
+    setor({2026, 1, 10});
+
+    shu::hitung_shu_pinjaman(conn(), {2025, 1, 1}, {2025, 12, 31}, 300000);
+    shu::update_shu_anggota(conn());
+    EXPECT_DOUBLE_EQ(shu_anggota("M1"), 30000);
+    EXPECT_DOUBLE_EQ(shu_anggota("M5"), 30000);
+    EXPECT_DOUBLE_EQ(setor({2026, 2, 10}).total, 60000);
+    EXPECT_DOUBLE_EQ(saldo("V1"), 150000);
+
+    bayar("K1", 100000, 10000, {2026, 3, 10});
+    shu::hitung_shu_pinjaman(conn(), {2026, 1, 1}, {2026, 12, 31}, 50000);
+    shu::update_shu_anggota(conn());
+    EXPECT_DOUBLE_EQ(shu_anggota("M1"), 50000);
 }
 
 }  // namespace
