@@ -242,6 +242,12 @@ QStringList periksa_akrual_rc(db::Connection& conn);
 // interest was billed or paid at the desk as it fell due.
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir);
 
+// After the year `tahun`: a December instalment at the desk reversed on 5
+// January, another loan's paid again on the 10th, and the surplus's loan pool
+// divided for the year and for the new January; the faults found: the year's
+// interest not less the reversed, a share below nothing, shares beside the pool.
+QStringList shu_balik_januari(db::Connection& conn, int tahun);
+
 // All of them after the month ending `akhir`, the cash flow over the month,
 // over its year so far and the annual one; `ulang` false leaves out the two
 // that run the programs again, `transaksi` false the per-transaction
