@@ -106,6 +106,7 @@ HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, 
             const bool masuk = tipe_masuk(v.tipe);
             const QString iso = tanggal.toString(Qt::ISODate);
             const double total = -v.total();
+            penomoran.untuk_hari(tanggal);
             hasil.nomor_jurnal = penomoran.ambil(QStringLiteral("GL"));
             hasil.nomor = penomoran.ambil(v.prefix(), v.hitung());
             hasil.tanggal = iso;

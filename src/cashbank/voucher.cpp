@@ -126,6 +126,7 @@ HasilSimpan simpan_voucher(db::Connection& conn, const Voucher& v, const Persetu
             // Read again under the lock: the bank or the linking account may
             // have changed since the check.
             const Akun kepala = akun_kepala(conn, v);
+            nomor.untuk_hari(v.tanggal);
             hasil.nomor = nomor.ambil(prefix_voucher(v.jenis), hitung_voucher(v.jenis));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
             hasil.tanggal = tanggal;

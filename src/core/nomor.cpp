@@ -2,9 +2,13 @@
 
 #include "core/clock.h"
 #include "core/database.h"
+#include "core/error.h"
 #include "core/session.h"
 #include "db/connection.h"
 
+#include "ui/tanggal.h"
+
+#include <map>
 #include <optional>
 
 namespace core {
@@ -50,6 +54,31 @@ QString lima_angka(qint64 hitungan) {
 }
 }  // namespace
 
+namespace {
+
+std::map<QString, std::vector<NomorTerpakai>>& nomor_terpakai() {
+    static std::map<QString, std::vector<NomorTerpakai>> semua;
+    return semua;
+}
+
+const std::vector<NomorTerpakai>* pembaca_nomor(const QString& kolom) {
+    const auto it = nomor_terpakai().find(kolom_hitung(kolom));
+    return it == nomor_terpakai().end() || it->second.empty() ? nullptr : &it->second;
+}
+
+QSet<QString> terpakai_pada(db::Connection& conn, const std::vector<NomorTerpakai>& pembaca, const QDate& hari,
+                            const QString& dari, const QString& sampai) {
+    QSet<QString> out;
+    for (const NomorTerpakai& p : pembaca) out.unite(p(conn, hari, dari, sampai));
+    return out;
+}
+
+}  // namespace
+
+void daftar_nomor_terpakai(const QString& kolom, NomorTerpakai terpakai) {
+    nomor_terpakai()[kolom_hitung(kolom)].push_back(std::move(terpakai));
+}
+
 QString susun_nomor(const QString& prefix, const QDate& tanggal, const QString& user_id, qint64 hitungan) {
     return prefix + tanggal.toString(QStringLiteral("MMyy")) + user_id + lima_angka(hitungan);
 }
@@ -75,13 +104,41 @@ QString Penomoran::ambil(const QString& prefix, const QString& kolom) {
     // The row was just read inside the save's write transaction, so the raise
     // finds it and need not be waited for.
     const QString k = kolom_hitung(kolom);
-    conn_.send(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(k), {berikut(*n), user_id_});
-    return susun_nomor(prefix, tanggal(), user_id_, *n);
+    qint64 h = *n;
+    QString nomor = susun_nomor(prefix, tanggal(), user_id_, h);
+    if (const std::vector<NomorTerpakai>* pembaca = pembaca_nomor(kolom)) {
+        const QDate hari = hari_.isValid() ? hari_ : tanggal();
+        if (!terpakai_pada(conn_, *pembaca, hari, nomor, nomor).isEmpty()) {
+            // Past a wrap: every number of the prefix the day's documents
+            // carry, read at once, then the first free one after the counter.
+            const QString awalan = nomor.chopped(5);
+            const QSet<QString> dipakai =
+                terpakai_pada(conn_, *pembaca, hari, awalan + QStringLiteral("00001"), awalan + QStringLiteral("99999"));
+            int coba = 1;
+            for (; coba < 99999; ++coba) {
+                h = berikut(h);
+                nomor = susun_nomor(prefix, tanggal(), user_id_, h);
+                if (!dipakai.contains(nomor)) break;
+            }
+            if (coba == 99999)
+                throw UserError(QStringLiteral("Nomor %1 untuk tanggal %2 sudah habis terpakai, data tidak bisa disimpan !")
+                                    .arg(awalan, ui::tanggal_tampil(hari)));
+        }
+    }
+    conn_.send(QStringLiteral("UPDATE hitung SET %1 = ? WHERE user_id = ?").arg(k), {berikut(h), user_id_});
+    return nomor;
 }
 
 std::vector<QString> Penomoran::ambil_banyak(const QString& kolom, int n) {
     std::vector<QString> out;
     if (n <= 0) return out;
+    // A counter whose documents are known draws one at a time, skipping
+    // what they carry.
+    if (pembaca_nomor(kolom)) {
+        out.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) out.push_back(ambil(kolom));
+        return out;
+    }
     const auto awal = baca_hitung(conn_, user_id_, kolom);
     if (!awal) throw db::Error(QStringLiteral("no counters for user %1").arg(user_id_));
     out.reserve(size_t(n));

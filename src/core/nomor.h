@@ -8,8 +8,10 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -39,12 +41,27 @@ void tambah_hitung_rn(db::Connection& conn);
 void tambah_hitung_km(db::Connection& conn);
 void tambah_hitung_bm(db::Connection& conn);
 
+// A document is its number on its day, and a counter runs from 00001 again
+// after 99999: the library whose table keeps the documents of a counter
+// registers, as it registers, what its documents of day `hari` carry among
+// the numbers from `dari` to `sampai` (same prefix, five digits), and a draw
+// skips those.
+using NomorTerpakai =
+    std::function<QSet<QString>(db::Connection&, const QDate& hari, const QString& dari, const QString& sampai)>;
+void daftar_nomor_terpakai(const QString& kolom, NomorTerpakai terpakai);
+
 // Draws document numbers inside a save: each ambil() builds the next number
 // of the user and raises the counter, so every call gives a new number.
 // Made by simpan_dengan_kunci (simpan.h); not for use outside a transaction.
 class Penomoran {
 public:
     Penomoran(db::Connection& conn, QString user_id) : conn_(conn), user_id_(std::move(user_id)) {}
+
+    // The day the save's documents carry (today until told): a number a
+    // registered document of that day already carries is skipped, and when
+    // every number of the prefix is taken on that day the draw refuses
+    // (UserError), which rolls the save back before anything stays.
+    void untuk_hari(const QDate& hari) { hari_ = hari; }
 
     // The next number of counter `kolom` with the same text as prefix ("GL", "PN", "RN", "KM", "BM").
     QString ambil(const QString& kolom) { return ambil(kolom, kolom); }
@@ -63,6 +80,7 @@ private:
     // Today, read once per save: asking the clock costs a time-zone lookup,
     // and every number of one save carries the same month anyway.
     QDate tanggal_;
+    QDate hari_;
 };
 
 }  // namespace core

@@ -46,6 +46,16 @@ QStringList kode_ganda(Connection& conn, const QString& tabel, const QString& ko
     return out;
 }
 
+QSet<QString> nomor_pada_hari(Connection& conn, const QString& tabel, const QDate& hari, const QString& dari,
+                              const QString& sampai) {
+    if (!nama_sah(tabel)) throw Error(QStringLiteral("not a plain name: ") + tabel);
+    auto q = conn.query(QStringLiteral("SELECT nomor FROM %1 WHERE tanggal = ? AND nomor >= ? AND nomor <= ?").arg(tabel),
+                        {hari.toString(Qt::ISODate), dari, sampai});
+    QSet<QString> out;
+    while (q.next()) out.insert(q.value(0).toString());
+    return out;
+}
+
 QString cocok(const QString& kolom) {
     return QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(nama_sql(kolom));
 }

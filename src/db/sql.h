@@ -5,6 +5,8 @@
 //   db::simpan_atau_tambah(conn, "tambahan2", {{"kode", kode}}, {{"Nilai", v}});
 #pragma once
 
+#include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,6 +48,12 @@ bool simpan_atau_tambah(Connection& conn, const QString& tabel, const Nilai& kun
 // past the first (three rows under one code name it twice), in code order:
 // the registers' duplicate-code checks. Names as for simpan_atau_tambah.
 QStringList kode_ganda(Connection& conn, const QString& tabel, const QString& kolom);
+
+// The numbers from `dari` to `sampai` (one prefix, as text orders them) that
+// documents of `tabel` (columns `nomor`, `tanggal`) dated `hari` carry: what a
+// counter past its wrap must skip. Names as for simpan_atau_tambah.
+QSet<QString> nomor_pada_hari(Connection& conn, const QString& tabel, const QDate& hari, const QString& dari,
+                              const QString& sampai);
 
 // Whether `nama` may stand as a table or column name: letters, digits and
 // '_', not beginning with a digit.

@@ -119,6 +119,7 @@ QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j) {
         conn,
         [&](core::Penomoran& p) {
             periksa_akun(conn, j.baris);
+            p.untuk_hari(j.tanggal);
             nomor = p.ambil(QStringLiteral("GL"));
             Pembukuan(conn).catat_jurnal({nomor, j.tanggal, j.no_ref, j.keterangan, t.debet, {}, QStringLiteral("e")},
                                          baris_jurnal(j.baris));

@@ -1,6 +1,8 @@
 #include "ledger/module.h"
 
 #include "core/databasebaru.h"
+#include "core/nomor.h"
+#include "db/sql.h"
 #include "core/pilih_akun.h"
 #include "ledger/coa.h"
 #include "ledger/hapus_jurnal_form.h"
@@ -40,6 +42,10 @@ void daftar_modul(db::Schema& schema) {
 
     // A new database's chart comes from the core's templates.
     core::set_isi_coa_template(isi_coa_dari_template);
+    core::daftar_nomor_terpakai(QStringLiteral("GL"), [](db::Connection& c, const QDate& hari, const QString& dari,
+                                                         const QString& sampai) {
+        return db::nomor_pada_hari(c, QStringLiteral("hjurnal"), hari, dari, sampai);
+    });
     // The core's settings and code forms pick accounts with the ledger's picker.
     core::set_pemilih_akun([](core::TerimaAkun terima) {
         Dperkiraan_sok::buka([terima](const Akun& a) { terima({a.perkiraan, a.deskripsi}); });

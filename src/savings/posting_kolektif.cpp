@@ -63,7 +63,13 @@ bool masih_layak(const BentukKolektif& b, const CalonKolektif& c, const ProdukRu
 struct ShuAnggota {
     double jumlah = 0;  // savings + loans, to the cent
     bool ada = false;   // not yet credited in this run
+    double shupin = 0, shusim = 0;
 };
+
+LangkahSetoranShu& langkah_setoran_shu() {
+    static LangkahSetoranShu langkah;
+    return langkah;
+}
 
 QHash<QString, ShuAnggota> baca_shu_anggota(db::Connection& conn, const QString& jenis) {
     QHash<QString, ShuAnggota> out;
@@ -72,7 +78,8 @@ QHash<QString, ShuAnggota> baca_shu_anggota(db::Connection& conn, const QString&
                                  .arg(sql_set_beku()),
                              {core::sesi().user_id, jenis});
     while (q.next())
-        out.insert(q.value(0).toString(), {core::bulat_sen(q.value(1).toDouble() + q.value(2).toDouble()), true});
+        out.insert(q.value(0).toString(), {core::bulat_sen(q.value(1).toDouble() + q.value(2).toDouble()), true,
+                                           q.value(2).toDouble(), q.value(1).toDouble()});
     return out;
 }
 
@@ -99,6 +106,8 @@ private:
 };
 
 }  // namespace
+
+void set_langkah_setoran_shu(LangkahSetoranShu langkah) { langkah_setoran_shu() = std::move(langkah); }
 
 HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
                               const KemajuanPosting& kemajuan) {
@@ -135,10 +144,15 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             // the member's accounts posted; the others get a line of 0.
             QHash<QString, ShuAnggota> anggota;
             QStringList dibayar;
+            // Members already paid the division, with nothing left to pay,
+            // get no line: a second deposit must not pay them again.
+            QSet<QString> lunas;
+            int ditinggal = 0;
             QStringList minus;  // products whose frozen mandatory deposit is below zero
             QStringList minus_sukarela;  // accounts whose stored voluntary deposit is below zero
             SalahShu salah;
             if (shu) anggota = baca_shu_anggota(conn, b.kode_posting);
+            if (shu && langkah_setoran_shu().sudah_dibayar) lunas = langkah_setoran_shu().sudah_dibayar(conn);
             for (size_t i = 0; i < calon.size(); ++i) {
                 produk_calon[i] = run.produk.cari(calon[i].r.produk);
                 layak[i] = masih_layak(b, calon[i], produk_calon[i]);
@@ -151,6 +165,11 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                     if (!produk_calon[i]) masalah << QStringLiteral("produk %1 tidak ditemukan").arg(calon[i].r.produk);
                     if (!masalah.isEmpty()) {
                         salah.catat(QStringLiteral("Rekening %1 : %2").arg(calon[i].r.kode, masalah.join(QStringLiteral(", "))));
+                        continue;
+                    }
+                    if (lunas.contains(a.key().toCaseFolded()) && core::sen(a->jumlah) == 0) {
+                        layak[i] = false;
+                        ++ditinggal;
                         continue;
                     }
                     calon[i].nilaiproduk = a->ada ? a->jumlah : 0.0;
@@ -173,6 +192,8 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             // account form refused it, likewise.
             if (!minus_sukarela.isEmpty())
                 throw core::DitolakSebelumTulis(setoran_sukarela_minus(minus_sukarela), QString(), ui::Icon::Critical);
+            if (jumlah_layak == 0 && ditinggal > 0)
+                throw core::DitolakSebelumTulis(langkah_setoran_shu().pesan(conn), QStringLiteral("Pesan"));
             if (jumlah_layak == 0) run.tak_ada(b.belum_ada, ui::Icon::Information);
             run.periksa_produk({m.perkiraan}, produk);
 
@@ -236,6 +257,15 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
             // Paid: the members' SHU is cleared with the accounts it went into.
             for (const QString& noang : dibayar)
                 conn.send(QStringLiteral("UPDATE anggota SET shusim = 0, shupin = 0 WHERE NoAng = ?"), {noang});
+            if (shu && langkah_setoran_shu().catat) {
+                std::vector<ShuDisetor> disetor;
+                disetor.reserve(size_t(dibayar.size()));
+                for (const QString& noang : dibayar) {
+                    const ShuAnggota& a = anggota[noang];
+                    disetor.push_back({noang, a.shupin, a.shusim});
+                }
+                langkah_setoran_shu().catat(conn, disetor, m.tanggal, run.gl());
+            }
 
             const double t = run.total.total();
             std::vector<ledger::BarisJurnal> baris;

@@ -15,8 +15,10 @@
 #include "savings/kolektif.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -66,5 +68,25 @@ using KemajuanPosting = std::function<void(int selesai, int jumlah)>;
 // journal carry the remark and the selection description.
 HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, const MasukanPosting& m,
                               const KemajuanPosting& kemajuan = {});
+
+// What a member was paid by an SHU deposit, as the member's columns held it.
+struct ShuDisetor {
+    QString NoAng;
+    double shupin = 0, shusim = 0;
+};
+
+// The record of the divisions' deposits, kept by the subsystem that divides
+// the surplus and registered by it as it registers. The SHU run asks it,
+// under the lock, which members were already paid the division their SHU
+// belongs to: such a member with nothing left to pay is left out of the run,
+// and a run that leaves out every account refuses before its first write
+// with `pesan` (naming the division). After the run it hands over what each
+// member was paid, with the posting date and the journal's number.
+struct LangkahSetoranShu {
+    std::function<QSet<QString>(db::Connection&)> sudah_dibayar;  // member numbers, case-folded
+    std::function<QString(db::Connection&)> pesan;
+    std::function<void(db::Connection&, const std::vector<ShuDisetor>&, const QDate&, const QString&)> catat;
+};
+void set_langkah_setoran_shu(LangkahSetoranShu langkah);
 
 }  // namespace savings

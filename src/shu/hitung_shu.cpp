@@ -8,6 +8,7 @@
 #include "core/tanggal_transaksi.h"
 #include "db/connection.h"
 #include "loans/kartu_pinjaman.h"
+#include "shu/setoran_shu.h"
 
 #include <unordered_map>
 #include <QLocale>
@@ -64,6 +65,45 @@ double baca_jumlah(const QString& teks, const QString& nama, const QString& kont
     return *v;
 }
 
+// A payment taken back at the loan list: its card line (a payment of
+// minus the amount, under the same code) and the day of the line it
+// reverses, when that line is still on the card.
+struct BalikBayar {
+    QVariant kode;
+    QString keterangan;
+    double bunga = 0;
+    QDate tanggal, tanggal_asal;
+};
+
+// The reversal's journal names the reversed line's number ("JB No: " and the
+// number); the line is that number on the loan's card on the latest day not
+// after the reversal, since the counters run from 00001 again after 99999.
+std::vector<BalikBayar> balik_bayar_sejak(db::Connection& conn, const QDate& dari) {
+    std::vector<BalikBayar> out;
+    std::vector<QString> nomor;
+    const QString awalan = QStringLiteral("JB No: ");
+    db::Query q = conn.query(QStringLiteral("SELECT p.kode_pelanggan, p.keterangan, p.bunga, p.tanggal, h.keterangan "
+                                            "FROM piutang p JOIN hjurnal h ON h.nomor = p.nomor_jurnal AND h.tanggal = p.tanggal "
+                                            "WHERE p.tanggal >= ? AND p.kredit < 0 AND h.kode = 'pt' ORDER BY p.id"),
+                             {dari.toString(Qt::ISODate)});
+    while (q.next()) {
+        const QString ket = q.value(4).toString();
+        if (!ket.startsWith(awalan)) continue;
+        out.push_back({q.value(0), q.value(1).toString(), q.value(2).toDouble(),
+                       QDate::fromString(q.value(3).toString().left(10), Qt::ISODate), {}});
+        nomor.push_back(ket.mid(awalan.size()).section(QLatin1Char(' '), 0, 0));
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        BalikBayar& b = out[i];
+        if (b.kode.isNull() || !b.tanggal.isValid()) continue;
+        const QVariant asal = conn.scalar(QStringLiteral("SELECT tanggal FROM piutang WHERE kode_pelanggan = ? AND nomor = ? "
+                                                         "AND tanggal <= ? AND kredit > 0 ORDER BY tanggal DESC, id DESC LIMIT 1"),
+                                          {b.kode, nomor[i], b.tanggal.toString(Qt::ISODate)});
+        if (asal.isValid()) b.tanggal_asal = QDate::fromString(asal.toString().left(10), Qt::ISODate);
+    }
+    return out;
+}
+
 }  // namespace
 
 double hitung_dana_shu(double nilai_shu, double persen) { return nilai_shu * (persen / 100); }
@@ -112,23 +152,45 @@ HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const
             };
             std::vector<Bunga> per_pinjaman;
             std::unordered_map<QString, size_t> indeks;
-            db::Query q = conn.query(QStringLiteral("SELECT kode_pelanggan, keterangan, SUM(bunga), COUNT(*) FROM piutang "
-                                                    "WHERE tanggal >= ? AND tanggal <= ? AND kredit <> 0 "
-                                                    "GROUP BY kode_pelanggan, keterangan"),
-                                     {awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate)});
-            while (q.next()) {
-                if (!dihitung(q.value(1).toString())) continue;
-                const double bunga = q.value(2).toDouble();
-                h.total_bunga += bunga;
-                h.jumlah_baris += q.value(3).toLongLong();
-                const QVariant kode = q.value(0);
-                if (kode.isNull()) continue;  // counted in T, nobody's share
+            double tanpa_pinjaman = 0;  // counted in T, nobody's share
+            const auto tambah = [&](const QVariant& kode, double bunga, qint64 baris) {
+                h.jumlah_baris += baris;
+                if (kode.isNull()) {
+                    tanpa_pinjaman += bunga;
+                    return;
+                }
                 const QString k = kode.toString();
                 const auto [it, baru] = indeks.try_emplace(k.toCaseFolded(), per_pinjaman.size());
                 if (baru) per_pinjaman.push_back({k, 0});
                 per_pinjaman[it->second].bunga += bunga;
+            };
+            db::Query q = conn.query(QStringLiteral("SELECT kode_pelanggan, keterangan, SUM(bunga), COUNT(*) FROM piutang "
+                                                    "WHERE tanggal >= ? AND tanggal <= ? AND kredit <> 0 "
+                                                    "GROUP BY kode_pelanggan, keterangan"),
+                                     {awal.toString(Qt::ISODate), akhir.toString(Qt::ISODate)});
+            while (q.next())
+                if (dihitung(q.value(1).toString())) tambah(q.value(0), q.value(2).toDouble(), q.value(3).toLongLong());
+            // A reversed payment was never paid: its reversal belongs to the
+            // year of the line it takes back, whichever year it is dated in,
+            // or a reversal in January would take December's interest out of
+            // the new year's pool, which never held it.
+            for (const BalikBayar& b : balik_bayar_sejak(conn, awal)) {
+                if (!dihitung(b.keterangan)) continue;
+                const bool tanggal_masuk = b.tanggal >= awal && b.tanggal <= akhir;
+                const bool asal_masuk = b.tanggal_asal.isValid() ? b.tanggal_asal >= awal && b.tanggal_asal <= akhir
+                                                                  : tanggal_masuk;
+                if (tanggal_masuk == asal_masuk) continue;
+                tambah(b.kode, asal_masuk ? b.bunga : -b.bunga, asal_masuk ? 1 : -1);
             }
-            if (h.total_bunga == 0) throw core::UserError(kBungaNol);
+            // A share is never below nothing: a loan whose lines of the range
+            // add up to less than nothing (a reversal whose payment lies
+            // before every range) took nothing out of the pool.
+            for (Bunga& b : per_pinjaman) {
+                b.bunga = std::max(b.bunga, 0.0);
+                h.total_bunga += b.bunga;
+            }
+            h.total_bunga += std::max(tanpa_pinjaman, 0.0);
+            if (h.total_bunga <= 0) throw core::UserError(kBungaNol);
 
             conn.execute(QStringLiteral("UPDATE pelanggan SET shu = 0, totalangsur = 0"));
             const int n = int(per_pinjaman.size());
@@ -138,6 +200,9 @@ HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const
                           {b.bunga, b.bunga / h.total_bunga * dana, b.kode});
                 if (kemajuan) kemajuan(i + 1, n);
             }
+            // The shares now held are this range's division: its deposits are
+            // recorded under it.
+            simpan_periode_shu(conn, awal, akhir);
         },
         {core::kPesanTakTerduga});
     return h;
@@ -200,6 +265,21 @@ void update_shu_anggota(db::Connection& conn, const Kemajuan& kemajuan) {
             db::Query s = conn.query(QStringLiteral("SELECT fax, SUM(shu) FROM pemasok "
                                                     "WHERE jenis = 'w' AND fax IS NOT NULL GROUP BY fax"));
             while (s.next()) ambil(s.value(0).toString()).shusim += s.value(1).toDouble();
+
+            // What a deposit of this division already paid is not owed
+            // again: it comes off the loan share first, then the savings share,
+            // and a member paid leaves nothing below 0.
+            const QHash<QString, Dibayar> dibayar = dibayar_periode(conn);
+            for (Total& t : total) {
+                const auto d = dibayar.find(t.NoAng.toCaseFolded());
+                if (d == dibayar.end()) continue;
+                double sisa = d->shupin + d->shusim;
+                const double dari_pin = std::clamp(t.shupin, 0.0, std::max(sisa, 0.0));
+                t.shupin -= dari_pin;
+                sisa -= dari_pin;
+                t.shusim = std::max(t.shusim - std::max(sisa, 0.0), 0.0);
+                t.shupin = std::max(t.shupin, 0.0);
+            }
 
             conn.execute(QStringLiteral("UPDATE anggota SET shupin = 0, shusim = 0, totalangsur = 0"));
             const int n = int(total.size());

@@ -54,11 +54,15 @@ struct HasilPinjaman {
 // `kredit` <> 0, dated from `awal` to `akhir` (both included) and booked under
 // the text of a code with `tipe` 'Pinjaman' and `shu` 'y' or written by an
 // instalment run (loans::kKeteranganAngsuranRun), lines of no loan counted
-// too. A kind of desk payment is kept out by its code's `shu` 'n'. Every loan is zeroed; a loan with lines gets `totalangsur` = its
-// interest I and `shu` = I / T x `dana`. Refuses, nothing written, without a
+// too. A kind of desk payment is kept out by its code's `shu` 'n'. A payment
+// reversed at the loan list counts, with its reversal, in the range of the
+// line it reverses, whatever the reversal's own date. Every loan is zeroed; a
+// loan with lines gets `totalangsur` = its interest I (never below 0) and
+// `shu` = I / T x `dana`. Refuses, nothing written, without a
 // qualifying code, without a loan, or with T of 0 (a first day after the last
 // selects nothing); dates outside the transaction range and a pool above the
 // ceiling are refused too.
+// The range becomes the current division, which the deposits are recorded under.
 HasilPinjaman hitung_shu_pinjaman(db::Connection& conn, const QDate& awal, const QDate& akhir, double dana,
                                   const Kemajuan& kemajuan = {});
 // "bunga yang sudah di bayar :" T " jumlah hitungan: " lines.
@@ -79,7 +83,8 @@ QString pesan_total_simpanan(const HasilSimpanan& h);
 // "Update Data": every member zeroed, then per member `shupin` = the sum of
 // `shu` over its loans (`pelanggan.kota`), `totalangsur` = the sum of their
 // `totalangsur`, `shusim` = the sum of `shu` over its 'w' accounts
-// (`pemasok.fax`).
+// (`pemasok.fax`); less what the deposits of the current division already
+// paid the member (shu/setoran_shu.h), never below 0 for a member paid.
 void update_shu_anggota(db::Connection& conn, const Kemajuan& kemajuan = {});
 
 }  // namespace shu

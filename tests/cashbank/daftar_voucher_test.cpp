@@ -10,6 +10,7 @@
 #include "support/batas.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/tolak.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +232,45 @@ TEST_F(DaftarVoucherTest, AVoucherIsItsNumberOnItsDay) {
     };
     EXPECT_EQ(baris_hari("2024-03-05"), 0);
     EXPECT_EQ(baris_hari("2024-03-20"), 1);
+}
+
+// The counter past 99999 draws 00001 again, which a voucher of 20 March
+// already carries (1,000 of fees): a 4,000 deposit of that day gets 00002,
+// and reversing it takes out 4,000 (cash 505,000 to 501,000), where the
+// number 00001 reversed both (5,000, cash 500,000, the fees 0). A day whose
+// every number of the prefix is taken refuses before anything is written.
+TEST_F(DaftarVoucherTest, ANumberDrawnPastTheWrapSkipsThoseItsDayCarries) {
+    test::Jurnal(conn(), "GL-AWAL", {2024, 3, 1}).debet("01.1101", 500000).kredit("03.1101", 500000).catat();
+    conn().execute("UPDATE hitung SET KM = 0 WHERE user_id = '01'");
+    const auto awal = simpan(JenisVoucher::KasMasuk, {{"04.1201", "", 1000}}, QDate(2024, 3, 20));
+    ASSERT_TRUE(awal.nomor.endsWith("00001"));
+    conn().execute("UPDATE hitung SET KM = 99999 WHERE user_id = '01'");
+    const auto baru = simpan(JenisVoucher::KasMasuk, {{"02.1101", "", 4000}}, QDate(2024, 3, 20));
+    EXPECT_EQ(baru.nomor, awal.nomor.chopped(5) + "00002");
+    EXPECT_EQ(hitung("KM"), 2);
+    EXPECT_EQ(test::total_akun(conn(), "01.1101").saldo1, 505000);
+
+    jurnal_balik(conn(), Buku::Kas, baru.nomor, baru.tanggal, QDate(2024, 3, 20));
+    EXPECT_EQ(test::total_akun(conn(), "01.1101").saldo1, 501000);
+    EXPECT_EQ(test::total_akun(conn(), "04.1201").saldo1, 1000);
+    EXPECT_EQ(test::total_akun(conn(), "02.1101").saldo1, 0);
+
+    // Every number of the prefix on 21 March: 00001 to 99999.
+    conn().execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+                   "INSERT INTO hkasbank (nomor, tanggal, debet, kredit, tipe, perkiraan, deskripsi) "
+                   "SELECT CAST(? AS TEXT) || SUBSTR(CAST(100000 + i AS TEXT), 2), '2024-03-21', 0, 0, 'i', '01.1101', 'Kas' "
+                   "FROM n",
+                   {awal.nomor.chopped(5)});
+    const int kepala = rows("hkasbank");
+    const qint64 km = hitung("KM"), gl = hitung("GL");
+    EXPECT_EQ(test::teks_tolak([&] { simpan(JenisVoucher::KasMasuk, {{"02.1101", "", 4000}}, QDate(2024, 3, 21)); }),
+              "Nomor " + awal.nomor.chopped(5) + " untuk tanggal 21/03/2024 sudah habis terpakai, data tidak bisa disimpan !");
+    EXPECT_EQ(rows("hkasbank"), kepala);
+    EXPECT_EQ(hitung("KM"), km);
+    EXPECT_EQ(hitung("GL"), gl);
+    EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
+    // Another day has them all: the next after the reversal's 00003.
+    EXPECT_EQ(simpan(JenisVoucher::KasMasuk, {{"02.1101", "", 4000}}, QDate(2024, 3, 22)).nomor, awal.nomor.chopped(5) + "00004");
 }
 
 // A voucher's header and lines are found by its number and day together: an

@@ -26,19 +26,7 @@ protected:
     // The desk's save of one transaction, dated 16 March unless told; the card line's id.
     loans::HasilSimpanPinjaman desk(const QString& kode, const QString& sandi, double pokok, double bunga,
                                     const QDate& hari = QDate(2024, 3, 16)) {
-        loans::TransaksiPinjaman t;
-        t.kode = kode;
-        t.sandi = sandi;
-        t.tanggal = hari;
-        t.jatuh_tempo = hari.addMonths(1);
-        t.no_ref = "BKT-01";
-        t.pokok = pokok;
-        t.bunga = bunga;
-        t.jumlah = pokok + bunga;
-        t.split = loans::muat_split(conn(), kode);
-        auto h = loans::simpan_transaksi_pinjaman(conn(), t, {}, {[] { return true; }, [] { return true; }});
-        EXPECT_TRUE(h.disimpan);
-        return h;
+        return simpan_meja(kode, sandi, pokok, bunga, hari);
     }
     loans::HasilBalikPinjaman balik(qint64 id, const QDate& tanggal = QDate(2024, 3, 16)) {
         return loans::jurnal_balik_pinjaman(conn(), id, tanggal, {[] { return true; }, [] { return true; }});

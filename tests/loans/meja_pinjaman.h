@@ -12,6 +12,8 @@
 #include "core/clock.h"
 #include "core/setelan.h"
 #include "core/simpan.h"
+#include "loans/split_pinjaman.h"
+#include "loans/transaksi_pinjaman.h"
 #include "support/builders.h"
 #include "support/fixture.h"
 #include "support/meja.h"
@@ -97,6 +99,23 @@ protected:
                   {"kodes", "S-01"}})
             .set(lain)
             .simpan();
+    }
+    // One transaction as the desk saves it on `hari`, every question answered Yes.
+    loans::HasilSimpanPinjaman simpan_meja(const QString& kode, const QString& sandi, double pokok, double bunga,
+                                           const QDate& hari) {
+        loans::TransaksiPinjaman t;
+        t.kode = kode;
+        t.sandi = sandi;
+        t.tanggal = hari;
+        t.jatuh_tempo = hari.addMonths(1);
+        t.no_ref = "BKT-01";
+        t.pokok = pokok;
+        t.bunga = bunga;
+        t.jumlah = pokok + bunga;
+        t.split = loans::muat_split(conn(), kode);
+        auto h = loans::simpan_transaksi_pinjaman(conn(), t, {}, {[] { return true; }, [] { return true; }});
+        EXPECT_TRUE(h.disimpan);
+        return h;
     }
     QVariant kolom(const QString& kode, const char* nama) {
         return conn().scalar(QString("SELECT %1 FROM pelanggan WHERE kode = ?").arg(nama), {kode});

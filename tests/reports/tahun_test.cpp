@@ -75,6 +75,7 @@ TEST_F(TahunKoperasi, TwelveMonthsOfDesksClosesAndTheSurplusLeaveBooksThatTieEve
     std::fflush(stdout);
     // The surplus reached the members' savings.
     EXPECT_GT(conn().scalar("SELECT COUNT(*) FROM hutang WHERE tanggal = '2024-12-31' AND keterangan LIKE '%SHU%'").toInt(), 0);
+    EXPECT_EQ(test::shu_balik_januari(conn(), 2024), QStringList());
 }
 
 TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {

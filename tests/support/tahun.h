@@ -250,6 +250,11 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir);
 // Every journal line on its header's day (a journal is its number on its
 // day), and every date of the journals, vouchers and cards a bare day.
 QStringList periksa_tanggal_jurnal(db::Connection& conn);
+// After the year `tahun`: a December instalment at the desk reversed on 5
+// January, another loan's paid again on the 10th, and the surplus's loan pool
+// divided for the year and for the new January; the faults found: the year's
+// interest not less the reversed, a share below nothing, shares beside the pool.
+QStringList shu_balik_januari(db::Connection& conn, int tahun);
 
 // All of them after the month ending `akhir`, the cash flow over the month,
 // over its year so far and the annual one; `ulang` false leaves out the two
