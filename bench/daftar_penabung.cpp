@@ -8,6 +8,7 @@
 // API (or libpq) with prepared statements.
 #include "bertahap_floor.h"
 #include "floor.h"
+#include "jendela_floor.h"
 #include "core/database.h"
 #include "savings/daftar_penabung.h"
 #include "savings/dpemasok_form.h"
@@ -78,10 +79,15 @@ void OpenSaverList(benchmark::State& state) {
 }
 BENCHMARK(OpenSaverList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
-// The first block and the four value lists of the criteria, each walked
-// along its column's index as the program does. It leaves out the window: its
-// widgets, the model and the lists' boxes.
+// The window as plain widgets (jendela_floor.h says what that leaves out),
+// the first block and the four value lists of the criteria, each walked along
+// its column's index as the program does.
 void OpenSaverListFloor(benchmark::State& state) {
+    std::unique_ptr<bare::Jendela> jendela;
+    {
+        savings::DPemasok form;
+        jendela = std::make_unique<bare::Jendela>(&form);
+    }
     bare::Database db(g_path);
     const char* kondisi = " FROM pemasok WHERE (status2 = 'a' OR status2 = 'pa')";
     bare::Statement blok(db.handle(), (std::string("SELECT kode, nama, tgl_registrasi, tabungan, jenis, produk, "
@@ -94,6 +100,7 @@ void OpenSaverListFloor(benchmark::State& state) {
                           "WHERE x IS NOT NULL AND EXISTS (SELECT 1 FROM pemasok p WHERE p." + k +
                           " = v.x AND (p.status2 = 'a' OR p.status2 = 'pa'))").c_str()));
     for (auto _ : state) {
+        QWidget* w = jendela->bangun();
         std::vector<std::string> rows;
         while (blok.row()) rows.push_back(blok.string(0));
         blok.reset();
@@ -101,6 +108,8 @@ void OpenSaverListFloor(benchmark::State& state) {
             while (n->row()) rows.push_back(n->string(0));
             n->reset();
         }
+        benchmark::DoNotOptimize(rows.data());
+        delete w;
     }
 }
 BENCHMARK(OpenSaverListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);

@@ -7,6 +7,7 @@
 // the bare C API (or libpq) with prepared statements.
 #include "bertahap_floor.h"
 #include "floor.h"
+#include "jendela_floor.h"
 #include "core/database.h"
 #include "loans/daftar_pinjaman.h"
 #include "loans/dpelanggan_form.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <set>
 
 namespace {
 
@@ -92,23 +92,40 @@ void OpenBorrowerList(benchmark::State& state) {
 }
 BENCHMARK(OpenBorrowerList)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
 
+// The window as plain widgets (jendela_floor.h says what that leaves out),
+// the products, the three value lists of the frame "Tampilkan", each walked
+// along its column's index as the program does, and the first block.
 void OpenBorrowerListFloor(benchmark::State& state) {
+    std::unique_ptr<bare::Jendela> jendela;
+    {
+        loans::Dpelanggan form;
+        jendela = std::make_unique<bare::Jendela>(&form);
+    }
     bare::Database db(g_path);
     bare::Statement produk(db.handle(), "SELECT nama FROM produk WHERE jenis IN ('FLAT', 'RC', 'EFEKTIF', 'ANUITAS', "
                                         "'TANPA BUNGA') ORDER BY kode");
-    bare::Statement nilai(db.handle(), "SELECT kontak, deskripsi, nama_sales FROM pelanggan WHERE status2 = 'a'");
+    std::vector<std::unique_ptr<bare::Statement>> nilai;
+    for (const std::string k : {"kontak", "deskripsi", "nama_sales"})
+        nilai.push_back(std::make_unique<bare::Statement>(
+            db.handle(), ("WITH RECURSIVE v(x) AS (SELECT MIN(" + k + ") FROM pelanggan UNION ALL SELECT (SELECT MIN(" +
+                          k + ") FROM pelanggan WHERE " + k + " > v.x) FROM v WHERE v.x IS NOT NULL) SELECT x FROM v "
+                          "WHERE x IS NOT NULL AND EXISTS (SELECT 1 FROM pelanggan p WHERE p." + k +
+                          " = v.x AND (status2 = 'a'))").c_str()));
     bare::Statement blok(db.handle(), (std::string(kBlok) + " ORDER BY kode LIMIT 256").c_str());
     for (auto _ : state) {
+        QWidget* w = jendela->bangun();
         std::vector<std::string> nama;
         while (produk.row()) nama.push_back(produk.string(0));
         produk.reset();
-        std::set<std::string> daftar[3];
-        while (nilai.row())
-            for (int c = 0; c < 3; ++c) daftar[c].insert(nilai.string(c));
-        nilai.reset();
+        for (auto& n : nilai) {
+            while (n->row()) nama.push_back(n->string(0));
+            n->reset();
+        }
         std::vector<std::string> rows;
         while (blok.row()) rows.push_back(blok.string(0) + blok.string(1));
         blok.reset();
+        benchmark::DoNotOptimize(rows.data());
+        delete w;
     }
 }
 BENCHMARK(OpenBorrowerListFloor)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bare::kPemanasan);
