@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -56,7 +57,7 @@ public:
     size_t jumlah_kontrol() const { return kontrol_.size(); }
 
 private:
-    enum class Jenis { Wadah, Grup, Tabel, Pandangan, Tanggal, Combo, Alamat, Kotak, Tombol, Opsi, Centang, Label };
+    enum class Jenis { Wadah, Grup, Tabel, Pandangan, Tanggal, Combo, Alamat, Kotak, Tombol, Opsi, Centang, Label, Kemajuan };
 
     struct Kontrol {
         Jenis jenis = Jenis::Wadah;
@@ -104,6 +105,7 @@ private:
         if (qobject_cast<QCheckBox*>(w)) return Jenis::Centang;
         if (qobject_cast<QLabel*>(w)) return Jenis::Label;
         if (qobject_cast<QGroupBox*>(w)) return Jenis::Grup;
+        if (qobject_cast<QProgressBar*>(w)) return Jenis::Kemajuan;
         // Any other Qt class would need its own twin; a form's own plain containers pass.
         for (const QMetaObject* m = w->metaObject(); m; m = m->superClass()) {
             const std::string nama = m->className();
@@ -169,6 +171,7 @@ private:
         case Jenis::Label: k.teks = static_cast<QLabel*>(w)->text(); break;
         case Jenis::Grup: k.teks = static_cast<QGroupBox*>(w)->title(); break;
         case Jenis::Wadah: k.teks = w->windowTitle(); break;
+        case Jenis::Kemajuan: break;
         }
         const int ini = int(kontrol_.size());
         nomor[w] = ini;
@@ -281,6 +284,7 @@ private:
         }
         case Jenis::Label: return new QLabel(k.teks, induk);
         case Jenis::Grup: return new QGroupBox(k.teks, induk);
+        case Jenis::Kemajuan: return new QProgressBar(induk);
         case Jenis::Wadah: {
             auto* w = new QWidget(induk);
             if (!induk) {

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "db/sql.h"
 #include "ledger/jurnal.h"
+#include "ui/tanggal.h"
 
 namespace cashbank {
 
@@ -93,6 +94,10 @@ VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nom
     return v;
 }
 
+QString nama_voucher(const QString& nomor, const QString& tanggal) {
+    return nomor + QStringLiteral(" tanggal ") + ui::tanggal_tampil(tanggal.left(10));
+}
+
 QString nomor_balik(db::Connection& conn, const VoucherTerpilih& v) { return core::buat_nomor(conn, v.prefix(), v.hitung()); }
 
 HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal_voucher,
@@ -133,7 +138,7 @@ HasilSimpan jurnal_balik(db::Connection& conn, Buku buku, const QString& nomor, 
                 jurnal.push_back({b.perkiraan, b.deskripsi, masuk ? 0.0 : -b.debet, masuk ? -b.kredit : 0.0});
             }
             const QString asal = buku == Buku::Bank ? QStringLiteral("JB Bank No: ") : QStringLiteral("JB Kas No: ");
-            ledger::catat_jurnal(conn, {hasil.nomor_jurnal, tanggal, v.no_ref, asal + v.nomor, total, QStringLiteral("kas"), {}},
+            ledger::catat_jurnal(conn, {hasil.nomor_jurnal, tanggal, v.no_ref, asal + nama_voucher(v.nomor, v.tanggal), total, QStringLiteral("kas"), {}},
                                  jurnal);
         },
         {kGagalBalik});

@@ -79,6 +79,11 @@ inline const QString kGagalBalik = QStringLiteral("Penyimpanan gagal atau masih 
 // kTidakBisaDibalik.
 VoucherTerpilih baca_voucher(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal);
 
+// A voucher as the clerk reads it: its number and its day ("KK03240100001
+// tanggal 10/03/2024"); the counters start again after 99999, so a number
+// alone may name two vouchers. `tanggal` as stored.
+QString nama_voucher(const QString& nomor, const QString& tanggal);
+
 // The number the reversal of `v` will get (a preview).
 QString nomor_balik(db::Connection& conn, const VoucherTerpilih& v);
 

@@ -66,7 +66,8 @@ ui::DaftarTransaksi::Konfigurasi DKasBank::konfigurasi(DKasBank* f) {
         f->nomor_balik_.clear();
     };
     k.balik.pertanyaan = [f] {
-        return QStringLiteral("Anda yakin ingin menjurnal balik Transaksi No : ") + f->terpilih_->nomor + QStringLiteral(" ?");
+        return QStringLiteral("Anda yakin ingin menjurnal balik Transaksi No : ") +
+               nama_voucher(f->terpilih_->nomor, f->terpilih_->tanggal) + QStringLiteral(" ?");
     };
     k.balik.tanggal = [f] { return QDate::fromString(f->terpilih_->tanggal.left(10), Qt::ISODate); };
     k.balik.gagal = kGagalBalik;

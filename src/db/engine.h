@@ -73,6 +73,11 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // A stamp that moves whenever a change was committed to the database
+    // since it was last read, by this connection or another: figures read
+    // in several statements between two equal stamps are those of one
+    // moment. It may move without a change, never stay without one.
+    virtual QString changeStamp() = 0;
 
     // Schema support. prepareSchema() makes the types columnDdl() names
     // available before tables are created or changed.

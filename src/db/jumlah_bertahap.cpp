@@ -17,6 +17,7 @@ JumlahBertahap::JumlahBertahap(Seleksi s, QStringList jumlah, int per_langkah, Q
 bool JumlahBertahap::langkah(Connection& conn) {
     if (selesai_) return false;
     if (!mulai_) {
+        cap_ = conn.engine().changeStamp();
         // The ends of the key index: what is added after this is not counted,
         // as a statement begun now would not count it.
         Query q = conn.query(QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2").arg(kunci_, seleksi_.tabel()));
@@ -42,8 +43,18 @@ bool JumlahBertahap::langkah(Connection& conn) {
     }
     dari_ = batas;
     ++langkah_;
-    selesai_ = dari_ >= sampai_;
-    return !selesai_;
+    if (dari_ < sampai_) return true;
+    if (conn.engine().changeStamp() != cap_) {
+        // A save came between two of the round's statements: its figures may
+        // hold a change in part, or a moved amount twice.
+        mulai_ = false;
+        banyak_ = 0;
+        std::fill(jumlah_.begin(), jumlah_.end(), 0);
+        ++ulang_;
+        return true;
+    }
+    selesai_ = true;
+    return false;
 }
 
 void JumlahBertahap::habiskan(Connection& conn) {

@@ -11,6 +11,12 @@
 // the first step ran. Each summed expression must give a whole number for
 // each row (an amount in cents): the steps' sums then add up exactly to the
 // sum one statement reads. Steps only read, on the connection they are given.
+//
+// The figures are those of one moment, though another workstation or a desk
+// on this one saves between the steps: the database's change stamp is read
+// before the first step and after the last, and when it moved the ranges are
+// read again from the start. No read is held open between the steps, so none
+// keeps a save waiting.
 #pragma once
 
 #include "db/seleksi.h"
@@ -41,8 +47,10 @@ public:
     // The rows counted and the sums, so far; whole once selesai().
     qint64 banyak() const { return banyak_; }
     qint64 jumlah(int i) const { return jumlah_.at(size_t(i)); }
-    // Ranges read so far.
+    // Ranges read so far, over every round.
     int langkah_dibaca() const { return langkah_; }
+    // Rounds read again because something was saved while they were read.
+    int diulang() const { return ulang_; }
 
 private:
     Seleksi seleksi_;
@@ -54,6 +62,8 @@ private:
     qint64 banyak_ = 0;
     std::vector<qint64> jumlah_;
     int langkah_ = 0;
+    int ulang_ = 0;
+    QString cap_;  // the change stamp before the round's first step
 };
 
 }  // namespace db

@@ -231,6 +231,13 @@ public:
             throw;
         }
     }
+    QString changeStamp() override {
+        // The running transactions and the next id one would take: a commit
+        // takes one out of the list, a new writer moves the id.
+        drain();
+        Result r(run(PQexec(c_, "SELECT pg_current_snapshot()::text"), QStringLiteral("snapshot")));
+        return PQntuples(r.r) ? value_of(r.r, 0, 0).toString() : QString();
+    }
     void commit() override {
         drain();
         Result r(run(PQexec(c_, "COMMIT"), QStringLiteral("COMMIT")));

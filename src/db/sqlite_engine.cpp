@@ -210,6 +210,13 @@ public:
     int changes() override { return sqlite3_changes(h_); }
 
     void begin() override { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    QString changeStamp() override {
+        // The file's version moves with another connection's commit, the
+        // count of rows changed with this connection's own writes.
+        auto st = prepare(QStringLiteral("PRAGMA data_version"));
+        st->step();
+        return QStringLiteral("%1:%2").arg(st->integer(0)).arg(sqlite3_total_changes(h_));
+    }
     void commit() override { exec(QStringLiteral("COMMIT")); }
     void rollback() override {
         if (!sqlite3_get_autocommit(h_)) exec(QStringLiteral("ROLLBACK"));

@@ -167,6 +167,16 @@ void tabel_jurnal(db::Schema& s) {
                              {QString::fromLatin1(k.arus), QString::fromLatin1(k.perkiraan),
                               QString::fromLatin1(k.deskripsi)});
     });
+    // A late instalment's penalty is income of the loans, not an operating
+    // cost: the shipped charts put it on the costs' line. Moved where the
+    // account still stands as shipped.
+    s.upgrade(533, [](db::Connection& conn) {
+        for (const char* tabel : {"coa", "coa_template"})
+            conn.execute(QStringLiteral("UPDATE %1 SET arus = 'o03' WHERE perkiraan = '04.1203' AND tingkat = 'D' AND "
+                                        "LOWER(TRIM(arus)) = 'o08' AND LOWER(TRIM(deskripsi)) = "
+                                        "'pendapatan denda keterlambatan'")
+                             .arg(QLatin1String(tabel)));
+    });
 }
 
 // The unbalanced journals a user's last check found (scratch rows by user).

@@ -61,6 +61,8 @@ SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStrin
     bayar->addWidget(optbankp);
     Frame12 = bernama(new QGroupBox(QStringLiteral("Nama Bank"), this), "Frame12");
     Text6 = ui::kotak_baca(Frame12, "Text6");
+    // The bank's name is read whole, however long.
+    ui::lebar_ikut_teks(Text6);
     Command1 = ui::tombol_pilih(Frame12, "Command1");
     auto* bank = new QHBoxLayout(Frame12);
     bank->addWidget(Text6, 1);

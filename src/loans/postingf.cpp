@@ -23,7 +23,9 @@ QString judul_postingf(MetodeJasa m) {
 }
 
 void pasang_judul(Layout& l, MetodeJasa m, const QString& uraian, const QDate& tanggal) {
-    l.set_teks(QStringLiteral("Label4"), judul_postingf(m));
+    // The window is titled as the run it shows, like the heading.
+    l.caption = judul_postingf(m);
+    l.set_teks(QStringLiteral("Label4"), l.caption);
     l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
     l.set_teks(QStringLiteral("Label11"), uraian);
 }

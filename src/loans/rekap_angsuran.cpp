@@ -67,6 +67,8 @@ const QStringList kKolomRekap{QStringLiteral("T1"), QStringLiteral("T2"), QStrin
 
 void pasang_postang(Layout& l, const BentukAngsuran& b, const QString& koperasi, const QString& pembulatan,
                     const QString& uraian, const QDate& tanggal) {
+    // The window says rounding only of a run that rounds, as the column does.
+    if (!core::pembulatan_genap(pembulatan)) l.caption = QStringLiteral("Posting Angsuran");
     l.set_teks(QStringLiteral("Label12"), core::pembulatan_genap(pembulatan)
                                               ? QStringLiteral("Total Angsuran Pembulatan")
                                               : QStringLiteral("Total Angsuran"));

@@ -69,6 +69,9 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"pelanggan_kota", {"kota"}, false},
             {"pelanggan_keterangan", {"keterangan", "status2"}, false},
             {"pelanggan_status2", {"status2", "kode"}, false},
+            // The list's count, a range of keys at a time: without the key
+            // beside the activity each range would walk every active loan.
+            {"pelanggan_status2_id", {"status2", "id"}, false},
             {"pelanggan_perkiraan", {"perkiraan"}, false},
             // The loan entry form's three sorted lists of distinct values.
             // Without `status2`: a collective deactivation must not rewrite them.

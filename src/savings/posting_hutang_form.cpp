@@ -8,6 +8,7 @@
 #include "ledger/report/jendela_kerja_form.h"
 #include "savings/hasil_jasa.h"
 #include "savings/posting1.h"
+#include "savings/posting_saldo_minimum.h"
 #include "ui/jalankan.h"
 #include "ui/kontrol.h"
 #include "ui/tanggal.h"
@@ -56,10 +57,14 @@ PostingHutang::PostingHutang(QWidget* parent)
         db::Connection& conn = core::db();
         isi_filter_produk(filter_);
         ledger::report::isi_posting_terakhir(Label7, kKodePostingBunga);
-        reset_ = core::tanggal_posting(conn, QStringLiteral("psm"));
-        if (reset_ && reset_->isValid()) Label10->setText(ui::tanggal_panjang(*reset_));
+        baca_reset(conn);
     });
     Option1->setChecked(true);
+}
+
+void PostingHutang::baca_reset(db::Connection& conn) {
+    reset_ = core::tanggal_posting(conn, kKodeSaldoMinimum);
+    Label10->setText(reset_ && reset_->isValid() ? ui::tanggal_panjang(*reset_) : QString());
 }
 
 PostingHutang::~PostingHutang() = default;
@@ -69,6 +74,7 @@ std::optional<QString> PostingHutang::produk() const { return filter_.produk(); 
 void PostingHutang::hitung() {
     const std::optional<QString> p = produk();
     jalankan_rekap([&](const KemajuanJendela& kemajuan) {
+        baca_reset(core::db());
         RekapBunga r = hitung_bunga_simpanan(core::db(), p, kemajuan);
         const SetelanBunga& s = r.setelan;
         Text3->setText(s.namapajak);

@@ -32,6 +32,9 @@ public:
 private:
     void hitung();
     void posting();
+    // Reads the last minimum-balance reset again: the window stays open while
+    // the reset runs in another.
+    void baca_reset(db::Connection& conn);
 
     FilterProduk filter_;
     std::optional<RekapBunga> rekap_;

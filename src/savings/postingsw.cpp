@@ -63,6 +63,9 @@ void pasang_judul(Layout& l, const JudulPostingsw& j, const QDate& tanggal) {
         {"Label4", &j.label4}, {"Label3", &j.label3}, {"Label7", &j.label7}, {"Label5", &j.label5}};
     for (const auto& [nama, teks] : label)
         if (!teks->isEmpty()) l.set_teks(QString::fromLatin1(nama), *teks);
+    // A run that names itself titles the window too: the design's title is
+    // the mandatory savings' own.
+    if (!j.label4.isEmpty()) l.caption = j.label4;
     l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
 }
 

@@ -95,7 +95,7 @@ TEST_F(DaftarVoucherTest, CashOutReversalNegatesEveryAmountOnItsSideAndRestoresT
 
     auto j = conn().query("SELECT * FROM hjurnal WHERE nomor = ?", {balik.nomor_jurnal});
     ASSERT_TRUE(j.next());
-    EXPECT_EQ(j.text("keterangan"), "JB Kas No: KK03240100001");
+    EXPECT_EQ(j.text("keterangan"), "JB Kas No: KK03240100001 tanggal 10/03/2024");
     EXPECT_EQ(j.number("jumlah"), -150000);
     EXPECT_EQ(j.text("kode"), "kas");
     EXPECT_EQ(j.text("no_ref"), "REF-7");
@@ -130,7 +130,7 @@ TEST_F(DaftarVoucherTest, CashInAndBankReversalsPostOnTheirSidesAndCounters) {
     EXPECT_EQ(h.text("perkiraan"), "01.1111");
     EXPECT_EQ(h.number("debet"), -250000);
     EXPECT_EQ(conn().scalar("SELECT keterangan FROM hjurnal WHERE nomor = ?", {bbalik.nomor_jurnal}).toString(),
-              "JB Bank No: BM03240100001");
+              "JB Bank No: BM03240100001 tanggal 10/03/2024");
     EXPECT_EQ(test::ringkas(conn(), bbalik.nomor_jurnal), QStringList({"01.1111 -250000/0", "02.1101 0/-250000"}));
     EXPECT_EQ(semua_total(), sebelum);
 }
@@ -356,7 +356,8 @@ TEST_F(DaftarVoucherTest, FormAsksBothQuestionsAndTheDateAnswerChoosesTheDay) {
         prompter_.answers = {true, sama, false};
         f.jurnalBalik();
         ASSERT_EQ(prompter_.shown.size(), 4u);
-        EXPECT_EQ(prompter_.shown[0].text, "Anda yakin ingin menjurnal balik Transaksi No : " + asli.nomor + " ?");
+        EXPECT_EQ(prompter_.shown[0].text, "Anda yakin ingin menjurnal balik Transaksi No : " + asli.nomor +
+                                               " tanggal 10/03/2024 ?");
         EXPECT_EQ(prompter_.shown[2].text, "  Jurnal Balik Selesai!");
         EXPECT_EQ(prompter_.shown[3].text, "Anda ingin mencetak Validasi ?");
         EXPECT_FALSE(f.Command1->isEnabled());

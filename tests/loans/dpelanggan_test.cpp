@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace dpelanggan_test {
@@ -179,6 +180,43 @@ TEST_F(DpelangganTest, TheFiguresReadInStepsAreThoseOfTheWholeList) {
         }
     }
     EXPECT_EQ(loans::ringkasan_pinjaman(conn(), loans::saringan_aktif()).jumlah, 19);
+}
+
+// A payment moved between two loans at another workstation between the
+// steps, from a loan not read yet to one read already: the figures shown are
+// those of one moment. Each step walks its own range of keys, not every
+// active loan.
+TEST_F(DpelangganTest, TheFiguresInStepsAreOfOneMomentWhileAnotherDeskSaves) {
+    for (int i = 1; i <= 30; ++i)
+        pinjaman(conn(), QStringLiteral("K%1").arg(i, 3, 10, QChar('0')), {{"pinjaman", 2000.5}, {"totalbunga", 100.0}});
+    const db::Seleksi s = loans::saringan_aktif();
+    std::unique_ptr<db::Connection> lain = test::buka_lagi(conn());
+    db::JumlahBertahap j = loans::ringkasan_pinjaman_bertahap(s, 4);
+    int pindah = 0;
+    while (j.langkah(conn())) {
+        if (pindah >= 3) continue;
+        db::Transaction tx(*lain);
+        lain->execute("UPDATE pelanggan SET pinjaman = pinjaman - 700, totalbunga = totalbunga - 40 WHERE kode = 'K030'");
+        lain->execute("UPDATE pelanggan SET pinjaman = pinjaman + 700, totalbunga = totalbunga + 40 WHERE kode = 'K001'");
+        tx.commit();
+        ++pindah;
+    }
+    const loans::RingkasanPinjaman r = loans::ringkasan_pinjaman(j);
+    EXPECT_EQ(r.jumlah, 30);
+    EXPECT_EQ(r.bunga, 3000.0);
+    EXPECT_EQ(r.pokok, 57015.0);
+    EXPECT_GE(j.diulang(), 1);
+
+    if (test::server_engine()) return;
+    // The embedded planner's choice for a step: the key range, never the
+    // activity alone (which would walk every active loan at each step).
+    db::Seleksi rentang = s;
+    rentang.dan("id > ? AND id <= ?", {0, 4});
+    QStringList rencana;
+    auto q = conn().query("EXPLAIN QUERY PLAN " + rentang.sql_tanpa_urut("COUNT(*)"), rentang.nilai());
+    while (q.next()) rencana << q.text("detail");
+    ASSERT_EQ(rencana.size(), 1);
+    EXPECT_TRUE(rencana[0].contains(QRegularExpression("\\bid>\\? AND id<\\?"))) << rencana[0].toStdString();
 }
 
 TEST_F(DpelangganTest, ShadingAndEveryBlockOfALongList) {

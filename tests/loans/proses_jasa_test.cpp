@@ -709,6 +709,30 @@ TEST_F(ProsesJasaTest, AFailedRecapStoresNothing) {
 namespace proses_jasa_test {
 namespace {
 
+// Each run's recap window is titled as the run, as its heading says.
+TEST_F(ProsesJasaTest, EachRecapIsTitledAsItsRun) {
+    pin({"F-01", "f", 100000, 0.0, 0.0, 1000, "KMK", "S-01"});
+    pin({"A-01", "an", 100000, 0.0, 0.0, 2000, "KMK", "S-01"});
+    pin({"E-01", "mn", 100000, 0.0, 0.0, 4000, "KMK", "S-01"});
+    const struct {
+        const char *form, *judul;
+    } kasus[] = {{"PostingPiutang", "Posting Pendapatan Jasa Flat"},
+                 {"PostingPiutangA", "Posting Pendapatan Bunga ANUITAS"},
+                 {"PostingPiutangE1", "Posting Pendapatan Bunga Efektif"}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.form);
+        QPointer<FormPostingJasa> f = dynamic_cast<FormPostingJasa*>(ui::forms().open(k.form));
+        ASSERT_TRUE(f);
+        f->btntampil->click();
+        ASSERT_EQ(f->daftar().size(), 1);
+        f->Command2->click();
+        QStringList judul;
+        EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
+        EXPECT_EQ(judul, QStringList{k.judul});
+        f->close();
+    }
+}
+
 TEST_F(ProsesJasaTest, FormRecapLocksTheListAndOpensTheRunWhichSaysDone) {
     pin({"P-01", "an", 100000, 0.0, 0.0, 0, "KMK", "S-01"});
     pin({"P-02", "an", 100000, 0.0, 0.0, 0, "KMK", "S-01"});
@@ -720,7 +744,7 @@ TEST_F(ProsesJasaTest, FormRecapLocksTheListAndOpensTheRunWhichSaysDone) {
     f->Command2->click();
     QStringList judul;
     EXPECT_EQ(test::tutup_pratinjau(&judul), 1);
-    EXPECT_EQ(judul, QStringList{"Posting Bunga Pinjaman Flat"});
+    EXPECT_EQ(judul, QStringList{"Posting Pendapatan Bunga ANUITAS"});
     EXPECT_EQ(f->Text2->text(), "Semua");
     for (QWidget* w : std::initializer_list<QWidget*>{f->ListView1, f->Frame4, f->btntampil, f->Check1})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

@@ -98,13 +98,15 @@ TEST_F(RekapAngsuranTest, PostangGoldenGenapAndGanjilOverTwoPages) {
                                                          1000.0 / 3, 100000, 3, i % 3 + 1));
     struct {
         const char* pembulatan;
-        const char *judul, *baris, *total, *golden;
-    } kasus[] = {{"genap", "Total Angsuran Pembulatan", "33.700,00", "2.359.000,00", "posting/POSTANG_genap.txt"},
-                 {"ganjil", "Total Angsuran", "33.666,67", "2.356.666,90", "posting/POSTANG_ganjil.txt"}};
+        const char *jendela, *judul, *baris, *total, *golden;
+    } kasus[] = {{"genap", "Posting Angsuran Dengan Pembulatan", "Total Angsuran Pembulatan", "33.700,00",
+                  "2.359.000,00", "posting/POSTANG_genap.txt"},
+                 {"ganjil", "Posting Angsuran", "Total Angsuran", "33.666,67", "2.356.666,90",
+                  "posting/POSTANG_ganjil.txt"}};
     for (const auto& k : kasus) {
         auto lap = rekap_angsuran(conn(), flat(), s, QString::fromLatin1(k.pembulatan), kTanggal);
         ASSERT_TRUE(lap);
-        EXPECT_EQ(lap->layout().caption, "Posting Angsuran Dengan Pembulatan");
+        EXPECT_EQ(lap->layout().caption, k.jendela);
         const Rekaman r = lap->rekam();
         ASSERT_EQ(r.halaman.size(), 2u) << k.pembulatan;
         EXPECT_EQ(r.teks(1, "Label12"), k.judul);

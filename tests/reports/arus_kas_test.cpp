@@ -365,6 +365,34 @@ TEST_F(ArusKas, AnOlderDatabaseClassesTheShippedAccountsItStillHolds) {
     }
 }
 
+// A late instalment's penalty taken in cash is loan income, on the interest
+// line, never on "Biaya Operasional"; in every shipped chart, and in an older
+// database's chart where the account still stands as shipped.
+TEST_F(ArusKas, APenaltyTakenInCashIsLoanIncomeNotAnOperatingCost) {
+    const auto periksa = [&] {
+        conn().execute("DELETE FROM djurnal");
+        conn().execute("DELETE FROM hjurnal");
+        jurnal({2024, 3, 20}, "01.1101", "04.1203", 12500);
+        const std::vector<BarisArusKas> b = baris_arus_kas(jumlah_arus_kas(conn(), {2024, 3, 1}, {2024, 3, 31}));
+        ASSERT_EQ(b[4].teks, "    Penerimaan Bunga Dari Pinjaman Anggota dan Pihak Lain");
+        EXPECT_DOUBLE_EQ(b[4].nilai, 12500);
+        ASSERT_EQ(b[10].teks, "    Biaya Operasional");
+        EXPECT_DOUBLE_EQ(b[10].nilai, 0);
+    };
+    for (const char* jenis : {"0000", "0001", "0002"}) {
+        SCOPED_TRACE(jenis);
+        core::isi_coa_template(conn(), QString::fromLatin1(jenis));
+        periksa();
+    }
+    for (const char* tabel : {"coa", "coa_template"})
+        conn().execute(QStringLiteral("UPDATE %1 SET arus = 'o08' WHERE perkiraan = '04.1203'").arg(QLatin1String(tabel)));
+    conn().engine().setUserVersion(532);
+    db::Schema::global().apply(conn());
+    SCOPED_TRACE("an older database");
+    periksa();
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM coa_template WHERE perkiraan = '04.1203' AND arus = 'o03'").toInt(), 3);
+}
+
 TEST_F(ArusKas, ARangeThatEndsBeforeItStartsMovesNothing) {
     isi_maret();
     ASSERT_TRUE(tulis_arus_kas(conn(), {2024, 3, 20}, {2024, 3, 10}));

@@ -553,7 +553,12 @@ TEST_F(BungaSimpananTest, WindowRecapsExportsAndPosts) {
     EXPECT_EQ(f->produk(), f->Combo1->currentText()) << "only \"Semua\" takes every product";
     f->Option1->setChecked(true);
 
+    // The minimum balances reset while the window stayed open: the recap's
+    // "Dari tanggal" names it.
+    EXPECT_EQ(f->Label10->text(), "");
+    conn().execute("INSERT INTO posting (kode, tanggal) VALUES ('psm', '2024-03-01')");
     f->Command2->click();
+    EXPECT_EQ(f->Label10->text(), "01-Mar-2024");
     test::tutup_pratinjau();
     ASSERT_TRUE(f->rekap());
     for (QPushButton* b : {f->Command1, f->Command4, f->btnexcel}) EXPECT_TRUE(b->isEnabled());

@@ -151,6 +151,41 @@ TEST_F(DaftarPenabungTest, TheFiguresReadInStepsAreThoseOfTheWholeList) {
     EXPECT_EQ(savings::ringkasan_penabung(conn(), std::nullopt).jumlah, 24);
 }
 
+// Transfers saved between the steps, each from an account not read yet to
+// one read already (the sum of balances stays): the figures shown are those
+// of one moment, whether another workstation or this one saved.
+TEST_F(DaftarPenabungTest, TheFiguresInStepsAreOfOneMomentWhileTransfersAreSaved) {
+    for (int i = 1; i <= 40; ++i)
+        akun(conn(), QStringLiteral("T-%1").arg(i, 3, 10, QChar('0')), {{"tabungan", 1000.25}});
+    const db::Seleksi s = savings::saringan_daftar(std::nullopt);
+    const savings::RingkasanDaftar harap = savings::ringkasan_penabung(conn(), s);
+    ASSERT_EQ(harap.total, 40010.0);
+    std::unique_ptr<db::Connection> lain = test::buka_lagi(conn());
+    const struct {
+        const char* siapa;
+        db::Connection* c;
+    } cases[] = {{"another workstation", lain.get()}, {"this workstation", &conn()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.siapa);
+        db::JumlahBertahap j = savings::ringkasan_penabung_bertahap(s, 5);
+        int pindah = 0;
+        while (j.langkah(conn())) {
+            if (pindah >= 3) continue;
+            // From the last account to the first, while the count is halfway.
+            db::Transaction tx(*c.c);
+            c.c->execute("UPDATE pemasok SET tabungan = tabungan - 500 WHERE kode = 'T-040'");
+            c.c->execute("UPDATE pemasok SET tabungan = tabungan + 500 WHERE kode = 'T-001'");
+            tx.commit();
+            ++pindah;
+        }
+        const savings::RingkasanDaftar r = savings::ringkasan_penabung(j);
+        EXPECT_EQ(r.jumlah, 40);
+        EXPECT_EQ(r.total, 40010.0);
+        EXPECT_GE(j.diulang(), 1);
+    }
+    EXPECT_EQ(conn().scalar("SELECT tabungan FROM pemasok WHERE kode = 'T-001'").toDouble(), 4000.25);
+}
+
 TEST_F(DaftarPenabungTest, TheSixSearchesFindTheTextAnywhereInTheirField) {
     lima_akun();
     const struct {

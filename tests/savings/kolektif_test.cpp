@@ -7,6 +7,7 @@
 #include "ledger/report/common.h"
 #include "savings/kolektif.h"
 #include "savings/postingsw.h"
+#include "savings/pratinjau.h"
 #include "support/fixture.h"
 #include "support/rekening.h"
 
@@ -432,8 +433,9 @@ TEST_F(KolektifTest, WithdrawalFormListsTicksRecapsAndLocks) {
     EXPECT_TRUE(f->Command4->isEnabled());
     EXPECT_FALSE(f->ListView1->isEnabled());
     EXPECT_FALSE(f->btntampil->isEnabled()) << "the withdrawal form locks Tampilkan too";
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QPrintPreviewDialog")) w->close();
+    QStringList jendela;
+    EXPECT_EQ(test::tutup_pratinjau(&jendela), 1);
+    EXPECT_EQ(jendela, QStringList{"Posting Penarikan Kolektif Simpanan Sukarela"});
     f->close();
 }
 

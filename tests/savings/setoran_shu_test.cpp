@@ -10,6 +10,7 @@
 #include "savings/posting_kolektif.h"
 #include "savings/postingsw.h"
 #include "savings/simpanan.h"
+#include "savings/pratinjau.h"
 #include "support/anggota.h"
 #include "support/batas.h"
 #include "support/builders.h"
@@ -342,8 +343,9 @@ TEST_F(SetoranShuTest, FormListsRecapsAndPaysWithItsOwnHeadings) {
     EXPECT_EQ(f->lbldipilih->text(), "Di pilih : 2 rekening");
     EXPECT_EQ(f->Text2->text(), core::format_angka(1000000));
     f->Command2->click();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QPrintPreviewDialog")) w->close();
+    QStringList jendela;
+    EXPECT_EQ(test::tutup_pratinjau(&jendela), 1);
+    EXPECT_EQ(jendela, QStringList{"Posting SHU Kolektif"}) << "titled as the run it shows";
     EXPECT_TRUE(f->Command1->isEnabled());
     EXPECT_TRUE(f->btntampil->isEnabled()) << "Tampilkan stays after the recap";
     EXPECT_FALSE(f->ListView1->isEnabled());
