@@ -180,5 +180,36 @@ TEST_F(KodeMeja, TheSavingsDeskSavesNoCodeItDoesNotShow) {
     EXPECT_EQ(f->txtnamah->text(), nama_penabung("01.0003"));
 }
 
+// A blocked account typed over the loaded one and left by Tab is refused as
+// Enter refuses it: said once, the keys back in the code box, nothing shown;
+// "Simpan" then says it again and posts nothing.
+TEST_F(KodeMeja, ACodeLeftByTabIsRefusedAsEnterRefusesIt) {
+    conn().execute("UPDATE pemasok SET status5 = 'y' WHERE kode = '01.0003'");
+    auto* f = buka_meja<savings::bhutang>("bhutang", &savings::bhutang::txtkodeh);
+    ASSERT_NE(f, nullptr);
+    ketik("01.0002");
+    enter();
+    enter();
+    ketik("1000");
+    enter();
+    ASSERT_EQ(fokus(), f->cmdsimpanh) << nama_fokus() << "; said: " << prompter_.lastText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ketik_ulang(f->txtkodeh, "01.0003"));
+    prompter_.clear();
+    tekan(Qt::Key_Tab);
+    const QString blokir = "Rekening simpanan ini dalam masa blokir, tidak dapat melakukan transaksi";
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.lastText(), blokir);
+    EXPECT_EQ(fokus(), f->txtkodeh) << "the keys are back on the code refused; now at " << nama_fokus();
+    EXPECT_EQ(f->txtkodeh->selectedText(), "01.0003");
+    EXPECT_EQ(f->txtnamah->text(), "");
+    tekan(Qt::Key_Tab);
+    EXPECT_EQ(prompter_.shown.size(), 1u) << "refused once, the code is not tried again by leaving";
+    EXPECT_NE(fokus(), f->txtkodeh);
+    const int sebelum = baris("hutang");
+    ASSERT_NO_FATAL_FAILURE(alt(f->cmdsimpanh));
+    EXPECT_EQ(prompter_.lastText(), blokir);
+    EXPECT_EQ(baris("hutang"), sebelum);
+}
+
 }  // namespace
 }  // namespace kode_meja_test

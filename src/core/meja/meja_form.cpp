@@ -93,7 +93,9 @@ KodeMeja::KodeMeja(QWidget* meja, QLineEdit* kotak, std::function<void()> muat, 
     : QObject(kotak), meja_(meja), kotak_(kotak), muat_(std::move(muat)), lupakan_(std::move(lupakan)) {
     kotak->installEventFilter(this);
     // Only what the clerk types: a load writes the box without forgetting.
+    connect(kotak, &QLineEdit::returnPressed, this, [this] { dicoba_ = kotak_->text().trimmed(); });
     connect(kotak, &QLineEdit::textEdited, this, [this] {
+        dicoba_.clear();
         if (dimuat_.isEmpty() || cocok()) return;
         dimuat_.clear();
         lupakan_();
@@ -131,7 +133,9 @@ bool KodeMeja::eventFilter(QObject* obj, QEvent* ev) {
 
 void KodeMeja::tinggalkan() {
     if (memuat_ || kotak_->hasFocus() || !kotak_->isVisible() || !kotak_->isEnabled() || kotak_->isReadOnly()) return;
-    if (kotak_->text().trimmed().isEmpty() || cocok()) return;
+    const QString teks = kotak_->text().trimmed();
+    if (teks.isEmpty() || cocok() || teks.compare(dicoba_, Qt::CaseInsensitive) == 0) return;
+    dicoba_ = teks;
     QPointer<QWidget> ke = QApplication::focusWidget();
     memuat_ = true;
     muat_();

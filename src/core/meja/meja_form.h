@@ -62,8 +62,9 @@ void pasang_spasi_hitung_ulang(QLineEdit* saldo, QWidget* hitung_ulang);
 // click with a code not loaded loads it as Enter does (`muat`): once loaded
 // the focus goes on where the clerk sent it; refused on the desk (a message,
 // a code that is no account) it comes back to the box, its text selected; a
-// picker the load opened keeps it. A window change (another window
-// activated, a menu) leaves the box as it is.
+// picker the load opened keeps it. A code Enter or a leaving has tried
+// already is not tried again by leaving (the picker or the message once). A
+// window change (another window activated, a menu) leaves the box as it is.
 class KodeMeja : public QObject {
 public:
     // `meja`: the desk the box is on.
@@ -89,6 +90,7 @@ private:
     QLineEdit* kotak_;
     std::function<void()> muat_, lupakan_;
     QString dimuat_;
+    QString dicoba_;  // the text last loaded or refused, until the clerk types
     bool memuat_ = false;
 };
 
