@@ -60,6 +60,22 @@ protected:
         QApplication::processEvents();
     }
 
+    // The savings desk: 01.0002 loaded by Enter, a line of 1000 taken and
+    // "Simpan" reached; then 01.0003 typed over the code, the keys still there.
+    savings::bhutang* simpanan_ketik_ulang() {
+        auto* f = buka_meja<savings::bhutang>("bhutang", &savings::bhutang::txtkodeh);
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        ketik("01.0002");
+        enter();
+        enter();
+        ketik("1000");
+        enter();
+        EXPECT_EQ(fokus(), f->cmdsimpanh) << nama_fokus() << "; said: " << prompter_.lastText().toStdString();
+        ketik_ulang(f->txtkodeh, "01.0003");
+        return f;
+    }
+
     QString nama_pinjaman(const char* kode) {
         return conn().scalar("SELECT nama FROM pelanggan WHERE kode = ?", {QString::fromLatin1(kode)}).toString();
     }
@@ -165,15 +181,9 @@ TEST_F(KodeMeja, TheSavingsDeskLoadsACodeLeftByTab) {
 // "Simpan" by its Alt letter from the box holding a code typed over the
 // loaded one posts nothing and loads the code.
 TEST_F(KodeMeja, TheSavingsDeskSavesNoCodeItDoesNotShow) {
-    auto* f = buka_meja<savings::bhutang>("bhutang", &savings::bhutang::txtkodeh);
+    savings::bhutang* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = simpanan_ketik_ulang());
     ASSERT_NE(f, nullptr);
-    ketik("01.0002");
-    enter();
-    enter();
-    ketik("1000");
-    enter();
-    ASSERT_EQ(fokus(), f->cmdsimpanh) << nama_fokus() << "; said: " << prompter_.lastText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(ketik_ulang(f->txtkodeh, "01.0003"));
     const int sebelum = baris("hutang");
     ASSERT_NO_FATAL_FAILURE(alt(f->cmdsimpanh));
     EXPECT_EQ(baris("hutang"), sebelum) << "said: " << prompter_.lastText().toStdString();
@@ -185,15 +195,9 @@ TEST_F(KodeMeja, TheSavingsDeskSavesNoCodeItDoesNotShow) {
 // "Simpan" then says it again and posts nothing.
 TEST_F(KodeMeja, ACodeLeftByTabIsRefusedAsEnterRefusesIt) {
     conn().execute("UPDATE pemasok SET status5 = 'y' WHERE kode = '01.0003'");
-    auto* f = buka_meja<savings::bhutang>("bhutang", &savings::bhutang::txtkodeh);
+    savings::bhutang* f = nullptr;
+    ASSERT_NO_FATAL_FAILURE(f = simpanan_ketik_ulang());
     ASSERT_NE(f, nullptr);
-    ketik("01.0002");
-    enter();
-    enter();
-    ketik("1000");
-    enter();
-    ASSERT_EQ(fokus(), f->cmdsimpanh) << nama_fokus() << "; said: " << prompter_.lastText().toStdString();
-    ASSERT_NO_FATAL_FAILURE(ketik_ulang(f->txtkodeh, "01.0003"));
     prompter_.clear();
     tekan(Qt::Key_Tab);
     const QString blokir = "Rekening simpanan ini dalam masa blokir, tidak dapat melakukan transaksi";
