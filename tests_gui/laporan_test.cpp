@@ -173,6 +173,33 @@ TEST_F(LaporanDiLayar, TheLedgerCardsDetailFollowsTheRowTheKeysReach) {
     EXPECT_EQ(f->txtdebet2->text(), "");
 }
 
+// The ledger card opened on Kas Kecil, Kas's code typed over it and Enter:
+// Kas's figures under Kas's name; a code the chart lacks shows no name.
+TEST_F(LaporanDiLayar, TheLedgerCardsNameFollowsTheCodeTyped) {
+    test::Jurnal(conn(), "GLX3", core::hari_ini()).debet("01.1101", 70000).kredit("02.1101", 70000).catat();
+    auto* f = reports::Bbantu::buka("01.1102", "Kas Kecil");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    f->activateWindow();
+    f->txtkode->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const struct {
+        const char* kode;
+        const char* nama;
+        double debet;
+    } kasus[] = {{"01.1101", "Kas", 70000}, {"09.9999", "", 0}, {"01.1102", "Kas Kecil", 0}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.kode);
+        f->txtkode->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(f->txtkode->selectedText(), f->txtkode->text());
+        test::ketik(k.kode);
+        test::enter();
+        EXPECT_EQ(f->txtnama->text(), k.nama);
+        EXPECT_EQ(f->txtdebet->text(), core::format_angka(k.debet));
+    }
+}
+
 TEST_F(LaporanDiLayar, TheMethodListIsChosenAndPreviewedWithTheKeyboard) {
     auto* f = buka_katalog();
     ASSERT_NE(f, nullptr);

@@ -3,6 +3,7 @@
 // and the penalty calculator is reached from the keyboard.
 #include "langkah.h"
 #include "layar.h"
+#include "cashbank/bank_form.h"
 #include "loans/bpiutang_form.h"
 #include "loans/denda_form.h"
 #include "loans/dpelanggan2_form.h"
@@ -14,7 +15,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace meja_pinjaman_test {
@@ -142,6 +147,47 @@ TEST_F(MejaPinjamanDiLayar, EveryWayOfOpeningThePickerSearchesTheNameTyped) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == f->tketp; }, 10000)) << nama_fokus();
         EXPECT_EQ(f->txtkodep->text(), kode);
     }
+}
+
+// "Bank" reached from "Kas" by the arrow key opens the bank picker in front,
+// the keys in its search; the bank picked shows under "Nama Bank" and posts
+// nothing; the picker opened again closes with the desk.
+TEST_F(MejaPinjamanDiLayar, TheBankPickerChosenByArrowsOpensInFrontAndClosesWithTheDesk) {
+    loans::bpiutang* f = buka_meja();
+    ASSERT_NE(f, nullptr);
+    const int jurnal = conn().scalar("SELECT COUNT(*) FROM djurnal").toInt();
+    test::langkah_ke(f->optkasp);
+    tekan(Qt::Key_Right);
+    ASSERT_TRUE(f->optbankp->isChecked());
+    auto* p = qobject_cast<cashbank::Dbank*>(ui::forms().existing("Dbank"));
+    ASSERT_NE(p, nullptr) << "\"Bank\" opens the bank picker";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == p->Text6; }, 5000))
+        << "the picker takes the keys in its search; now at " << nama_fokus();
+    // A moment on, nothing took the picker's place in front.
+    QTest::qWait(300);
+    EXPECT_EQ(fokus(), p->Text6) << nama_fokus();
+    EXPECT_EQ(main->area()->activeSubWindow(), p->parentWidget()) << "the picker is the window in front";
+    // Picked by keys: the first bank, handed over until another row is chosen.
+    tekan(Qt::Key_Tab);
+    while (fokus() != p->ListView1 && fokus() && p->isAncestorOf(fokus())) tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), p->ListView1) << nama_fokus();
+    const QString bank = p->ListView1->topLevelItem(0)->text(1);
+    enter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui::forms().existing("Dbank") || !p->isVisible(); }, 5000));
+    EXPECT_TRUE(f->Frame12->isVisible());
+    EXPECT_EQ(f->Text6->text(), bank);
+    EXPECT_EQ(conn().scalar("SELECT COUNT(*) FROM djurnal").toInt(), jurnal) << "the bank chosen posts nothing";
+
+    // Opened again and left open, it goes with the desk.
+    test::aktifkan(f);
+    f->Command1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    enter();
+    QPointer<QWidget> lagi = ui::forms().existing("Dbank");
+    ASSERT_TRUE(lagi && QTest::qWaitFor([&] { return lagi->isVisible(); }, 5000));
+    f->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lagi || !lagi->isVisible(); }, 5000))
+        << "the picker closes with the desk that opened it";
 }
 
 // Enter on the code opens the amount box in its cell: the box the keys go to

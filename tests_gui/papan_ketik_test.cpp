@@ -64,17 +64,39 @@ protected:
         return f;
     }
     QString satu(const QString& sql, const QVariantList& args) { return test::baris_satu(conn(), sql, args, -1); }
+
+    // A form of the kit's own boxes: a name and a date on 15/03/2024, laid out
+    // by the test in `g`.
+    struct Contoh {
+        QWidget* form;
+        QGridLayout* g;
+        QLineEdit* nama;
+        QDateEdit* tanggal;
+    };
+    static Contoh contoh() {
+        auto* form = new QWidget;
+        form->setObjectName("contoh");
+        Contoh c{form, new QGridLayout(form), ui::kotak_teks(form, "nama"), ui::kotak_tanggal(form, "tanggal")};
+        c.tanggal->setDate(QDate(2024, 3, 15));
+        return c;
+    }
+    // Shown in the document area and active, the focus put in `awal` by a click.
+    QMdiSubWindow* tampilkan(QWidget* form, QWidget* awal) {
+        QMdiSubWindow* sub = main->area()->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+        form->activateWindow();
+        awal->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        return sub;
+    }
 };
 
 // The kit itself: a field, a date typed as shown, a locked box, an amount and
 // a button, as any form builds them.
 TEST_F(PapanKetik, EnterLeavesADateAtOnceSkipsALockedBoxAndPressesTheFocusedButton) {
-    auto* form = new QWidget;
-    form->setObjectName("contoh");
-    auto* g = new QGridLayout(form);
-    QLineEdit* nama = ui::kotak_teks(form, "nama");
-    QDateEdit* tanggal = ui::kotak_tanggal(form, "tanggal");
-    tanggal->setDate(QDate(2024, 3, 15));
+    const auto [form, g, nama, tanggal] = contoh();
     QLineEdit* terkunci = ui::kotak_teks(form, "terkunci");
     QLineEdit* jumlah = ui::kotak_teks(form, "jumlah");
     ui::saring_angka(jumlah);
@@ -85,13 +107,7 @@ TEST_F(PapanKetik, EnterLeavesADateAtOnceSkipsALockedBoxAndPressesTheFocusedButt
     for (QWidget* w : std::initializer_list<QWidget*>{nama, tanggal, terkunci, jumlah, simpan}) g->addWidget(w, r++, 0);
     ui::pasang_enter_tab(form);
     terkunci->setReadOnly(true);  // locked after the form was built, as forms do
-    QMdiSubWindow* sub = main->area()->addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    form->activateWindow();
-    nama->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    QMdiSubWindow* sub = tampilkan(form, nama);
 
     ketik("Siti");
     enter();
@@ -118,6 +134,47 @@ TEST_F(PapanKetik, EnterLeavesADateAtOnceSkipsALockedBoxAndPressesTheFocusedButt
     terkunci->setReadOnly(false);
     EXPECT_NE(terkunci->focusPolicy(), Qt::NoFocus) << "opened again, the box takes the focus again";
     EXPECT_NE(terkunci->palette().color(QPalette::Base), terkunci->palette().color(QPalette::Window));
+    sub->close();
+}
+
+// A date box entered by Tab: Right and Left go a whole part at a time, each
+// part reached selected, so digits typed replace it; a digit the part cannot
+// take is heard, not dropped without a sign.
+TEST_F(PapanKetik, ADatesPartsAreReachedByLeftAndRight) {
+    const auto [form, g, nama, tanggal] = contoh();
+    g->addWidget(nama, 0, 0);
+    g->addWidget(tanggal, 1, 0);
+    ui::pasang_enter_tab(form);
+    QMdiSubWindow* sub = tampilkan(form, nama);
+
+    tekan(Qt::Key_Tab);
+    ASSERT_EQ(fokus(), tanggal);
+    tekan(Qt::Key_Right);
+    tekan(Qt::Key_Right);
+    EXPECT_EQ(tanggal->currentSection(), QDateTimeEdit::YearSection);
+    ketik("2028");
+    EXPECT_EQ(tanggal->date(), QDate(2028, 3, 15)) << "the year typed replaces the year";
+    EXPECT_EQ(prompter_.beeps, 0);
+    ketik("5");
+    EXPECT_EQ(prompter_.beeps, 1) << "a fifth digit of the year is refused aloud";
+    EXPECT_EQ(tanggal->date(), QDate(2028, 3, 15));
+    tekan(Qt::Key_Right);
+    EXPECT_EQ(tanggal->currentSection(), QDateTimeEdit::YearSection) << "Right stays on the last part";
+    tekan(Qt::Key_Left);
+    EXPECT_EQ(tanggal->currentSection(), QDateTimeEdit::MonthSection);
+    ketik("07");
+    EXPECT_EQ(tanggal->date(), QDate(2028, 7, 15));
+    tekan(Qt::Key_Left);
+    tekan(Qt::Key_Left);
+    tekan(Qt::Key_Left);
+    EXPECT_EQ(tanggal->currentSection(), QDateTimeEdit::DaySection) << "Left stays on the first part";
+    ketik("09");
+    EXPECT_EQ(tanggal->date(), QDate(2028, 7, 9));
+    EXPECT_EQ(tanggal->currentSection(), QDateTimeEdit::MonthSection) << "a part typed whole goes on to the next";
+    ketik("19");
+    EXPECT_EQ(prompter_.beeps, 2) << "a month of 19 is refused aloud at its 9";
+    enter();
+    EXPECT_EQ(tanggal->date(), QDate(2028, 1, 9));
     sub->close();
 }
 

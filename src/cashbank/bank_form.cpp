@@ -367,7 +367,7 @@ Dbank::Dbank(QWidget* parent) : QWidget(parent) {
 }
 
 Dbank* Dbank::buka(Callback cb) {
-    auto* p = ui::forms().open_as<Dbank>(QStringLiteral("Dbank"));
+    auto* p = ui::forms().open_pemilih_as<Dbank>(QStringLiteral("Dbank"));
     if (!p) return nullptr;
     p->callback_ = std::move(cb);
     p->isi_data();

@@ -101,7 +101,7 @@ Dperkiraan_sok::Dperkiraan_sok(QWidget* parent) : QWidget(parent) {
 }
 
 Dperkiraan_sok* Dperkiraan_sok::buka(Callback cb, DaftarAkun daftar) {
-    auto* p = ui::forms().open_as<Dperkiraan_sok>(QStringLiteral("Dperkiraan_sok"));
+    auto* p = ui::forms().open_pemilih_as<Dperkiraan_sok>(QStringLiteral("Dperkiraan_sok"));
     if (!p) return nullptr;
     p->setCallback(std::move(cb));
     p->tampilkan(daftar);

@@ -149,7 +149,7 @@ bpiutang::bpiutang(QWidget* parent)
 
 TransaksiPinjaman bpiutang::transaksi() const {
     TransaksiPinjaman t;
-    t.kode = txtkodep->text().trimmed();
+    t.kode = kode_di_layar();
     t.sandi = tketp->currentText();
     t.tanggal = DTPicker1p->date();
     t.jatuh_tempo = DTPicker2->date();
@@ -281,6 +281,7 @@ void bpiutang::pilihPeminjam() {
 
 void bpiutang::isiPinjaman(const MuatTransaksi& m) {
     txtkodep->setText(m.txtkodep);
+    kode_dimuat(m.txtkodep);
     txtnamap->setText(m.txtnamap);
     produkAnggota = m.produkAnggota;
     split = m.split;
@@ -303,6 +304,17 @@ void bpiutang::isiPinjaman(const MuatTransaksi& m) {
     Frame13->show();
     persetujuan_ = {};
     tketp->setFocus();
+}
+
+void bpiutang::lupakan_kode() {
+    txtnamap->clear();
+    static_cast<InfoPinjaman*>(Frame13)->kosongkan();
+    Label10->setText(QStringLiteral("Realisasi"));
+    Frame13->hide();
+    produkAnggota.clear();
+    split = {};
+    Command7->hide();
+    Command13->hide();
 }
 
 core::PeriksaMeja bpiutang::periksa_jumlah_meja(double jumlah) {
@@ -396,6 +408,7 @@ void bpiutang::batalBagian() {
 }
 
 void bpiutang::simpan() {
+    if (!kode_siap()) return;
     const TransaksiPinjaman t = transaksi();
     HasilSimpanPinjaman h;
     auto tanya = [](const QString& teks) {

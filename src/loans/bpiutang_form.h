@@ -66,6 +66,8 @@ protected:
 
 private:
     void isiPinjaman(const MuatTransaksi& m);
+    void muat_kode() override { enterKode(); }
+    void lupakan_kode() override;
     core::PeriksaMeja periksa_jumlah_meja(double jumlah) override;
     std::function<void()> persetujuan_untuk(double jumlah) override;
     void lupakan_persetujuan() override { persetujuan_ = {}; }

@@ -98,7 +98,7 @@ Danggota2::Danggota2(QWidget* parent) : QWidget(parent) {
 }
 
 Danggota2* Danggota2::buka(ModePilihAnggota mode, Callback cb) {
-    auto* f = ui::forms().open_as<Danggota2>(kNamaDanggota2);
+    auto* f = ui::forms().open_pemilih_as<Danggota2>(kNamaDanggota2);
     if (!f) return nullptr;
     f->mode_ = mode;
     f->callback_ = std::move(cb);

@@ -88,7 +88,7 @@ Dsales::Dsales(QWidget* parent) : QWidget(parent) {
 }
 
 Dsales* Dsales::buka(ModeSales mode, Callback cb) {
-    auto* f = ui::forms().open_as<Dsales>(mode_pilih(mode) ? kPicker : kRegister);
+    auto* f = mode_pilih(mode) ? ui::forms().open_pemilih_as<Dsales>(kPicker) : ui::forms().open_as<Dsales>(kRegister);
     if (!f) return nullptr;
     f->callback_ = std::move(cb);
     f->atur_mode(mode);

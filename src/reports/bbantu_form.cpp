@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/format.h"
 #include "core/uang.h"
+#include "ledger/jurnal_manual.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -184,7 +185,10 @@ void Bbantu::isi_data() {
     const QString kode = txtkode->text();
     const QDate dari = tanggal(Text6), sampai = tanggal(Text7);
     std::vector<QVariantList> awal;
+    QString nama;
     const bool dibaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] {
+        // The name of the code read, whatever the box showed before it.
+        if (const auto a = ledger::cari_perkiraan(core::db(), kode)) nama = a->deskripsi;
         KartuBukuBantu k = ringkasan_kartu(core::db(), kode, dari, sampai);
         // A screenful and well past it; the rest as the list is scrolled.
         awal = blok_kartu(core::db(), kode, dari, sampai, nullptr, ui::kBlokDaftar);
@@ -193,6 +197,7 @@ void Bbantu::isi_data() {
     CmdCetak->setEnabled(true);
     // A card that could not be read leaves the list and figures shown.
     if (!dibaca) return;
+    txtnama->setText(nama);
     daftar->isi_bertahap(kKolomKartu, std::move(awal), ui::kBlokDaftar, [m = daftar, kode, dari, sampai](int terbaca, int banyak) {
         // The model holds the reader: it reads its own last row.
         return blok_kartu(core::db(), kode, dari, sampai, m->baris(terbaca - 1), banyak);

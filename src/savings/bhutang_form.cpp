@@ -98,6 +98,10 @@ bhutang::bhutang(QWidget* parent)
     ui::tampilkan_tanggal(DTPicker1h, Text5h);
     connect(txtkodeh, &QLineEdit::returnPressed, this, &bhutang::enterKode);
     connect(T1, &QLineEdit::returnPressed, this, &bhutang::enterTujuan);
+    tujuan_ = new core::KodeMeja(this, T1, [this] { enterTujuan(); }, [this] {
+        T2->clear();
+        persetujuan_ = {};
+    });
     connect(cmdsimpanh, &QPushButton::clicked, this, &bhutang::simpan);
     connect(Command1h, &QPushButton::clicked, this, &bhutang::pilihPenabung);
     connect(Command7, &QPushButton::clicked, this, &bhutang::pilihTujuan);
@@ -123,7 +127,7 @@ bhutang::bhutang(QWidget* parent)
 
 TransaksiSimpanan bhutang::transaksi() const {
     TransaksiSimpanan t;
-    t.kode = txtkodeh->text().trimmed();
+    t.kode = kode_di_layar();
     t.sandi = tketh->currentText();
     t.tanggal = DTPicker1h->date();
     t.no_ref = txtrefh->text();
@@ -131,7 +135,7 @@ TransaksiSimpanan bhutang::transaksi() const {
     if (t.ket.isEmpty()) t.ket = t.sandi.trimmed();
     t.jumlah = core::baca_angka(txttotalh->text()).value_or(0);
     t.pokok = Option2->isChecked();
-    t.tujuan = T1->text().trimmed();
+    t.tujuan = tujuan_->kode();
     return t;
 }
 
@@ -214,6 +218,7 @@ void bhutang::enterKode() {
 
 void bhutang::isiRekening(const Rekening& r) {
     txtkodeh->setText(r.kode);
+    kode_dimuat(r.kode);
     txtnamah->setText(r.nama);
     produkAnggota = r.produk;
     Text4->setText(core::format_angka(r.tabungan));
@@ -221,6 +226,15 @@ void bhutang::isiRekening(const Rekening& r) {
     Frame8->setVisible(r.jenis == QLatin1String("w"));
     persetujuan_ = {};
     tketh->setFocus();
+}
+
+void bhutang::lupakan_kode() {
+    txtnamah->clear();
+    Text4->clear();
+    produkAnggota.clear();
+    Frame8->hide();
+    Command8->setEnabled(false);
+    Frame7->hide();
 }
 
 void bhutang::pilihPenabung() {
@@ -240,6 +254,7 @@ void bhutang::pilihTujuan() {
         if (!self) return true;
         self->T1->setText(r.kode);
         self->T2->setText(r.nama);
+        self->tujuan_->dimuat(r.kode);
         self->bukaBaris();
         return true;
     });
@@ -254,6 +269,7 @@ void bhutang::enterTujuan() {
     }
     T1->setText(r->kode);
     T2->setText(r->nama);
+    tujuan_->dimuat(r->kode);
     tketh->setFocus();
 }
 
@@ -289,6 +305,7 @@ std::function<void()> bhutang::persetujuan_untuk(double jumlah) {
 }
 
 void bhutang::simpan() {
+    if (!kode_siap() || !tujuan_->siap()) return;
     const TransaksiSimpanan t = transaksi();
     HasilSimpanan h;
     const bool ok = ui::jalankan(this, pesan_gagal_simpanan(), [&] {
@@ -319,7 +336,7 @@ void bhutang::bukaCetak() {
 }
 
 void bhutang::cetakKartu() {
-    const QString kode = (modeKartu() ? txtkode : txtkodeh)->text().trimmed();
+    const QString kode = modeKartu() ? txtkode->text().trimmed() : kode_di_layar();
     HasilCetakKartu h = HasilCetakKartu::Gagal;
     ui::jalankan(this, ui::kPesanTakTerduga,
                  [&] { h = cetak_kartu(core::db(), cetak_kartu_simpanan(kode), TBaris->text()); });

@@ -72,6 +72,8 @@ protected:
 
 private:
     void isiRekening(const Rekening& r);
+    void muat_kode() override { enterKode(); }
+    void lupakan_kode() override;
     core::PeriksaMeja periksa_jumlah_meja(double jumlah) override;
     std::function<void()> persetujuan_untuk(double jumlah) override;
     void lupakan_persetujuan() override { persetujuan_ = {}; }
@@ -81,6 +83,7 @@ private:
 
     SisiKartu* kartu_;
     Persetujuan persetujuan_;
+    core::KodeMeja* tujuan_ = nullptr;  // the transfer's target, T1
 };
 
 }  // namespace savings

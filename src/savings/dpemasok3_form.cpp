@@ -41,7 +41,7 @@ DPemasok3::DPemasok3(QWidget* parent)
 }
 
 DPemasok3* DPemasok3::buka(const QString& pinjaman, Callback cb) {
-    auto* f = ui::forms().open_as<DPemasok3>(kNamaDpemasok3);
+    auto* f = ui::forms().open_pemilih_as<DPemasok3>(kNamaDpemasok3);
     if (!f) return nullptr;
     f->pinjaman = pinjaman;
     f->callback_ = std::move(cb);

@@ -82,6 +82,31 @@ private:
     bool disembunyikan_ = false;
 };
 
+// Closes a picker with the form that opened it, for as long as that form is
+// its caller: a later opening by another form replaces it.
+class IkatanPembuka final : public QObject {
+public:
+    IkatanPembuka(QWidget* pemilih, QWidget* pembuka) : QObject(pemilih) {
+        setObjectName(QStringLiteral("ikatanPembuka"));
+        connect(pembuka, &QObject::destroyed, this, [pemilih] { pemilih->close(); });
+    }
+};
+
+// The picker `w` in front, the focus on its control, unless the focus is
+// already in it or in a window of its own (a message, a dialog).
+void pemilih_ke_depan(QWidget* w, QMdiArea* area) {
+    if (!w->isVisible()) return;
+    QWidget* kini = QApplication::focusWidget();
+    if (kini && (kini == w || w->isAncestorOf(kini) || kini->window() != w->window())) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
+    frame->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && area) area->setActiveSubWindow(sub);
+    if (QWidget* f = w->focusWidget(); f && f->isVisible() && f->isEnabled())
+        f->setFocus(Qt::OtherFocusReason);
+    else
+        fokus_awal(w);
+}
+
 }  // namespace
 
 FormRegistry& FormRegistry::instance() {
@@ -194,6 +219,21 @@ QWidget* FormRegistry::open(const QString& name, const QString& hak_dari) {
             return;
         fokus_awal(w);
     });
+    return w;
+}
+
+QWidget* FormRegistry::open_pemilih(const QString& name) {
+    QPointer<QWidget> asal = QApplication::focusWidget();
+    QWidget* w = open(name);
+    if (!w) return nullptr;
+    delete w->findChild<IkatanPembuka*>(QStringLiteral("ikatanPembuka"), Qt::FindDirectChildrenOnly);
+    if (asal && asal != w && !w->isAncestorOf(asal))
+        if (QWidget* pembuka = form_dari(asal); pembuka && pembuka != w) new IkatanPembuka(w, pembuka);
+    // A radio button reached by an arrow key is clicked first and takes the
+    // focus after, which brings its own window forward again over the
+    // picker its click opened: the picker comes forward once that is done.
+    QPointer<QMdiArea> area = host_;
+    QTimer::singleShot(0, w, [w, area] { pemilih_ke_depan(w, area); });
     return w;
 }
 

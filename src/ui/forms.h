@@ -48,6 +48,16 @@ public:
     // form reuses as its own tool (the file chooser), which its caller's
     // users may open whatever the form's own right.
     QWidget* open(const QString& name, const QString& hak_dari);
+    // A picker (a record chosen goes back to the form that opened it),
+    // opened as `open` opens a form, and more: it stays in front with the
+    // focus once the key or click that chose it is done, whatever that key
+    // does to the focus after; and it closes when the form the clerk opened
+    // it from closes, never left behind for a caller that is gone.
+    QWidget* open_pemilih(const QString& name);
+    template <class T>
+    T* open_pemilih_as(const QString& name) {
+        return qobject_cast<T*>(open_pemilih(name));
+    }
     // The live instance, or nullptr when it has not been opened (or was closed).
     QWidget* existing(const QString& name) const;
     template <class T>

@@ -300,12 +300,28 @@ namespace {
 
 // A date box is one stop for Tab and Shift+Tab, as every other box is: a code
 // typed after a Tab must never land in the month. Its day, month and year are
-// reached by typing, the arrows or the separator.
+// reached by typing, the separator, or Left and Right, which go a whole part
+// at a time and select it, so what is typed next replaces it. A digit the box
+// cannot take where it is typed is refused with a beep, as an amount box
+// refuses a letter, never dropped without a sign.
 class KotakTanggal final : public QDateEdit {
 public:
-    using QDateEdit::QDateEdit;
+    explicit KotakTanggal(QWidget* parent) : QDateEdit(parent) {
+        connect(lineEdit(), &QLineEdit::inputRejected, this, [] { prompter().beep(); });
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent* k) override {
+        const bool polos = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (polos && (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right)) {
+            const int ke = currentSectionIndex() + (k->key() == Qt::Key_Right ? 1 : -1);
+            if (ke >= 0 && ke < sectionCount()) setCurrentSectionIndex(ke);
+            setSelectedSection(currentSection());
+            return;
+        }
+        QDateEdit::keyPressEvent(k);
+    }
+
     bool event(QEvent* ev) override {
         if (ev->type() == QEvent::KeyPress) {
             const auto* k = static_cast<const QKeyEvent*>(ev);

@@ -27,6 +27,12 @@
 
 namespace ui {
 
+QWidget* form_dari(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
+    return w->window();
+}
+
 namespace {
 
 // The caption a button was given, and the one with the letter the kit put in.
@@ -201,13 +207,6 @@ QPointer<QWidget>& fokus_dipilih() {
 QHash<const QObject*, QPointer<QWidget>>& daftar_pemanggil() {
     static QHash<const QObject*, QPointer<QWidget>> h;
     return h;
-}
-
-// The registered form holding `w`: the widget a document frame holds, or its window.
-QWidget* form_dari(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (qobject_cast<QMdiSubWindow*>(p->parentWidget()) || p->isWindow()) return p;
-    return w->window();
 }
 
 // The place of `w` in a form's focus order: its own. A group box or a frame

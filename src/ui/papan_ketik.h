@@ -47,6 +47,9 @@ QString teks_tombol(const QAbstractButton* b);
 // pointing down, as wide as it is high; Enter or Space presses it.
 QPushButton* tombol_pilih(QWidget* parent, const QString& nama, const QString& tip = {});
 
+// The registered form holding `w`: the widget a document frame holds, or its window.
+QWidget* form_dari(QWidget* w);
+
 // The control that had the focus when `picker` was opened (the registry notes
 // it); null when none or gone.
 QWidget* pemanggil(QWidget* picker);

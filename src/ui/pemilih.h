@@ -115,7 +115,7 @@ public:
     // `p` runs a pick with the picker itself.
     template <class F>
     static F* buka_pemilih(const QString& nama, int m, std::function<Hasil(F*, const QString&, const QString&)> p) {
-        auto* f = forms().open_as<F>(nama);
+        auto* f = forms().open_pemilih_as<F>(nama);
         if (!f) return nullptr;
         f->buka_mode(m, [f, p = std::move(p)](const QString& kode, const QString& n) { return p(f, kode, n); });
         f->Text3->setFocus();

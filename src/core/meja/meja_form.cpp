@@ -6,13 +6,16 @@
 #include "ui/grid_isian.h"
 #include "ui/kontrol.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QTimer>
 
 namespace core {
 
@@ -84,6 +87,68 @@ void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int bar
             if (!g || !berlaku()) return;
             if (QLineEdit* k = g->kotakAktif()) k->clear();
         });
+}
+
+KodeMeja::KodeMeja(QWidget* meja, QLineEdit* kotak, std::function<void()> muat, std::function<void()> lupakan)
+    : QObject(kotak), meja_(meja), kotak_(kotak), muat_(std::move(muat)), lupakan_(std::move(lupakan)) {
+    kotak->installEventFilter(this);
+    // Only what the clerk types: a load writes the box without forgetting.
+    connect(kotak, &QLineEdit::returnPressed, this, [this] { dicoba_ = kotak_->text().trimmed(); });
+    connect(kotak, &QLineEdit::textEdited, this, [this] {
+        dicoba_.clear();
+        if (dimuat_.isEmpty() || cocok()) return;
+        dimuat_.clear();
+        lupakan_();
+    });
+}
+
+void KodeMeja::dimuat(const QString& kode) { dimuat_ = kode.trimmed(); }
+
+bool KodeMeja::cocok() const {
+    return !dimuat_.isEmpty() && kotak_->text().trimmed().compare(dimuat_, Qt::CaseInsensitive) == 0;
+}
+
+QString KodeMeja::kode() const { return cocok() ? dimuat_ : QString(); }
+
+bool KodeMeja::siap() {
+    if (kotak_->text().trimmed().isEmpty() || cocok()) return true;
+    if (!memuat_) {
+        memuat_ = true;
+        muat_();
+        memuat_ = false;
+    }
+    return false;
+}
+
+bool KodeMeja::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == kotak_ && ev->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+        // After the focus has settled where the clerk sent it: a load that
+        // moves it must not fight the move that is still under way.
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason)
+            QTimer::singleShot(0, this, [this] { tinggalkan(); });
+    }
+    return QObject::eventFilter(obj, ev);
+}
+
+void KodeMeja::tinggalkan() {
+    if (memuat_ || kotak_->hasFocus() || !kotak_->isVisible() || !kotak_->isEnabled() || kotak_->isReadOnly()) return;
+    const QString teks = kotak_->text().trimmed();
+    if (teks.isEmpty() || cocok() || teks.compare(dicoba_, Qt::CaseInsensitive) == 0) return;
+    dicoba_ = teks;
+    QPointer<QWidget> ke = QApplication::focusWidget();
+    memuat_ = true;
+    muat_();
+    memuat_ = false;
+    if (cocok()) {
+        if (ke && ke->isVisible() && ke->isEnabled()) ke->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget* kini = QApplication::focusWidget();
+    if (!kini || kini == meja_ || meja_->isAncestorOf(kini)) {
+        kotak_->setFocus(Qt::OtherFocusReason);
+        kotak_->selectAll();
+    }
 }
 
 namespace {

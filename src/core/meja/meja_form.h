@@ -17,6 +17,7 @@
 
 #include "core/setup/konfirmasi_form.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -53,6 +54,45 @@ void pasang_pratinjau(ui::GridIsian* g, QLabel* label, std::function<void(double
 void pasang_kode_kartu(QLineEdit* kode, std::function<void()> pilih);
 // A space typed in the card's balance box uncovers its hidden recompute.
 void pasang_spasi_hitung_ulang(QLineEdit* saldo, QWidget* hitung_ulang);
+
+// A code box whose code the desk loads (Enter, a picker, or leaving the box):
+// what the desk shows, and so what it posts, is the code loaded, never one
+// typed over it afterwards. A change typed in the box forgets what was shown
+// (`lupakan`) until a code is loaded again. Leaving the box by any key or
+// click with a code not loaded loads it as Enter does (`muat`): once loaded
+// the focus goes on where the clerk sent it; refused on the desk (a message,
+// a code that is no account) it comes back to the box, its text selected; a
+// picker the load opened keeps it. A code Enter or a leaving has tried
+// already is not tried again by leaving (the picker or the message once). A
+// window change (another window activated, a menu) leaves the box as it is.
+class KodeMeja : public QObject {
+public:
+    // `meja`: the desk the box is on.
+    KodeMeja(QWidget* meja, QLineEdit* kotak, std::function<void()> muat, std::function<void()> lupakan);
+
+    // The desk now shows `kode`, however it came to be loaded.
+    void dimuat(const QString& kode);
+    // The code the desk shows while the box holds it; empty otherwise.
+    QString kode() const;
+    // Whether the box holds the code shown, or nothing: a save goes on.
+    // Otherwise what it holds is loaded as Enter loads it, for the clerk to
+    // see before a save, and the answer is no.
+    bool siap();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    bool cocok() const;
+    void tinggalkan();
+
+    QWidget* meja_;
+    QLineEdit* kotak_;
+    std::function<void()> muat_, lupakan_;
+    QString dimuat_;
+    QString dicoba_;  // the text last loaded or refused, until the clerk types
+    bool memuat_ = false;
+};
 
 void minta_persetujuan_baris(Konfirmasi::Meja meja, ui::GridIsian* grid, int baris, int kolom, const QString& teks,
                              std::function<bool()> berlaku, std::function<void()> setuju);

@@ -51,6 +51,10 @@ void MejaTransaksi::pasang_meja(const Kontrol& k, std::initializer_list<QWidget*
     for (QWidget* w : aksi_enter) ui::tandai_aksi_enter(w);
     ui::pasang_enter_tab(this);
     k_ = k;
+    kode_meja_ = new KodeMeja(this, k.kode, [this] { muat_kode(); }, [this] {
+        lupakan_kode();
+        lupakan_persetujuan();
+    });
     k.grid->aturPemeriksa([this](int b, int kolom, QString& t) { return periksa(b, kolom, t); });
     k.sandi->installEventFilter(this);
     connect(k.sandi, &QComboBox::activated, this, [this] { pilihSandi(); });
@@ -130,7 +134,9 @@ void MejaTransaksi::kosongkan_meja() {
     k_.grid->kunciKolom(kMejaJumlah, false);
     ui::jalankan(this, ui::kPesanTakTerduga,
                  [this] { k_.nomor->setText(buat_nomor(db(), jenis_.awalan_nomor, jenis_.awalan_nomor)); });
+    ui::kunci(k_.kode, false);
     k_.kode->clear();
+    if (kode_meja_) kode_meja_->dimuat({});
     k_.nama->clear();
     k_.ref->setText(QStringLiteral("-"));
     k_.total->setText(QStringLiteral("0"));
@@ -157,11 +163,18 @@ void MejaTransaksi::simpan_selesai(const QString& nomor) {
     k_.nomor->setText(nomor);
     k_.simpan->setEnabled(false);
     k_.pilih->setEnabled(false);
+    ui::kunci(k_.kode);
     k_.grid->izinkanBarisBaru(false);
     k_.grid->kunciKolom(kMejaKet, true);
     k_.grid->kunciKolom(kMejaJumlah, true);
     k_.validasi->setEnabled(true);
 }
+
+void MejaTransaksi::kode_dimuat(const QString& kode) { kode_meja_->dimuat(kode); }
+
+QString MejaTransaksi::kode_di_layar() const { return kode_meja_->kode(); }
+
+bool MejaTransaksi::kode_siap() { return kode_meja_->siap(); }
 
 void MejaTransaksi::tawarkan_slip(const std::function<void()>& cetak) {
     bool slip = false;

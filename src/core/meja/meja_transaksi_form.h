@@ -34,6 +34,8 @@ enum class Langkah;
 
 namespace core {
 
+class KodeMeja;
+
 // What a desk's check makes of the total an amount would bring.
 enum class PeriksaMeja { Tolak, Boleh, PerluKonfirmasi };
 
@@ -97,8 +99,15 @@ protected:
     // The transaction side emptied for a new transaction: the lines, a new
     // number, the account, the reference "-", the total "0", the approval.
     void kosongkan_meja();
-    // After a save: nothing may offer to save it again; the lines are locked.
+    // After a save: nothing may offer to save it again; the lines and the
+    // code are locked.
     void simpan_selesai(const QString& nomor);
+    // The code box (KodeMeja): each load of the code's account marks the code
+    // the desk now shows; a transaction takes the code shown, never what was
+    // typed over it; a save asks `kode_siap` first and stops when it says no.
+    void kode_dimuat(const QString& kode);
+    QString kode_di_layar() const;
+    bool kode_siap();
     // The slip offered when the switch 'slip' is on, else "Data sudah
     // disimpan !"; then "Cetak Validasi" has the focus.
     void tawarkan_slip(const std::function<void()>& cetak);
@@ -113,6 +122,10 @@ protected:
     // The switch turned to `index`: the transaction side or the card side.
     virtual void pilihMode(int index) = 0;
     virtual void kosongkan_transaksi() = 0;
+    // Enter on the code: its account loaded, or the refusal.
+    virtual void muat_kode() = 0;
+    // What the desk shows of the code's account, emptied: the code was changed.
+    virtual void lupakan_kode() = 0;
     // What a new transaction hides or opens beyond the frame's own.
     virtual void transaksi_baru() {}
     // After a line is taken.
@@ -127,6 +140,7 @@ protected:
 
 private:
     Jenis jenis_;
+    KodeMeja* kode_meja_ = nullptr;
 };
 
 }  // namespace core
