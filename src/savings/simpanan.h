@@ -115,6 +115,9 @@ struct BarisKartu {
     QString no_ref, keterangan;
     double debet = 0, kredit = 0, sisa = 0;
     QString Status, cetak, ket, nomor_jurnal;
+    // How far the line moved the account's base (`batas_kredit`); empty when
+    // its writer did not say.
+    std::optional<double> geser_batas;
 };
 
 // Writes one line for account `r` after its balance moved (and was stored):
@@ -150,6 +153,25 @@ struct GerakRekening {
 // balance the account now has, and a closed account it leaves holding a
 // balance made active (`r.status2` follows). True when it was made active.
 bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu);
+
+// Undoes card line `asli` of account `r` (read from the line's own row, not
+// worked again from today's product or code): the interest since the last
+// movement accrues first when asked, the balance moves back by what the line
+// moved it, the base is put back by what the line moved it (a time deposit's
+// line that kept no record of it took its principal with the balance), and
+// a reversal that lowers the balance leaves the base no higher than the
+// balance, nor than the lowest balance the account showed since the line in
+// the reversal's month, less the line's amount. The new line `kartu` takes
+// the line's amounts negated on the line's own sides. Undoing a debit-side
+// line checks the balance as a withdrawal of the negated amount ("Saldo tidak
+// mencukupi !"). The row is written back, and a closed account left holding a
+// balance made active: true when it was.
+bool balik_gerak_rekening(db::Connection& conn, Rekening& r, const BarisKartu& asli, const QDate& tanggal,
+                          std::optional<double> bunga_produk, BarisKartu kartu);
+// The balance check balik_gerak_rekening makes, alone, for a reversal's plan.
+void cek_balik_gerak(const Rekening& r, const BarisKartu& asli);
+// The card line with this row id, whatever its status.
+std::optional<BarisKartu> baca_baris_kartu(db::Connection& conn, qint64 id);
 
 // The card of an account: its lines with `Status` 'b', in the order written.
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode);
