@@ -134,6 +134,10 @@ private:
     void bagian_kembali(const QDate& akhir);
     // Before each close, what the tax accounts hold remitted in cash.
     void setor_pajak(const QDate& akhir);
+    // Before February's and August's close, cheques that bounce: a
+    // voluntary account paid one, its earlier balance then drawn to the
+    // product's minimum, and a time deposit opened with one; both reversed.
+    void cek_tolak(const QDate& akhir);
     // Before September's close, the mandatory product stored with a deposit
     // below zero: the recap and the run refuse it.
     void wajib_minus(const QDate& akhir);
@@ -241,6 +245,10 @@ QStringList periksa_akrual_rc(db::Connection& conn);
 // charges make due) less the interest its card shows paid, whether the
 // interest was billed or paid at the desk as it fell due.
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir);
+
+// No voluntary account or time deposit holding an interest base (the
+// minimum balance, the principal) above its balance.
+QStringList periksa_batas_bunga(db::Connection& conn);
 
 // All of them after the month ending `akhir`, the cash flow over the month,
 // over its year so far and the annual one; `ulang` false leaves out the two
