@@ -96,10 +96,9 @@ RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
     if (!asli || !rek || !sandi || sandi->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
     r.asli = *asli;
     r.rek = *rek;
-    const QVariant bunga =
-        conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"), {r.rek.produk});
-    if (!bunga.isValid()) throw core::UserError(pesan_gagal_balik(), kPesan);
-    r.bunga = bunga.toDouble();
+    const auto bunga = suku_produk(conn, r.rek.produk);
+    if (!bunga) throw core::UserError(pesan_gagal_balik(), kPesan);
+    r.bunga = *bunga;
     r.jumlah = r.t.jumlah_balik();
     // The journal undone is the one the line posted, on its own accounts,
     // whatever the code and the product name today; a line whose journal

@@ -157,6 +157,12 @@ void terima_bagian(Rekening& r, double jumlah, const QDate& tanggal) {
     r.tanggal = tanggal;
 }
 
+std::optional<double> suku_produk(db::Connection& conn, const QString& produk) {
+    const QVariant v = conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"), {produk});
+    if (!v.isValid()) return std::nullopt;
+    return v.toDouble();  // an empty rate is none
+}
+
 QString pesan_saldo_kurang() { return QStringLiteral("Saldo tidak mencukupi !"); }
 
 std::optional<AkunSimpanan> cari_akun_simpanan(db::Connection& conn, const QString& produk, const QString& jenis,
@@ -207,7 +213,12 @@ bool catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b)
 }
 
 bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu) {
-    if (g.bunga_produk) hitung_tbunga(r, g.tanggal, *g.bunga_produk);
+    std::optional<double> bunga = g.bunga_produk;
+    // A loan's interest share is a movement like a deposit: the days before
+    // it accrue at the product's rate, or moving the date would lose them.
+    if (!bunga && (g.jenis == Gerak::BagianMasuk || g.jenis == Gerak::BagianKeluar))
+        bunga = suku_produk(conn, r.produk).value_or(0);
+    if (bunga) hitung_tbunga(r, g.tanggal, *bunga);
     const qint64 batas_awal = core::sen(r.batas_kredit.value_or(0));
     double kredit = 0, debet = 0;
     switch (g.jenis) {

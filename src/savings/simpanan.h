@@ -87,8 +87,12 @@ void pindah_masuk(Rekening& r, double jumlah);
 // A share of a loan's interest passed in (or, below 0, taken back): the
 // balance and the base (an empty one counting as 0) move by it in whole
 // cents, no balance check (a share taken back may leave the account below
-// zero); `tanggal` becomes the account's last movement.
+// zero), a share taken back leaving no base above the balance; `tanggal`
+// becomes the account's last movement.
 void terima_bagian(Rekening& r, double jumlah, const QDate& tanggal);
+
+// The product's interest rate (`bunga`), by its name; nothing without the product.
+std::optional<double> suku_produk(db::Connection& conn, const QString& produk);
 
 // "Saldo tidak mencukupi !"
 QString pesan_saldo_kurang();
@@ -143,7 +147,9 @@ struct GerakRekening {
     double jumlah = 0;  // as posted: a reversal's is below 0; the card line takes it on the movement's side
     QDate tanggal;
     bool pokok = false;                  // "Pokok" (mandatory accounts)
-    std::optional<double> bunga_produk;  // the interest since the last movement accrues first, at this rate
+    // The interest since the last movement accrues first, at this rate; a
+    // share accrues at its product's rate when none is given.
+    std::optional<double> bunga_produk;
     bool dipakai = false;                // the account is marked used (`Status` 'p')
 };
 // One movement of one account, the one way the savings desk, its reversal and

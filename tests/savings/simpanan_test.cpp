@@ -251,6 +251,33 @@ TEST_F(SimpananTest, ALineThatLeavesAClosedAccountOffZeroMakesItActive) {
     }
 }
 
+// Interest at 1.5 % a month on the daily balance. T-001 holds 10,000,000
+// since 1 March; a loan's interest share of 20,000 paid in on 20 March
+// accrues the 19 days before it, as a deposit does:
+// 10,000,000 x 1.5 % x 19/30 = 95,000. Taken back on 25 March, the 5 days on
+// 10,020,000 accrue too: 10,020,000 x 1.5 % x 5/30 = 25,050; 120,050 in all.
+TEST_F(SimpananTest, ALoansInterestShareAccruesTheDaysBeforeItAsADepositDoes) {
+    conn().execute("UPDATE produk SET bunga = 1.5 WHERE nama = 'Tabungan Sukarela'");
+    conn().execute("UPDATE pemasok SET tabungan = 10000000, batas_kredit = 10000000, tanggal = '2024-03-01', "
+                   "tbunga = 0 WHERE kode = 'T-001'");
+    const struct {
+        savings::Gerak jenis;
+        QDate tanggal;
+        double tbunga, saldo;
+    } langkah[] = {{savings::Gerak::BagianMasuk, QDate(2024, 3, 20), 95000, 10020000},
+                   {savings::Gerak::BagianKeluar, QDate(2024, 3, 25), 120050, 10000000}};
+    for (const auto& l : langkah) {
+        Rekening r = *savings::baca_rekening(conn(), "T-001");
+        savings::BarisKartu b;
+        b.nomor = "PN1";
+        b.tanggal = l.tanggal;
+        savings::gerakkan_rekening(conn(), r, {.jenis = l.jenis, .jumlah = 20000, .tanggal = l.tanggal}, b);
+        EXPECT_NEAR(kolom("T-001", "tbunga").toDouble(), l.tbunga, 1e-6);
+        EXPECT_EQ(kolom("T-001", "tanggal").toString(), l.tanggal.toString(Qt::ISODate));
+        EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), l.saldo);
+    }
+}
+
 // A database made before carried two indexes by account on the card lines;
 // its upgrade leaves one, which gives the card in writing order and, on the
 // file, sums a whole list's balances at a date without reading a line.
