@@ -212,13 +212,8 @@ bool catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b)
     return dibuka;
 }
 
-bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu) {
-    std::optional<double> bunga = g.bunga_produk;
-    // A loan's interest share is a movement like a deposit: the days before
-    // it accrue at the product's rate, or moving the date would lose them.
-    if (!bunga && (g.jenis == Gerak::BagianMasuk || g.jenis == Gerak::BagianKeluar))
-        bunga = suku_produk(conn, r.produk).value_or(0);
-    if (bunga) hitung_tbunga(r, g.tanggal, *bunga);
+void terapkan_gerak(Rekening& r, const GerakRekening& g, BarisKartu& kartu) {
+    if (g.bunga_produk) hitung_tbunga(r, g.tanggal, *g.bunga_produk);
     const qint64 batas_awal = core::sen(r.batas_kredit.value_or(0));
     double kredit = 0, debet = 0;
     switch (g.jenis) {
@@ -229,12 +224,30 @@ bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g
     // The card carries the cents the balance moved by.
     case Gerak::BagianMasuk: terima_bagian(r, g.jumlah, g.tanggal), kredit = core::bulat_sen(g.jumlah); break;
     case Gerak::BagianKeluar: terima_bagian(r, -g.jumlah, g.tanggal), debet = core::bulat_sen(g.jumlah); break;
+    case Gerak::Kredit:
+        kredit = core::bulat_sen(g.jumlah);
+        r.tabungan = geser(r.tabungan, kredit);
+        break;
+    case Gerak::Debet:
+        debet = core::bulat_sen(g.jumlah);
+        r.tabungan = geser(r.tabungan, -debet);
+        if (!wajib(r) && r.batas_kredit && core::sen(*r.batas_kredit) > core::sen(r.tabungan)) r.batas_kredit = r.tabungan;
+        break;
     }
     if (g.dipakai) r.Status = QStringLiteral("p");
-    simpan_rekening(conn, r);
     kartu.kredit = kredit;
     kartu.debet = debet;
     kartu.geser_batas = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) - batas_awal);
+}
+
+bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu) {
+    GerakRekening gerak = g;
+    // A loan's interest share is a movement like a deposit: the days before
+    // it accrue at the product's rate, or moving the date would lose them.
+    if (!gerak.bunga_produk && (g.jenis == Gerak::BagianMasuk || g.jenis == Gerak::BagianKeluar))
+        gerak.bunga_produk = suku_produk(conn, r.produk).value_or(0);
+    terapkan_gerak(r, gerak, kartu);
+    simpan_rekening(conn, r);
     const bool dibuka = catat_kartu_simpanan(conn, r, std::move(kartu));
     if (dibuka) r.status2 = QStringLiteral("a");
     return dibuka;
@@ -339,8 +352,18 @@ int rekap_kartu_simpanan(db::Connection& conn, const QDate& batas, bool belum_ce
     return n;
 }
 
+void tetapkan_saldo_kartu(db::Connection& conn, const QString& kode, double saldo, bool batas_sama) {
+    // The base follows the balance where asked, else comes no higher than it
+    // (a mandatory account's is its principal share); a closed account left
+    // off zero is active again, as after any card line.
+    conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = CASE WHEN ? = 1 THEN ? "
+                                "WHEN jenis <> 'w' AND batas_kredit > ? THEN ? ELSE batas_kredit END, "
+                                "status2 = CASE WHEN status2 = 'ta' AND ? = 1 THEN 'a' ELSE status2 END WHERE kode = ?"),
+                 {saldo, batas_sama ? 1 : 0, saldo, saldo, saldo, core::sen(saldo) != 0 ? 1 : 0, kode.trimmed()});
+}
+
 void samakan_saldo_rekening(db::Connection& conn, const QString& kode, double saldo) {
-    conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = ? WHERE kode = ?"), {saldo, saldo, kode});
+    tetapkan_saldo_kartu(conn, kode, saldo, true);
 }
 
 void salin_anggota_ke_rekening(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor) {

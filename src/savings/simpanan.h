@@ -141,6 +141,8 @@ enum class Gerak {
     PindahMasuk,   // pindah_masuk
     BagianMasuk,   // terima_bagian, on the credit side
     BagianKeluar,  // terima_bagian of minus the amount, on the debit side
+    Kredit,        // the balance alone up by the amount (interest credited, a mandatory deposit)
+    Debet,         // the balance alone down by it (tax, a deduction), no base left above the balance
 };
 struct GerakRekening {
     Gerak jenis = Gerak::Setor;
@@ -159,6 +161,12 @@ struct GerakRekening {
 // balance the account now has, and a closed account it leaves holding a
 // balance made active (`r.status2` follows). True when it was made active.
 bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu);
+// The rules of gerakkan_rekening alone, for a run that writes each account
+// once after all its lines: the account in memory moved (accrual, balance,
+// base, `Status`), the card line's sides and the base's move filled; nothing
+// written. The run stores the account (simpan_rekening) and writes each line
+// with catat_kartu_simpanan, which keeps the reopening rule.
+void terapkan_gerak(Rekening& r, const GerakRekening& g, BarisKartu& kartu);
 
 // Undoes card line `asli` of account `r` (read from the line's own row, not
 // worked again from today's product or code): the interest since the last
@@ -202,6 +210,10 @@ QVariant batas_saldo_pada(const QDate& tanggal);
 // card (the card check), and a member's changed data copied into each of the
 // member's accounts.
 int rekap_kartu_simpanan(db::Connection& conn, const QDate& batas, bool belum_cetak);
+// An account's balance set from its summed card (the recomputes): the base
+// set to it when `batas_sama`, else no higher than it outside mandatory
+// accounts; a closed account left off zero made active.
+void tetapkan_saldo_kartu(db::Connection& conn, const QString& kode, double saldo, bool batas_sama);
 void samakan_saldo_rekening(db::Connection& conn, const QString& kode, double saldo);
 void salin_anggota_ke_rekening(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor);
 

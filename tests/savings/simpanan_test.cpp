@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/uang.h"
 #include "db/schema.h"
+#include "savings/kartu_simpanan.h"
 #include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
 #include "meja_simpanan.h"
@@ -275,6 +276,28 @@ TEST_F(SimpananTest, ALoansInterestShareAccruesTheDaysBeforeItAsADepositDoes) {
         EXPECT_NEAR(kolom("T-001", "tbunga").toDouble(), l.tbunga, 1e-6);
         EXPECT_EQ(kolom("T-001", "tanggal").toString(), l.tanggal.toString(Qt::ISODate));
         EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), l.saldo);
+    }
+}
+
+// A card whose lines sum to -30,000 on an account closed at 0 (a deposit
+// reversed after it was emptied and closed, its line written by hand): set
+// from its card, by the recompute or by the card check, the account owes
+// 30,000 and is active again, as after any line; its base (100,000) comes to
+// the balance.
+TEST_F(SimpananTest, AnAccountSetFromItsCardFollowsTheCardsRules) {
+    const std::function<void()> langkah[] = {
+        [&] { savings::hitung_ulang_kartu(conn(), "T-001"); },
+        [&] { savings::samakan_saldo_rekening(conn(), "T-001", -30000); },
+    };
+    for (const auto& l : langkah) {
+        conn().execute("DELETE FROM hutang");
+        conn().execute("UPDATE pemasok SET tabungan = 0, batas_kredit = 100000, status2 = 'ta' WHERE kode = 'T-001'");
+        conn().execute("INSERT INTO hutang (nomor, tanggal, kode_pemasok, debet, kredit, sisa, Status) "
+                       "VALUES ('PN1', '2024-03-10', 'T-001', 30000, 0, -30000, 'b')");
+        l();
+        EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), -30000);
+        EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), -30000);
+        EXPECT_EQ(kolom("T-001", "status2").toString(), "a");
     }
 }
 
