@@ -270,14 +270,14 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
                 if (it == tujuan.end()) it = tujuan.insert(c.tujuan.kode, {c.tujuan, c.tbunga_kosong});
                 savings::Rekening& r = it->r;
 
-                // The interest accrued up to today on the balance before this credit.
+                // The interest accrued up to today on the balance before this
+                // credit, by the card's one accrual; the account's last
+                // movement is the posting's date.
                 if (!r.tanggal.isValid()) {
-                    r.tanggal = m.tanggal;
-                    r.tbunga = 0;
+                    savings::hitung_tbunga(r, m.tanggal, 0);
                     it->tbunga_kosong = false;
                 } else if (!it->tbunga_kosong) {
-                    const double suku = run.produk.cari(r.produk)->bunga;
-                    r.tbunga += double(r.tanggal.daysTo(hari_ini)) / 30.0 * (suku / 100.0 * r.tabungan);
+                    savings::hitung_tbunga(r, hari_ini, run.produk.cari(r.produk)->bunga);
                     r.tanggal = m.tanggal;
                 }
                 if (!r.batas_kredit || *r.batas_kredit == 0) r.batas_kredit = c.bunga;

@@ -5,8 +5,11 @@
 #include "core/jenistran.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
+#include "core/uang.h"
+#include "core/helpers.h"
 #include "db/connection.h"
 #include "db/daftar_kartu.h"
+#include "ledger/daftar_jurnal.h"
 #include "ledger/jurnal.h"
 #include "savings/simpanan.h"
 #include "savings/slip_simpanan.h"
@@ -55,13 +58,30 @@ QString pesan_blokir_balik() { return QStringLiteral("Tidak dapat dijurnal balik
 // Everything the reversal will post, read and checked.
 struct RencanaBalik {
     TransaksiTerpilih t;
+    BarisKartu asli;
     Rekening rek;
-    core::KodeSandi sandi;
     double bunga = 0;
-    AkunSimpanan akun;
     double jumlah = 0;
-    bool masuk = false;
+    std::vector<ledger::BarisJurnal> jurnal;
 };
+
+// The journal the line posted, read by the number and day the line carries:
+// a desk line's journal is that line's two sides alone. Empty when the line
+// names none, or one holding more than this line (a run's journal).
+std::vector<ledger::BarisJurnal> jurnal_asli(db::Connection& conn, const BarisKartu& b) {
+    if (b.nomor_jurnal.trimmed().isEmpty()) return {};
+    const auto baris = ledger::baris_jurnal(conn, b.nomor_jurnal, core::teks_iso(b.tanggal));
+    const qint64 jumlah = core::sen(b.debet + b.kredit);
+    if (baris.size() != 2) return {};
+    std::vector<ledger::BarisJurnal> out;
+    for (const auto& d : baris) {
+        if (core::sen(d.debet) + core::sen(d.kredit) != jumlah || (core::sen(d.debet) != 0 && core::sen(d.kredit) != 0))
+            return {};
+        out.push_back({d.perkiraan, d.deskripsi, d.debet, d.kredit});
+    }
+    if ((core::sen(out[0].debet) == 0) == (core::sen(out[1].debet) == 0)) return {};
+    return out;
+}
 
 RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
     RencanaBalik r;
@@ -70,26 +90,36 @@ RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
     if (!r.t.bisa_balik)
         throw r.t.peringatan.isEmpty() ? core::UserError(pesan_tidak_bisa_dibalik(), {})
                                        : core::UserError(r.t.peringatan, kPesan);
+    const auto asli = baca_baris_kartu(conn, id);
     const auto rek = baca_rekening(conn, r.t.kode);
     const auto sandi = core::sandi_dari_keterangan(conn, r.t.keterangan);
-    if (!rek || !sandi || sandi->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    if (!asli || !rek || !sandi || sandi->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
+    r.asli = *asli;
     r.rek = *rek;
-    r.sandi = *sandi;
-    r.masuk = menambah(r.sandi);
-    const QVariant bunga =
-        conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"), {r.rek.produk});
-    if (!bunga.isValid()) throw core::UserError(pesan_gagal_balik(), kPesan);
-    r.bunga = bunga.toDouble();
-    // Without a product link only voluntary accounts and time deposits have a
-    // savings side; any other kind is refused here, not half posted.
-    const auto akun = cari_akun_simpanan(conn, r.rek.produk, r.rek.jenis, false);
-    if (!akun || akun->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
-    r.akun = *akun;
+    const auto bunga = suku_produk(conn, r.rek.produk);
+    if (!bunga) throw core::UserError(pesan_gagal_balik(), kPesan);
+    r.bunga = *bunga;
     r.jumlah = r.t.jumlah_balik();
-    if (!r.masuk) {
-        Rekening coba = r.rek;
-        tarik(coba, r.jumlah, false);
+    // The journal undone is the one the line posted, on its own accounts,
+    // whatever the code and the product name today; a line whose journal
+    // cannot be told apart (a run's) takes them as the desk would today.
+    // Without a product link only voluntary accounts and time deposits have
+    // a savings side; any other kind is refused here, not half posted.
+    std::vector<ledger::BarisJurnal> jurnal = jurnal_asli(conn, r.asli);
+    if (jurnal.empty()) {
+        const auto akun = cari_akun_simpanan(conn, r.rek.produk, r.rek.jenis, false);
+        if (!akun || akun->perkiraan.trimmed().isEmpty()) throw core::UserError(pesan_gagal_balik(), kPesan);
+        const ledger::BarisJurnal lawan{sandi->perkiraan, sandi->deskripsi, 0, 0};
+        const ledger::BarisJurnal simpanan{akun->perkiraan, akun->deskripsi, 0, 0};
+        const bool masuk = core::sen(r.asli.kredit) != 0;
+        jurnal = {masuk ? lawan : simpanan, masuk ? simpanan : lawan};
+        jurnal[0].debet = r.t.jumlah();
+        jurnal[1].kredit = r.t.jumlah();
     }
+    // The same sides, negated.
+    for (auto& b : jurnal) b.debet = -b.debet, b.kredit = -b.kredit;
+    r.jurnal = std::move(jurnal);
+    cek_balik_gerak(r.rek, r.asli);
     return r;
 }
 
@@ -196,27 +226,16 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
             kartu.keterangan = r.t.keterangan;
             kartu.ket = QStringLiteral("Jurnal Balik");
             kartu.nomor_jurnal = hasil.nomor_jurnal;
-            // The negated amount on the line's own side, by the rule of its
-            // direction; a deposit reversed on an account emptied and closed
-            // since leaves it owing, and active again.
+            // The line undone from its own row; a deposit reversed on an
+            // account emptied and closed since leaves it owing, and active again.
             Rekening& a = r.rek;
-            hasil.dibuka = gerakkan_rekening(conn, a,
-                                             {.jenis = r.masuk ? Gerak::Setor : Gerak::Tarik,
-                                              .jumlah = r.jumlah,
-                                              .tanggal = tanggal,
-                                              .bunga_produk = r.bunga,
-                                              .dipakai = true},
-                                             std::move(kartu));
+            hasil.dibuka = balik_gerak_rekening(conn, a, r.asli, tanggal, r.bunga, std::move(kartu));
             hasil.id = baris_kartu_tersimpan(conn, hasil.nomor, a.kode);
 
-            const ledger::BarisJurnal lawan{r.sandi.perkiraan, r.sandi.deskripsi, 0, 0};
-            const ledger::BarisJurnal simpanan{r.akun.perkiraan, r.akun.deskripsi, 0, 0};
-            const ledger::BarisJurnal& debet = r.masuk ? lawan : simpanan;
-            const ledger::BarisJurnal& kredit = r.masuk ? simpanan : lawan;
             ledger::Pembukuan buku(conn);
             buku.catat_jurnal({hasil.nomor_jurnal, tanggal, r.t.no_ref, keterangan_jurnal_balik(r.t.nomor, r.t.kode),
                                r.jumlah, QStringLiteral("ht"), {}},
-                              {{debet.perkiraan, debet.deskripsi, r.jumlah, 0}, {kredit.perkiraan, kredit.deskripsi, 0, r.jumlah}});
+                              r.jurnal);
         },
         {pesan_gagal_balik()});
     hasil.disimpan = true;

@@ -46,8 +46,7 @@ double hitung_ulang_kartu_dalam(db::Connection& conn, const QString& kode,
             const double sisa = core::dari_sen(saldo);
             if (b.sisa != sisa) conn.execute(QStringLiteral("UPDATE hutang SET sisa = ? WHERE id = ?"), {sisa, b.id});
         }
-        conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ? WHERE kode = ?"),
-                     {core::dari_sen(saldo), kode.trimmed()});
+        tetapkan_saldo_kartu(conn, kode, core::dari_sen(saldo), false);
     } catch (const core::UserError&) {
         throw;
     } catch (const std::exception& e) {

@@ -18,15 +18,13 @@ KreditJasa::KreditJasa(savings::Run& run, const QDate& tanggal, const Teks& bung
 }
 
 void KreditJasa::kredit(savings::Rekening& r, double bunga, double pajak) {
-    r.tabungan = core::dari_sen(core::sen(r.tabungan) + core::sen(bunga));
     bunga_.nomor = run_.pn();
-    bunga_.kredit = bunga;
+    savings::terapkan_gerak(r, {.jenis = savings::Gerak::Kredit, .jumlah = bunga, .tanggal = tanggal_}, bunga_);
     savings::catat_kartu_simpanan(run_.conn, r, bunga_);
     ++kartu_;
     if (pajak != 0) {
-        r.tabungan = core::dari_sen(core::sen(r.tabungan) - core::sen(pajak));
         pajak_.nomor = run_.pn();
-        pajak_.debet = pajak;
+        savings::terapkan_gerak(r, {.jenis = savings::Gerak::Debet, .jumlah = pajak, .tanggal = tanggal_}, pajak_);
         savings::catat_kartu_simpanan(run_.conn, r, pajak_);
         ++kartu_;
         total_pajak_ += pajak;

@@ -163,7 +163,10 @@ QString ubah_penabung(db::Connection& conn, const IsianPenabung& p, const std::f
     const auto status2 = [&](const Tersimpan& t) {
         if (!p.aktif) return t.status2;
         if (*p.aktif) return p.jenis == JenisPenabung::Pasif ? QStringLiteral("pa") : QStringLiteral("a");
-        if (t.tabungan >= 0.01) throw core::UserError(kMasihBersaldo);
+        // Only what stands at nothing: an account below zero owes the
+        // cooperative, and closed it would drop out of the lists the ledger
+        // is read against, as the collective close leaves it.
+        if (core::sen(t.tabungan) != 0) throw core::UserError(kMasihBersaldo);
         // Closed only when already closed or nothing pays into it any more.
         if (t.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) != 0)
             if (const QStringList tujuan = tujuan_aktif(conn, kode); !tujuan.isEmpty())

@@ -208,43 +208,40 @@ HasilPosting posting_kolektif(db::Connection& conn, const BentukKolektif& b, con
                                          : QStringLiteral("PNR-PENARIKAN (AUTO)");
             kartu.ket = m.uraian.left(50);
             kartu.nomor_jurnal = run.gl();
-            const QString aktif = QStringLiteral("p");
 
             for (int i = 0; i < jumlah_calon; ++i) {
                 CalonKolektif& c = calon[size_t(i)];
                 Rekening& r = c.r;
                 const ProdukRun* p = produk_calon[size_t(i)];
                 if (layak[size_t(i)]) {
-                    double jumlah = 0;
+                    // What moves; the card's rules move it. The mandatory
+                    // run moves the balance only: the tick and the deposit
+                    // stay for next month's run.
+                    GerakRekening g{.tanggal = m.tanggal};
                     if (wajib) {
-                        // Only the balance moves: the tick and the deposit stay
-                        // for next month's run.
-                        jumlah = core::bulat_sen(c.nilaiproduk);
-                        r.tabungan = core::bulat_sen(r.tabungan + jumlah);
-                        kartu.kredit = jumlah;
+                        g.jenis = Gerak::Kredit;
+                        g.jumlah = core::bulat_sen(c.nilaiproduk);
                     } else if (setoran) {
                         // Interest since the last movement needs the product's rate.
                         if (!p && r.tanggal.isValid())
                             throw std::runtime_error("the product of a savings account is missing");
-                        jumlah = core::bulat_sen(c.nilaiproduk);
-                        hitung_tbunga(r, m.tanggal, p ? p->bunga : 0);
-                        setor(r, jumlah, false);
-                        kartu.kredit = jumlah;
+                        g = {.jenis = Gerak::Setor, .jumlah = core::bulat_sen(c.nilaiproduk), .tanggal = m.tanggal,
+                             .bunga_produk = p ? p->bunga : 0, .dipakai = true};
                     } else {
                         // The whole balance to the cent leaves the account at
-                        // exactly 0, as its card line says.
-                        jumlah = core::bulat_sen(r.tabungan);
-                        r.tanggal = m.tanggal;
-                        tarik(r, jumlah, false);
-                        r.batas_kredit = 0.0;
-                        kartu.debet = jumlah;
+                        // exactly 0, as its card line says, with the days
+                        // before it accrued as a withdrawal at the desk does.
+                        g = {.jenis = Gerak::Tarik, .jumlah = core::bulat_sen(r.tabungan), .tanggal = m.tanggal,
+                             .bunga_produk = p ? p->bunga : 0, .dipakai = true};
                     }
-                    if (wajib) {
+                    const double jumlah = g.jumlah;
+                    terapkan_gerak(r, g, kartu);
+                    if (g.jenis == Gerak::Tarik) r.batas_kredit = 0.0;  // an empty base too: the account is at nothing
+                    // The mandatory credit moved the balance alone: only it is written.
+                    if (wajib)
                         conn.send(QStringLiteral("UPDATE pemasok SET tabungan = ? WHERE kode = ?"), {r.tabungan, r.kode});
-                    } else {
-                        r.Status = aktif;
+                    else
                         simpan_rekening(conn, r);
-                    }
                     kartu.nomor = run.pn();
                     catat_kartu_simpanan(conn, r, kartu);
 

@@ -9,13 +9,15 @@
 #include "ledger/penghubung.h"
 #include "members/anggota.h"
 
+#include <algorithm>
+
 namespace savings {
 
 namespace {
 
 const QString kKolomHutang = QStringLiteral(
     "id, nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, kredit, sisa, Status, cetak, ket, "
-    "nomor_jurnal");
+    "nomor_jurnal, geser_batas");
 
 std::vector<BarisKartu> baca_kartu(db::Query q) {
     std::vector<BarisKartu> out;
@@ -35,6 +37,7 @@ std::vector<BarisKartu> baca_kartu(db::Query q) {
         b.cetak = q.text(QStringLiteral("cetak"));
         b.ket = q.text(QStringLiteral("ket"));
         b.nomor_jurnal = q.text(QStringLiteral("nomor_jurnal"));
+        if (!q.isNull(QStringLiteral("geser_batas"))) b.geser_batas = q.number(QStringLiteral("geser_batas"));
         out.push_back(std::move(b));
     }
     return out;
@@ -150,7 +153,14 @@ void terima_bagian(Rekening& r, double jumlah, const QDate& tanggal) {
     const qint64 gerak = core::sen(jumlah);
     r.tabungan = core::dari_sen(core::sen(r.tabungan) + gerak);
     r.batas_kredit = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) + gerak);
+    if (gerak < 0 && !wajib(r) && core::sen(*r.batas_kredit) > core::sen(r.tabungan)) r.batas_kredit = r.tabungan;
     r.tanggal = tanggal;
+}
+
+std::optional<double> suku_produk(db::Connection& conn, const QString& produk) {
+    const QVariant v = conn.scalar(QStringLiteral("SELECT bunga FROM produk WHERE nama = ? ORDER BY id LIMIT 1"), {produk});
+    if (!v.isValid()) return std::nullopt;
+    return v.toDouble();  // an empty rate is none
 }
 
 QString pesan_saldo_kurang() { return QStringLiteral("Saldo tidak mencukupi !"); }
@@ -194,15 +204,17 @@ bool catat_kartu_simpanan(db::Connection& conn, const Rekening& r, BarisKartu b)
         core::sen(r.tabungan) != 0 && r.status2.compare(QLatin1String("ta"), Qt::CaseInsensitive) == 0;
     if (dibuka) conn.send(QStringLiteral("UPDATE pemasok SET status2 = 'a' WHERE kode = ? AND status2 = 'ta'"), {r.kode});
     conn.send(QStringLiteral("INSERT INTO hutang (nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
-                             "kredit, sisa, Status, cetak, ket, nomor_jurnal) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?)"),
+                             "kredit, sisa, Status, cetak, ket, nomor_jurnal, geser_batas) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', 'b', ?, ?, ?)"),
               {b.nomor, core::teks_iso(b.tanggal), r.kode, b.nama_pemasok.isNull() ? r.nama : b.nama_pemasok, b.no_ref,
-               b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal});
+               b.keterangan, b.debet, b.kredit, r.tabungan, b.ket, b.nomor_jurnal,
+               b.geser_batas ? QVariant(*b.geser_batas) : QVariant()});
     return dibuka;
 }
 
-bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu) {
+void terapkan_gerak(Rekening& r, const GerakRekening& g, BarisKartu& kartu) {
     if (g.bunga_produk) hitung_tbunga(r, g.tanggal, *g.bunga_produk);
+    const qint64 batas_awal = core::sen(r.batas_kredit.value_or(0));
     double kredit = 0, debet = 0;
     switch (g.jenis) {
     case Gerak::Setor: setor(r, g.jumlah, g.pokok), kredit = g.jumlah; break;
@@ -212,14 +224,85 @@ bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g
     // The card carries the cents the balance moved by.
     case Gerak::BagianMasuk: terima_bagian(r, g.jumlah, g.tanggal), kredit = core::bulat_sen(g.jumlah); break;
     case Gerak::BagianKeluar: terima_bagian(r, -g.jumlah, g.tanggal), debet = core::bulat_sen(g.jumlah); break;
+    case Gerak::Kredit:
+        kredit = core::bulat_sen(g.jumlah);
+        r.tabungan = geser(r.tabungan, kredit);
+        break;
+    case Gerak::Debet:
+        debet = core::bulat_sen(g.jumlah);
+        r.tabungan = geser(r.tabungan, -debet);
+        if (!wajib(r) && r.batas_kredit && core::sen(*r.batas_kredit) > core::sen(r.tabungan)) r.batas_kredit = r.tabungan;
+        break;
     }
     if (g.dipakai) r.Status = QStringLiteral("p");
-    simpan_rekening(conn, r);
     kartu.kredit = kredit;
     kartu.debet = debet;
+    kartu.geser_batas = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) - batas_awal);
+}
+
+bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu) {
+    GerakRekening gerak = g;
+    // A loan's interest share is a movement like a deposit: the days before
+    // it accrue at the product's rate, or moving the date would lose them.
+    if (!gerak.bunga_produk && (g.jenis == Gerak::BagianMasuk || g.jenis == Gerak::BagianKeluar))
+        gerak.bunga_produk = suku_produk(conn, r.produk).value_or(0);
+    terapkan_gerak(r, gerak, kartu);
+    simpan_rekening(conn, r);
     const bool dibuka = catat_kartu_simpanan(conn, r, std::move(kartu));
     if (dibuka) r.status2 = QStringLiteral("a");
     return dibuka;
+}
+
+void cek_balik_gerak(const Rekening& r, const BarisKartu& asli) {
+    if (core::sen(asli.debet) != 0) cek_saldo(r, -core::bulat_sen(asli.debet));
+}
+
+bool balik_gerak_rekening(db::Connection& conn, Rekening& r, const BarisKartu& asli, const QDate& tanggal,
+                          std::optional<double> bunga_produk, BarisKartu kartu) {
+    cek_balik_gerak(r, asli);
+    if (bunga_produk) hitung_tbunga(r, tanggal, *bunga_produk);
+    const qint64 gerak = core::sen(asli.kredit) - core::sen(asli.debet);
+    r.tabungan = core::dari_sen(core::sen(r.tabungan) - gerak);
+
+    std::optional<qint64> geser;
+    if (asli.geser_batas)
+        geser = core::sen(*asli.geser_batas);
+    else if (r.jenis == QLatin1String("d") && gerak < 0)
+        geser = gerak;  // withdrawn whole, the principal went with the balance
+    std::optional<qint64> batas;
+    if (r.batas_kredit) batas = core::sen(*r.batas_kredit);
+    if (geser && *geser != 0) batas = batas.value_or(0) - *geser;
+    // The mandatory account's base is its principal share, not a balance.
+    if (!wajib(r) && gerak > 0) {
+        // Every balance since the line was that much less: the month's lowest
+        // balance would have been.
+        const QVariant terendah = conn.scalar(
+            QStringLiteral("SELECT MIN(sisa) FROM hutang WHERE kode_pemasok = ? AND id > ? AND Status = 'b' AND tanggal >= ?"),
+            {r.kode, asli.id, core::teks_iso(QDate(tanggal.year(), tanggal.month(), 1))});
+        if (!terendah.isNull()) batas = std::min(batas.value_or(0), core::sen(terendah.toDouble()) - gerak);
+    }
+    if (!wajib(r) && batas) {
+        // No higher than the balance, and no lower than it or nothing, whichever is less.
+        const qint64 saldo = core::sen(r.tabungan);
+        batas = std::max(std::min(*batas, saldo), std::min<qint64>(0, saldo));
+    }
+    const qint64 batas_awal = core::sen(r.batas_kredit.value_or(0));
+    if (batas) r.batas_kredit = core::dari_sen(*batas);
+    r.Status = QStringLiteral("p");
+    simpan_rekening(conn, r);
+
+    kartu.kredit = -asli.kredit;
+    kartu.debet = -asli.debet;
+    kartu.geser_batas = core::dari_sen(core::sen(r.batas_kredit.value_or(0)) - batas_awal);
+    const bool dibuka = catat_kartu_simpanan(conn, r, std::move(kartu));
+    if (dibuka) r.status2 = QStringLiteral("a");
+    return dibuka;
+}
+
+std::optional<BarisKartu> baca_baris_kartu(db::Connection& conn, qint64 id) {
+    auto baris = baca_kartu(conn.query(QStringLiteral("SELECT %1 FROM hutang WHERE id = ?").arg(kKolomHutang), {id}));
+    if (baris.empty()) return std::nullopt;
+    return std::move(baris.front());
 }
 
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode) {
@@ -269,8 +352,18 @@ int rekap_kartu_simpanan(db::Connection& conn, const QDate& batas, bool belum_ce
     return n;
 }
 
+void tetapkan_saldo_kartu(db::Connection& conn, const QString& kode, double saldo, bool batas_sama) {
+    // The base follows the balance where asked, else comes no higher than it
+    // (a mandatory account's is its principal share); a closed account left
+    // off zero is active again, as after any card line.
+    conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = CASE WHEN ? = 1 THEN ? "
+                                "WHEN jenis <> 'w' AND batas_kredit > ? THEN ? ELSE batas_kredit END, "
+                                "status2 = CASE WHEN status2 = 'ta' AND ? = 1 THEN 'a' ELSE status2 END WHERE kode = ?"),
+                 {saldo, batas_sama ? 1 : 0, saldo, saldo, saldo, core::sen(saldo) != 0 ? 1 : 0, kode.trimmed()});
+}
+
 void samakan_saldo_rekening(db::Connection& conn, const QString& kode, double saldo) {
-    conn.execute(QStringLiteral("UPDATE pemasok SET tabungan = ?, batas_kredit = ? WHERE kode = ?"), {saldo, saldo, kode});
+    tetapkan_saldo_kartu(conn, kode, saldo, true);
 }
 
 void salin_anggota_ke_rekening(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor) {

@@ -87,8 +87,12 @@ void pindah_masuk(Rekening& r, double jumlah);
 // A share of a loan's interest passed in (or, below 0, taken back): the
 // balance and the base (an empty one counting as 0) move by it in whole
 // cents, no balance check (a share taken back may leave the account below
-// zero); `tanggal` becomes the account's last movement.
+// zero), a share taken back leaving no base above the balance; `tanggal`
+// becomes the account's last movement.
 void terima_bagian(Rekening& r, double jumlah, const QDate& tanggal);
+
+// The product's interest rate (`bunga`), by its name; nothing without the product.
+std::optional<double> suku_produk(db::Connection& conn, const QString& produk);
 
 // "Saldo tidak mencukupi !"
 QString pesan_saldo_kurang();
@@ -115,6 +119,9 @@ struct BarisKartu {
     QString no_ref, keterangan;
     double debet = 0, kredit = 0, sisa = 0;
     QString Status, cetak, ket, nomor_jurnal;
+    // How far the line moved the account's base (`batas_kredit`); empty when
+    // its writer did not say.
+    std::optional<double> geser_batas;
 };
 
 // Writes one line for account `r` after its balance moved (and was stored):
@@ -134,13 +141,17 @@ enum class Gerak {
     PindahMasuk,   // pindah_masuk
     BagianMasuk,   // terima_bagian, on the credit side
     BagianKeluar,  // terima_bagian of minus the amount, on the debit side
+    Kredit,        // the balance alone up by the amount (interest credited, a mandatory deposit)
+    Debet,         // the balance alone down by it (tax, a deduction), no base left above the balance
 };
 struct GerakRekening {
     Gerak jenis = Gerak::Setor;
     double jumlah = 0;  // as posted: a reversal's is below 0; the card line takes it on the movement's side
     QDate tanggal;
     bool pokok = false;                  // "Pokok" (mandatory accounts)
-    std::optional<double> bunga_produk;  // the interest since the last movement accrues first, at this rate
+    // The interest since the last movement accrues first, at this rate; a
+    // share accrues at its product's rate when none is given.
+    std::optional<double> bunga_produk;
     bool dipakai = false;                // the account is marked used (`Status` 'p')
 };
 // One movement of one account, the one way the savings desk, its reversal and
@@ -150,6 +161,31 @@ struct GerakRekening {
 // balance the account now has, and a closed account it leaves holding a
 // balance made active (`r.status2` follows). True when it was made active.
 bool gerakkan_rekening(db::Connection& conn, Rekening& r, const GerakRekening& g, BarisKartu kartu);
+// The rules of gerakkan_rekening alone, for a run that writes each account
+// once after all its lines: the account in memory moved (accrual, balance,
+// base, `Status`), the card line's sides and the base's move filled; nothing
+// written. The run stores the account (simpan_rekening) and writes each line
+// with catat_kartu_simpanan, which keeps the reopening rule.
+void terapkan_gerak(Rekening& r, const GerakRekening& g, BarisKartu& kartu);
+
+// Undoes card line `asli` of account `r` (read from the line's own row, not
+// worked again from today's product or code): the interest since the last
+// movement accrues first when asked, the balance moves back by what the line
+// moved it, the base is put back by what the line moved it (a time deposit's
+// line that kept no record of it took its principal with the balance), and
+// a reversal that lowers the balance leaves the base no higher than the
+// balance, nor than the lowest balance the account showed since the line in
+// the reversal's month, less the line's amount. The new line `kartu` takes
+// the line's amounts negated on the line's own sides. Undoing a debit-side
+// line checks the balance as a withdrawal of the negated amount ("Saldo tidak
+// mencukupi !"). The row is written back, and a closed account left holding a
+// balance made active: true when it was.
+bool balik_gerak_rekening(db::Connection& conn, Rekening& r, const BarisKartu& asli, const QDate& tanggal,
+                          std::optional<double> bunga_produk, BarisKartu kartu);
+// The balance check balik_gerak_rekening makes, alone, for a reversal's plan.
+void cek_balik_gerak(const Rekening& r, const BarisKartu& asli);
+// The card line with this row id, whatever its status.
+std::optional<BarisKartu> baca_baris_kartu(db::Connection& conn, qint64 id);
 
 // The card of an account: its lines with `Status` 'b', in the order written.
 std::vector<BarisKartu> kartu_simpanan(db::Connection& conn, const QString& kode);
@@ -174,6 +210,10 @@ QVariant batas_saldo_pada(const QDate& tanggal);
 // card (the card check), and a member's changed data copied into each of the
 // member's accounts.
 int rekap_kartu_simpanan(db::Connection& conn, const QDate& batas, bool belum_cetak);
+// An account's balance set from its summed card (the recomputes): the base
+// set to it when `batas_sama`, else no higher than it outside mandatory
+// accounts; a closed account left off zero made active.
+void tetapkan_saldo_kartu(db::Connection& conn, const QString& kode, double saldo, bool batas_sama);
 void samakan_saldo_rekening(db::Connection& conn, const QString& kode, double saldo);
 void salin_anggota_ke_rekening(db::Connection& conn, const members::IsianAnggota& a, const QString& nomor);
 

@@ -116,7 +116,11 @@ void daftar_tabel_hutang(db::Schema& s) {
             {"Status", Type::Key, "'b'"},
             {"cetak", Type::Key, "'b'"},
             {"ket", Type::Text},
-            {"nomor_jurnal", Type::Key}},
+            {"nomor_jurnal", Type::Key},
+            // How far the line moved the account's interest base (after less
+            // before, an empty base counting as 0): what its reversal puts
+            // back. Empty on lines written before it was kept.
+            {"geser_batas", Type::Real}},
            {{"hutang_kartu", {"kode_pemasok", "id", "tanggal", "kredit", "debet"}, false},
             {"hutang_nomor", {"nomor"}, false},
             {"hutang_tanggal", {"tanggal", "nomor"}, false}}});

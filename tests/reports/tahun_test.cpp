@@ -104,6 +104,7 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
     const Periksa tunggakan = [&] { return test::periksa_tunggakan(conn(), akhir); };
     const Periksa akrual = [&] { return test::periksa_akrual_rc(conn()); };
     const Periksa voucher = [&] { return test::periksa_voucher(conn()); };
+    const Periksa batas = [&] { return test::periksa_batas_bunga(conn()); };
     const Periksa ulang = [&] { return test::periksa_hitung_ulang(conn(), akhir); };
     const Periksa kedua = [&] { return test::periksa_posting_kedua(conn(), akhir); };
     const Periksa tanggal = [&] { return test::periksa_tanggal_jurnal(conn()); };
@@ -125,6 +126,8 @@ TEST_F(TahunKoperasi, EachCheckFailsOnAHandBrokenRow) {
         {"the result account's running credit moved", {"UPDATE coa SET kredit1 = kredit1 + 1, saldo1 = saldo1 + 1 "
                                                        "WHERE perkiraan = '03.900'"}, total, true},
         {"a savings balance beside its card", {"UPDATE pemasok SET tabungan = tabungan + 1 WHERE kode = 'T-000001'"}, kartu, true},
+        {"a voluntary account's base a rupiah above its balance",
+         {"UPDATE pemasok SET batas_kredit = tabungan + 1 WHERE kode = 'T-000001'"}, batas, true},
         {"a loan balance beside its card", {"UPDATE pelanggan SET pinjaman = pinjaman + 1 WHERE kode = 'P-000002'"}, kartu, true},
         {"a savings card and balance both moved, the ledger not",
          {"UPDATE hutang SET kredit = kredit + 1 WHERE id = (SELECT MAX(id) FROM hutang WHERE kode_pemasok = 'T-000001')",

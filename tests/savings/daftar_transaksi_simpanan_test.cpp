@@ -6,6 +6,8 @@
 #include "ledger/golden.h"
 #include "ledger/report/report.h"
 #include "meja_simpanan.h"
+#include "savings/bunga_berjangka.h"
+#include "savings/bunga_simpanan.h"
 #include "savings/daftar_transaksi_simpanan.h"
 #include "savings/slip_simpanan.h"
 #include "savings/transaksi_simpanan.h"
@@ -177,13 +179,14 @@ TEST_F(DaftarTransaksiSimpananTest, BackDatedReversalsAskAndAccrueOnTheDateChose
     }
 }
 
-TEST_F(DaftarTransaksiSimpananTest, ReversingAWithdrawalRaisesTheBalanceButNeverTheBase) {
+TEST_F(DaftarTransaksiSimpananTest, ReversingAWithdrawalPutsBackTheBalanceAndTheBaseItTook) {
     const qint64 tarik = simpan("T-001", "PENARIKAN TUNAI", 120000, QDate(2024, 3, 16));
-    // 15 days on 200,000: tbunga 500; balance 80,000 pulls the base down to 80,000.
+    // 15 days on 200,000: tbunga 500; balance 80,000 pulls the base down
+    // from 100,000 to 80,000: the line took 20,000 of it.
     EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), 80000);
     const HasilJurnalBalik h = balik(tarik, QDate(2024, 3, 16));
     EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 200000);
-    EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), 80000);
+    EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), 100000);
     EXPECT_EQ(kolom("T-001", "tbunga").toDouble(), 500);
     EXPECT_EQ(kartu(h.id), "2024-03-16 T-001 -120000/0 200000 Jurnal Balik GL03240100002");
     EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal), QStringList({"02.1101 -120000/0", "01.1101 0/-120000"}));
@@ -194,6 +197,7 @@ TEST_F(DaftarTransaksiSimpananTest, ReversingAWithdrawalRaisesTheBalanceButNever
     // A reversal of the reversal posts the withdrawal again, by the code's direction.
     const HasilJurnalBalik lagi = balik(h.id, QDate(2024, 3, 16));
     EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 80000);
+    EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), 80000);
     EXPECT_EQ(kartu(lagi.id), "2024-03-16 T-001 120000/0 80000 Jurnal Balik GL03240100003");
     EXPECT_EQ(conn().scalar("SELECT keterangan FROM hjurnal WHERE nomor = ?", {lagi.nomor_jurnal}).toString(),
               "JB No: PN03240100002 No Rek: T-001");
@@ -201,8 +205,134 @@ TEST_F(DaftarTransaksiSimpananTest, ReversingAWithdrawalRaisesTheBalanceButNever
     // And the same line again: every run is one more line and journal.
     balik(tarik, QDate(2024, 3, 16));
     EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), 200000);
+    EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), 100000);
     EXPECT_EQ(rows("hutang"), 4);
     EXPECT_EQ(rows("hjurnal"), 4);
+}
+
+// The reversal undoes the journal the line posted: the code's counter-account
+// and the product's ledger account changed since do not move it elsewhere.
+TEST_F(DaftarTransaksiSimpananTest, AReversalPostsOnTheAccountsOfTheJournalItUndoes) {
+    const qint64 setor = simpan("T-001", "SETORAN TUNAI", 150000, QDate(2024, 3, 16));
+    conn().execute("UPDATE jenistran SET perkiraan = '02.1102' WHERE keterangan = 'SETORAN TUNAI'");
+    conn().execute("UPDATE produk SET link = '03.1102' WHERE nama = 'Tabungan Sukarela'");
+    const HasilJurnalBalik h = balik(setor, QDate(2024, 3, 16));
+    EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal), QStringList({"01.1101 -150000/0", "02.1101 0/-150000"}));
+    for (const char* akun : {"01.1101", "02.1101", "02.1102", "03.1102"})
+        EXPECT_EQ(test::total_akun(conn(), akun), TotalAkun{}) << akun;
+}
+
+// Accounts of the interest runs: voluntary ones on the product at 1.5 % a
+// month, time deposits on the product at 6 % a year (50,000 a month on
+// 10,000,000), all opened on the 15th long ago, last moved on 1 March.
+class BalikBungaTest : public DaftarTransaksiSimpananTest {
+protected:
+    void SetUp() override {
+        DaftarTransaksiSimpananTest::SetUp();
+        conn().execute("UPDATE produk SET bunga = 1.5 WHERE nama = 'Tabungan Sukarela'");
+        conn().execute("UPDATE produk SET bunga = 6 WHERE nama = 'Deposito 12 Bulan'");
+        conn().execute("DELETE FROM pemasok WHERE jenis IN ('t', 'd')");
+        core::simpan_saklar(conn(), "bungarata", false);
+        core::simpan_saklar(conn(), "pajak", false);
+        core::simpan_saklar(conn(), "pajak2", false);
+        core::simpan_setelan(conn(), "sm", 0, {});
+    }
+    void akun(const QString& kode, const char* jenis, const QVariant& saldo) {
+        const QString produk = QString(jenis) == "d" ? "Deposito 12 Bulan" : "Tabungan Sukarela";
+        test::Penabung(conn(), kode)
+            .nama("Nama " + kode)
+            .jenis(jenis)
+            .produk(produk)
+            .set("tabungan", saldo)
+            .set("batas_kredit", saldo)
+            .set("tanggal", "2024-03-01")
+            .set("tbunga", 0)
+            .set("tgl_registrasi", "2023-01-15")
+            .set("jatuh_tempo", "2030-01-15")
+            .set("email", "-")
+            .status("p")
+            .status2("a")
+            .set("status5", "n")
+            .simpan();
+    }
+    // Line `id` reversed on 18 March, leaving the account at `saldo` on base `batas`.
+    void dibalik(qint64 id, const QString& kode, double saldo, double batas) {
+        balik(id, QDate(2024, 3, 18));
+        EXPECT_EQ(kolom(kode, "tabungan").toDouble(), saldo) << kode.toStdString();
+        EXPECT_EQ(kolom(kode, "batas_kredit").toDouble(), batas) << kode.toStdString();
+    }
+    // The time deposits the run of 15 April pays, each with its interest.
+    QStringList deposito_berbunga() {
+        core::set_jam(QDateTime(QDate(2024, 4, 15), QTime(9, 0)));
+        QStringList out;
+        try {
+            const savings::RekapBerjangka r = savings::hitung_bunga_berjangka(conn());
+            for (int i = 0; i < r.baris.baris(); ++i)
+                out << r.baris.nilai(i, 0).toString() + " " + QString::number(r.baris.nilai(i, 5).toDouble());
+        } catch (const core::UserError& e) {
+            out << e.text();
+        }
+        return out;
+    }
+};
+
+// D1 holds 10,000,000; D2, opened at nothing, is paid a 10,000,000 cheque
+// that bounces and is reversed. D2 holds nothing and never held it: the
+// principal the cheque set goes with it, and the run of 15 April pays D1
+// alone, 10,000,000 x 6 % / 12 = 50,000 (D2 would take another 50,000 of
+// expense every month on money never held).
+TEST_F(BalikBungaTest, ATimeDepositWhoseOpeningChequeBouncedEarnsNothing) {
+    akun("D1", "d", 10000000);
+    akun("D2", "d", 0);
+    const qint64 cek = simpan("D2", "SETORAN TUNAI", 10000000, QDate(2024, 3, 16));
+    ASSERT_EQ(kolom("D2", "batas_kredit").toDouble(), 10000000);
+    dibalik(cek, "D2", 0, 0);
+    EXPECT_EQ(deposito_berbunga(), QStringList({"D1 50000"}));
+}
+
+// D1 (10,000,000) is withdrawn whole by mistake on 16 March, which takes its
+// principal to nothing with the balance; the withdrawal is reversed on 18
+// March: the principal the line took comes back with the balance, and the run
+// of 15 April pays it its 50,000.
+TEST_F(BalikBungaTest, ATimeDepositBrokenByMistakeEarnsAgainOnceTheBreakIsReversed) {
+    akun("D1", "d", 10000000);
+    const qint64 tarik = simpan("D1", "PENARIKAN TUNAI", 10000000, QDate(2024, 3, 16));
+    ASSERT_EQ(kolom("D1", "batas_kredit").toDouble(), 0);
+    dibalik(tarik, "D1", 10000000, 10000000);
+    EXPECT_EQ(deposito_berbunga(), QStringList({"D1 50000"}));
+
+    // A line written before the card kept the base's move (its column empty)
+    // is undone the same way: a time deposit is withdrawn whole.
+    const qint64 lagi = simpan("D1", "PENARIKAN TUNAI", 10000000, QDate(2024, 3, 18));
+    conn().execute("UPDATE hutang SET geser_batas = NULL WHERE id = ?", {lagi});
+    dibalik(lagi, "D1", 10000000, 10000000);
+}
+
+// Minimum-balance interest at 1.5 % a month. S1 holds nothing and is paid a
+// 5,000,000 cheque; S2 holds 1,000,000, is paid a 2,000,000 cheque and
+// withdraws 500,000; S3 holds 1,000,000 all month. Both cheques bounce and
+// are reversed. The month's minimum balances as if they never came:
+// S1 0, S2 1,000,000 - 500,000 = 500,000, S3 1,000,000; interest
+// S1 0, S2 7,500, S3 15,000, expense 22,500 (not 75,000 for S1 on money
+// never held, nor 15,000 for S2 on a base left at 1,000,000).
+TEST_F(BalikBungaTest, ABouncedSavingsDepositEarnsNoMinimumBalanceInterest) {
+    akun("S1", "t", 0);
+    akun("S2", "t", 1000000);
+    akun("S3", "t", 1000000);
+    const qint64 cek1 = simpan("S1", "SETORAN TUNAI", 5000000, QDate(2024, 3, 16));
+    const qint64 cek2 = simpan("S2", "SETORAN TUNAI", 2000000, QDate(2024, 3, 16));
+    simpan("S2", "PENARIKAN TUNAI", 500000, QDate(2024, 3, 16));
+    dibalik(cek1, "S1", 0, 0);
+    dibalik(cek2, "S2", 500000, 500000);
+
+    core::set_jam(QDateTime(QDate(2024, 3, 31), QTime(9, 0)));
+    savings::hitung_bunga_simpanan(conn(), std::nullopt);
+    double jumlah = 0;
+    for (auto [kode, bunga] : {std::pair{"S1", 0.0}, std::pair{"S2", 7500.0}, std::pair{"S3", 15000.0}}) {
+        EXPECT_EQ(kolom(kode, "bunga").toDouble(), bunga) << kode;
+        jumlah += kolom(kode, "bunga").toDouble();
+    }
+    EXPECT_EQ(jumlah, 22500);
 }
 
 TEST_F(DaftarTransaksiSimpananTest, ADepositReversalChecksNoBalanceAWithdrawalReversalOnlyBelowItsAmount) {
@@ -210,9 +340,11 @@ TEST_F(DaftarTransaksiSimpananTest, ADepositReversalChecksNoBalanceAWithdrawalRe
     const qint64 setor = simpan("T-002", "SETORAN TUNAI", 150000, QDate(2024, 3, 16));
     const qint64 tarik = simpan("T-002", "PENARIKAN TUNAI", 20000, QDate(2024, 3, 16));
     simpan("T-002", "PENARIKAN TUNAI", 30000, QDate(2024, 3, 16));
+    // Reversed: -50,000; the base the deposit set (150,000) comes off, and
+    // the lowest balance since (100,000) less the deposit is -50,000.
     balik(setor, QDate(2024, 3, 16));
     EXPECT_EQ(kolom("T-002", "tabungan").toDouble(), -50000);
-    EXPECT_EQ(kolom("T-002", "batas_kredit").toDouble(), 100000) << "a deposit reversal leaves a set base";
+    EXPECT_EQ(kolom("T-002", "batas_kredit").toDouble(), -50000) << "no base above the balance";
 
     const int sebelum = rows("hutang");
     ditolak(tarik, "Saldo tidak mencukupi !");  // -20,000 against -50,000
@@ -221,7 +353,8 @@ TEST_F(DaftarTransaksiSimpananTest, ADepositReversalChecksNoBalanceAWithdrawalRe
     EXPECT_EQ(hitung("PN"), 4);
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
 
-    // On a zero base a deposit reversal makes its own negative amount the base.
+    // Reversed again on a zero base: the base goes with the balance it may not
+    // exceed, never lower than a balance below zero.
     conn().execute("UPDATE pemasok SET tabungan = 0, batas_kredit = 0 WHERE kode = 'T-002'");
     balik(setor, QDate(2024, 3, 16));
     EXPECT_EQ(kolom("T-002", "tabungan").toDouble(), -150000);

@@ -269,11 +269,14 @@ TEST_F(UbahPenabung, ALoanNamingTheAccountWithATrailingBlankKeepsItOpen) {
     EXPECT_EQ(kolom("T-01", "status2").toString(), "a");
 }
 
-TEST_F(UbahPenabung, InactiveOnlyBelowOneCent) {
+// Closed only at nothing on both sides: S-09 at -30,000 owes the
+// cooperative, and closed it would leave the savers' list short of the ledger.
+TEST_F(UbahPenabung, InactiveOnlyAtNothingOnBothSides) {
     const struct {
         double saldo;
         bool boleh;
-    } cases[] = {{0, true}, {0.005, true}, {0.0099, true}, {0.01, false}, {250000, false}, {-5, true}};
+    } cases[] = {{0, true},          {0.004, true},   {-0.004, true}, {0.01, false},
+                 {250000, false},    {-0.01, false},  {-5, false},    {-30000, false}};
     for (const auto& c : cases) {
         conn().execute("UPDATE pemasok SET tabungan = ?, status2 = 'a'", {c.saldo});
         IsianPenabung p = muat();

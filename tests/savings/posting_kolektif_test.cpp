@@ -227,7 +227,9 @@ TEST_F(PostingKolektifTest, WithdrawalRunTakesWholeBalancesToTheCentAndLeavesAcc
     EXPECT_EQ(a.tabungan, 0) << "no fraction of a rupiah stays behind";
     EXPECT_EQ(a.batas_kredit, 0.0);
     EXPECT_EQ(a.tanggal, QDate(2024, 3, 15));
-    EXPECT_EQ(a.tbunga, 12.5) << "a withdrawal accrues nothing";
+    // The days before it accrue, as at the desk: 1 February to 15 March,
+    // 43 days on 1,234.567 at 1.5 %: 12.5 + 1,234.567 x 1.5 % x 43/30 = 39.0432.
+    EXPECT_NEAR(a.tbunga, 39.0432, 1e-4);
     EXPECT_EQ(akun("002").tabungan, 0);
     EXPECT_EQ(akun("002").batas_kredit, 0.0);
     EXPECT_EQ(akun("003").tabungan, 900);

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/uang.h"
 #include "db/schema.h"
+#include "savings/kartu_simpanan.h"
 #include "savings/simpanan.h"
 #include "savings/transaksi_simpanan.h"
 #include "meja_simpanan.h"
@@ -248,6 +249,55 @@ TEST_F(SimpananTest, ALineThatLeavesAClosedAccountOffZeroMakesItActive) {
         b.kredit = k.kredit;
         EXPECT_EQ(savings::catat_kartu_simpanan(conn(), r, b), k.aktif);
         EXPECT_EQ(conn().scalar("SELECT status2 FROM pemasok WHERE kode = 'T-001'").toString(), k.aktif ? "a" : "ta");
+    }
+}
+
+// Interest at 1.5 % a month on the daily balance. T-001 holds 10,000,000
+// since 1 March; a loan's interest share of 20,000 paid in on 20 March
+// accrues the 19 days before it, as a deposit does:
+// 10,000,000 x 1.5 % x 19/30 = 95,000. Taken back on 25 March, the 5 days on
+// 10,020,000 accrue too: 10,020,000 x 1.5 % x 5/30 = 25,050; 120,050 in all.
+TEST_F(SimpananTest, ALoansInterestShareAccruesTheDaysBeforeItAsADepositDoes) {
+    conn().execute("UPDATE produk SET bunga = 1.5 WHERE nama = 'Tabungan Sukarela'");
+    conn().execute("UPDATE pemasok SET tabungan = 10000000, batas_kredit = 10000000, tanggal = '2024-03-01', "
+                   "tbunga = 0 WHERE kode = 'T-001'");
+    const struct {
+        savings::Gerak jenis;
+        QDate tanggal;
+        double tbunga, saldo;
+    } langkah[] = {{savings::Gerak::BagianMasuk, QDate(2024, 3, 20), 95000, 10020000},
+                   {savings::Gerak::BagianKeluar, QDate(2024, 3, 25), 120050, 10000000}};
+    for (const auto& l : langkah) {
+        Rekening r = *savings::baca_rekening(conn(), "T-001");
+        savings::BarisKartu b;
+        b.nomor = "PN1";
+        b.tanggal = l.tanggal;
+        savings::gerakkan_rekening(conn(), r, {.jenis = l.jenis, .jumlah = 20000, .tanggal = l.tanggal}, b);
+        EXPECT_NEAR(kolom("T-001", "tbunga").toDouble(), l.tbunga, 1e-6);
+        EXPECT_EQ(kolom("T-001", "tanggal").toString(), l.tanggal.toString(Qt::ISODate));
+        EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), l.saldo);
+    }
+}
+
+// A card whose lines sum to -30,000 on an account closed at 0 (a deposit
+// reversed after it was emptied and closed, its line written by hand): set
+// from its card, by the recompute or by the card check, the account owes
+// 30,000 and is active again, as after any line; its base (100,000) comes to
+// the balance.
+TEST_F(SimpananTest, AnAccountSetFromItsCardFollowsTheCardsRules) {
+    const std::function<void()> langkah[] = {
+        [&] { savings::hitung_ulang_kartu(conn(), "T-001"); },
+        [&] { savings::samakan_saldo_rekening(conn(), "T-001", -30000); },
+    };
+    for (const auto& l : langkah) {
+        conn().execute("DELETE FROM hutang");
+        conn().execute("UPDATE pemasok SET tabungan = 0, batas_kredit = 100000, status2 = 'ta' WHERE kode = 'T-001'");
+        conn().execute("INSERT INTO hutang (nomor, tanggal, kode_pemasok, debet, kredit, sisa, Status) "
+                       "VALUES ('PN1', '2024-03-10', 'T-001', 30000, 0, -30000, 'b')");
+        l();
+        EXPECT_EQ(kolom("T-001", "tabungan").toDouble(), -30000);
+        EXPECT_EQ(kolom("T-001", "batas_kredit").toDouble(), -30000);
+        EXPECT_EQ(kolom("T-001", "status2").toString(), "a");
     }
 }
 

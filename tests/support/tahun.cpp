@@ -181,6 +181,7 @@ BulanTahun Tahun::bulan(int bulan) {
     if (bulan == 6) sukarela_minus(b.akhir);
     setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
+    if (bulan == 2 || bulan == 8) cek_tolak(b.akhir);
     if (bulan == 6) nomor_ulang(b.akhir);
     if (bulan == 1) jurnal_bawaan(b.akhir);
     bulan_buruk(b.akhir);
@@ -380,6 +381,7 @@ QStringList periksa_bulan(db::Connection& conn, const QDate& akhir, bool ulang, 
           << periksa_jasa_rc(conn) << periksa_akrual_rc(conn) << periksa_tunggakan(conn, akhir)
           << periksa_voucher(conn);
     salah << periksa_tanggal_jurnal(conn);
+    salah << periksa_batas_bunga(conn);
     if (ulang) salah << periksa_hitung_ulang(conn, akhir, transaksi) << periksa_posting_kedua(conn, akhir);
     return salah;
 }

@@ -134,6 +134,10 @@ private:
     void bagian_kembali(const QDate& akhir);
     // Before each close, what the tax accounts hold remitted in cash.
     void setor_pajak(const QDate& akhir);
+    // Before February's and August's close, cheques that bounce: a
+    // voluntary account paid one, its earlier balance then drawn to the
+    // product's minimum, and a time deposit opened with one; both reversed.
+    void cek_tolak(const QDate& akhir);
     // Before September's close, the mandatory product stored with a deposit
     // below zero: the recap and the run refuse it.
     void wajib_minus(const QDate& akhir);
@@ -255,6 +259,9 @@ QStringList periksa_tanggal_jurnal(db::Connection& conn);
 // divided for the year and for the new January; the faults found: the year's
 // interest not less the reversed, a share below nothing, shares beside the pool.
 QStringList shu_balik_januari(db::Connection& conn, int tahun);
+// No voluntary account or time deposit holding an interest base (the
+// minimum balance, the principal) above its balance.
+QStringList periksa_batas_bunga(db::Connection& conn);
 
 // All of them after the month ending `akhir`, the cash flow over the month,
 // over its year so far and the annual one; `ulang` false leaves out the two

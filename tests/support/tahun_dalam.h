@@ -71,6 +71,10 @@ savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const
 // the back-dating question and No to the minus-principal one.
 loans::HasilSimpanPinjaman pinjaman_meja(db::Connection& conn, const QString& kode, const QDate& hari,
                                          const QString& sandi, double pokok, double bunga);
+// A time deposit `kode` of member `no` opened at its form on `hari` for
+// `bulan` months, its interest into account `tujuan`; it holds nothing yet.
+void buka_deposito(db::Connection& conn, const QString& kode, const QString& no, const QString& tujuan, const QDate& hari,
+                   int bulan);
 // An emptied savings account set inactive by its form; false when it is gone.
 bool tutup_rekening(db::Connection& conn, const QString& kode);
 // The chart's tax payables given the cash-flow class the shipped chart gives its own.

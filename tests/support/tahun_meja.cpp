@@ -69,6 +69,22 @@ QString rekening_anggota(db::Connection& conn, const QString& no) {
 
 }  // namespace
 
+void buka_deposito(db::Connection& conn, const QString& kode, const QString& no, const QString& tujuan, const QDate& hari,
+                   int bulan) {
+    savings::IsianPenabung s;
+    s.kode = kode;
+    s.nama = QStringLiteral("Deposan %1").arg(no);
+    s.tgl_registrasi = hari.toString(Qt::ISODate);
+    s.fax = no;
+    s.kodepos = QStringLiteral("SEKTOR BARU");
+    s.jenis = savings::JenisPenabung::Berjangka;
+    s.produk = QStringLiteral("DEPOSITO 12 BULAN");
+    s.waktu = QString::number(bulan);
+    s.email = tujuan;
+    s.otomatis = false;
+    savings::tambah_penabung(conn, s);
+}
+
 bool tutup_rekening(db::Connection& conn, const QString& kode) {
     auto s = savings::baca_penabung(conn, kode);
     if (!s) return false;
@@ -173,20 +189,11 @@ MejaBulan Tahun::meja(int bulan) {
                 const QString no = d.salah_satu(d.anggota);
                 const QString tujuan = rekening_anggota(conn, no);
                 if (tujuan.isEmpty()) return;
-                savings::IsianPenabung s;
-                s.kode = QStringLiteral("J-%1%2").arg(bulan, 2, 10, QLatin1Char('0')).arg(d.deposito.size(), 4, 10, QLatin1Char('0'));
-                s.nama = QStringLiteral("Deposan %1").arg(no);
-                s.tgl_registrasi = hari.toString(Qt::ISODate);
-                s.fax = no;
-                s.kodepos = QStringLiteral("SEKTOR BARU");
-                s.jenis = savings::JenisPenabung::Berjangka;
-                s.produk = QStringLiteral("DEPOSITO 12 BULAN");
-                s.waktu = QString::number(d.antara(1, 2));
-                s.email = tujuan;
-                s.otomatis = false;
-                savings::tambah_penabung(conn, s);
-                d.deposito.push_back(s.kode);
-                tabungan(conn, s.kode, hari, QStringLiteral("SETORAN TUNAI"), 1000000.0 * d.antara(5, 20));
+                const QString kode =
+                    QStringLiteral("J-%1%2").arg(bulan, 2, 10, QLatin1Char('0')).arg(d.deposito.size(), 4, 10, QLatin1Char('0'));
+                buka_deposito(conn, kode, no, tujuan, hari, d.antara(1, 2));
+                d.deposito.push_back(kode);
+                tabungan(conn, kode, hari, QStringLiteral("SETORAN TUNAI"), 1000000.0 * d.antara(5, 20));
                 ++m.deposito_buka;
             });
         }

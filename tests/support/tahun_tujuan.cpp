@@ -19,9 +19,11 @@
 #include "loans/pinjaman_tidak_aktif.h"
 #include "members/keuangan.h"
 #include "savings/daftar_penabung.h"
+#include "savings/daftar_transaksi_simpanan.h"
 #include "savings/jalan_simpanan.h"
 #include "savings/kolektif.h"
 #include "savings/posting_kolektif.h"
+#include "savings/slip_simpanan.h"
 
 #include <algorithm>
 #include <functional>
@@ -323,6 +325,61 @@ void Tahun::sukarela_minus(const QDate& akhir) {
     if (jejak_buku(conn) != sebelum)
         m.salah << QStringLiteral("%1: the voluntary run refused for a deposit below zero wrote").arg(bulan);
     ++m.run_tolak_setoran;
+}
+
+// ---- cheques that bounce
+
+QStringList periksa_batas_bunga(db::Connection& conn) {
+    QStringList salah;
+    daftar_salah(conn, salah, QStringLiteral("interest base above the balance (account, balance, base)"),
+                 QStringLiteral("SELECT kode, tabungan, batas_kredit FROM pemasok WHERE jenis IN ('t', 'd') AND "
+                                "%1 > %2 ORDER BY kode")
+                     .arg(sen_sql(QStringLiteral("batas_kredit")), sen_sql(QStringLiteral("COALESCE(tabungan, 0)"))));
+    return salah;
+}
+
+void Tahun::cek_tolak(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    const QString bulan = akhir.toString(Qt::ISODate);
+    const QDate hari = akhir.addDays(-6);
+    core::set_jam(QDateTime(hari, QTime(10, 0)));
+    const auto balik = [&](const savings::HasilSimpanan& h, const QString& kode) {
+        savings::jurnal_balik_simpanan(conn, savings::baris_kartu_tersimpan(conn, h.nomor, kode), hari, [] { return true; });
+        ++m.balik;
+        for (const QString& s : periksa_batas_bunga(conn))
+            if (s.contains(kode)) m.salah << bulan + QStringLiteral(": a bounced cheque reversed left ") + s;
+    };
+    // A voluntary account paid a 5,000,000 cheque; its member draws what it
+    // held before down to the product's minimum, then the cheque bounces.
+    QString sukarela, no;
+    double lebih = 0;
+    {
+        db::Query q = conn.query(QStringLiteral(
+            "SELECT p.kode, p.fax, p.tabungan - COALESCE(pr.saldo, 0) FROM pemasok p JOIN produk pr ON pr.nama = p.produk "
+            "WHERE p.jenis = 't' AND p.status2 = 'a' AND p.status5 = 'n' AND p.tabungan - COALESCE(pr.saldo, 0) >= 100000 "
+            "ORDER BY p.kode"));
+        if (!q.next()) return;
+        sukarela = q.text(0);
+        no = q.text(1);
+        lebih = q.number(2);
+    }
+    try {
+        const savings::HasilSimpanan cek = tabungan(conn, sukarela, hari, QStringLiteral("SETORAN TUNAI"), 5000000);
+        ++m.setor;
+        tabungan(conn, sukarela, hari, QStringLiteral("PENARIKAN TUNAI"), lebih);
+        ++m.tarik;
+        balik(cek, sukarela);
+        // The same member opens a time deposit with a 10,000,000 cheque that
+        // bounces; the account stays open, holding nothing.
+        const QString deposito = QStringLiteral("JC-%1").arg(akhir.month(), 2, 10, QLatin1Char('0'));
+        buka_deposito(conn, deposito, no, sukarela, hari, 1);
+        const savings::HasilSimpanan buka = tabungan(conn, deposito, hari, QStringLiteral("SETORAN TUNAI"), 10000000);
+        ++m.deposito_buka;
+        balik(buka, deposito);
+    } catch (const core::UserError& e) {
+        m.salah << bulan + QStringLiteral(": a bounced cheque was refused: ") + e.text();
+    }
 }
 
 }  // namespace test
