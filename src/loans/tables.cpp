@@ -101,7 +101,14 @@ void daftar_tabel_piutang(db::Schema& s) {
             {"ke", Type::Integer},
             {"Status", Type::Key},
             {"cetak", Type::Key},
-            {"nomor_jurnal", Type::Key}},
+            {"nomor_jurnal", Type::Key},
+            // What a desk line did beyond its amounts, so that its reversal
+            // undoes that and not what today's code or loan would do: the
+            // instalment step it made, and the first transaction's marks
+            // ('b' the loan had none before, 'p' it set the plafond, 'j' it
+            // set the full interest). Empty on lines written before.
+            {"langkah_ke", Type::Real},
+            {"awal", Type::Text}},
            {{"piutang_kode_pelanggan", {"kode_pelanggan", "id"}, false},
             {"piutang_nomor", {"nomor"}, false},
             {"piutang_tanggal", {"tanggal"}, false}}});

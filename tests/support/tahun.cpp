@@ -182,6 +182,7 @@ BulanTahun Tahun::bulan(int bulan) {
     setor_pajak(b.akhir);
     if (bulan == 9) wajib_minus(b.akhir);
     if (bulan == 6) nomor_ulang(b.akhir);
+    if (bulan == 8) bagian_berubah(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();

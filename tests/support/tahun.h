@@ -148,6 +148,10 @@ private:
     // pays that interest too and is left owing less than nothing. The run
     // bills both what they earned; the second, then owing nothing, closes.
     void rc_lunas(const QDate& akhir);
+    // Before August's close, an interest charge at the desk whose loan's
+    // product passes a share into savings, reversed after the product's
+    // share was raised to 50 %: the account gives back what it was given.
+    void bagian_berubah(const QDate& akhir);
     // Before June's close, a cash voucher drawn the number of the month's
     // first cash-in voucher (the counter run round past 99999), then
     // reversed at the voucher list.

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "db/connection.h"
 #include "loans/angsuran.h"
+#include "loans/daftar_transaksi_pinjaman.h"
 #include "loans/gerak_pinjaman.h"
 #include "reports/tunggakan.h"
 
@@ -103,7 +104,7 @@ void Tahun::rc_lunas(const QDate& akhir) {
                 continue;
             double bunga = p->totalbunga.value_or(0);
             if (!dilunasi.empty())
-                bunga += loans::akrual_rc_meja(p->tbunga, p->pinjaman.value_or(0), p->bunga, int(p->tanggal.daysTo(hari)));
+                bunga += loans::akrual_rc_meja(p->tbunga, p->pinjaman.value_or(0), p->bunga, int(p->tanggal.daysTo(hari)), p->pm);
             if (!pinjaman_meja(d.conn, kode, hari, QStringLiteral("ANGSURAN"), p->sisa_pokok(), bunga).disimpan) continue;
             dilunasi.push_back(kode);
             ++m.rc_lunas;
@@ -115,6 +116,52 @@ void Tahun::rc_lunas(const QDate& akhir) {
     // The second owes nothing once billed, and the close sets it inactive:
     // it takes no more draws.
     if (dilunasi.size() == 2) d.rc.erase(std::remove(d.rc.begin(), d.rc.end(), dilunasi[1]), d.rc.end());
+}
+
+// ---- an interest charge reversed after its product's share changed
+
+void Tahun::bagian_berubah(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    core::set_jam(QDateTime(akhir, QTime(15, 0)));
+    // An active loan whose product passes a share of its interest into the
+    // active voluntary account it names.
+    QString kode, rekening, produk;
+    double persen = 0;
+    {
+        db::Query q = conn.query(QStringLiteral(
+            "SELECT p.kode, t.kode, pr.nama, pr.bunga FROM pelanggan p JOIN pemasok t ON t.kode = CAST(p.kodes AS citext) "
+            "JOIN produk pr ON pr.nama = p.perkiraan WHERE p.status2 = 'a' AND p.keterangan <> 'rc' AND pr.bunga > 0 AND "
+            "p.pinjaman - p.totalbunga >= 1 AND t.jenis = 't' AND t.status2 = 'a' ORDER BY p.kode"));
+        if (!q.next()) {
+            m.salah << QStringLiteral("no loan whose product shares its interest to charge and reverse on %1")
+                           .arg(akhir.toString(Qt::ISODate));
+            return;
+        }
+        kode = q.text(0);
+        rekening = q.text(1);
+        produk = q.text(2);
+        persen = q.number(3);
+    }
+    const auto saldo = [&] {
+        return conn.scalar(QStringLiteral("SELECT tabungan FROM pemasok WHERE kode = ?"), {rekening}).toDouble();
+    };
+    const double sebelum = saldo();
+    try {
+        // 30,000 of interest charged with the product's share; the share is
+        // then raised to 50 % before the charge is found a mistake and
+        // reversed: the account gives back what it was given, no more.
+        const qint64 jasa = pinjaman_meja(conn, kode, akhir, QStringLiteral("BUNGA PINJAMAN"), 0, 30000).id_kartu;
+        conn.execute(QStringLiteral("UPDATE produk SET bunga = 50 WHERE nama = ?"), {produk});
+        loans::jurnal_balik_pinjaman(conn, jasa, akhir, {[] { return true; }, [] { return false; }});
+    } catch (const core::UserError& e) {
+        ++m.ditolak;
+        if (!m.alasan.contains(e.text())) m.alasan << e.text();
+    }
+    conn.execute(QStringLiteral("UPDATE produk SET bunga = ? WHERE nama = ?"), {persen, produk});
+    if (std::fabs(saldo() - sebelum) >= 0.005)
+        m.salah << QStringLiteral("account %1 holds %2 after an interest charge on %3 and its reversal, where it held %4")
+                       .arg(rekening, rp(saldo()), kode, rp(sebelum));
 }
 
 namespace {
