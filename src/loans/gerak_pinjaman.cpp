@@ -24,6 +24,17 @@ bool PinjamanTersimpan::belum_transaksi() const { return core::sama_kode(Status.
 
 bool PinjamanTersimpan::aktif() const { return core::sama_kode(status2.trimmed(), "a"); }
 
+namespace {
+
+// Off nothing by a cent or more: what a closed loan may not hold.
+bool lepas_nol(const std::optional<double>& v) { return std::llabs(core::sen(v.value_or(0))) >= 1; }
+
+}  // namespace
+
+bool PinjamanTersimpan::boleh_ditutup() const {
+    return !lepas_nol(pinjaman) && !lepas_nol(totalbunga) && !(metode() == Metode::RC && lepas_nol(tbunga));
+}
+
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
                                        "totalbunga, bunga, waktu, tbunga, bungapenuh, bungaterbayar, ke, status2 "
@@ -85,7 +96,6 @@ void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g) {
     // on its principal or its interest (a reversal of interest it had paid
     // leaves a credit) is on the borrowers' list again: closing is only for
     // a loan that stands at nothing.
-    const auto lepas_nol = [](const std::optional<double>& v) { return std::llabs(core::sen(v.value_or(0))) >= 1; };
     if (!b.aktif() && (lepas_nol(b.pinjaman) || lepas_nol(b.totalbunga))) b.status2 = QStringLiteral("a");
 }
 

@@ -41,6 +41,11 @@ struct PinjamanTersimpan {
     double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
     bool belum_transaksi() const;  // `Status` 'b': no transaction yet
     bool aktif() const;            // `status2` 'a': the desk takes it
+    // Whether a form may close it: it stands at nothing, on its principal and
+    // on its billed interest, and a revolving line holds no interest accrued
+    // at the desk that its run has yet to bill (a closed line the run never
+    // takes). The reverse of the reopening rule of gerakkan_pinjaman.
+    bool boleh_ditutup() const;
     // A revolving loan's interest on what it owes from its last movement to
     // `hari`, into `tbunga` (the desk's arithmetic, akrual_rc_meja); `hari`
     // becomes its last movement.

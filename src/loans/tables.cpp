@@ -79,6 +79,13 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"pelanggan_nama_sales", {"nama_sales"}, false}},
            // Every monthly run rewrites each loan's balance and interest.
            50});
+    // The collective close of older versions shut revolving lines paid off
+    // before the month's run with interest accrued at the desk, which the run
+    // never bills on a closed line: open again, the next run bills it.
+    s.upgrade(545, [](db::Connection& c) {
+        c.exec(QStringLiteral("UPDATE pelanggan SET status2 = 'a' WHERE status2 = 'ta' AND keterangan = 'rc' AND "
+                              "COALESCE(tbunga, 0) <> 0"));
+    });
 }
 
 void daftar_tabel_piutang(db::Schema& s) {

@@ -48,6 +48,8 @@ void siapkan_tahun(db::Connection& conn) {
         conn.execute(QStringLiteral("INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, tipe, angsuran, "
                                     "shu, jenis) VALUES (?, ?, ?, ?, '+', 'Pinjaman', 't', 'n', 'Kas')"),
                      {kode, ket, akun, nama});
+    // A revolving line earns only on what it owes above 50,000.
+    conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = 50000 WHERE kode = 'pm'"));
     // Where the year's surplus is set aside before it is deposited; the bank
     // the cash desk banks with; the office's costs.
     const struct {
@@ -183,6 +185,7 @@ BulanTahun Tahun::bulan(int bulan) {
     if (bulan == 9) wajib_minus(b.akhir);
     if (bulan == 6) nomor_ulang(b.akhir);
     if (bulan == 8) bagian_berubah(b.akhir);
+    if (bulan == 8 || bulan == 9) rc_ambang(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();

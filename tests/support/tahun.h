@@ -148,6 +148,10 @@ private:
     // pays that interest too and is left owing less than nothing. The run
     // bills both what they earned; the second, then owing nothing, closes.
     void rc_lunas(const QDate& akhir);
+    // Before August's close a revolving line paid down below the threshold
+    // `pm` (50,000 all year) and kept from the desks; before September's it
+    // repays a little on the 16th, and earns nothing all month.
+    void rc_ambang(const QDate& akhir);
     // Before August's close, an interest charge at the desk whose loan's
     // product passes a share into savings, reversed after the product's
     // share was raised to 50 %: the account gives back what it was given.

@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/error.h"
 #include "core/session.h"
+#include "core/setelan.h"
 #include "db/connection.h"
 #include "loans/angsuran.h"
 #include "loans/daftar_transaksi_pinjaman.h"
@@ -25,6 +26,7 @@ using namespace tahun_dalam;
 
 QStringList periksa_jasa_rc(db::Connection& conn) {
     QStringList salah;
+    const double ambang = loans::ambang_jasa_rc(core::nilai(conn, QStringLiteral("pm")));
     db::Query q = conn.query(QStringLiteral(
         "SELECT p.kode, p.bunga, k.tanggal, k.keterangan, k.debet, k.sisa FROM piutang k JOIN pelanggan p ON "
         "p.kode = k.kode_pelanggan WHERE p.keterangan = 'rc' ORDER BY p.kode, k.tanggal, k.id"));
@@ -45,8 +47,10 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
         const bool jasa = q.text(3) == QLatin1String("Jasa Pinjaman");
         // What was owed from the last movement to this line, by the day; a
         // balance paid beyond nothing owes no interest and earns none.
-        const double hari_ini =
-            terakhir.isValid() ? std::max(sisa, 0.0) * bunga / 100 * double(terakhir.daysTo(t)) / 30 : 0;
+        // Nor does a balance at or below the threshold.
+        const double hari_ini = terakhir.isValid() && sisa > ambang
+                                    ? std::max(sisa, 0.0) * bunga / 100 * double(terakhir.daysTo(t)) / 30
+                                    : 0;
         if (jasa) {
             // A period the desk moved the loan in; its last days are fewer
             // than a month, so the run's cap of one month plays no part.
@@ -116,6 +120,47 @@ void Tahun::rc_lunas(const QDate& akhir) {
     // The second owes nothing once billed, and the close sets it inactive:
     // it takes no more draws.
     if (dilunasi.size() == 2) d.rc.erase(std::remove(d.rc.begin(), d.rc.end(), dilunasi[1]), d.rc.end());
+}
+
+// ---- a revolving line below the threshold that repays mid-month
+
+void Tahun::rc_ambang(const QDate& akhir) {
+    Isi& d = *d_;
+    MejaBulan& m = d.tutup;
+    if (akhir.month() == 8) {
+        // On August's last day, before the run, an active line owing more
+        // than the threshold pays down to 20,000 with all the interest it
+        // owes to the day, and takes no more desk traffic: it starts
+        // September owing 20,000, below the threshold.
+        core::set_jam(QDateTime(akhir, QTime(15, 30)));
+        for (const QString& kode : d.rc) {
+            const auto p = loans::baca_pinjaman_tersimpan(d.conn, kode);
+            if (!p || !p->aktif() || p->sisa_pokok() < 100000 || p->totalbunga.value_or(0) < 0 || !p->tanggal.isValid() ||
+                p->tanggal > akhir)
+                continue;
+            const double bunga = p->totalbunga.value_or(0) +
+                                 loans::akrual_rc_meja(p->tbunga, p->pinjaman.value_or(0), p->bunga,
+                                                       int(p->tanggal.daysTo(akhir)), p->pm);
+            if (!pinjaman_meja(d.conn, kode, akhir, QStringLiteral("ANGSURAN"), p->sisa_pokok() - 20000, bunga).disimpan)
+                continue;
+            ++m.rc_bayar;
+            d.rc.erase(std::remove(d.rc.begin(), d.rc.end(), kode), d.rc.end());
+            return;
+        }
+        m.salah << QStringLiteral("no revolving line to pay down below the threshold on %1").arg(akhir.toString(Qt::ISODate));
+        return;
+    }
+    // On 16 September it repays 5,000: below the threshold all month, it
+    // earns nothing, at the desk or in the run.
+    const QDate hari(akhir.year(), akhir.month(), 16);
+    core::set_jam(QDateTime(hari, QTime(15, 30)));
+    db::Query q = d.conn.query(QStringLiteral("SELECT kode FROM pelanggan WHERE keterangan = 'rc' AND status2 = 'a' AND "
+                                              "pinjaman = 20000 AND totalbunga = 0 ORDER BY kode"));
+    if (!q.next() || !pinjaman_meja(d.conn, q.text(0), hari, QStringLiteral("ANGSURAN"), 5000, 0).disimpan) {
+        m.salah << QStringLiteral("no revolving line owing 20,000 to repay on %1").arg(hari.toString(Qt::ISODate));
+        return;
+    }
+    ++m.rc_bayar;
 }
 
 // ---- an interest charge reversed after its product's share changed
