@@ -186,6 +186,7 @@ BulanTahun Tahun::bulan(int bulan) {
     if (bulan == 6) nomor_ulang(b.akhir);
     if (bulan == 8) bagian_berubah(b.akhir);
     if (bulan == 8 || bulan == 9) rc_ambang(b.akhir);
+    if (bulan == 2 || bulan == 3) tanpa_bunga(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();

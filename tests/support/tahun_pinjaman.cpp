@@ -14,7 +14,9 @@
 #include "loans/angsuran.h"
 #include "loans/daftar_transaksi_pinjaman.h"
 #include "loans/gerak_pinjaman.h"
+#include "loans/pinjaman.h"
 #include "reports/tunggakan.h"
+#include "support/rekening.h"
 
 #include <QHash>
 #include <algorithm>
@@ -163,6 +165,43 @@ void Tahun::rc_ambang(const QDate& akhir) {
     ++m.rc_bayar;
 }
 
+// ---- a no-interest loan falling behind
+
+void Tahun::tanpa_bunga(const QDate& akhir) {
+    db::Connection& conn = d_->conn;
+    MejaBulan& m = d_->tutup;
+    const QString kode = QStringLiteral("S-000001");
+    core::set_jam(QDateTime(akhir, QTime(15, 45)));
+    try {
+        if (akhir.month() == 2) {
+            // 1,200,000 at no interest over 12 months, on the flat loans' account.
+            test::Produk(conn, QStringLiteral("PT"), QStringLiteral("PINJAMAN TANPA BUNGA"))
+                .jenis(QStringLiteral("TANPA BUNGA"))
+                .link(QStringLiteral("01.210"))
+                .simpan();
+            loans::IsianPinjaman p;
+            p.kode = kode;
+            p.nama = QStringLiteral("Peminjam Tanpa Bunga");
+            p.tgl_registrasi = akhir.toString(Qt::ISODate);
+            p.kota = d_->anggota.front();
+            p.kodepos = p.propinsi = p.alamat = p.deskripsi = p.telepon = QStringLiteral("-");
+            p.kontak = QStringLiteral("SEKTOR BARU");
+            p.produk = QStringLiteral("PINJAMAN TANPA BUNGA");
+            p.metode = loans::Metode::TanpaBunga;
+            p.batas_kredit = QStringLiteral("1200000");
+            p.bunga = QStringLiteral("0");
+            p.waktu = QStringLiteral("12");
+            loans::tambah_pinjaman(conn, p);
+            if (pinjaman_meja(conn, kode, akhir, QStringLiteral("REALISASI"), 1200000, 0).disimpan) ++m.cair;
+            return;
+        }
+        // One instalment of 100,000, then no more: behind from April on.
+        if (pinjaman_meja(conn, kode, akhir, QStringLiteral("ANGSURAN"), 100000, 0).disimpan) ++m.angsur;
+    } catch (const core::UserError& e) {
+        m.salah << QStringLiteral("the no-interest loan %1 refused on %2: %3").arg(kode, akhir.toString(Qt::ISODate), e.text());
+    }
+}
+
 // ---- an interest charge reversed after its product's share changed
 
 void Tahun::bagian_berubah(const QDate& akhir) {
@@ -246,6 +285,17 @@ double bunga_menurut_syarat(const QString& metode, const QString& periode, const
     return bunga;
 }
 
+// The principal a straight-line schedule leaves by `akhir`: P less P / n for
+// each period elapsed, nothing once its term has run.
+double pokok_menurut_syarat(const QString& periode, const QDate& realisasi, double P, double n, const QDate& akhir) {
+    double e = 0;
+    if (realisasi.isValid())
+        e = periode == QLatin1String("b")
+                ? double((akhir.year() - realisasi.year()) * 12 + akhir.month() - realisasi.month())
+                : double(realisasi.daysTo(akhir) / 7);
+    return n <= 0 || e >= n ? 0 : P - e * (P / n);
+}
+
 }  // namespace
 
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
@@ -257,10 +307,14 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
     } catch (const core::UserError&) {
         return salah;  // no active loan
     }
-    QHash<QString, double> c5;
+    QHash<QString, double> c5, n5;
     {
-        db::Query q = conn.query(QStringLiteral("SELECT T1, c5 FROM temp_report WHERE user_id = ?"), {core::sesi().user_id});
-        while (q.next()) c5.insert(q.text(0).toUpper(), q.number(1));
+        db::Query q =
+            conn.query(QStringLiteral("SELECT T1, c5, n5 FROM temp_report WHERE user_id = ?"), {core::sesi().user_id});
+        while (q.next()) {
+            c5.insert(q.text(0).toUpper(), q.number(1));
+            n5.insert(q.text(0).toUpper(), q.number(2));
+        }
     }
     // The interest each loan was billed and paid, from its card: the lines
     // that charged it and those that took money in (a reversal takes either
@@ -275,8 +329,9 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
             dibayar[q.text(0).toUpper()] += q.number(2);
         }
     }
-    db::Query q = conn.query(QStringLiteral("SELECT kode, keterangan, periode, tgl_registrasi, batas_kredit, bunga, waktu "
-                                            "FROM pelanggan WHERE status2 = 'a' AND pinjaman <> 0 ORDER BY kode"));
+    db::Query q = conn.query(QStringLiteral("SELECT kode, keterangan, periode, tgl_registrasi, batas_kredit, bunga, waktu, "
+                                            "pinjaman - totalbunga FROM pelanggan WHERE status2 = 'a' AND pinjaman <> 0 "
+                                            "ORDER BY kode"));
     while (q.next()) {
         const QString kode = q.text(0);
         const double syarat = bunga_menurut_syarat(q.text(1), q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
@@ -289,6 +344,16 @@ QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
         else if (std::fabs(*ada - harap) > 0.005)
             salah << QStringLiteral("loan %1: interest in arrears %2 on %3, due less paid %4")
                          .arg(kode, rp(*ada), akhir.toString(Qt::ISODate), rp(harap));
+        // A no-interest loan is behind on principal by what it owes beyond
+        // what its instalments of P / n leave.
+        if (q.text(1) == QLatin1String("st") && ada != c5.constEnd()) {
+            const double sisa = pokok_menurut_syarat(q.text(2), QDate::fromString(q.text(3).left(10), Qt::ISODate),
+                                                     q.number(4), q.number(6), akhir);
+            const double harus = q.number(7) - sisa;
+            if (std::fabs(n5.value(kode.toUpper()) - harus) > 0.005)
+                salah << QStringLiteral("no-interest loan %1: principal in arrears %2 on %3, owed beyond its schedule %4")
+                             .arg(kode, rp(n5.value(kode.toUpper())), akhir.toString(Qt::ISODate), rp(harus));
+        }
     }
     return salah;
 }
