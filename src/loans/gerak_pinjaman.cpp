@@ -29,6 +29,13 @@ namespace {
 // Off nothing by a cent or more: what a closed loan may not hold.
 bool lepas_nol(const std::optional<double>& v) { return std::llabs(core::sen(v.value_or(0))) >= 1; }
 
+// A closed loan left owing anything, or owed anything, on its principal or
+// its interest (a reversal of interest it had paid leaves a credit) is on the
+// borrowers' list again: closing is only for a loan that stands at nothing.
+void buka_bila_tidak_nol(PinjamanTersimpan& b) {
+    if (!b.aktif() && (lepas_nol(b.pinjaman) || lepas_nol(b.totalbunga))) b.status2 = QStringLiteral("a");
+}
+
 }  // namespace
 
 bool PinjamanTersimpan::boleh_ditutup() const {
@@ -92,11 +99,13 @@ void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g) {
     b.ke += g.ke;
     if (g.bungaterbayar && (b.bungaterbayar || !g.bungaterbayar_kosong_tetap))
         b.bungaterbayar = b.bungaterbayar.value_or(0) + *g.bungaterbayar;
-    // A closed loan that a movement leaves owing anything, or owed anything,
-    // on its principal or its interest (a reversal of interest it had paid
-    // leaves a credit) is on the borrowers' list again: closing is only for
-    // a loan that stands at nothing.
-    if (!b.aktif() && (lepas_nol(b.pinjaman) || lepas_nol(b.totalbunga))) b.status2 = QStringLiteral("a");
+    buka_bila_tidak_nol(b);
+}
+
+void setel_saldo_pinjaman(PinjamanTersimpan& b, double pinjaman, double totalbunga) {
+    b.pinjaman = pinjaman;
+    b.totalbunga = totalbunga;
+    buka_bila_tidak_nol(b);
 }
 
 std::optional<JejakPinjaman> baca_jejak_pinjaman(db::Connection& conn, qint64 id) {

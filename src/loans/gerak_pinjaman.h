@@ -86,6 +86,11 @@ struct GerakPinjaman {
 // it, or they fall short of the receivable account.
 void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g);
 
+// What a loan owes and its billed interest set outright, as the card's
+// recompute sets them from its lines: by the rule every movement keeps, so a
+// closed loan the recompute finds owing anything is active again.
+void setel_saldo_pinjaman(PinjamanTersimpan& b, double pinjaman, double totalbunga);
+
 // The first transaction's marks a desk line keeps (`piutang.awal`): what it
 // set on the loan besides moving it, so that its reversal puts that back.
 inline constexpr QChar kAwalBelumTransaksi = u'b';  // the loan had no transaction before
