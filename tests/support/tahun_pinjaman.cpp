@@ -16,7 +16,6 @@
 #include "loans/gerak_pinjaman.h"
 #include "loans/pinjaman.h"
 #include "reports/tunggakan.h"
-#include "support/rekening.h"
 
 #include <QHash>
 #include <algorithm>
@@ -175,10 +174,8 @@ void Tahun::tanpa_bunga(const QDate& akhir) {
     try {
         if (akhir.month() == 2) {
             // 1,200,000 at no interest over 12 months, on the flat loans' account.
-            test::Produk(conn, QStringLiteral("PT"), QStringLiteral("PINJAMAN TANPA BUNGA"))
-                .jenis(QStringLiteral("TANPA BUNGA"))
-                .link(QStringLiteral("01.210"))
-                .simpan();
+            conn.execute(QStringLiteral("INSERT INTO produk (kode, nama, jenis, bunga, link, saldo) VALUES ('PT', "
+                                        "'PINJAMAN TANPA BUNGA', 'TANPA BUNGA', 0, '01.210', 0)"));
             loans::IsianPinjaman p;
             p.kode = kode;
             p.nama = QStringLiteral("Peminjam Tanpa Bunga");
