@@ -154,10 +154,13 @@ double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu) {
     return total;
 }
 
-double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari) {
+double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari, double pm) {
     // A credit balance earns the member no interest.
-    return core::bulatkan_rupiah(tbunga + std::max(pinjaman, 0.0) * bunga / 100 * hari / 30);
+    const double berbunga = pinjaman > ambang_jasa_rc(pm) ? std::max(pinjaman, 0.0) : 0.0;
+    return core::bulatkan_rupiah(tbunga + berbunga * bunga / 100 * hari / 30);
 }
+
+double ambang_jasa_rc(double pm) { return core::bulat(pm * 10000, core::Setengah::Genap) / 10000; }
 
 double jasa_rc_pratinjau(double tbunga, double pinjaman, double bunga, int hari) {
     return tbunga + double(hari) / 30 * (bunga * std::max(pinjaman, 0.0) / 100);
@@ -496,8 +499,7 @@ JasaRC jasa_rc_rekap(double tbunga, double pinjaman, double bunga, const QDate& 
                      bool rcbulat, double pm) {
     JasaRC j;
     j.jhari = hari_jasa_rc(tanggal, hari_ini, rcbulat);
-    // The threshold is kept as a currency amount: four decimals, halves to even.
-    const double batas = core::bulat(pm * 10000, core::Setengah::Genap) / 10000;
+    const double batas = ambang_jasa_rc(pm);
     // What the desk accrued was earned while the loan owed more: billed
     // whatever it owes now. A balance at or below the threshold, or a credit
     // balance, earns nothing more.

@@ -77,9 +77,15 @@ std::optional<double> angsuran_ke_meja(const Pinjaman& p);
 double bunga_penuh_meja(Metode m, double jumlah, double bunga, double waktu);
 // The desk's accrual of a revolving loan before a draw or a payment: `tbunga`
 // + outstanding x rate/100 x days/30, the sum in whole rupiah, halves to even;
-// a credit balance counts as nothing owed. `hari` is negative for a
-// back-dated movement.
-double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari);
+// an outstanding not above the threshold `pm` (the setting 'pm', as the run
+// reads it: ambang_jasa_rc) earns nothing, as the run charges it nothing, so
+// that a member who repays early never pays more than one who does not; a
+// credit balance counts as nothing owed. `hari` is negative for a back-dated
+// movement.
+double akrual_rc_meja(double tbunga, double pinjaman, double bunga, int hari, double pm);
+// The threshold `pm` as a revolving loan is compared with it: a currency
+// amount, four decimals, halves to even.
+double ambang_jasa_rc(double pm);
 
 // The desk's preview of a revolving loan's interest as the next posting would
 // charge it: `tbunga` + days / 30 x (rate x outstanding / 100), unrounded and

@@ -16,6 +16,7 @@
 #include "loans/split_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
 #include "savings/daftar_transaksi_simpanan.h"
+#include "savings/simpanan.h"
 
 #include <cmath>
 
@@ -47,11 +48,12 @@ std::vector<BarisTransaksiPinjaman> baca_daftar(db::Query q) {
 struct RencanaBalik {
     PinjamanTerpilih t;
     PinjamanTersimpan p;
+    JejakPinjaman jejak;
     core::KodeSandi sandi;
     bool tambah = false;  // the reversed transaction raised the loan
     double A = 0, P = 0, I = 0;
-    AkunPiutang piutang;
-    std::optional<ledger::AkunPenghubung> bg;
+    // The reversal's journal: the reversed journal's lines, each amount negated.
+    std::vector<ledger::BarisJurnal> jurnal;
     SplitPinjaman split;
     bool dibagi = false;
     double bagian = 0;
@@ -59,6 +61,38 @@ struct RencanaBalik {
 };
 
 [[noreturn]] void gagal() { throw core::UserError(pesan_gagal_pinjaman(), kPesan); }
+
+// The journal of a line carried over without one of its own, as the desk
+// would post it today: the only record left of it.
+void jurnal_menurut_sandi(db::Connection& conn, RencanaBalik& r) {
+    const auto piutang = akun_piutang(conn, r.p.perkiraan, r.p.metode());
+    if (!piutang) gagal();
+    std::optional<ledger::AkunPenghubung> bg;
+    if (core::sen(r.I) != 0) {
+        bg = ledger::baca_penghubung(conn, QStringLiteral("bg"));
+        if (!bg || bg->perkiraan.trimmed().isEmpty()) gagal();
+    }
+    if (split_meja(SplitPinjaman{1, {}, {}, {}}, r.sandi.perkiraan, core::bulat_sen(r.P), r.I)) {
+        try {
+            r.split = muat_split(conn, r.p.kode);
+        } catch (const core::UserError&) {
+            gagal();
+        }
+        r.dibagi = split_meja(r.split, r.sandi.perkiraan, core::bulat_sen(r.P), r.I);
+        // Posted to the cent, so that the journal balances to the cent.
+        if (r.dibagi) r.bagian = bagian_split_sen(r.I, r.split.splitJasa);
+    }
+    // The desk's lines on the desk's sides, each amount negated.
+    const double lawan = r.dibagi ? core::dari_sen(core::sen(r.I) - core::sen(r.bagian)) : r.A;
+    auto tambah_baris = [&](const QString& akun, const QString& nama, double jumlah, bool debet) {
+        r.jurnal.push_back({akun, nama, debet ? jumlah : 0, debet ? 0 : jumlah});
+    };
+    if (!r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, true);
+    if (core::sen(r.P) != 0) tambah_baris(piutang->perkiraan, piutang->deskripsi, r.P, r.tambah);
+    if (core::sen(r.I) != 0) tambah_baris(bg->perkiraan, bg->deskripsi, r.I, r.tambah);
+    if (r.dibagi) tambah_baris(r.split.linkSimpanan, r.split.linkNamaSimpanan, r.bagian, !r.tambah);
+    if (r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, false);
+}
 
 RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
     RencanaBalik r;
@@ -70,33 +104,30 @@ RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
     if (!r.t.bisa) gagal();
     const auto p = baca_pinjaman_tersimpan(conn, r.t.kode);
     const auto s = core::sandi_dari_keterangan(conn, r.t.keterangan);
-    if (!p || !s || s->perkiraan.trimmed().isEmpty()) gagal();
+    const auto jejak = baca_jejak_pinjaman(conn, id);
+    if (!p || !s || !jejak || s->perkiraan.trimmed().isEmpty()) gagal();
     r.p = *p;
     r.sandi = *s;
-    r.tambah = menambah(*s);
+    r.jejak = *jejak;
+    r.tambah = jejak->naik;
     r.A = r.t.jumlah_balik();
     r.P = -r.t.pokok;
     r.I = -r.t.bunga;
     for (double x : {r.A, r.P, r.I})
         if (!std::isfinite(x)) gagal();
-    const auto piutang = akun_piutang(conn, p->perkiraan, p->metode());
-    if (!piutang) gagal();
-    r.piutang = *piutang;
-    if (core::sen(r.I) != 0) {
-        r.bg = ledger::baca_penghubung(conn, QStringLiteral("bg"));
-        if (!r.bg || r.bg->perkiraan.trimmed().isEmpty()) gagal();
-    }
-    // The target is read now, from the loan as it is: a split that applies
-    // but has nowhere to go is refused, never half posted.
-    if (split_meja(SplitPinjaman{1, {}, {}, {}}, s->perkiraan, core::bulat_sen(r.P), r.I)) {
-        try {
-            r.split = muat_split(conn, p->kode);
-        } catch (const core::UserError&) {
-            gagal();
+    if (jejak->jurnal.empty()) {
+        jurnal_menurut_sandi(conn, r);
+    } else {
+        // What the line posted, on its own accounts, and the share it paid
+        // taken back from the account it went into, whatever the switch, the
+        // product's share or the loan's account say now.
+        for (const ledger::BarisJurnal& b : jejak->jurnal) r.jurnal.push_back({b.perkiraan, b.deskripsi, -b.debet, -b.kredit});
+        if (jejak->bagian) {
+            if (!savings::baca_rekening(conn, jejak->bagian->rekening)) gagal();
+            r.dibagi = true;
+            r.split.splitRekening = jejak->bagian->rekening;
+            r.bagian = -jejak->bagian->jumlah;
         }
-        r.dibagi = split_meja(r.split, s->perkiraan, core::bulat_sen(r.P), r.I);
-        // Posted to the cent, so that the journal balances to the cent.
-        if (r.dibagi) r.bagian = bagian_split_sen(r.I, r.split.splitJasa);
     }
     r.mundur = p->tanggal.isValid() && p->tanggal.daysTo(r.t.tanggal) < 0;
     const qint64 sisa = core::sen(p->sisa_pokok());
@@ -107,23 +138,6 @@ RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
 void tolak_bila_pertama(const RencanaBalik& r) {
     if (r.mundur && r.p.belum_transaksi())
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
-}
-
-// The loan's totals with the reversed transaction taken back, dated `d`: the
-// desk's movement with the negated amounts, the instalment number stepped
-// back, the interest paid taken back only from a loan that keeps a figure
-// of it.
-void gerakkan_balik(RencanaBalik& r, const QDate& d) {
-    GerakPinjaman g;
-    g.tanggal = d;
-    g.pinjaman = r.tambah ? r.A : -r.A;
-    g.totalbunga = r.tambah ? r.I : -r.I;
-    g.ke = -langkah_ke(r.sandi);
-    if (!r.tambah && core::sen(r.I) != 0) {
-        g.bungaterbayar = r.I;
-        g.bungaterbayar_kosong_tetap = true;
-    }
-    gerakkan_pinjaman(r.p, g);
 }
 
 }  // namespace
@@ -203,7 +217,7 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             // A closed loan the reversal leaves owing is active again, however
             // it was closed (paid to nothing, overpaid, by hand).
             const bool tertutup = !r.p.aktif();
-            gerakkan_balik(r, tanggal);
+            balikkan_pinjaman(r.p, r.jejak, tanggal);
             tulis_pinjaman_tersimpan(conn, r.p);
             hasil.dibuka = tertutup && r.p.aktif();
 
@@ -224,23 +238,13 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             kartu.bunga = r.I;
             kartu.ke = r.t.ke;
             kartu.nomor_jurnal = hasil.nomor_jurnal;
+            kartu.langkah_ke = -r.jejak.langkah_ke;
             hasil.id = catat_kartu_pinjaman(conn, r.p.pinjaman.value_or(0), kartu);
 
-            // The desk's lines on the desk's sides, each amount negated.
-            const double lawan = r.dibagi ? core::dari_sen(core::sen(r.I) - core::sen(r.bagian)) : r.A;
-            std::vector<ledger::BarisJurnal> baris;
-            auto tambah_baris = [&](const QString& akun, const QString& nama, double jumlah, bool debet) {
-                baris.push_back({akun, nama, debet ? jumlah : 0, debet ? 0 : jumlah});
-            };
-            if (!r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, true);
-            if (core::sen(r.P) != 0) tambah_baris(r.piutang.perkiraan, r.piutang.deskripsi, r.P, r.tambah);
-            if (core::sen(r.I) != 0) tambah_baris(r.bg->perkiraan, r.bg->deskripsi, r.I, r.tambah);
-            if (r.dibagi) tambah_baris(r.split.linkSimpanan, r.split.linkNamaSimpanan, r.bagian, !r.tambah);
-            if (r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, false);
             ledger::Pembukuan buku(conn);
             buku.catat_jurnal({hasil.nomor_jurnal, tanggal, r.t.no_ref, keterangan_jurnal_balik_pinjaman(r.t.nomor, r.t.kode),
                                r.A, QStringLiteral("pt"), {}},
-                              baris);
+                              r.jurnal);
             if (r.dibagi)
                 hasil.nomor_split = catat_split_simpanan(conn, nomor, r.split,
                                                          {r.bagian, r.tambah, tanggal, r.t.no_ref, hasil.nomor_jurnal},

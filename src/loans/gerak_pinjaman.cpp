@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+#include "core/jenistran.h"
+#include "core/sama_kode.h"
+#include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "loans/angsuran.h"
+#include "loans/transaksi_pinjaman.h"
 
 namespace loans {
 
@@ -12,15 +16,31 @@ Metode PinjamanTersimpan::metode() const { return metode_dari_kode(keterangan); 
 
 void PinjamanTersimpan::akrual_rc(const QDate& hari) {
     const int d = tanggal.isValid() ? int(tanggal.daysTo(hari)) : 0;
-    tbunga = akrual_rc_meja(tbunga, pinjaman.value_or(0), bunga, d);
+    tbunga = akrual_rc_meja(tbunga, pinjaman.value_or(0), bunga, d, pm);
     tanggal = hari;
 }
 
-bool PinjamanTersimpan::belum_transaksi() const {
-    return Status.trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
+bool PinjamanTersimpan::belum_transaksi() const { return core::sama_kode(Status.trimmed(), "b"); }
+
+bool PinjamanTersimpan::aktif() const { return core::sama_kode(status2.trimmed(), "a"); }
+
+namespace {
+
+// Off nothing by a cent or more: what a closed loan may not hold.
+bool lepas_nol(const std::optional<double>& v) { return std::llabs(core::sen(v.value_or(0))) >= 1; }
+
+// A closed loan left owing anything, or owed anything, on its principal or
+// its interest (a reversal of interest it had paid leaves a credit) is on the
+// borrowers' list again: closing is only for a loan that stands at nothing.
+void buka_bila_tidak_nol(PinjamanTersimpan& b) {
+    if (!b.aktif() && (lepas_nol(b.pinjaman) || lepas_nol(b.totalbunga))) b.status2 = QStringLiteral("a");
 }
 
-bool PinjamanTersimpan::aktif() const { return status2.trimmed().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+bool PinjamanTersimpan::boleh_ditutup() const {
+    return !lepas_nol(pinjaman) && !lepas_nol(totalbunga) && !(metode() == Metode::RC && lepas_nol(tbunga));
+}
 
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode) {
     auto q = conn.query(QStringLiteral("SELECT kode, nama, keterangan, perkiraan, Status, tanggal, batas_kredit, pinjaman, "
@@ -41,6 +61,7 @@ std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, c
     b.bungaterbayar = db::angka_sel(q.value(13));
     b.ke = q.value(14).toDouble();
     b.status2 = q.value(15).toString();
+    if (b.metode() == Metode::RC) b.pm = core::nilai(conn, QStringLiteral("pm"));
     return b;
 }
 
@@ -78,12 +99,65 @@ void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g) {
     b.ke += g.ke;
     if (g.bungaterbayar && (b.bungaterbayar || !g.bungaterbayar_kosong_tetap))
         b.bungaterbayar = b.bungaterbayar.value_or(0) + *g.bungaterbayar;
-    // A closed loan that a movement leaves owing anything, or owed anything,
-    // on its principal or its interest (a reversal of interest it had paid
-    // leaves a credit) is on the borrowers' list again: closing is only for
-    // a loan that stands at nothing.
-    const auto lepas_nol = [](const std::optional<double>& v) { return std::llabs(core::sen(v.value_or(0))) >= 1; };
-    if (!b.aktif() && (lepas_nol(b.pinjaman) || lepas_nol(b.totalbunga))) b.status2 = QStringLiteral("a");
+    buka_bila_tidak_nol(b);
+}
+
+void setel_saldo_pinjaman(PinjamanTersimpan& b, double pinjaman, double totalbunga) {
+    b.pinjaman = pinjaman;
+    b.totalbunga = totalbunga;
+    buka_bila_tidak_nol(b);
+}
+
+std::optional<JejakPinjaman> baca_jejak_pinjaman(db::Connection& conn, qint64 id) {
+    auto q = conn.query(QStringLiteral("SELECT tanggal, keterangan, debet, kredit, pokok, bunga, nomor_jurnal, langkah_ke, "
+                                       "awal FROM piutang WHERE id = ?"),
+                        {id});
+    if (!q.next()) return std::nullopt;
+    JejakPinjaman j;
+    const QString tanggal = q.value(0).toString().left(10);
+    const double debet = q.value(2).toDouble(), kredit = q.value(3).toDouble();
+    j.naik = core::sen(debet) != 0;
+    j.jumlah = debet + kredit;
+    j.pokok = q.value(4).toDouble();
+    j.bunga = q.value(5).toDouble();
+    const QString gl = q.value(6).toString().trimmed();
+    if (const auto langkah = db::angka_sel(q.value(7))) {
+        j.langkah_ke = *langkah;
+    } else if (const auto s = core::sandi_dari_keterangan(conn, q.value(1).toString())) {
+        j.langkah_ke = langkah_ke(*s);
+    }
+    j.awal = q.value(8).toString();
+    if (gl.isEmpty() || gl == QLatin1String("-")) return j;
+    auto d = conn.query(QStringLiteral("SELECT perkiraan, deskripsi, debet, kredit FROM djurnal WHERE nomor = ? AND "
+                                       "tanggal = ? ORDER BY id"),
+                        {gl, tanggal});
+    while (d.next())
+        j.jurnal.push_back({d.value(0).toString(), d.value(1).toString(), d.value(2).toDouble(), d.value(3).toDouble()});
+    auto h = conn.query(QStringLiteral("SELECT kode_pemasok, debet, kredit FROM hutang WHERE tanggal = ? AND "
+                                       "nomor_jurnal = ? AND ket = 'SPLIT' ORDER BY id LIMIT 1"),
+                        {tanggal, gl});
+    if (h.next()) {
+        const double kredit_bagian = h.value(2).toDouble();
+        const bool masuk = core::sen(kredit_bagian) != 0;
+        j.bagian = JejakPinjaman::Bagian{h.value(0).toString(), masuk ? kredit_bagian : h.value(1).toDouble(), masuk};
+    }
+    return j;
+}
+
+void balikkan_pinjaman(PinjamanTersimpan& b, const JejakPinjaman& j, const QDate& tanggal) {
+    GerakPinjaman g;
+    g.tanggal = tanggal;
+    g.pinjaman = j.naik ? -j.jumlah : j.jumlah;
+    g.totalbunga = j.naik ? -j.bunga : j.bunga;
+    g.ke = -j.langkah_ke;
+    if (!j.naik && core::sen(j.bunga) != 0) {
+        g.bungaterbayar = -j.bunga;
+        g.bungaterbayar_kosong_tetap = true;
+    }
+    gerakkan_pinjaman(b, g);
+    if (j.awal.contains(kAwalPlafond)) b.batas_kredit = 0;
+    if (j.awal.contains(kAwalBungaPenuh)) b.bungapenuh = 0;
+    if (j.awal.contains(kAwalBelumTransaksi)) b.Status = QStringLiteral("b");
 }
 
 }  // namespace loans

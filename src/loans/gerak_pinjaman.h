@@ -15,6 +15,9 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
+
+#include "ledger/jurnal.h"
 
 namespace db {
 class Connection;
@@ -30,11 +33,19 @@ struct PinjamanTersimpan {
     QDate tanggal;
     std::optional<double> batas_kredit, pinjaman, totalbunga, bungaterbayar;
     double bunga = 0, waktu = 0, tbunga = 0, bungapenuh = 0, ke = 0;
+    // A revolving loan's threshold: it earns on what it owes above this (the
+    // setting 'pm', read with a revolving loan).
+    double pm = 0;
 
     Metode metode() const;
     double sisa_pokok() const { return pinjaman.value_or(0) - totalbunga.value_or(0); }
     bool belum_transaksi() const;  // `Status` 'b': no transaction yet
     bool aktif() const;            // `status2` 'a': the desk takes it
+    // Whether a form may close it: it stands at nothing, on its principal and
+    // on its billed interest, and a revolving line holds no interest accrued
+    // at the desk that its run has yet to bill (a closed line the run never
+    // takes). The reverse of the reopening rule of gerakkan_pinjaman.
+    bool boleh_ditutup() const;
     // A revolving loan's interest on what it owes from its last movement to
     // `hari`, into `tbunga` (the desk's arithmetic, akrual_rc_meja); `hari`
     // becomes its last movement.
@@ -74,5 +85,49 @@ struct GerakPinjaman {
 // owing 0.01 or more is active again: every list of active loans must carry
 // it, or they fall short of the receivable account.
 void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g);
+
+// What a loan owes and its billed interest set outright, as the card's
+// recompute sets them from its lines: by the rule every movement keeps, so a
+// closed loan the recompute finds owing anything is active again.
+void setel_saldo_pinjaman(PinjamanTersimpan& b, double pinjaman, double totalbunga);
+
+// The first transaction's marks a desk line keeps (`piutang.awal`): what it
+// set on the loan besides moving it, so that its reversal puts that back.
+inline constexpr QChar kAwalBelumTransaksi = u'b';  // the loan had no transaction before
+inline constexpr QChar kAwalPlafond = u'p';         // it set the plafond (and with it what the loan owes)
+inline constexpr QChar kAwalBungaPenuh = u'j';      // it set the full interest
+
+// What one card line moved, read back from its own rows: the line, the share
+// its interest paid into savings (its split line) and its journal, which carry
+// the line's journal number on the line's day. A reversal undoes this and
+// works nothing again from today's code, product, switch or loan settings.
+struct JejakPinjaman {
+    bool naik = false;  // it raised what the loan owes (its amount stands on the debit side)
+    double jumlah = 0, pokok = 0, bunga = 0;
+    double langkah_ke = 0;  // the instalment step it made
+    QString awal;           // the first transaction's marks
+    // Its journal's lines in the order written; none when the line has no
+    // journal of its own (a line carried over from older books).
+    std::vector<ledger::BarisJurnal> jurnal;
+    // The share its interest paid into (masuk) or took from a savings account.
+    struct Bagian {
+        QString rekening;
+        double jumlah = 0;
+        bool masuk = true;
+    };
+    std::optional<Bagian> bagian;
+};
+// Reads line `id`. The step of a line written before steps were kept is the
+// step its code makes today, the only record left of it. Empty when the line
+// is gone.
+std::optional<JejakPinjaman> baca_jejak_pinjaman(db::Connection& conn, qint64 id);
+
+// Moves `b` back by what `j` moved, dated `tanggal` (nothing is written): the
+// movement with every amount negated, the instalment step taken back, the
+// interest a payment paid taken back from a loan that keeps a figure of it,
+// and what a first transaction set put back: the plafond and the full
+// interest to 0 and the loan to "no transaction yet", so that the next
+// disbursement sets them afresh.
+void balikkan_pinjaman(PinjamanTersimpan& b, const JejakPinjaman& j, const QDate& tanggal);
 
 }  // namespace loans

@@ -55,7 +55,8 @@ namespace {
 
 const QString kTambah = QStringLiteral(
     "INSERT INTO piutang (nomor, kode_pelanggan, no_ref, nama_pelanggan, debet, kredit, sisa, jatuh_tempo, tanggal, "
-    "Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, 'b', ?, ?, ?, ?)");
+    "Status, keterangan, cetak, pokok, bunga, ke, nomor_jurnal, langkah_ke, awal) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'b', ?, 'b', ?, ?, ?, ?, ?, ?)");
 
 }  // namespace
 
@@ -67,7 +68,9 @@ qint64 catat_kartu_pinjaman(db::Connection& conn, double pinjaman, BarisPiutang 
 void kirim_kartu_pinjaman(db::Connection& conn, double pinjaman, const BarisPiutang& b) {
     conn.send(kTambah, {b.nomor, b.kode_pelanggan, b.no_ref, b.nama_pelanggan, b.debet, b.kredit, pinjaman,
                         iso(b.jatuh_tempo), iso(b.tanggal), b.keterangan, b.pokok, b.bunga,
-                        b.tanpa_ke ? QVariant() : QVariant(b.ke), b.nomor_jurnal});
+                        b.tanpa_ke ? QVariant() : QVariant(b.ke), b.nomor_jurnal,
+                        b.langkah_ke ? QVariant(*b.langkah_ke) : QVariant(),
+                        b.awal.isEmpty() ? QVariant() : QVariant(b.awal)});
 }
 
 std::vector<BarisPiutang> kartu_pinjaman(db::Connection& conn, const QString& kode, Urutan urutan) {

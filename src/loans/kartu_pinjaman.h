@@ -12,6 +12,8 @@
 // not by date.
 #pragma once
 
+#include <optional>
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -41,6 +43,11 @@ struct BarisPiutang {
     int ke = 0;
     bool tanpa_ke = false;  // written without an instalment number (`ke` empty), as some runs write them
     QString Status, cetak, nomor_jurnal;
+    // What the line did beyond its amounts (a desk line and its reversal):
+    // the instalment step it made, and `awal` the first transaction's marks
+    // (awal_pinjaman). Empty where the writer keeps none.
+    std::optional<double> langkah_ke;
+    QString awal;
 };
 
 // Writes one line of the loan whose outstanding amount is now `pinjaman`:

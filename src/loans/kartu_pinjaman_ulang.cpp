@@ -3,6 +3,7 @@
 #include "core/simpan.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "loans/gerak_pinjaman.h"
 
 #include <vector>
 
@@ -39,8 +40,10 @@ HasilKartuPinjaman hitung_ulang_kartu_pinjaman_dalam(db::Connection& conn, const
         if (b.bunga != 0) bunga += b.debet != 0 ? b.bunga : -b.bunga;
     }
     const HasilKartuPinjaman h{core::dari_sen(saldo), core::dari_sen(bunga)};
-    conn.execute(QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ? WHERE kode = ?"),
-                 {h.pinjaman, h.totalbunga, kode.trimmed()});
+    if (auto p = baca_pinjaman_tersimpan(conn, kode)) {
+        setel_saldo_pinjaman(*p, h.pinjaman, h.totalbunga);
+        tulis_pinjaman_tersimpan(conn, *p);
+    }
     return h;
 }
 

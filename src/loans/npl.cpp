@@ -11,8 +11,10 @@
 #include "ledger/jalan_run.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
+#include "loans/angsuran.h"
 #include "ui/tanggal.h"
 
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -68,6 +70,17 @@ int jumlah_periode(const QDate& tgl_registrasi, bool bulanan, const QDate& hari)
 
 double tunggakan(const QDate& tgl_registrasi, bool bulanan, double ke, const QDate& hari) {
     return jumlah_periode(tgl_registrasi, bulanan, hari) - ke + 1;
+}
+
+double tunggakan_rc(double totalbunga, const std::vector<double>& tagihan) {
+    qint64 sisa = core::sen(totalbunga);
+    double x = 0;
+    for (const double t : tagihan) {
+        if (sisa <= 0) break;
+        sisa -= core::sen(t);
+        ++x;
+    }
+    return x;
 }
 
 Kelas kelas_tunggakan(double x, const BatasKelas& b) {
@@ -138,17 +151,31 @@ RingkasanNpl update_kolektibilitas(db::Connection& conn, const KemajuanNpl& kema
                 bool berubah;
             };
             std::vector<Pinjaman> daftar;
+            // The revolving lines' bills, newest first, in one read.
+            QHash<QString, std::vector<double>> tagihan;
             {
                 auto q = conn.query(QStringLiteral(
-                    "SELECT id, periode, tgl_registrasi, ke, pinjaman, totalbunga, status3 FROM pelanggan "
-                    "WHERE status2 = 'a' AND (pinjaman - totalbunga) > 0 ORDER BY kode"));
+                    "SELECT k.kode_pelanggan, k.bunga FROM piutang k JOIN pelanggan p ON p.kode = k.kode_pelanggan "
+                    "WHERE p.status2 = 'a' AND p.keterangan = 'rc' AND k.Status = 'b' AND k.debet <> 0 AND k.bunga > 0 "
+                    "ORDER BY k.kode_pelanggan, k.id DESC"));
+                while (q.next()) tagihan[q.text(0).trimmed().toUpper()].push_back(q.number(1));
+            }
+            {
+                auto q = conn.query(QStringLiteral(
+                    "SELECT id, periode, tgl_registrasi, ke, pinjaman, totalbunga, status3, kode, keterangan "
+                    "FROM pelanggan WHERE status2 = 'a' AND (pinjaman - totalbunga) > 0 ORDER BY kode"));
                 while (q.next()) {
                     const QDate tgl = QDate::fromString(q.text(QStringLiteral("tgl_registrasi")).left(10), Qt::ISODate);
                     const QVariant ke = q.value(QStringLiteral("ke"));
                     if (!tgl.isValid() || ke.isNull()) gagal_update();
                     const bool bulanan = q.text(QStringLiteral("periode")).trimmed().compare(
                                              QStringLiteral("b"), Qt::CaseInsensitive) == 0;
-                    const Kelas k = kelas_tunggakan(tunggakan(tgl, bulanan, ke.toDouble(), hari), batas);
+                    const double x =
+                        metode_dari_kode(q.text(QStringLiteral("keterangan"))) == Metode::RC
+                            ? tunggakan_rc(q.number(QStringLiteral("totalbunga")),
+                                           tagihan.value(q.text(QStringLiteral("kode")).trimmed().toUpper()))
+                            : tunggakan(tgl, bulanan, ke.toDouble(), hari);
+                    const Kelas k = kelas_tunggakan(x, batas);
                     daftar.push_back({q.integer(QStringLiteral("id")),
                                       q.number(QStringLiteral("pinjaman")) - q.number(QStringLiteral("totalbunga")), k,
                                       q.text(QStringLiteral("status3")) != teks(kKelas[int(k)].status3)});

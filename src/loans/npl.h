@@ -57,6 +57,12 @@ std::array<QString, kJumlahKelas> teks_tunggakan(const BatasKelas& b);
 int jumlah_periode(const QDate& tgl_registrasi, bool bulanan, const QDate& hari);
 // Instalments in arrears: periods counted less the instalment number, plus one.
 double tunggakan(const QDate& tgl_registrasi, bool bulanan, double ke, const QDate& hari);
+// A revolving line's: its instalment number never moves, so it is behind by
+// the bills it has not paid, as the arrears list reads it: how many of its
+// latest bills (`tagihan`, the interest each line that billed it charged,
+// newest first) its billed interest unpaid `totalbunga` reaches into; every
+// bill when it owes more than they add up to, none when it owes nothing.
+double tunggakan_rc(double totalbunga, const std::vector<double>& tagihan);
 Kelas kelas_tunggakan(double x, const BatasKelas& b);
 
 // One class of the summary: amounts as stored (rupiah), totals summed in cents.

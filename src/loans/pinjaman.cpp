@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "db/engine.h"
 #include "db/nilai_kolom.h"
+#include "loans/gerak_pinjaman.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,18 +215,13 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
     periksa_plafond(produk, a.batas_kredit);
     periksa_bunga_waktu(tipe, a, QStringLiteral("Suku bunga atau jangka waktu tidak boleh nol ! "));
 
-    struct Tersimpan {
-        QString perkiraan;
-        double pinjaman;
+    const auto baca = [&]() -> PinjamanTersimpan {
+        auto t = baca_pinjaman_tersimpan(conn, kode);
+        if (!t) throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"), ui::Icon::Warning);
+        return *t;
     };
-    const auto baca = [&]() -> Tersimpan {
-        auto q = conn.query(QStringLiteral("SELECT perkiraan, pinjaman FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
-                            {kode});
-        if (!q.next()) throw core::UserError(kUpdatePinjamanGagal, QStringLiteral("Pesan"), ui::Icon::Warning);
-        return {q.value(0).toString(), q.value(1).toDouble()};
-    };
-    const auto periksa_status = [&](const Tersimpan& t) {
-        if (!p.aktif && t.pinjaman >= 0.01)
+    const auto periksa_status = [&](const PinjamanTersimpan& t) {
+        if (!p.aktif && !t.boleh_ditutup())
             throw core::UserError(kMasihBerpinjaman, QStringLiteral("Pesan"), ui::Icon::Warning);
     };
 
@@ -233,7 +229,7 @@ HasilUbah ubah_pinjaman(db::Connection& conn, const IsianPinjaman& p, const std:
     try {
         // The question comes before the transaction: nobody waits on a
         // workstation whose user is still reading it.
-        const Tersimpan awal = baca();
+        const PinjamanTersimpan awal = baca();
         periksa_status(awal);
         if (p.produk != awal.perkiraan && !ganti_produk(awal.perkiraan)) {
             hasil.produk = awal.perkiraan;

@@ -82,6 +82,13 @@ void daftar_tabel_pelanggan(db::Schema& s) {
             {"pelanggan_nama_sales", {"nama_sales"}, false}},
            // Every monthly run rewrites each loan's balance and interest.
            50});
+    // The collective close of older versions shut revolving lines paid off
+    // before the month's run with interest accrued at the desk, which the run
+    // never bills on a closed line: open again, the next run bills it.
+    s.upgrade(545, [](db::Connection& c) {
+        c.exec(QStringLiteral("UPDATE pelanggan SET status2 = 'a' WHERE status2 = 'ta' AND keterangan = 'rc' AND "
+                              "COALESCE(tbunga, 0) <> 0"));
+    });
 }
 
 void daftar_tabel_piutang(db::Schema& s) {
@@ -104,7 +111,14 @@ void daftar_tabel_piutang(db::Schema& s) {
             {"ke", Type::Integer},
             {"Status", Type::Key},
             {"cetak", Type::Key},
-            {"nomor_jurnal", Type::Key}},
+            {"nomor_jurnal", Type::Key},
+            // What a desk line did beyond its amounts, so that its reversal
+            // undoes that and not what today's code or loan would do: the
+            // instalment step it made, and the first transaction's marks
+            // ('b' the loan had none before, 'p' it set the plafond, 'j' it
+            // set the full interest). Empty on lines written before.
+            {"langkah_ke", Type::Real},
+            {"awal", Type::Text}},
            {{"piutang_kode_pelanggan", {"kode_pelanggan", "id"}, false},
             {"piutang_nomor", {"nomor"}, false},
             {"piutang_tanggal", {"tanggal"}, false}}});

@@ -80,8 +80,11 @@ void tolak_bila_pertama(const RencanaSimpan& r) {
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
 }
 
-// The loan's totals after the transaction (the card line takes its `pinjaman`).
-void gerakkan_meja(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
+// The loan's totals after the transaction (the card line takes its `pinjaman`);
+// returns the first transaction's marks the card line keeps for its reversal.
+QString gerakkan_meja(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core::KodeSandi& s) {
+    QString awal;
+    if (b.belum_transaksi()) awal += kAwalBelumTransaksi;
     const double total = core::dari_sen(t.jumlah_sen());
     const bool naik = menambah(s);
     GerakPinjaman g;
@@ -97,8 +100,13 @@ void gerakkan_meja(PinjamanTersimpan& b, const TransaksiPinjaman& t, const core:
         b.batas_kredit = total;
         b.pinjaman = total;
         b.tanggal = t.tanggal;
+        awal += kAwalPlafond;
     }
-    if (b.bungapenuh == 0) b.bungapenuh = bunga_penuh_meja(b.metode(), total, b.bunga, b.waktu);
+    if (b.bungapenuh == 0) {
+        b.bungapenuh = bunga_penuh_meja(b.metode(), total, b.bunga, b.waktu);
+        if (b.bungapenuh != 0) awal += kAwalBungaPenuh;
+    }
+    return awal;
 }
 
 }  // namespace
@@ -189,7 +197,7 @@ HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const Transa
             tolak_bila_pertama(r);
             PinjamanTersimpan& b = r.pinjaman;
             const int ke = int(b.ke);
-            gerakkan_meja(b, t, r.sandi);
+            const QString awal = gerakkan_meja(b, t, r.sandi);
             tulis_pinjaman_tersimpan(conn, b);
 
             const bool tambah = menambah(r.sandi);
@@ -209,6 +217,8 @@ HasilSimpanPinjaman simpan_transaksi_pinjaman(db::Connection& conn, const Transa
             kartu.bunga = t.bunga;
             kartu.ke = ke;
             kartu.nomor_jurnal = hasil.nomor_jurnal;
+            kartu.langkah_ke = langkah_ke(r.sandi);
+            kartu.awal = awal;
             // A loan without an outstanding amount at all has none to show.
             hasil.id_kartu = catat_kartu_pinjaman(conn, b.pinjaman.value_or(0), kartu);
 

@@ -48,6 +48,11 @@ AngkaTunggakan angka_tunggakan(const PinjamanTunggakan& p, const QDate& hari_ini
         // bill stood four fifths of the line's interest in arrears.
         a.pe = lewat ? 0 : P;
         break;
+    case loans::Metode::TanpaBunga:
+        // Repaid as the desk and the runs repay it, P / n a period: taken
+        // whole until its term, a loan behind stayed off the list.
+        a.pe = pokok_lurus(P, e, n, lewat);
+        break;
     case loans::Metode::Efektif:
         a.pe = pokok_lurus(P, e, n, lewat);
         for (int j = 1; j <= int(m); ++j) a.ie += (P - (j - 1) * (P / n)) * r / 100;

@@ -92,15 +92,21 @@ TEST(Angsuran, BungaPenuhMejaDanAkrualRc) {
         EXPECT_NEAR(loans::bunga_penuh_meja(k.m, k.P, k.bunga, k.waktu), k.harapan, 1e-3) << k.apa;
 
     // tbunga + pinjaman x rate / 100 x days / 30, whole rupiah, halves to even.
-    EXPECT_EQ(loans::akrual_rc_meja(0, 1000, 3, 45), 45);
-    EXPECT_EQ(loans::akrual_rc_meja(45, 1000, 3, -15), 30) << "back-dated: the accrual falls";
-    EXPECT_EQ(loans::akrual_rc_meja(0, 250, 1, 30), 2);
-    EXPECT_EQ(loans::akrual_rc_meja(0, 350, 1, 30), 4);
-    EXPECT_EQ(loans::akrual_rc_meja(0.4, 1000, 1, 0), 0) << "the sum is rounded, not the day's part";
+    EXPECT_EQ(loans::akrual_rc_meja(0, 1000, 3, 45, 0), 45);
+    EXPECT_EQ(loans::akrual_rc_meja(45, 1000, 3, -15, 0), 30) << "back-dated: the accrual falls";
+    EXPECT_EQ(loans::akrual_rc_meja(0, 250, 1, 30, 0), 2);
+    EXPECT_EQ(loans::akrual_rc_meja(0, 350, 1, 30, 0), 4);
+    EXPECT_EQ(loans::akrual_rc_meja(0.4, 1000, 1, 0, 0), 0) << "the sum is rounded, not the day's part";
+    // Only what is owed above the threshold earns, as the run charges it:
+    // 400,000 under a threshold of 500,000 nothing, 500,000 at it nothing,
+    // 1,000,000 x 2 % x 15 / 30 = 10,000; the accrual already held stays.
+    EXPECT_EQ(loans::akrual_rc_meja(0, 400000, 2, 15, 500000), 0);
+    EXPECT_EQ(loans::akrual_rc_meja(300, 500000, 2, 15, 500000), 300);
+    EXPECT_EQ(loans::akrual_rc_meja(0, 1000000, 2, 15, 500000), 10000);
     // A line paid beyond what it owed holds the member's money: 15 days on a
     // credit of 10,000 at 2 % would be -100, and the accrual stays 10,000,
     // at the desk and in its preview of the run.
-    EXPECT_EQ(loans::akrual_rc_meja(10000, -10000, 2, 15), 10000);
+    EXPECT_EQ(loans::akrual_rc_meja(10000, -10000, 2, 15, 0), 10000);
     EXPECT_EQ(loans::jasa_rc_pratinjau(10000, -10000, 2, 15), 10000);
 }
 

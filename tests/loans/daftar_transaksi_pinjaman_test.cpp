@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "core/simpan.h"
+#include "loans/angsuran.h"
 #include "loans/daftar_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/pemeliharaan_pinjaman.h"
@@ -192,13 +193,13 @@ TEST_F(DaftarTransaksiPinjamanTest, AReversalOfAReversalAppliesTheFirstAmountsAg
     const auto d = desk("P-01", "ANGSURAN", 1000000, 100000);
     const auto b1 = balik(d.id_kartu);
     const auto b2 = balik(b1.id);
-    // The amounts as after the desk's payment: 3,900,000 outstanding, no
-    // billed interest, 100,000 paid; a reversal of an instalment code lowers
-    // the instalment number each time, 4 -> 3 -> 2.
+    // The figures as after the desk's payment: 3,900,000 outstanding, no
+    // billed interest, 100,000 paid, and the instalment number the payment
+    // stepped to: 3 -> 4, back to 3, and 4 again.
     EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 3900000);
     EXPECT_EQ(kolom("P-01", "totalbunga").toDouble(), 0);
     EXPECT_EQ(kolom("P-01", "bungaterbayar").toDouble(), 100000);
-    EXPECT_EQ(kolom("P-01", "ke").toDouble(), 2);
+    EXPECT_EQ(kolom("P-01", "ke").toDouble(), 4);
     const auto kartu = loans::kartu_pinjaman(conn(), "P-01");
     ASSERT_EQ(kartu.size(), 3u);
     EXPECT_EQ(kartu[2].kredit, 1100000);
@@ -212,6 +213,89 @@ TEST_F(DaftarTransaksiPinjamanTest, AReversalOfAReversalAppliesTheFirstAmountsAg
     balik(d.id_kartu);
     EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 5000000) << "the first line reversed a second time";
     EXPECT_EQ(loans::kartu_pinjaman(conn(), "P-01").size(), 4u);
+}
+
+// 50,000 charged with a 20 % share: 10,000 into V1 (V1 0 -> 10,000, income
+// 40,000). Whatever changes before the reversal, it takes back the 10,000
+// from V1 and the 40,000 from income: V1 0, V2 0, every account as before.
+TEST_F(DaftarTransaksiPinjamanTest, AnInterestChargeIsReversedAsItWasPostedWhateverTheSettingsSayNow) {
+    core::simpan_saklar(conn(), "split", true);
+    for (const char* v : {"V1", "V2"})
+        test::Penabung(conn(), v).nama("Budi").jenis("t").produk("Tabungan Sukarela").status2("a").tabungan(0).simpan();
+    const struct {
+        const char* apa;
+        const char* ubah;  // the change made between the charge and its reversal
+    } kasus[] = {
+        {"the split switched off", "UPDATE tambahan SET Status = 'n' WHERE aplikasi = 'split'"},
+        {"the product's share raised to 50 %", "UPDATE produk SET bunga = 50 WHERE nama = 'Pinjaman Umum'"},
+        {"the loan names another account", "UPDATE pelanggan SET kodes = 'V2'"},
+    };
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.apa);
+        conn().execute("DELETE FROM pelanggan");
+        pinjaman("P-01", {{"kodes", "V1"}});
+        core::simpan_saklar(conn(), "split", true);
+        conn().execute("UPDATE produk SET bunga = 20 WHERE nama = 'Pinjaman Umum'");
+        const auto awal = totals();
+        const auto d = desk("P-01", "JASA", 0, 50000);
+        EXPECT_EQ(savings::baca_rekening(conn(), "V1")->tabungan, 10000);
+        conn().execute(k.ubah);
+        const auto h = balik(d.id_kartu);
+        ASSERT_TRUE(h.disimpan);
+        EXPECT_EQ(savings::baca_rekening(conn(), "V1")->tabungan, 0);
+        EXPECT_EQ(savings::baca_rekening(conn(), "V2")->tabungan, 0);
+        EXPECT_EQ(totals(), awal);
+        EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal),
+                  QStringList({"01.1301 -50000/0", "02.1101 0/-10000", "04.1101 0/-40000"}));
+        EXPECT_EQ(kolom("P-01", "totalbunga").toDouble(), 0);
+    }
+}
+
+// The step a payment made is taken back, whatever its code counts now: ke 2,
+// two instalments 2 -> 3 -> 4, the second reversed after its code stopped
+// counting: 3; ke 3, a payment of a code that did not count (3), reversed
+// after the code started counting: 3.
+TEST_F(DaftarTransaksiPinjamanTest, APaymentIsReversedByTheInstalmentStepItMadeNotByItsCodeToday) {
+    pinjaman("P-01", {{"ke", 2}});
+    desk("P-01", "ANGSURAN", 100, 0);
+    const auto kedua = desk("P-01", "ANGSURAN", 100, 0);
+    conn().execute("UPDATE jenistran SET angsuran = 't' WHERE keterangan = 'ANGSURAN'");
+    balik(kedua.id_kartu);
+    EXPECT_EQ(kolom("P-01", "ke").toDouble(), 3);
+
+    pinjaman("P-02");
+    const auto tanpa = desk("P-02", "ANGSURAN", 100, 0);
+    EXPECT_EQ(kolom("P-02", "ke").toDouble(), 3);
+    conn().execute("UPDATE jenistran SET angsuran = 'p' WHERE keterangan = 'ANGSURAN'");
+    balik(tanpa.id_kartu);
+    EXPECT_EQ(kolom("P-02", "ke").toDouble(), 3);
+}
+
+// A loan registered without a plafond, disbursed 12,000,000 by mistake
+// (plafond 12,000,000, full interest 12,000,000 x 2 % x 12 = 2,880,000), the
+// line reversed: no transaction yet, plafond and full interest 0. The right
+// disbursement of 1,200,000 then sets them: plafond 1,200,000, full interest
+// 1,200,000 x 2 % x 12 = 288,000; the instalment 1,200,000 / 12 + 1,200,000
+// x 2 % = 100,000 + 24,000 = 124,000, the flat run's interest 24,000.
+TEST_F(DaftarTransaksiPinjamanTest, AReversedFirstDisbursementLeavesTheLoanAsIfItHadNeverBeenMade) {
+    pinjaman("P-01", {{"Status", "b"}, {"batas_kredit", 0}, {"pinjaman", 0}, {"bungapenuh", 0}, {"ke", 0}});
+    const auto salah = desk("P-01", "REALISASI", 12000000, 0);
+    EXPECT_EQ(kolom("P-01", "batas_kredit").toDouble(), 12000000);
+    EXPECT_EQ(kolom("P-01", "bungapenuh").toDouble(), 2880000);
+    balik(salah.id_kartu);
+    EXPECT_EQ(kolom("P-01", "Status").toString(), "b");
+    EXPECT_EQ(kolom("P-01", "batas_kredit").toDouble(), 0);
+    EXPECT_EQ(kolom("P-01", "bungapenuh").toDouble(), 0);
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 0);
+
+    desk("P-01", "REALISASI", 1200000, 0);
+    EXPECT_EQ(kolom("P-01", "batas_kredit").toDouble(), 1200000);
+    EXPECT_EQ(kolom("P-01", "bungapenuh").toDouble(), 288000);
+    EXPECT_EQ(kolom("P-01", "pinjaman").toDouble(), 1200000);
+    const loans::Pinjaman p{loans::Metode::Flat, kolom("P-01", "batas_kredit").toDouble(), 2, 12,
+                            kolom("P-01", "pinjaman").toDouble()};
+    EXPECT_EQ(loans::angsuran_meja(p)->total(), 124000);
+    EXPECT_EQ(loans::bunga_posting_flat(p, 0), 24000);
 }
 
 // The receivable 01.1201 by hand: P-01 disbursed 5.000 and P-02 3.000, P-01
@@ -427,9 +511,9 @@ TEST_F(DaftarTransaksiPinjamanTest, QuestionsRefusalsAndFailuresWriteNothing) {
     };
 
     EXPECT_EQ(ditolak(split_tanpa_rekening), loans::pesan_gagal_pinjaman()) << "a split with no savings account";
-    conn().execute("UPDATE produk SET link = '' WHERE nama = 'Tabungan Sukarela'");
-    EXPECT_EQ(ditolak(jasa), loans::pesan_gagal_pinjaman()) << "a savings product without a ledger account";
-    conn().execute("UPDATE produk SET link = '02.1101' WHERE nama = 'Tabungan Sukarela'");
+    conn().execute("UPDATE pemasok SET kode = 'S-99' WHERE kode = 'S-01'");
+    EXPECT_EQ(ditolak(jasa), loans::pesan_gagal_pinjaman()) << "the account the share went into is gone";
+    conn().execute("UPDATE pemasok SET kode = 'S-01' WHERE kode = 'S-99'");
 
     int ditanya = 0;
     auto tidak = [&] { ++ditanya; return false; };

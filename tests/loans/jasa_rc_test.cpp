@@ -271,7 +271,7 @@ TEST_F(JasaRcTest, ALoanChangedOrAddedSinceTheRecapIsWorkedOutAgain) {
     const RekapJasaRC r = rekap_jasa_rc(conn());
     EXPECT_EQ(kolom("pelanggan", "bunga2", "R-07").toDouble(), 2000);
     conn().execute("UPDATE pelanggan SET pinjaman = ?, tbunga = ?, tanggal = ? WHERE kode = 'R-01'",
-                   {800000.0, akrual_rc_meja(1500, 1000000, 2, 10), "2024-03-20"});
+                   {800000.0, akrual_rc_meja(1500, 1000000, 2, 10, 0), "2024-03-20"});
     pin("R-06", 300000, 0, "2024-03-15");
     jam(QDate(2024, 3, 25));
     const HasilJasa h = posting_jasa_rc(conn(), r.set, {QDate(2024, 3, 25), "04.100", "Pendapatan Jasa", {}});

@@ -116,6 +116,25 @@ TEST_F(KartuPinjamanUlangTest, AFailureHalfWayThroughAListLeavesEveryCard) {
     EXPECT_FALSE(core::kunci_simpan_terpakai(conn()));
 }
 
+// A closed loan the recompute finds owing is active again, as after any
+// movement: T1's lines owe 5,000; T2's a charge of 500 and a payment of 500
+// carrying no interest leave nothing owed but 500 of billed interest (0 -
+// 500 of principal); T3's lines owe nothing and it stays closed.
+TEST_F(KartuPinjamanUlangTest, AClosedLoanFoundOwingIsActiveAgain) {
+    for (const char* kode : {"T1", "T2", "T3"}) pinjaman(kode, 0, 0);
+    conn().execute("UPDATE pelanggan SET status2 = 'ta', Status = 'p'");
+    baris("T1", "RN1", 5000, 0, 0, 0);
+    baris("T2", "RN2", 500, 0, 500, 0);
+    baris("T2", "RN3", 0, 500, 0, 0);
+    baris("T3", "RN4", 5000, 0, 0, 5000);
+    baris("T3", "RN5", 0, 5000, 0, 0);
+    loans::hitung_ulang_kartu_pinjaman_daftar(conn(), {"T1", "T2", "T3"});
+    EXPECT_EQ(akun("T1"), std::make_pair(5000.0, 0.0));
+    EXPECT_EQ(akun("T2"), std::make_pair(0.0, 500.0));
+    for (auto [kode, status2] : {std::pair{"T1", "a"}, std::pair{"T2", "a"}, std::pair{"T3", "ta"}})
+        EXPECT_EQ(conn().scalar("SELECT status2 FROM pelanggan WHERE kode = ?", {kode}).toString(), status2) << kode;
+}
+
 // The self-check form rewrites the loan cards its last loan check listed.
 TEST_F(KartuPinjamanUlangTest, TheSelfCheckRecomputesTheListedLoanCards) {
     pinjaman("P1", 1000000, 0);

@@ -8,6 +8,7 @@
 #include "core/setelan.h"
 #include "core/simpan.h"
 #include "db/recordset.h"
+#include "support/rekening.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 #include "ui/papan_ketik.h"
@@ -200,6 +201,38 @@ TEST_F(NplTest, UpdateClassesLoansAndStoresTheSummary) {
     EXPECT_EQ(b.total_penyisihan, 5107500.01);
     EXPECT_EQ(b.total_peminjam, 5);
     EXPECT_EQ(b.tanggal, QDate(2024, 6, 15));
+}
+
+// A revolving line's `ke` never moves: it is behind by the bills it has not
+// paid. R-01, opened January 2023, and R-02, March 2024, paid every bill:
+// "01.Lancar" (counted by months less `ke` they were 18 and 4 behind). R-03
+// owes its last two bills of 20,000 (40,000 unpaid): 2, "02.Dalam Perhatian";
+// R-04 owes 45,000, reaching into its third-last bill: 3.
+TEST_F(NplTest, ARevolvingLineIsBehindByTheBillsItHasNotPaid) {
+    conn().execute("DELETE FROM pelanggan");
+    const struct {
+        const char* kode;
+        const char* tgl;
+        double totalbunga;
+    } rc[] = {{"R-01", "2023-01-10", 0}, {"R-02", "2024-03-10", 0}, {"R-03", "2023-01-10", 40000},
+              {"R-04", "2023-01-10", 45000}};
+    for (const auto& r : rc) {
+        pinjaman(r.kode, r.tgl, "b", 0, 1000000 + r.totalbunga, r.totalbunga);
+        conn().execute("UPDATE pelanggan SET keterangan = 'rc' WHERE kode = ?", {r.kode});
+        for (const char* hari : {"2024-03-31", "2024-04-30", "2024-05-31"})
+            test::tulis_baris(conn(), "piutang",
+                              {{"nomor", "RN"}, {"tanggal", hari}, {"kode_pelanggan", r.kode}, {"keterangan", "Jasa Pinjaman"},
+                               {"debet", 20000}, {"kredit", 0}, {"pokok", 0}, {"bunga", 20000}, {"Status", "b"}});
+    }
+    loans::update_kolektibilitas(conn(), {});
+    EXPECT_EQ(status3("R-01"), "01.Lancar");
+    EXPECT_EQ(status3("R-02"), "01.Lancar");
+    EXPECT_EQ(status3("R-03"), "02.Dalam Perhatian");
+    EXPECT_EQ(status3("R-04"), "02.Dalam Perhatian");
+    EXPECT_EQ(loans::tunggakan_rc(45000, {20000, 20000, 20000}), 3);
+    EXPECT_EQ(loans::tunggakan_rc(40000, {20000, 20000, 20000}), 2);
+    EXPECT_EQ(loans::tunggakan_rc(90000, {20000, 20000, 20000}), 3) << "billed beyond its bills";
+    EXPECT_EQ(loans::tunggakan_rc(-5000, {20000}), 0) << "paid ahead";
 }
 
 TEST_F(NplTest, MissingBoundsAndPercentagesCountAsZero) {

@@ -4,6 +4,9 @@
 #include "core/ceksetup.h"
 #include "core/error.h"
 #include "core/session.h"
+#include "db/connection.h"
+#include "db/engine.h"
+#include "db/schema.h"
 #include "loans/pemeliharaan_pinjaman.h"
 #include "loans/pemeliharaan_pinjaman_form.h"
 #include "support/fixture.h"
@@ -96,6 +99,25 @@ TEST_F(PemeliharaanTest, CollectiveDeactivationTakesThePaidOffTransactedLoans) {
     for (const auto& c : cases) tambah(c.kode, c.status, c.pinjaman, c.totalbunga, c.tanggal);
     EXPECT_EQ(loans::nonaktif_kolektif_pinjaman(conn()), 2);
     for (const auto& c : cases) EXPECT_EQ(status2(c.kode), c.nonaktif ? "ta" : "a") << c.kode;
+}
+
+// An older collective close shut revolving lines paid off before the run
+// with interest accrued at the desk; opened, the next run bills it. A
+// revolving line closed at nothing, or a flat loan holding a stray figure
+// there, stays closed.
+TEST_F(PemeliharaanTest, AnOlderDatabaseReopensTheRevolvingLinesClosedWithAnUnbilledAccrual) {
+    for (auto [kode, metode, tbunga] : {std::tuple{"R-01", "rc", 10000}, std::tuple{"R-02", "RC", -5},
+                                        std::tuple{"R-03", "rc", 0}, std::tuple{"F-01", "f", 10000}}) {
+        tambah(kode, "p", 0, 0, QStringLiteral("2024-03-16"), "ta");
+        conn().execute("UPDATE pelanggan SET keterangan = ?, tbunga = ? WHERE kode = ?", {metode, tbunga, kode});
+    }
+    conn().engine().setUserVersion(544);
+    db::Schema::global().apply(conn());
+    EXPECT_EQ(status2("R-01"), "a");
+    EXPECT_EQ(status2("R-02"), "a");
+    EXPECT_EQ(status2("R-03"), "ta");
+    EXPECT_EQ(status2("F-01"), "ta");
+    EXPECT_EQ(conn().engine().userVersion(), db::Schema::global().version());
 }
 
 TEST_F(PemeliharaanTest, CollectiveDeactivationWithoutCandidatesAndTheButton) {

@@ -243,24 +243,34 @@ TEST_F(UbahPinjamanTest, TheUpdateWritesTheTermsAndLeavesTheBalances) {
     for (const auto& t : tetap) EXPECT_EQ(kolom("U-1", t.k).toString(), t.v.toString()) << t.k;
 }
 
-TEST_F(UbahPinjamanTest, DeactivationNeedsLessThanOneCentOwed) {
+// Closed at the form only at nothing, both ways, on the principal and on the
+// billed interest, and a revolving line only with nothing accrued unbilled:
+// R-01 owes 0 with 10,000 accrued, L-09 owes the member 10,000.
+TEST_F(UbahPinjamanTest, DeactivationNeedsNothingOwedEitherWayAndNothingAccruedOnARevolvingLine) {
     const struct {
-        double pinjaman;
+        const char* metode;
+        double pinjaman, totalbunga, tbunga;
         bool boleh;
-    } cases[] = {{0.005, true}, {-50, true}, {0.01, false}, {1, false}};
+    } cases[] = {{"f", 0.004, 0, 4, true},       {"f", -0.004, 0.004, 0, true}, {"f", 0.01, 0, 0, false},
+                 {"f", 1, 0, 0, false},          {"f", -10000, 0, 0, false},    {"f", -0.01, 0, 0, false},
+                 {"f", 10000, 10000, 0, false},  {"f", 0, -3, 0, false},        {"rc", 0, 0, 10000, false},
+                 {"rc", 0, 0, 0, true}};
     for (const auto& c : cases) {
-        conn().execute("UPDATE pelanggan SET pinjaman = ?, status2 = 'a', nama = 'Siti Aminah'", {c.pinjaman});
+        SCOPED_TRACE(testing::Message() << c.metode << " " << c.pinjaman << " " << c.totalbunga << " " << c.tbunga);
+        conn().execute("UPDATE pelanggan SET keterangan = ?, pinjaman = ?, totalbunga = ?, tbunga = ?, status2 = 'a', "
+                       "nama = 'Siti Aminah'",
+                       {c.metode, c.pinjaman, c.totalbunga, c.tbunga});
         IsianPinjaman p = muat();
         p.aktif = false;
         p.nama = "Berubah";
         if (c.boleh) {
             ubah(p);
-            EXPECT_EQ(kolom("U-1", "status2").toString(), "ta") << c.pinjaman;
+            EXPECT_EQ(kolom("U-1", "status2").toString(), "ta");
         } else {
             const core::UserError e = tolak([&] { ubah(p); });
             EXPECT_EQ(e.text(), loans::kMasihBerpinjaman);
             EXPECT_EQ(e.title(), "Pesan");
-            EXPECT_EQ(kolom("U-1", "status2").toString(), "a") << c.pinjaman;
+            EXPECT_EQ(kolom("U-1", "status2").toString(), "a");
             EXPECT_EQ(kolom("U-1", "nama").toString(), "Siti Aminah") << "nothing written";
         }
     }

@@ -512,5 +512,32 @@ TEST_F(TransaksiPinjamanTest, ARevolvingLinePaidOffBeforeTheRunIsBilledWhatItEar
     EXPECT_EQ(kolom("R-02", "status2").toString(), "ta");
 }
 
+// Threshold 500,000, 2 % a month, the run on 31 March (30 days from the 1st):
+// B-1 owes 400,000 and repays 100,000 on the 16th: 0 accrued (never above
+// the threshold), 0 billed. B-2 owes 400,000 all month: 0. A-1 owes 1,000,000
+// and repays 600,000 on the 16th: 1,000,000 x 2 % x 15 / 30 = 10,000
+// accrued, and on the 400,000 left nothing more. Income 10,000.
+TEST_F(TransaksiPinjamanTest, ARevolvingLineEarnsOnlyOnWhatItOwedAboveTheThreshold) {
+    core::simpan_saklar(conn(), "RCBulat", false);
+    core::simpan_setelan(conn(), "pm", 500000, {});
+    core::simpan_setelan(conn(), "shu", 0, {});
+    for (auto [kode, owed] : {std::pair{"A-1", 1000000}, std::pair{"B-1", 400000}, std::pair{"B-2", 400000}})
+        pinjaman(kode, {{"keterangan", "rc"}, {"pinjaman", owed}, {"batas_kredit", 1000000}, {"bunga", 2},
+                        {"tanggal", "2024-03-01"}, {"bungapenuh", 0}});
+    const QDate tengah(2024, 3, 16);
+    ASSERT_TRUE(simpan(transaksi("B-1", "ANGSURAN", 100000, 0, tengah)).disimpan);
+    ASSERT_TRUE(simpan(transaksi("A-1", "ANGSURAN", 600000, 0, tengah)).disimpan);
+    EXPECT_EQ(kolom("B-1", "tbunga").toDouble(), 0);
+    EXPECT_EQ(kolom("A-1", "tbunga").toDouble(), 10000);
+
+    const QDate akhir(2024, 3, 31);
+    core::set_jam(QDateTime(akhir, QTime(17, 0)));
+    const loans::RekapJasaRC r = loans::rekap_jasa_rc(conn());
+    loans::posting_jasa_rc(conn(), r.set, {akhir, "04.1101", "Pendapatan Jasa Pinjaman", {}});
+    for (auto [kode, ditagih] : {std::pair{"A-1", 10000}, std::pair{"B-1", 0}, std::pair{"B-2", 0}})
+        EXPECT_EQ(kolom(kode, "totalbunga").toDouble(), ditagih) << kode;
+    EXPECT_EQ(test::total_akun(conn(), "04.1101").saldo1, 10000);
+}
+
 }  // namespace
 }  // namespace transaksi_pinjaman_test

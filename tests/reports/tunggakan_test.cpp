@@ -60,7 +60,9 @@ TEST(AngkaTunggakan, FiguresFollowEachMethodsSchedule) {
         {"an one period", "an", "b", {2024, 2, 10}, 1000000, 10, 2, 1, 523809.523810, 100000},
         // Inside the term.
         {"rc inside", "rc", "b", {2023, 10, 15}, 1200000, 2, 12, 5, 1200000, 0},
-        {"st inside", "st", "b", {2023, 10, 15}, 1200000, 2, 12, 5, 1200000, 0},
+        // A no-interest loan is repaid by P / n a period: five months in,
+        // 1,200,000 - 5 x 100,000 = 700,000 should be left.
+        {"st inside", "st", "b", {2023, 10, 15}, 1200000, 2, 12, 5, 700000, 0},
         {"mn three", "mn", "b", {2023, 12, 1}, 1200000, 2, 12, 3, 900000, 66000},
         // An annuity without interest repays in equal parts.
         {"an at rate 0", "an", "b", {2023, 12, 1}, 1200000, 0, 12, 3, 900000, 0},
@@ -103,11 +105,11 @@ protected:
         p.set("batas_kredit", P).set("bunga", r).set("waktu", n);
         return p;
     }
-    // The no-interest loan whose only arrears are `totalbunga` billed: its
-    // term of two years outlasts every registration the tests give it, so its
-    // principal is never due.
+    // A revolving line at no interest whose only arrears are `totalbunga`
+    // billed: its term of two years outlasts every registration the tests
+    // give it, so its principal is never due.
     void tagihan(const QString& kode, const QString& daftar, double totalbunga) {
-        pinjaman(kode, "st", daftar, 500000, 0, 24).pinjaman(500000 + totalbunga).set("totalbunga", totalbunga).simpan();
+        pinjaman(kode, "rc", daftar, 500000, 0, 24).pinjaman(500000 + totalbunga).set("totalbunga", totalbunga).simpan();
     }
     // The user's rows: T1 -> T5 of the listed rows of the last list.
     QStringList baris(const QString& user = "01") {
@@ -271,6 +273,19 @@ TEST_F(Tunggakan, ALoanIsListedOnWhatItOwesBehindOnPrincipalOrInterest) {
     p.hari = 10;
     d = tulis_tunggakan(conn(), p, hari);
     EXPECT_EQ(kode(d), QStringList{"F-01"});
+}
+
+// ST-1: 1,200,000 at no interest over 12 months, registered 10 December,
+// one instalment of 100,000 paid; on 15 April four months have run, so
+// 1,200,000 - 4 x 100,000 = 800,000 should be left against 1,100,000 owed:
+// 300,000 behind, listed before its term ends.
+TEST_F(Tunggakan, ANoInterestLoanBehindOnItsInstalmentsIsListed) {
+    pinjaman("ST-1", "st", "2023-12-10", 1200000, 0, 12).pinjaman(1100000).set("ke", 2).simpan();
+    db::Transaction tx(conn());
+    const auto d = tulis_tunggakan(conn(), {}, QDate(2024, 4, 15));
+    ASSERT_EQ(kode(d), QStringList{"ST-1"});
+    EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("n4")).toDouble(), 800000);
+    EXPECT_DOUBLE_EQ(d.nilai(0, d.indeks("n5")).toDouble(), 300000);
 }
 
 TEST_F(Tunggakan, ListedRowsAreNumberedInTheListsOwnOrder) {

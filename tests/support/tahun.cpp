@@ -48,6 +48,8 @@ void siapkan_tahun(db::Connection& conn) {
         conn.execute(QStringLiteral("INSERT INTO jenistran (kode, keterangan, perkiraan, deskripsi, Nilai, tipe, angsuran, "
                                     "shu, jenis) VALUES (?, ?, ?, ?, '+', 'Pinjaman', 't', 'n', 'Kas')"),
                      {kode, ket, akun, nama});
+    // A revolving line earns only on what it owes above 50,000.
+    conn.execute(QStringLiteral("UPDATE tambahan2 SET Nilai = 50000 WHERE kode = 'pm'"));
     // Where the year's surplus is set aside before it is deposited; the bank
     // the cash desk banks with; the office's costs.
     const struct {
@@ -184,6 +186,9 @@ BulanTahun Tahun::bulan(int bulan) {
     if (bulan == 2 || bulan == 8) cek_tolak(b.akhir);
     if (bulan == 6) nomor_ulang(b.akhir);
     if (bulan == 1) jurnal_bawaan(b.akhir);
+    if (bulan == 8) bagian_berubah(b.akhir);
+    if (bulan == 8 || bulan == 9) rc_ambang(b.akhir);
+    if (bulan == 2 || bulan == 3) tanpa_bunga(b.akhir);
     bulan_buruk(b.akhir);
     QElapsedTimer t;
     t.start();

@@ -152,6 +152,18 @@ private:
     // pays that interest too and is left owing less than nothing. The run
     // bills both what they earned; the second, then owing nothing, closes.
     void rc_lunas(const QDate& akhir);
+    // Before February's close a loan at no interest (1,200,000 over 12
+    // months) registered and lent, before March's one instalment paid: it
+    // falls behind from April on.
+    void tanpa_bunga(const QDate& akhir);
+    // Before August's close a revolving line paid down below the threshold
+    // `pm` (50,000 all year) and kept from the desks; before September's it
+    // repays a little on the 16th, and earns nothing all month.
+    void rc_ambang(const QDate& akhir);
+    // Before August's close, an interest charge at the desk whose loan's
+    // product passes a share into savings, reversed after the product's
+    // share was raised to 50 %: the account gives back what it was given.
+    void bagian_berubah(const QDate& akhir);
     // Before June's close, a cash voucher drawn the number of the month's
     // first cash-in voucher (the counter run round past 99999), then
     // reversed at the voucher list.
