@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/error.h"
+#include "core/file_baru.h"
 #include "db/connection.h"
 #include "db/open.h"
 
@@ -13,6 +14,10 @@
 namespace core {
 
 namespace {
+
+// The longest name a folder holds, in bytes (a letter outside ASCII takes
+// more than one).
+constexpr qsizetype kPanjangNamaFile = 255;
 
 QString file_lokasi() { return QDir(folder_program()).filePath(QStringLiteral("Lokasi.txt")); }
 
@@ -37,6 +42,10 @@ QString path_file_baru(const QString& folder, const QString& nama) {
     if (tolak)
         throw UserError(QStringLiteral("Nama file tidak boleh kosong dan tidak boleh memuat .. atau salah satu dari "
                                        "/ \\ : * ? \" < > |"),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    if (QFile::encodeName(nama_file_db(nama)).size() > kPanjangNamaFile)
+        throw UserError(QStringLiteral("Nama file terlalu panjang ! Paling banyak %1 huruf, termasuk \".db\".")
+                            .arg(kPanjangNamaFile),
                         QStringLiteral("Pesan"), ui::Icon::Warning);
     if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir())
         throw UserError(QStringLiteral("Folder penyimpanan tidak ditemukan !"), QStringLiteral("Pesan"),
@@ -102,10 +111,20 @@ void salin_database_aktif(db::Connection& conn, const QString& target, const db:
         throw UserError(QStringLiteral("Database yang sedang dipakai tidak dapat ditimpa !"), QStringLiteral("Pesan"),
                         ui::Icon::Warning);
     try {
-        db::salin_database(conn.location(), target, password_database(), kemajuan);
+        // The copy is made in a folder of our own and its bytes go through
+        // the file made beside the target: the backup folder may be shared,
+        // and an entry swapped in there is never written through.
+        ganti_file_lewat(
+            target,
+            [&](FileBaru& f) {
+                f.tulis_lewat([&](const QString& p) {
+                    db::salin_database(conn.location(), p, password_database(), kemajuan);
+                });
+            },
+            FileBaru::kPemilikSaja);
     } catch (const db::SalinDibatalkan&) {
         throw UserError(QStringLiteral("Copy database dibatalkan, tidak ada file yang dibuat."));
-    } catch (const db::Error& e) {
+    } catch (const std::exception& e) {
         throw UserError(QString::fromLatin1(kDatabaseGagalDicopy) + QStringLiteral("\n") + QString::fromUtf8(e.what()),
                         QStringLiteral("Pesan"), ui::Icon::Warning);
     }

@@ -109,8 +109,9 @@ TEST_F(ExcelTest, ANamePlantedAsALinkIsPassedOverAndItsTargetNeverWritten) {
 }
 
 // Another account that may rename entries in the folder swaps a link in
-// under the name as the file appears: what is written still goes into the
-// file made (moved aside), never into the file the link points at.
+// under the temporary name as the file appears: what is written still goes
+// into the file made (moved aside), never into the file the link points at,
+// and what was swapped in never takes the workbook's name.
 TEST_F(ExcelTest, ALinkSwappedInAsTheWorkbookAppearsIsNeverWrittenThrough) {
     const QString korban = path("korban.db");
     QFile k(korban);
@@ -123,10 +124,16 @@ TEST_F(ExcelTest, ALinkSwappedInAsTheWorkbookAppearsIsNeverWrittenThrough) {
         ASSERT_TRUE(QFile::rename(p, p + ".pindah"));
         ASSERT_TRUE(QFile::link(korban, p));
     });
-    set_pembuka_excel([](const QString&) { return true; });
+    QString dibuka;
+    set_pembuka_excel([&](const QString& p) {
+        dibuka = p;
+        return true;
+    });
     const bool ok = buka_excel(contoh());
     core::set_kait_file_baru({});
-    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(dibuka.isEmpty()) << dibuka.toStdString();
+    EXPECT_EQ(prompter_.lastText(), ui::kPesanTakTerduga);
     ASSERT_TRUE(k.open(QIODevice::ReadOnly));
     EXPECT_EQ(k.readAll(), "ISI ASLI");
     EXPECT_EQ(test::baca_xlsx(dibuat + ".pindah").sel.at("B2").isi, "Siti") << "the workbook is in the file made";
