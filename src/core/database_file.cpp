@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core {
 
@@ -66,13 +65,15 @@ QString baca_lokasi() {
 }
 
 void tulis_lokasi(const QString& path) {
-    QSaveFile f(file_lokasi());
     // Readable by this account only, as the backup copies are: a server
-    // address may carry its password.
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write('"' + path.toUtf8() + "\"\r\n") < 0 || !f.commit())
-        throw UserError(QStringLiteral("Lokasi.txt tidak dapat ditulis: ") + f.errorString(), QStringLiteral("Pesan"),
-                        ui::Icon::Warning);
+    // address may carry its password. A link under the name is replaced,
+    // never written through.
+    try {
+        ganti_file(file_lokasi(), '"' + path.toUtf8() + "\"\r\n", FileBaru::kPemilikSaja);
+    } catch (const std::runtime_error& e) {
+        throw UserError(QStringLiteral("Lokasi.txt tidak dapat ditulis: ") + QString::fromLocal8Bit(e.what()),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    }
 }
 
 void ganti_lokasi(const QString& path) {

@@ -411,6 +411,21 @@ TEST_F(Salinan, LokasiTxtIsReadableByItsOwnerOnly) {
     EXPECT_TRUE(QFileInfo(path("Lokasi.txt")).permissions() & QFileDevice::ReadOwner);
 }
 
+// A link planted as "Lokasi.txt" is replaced, and the file it points at
+// keeps what it holds.
+TEST_F(Salinan, LokasiTxtIsNeverWrittenThroughALink) {
+    const QString korban = path("korban.txt");
+    ASSERT_TRUE(test::buat_korban(korban, "ISI ASLI"));
+    QFile k(korban);
+    QFile::remove(path("Lokasi.txt"));
+    ASSERT_TRUE(QFile::link(korban, path("Lokasi.txt")));
+    core::tulis_lokasi("/kop/baru.db");
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "ISI ASLI");
+    EXPECT_FALSE(QFileInfo(path("Lokasi.txt")).isSymLink());
+    EXPECT_EQ(core::baca_lokasi(), "/kop/baru.db");
+}
+
 TEST_F(Salinan, APathThatIsNoDatabaseOfThisProgramIsRefused) {
     tulis_lokasi_txt("\"/lama/kop.db\"\r\n");
     QFile teks(path("catatan.db"));

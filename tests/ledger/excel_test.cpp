@@ -141,6 +141,21 @@ TEST_F(ExcelTest, ALinkSwappedInAsTheWorkbookAppearsIsNeverWrittenThrough) {
     QFile::remove(dibuat + ".pindah");
 }
 
+// A workbook killed half way must not stand half written under its name:
+// while it is written no file of its name is there yet.
+TEST_F(ExcelTest, AWorkbookAppearsUnderItsNameOnlyWhole) {
+    const QString folder = path("bersama");
+    QStringList saat_ditulis;
+    core::set_kait_file_baru([&](const QString&) {
+        saat_ditulis = QDir(folder).entryList({"ksp-*.xlsx"}, QDir::Files | QDir::System);
+    });
+    core::FileBaru file = dokumen_baru(".xlsx", folder);
+    tulis_workbook(file, contoh());
+    core::set_kait_file_baru({});
+    EXPECT_TRUE(saat_ditulis.isEmpty()) << saat_ditulis.join(' ').toStdString();
+    EXPECT_EQ(test::baca_xlsx(file.path()).sel.at("B2").isi, "Siti");
+}
+
 // A workbook that cannot be written leaves no file of its name behind, and
 // takes nothing away that another swapped in under it.
 TEST_F(ExcelTest, AWorkbookThatFailsLeavesNoFileAndRemovesNoOneElses) {

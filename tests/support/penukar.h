@@ -43,6 +43,12 @@ private:
     std::thread jalan_;
 };
 
+// A file of someone else's, that a link planted in a shared folder points at.
+inline bool buat_korban(const QString& path, const QByteArray& isi) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(isi) == isi.size();
+}
+
 // Makes `target` in `folder` by `buat` six times, a Penukar watching the
 // folder each time and `korban` an empty file as each begins: `buat` may
 // fail (with a text that starts with `gagal`), but never writes where a link
