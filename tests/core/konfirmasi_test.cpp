@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <chrono>
+#include <thread>
 
 namespace konfirmasi_test {
 namespace {
@@ -236,6 +238,26 @@ TEST_F(KonfirmasiTest, AStoredHoldOrCountOutOfRangeHoldsAtMostTheLongest) {
         core::set_jam(kini);
         EXPECT_TRUE(coba(true).benar);
     }
+}
+
+// Two wrong tries at once at two workstations: the second one's count is
+// read only once the first one's check has committed, so both are counted.
+TEST_F(KonfirmasiTest, TwoWrongTriesAtOnceAtTwoWorkstationsAreBothCounted) {
+    auto lain = test::buka_lagi(conn());
+    std::thread kedua;
+    const auto hasil = core::coba_sandi(conn(), core::KotakSandi::Persetujuan, [&] {
+        // The first try's check runs; the second workstation tries meanwhile,
+        // and is left the time to read what it would read.
+        kedua = std::thread([&] { core::coba_sandi(*lain, core::KotakSandi::Persetujuan, [] { return false; }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return false;
+    });
+    kedua.join();
+    EXPECT_FALSE(hasil.benar);
+    EXPECT_EQ(conn().scalar("SELECT salah FROM jeda_sandi WHERE kotak = ?",
+                            {core::nama_kotak(core::KotakSandi::Persetujuan)})
+                  .toInt(),
+              2);
 }
 
 TEST_F(KonfirmasiTest, TheStoredPasswordIsTheOneChecked) {
