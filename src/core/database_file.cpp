@@ -2,17 +2,21 @@
 
 #include "core/database.h"
 #include "core/error.h"
+#include "core/file_baru.h"
 #include "db/connection.h"
 #include "db/open.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core {
 
 namespace {
+
+// The longest name a folder holds, in bytes (a letter outside ASCII takes
+// more than one).
+constexpr qsizetype kPanjangNamaFile = 255;
 
 QString file_lokasi() { return QDir(folder_program()).filePath(QStringLiteral("Lokasi.txt")); }
 
@@ -38,6 +42,10 @@ QString path_file_baru(const QString& folder, const QString& nama) {
         throw UserError(QStringLiteral("Nama file tidak boleh kosong dan tidak boleh memuat .. atau salah satu dari "
                                        "/ \\ : * ? \" < > |"),
                         QStringLiteral("Pesan"), ui::Icon::Warning);
+    if (QFile::encodeName(nama_file_db(nama)).size() > kPanjangNamaFile)
+        throw UserError(QStringLiteral("Nama file terlalu panjang ! Paling banyak %1 huruf, termasuk \".db\".")
+                            .arg(kPanjangNamaFile),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
     if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir())
         throw UserError(QStringLiteral("Folder penyimpanan tidak ditemukan !"), QStringLiteral("Pesan"),
                         ui::Icon::Warning);
@@ -57,13 +65,15 @@ QString baca_lokasi() {
 }
 
 void tulis_lokasi(const QString& path) {
-    QSaveFile f(file_lokasi());
     // Readable by this account only, as the backup copies are: a server
-    // address may carry its password.
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write('"' + path.toUtf8() + "\"\r\n") < 0 || !f.commit())
-        throw UserError(QStringLiteral("Lokasi.txt tidak dapat ditulis: ") + f.errorString(), QStringLiteral("Pesan"),
-                        ui::Icon::Warning);
+    // address may carry its password. A link under the name is replaced,
+    // never written through.
+    try {
+        ganti_file(file_lokasi(), '"' + path.toUtf8() + "\"\r\n", FileBaru::kPemilikSaja);
+    } catch (const std::runtime_error& e) {
+        throw UserError(QStringLiteral("Lokasi.txt tidak dapat ditulis: ") + QString::fromLocal8Bit(e.what()),
+                        QStringLiteral("Pesan"), ui::Icon::Warning);
+    }
 }
 
 void ganti_lokasi(const QString& path) {
@@ -102,10 +112,20 @@ void salin_database_aktif(db::Connection& conn, const QString& target, const db:
         throw UserError(QStringLiteral("Database yang sedang dipakai tidak dapat ditimpa !"), QStringLiteral("Pesan"),
                         ui::Icon::Warning);
     try {
-        db::salin_database(conn.location(), target, password_database(), kemajuan);
+        // The copy is made in a folder of our own and its bytes go through
+        // the file made beside the target: the backup folder may be shared,
+        // and an entry swapped in there is never written through.
+        ganti_file_lewat(
+            target,
+            [&](FileBaru& f) {
+                f.tulis_lewat([&](const QString& p) {
+                    db::salin_database(conn.location(), p, password_database(), kemajuan);
+                });
+            },
+            FileBaru::kPemilikSaja);
     } catch (const db::SalinDibatalkan&) {
         throw UserError(QStringLiteral("Copy database dibatalkan, tidak ada file yang dibuat."));
-    } catch (const db::Error& e) {
+    } catch (const std::exception& e) {
         throw UserError(QString::fromLatin1(kDatabaseGagalDicopy) + QStringLiteral("\n") + QString::fromUtf8(e.what()),
                         QStringLiteral("Pesan"), ui::Icon::Warning);
     }

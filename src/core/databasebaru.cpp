@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/database_file.h"
 #include "core/error.h"
+#include "core/file_baru.h"
 #include "db/connection.h"
 #include "db/salin.h"
 #include "db/schema.h"
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
 
 namespace core {
 
@@ -100,28 +99,25 @@ void buat_database_baru(const QString& target, const QString& kode, const db::Co
         throw UserError(QStringLiteral("Database template tidak ditemukan: ") + file_template(), QStringLiteral("Pesan"),
                         ui::Icon::Warning);
 
-    QTemporaryFile tmp(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.baru").arg(info.fileName())));
-    if (!tmp.open())
-        throw UserError(QStringLiteral("Folder tidak dapat ditulisi: ") + info.absolutePath(), QStringLiteral("Pesan"),
-                        ui::Icon::Warning);
-    const QString sementara = tmp.fileName();
-    tmp.close();  // removed with `tmp` unless renamed
     try {
-        db::salin_database(file_template(), sementara, password_database());
-        {
-            auto baru = buka_file(sementara);
-            isi_coa_template(*baru, kode);
-            if (sebelum_rename) sebelum_rename(*baru);
-        }
-        std::error_code ec;
-        std::filesystem::rename(sementara.toStdString(), info.absoluteFilePath().toStdString(), ec);
-        if (ec) throw db::Error(QString::fromStdString(ec.message()));
-        tmp.setAutoRemove(false);
+        // Made and filled in a folder of our own; its bytes then go through
+        // the file made beside the target, which replaces the target whole.
+        // The folder may be shared: an entry swapped in there is never
+        // written through, nor opened as the new books.
+        ganti_file_lewat(
+            info.absoluteFilePath(),
+            [&](FileBaru& f) {
+                f.tulis_lewat([&](const QString& sementara) {
+                    db::salin_database(file_template(), sementara, password_database());
+                    auto baru = buka_file(sementara);
+                    isi_coa_template(*baru, kode);
+                    if (sebelum_rename) sebelum_rename(*baru);
+                });
+            },
+            FileBaru::kPemilikSaja);
     } catch (const UserError&) {
-        QFile::remove(sementara + QStringLiteral("-journal"));
         throw;
     } catch (const std::exception& e) {
-        QFile::remove(sementara + QStringLiteral("-journal"));
         throw UserError(QStringLiteral("Database baru gagal dibuat !\n") + QString::fromUtf8(e.what()),
                         QStringLiteral("Pesan"), ui::Icon::Warning);
     }

@@ -37,9 +37,10 @@ void isi_coa_template(db::Connection& conn, const QString& kode);
 using IsiTemplate = std::function<void(db::Connection&, const QString& kode)>;
 void set_isi_coa_template(IsiTemplate fn);
 
-// Makes the new database `target` of type `kode`: the template is copied to a
-// temporary file in the target's folder, opened by that path, filled, and
-// renamed onto `target` only when all went well. `sebelum_rename` runs on the
+// Makes the new database `target` of type `kode`: the template is copied into
+// a folder only this account may enter, opened there, filled, and only when
+// all went well written through a file made beside `target` and renamed onto
+// it (core::ganti_file_lewat). `sebelum_rename` runs on the
 // filled file before the rename (tests inject a failure there). Refuses the
 // open database and the template as target. Throws UserError; a failure leaves
 // no file and changes nothing else.

@@ -1,12 +1,15 @@
 // Files the program makes in folders other accounts may change (a shared
-// print folder, the folder of the loan agreement): a name is ours only once
-// we have made the file, and an entry swapped in under it afterwards (a link
-// to a file of someone else's) is never written through.
+// print folder, the folder of the loan agreement, the backup folder): a file
+// is written under a temporary name made exclusively beside its own, synced,
+// and only then renamed onto its name, so that a crash or a power loss leaves
+// either the old file or the new one whole under the name, never a part. A
+// name is ours only once we have made the file, and an entry swapped in under
+// it afterwards (a link to a file of someone else's) is never written through.
 //
-//   core::FileBaru f(path);                  // made here, exclusively
+//   core::FileBaru f(path);                  // nothing under `path` yet
 //   f.tulis_lewat([&](const QString& p) {    // a library that writes by name
 //       tulis_workbook_ke(p);
-//   });                                      // its bytes go into the file made
+//   });                                      // its bytes, whole, under `path`
 #pragma once
 
 #include <QByteArray>
@@ -19,10 +22,19 @@ namespace core {
 
 class FileBaru {
 public:
-    // Makes `path` with O_CREAT | O_EXCL | O_NOFOLLOW: no entry of that name
-    // may be there, a link that points nowhere included. Throws SudahAda when
-    // the name is taken, std::runtime_error when it cannot be made otherwise.
-    explicit FileBaru(const QString& path);
+    // Baru: `path` must be free, and stays taken by no other FileBaru of this
+    // program while this one is written. Ganti: what stands under `path` (a
+    // link as any other entry) is replaced whole when the file is finished.
+    enum class Tujuan { Baru, Ganti };
+    // Settings files and copies of the books: readable by this account only.
+    static constexpr mode_t kPemilikSaja = 0600;
+
+    // Makes the temporary file beside `path` with O_CREAT | O_EXCL |
+    // O_NOFOLLOW and `mode` (under the umask), after removing the temporary
+    // files of `path` that a process of this workstation, dead now, left.
+    // Throws SudahAda when Baru finds the name taken (a link that points
+    // nowhere included), std::runtime_error when the file cannot be made.
+    explicit FileBaru(const QString& path, Tujuan tujuan = Tujuan::Baru, mode_t mode = 0666);
     FileBaru(FileBaru&& lain) noexcept;
     FileBaru(const FileBaru&) = delete;
     FileBaru& operator=(const FileBaru&) = delete;
@@ -30,6 +42,7 @@ public:
     // A file not finished goes with it (buang).
     ~FileBaru();
 
+    // The name the file is finished under.
     const QString& path() const { return path_; }
 
     // Appends through the descriptor made; throws std::runtime_error.
@@ -38,17 +51,20 @@ public:
     // enter; its bytes are then written through the descriptor made and the
     // folder goes. Finishes the file.
     void tulis_lewat(const std::function<void(const QString& path)>& tulis);
-    // Closes the file, written whole; throws std::runtime_error when the
-    // last bytes cannot be written.
+    // Syncs the file, renames it onto its name and syncs the folder; throws
+    // std::runtime_error (and removes the file) when any of it fails, or when
+    // the temporary name no longer holds the file made.
     void selesai();
-    // Removes the file made by its name, only while the name is still that
-    // file: an entry swapped in under it stays.
+    // Removes the file made, only while its temporary name still holds it:
+    // an entry swapped in under it stays.
     void buang();
 
     struct SudahAda;
 
 private:
     QString path_;
+    QString sementara_;
+    Tujuan tujuan_;
     int fd_ = -1;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
@@ -59,17 +75,15 @@ struct FileBaru::SudahAda : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Replaces the entry `path` whole by `isi`: a new file made beside it
-// exclusively and renamed over it. A link at `path` is replaced, never
-// written through; the file is written whole or not at all. Throws
+// Replaces the entry `path` whole by `isi` (FileBaru, Ganti). Throws
 // std::runtime_error.
-void ganti_file(const QString& path, const QByteArray& isi);
+void ganti_file(const QString& path, const QByteArray& isi, mode_t mode = 0666);
 // The same, the new file written by `tulis` (FileBaru::tulis or tulis_lewat).
-void ganti_file_lewat(const QString& path, const std::function<void(FileBaru&)>& tulis);
+void ganti_file_lewat(const QString& path, const std::function<void(FileBaru&)>& tulis, mode_t mode = 0666);
 
-// Runs right after FileBaru has made a file, before anything is written
-// (tests: how they swap an entry in as the file appears). Returns the
-// previous one.
+// Runs right after FileBaru has made its temporary file, given its name,
+// before anything is written (tests: how they swap an entry in as the file
+// appears). Returns the previous one.
 using KaitFileBaru = std::function<void(const QString& path)>;
 KaitFileBaru set_kait_file_baru(KaitFileBaru kait);
 

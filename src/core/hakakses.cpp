@@ -6,10 +6,15 @@
 
 namespace core {
 
-bool penjaga_form(const QString& form) {
-    if (boleh_buka(sesi(), form)) return true;
+namespace {
+bool tolak_tanpa_hak() {
     ui::prompter().message(QLatin1String(kTanpaHak), QStringLiteral("Pesan"), ui::Icon::Warning);
     return false;
 }
+}  // namespace
+
+bool penjaga_form(const QString& form) { return boleh_buka(sesi(), form) || tolak_tanpa_hak(); }
+
+bool penjaga_hak(int n) { return sesi().hak(n) || tolak_tanpa_hak(); }
 
 }  // namespace core

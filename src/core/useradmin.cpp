@@ -57,10 +57,19 @@ void periksa_pemegang_hak(db::Connection& conn, const QString& lama, const QStri
     Session sebelum, sesudah;
     sebelum.flag = lama;
     sesudah.flag = baru;
-    for (int n = 1; n <= kJumlahHak; ++n)
+    const bool kelola_sebelum = memegang_hak_user(lama), kelola_sesudah = memegang_hak_user(baru);
+    for (int n = 1; n <= kJumlahHak; ++n) {
         if (sebelum.hak(n) && !sesudah.hak(n) &&
             std::none_of(bisa.begin(), bisa.end(), [n](const Session& s) { return s.hak(n); }))
             throw UserError(kHarusAdaPemegangHak + caption_hak(n), QStringLiteral("Pesan"), ui::Icon::Warning);
+        // A right this user held as a keeper of users, which the save takes
+        // from them or takes them from keeping users.
+        if (sebelum.hak(n) && kelola_sebelum && !(sesudah.hak(n) && kelola_sesudah) &&
+            std::none_of(bisa.begin(), bisa.end(),
+                         [n](const Session& s) { return s.hak(n) && memegang_hak_user(s.flag); }))
+            throw UserError(kHarusAdaPengelolaPemegangHak + caption_hak(n), QStringLiteral("Pesan"),
+                            ui::Icon::Warning);
+    }
 }
 
 }  // namespace
@@ -146,22 +155,34 @@ QString flag_user(db::Connection& conn, const QString& nama) {
         .toString();
 }
 
-bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& pemberi) {
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag_tampil, const QString& flag,
+                const QString& pemberi) {
     // Read and written in one transaction: the checks hold for the rights
     // replaced and for the editor's rights as they stand.
     db::Transaction tx(conn);
     const QString flag_pemberi = flag_penyunting(conn, pemberi, QStringLiteral("Userlist"));
-    const QVariant lama = conn.scalar(
+    const QVariant dibaca = conn.scalar(
         QStringLiteral("SELECT COALESCE(Flag, '') FROM user1 WHERE \"user\" = ? ORDER BY id LIMIT 1"), {nama.trimmed()});
-    if (!lama.isValid()) return false;
-    periksa_pemberian_hak(flag_pemberi, lama.toString(), flag);
-    const int n = conn.execute(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"user\" = ?"), {flag, nama.trimmed()});
+    if (!dibaca.isValid()) return false;
+    const QString lama = dibaca.toString();
+    // The boxes the editor changed, onto the row as it stands.
+    const auto posisi = [](const QString& f, qsizetype n) { return n < f.size() ? f[n] : QChar(u'0'); };
+    const qsizetype panjang = std::max({qsizetype(kJumlahHak), lama.size(), flag.size()});
+    QString baru = lama.leftJustified(panjang, QLatin1Char('0'));
+    for (qsizetype n = 0; n < panjang; ++n)
+        if (posisi(flag, n) != posisi(flag_tampil, n)) baru[n] = posisi(flag, n);
+    periksa_pemberian_hak(flag_pemberi, lama, baru);
+    const int n = conn.execute(QStringLiteral("UPDATE user1 SET Flag = ? WHERE \"user\" = ?"), {baru, nama.trimmed()});
     // A right nobody who can log in holds is lost for good: nobody can give
     // what they do not hold, and only a database tool could mend it. A user
     // who cannot log in held nothing anyone could use.
-    if (dapat_login_sql(conn, nama)) periksa_pemegang_hak(conn, lama.toString(), flag);
+    if (dapat_login_sql(conn, nama)) periksa_pemegang_hak(conn, lama, baru);
     tx.commit();
     return n > 0;
+}
+
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& pemberi) {
+    return simpan_hak(conn, nama, flag_user(conn, nama), flag, pemberi);
 }
 
 const std::vector<TabHak>& tab_hak() {

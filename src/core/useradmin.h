@@ -40,6 +40,11 @@ inline const QString kHarusAdaPengelolaUser =
 // holds could never be given again, as a user gives only what they hold.
 inline const QString kHarusAdaPemegangHak = QStringLiteral(
     "Hak akses tidak disimpan : harus tetap ada satu user yang dapat login dan memegang hak akses : ");
+// And a right a keeper of users held stays with one: held only by users who
+// cannot keep users, nobody could give it, nor change those who hold it.
+inline const QString kHarusAdaPengelolaPemegangHak =
+    QStringLiteral("Hak akses tidak disimpan : harus tetap ada satu user yang boleh menambah user dan mengubah hak "
+                   "akses (menu Password, Tambah User, Edit Hak Akses) dan memegang hak akses : ");
 
 // Adds a user of group 'a' with `flag` as rights and a counter row whose
 // counters start at 0, in one transaction. Name and id are stored trimmed and
@@ -80,6 +85,14 @@ QString flag_user(db::Connection& conn, const QString& nama);
 // who can log in the last place among such users where the rights of
 // kHakKelolaUser are held together (kHarusAdaPengelolaUser) or where any one
 // right is held (kHarusAdaPemegangHak). Nothing is written then.
+// Only the positions where `flag` differs from `flag_tampil` (the rights as
+// the editor was shown them) are written, onto the row as it stands: a right
+// another workstation gave or took meanwhile, in a box the editor left alone,
+// stays as it was given or taken.
+bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag_tampil, const QString& flag,
+                const QString& pemberi);
+// The same with the whole string written (the editor was shown the row as it
+// stands).
 bool simpan_hak(db::Connection& conn, const QString& nama, const QString& flag, const QString& pemberi);
 
 // The rights tabs in order, with the positions (1-based) each holds; position

@@ -58,30 +58,40 @@ QHash<QString, Salah>& daftar_salah() {
 
 QString kunci_nama(const QString& nama) { return nama.trimmed().toLower(); }
 
-// The seconds left until `sampai`; 0 when it has passed or there is none.
-int detik_sampai(const QDateTime& sampai) {
+// The longest hold the rule sets, and the count of wrong tries in a row that
+// reaches it: counting on changes nothing, so the count stops there.
+constexpr qint64 kJedaTerlama = 300;
+constexpr int kSalahTerbanyak = kSalahTanpaJeda + 7;
+
+// A count as kept; one outside what the rule counts (written by no
+// workstation of this program) holds as long as the rule can.
+int kali_berlaku(qint64 kali) { return kali < 0 || kali > kSalahTerbanyak ? kSalahTerbanyak : int(kali); }
+
+// The seconds left from `kini` until `sampai`; 0 when it has passed or there
+// is none. Counted in 64 bits: a moment years ahead is no overflow.
+qint64 detik_sampai(const QDateTime& kini, const QDateTime& sampai) {
     if (!sampai.isValid()) return 0;
-    const qint64 ms = sekarang().msecsTo(sampai);
-    return ms > 0 ? int((ms + 999) / 1000) : 0;
+    const qint64 ms = kini.msecsTo(sampai);
+    return ms > 0 ? (ms + 999) / 1000 : 0;
 }
 
 // The hold after the `kali`-th wrong password in a row: none for the first
 // ones, then 5 s, 10, 20, ... up to 300.
-QDateTime tahan_sesudah(int kali) {
+QDateTime tahan_sesudah(const QDateTime& kini, int kali) {
     if (kali <= kSalahTanpaJeda) return {};
     const int lipat = std::min(kali - kSalahTanpaJeda - 1, 6);
-    return sekarang().addSecs(std::min(5 << lipat, 300));
+    return kini.addSecs(std::min<qint64>(qint64(5) << lipat, kJedaTerlama));
 }
 
 int sisa_jeda(const QString& kunci) {
     const auto it = daftar_salah().constFind(kunci);
-    return it == daftar_salah().constEnd() ? 0 : detik_sampai(it->sampai);
+    return it == daftar_salah().constEnd() ? 0 : int(std::min(detik_sampai(sekarang(), it->sampai), kJedaTerlama));
 }
 
 void catat_salah(const QString& kunci) {
     Salah& s = daftar_salah()[kunci];
-    ++s.kali;
-    s.sampai = tahan_sesudah(s.kali);
+    s.kali = kali_berlaku(qint64(s.kali) + 1);
+    s.sampai = tahan_sesudah(sekarang(), s.kali);
 }
 
 const char* kunci_kotak(KotakSandi k) {
@@ -112,19 +122,32 @@ HasilSandi coba_sandi(db::Connection& conn, KotakSandi kotak, const std::functio
     // One write transaction from the reading of the count to its writing:
     // tries at two workstations at once queue, each counted.
     db::Transaction tx(conn);
+    // Every workstation's moment is the server's where there is one: a clock
+    // set fast neither holds the others longer nor lets itself through.
+    const QDateTime kini = sekarang_bersama(conn);
     int kali = 0;
     bool ada = false;
     {
         auto q = conn.query(QStringLiteral("SELECT salah, sampai FROM jeda_sandi WHERE kotak = ?"), {kunci});
         if (q.next()) {
             ada = true;
-            kali = int(q.integer(0));
-            if (const int detik = detik_sampai(waktu_teks(q.text(1)))) return {false, detik};
+            kali = kali_berlaku(q.integer(0));
+            const QDateTime sampai = waktu_teks(q.text(1));
+            if (const qint64 detik = detik_sampai(kini, sampai)) {
+                // Further ahead than the rule holds (a workstation's clock
+                // far ahead over a file, a row written by hand): the longest
+                // hold, from now, so that it ends.
+                if (detik <= kJedaTerlama) return {false, int(detik)};
+                conn.execute(QStringLiteral("UPDATE jeda_sandi SET salah = ?, sampai = ? WHERE kotak = ?"),
+                             {kali, teks_waktu(kini.addSecs(kJedaTerlama)), kunci});
+                tx.commit();
+                return {false, int(kJedaTerlama)};
+            }
         }
     }
     const bool benar = cek();
-    kali = benar ? 0 : kali + 1;
-    const QVariant sampai = benar ? QVariant() : QVariant(teks_waktu(tahan_sesudah(kali)));
+    kali = benar ? 0 : kali_berlaku(qint64(kali) + 1);
+    const QVariant sampai = benar ? QVariant() : QVariant(teks_waktu(tahan_sesudah(kini, kali)));
     if (ada)
         conn.execute(QStringLiteral("UPDATE jeda_sandi SET salah = ?, sampai = ? WHERE kotak = ?"),
                      {kali, sampai, kunci});

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace db {
@@ -109,6 +110,10 @@ public:
     // keeps what it was given, by whatever wrote it; a server database holds
     // only what this program wrote, dates without a time.
     virtual bool datesWithTime() const = 0;
+    // The moment on the database server's clock in milliseconds since the
+    // epoch, the one clock every workstation shares; none for a file, which
+    // each workstation reads with its own.
+    virtual std::optional<qint64> serverMsecs() { return std::nullopt; }
 };
 
 }  // namespace db

@@ -171,6 +171,13 @@ public:
     QString name() const override { return QStringLiteral("postgresql"); }
     bool nullsFirst() const override { return false; }
     bool datesWithTime() const override { return false; }
+    std::optional<qint64> serverMsecs() override {
+        // clock_timestamp(), not now(): inside a transaction now() stays at
+        // its start.
+        auto st = prepare(QStringLiteral("SELECT CAST(floor(EXTRACT(EPOCH FROM clock_timestamp()) * 1000) AS BIGINT)"));
+        if (!st->step()) throw Error(QStringLiteral("no server time"));
+        return st->integer(0);
+    }
     PGconn* handle() { return c_; }
 
     std::unique_ptr<StatementImpl> prepare(const QString& sql) override {

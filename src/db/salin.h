@@ -21,8 +21,9 @@ public:
 
 // Copies the embedded database file `sumber` into `target`, both keyed with
 // `password`. The pages go to a temporary file in the target's folder, which
-// is opened once with the password and renamed onto `target` (replacing a file
-// there) only when complete. Throws Error (SalinDibatalkan on cancel) and then
+// is opened by its name and renamed onto `target` (replacing a file there)
+// only when complete: `target` belongs in a folder only this account may
+// enter (a shared folder is reached through core::FileBaru::tulis_lewat). Throws Error (SalinDibatalkan on cancel) and then
 // leaves neither the temporary file nor a new `target`.
 void salin_database(const QString& sumber, const QString& target, const QString& password,
                     const KemajuanSalin& kemajuan = {});

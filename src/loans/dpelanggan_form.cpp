@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/format.h"
+#include "core/hakakses.h"
 #include "core/session.h"
 #include "ledger/report/common.h"
 #include "loans/excel_pinjaman_form.h"
@@ -147,6 +148,9 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Keluar"));
     Command9 = ui::tombol(this, QStringLiteral("Command9"), QStringLiteral("Cek Data Double"));
     Command12 = ui::tombol(this, QStringLiteral("Command12"), QStringLiteral("Non Aktif Kolektif"));
+    // The collective close changes loans: the right of the list's edit, for
+    // the button and its F8 alike.
+    Command12->setEnabled(core::sesi().hak(14));
     Command10 = ui::tombol(this, QStringLiteral("Command10"), QStringLiteral("Non Aktif Kolektif"));
     Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
@@ -199,7 +203,9 @@ Dpelanggan::Dpelanggan(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdhapus, &QPushButton::clicked, this,
             [this, segarkan] { hapus_pinjaman_terpilih(this, kode_terpilih(), segarkan); });
-    connect(Command12, &QPushButton::clicked, this, [this, segarkan] { nonaktif_kolektif_terpilih(this, P1, segarkan); });
+    connect(Command12, &QPushButton::clicked, this, [this, segarkan] {
+        if (core::penjaga_hak(14)) nonaktif_kolektif_terpilih(this, P1, segarkan);
+    });
     connect(Command9, &QPushButton::clicked, this, [this] { cek_data_double(this, Label6, Command9, Command12); });
     connect(Command5, &QPushButton::clicked, this, [this] { lanjut_setup_peminjam(this); });
 

@@ -276,8 +276,15 @@ void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJam
         // document never reads another loan's figures beside this loan's row.
         // The folder may be shared: a link planted there as PK.csv is
         // replaced, and the file it points at keeps what it holds.
-        core::ganti_file(QFileInfo(dokumen).dir().filePath(QStringLiteral("PK.csv")),
-                         baris_csv(kolom) + baris_csv(isi));
+        // Members' ID numbers and addresses: readable by this account only.
+        const QString csv = QFileInfo(dokumen).dir().filePath(QStringLiteral("PK.csv"));
+        try {
+            core::ganti_file(csv, baris_csv(kolom) + baris_csv(isi), core::FileBaru::kPemilikSaja);
+        } catch (const std::runtime_error& e) {
+            qWarning("loan agreement merge: %s", e.what());
+            throw core::UserError(kPkCsvGagalDitulis.arg(QDir::toNativeSeparators(csv)), QStringLiteral("Pesan"),
+                                  ui::Icon::Warning);
+        }
         tx.commit();
     } catch (const core::UserError&) {
         throw;

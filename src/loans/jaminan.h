@@ -80,6 +80,9 @@ void simpan_status_jaminan(db::Connection& conn, const QString& kode, bool diamb
 // the loan form's boxes as shown, `jaminan` the collateral form's.
 void cetak_pk(db::Connection& conn, const IsianPinjaman& pinjaman, const DataJaminan& jaminan);
 inline const QString kPkBelumSetup = QStringLiteral("PK belum di setup atau file belum ada");
+// The merge file could not be written beside the document (a folder of its
+// name, a folder not writable, a full disk); %1 is its path.
+inline const QString kPkCsvGagalDitulis = QStringLiteral("File %1 tidak dapat ditulis ! Periksa folder dokumen PK.");
 
 // The columns of `PK`, in table order.
 const QStringList& kolom_pk();

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "core/hakakses.h"
 #include "core/session.h"
 #include "core/setup/setup2_form.h"
 #include "savings/dpemasok_frames_form.h"
@@ -114,6 +115,9 @@ DPemasok::DPemasok(QWidget* parent) : QWidget(parent) {
     cmdkeluar = ui::tombol(this, QStringLiteral("cmdkeluar"), QStringLiteral(" Penabung Tidak Aktif"));
     Command4 = ui::tombol(this, QStringLiteral("Command4"), QStringLiteral("Keluar"));
     Command12 = ui::tombol(this, QStringLiteral("Command12"), QStringLiteral("Non Aktif Kolektif"));
+    // The collective close changes savers: the right of the list's edit, for
+    // the button and its F8 alike.
+    Command12->setEnabled(core::sesi().hak(13));
     Command7 = ui::tombol(this, QStringLiteral("Command7"), QStringLiteral("Cek Kode Double"));
     Label6 = ui::bernama(new QLabel(this), QStringLiteral("Label6"));
     P1 = ui::bernama(new QProgressBar(this), QStringLiteral("P1"));
@@ -277,6 +281,7 @@ void DPemasok::hapus() {
 }
 
 void DPemasok::nonaktif_kolektif() {
+    if (!core::penjaga_hak(13)) return;
     if (!ui::prompter().ask(QStringLiteral("Anda yakin akan menon-aktifkan semua penabung yang saldonya 0 (nol)..??"),
                             QStringLiteral("Konfirmasi Non-Aktif Kolektif"), ui::Icon::Question))
         return;

@@ -11,6 +11,7 @@
 #include "db/salin.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/penukar.h"
 #include "ui/forms.h"
 
 #include <QDir>
@@ -150,6 +151,34 @@ TEST_F(Salinan, ACancelledOrFailedCopyLeavesNoFile) {
         ADD_FAILURE() << "the open database must be refused";
     } catch (const core::UserError& e) {
         EXPECT_EQ(e.text(), "Database yang sedang dipakai tidak dapat ditimpa !");
+    }
+}
+
+// Another account that may rename entries in the backup folder swaps a link
+// in for each temporary file as it appears: the copy never goes where the
+// link points, and no link stands under the backup's name after it.
+TEST_F(Salinan, ALinkSwappedInWhileTheCopyRunsIsNeverWrittenThrough) {
+    const QString korban = path("korban.db");
+    const QString target = QDir(folder()).filePath("Kop.db");
+    const int ditukar = test::buat_selagi_ditukar(folder(), korban, target, core::kDatabaseGagalDicopy,
+                                                  [&] { core::salin_database_aktif(conn(), target); });
+    EXPECT_GT(ditukar, 0) << "the watcher never saw a file of the copy";
+}
+
+// A name that, with its ".db", nearly fills the 255 bytes a folder holds is
+// copied like any other; one too long for a folder is refused as too long,
+// not as a copy that failed.
+TEST_F(Salinan, ANameOfTheLongestLengthIsCopiedAndALongerOneRefusedAsTooLong) {
+    const QString nama(251, QChar('a'));
+    const QString target = core::path_file_baru(folder(), nama);
+    core::salin_database_aktif(conn(), target);
+    EXPECT_EQ(isi_folder(), QStringList{nama + ".db"});
+    EXPECT_EQ(core::buka_file(target)->scalar("PRAGMA quick_check").toString(), "ok");
+    try {
+        core::path_file_baru(folder(), nama + "aa");
+        ADD_FAILURE() << "a name of 256 bytes must be refused";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), "Nama file terlalu panjang ! Paling banyak 255 huruf, termasuk \".db\".");
     }
 }
 
@@ -380,6 +409,21 @@ TEST_F(Salinan, LokasiTxtIsReadableByItsOwnerOnly) {
     EXPECT_EQ(core::baca_lokasi(), baru);
     EXPECT_EQ(terbuka(), QFileDevice::Permissions{});
     EXPECT_TRUE(QFileInfo(path("Lokasi.txt")).permissions() & QFileDevice::ReadOwner);
+}
+
+// A link planted as "Lokasi.txt" is replaced, and the file it points at
+// keeps what it holds.
+TEST_F(Salinan, LokasiTxtIsNeverWrittenThroughALink) {
+    const QString korban = path("korban.txt");
+    ASSERT_TRUE(test::buat_korban(korban, "ISI ASLI"));
+    QFile k(korban);
+    QFile::remove(path("Lokasi.txt"));
+    ASSERT_TRUE(QFile::link(korban, path("Lokasi.txt")));
+    core::tulis_lokasi("/kop/baru.db");
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "ISI ASLI");
+    EXPECT_FALSE(QFileInfo(path("Lokasi.txt")).isSymLink());
+    EXPECT_EQ(core::baca_lokasi(), "/kop/baru.db");
 }
 
 TEST_F(Salinan, APathThatIsNoDatabaseOfThisProgramIsRefused) {

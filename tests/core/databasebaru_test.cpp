@@ -10,6 +10,7 @@
 #include "core/shell/program.h"
 #include "support/builders.h"
 #include "support/fixture.h"
+#include "support/penukar.h"
 #include "ui/forms.h"
 
 #include <QDir>
@@ -145,6 +146,17 @@ TEST_F(DatabaseBaru, AFailureInTheFillLeavesNoFileAndTouchesNothingElse) {
     for (const QString& t : {conn().location(), core::file_template()})
         EXPECT_THROW(core::buat_database_baru(t, "0001", &conn()), core::UserError) << t.toStdString();
     EXPECT_EQ(conn().scalar("SELECT count(*) FROM coa").toInt(), 1);
+}
+
+// Another account that may rename entries in the folder swaps a link in for
+// each temporary file as it appears: the new books never go where the link
+// points, nor are filled there.
+TEST_F(DatabaseBaru, ALinkSwappedInWhileTheFileIsMadeIsNeverWrittenThrough) {
+    const QString korban = path("korban.db");
+    const QString target = path("data/Kop.db");
+    const int ditukar = test::buat_selagi_ditukar(path("data"), korban, target, "Database baru gagal dibuat !",
+                                                  [&] { core::buat_database_baru(target, "0001", &conn()); });
+    EXPECT_GT(ditukar, 0) << "the watcher never saw a file of the copy";
 }
 
 TEST_F(DatabaseBaru, TheFormMakesTheFilePointsLokasiAtItAndRestartsForTheSetUp) {

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <chrono>
+#include <thread>
 
 namespace konfirmasi_test {
 namespace {
@@ -162,6 +164,100 @@ TEST_F(KonfirmasiTest, TheBoxHoldsAtEveryWorkstationAndAcrossARestart) {
     EXPECT_TRUE(coba(*lagi, "80426").benar);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(coba(conn(), "11111").detik, 0) << i;
     EXPECT_EQ(coba(*lain, "80426").detik, 5);
+}
+
+// Holds follow one clock. On a server it is the server's: a workstation ten
+// minutes fast holds the others 5 s, not 605, and one that moves its clock
+// 301 s forward before each try is held at every try. Over a file each
+// workstation reads its own clock: a hold further ahead than the longest the
+// rule sets is that longest from now.
+TEST_F(KonfirmasiTest, AHoldFollowsTheServersClockAndIsNeverLongerThanTheRulesLongest) {
+    const QDateTime mulai = core::sekarang();
+    core::set_jam_server([&] { return mulai; });
+    auto lain = test::buka_lagi(conn());
+    int dicek = 0;
+    const auto coba = [&](db::Connection& c, bool benar) {
+        return core::coba_sandi(c, core::KotakSandi::Persetujuan, [&] {
+            ++dicek;
+            return benar;
+        });
+    };
+    core::set_jam(mulai.addSecs(600));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(coba(*lain, false).benar);
+    core::set_jam(mulai);
+    EXPECT_EQ(coba(conn(), true).detik, test::server_engine() ? 5 : 300);
+    if (test::server_engine()) {
+        dicek = 0;
+        for (int i = 1; i <= 10; ++i) {
+            core::set_jam(mulai.addSecs(301 * i));
+            EXPECT_GT(coba(*lain, false).detik, 0) << i;
+        }
+        EXPECT_EQ(dicek, 0) << "a try went through by a workstation's clock";
+    }
+}
+
+// A row as no workstation of this program writes it (a hold years ahead, one
+// past what a 32-bit count of seconds holds, a count out of its range) holds
+// no longer than the rule's longest, 300 s from the first try, and then the
+// right password opens the box; a wrong one holds as long as the rule can.
+TEST_F(KonfirmasiTest, AStoredHoldOrCountOutOfRangeHoldsAtMostTheLongest) {
+    const QDateTime mulai = core::sekarang();
+    QDateTime kini = mulai;
+    core::set_jam_server([&] { return kini; });
+    const auto coba = [&](bool benar) {
+        return core::coba_sandi(conn(), core::KotakSandi::Persetujuan, [benar] { return benar; });
+    };
+    const struct {
+        qint64 salah;
+        QVariant sampai;
+    } baris[] = {
+        {3, mulai.addDays(365).toUTC().toString(Qt::ISODateWithMs)},
+        {3, QString("2099-01-01T00:00:00.000Z")},
+        {3, QString("9999-12-31T23:59:59.000Z")},
+        {-5, QVariant()},
+        {2147483647, QVariant()},
+    };
+    for (const auto& b : baris) {
+        SCOPED_TRACE(b.salah);
+        SCOPED_TRACE(b.sampai.toString().toStdString());
+        kini = mulai;
+        core::set_jam(kini);
+        conn().execute("UPDATE jeda_sandi SET salah = ?, sampai = ? WHERE kotak = ?",
+                       {b.salah, b.sampai, core::nama_kotak(core::KotakSandi::Persetujuan)});
+        if (b.sampai.isNull()) EXPECT_FALSE(coba(false).benar) << "the one try the row leaves";
+        EXPECT_EQ(coba(true).detik, 300);
+        kini = mulai.addSecs(299);
+        core::set_jam(kini);
+        EXPECT_EQ(coba(true).detik, 1);
+        kini = mulai.addSecs(300);
+        core::set_jam(kini);
+        EXPECT_FALSE(coba(false).benar);
+        const bool di_luar = b.salah < 0 || b.salah > 100;
+        EXPECT_EQ(coba(true).detik, di_luar ? 300 : 10) << "a count out of range holds as long as the rule can";
+        kini = mulai.addSecs(600);
+        core::set_jam(kini);
+        EXPECT_TRUE(coba(true).benar);
+    }
+}
+
+// Two wrong tries at once at two workstations: the second one's count is
+// read only once the first one's check has committed, so both are counted.
+TEST_F(KonfirmasiTest, TwoWrongTriesAtOnceAtTwoWorkstationsAreBothCounted) {
+    auto lain = test::buka_lagi(conn());
+    std::thread kedua;
+    const auto hasil = core::coba_sandi(conn(), core::KotakSandi::Persetujuan, [&] {
+        // The first try's check runs; the second workstation tries meanwhile,
+        // and is left the time to read what it would read.
+        kedua = std::thread([&] { core::coba_sandi(*lain, core::KotakSandi::Persetujuan, [] { return false; }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return false;
+    });
+    kedua.join();
+    EXPECT_FALSE(hasil.benar);
+    EXPECT_EQ(conn().scalar("SELECT salah FROM jeda_sandi WHERE kotak = ?",
+                            {core::nama_kotak(core::KotakSandi::Persetujuan)})
+                  .toInt(),
+              2);
 }
 
 TEST_F(KonfirmasiTest, TheStoredPasswordIsTheOneChecked) {

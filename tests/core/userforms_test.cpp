@@ -406,11 +406,12 @@ TEST_F(UserFormTest, ADemotedUserStillLoggedInCannotPutTheirOldRightsBack) {
     };
     const QString lama = hak({7, 12, 33, 34, 35, 36});
     core::tambah_user_baris(conn(), "PENGATUR", "P1", "atur123", lama);
+    core::tambah_user_baris(conn(), "KASIR", "K1", "kasir12", hak({7}));
     masuk("P1", "PENGATUR", lama);
     auto* u = ui::forms().open_as<core::Userlist>("Userlist");
     ASSERT_TRUE(u);
-    u->flexgrid->setCurrentCell(1, 1);
-    ASSERT_EQ(u->txtuser->text(), "PENGATUR");
+    u->flexgrid->setCurrentCell(2, 1);
+    ASSERT_EQ(u->txtuser->text(), "KASIR");
     auto* t = tambah();
     ASSERT_TRUE(t);
     auto admin = test::buka_lagi(conn());
@@ -431,7 +432,8 @@ TEST_F(UserFormTest, ADemotedUserStillLoggedInCannotPutTheirOldRightsBack) {
         prompter_.clear();
         u->Command1->click();
         EXPECT_EQ(prompter_.lastText(), k.pesan);
-        EXPECT_EQ(flag("PENGATUR"), k.sisa) << "the old rights are not stored";
+        EXPECT_EQ(flag("KASIR"), hak({7})) << "the rights they lost are not given";
+        EXPECT_EQ(flag("PENGATUR"), k.sisa);
 
         // Nor does a new user get what they lost.
         prompter_.clear();
@@ -439,7 +441,7 @@ TEST_F(UserFormTest, ADemotedUserStillLoggedInCannotPutTheirOldRightsBack) {
         isi(t, "TITIP", "T1", "titip12", "titip12");
         t->Command1->click();
         EXPECT_EQ(prompter_.lastText(), k.pesan);
-        EXPECT_EQ(users(), 2);
+        EXPECT_EQ(users(), 3);
     }
 }
 
@@ -472,10 +474,10 @@ TEST_F(UserFormTest, TheLastUserWhoCanLogInWithARightCannotDropIt) {
     tolak("ADMIN", tanpa8, core::kHarusAdaPemegangHak + core::caption_hak(8));
     tolak("ADMIN", tanpa36, core::kHarusAdaPengelolaUser);
 
-    // A second holder who can log in frees ADMIN to give it up, and is then
-    // the one who keeps it.
+    // A second holder who can log in and keep users frees ADMIN to give it
+    // up, and is then the one who keeps it.
     QString jurnal(68, '0');
-    for (int n : {8, 33, 36}) jurnal[n - 1] = '1';
+    for (int n : {8, 33, 34, 36}) jurnal[n - 1] = '1';
     core::tambah_user_baris(conn(), "JURNAL", "J1", "jurnal1", jurnal);
     EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa8, "ADMIN"));
     EXPECT_EQ(flag("ADMIN"), tanpa8);
@@ -506,10 +508,9 @@ TEST_F(UserFormTest, TheLastUserWhoKeepsUsersCannotLoseThatRight) {
     tanpa_edit[36 - 1] = '0';
     EXPECT_THROW(core::simpan_hak(conn(), "ADMIN", tanpa_edit, "ADMIN"), core::UserError);
 
-    // With a second keeper of users ADMIN may give it up, and that one may
-    // not follow.
-    QString penjaga(68, '0');
-    for (int n : core::kHakKelolaUser) penjaga[n - 1] = '1';
+    // With a second keeper of users, who holds every right ADMIN keeps, ADMIN
+    // may give it up, and that one may not follow.
+    const QString penjaga = semua;
     core::tambah_user_baris(conn(), "WATI", "W1", "wati123", penjaga);
     EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa_edit, "ADMIN"));
     EXPECT_EQ(flag("ADMIN"), tanpa_edit);
@@ -517,6 +518,69 @@ TEST_F(UserFormTest, TheLastUserWhoKeepsUsersCannotLoseThatRight) {
     wati_tanpa[34 - 1] = '0';
     EXPECT_THROW(core::simpan_hak(conn(), "WATI", wati_tanpa, "WATI"), core::UserError);
     EXPECT_EQ(flag("WATI"), penjaga);
+}
+
+// A right held only by users who cannot keep users is stranded: nobody can
+// give it, and nobody can change those who hold it. A save that leaves a
+// right a keeper of users held with no such keeper is refused, whether it
+// takes the right from the keeper or takes keeping users from them.
+TEST_F(UserFormTest, ARightIsNeverLeftWithNoKeeperOfUsers) {
+    const QString semua(68, '1');
+    const auto hak = [](std::initializer_list<int> posisi) {
+        QString f(68, '0');
+        for (int n : posisi) f[n - 1] = '1';
+        return f;
+    };
+    core::tambah_user_baris(conn(), "KASIR", "K1", "kasir12", hak({8, 12}));
+    core::tambah_user_baris(conn(), "WATI", "W1", "wati123", hak({33, 34, 36}));
+    QString tanpa8 = semua, tanpa36 = semua;
+    tanpa8[8 - 1] = '0';
+    tanpa36[36 - 1] = '0';
+    const struct {
+        QString baru;
+        int hak;
+    } kasus[] = {{tanpa8, 8}, {tanpa36, 1}};
+    for (const auto& k : kasus) {
+        SCOPED_TRACE(k.hak);
+        try {
+            core::simpan_hak(conn(), "ADMIN", k.baru, "ADMIN");
+            ADD_FAILURE() << "stored";
+        } catch (const core::UserError& e) {
+            EXPECT_EQ(e.text(), core::kHarusAdaPengelolaPemegangHak + core::caption_hak(k.hak));
+        }
+        EXPECT_EQ(flag("ADMIN"), semua);
+    }
+    // KASIR can still be changed, and 8 still given.
+    EXPECT_TRUE(core::simpan_hak(conn(), "KASIR", hak({12}), "ADMIN"));
+    EXPECT_TRUE(core::simpan_hak(conn(), "WATI", hak({8, 33, 34, 36}), "ADMIN"));
+    EXPECT_TRUE(core::simpan_hak(conn(), "ADMIN", tanpa8, "ADMIN")) << "WATI keeps users and holds 8";
+}
+
+// PENGATUR shows KASIR; ADMIN takes 26 from KASIR at another workstation;
+// PENGATUR ticks 22 and saves: only 22 is written, and 26 stays taken.
+TEST_F(UserFormTest, AStaleRightsFormWritesOnlyTheBoxesItChanged) {
+    const auto hak = [](std::initializer_list<int> posisi) {
+        QString f(68, '0');
+        for (int n : posisi) f[n - 1] = '1';
+        return f;
+    };
+    const QString semua(68, '1');
+    core::tambah_user_baris(conn(), "PENGATUR", "P1", "atur123", semua);
+    core::tambah_user_baris(conn(), "KASIR", "K1", "kasir12", hak({25, 26}));
+    masuk("P1", "PENGATUR", semua);
+    auto* u = ui::forms().open_as<core::Userlist>("Userlist");
+    ASSERT_TRUE(u);
+    u->flexgrid->setCurrentCell(2, 1);
+    ASSERT_EQ(u->txtuser->text(), "KASIR");
+    ASSERT_TRUE(u->Check1[26 - 1]->isChecked());
+
+    auto admin = test::buka_lagi(conn());
+    ASSERT_TRUE(core::simpan_hak(*admin, "KASIR", hak({25}), "ADMIN"));
+    u->Check1[22 - 1]->setChecked(true);
+    u->Command1->click();
+    EXPECT_EQ(prompter_.lastText(), "Data sudah disimpan !");
+    EXPECT_EQ(flag("KASIR"), hak({22, 25}));
+    EXPECT_FALSE(u->Check1[26 - 1]->isChecked()) << "the form shows the row as it stands";
 }
 
 // Wrong passwords slow the next tries of the same name, on the login and on

@@ -109,8 +109,9 @@ TEST_F(ExcelTest, ANamePlantedAsALinkIsPassedOverAndItsTargetNeverWritten) {
 }
 
 // Another account that may rename entries in the folder swaps a link in
-// under the name as the file appears: what is written still goes into the
-// file made (moved aside), never into the file the link points at.
+// under the temporary name as the file appears: what is written still goes
+// into the file made (moved aside), never into the file the link points at,
+// and what was swapped in never takes the workbook's name.
 TEST_F(ExcelTest, ALinkSwappedInAsTheWorkbookAppearsIsNeverWrittenThrough) {
     const QString korban = path("korban.db");
     QFile k(korban);
@@ -123,15 +124,36 @@ TEST_F(ExcelTest, ALinkSwappedInAsTheWorkbookAppearsIsNeverWrittenThrough) {
         ASSERT_TRUE(QFile::rename(p, p + ".pindah"));
         ASSERT_TRUE(QFile::link(korban, p));
     });
-    set_pembuka_excel([](const QString&) { return true; });
+    QString dibuka;
+    set_pembuka_excel([&](const QString& p) {
+        dibuka = p;
+        return true;
+    });
     const bool ok = buka_excel(contoh());
     core::set_kait_file_baru({});
-    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(dibuka.isEmpty()) << dibuka.toStdString();
+    EXPECT_EQ(prompter_.lastText(), ui::kPesanTakTerduga);
     ASSERT_TRUE(k.open(QIODevice::ReadOnly));
     EXPECT_EQ(k.readAll(), "ISI ASLI");
     EXPECT_EQ(test::baca_xlsx(dibuat + ".pindah").sel.at("B2").isi, "Siti") << "the workbook is in the file made";
     QFile::remove(dibuat);
     QFile::remove(dibuat + ".pindah");
+}
+
+// A workbook killed half way must not stand half written under its name:
+// while it is written no file of its name is there yet.
+TEST_F(ExcelTest, AWorkbookAppearsUnderItsNameOnlyWhole) {
+    const QString folder = path("bersama");
+    QStringList saat_ditulis;
+    core::set_kait_file_baru([&](const QString&) {
+        saat_ditulis = QDir(folder).entryList({"ksp-*.xlsx"}, QDir::Files | QDir::System);
+    });
+    core::FileBaru file = dokumen_baru(".xlsx", folder);
+    tulis_workbook(file, contoh());
+    core::set_kait_file_baru({});
+    EXPECT_TRUE(saat_ditulis.isEmpty()) << saat_ditulis.join(' ').toStdString();
+    EXPECT_EQ(test::baca_xlsx(file.path()).sel.at("B2").isi, "Siti");
 }
 
 // A workbook that cannot be written leaves no file of its name behind, and

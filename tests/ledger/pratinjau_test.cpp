@@ -121,14 +121,20 @@ TEST_F(PratinjauTest, APrintStraightToThePrinterGoesToThePdfFolderWhenOneIsSet) 
 }
 
 // Another account that may rename entries in the print folder swaps a link
-// in as each PDF appears: the pages go into the file made (moved aside),
-// never into the file the link points at, whichever way the print goes.
+// in as each PDF's temporary file appears: the pages go into the file made
+// (moved aside), never into the file the link points at, whichever way the
+// print goes; and what was swapped in never takes the print's name.
 TEST_F(PratinjauTest, ALinkSwappedInAsAPdfAppearsIsNeverWrittenThrough) {
     const QString korban = path(QStringLiteral("korban.db"));
     QFile k(korban);
     ASSERT_TRUE(k.open(QIODevice::WriteOnly));
     k.write("ISI ASLI");
     k.close();
+    const auto cetakan = [](const QString& folder) {
+        return QDir(folder).entryList({QStringLiteral("ksp-*.pdf")}, QDir::Files | QDir::System);
+    };
+    const QString dokumen = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QStringList sebelum = cetakan(dokumen);
     QStringList dibuat;
     core::set_kait_file_baru([&](const QString& p) {
         dibuat << p;
@@ -146,7 +152,7 @@ TEST_F(PratinjauTest, ALinkSwappedInAsAPdfAppearsIsNeverWrittenThrough) {
     tekan("cmdpdf");  // "Simpan PDF", into the documents folder
     folder_pdf(path(QStringLiteral("cetakan")));
     tekan("cmdcetak");  // "Cetak", into the print folder
-    laporan_uji().cetak_langsung();
+    EXPECT_THROW(laporan_uji().cetak_langsung(), std::runtime_error);
     core::set_kait_file_baru({});
 
     ASSERT_TRUE(k.open(QIODevice::ReadOnly));
@@ -157,7 +163,9 @@ TEST_F(PratinjauTest, ALinkSwappedInAsAPdfAppearsIsNeverWrittenThrough) {
         QFile::remove(p);
         QFile::remove(p + QStringLiteral(".pindah"));
     }
-    EXPECT_TRUE(prompter_.shown.empty()) << prompter_.lastText().toStdString();
+    EXPECT_EQ(cetakan(dokumen), sebelum) << "a print under its name";
+    EXPECT_TRUE(cetakan(path(QStringLiteral("cetakan"))).isEmpty()) << "a print under its name";
+    EXPECT_EQ(prompter_.shown.size(), 2U) << "each print that failed says so";
 }
 
 }  // namespace

@@ -524,6 +524,29 @@ TEST_F(JaminanTest, ALinkPlantedAsPkCsvIsReplacedAndItsTargetKeptAsItWas) {
     EXPECT_EQ(dimulai.size(), 1u);
 }
 
+// PK.csv holds members' ID numbers and addresses: readable by this account
+// only. One that cannot be written says so, not that PK is not set up.
+TEST_F(JaminanTest, PkCsvIsReadableByItsOwnerOnlyAndOneThatCannotBeWrittenIsSaid) {
+    setup_pk();
+    const QString csv = path("Program Files/PK.csv");
+    loans::cetak_pk(conn(), isian(), {});
+    EXPECT_EQ(QFileInfo(csv).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther),
+              QFileDevice::Permissions{});
+    EXPECT_TRUE(QFileInfo(csv).permissions() & QFileDevice::ReadOwner);
+
+    ASSERT_TRUE(QFile::remove(csv));
+    ASSERT_TRUE(QDir().mkdir(csv));
+    dimulai.clear();
+    try {
+        loans::cetak_pk(conn(), isian(), {});
+        ADD_FAILURE() << "a folder stands at PK.csv";
+    } catch (const core::UserError& e) {
+        EXPECT_EQ(e.text(), loans::kPkCsvGagalDitulis.arg(QDir::toNativeSeparators(csv)));
+    }
+    EXPECT_TRUE(dimulai.empty());
+}
+
 TEST_F(JaminanTest, TheSwitchHidesCetakPkAndTheButtonShowsItsMessage) {
     pinjaman("L-1");
     core::simpan_saklar(conn(), "PK", false);

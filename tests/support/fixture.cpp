@@ -168,6 +168,9 @@ void DbTest::SetUp() {
     core::reset_jeda_password();
     core::reset_program();
     core::set_jam(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    // The server's clock cannot be set: on a server the tests' clock stands
+    // for it, as for this workstation's.
+    core::set_jam_server([] { return core::sekarang(); });
 }
 
 void DbTest::TearDown() {
@@ -178,6 +181,7 @@ void DbTest::TearDown() {
     ui::forms().setHost(nullptr);
     core::set_db(nullptr);
     core::set_jam({});
+    core::set_jam_server({});
     core::reset_sesi();
 }
 

@@ -301,6 +301,7 @@ void Userlist::tampil(int row) {
     QString flag;
     // Rights not read must not be saved as withdrawn.
     const bool terbaca = ui::jalankan(this, ui::kPesanTakTerduga, [&] { flag = flag_user(db(), item->text()); });
+    flag_tampil_ = flag;
     // A user who holds a right the one logged in lacks is shown, not changed.
     const bool boleh = terbaca && hak_lebih(sesi().flag, flag) == 0;
     Command1->setEnabled(boleh);
@@ -312,8 +313,13 @@ void Userlist::tampil(int row) {
 
 void Userlist::simpan() {
     bool tersimpan = false;
-    ui::jalankan(this, kPenyimpananGagal, [&] { tersimpan = simpan_hak(db(), txtuser->text(), flag_dari(Check1), sesi().user_name); });
-    if (tersimpan) ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
+    ui::jalankan(this, kPenyimpananGagal, [&] {
+        tersimpan = simpan_hak(db(), txtuser->text(), flag_tampil_, flag_dari(Check1), sesi().user_name);
+    });
+    if (!tersimpan) return;
+    ui::prompter().message(QStringLiteral("Data sudah disimpan !"), kPesan);
+    // What another workstation changed meanwhile stays, and is shown now.
+    tampil(flexgrid->currentRow());
 }
 
 }  // namespace core

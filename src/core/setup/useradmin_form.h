@@ -52,6 +52,11 @@ public:
 
 public slots:
     void simpan();
+
+private:
+    // The rights as they were read for the user shown: a save writes only
+    // the boxes changed since.
+    QString flag_tampil_;
 };
 
 class Userlist : public QWidget {
@@ -72,6 +77,11 @@ public:
 
 public slots:
     void simpan();
+
+private:
+    // The rights as they were read for the user shown: a save writes only
+    // the boxes changed since.
+    QString flag_tampil_;
 };
 
 }  // namespace core

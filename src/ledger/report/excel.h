@@ -67,11 +67,12 @@ QString pesan_tak_terbuka(const QString& path);
 using PembukaExcel = std::function<bool(const QString& path)>;
 PembukaExcel set_pembuka_excel(PembukaExcel p);
 
-// A new empty file in `folder` (the user's documents folder when empty), made
-// here and now and kept open (core::FileBaru), named by the time,
-// "ksp-20240328-090000" and `akhiran` (".xlsx", ".pdf"), with "-2" and on
-// when a file or link of that name is there already; the folder is made.
-// Throws std::runtime_error when it cannot be.
+// A new file for `folder` (the user's documents folder when empty), made here
+// and now beside its name and kept open (core::FileBaru), which it takes only
+// once written whole: named by the time, "ksp-20240328-090000" and `akhiran`
+// (".xlsx", ".pdf"), with "-2" and on when a file or link of that name is
+// there already or another print of this program is writing it; the folder is
+// made. Throws std::runtime_error when it cannot be.
 core::FileBaru dokumen_baru(const QString& akhiran, const QString& folder = {});
 // Opens a written file with the opener above; false when nothing opened it.
 bool buka_dokumen(const QString& path);
