@@ -33,10 +33,11 @@
 //                  desk, 01.1204 D 10.000.000 / Kas K; its interest 10.000.000 x 1 % = 100.000 billed,
 //                  01.1301 D / the first income account K; outstanding 10.100.000, interest portion 100.000
 //   collectibility: the two loans with a balance, 01.0200 "Lancar", 01.0003 one month behind "Dalam Perhatian"
-//   savings interest: the base of 01.0100 is its lowest balance, 250.000 (500.000 paid in, 150.000 out,
-//                  100.000 moved; a reversed withdrawal does not raise it); opened on 1 March, it
-//                  counts 27 days: 0,5 % x 27 / 30 x 250.000 = 1.125;
-//                  the first expense account D / 02.1101 K; balance 401.125
+//   savings interest: the base of 01.0100 is its lowest balance as if the reversed withdrawal had
+//                  never been made, 400.000 (500.000 paid in, 100.000 moved; the reversal puts back
+//                  the 150.000 the withdrawal took off the base); opened on 1 March, it
+//                  counts 27 days: 0,5 % x 27 / 30 x 400.000 = 1.800;
+//                  the first expense account D / 02.1101 K; balance 401.800
 //   mandatory savings: 50.000 each to 03.0001 and 03.0002 (03.0003 unticked): 50.000 and 150.000;
 //                  Kas D 100.000 / 03.1102 K 100.000; the recap's list written to a workbook
 // Then the balance sheet, the trial balance and the profit and loss of March from the report
@@ -45,7 +46,7 @@
 // An amount typed and left with Escape at either desk is never posted.
 //
 // Last, a deduction typed by Enter alone: 2.500 from every voluntary account flagged for
-// deductions, 01.0100 alone (flagged when it was opened): 401.125 - 2.500 = 398.625, above
+// deductions, 01.0100 alone (flagged when it was opened): 401.800 - 2.500 = 399.300, above
 // its product's locked 25.000; 02.1101 D 2.500 / the first income account K 2.500.
 //
 // The first instalment's loan is picked through the loan picker, and its figures are read
@@ -746,9 +747,9 @@ void HariKerja::jasa_simpanan() {
     ASSERT_NO_FATAL_FAILURE(rekap(f, f->Command2));
     test::langkah_ke(f->Command1);
     enter();
-    EXPECT_EQ(saldo("01.0100"), 401125);
+    EXPECT_EQ(saldo("01.0100"), 401800);
     const QString nomor = jurnal_terakhir();
-    EXPECT_EQ(jurnal_sen(nomor), QStringList({biaya + " 1125.00/0.00", "02.1101 0.00/1125.00"}));
+    EXPECT_EQ(jurnal_sen(nomor), QStringList({biaya + " 1800.00/0.00", "02.1101 0.00/1800.00"}));
     tutup(f);
 }
 
@@ -1013,7 +1014,7 @@ void HariKerja::potongan_simpanan() {
     test::langkah_ke(f->Command2);
     enter();
     EXPECT_EQ(prompter_.lastText(), "Proses posting selesai !");
-    EXPECT_EQ(saldo("01.0100"), 398625);
+    EXPECT_EQ(saldo("01.0100"), 399300);
     EXPECT_EQ(jurnal_sen(jurnal_terakhir()), QStringList({"02.1101 2500.00/0.00", pendapatan + " 0.00/2500.00"}));
     EXPECT_EQ(satu("SELECT keterangan FROM hutang WHERE kode_pemasok = '01.0100' ORDER BY id DESC LIMIT 1"),
               "ADM Maret");

@@ -30,8 +30,14 @@ QStringList shu_balik_januari(db::Connection& conn, int tahun) {
                                                 "'ANGSURAN' AND tanggal >= ? AND tanggal <= ? AND kredit > 0 AND bunga > 0 "
                                                 "AND nomor <> '-' ORDER BY id DESC"),
                                  {desember.toString(Qt::ISODate), akhir.toString(Qt::ISODate)});
+        // The loan paying again in January must still owe that instalment's
+        // principal: one the year paid off or nearly is passed over.
+        const auto masih_berutang = [&](const QString& kode, double pokok) {
+            return conn.scalar(QStringLiteral("SELECT pinjaman FROM pelanggan WHERE kode = ?"), {kode}).toDouble() >=
+                   pokok;
+        };
         while (q.next() && bayar.size() < 2)
-            if (bayar.empty() || q.text(1) != bayar[0].kode)
+            if (bayar.empty() || (q.text(1) != bayar[0].kode && masih_berutang(q.text(1), q.number(2))))
                 bayar.push_back({q.value(0).toLongLong(), q.text(1), q.number(2), q.number(3)});
     }
     if (bayar.size() < 2) return {QStringLiteral("no two loans paid interest at the desk in December")};
