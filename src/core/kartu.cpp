@@ -40,7 +40,7 @@ std::optional<int> bulat(const QString& teks) {
     return v;
 }
 
-QString teks_angka(double v) { return QString::number(v, 'g', 12); }
+QString teks_angka_kartu(double v) { return QString::number(v, 'g', 12); }
 
 void tulis_baris(db::Connection& conn, const QString& kunci, int nilai) {
     db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kunci}},
@@ -111,7 +111,7 @@ IsianKartu baca_isian_kartu(db::Connection& conn, const QString& kode) {
     IsianKartu i;
     i.kode = kode;
     i.JH = k.JH;
-    i.UH = teks_angka(k.UH);
+    i.UH = teks_angka_kartu(k.UH);
     i.MA = QString::number(k.MA);
     i.mb = QString::number(k.mb);
     for (size_t n = 0; n < 7; ++n) i.s[n] = QString::number(k.s[n]);

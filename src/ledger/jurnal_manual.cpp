@@ -51,7 +51,7 @@ void periksa_akun(db::Connection& conn, const std::vector<BarisManual>& baris) {
     }
 }
 
-std::vector<BarisJurnal> baris_jurnal(const std::vector<BarisManual>& baris) {
+std::vector<BarisJurnal> baris_dari_manual(const std::vector<BarisManual>& baris) {
     std::vector<BarisJurnal> out;
     out.reserve(baris.size());
     for (const auto& b : baris) out.push_back({b.perkiraan.trimmed(), b.deskripsi, b.debet, b.kredit});
@@ -119,7 +119,7 @@ QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j) {
             periksa_akun(conn, j.baris);
             nomor = p.ambil(QStringLiteral("GL"));
             Pembukuan(conn).catat_jurnal({nomor, j.tanggal, j.no_ref, j.keterangan, t.debet, {}, QStringLiteral("e")},
-                                         baris_jurnal(j.baris));
+                                         baris_dari_manual(j.baris));
         },
         {kGagalBaru});
     return nomor;
@@ -134,7 +134,7 @@ void simpan_isi_ulang(db::Connection& conn, const JurnalManual& j) {
             periksa_akun(conn, j.baris);
             // The header takes what the form shows, like the lines it receives.
             tulis_header(conn, j, t.debet);
-            Pembukuan(conn).catat_baris(j.nomor, j.tanggal, baris_jurnal(j.baris));
+            Pembukuan(conn).catat_baris(j.nomor, j.tanggal, baris_dari_manual(j.baris));
         },
         {kGagalIsiUlang});
 }

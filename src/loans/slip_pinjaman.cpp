@@ -12,6 +12,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "loans/kartu_pinjaman.h"
+#include "savings/parameter_laporan.h"
 #include "savings/slip_simpanan.h"
 #include "ui/tanggal.h"
 
@@ -30,7 +31,6 @@ const QString kJudulSlip = QStringLiteral("Bukti Transaksi Pinjaman");
 const QString kJudulCetakUlang = QStringLiteral("Cetak Ulang Bukti Transaksi Pinjaman");
 const QString kPisah = QStringLiteral(" / ");
 
-QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
 qint64 id_baris(const Parameter& p) { return p.value(QStringLiteral("id")).toLongLong(); }
 
 Data baris_kartu(db::Connection& conn, const Parameter& p) {
@@ -40,7 +40,7 @@ Data baris_kartu(db::Connection& conn, const Parameter& p) {
                           {id_baris(p)});
 }
 
-BarisPiutang baca_baris(db::Connection& conn, const Parameter& p) {
+BarisPiutang baca_baris_slip(db::Connection& conn, const Parameter& p) {
     BarisPiutang b = baris_piutang(conn, id_baris(p));
     if (b.id == 0) throw std::runtime_error("loan card line not found");
     return b;
@@ -49,7 +49,7 @@ BarisPiutang baca_baris(db::Connection& conn, const Parameter& p) {
 // The desk passes what it shows; the reprint formats the stored line.
 void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     pasang_kop(l, conn, cashbank::kop_slip());
-    const BarisPiutang b = baca_baris(conn, p);
+    const BarisPiutang b = baca_baris_slip(conn, p);
     const double jumlah = b.debet + b.kredit;  // one of them is 0
     const bool meja = p.value(QStringLiteral("meja")).toBool();
     l.set_teks("Label1", meja ? kJudulSlip : kJudulCetakUlang);
@@ -59,10 +59,11 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label35", QStringLiteral("( ") + b.nama_pelanggan + QStringLiteral(" )"));
     const QString bagian = QStringLiteral(" ( Pokok : %1 | Jasa : %2 ) ");
     if (meja) {
-        l.set_teks("Label16", teks(p, "tanggal"));
-        const QString ket = teks(p, "keterangan");
+        l.set_teks("Label16", savings::teks_parameter(p, "tanggal"));
+        const QString ket = savings::teks_parameter(p, "keterangan");
         l.set_teks("Label17", ket.isEmpty() || ket == b.keterangan ? b.keterangan : b.keterangan + QStringLiteral(" | Keterangan : ") + ket);
-        l.set_teks("Label22", teks(p, "total") + bagian.arg(teks(p, "pokok"), teks(p, "bunga")));
+        l.set_teks("Label22", savings::teks_parameter(p, "total") +
+                                  bagian.arg(savings::teks_parameter(p, "pokok"), savings::teks_parameter(p, "bunga")));
     } else {
         l.set_teks("Label16", ui::tanggal_pendek(b.tanggal));
         l.set_teks("Label17", b.keterangan);
@@ -95,7 +96,7 @@ EntriLaporan entri_slip() {
 }
 
 void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
-    const BarisPiutang b = baca_baris(conn, p);
+    const BarisPiutang b = baca_baris_slip(conn, p);
     savings::pasang_baris_validasi(l, conn,
                                    {b.nomor, ui::tanggal_tampil(b.tanggal), b.kode_pelanggan, b.nama_pelanggan,
                                     b.keterangan, b.debet + b.kredit},

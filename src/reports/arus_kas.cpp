@@ -112,11 +112,11 @@ QVariant angka_sel(const QVariant& sel) {
 const QString kDari = QStringLiteral("dari");
 const QString kSampai = QStringLiteral("sampai");
 
-QDate tanggal_parameter(const Parameter& p, const QString& k) { return QDate::fromString(p.value(k).toString(), Qt::ISODate); }
+QDate tanggal_arus(const Parameter& p, const QString& k) { return QDate::fromString(p.value(k).toString(), Qt::ISODate); }
 
-QString teks_tanggal(const Parameter& p, const QString& k) {
+QString teks_tanggal_arus(const Parameter& p, const QString& k) {
     const QString teks = p.value(QStringLiteral("teks_") + k).toString();
-    return teks.isEmpty() ? ui::tanggal_tampil(tanggal_parameter(p, k)) : teks;
+    return teks.isEmpty() ? ui::tanggal_tampil(tanggal_arus(p, k)) : teks;
 }
 
 // The sums per account of the range's lines of the journals that put a line
@@ -346,7 +346,7 @@ Layout layout_DataArusKas() {
 }
 
 Data data_DataArusKas(db::Connection& conn, const Parameter& p) {
-    if (!tulis_arus_kas(conn, tanggal_parameter(p, kDari), tanggal_parameter(p, kSampai))) return Data({"t1", "t2", "t3"});
+    if (!tulis_arus_kas(conn, tanggal_arus(p, kDari), tanggal_arus(p, kSampai))) return Data({"t1", "t2", "t3"});
     return baca_arus_kas(conn);
 }
 
@@ -372,7 +372,7 @@ void pasang_DataArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode "));
     l.set_teks(QStringLiteral("Label14"),
-               QStringLiteral("Mulai ") + teks_tanggal(p, kDari) + QStringLiteral(" Hinga ") + teks_tanggal(p, kSampai));
+               QStringLiteral("Mulai ") + teks_tanggal_arus(p, kDari) + QStringLiteral(" Hinga ") + teks_tanggal_arus(p, kSampai));
     l.set_teks(QStringLiteral("Label9"), QStringLiteral("SALDO"));
     l.set_teks(QStringLiteral("Label1"), QString());
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
@@ -419,7 +419,7 @@ bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_samp
 }
 
 Data data_DataArusKasTahunan(db::Connection& conn, const Parameter& p) {
-    if (!tulis_arus_kas_tahunan(conn, tanggal_parameter(p, kDari).year(), tanggal_parameter(p, kSampai).year()))
+    if (!tulis_arus_kas_tahunan(conn, tanggal_arus(p, kDari).year(), tanggal_arus(p, kSampai).year()))
         return Data({"t1", "t2", "t3"});
     return baca_arus_kas(conn);
 }
@@ -431,7 +431,7 @@ std::optional<Laporan> laporan_arus_kas_tahunan(db::Connection& conn, const Para
 namespace {
 
 void pasang_DataArusKasTahunan(Layout& l, db::Connection& conn, const Parameter& p) {
-    const QString y1 = QString::number(tanggal_parameter(p, kDari).year()), y2 = QString::number(tanggal_parameter(p, kSampai).year());
+    const QString y1 = QString::number(tanggal_arus(p, kDari).year()), y2 = QString::number(tanggal_arus(p, kSampai).year());
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode Tahun "));

@@ -51,7 +51,7 @@ void kepala(Layout& l, const QString& label_nama, const QString& judul, const QS
     tambah_halaman_kanan(ph, w, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}});
 }
 
-void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p, const QString& saldo_awal,
+void pasang_buku_besar(Layout& l, db::Connection& conn, const Parameter& p, const QString& saldo_awal,
                  const QString& saldo_akhir) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     const auto teks_tanggal = [&](const char* k) { return ui::tanggal_tampil(tanggal(p, k)); };
@@ -312,11 +312,11 @@ Data data_ArusKas(db::Connection& conn, const Parameter& p) {
 namespace {
 
 void pasang_rdbesar(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_umum(l, conn, p, QStringLiteral("Label13"), QStringLiteral("Label25"));
+    pasang_buku_besar(l, conn, p, QStringLiteral("Label13"), QStringLiteral("Label25"));
 }
 
 void pasang_ArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_umum(l, conn, p, QStringLiteral("Label14"), QStringLiteral("Label26"));
+    pasang_buku_besar(l, conn, p, QStringLiteral("Label14"), QStringLiteral("Label26"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct Bentuk {
     bool garis_baris = false;  // vertical rules between the cells and a rule under each row
 };
 
-Kolom teks(const char* judul, const char* field, int lebar, const char* nama_judul = "") {
+Kolom kolom_keuangan(const char* judul, const char* field, int lebar, const char* nama_judul = "") {
     Kolom k;
     k.judul = QString::fromLatin1(judul);
     k.field = QString::fromLatin1(field);
@@ -68,7 +68,7 @@ Kolom teks(const char* judul, const char* field, int lebar, const char* nama_jud
 }
 
 Kolom angka(const char* judul, const char* field, int lebar) {
-    Kolom k = teks(judul, field, lebar);
+    Kolom k = kolom_keuangan(judul, field, lebar);
     k.format = QString::fromLatin1(kFormatBulat);
     k.rata = Rata::Kanan;
     k.jumlah = true;
@@ -159,10 +159,10 @@ QString judul_tagihan(const char* dasar, const char* bulat, const Parameter& p) 
 
 std::vector<Kolom> kolom_tagihan(bool no, const char* judul_t3, int lebar_t2) {
     std::vector<Kolom> k;
-    if (no) k.push_back(teks("No", "n1", 450));
-    k.push_back(teks("No. Anggota", "T1", 1000));
-    k.push_back(teks("Nama", "T2", lebar_t2));
-    if (*judul_t3) k.push_back(teks(judul_t3, "T3", 1400, "Label13"));
+    if (no) k.push_back(kolom_keuangan("No", "n1", 450));
+    k.push_back(kolom_keuangan("No. Anggota", "T1", 1000));
+    k.push_back(kolom_keuangan("Nama", "T2", lebar_t2));
+    if (*judul_t3) k.push_back(kolom_keuangan(judul_t3, "T3", 1400, "Label13"));
     const int w = no ? 950 : 1100;
     for (auto [j, f] : {std::pair{"Simp Wajib", "n2"}, {"Angs Pinj", "n3"}, {"Angs Brg", "n4"}, {"Lain-2", "c1"},
                         {"Total", "n5"}})
@@ -194,9 +194,9 @@ Bentuk bentuk_posisi(const char* caption, bool pinjaman, bool sektor) {
     b.label_total = QStringLiteral("Total  :");
     b.lanskap = pinjaman;
     const int w = pinjaman ? (sektor ? 1250 : 1200) : (sektor ? 1300 : 1250);
-    b.kolom = {teks("No", "n1", 450), teks("No.Anggota", "T1", sektor ? 1100 : 1000),
-               teks("Nama", "T2", sektor ? (pinjaman ? 2800 : 2600) : (pinjaman ? 2500 : 1800))};
-    if (!sektor) b.kolom.push_back(teks("Sektor", "T3", pinjaman ? 1500 : 1300));
+    b.kolom = {kolom_keuangan("No", "n1", 450), kolom_keuangan("No.Anggota", "T1", sektor ? 1100 : 1000),
+               kolom_keuangan("Nama", "T2", sektor ? (pinjaman ? 2800 : 2600) : (pinjaman ? 2500 : 1800))};
+    if (!sektor) b.kolom.push_back(kolom_keuangan("Sektor", "T3", pinjaman ? 1500 : 1300));
     if (pinjaman) {
         b.kolom.push_back(angka("Pinjaman", "n2", w));
         b.kolom.push_back(angka("Pinj Barang", "n3", w));
@@ -273,7 +273,7 @@ std::vector<DaftarAnggota> daftar_semua() {
                  sektor_genap});
 
     Bentuk total = bentuk_tagihan("Daftar Tagihan Anggota Sub Sektor (Total)",
-                                  "Tagihan Anggota Per Sektor (Total Sub Sektor)", {teks("Nama Sub Sektor", "T1", 3000)});
+                                  "Tagihan Anggota Per Sektor (Total Sub Sektor)", {kolom_keuangan("Nama Sub Sektor", "T1", 3000)});
     for (auto [j, f] : {std::pair{"Simp Wajib", "n2"}, {"Angs Pinj", "n3"}, {"Angs Brg", "n4"}, {"Lain-2", "c1"},
                         {"Total", "n5"}})
         total.kolom.push_back(angka(j, f, 1200));

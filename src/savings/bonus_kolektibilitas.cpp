@@ -19,7 +19,7 @@ using namespace ledger::report;
 
 namespace {
 
-QString kode_jenis(JenisBonus j) { return j == JenisBonus::Berjangka ? QStringLiteral("d") : QStringLiteral("t"); }
+QString kode_jenis_bonus(JenisBonus j) { return j == JenisBonus::Berjangka ? QStringLiteral("d") : QStringLiteral("t"); }
 QString nama_jenis(JenisBonus j) {
     return j == JenisBonus::Berjangka ? QStringLiteral("Berjangka") : QStringLiteral("Sukarela");
 }
@@ -35,7 +35,7 @@ struct Label {
     QString kontak, jenis, persen;
 };
 
-void pasang(Layout& l, const Label& b) {
+void pasang_bonus(Layout& l, const Label& b) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(b.tanggal));
     l.set_teks(QStringLiteral("Label16"), b.kontak);
     l.set_teks(QStringLiteral("Label18"), b.jenis);
@@ -50,7 +50,7 @@ Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, d
                                             "p.jhari FROM pemasok p JOIN produk pr ON pr.nama = p.produk "
                                             "WHERE p.jenis = ? AND p.status2 = ? AND p.batas_kredit >= ? "
                                             "AND p.kontak = ? ORDER BY p.kode"),
-                             {kode_jenis(jenis), QStringLiteral("a"), sm, kontak});
+                             {kode_jenis_bonus(jenis), QStringLiteral("a"), sm, kontak});
     Data d(kKolomBonus);
     const double f = persen / 100.0;
     while (q.next()) {
@@ -77,7 +77,7 @@ Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
     {
         db::Query q = conn.query(QStringLiteral("SELECT id, jhari, tgl_registrasi FROM pemasok "
                                                 "WHERE jenis = ? AND status2 = ? ORDER BY id"),
-                                 {kode_jenis(m.jenis), QStringLiteral("a")});
+                                 {kode_jenis_bonus(m.jenis), QStringLiteral("a")});
         while (q.next())
             akun.push_back({q.value(0).toLongLong(),
                             q.value(1).isNull() ? std::nullopt : std::optional<int>(q.value(1).toInt()),
@@ -95,7 +95,7 @@ Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
         if (kemajuan) kemajuan(i + 1, n);
     }
     Laporan lap(layout_posting_bonus(), data_bonus(conn, m.kontak, m.jenis, *persen));
-    pasang(lap.layout(), {hari_ini, m.kontak, nama_jenis(m.jenis), m.persen});
+    pasang_bonus(lap.layout(), {hari_ini, m.kontak, nama_jenis(m.jenis), m.persen});
     tx.commit();
     return lap;
 }
@@ -156,7 +156,7 @@ void daftar_laporan_posting_bonus() {
     daftar_laporan({QStringLiteral("PostingBonus"), layout_posting_bonus,
                     data_baris(kKolomBonus),
                     [](Layout& l, db::Connection&, const Parameter& p) {
-                        pasang(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
+                        pasang_bonus(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
                                    p.value(QStringLiteral("jenis")).toString(), p.value(QStringLiteral("persen")).toString()});
                     },
                     {{QStringLiteral("baris"), contoh},

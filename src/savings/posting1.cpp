@@ -14,7 +14,7 @@ namespace {
 // The tax column: two headings, the field and its total.
 const char* const kKolomPajakPosting1[] = {"Label13", "Label14", "Text8", "Function3"};
 
-void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::optional<QDate>& reset) {
+void pasang_posting_bunga(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::optional<QDate>& reset) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
     if (s.rata) {
         l.set_teks(QStringLiteral("Label9"), QStringLiteral("Saldo rata - rata"));
@@ -94,7 +94,7 @@ Layout layout_posting1() {
 
 Laporan laporan_posting1(const RekapBunga& rekap, const QDate& hari_ini, const std::optional<QDate>& tanggal_reset) {
     Laporan lap(layout_posting1(), rekap.baris);
-    pasang(lap.layout(), rekap.setelan, hari_ini, tanggal_reset);
+    pasang_posting_bunga(lap.layout(), rekap.setelan, hari_ini, tanggal_reset);
     return lap;
 }
 
@@ -107,7 +107,7 @@ void daftar_laporan_posting1() {
                                 QStringLiteral("batas_kredit"), QStringLiteral("bunga"), QStringLiteral("jhari"),
                                 QStringLiteral("bunga2"), QStringLiteral("pajak"), QStringLiteral("Saldo")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
-                        pasang(l, setelan_parameter(p), p.value(QStringLiteral("tanggal")).toDate(),
+                        pasang_posting_bunga(l, setelan_parameter(p), p.value(QStringLiteral("tanggal")).toDate(),
                                p.value(QStringLiteral("reset")).toDate());
                     },
                     {{QStringLiteral("baris"), contoh},

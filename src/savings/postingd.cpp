@@ -14,7 +14,7 @@ namespace {
 // The tax column: two headings, the field and its total.
 const char* const kKolomPajakPostingd[] = {"Label24", "Label25", "Text9", "Function3"};
 
-void pasang(Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_ini) {
+void pasang_posting_pajak(Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_ini) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
     for (const char* n : kKolomPajakPostingd) l.set_tampil(QString::fromLatin1(n), pajak);
     if (pajak) l.set_teks(QStringLiteral("Label25"), nama_pajak);
@@ -72,7 +72,7 @@ Layout layout_postingd() {
 
 Laporan laporan_postingd(const RekapBerjangka& rekap, const QDate& hari_ini) {
     Laporan lap(layout_postingd(), rekap.baris);
-    pasang(lap.layout(), rekap.setelan.pajak, rekap.setelan.namapajak, hari_ini);
+    pasang_posting_pajak(lap.layout(), rekap.setelan.pajak, rekap.setelan.namapajak, hari_ini);
     return lap;
 }
 
@@ -86,7 +86,7 @@ void daftar_laporan_postingd() {
                                 QStringLiteral("batas_kredit"), QStringLiteral("bunga"), QStringLiteral("bunga2"),
                                 QStringLiteral("email"), QStringLiteral("pajak")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
-                        pasang(l, p.value(QStringLiteral("pajak")).toBool(),
+                        pasang_posting_pajak(l, p.value(QStringLiteral("pajak")).toBool(),
                                p.value(QStringLiteral("namapajak")).toString(),
                                p.value(QStringLiteral("tanggal")).toDate());
                     },
