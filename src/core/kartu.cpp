@@ -1,6 +1,7 @@
 #include "core/kartu.h"
 
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "db/schema.h"
@@ -100,7 +101,7 @@ KartuCetak baca_kartu(db::Connection& conn, const QString& kode) {
     isi("MA", k.MA);
     isi("mb", k.mb);
     for (int i = 0; i < 7; ++i) isi(kKolomKartu[i], k.s[size_t(i)]);
-    k.langsung = q.text(QStringLiteral("Langsung")).trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
+    k.langsung = !core::sama_kode(q.text(QStringLiteral("Langsung")), "n");
     return k;
 }
 

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/menumap.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "ledger/valid_form.h"
 #include "ui/entry.h"
@@ -49,7 +50,7 @@ const QString& kolom(const HeaderDaftar& h, int c) {
     }
 }
 
-bool manual(const HeaderDaftar& h) { return h.status.trimmed().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0; }
+bool manual(const HeaderDaftar& h) { return core::sama_kode(h.status, "e"); }
 
 // The entry form, opened; nullptr (and the rights message shown) when this
 // user may not open it.

@@ -3,6 +3,7 @@
 #include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
@@ -46,7 +47,7 @@ void periksa_akun(db::Connection& conn, const std::vector<BarisManual>& baris) {
         const QVariant tingkat =
             conn.scalar(QStringLiteral("SELECT tingkat FROM coa WHERE perkiraan = ?"), {b.perkiraan.trimmed()});
         if (!tingkat.isValid()) throw pesan(kDataTidakDitemukan + QStringLiteral(" : ") + b.perkiraan);
-        if (tingkat.toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        if (!core::sama_kode(tingkat.toString(), "D"))
             throw pesan(kBukanDetail.arg(b.perkiraan));
     }
 }

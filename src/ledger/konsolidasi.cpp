@@ -134,7 +134,7 @@ std::vector<BarisKirim> siapkan(db::Connection& sumber, db::Connection& tujuan, 
         const QString kode = t.text(QStringLiteral("perkiraan")).trimmed().toUpper();
         if (akun_tujuan.contains(kode)) continue;
         akun_tujuan.insert(kode, {t.text(QStringLiteral("deskripsi")),
-                                  t.text(QStringLiteral("tingkat")).trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0});
+                                  core::sama_kode(t.text(QStringLiteral("tingkat")), "D")});
         nomor_tujuan.insert(kode, t.text(QStringLiteral("perkiraan")));
     }
 

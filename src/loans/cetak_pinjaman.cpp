@@ -1,6 +1,7 @@
 #include "loans/cetak_pinjaman.h"
 
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
@@ -27,7 +28,7 @@ Data data_PEMINJAM(db::Connection& conn, const Parameter& p) {
     for (int i = 0; i < 6; ++i) baris << q.value(i);
     // Rate and term as stored: "1.5", "12".
     baris << QString::number(q.value(6).toDouble()) << QString::number(q.value(7).toDouble());
-    const bool bulanan = q.value(8).toString().trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
+    const bool bulanan = core::sama_kode(q.value(8).toString(), "b");
     baris << (bulanan ? QStringLiteral("Bulan (Periode)") : QStringLiteral("Minggu (Periode)"));
     baris << jenis_metode(metode_dari_kode(q.value(9).toString())).replace(QStringLiteral("REKENING KORAN (RC)"),
                                                                           QStringLiteral("RC"));

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -35,7 +36,7 @@ void pasang_KPinjaman(Layout& l, db::Connection& conn, const Parameter& p) {
     if (!q.next()) return;
     const QVariant p_ = q.value(QStringLiteral("batas_kredit"));
     const bool bulanan =
-        q.text(QStringLiteral("periode")).trimmed().compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0;
+        core::sama_kode(q.text(QStringLiteral("periode")), "b");
     const QString satuan = bulanan ? QStringLiteral("Bulan") : QStringLiteral("Minggu");
     l.set_teks("Label13", q.text(QStringLiteral("nama")));
     l.set_teks("Label27", p_.isNull() ? QString() : core::format_angka(p_.toDouble()));

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/perusahaan.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
@@ -146,8 +147,7 @@ RingkasanNpl update_kolektibilitas(db::Connection& conn, const KemajuanNpl& kema
                     const QDate tgl = QDate::fromString(q.text(QStringLiteral("tgl_registrasi")).left(10), Qt::ISODate);
                     const QVariant ke = q.value(QStringLiteral("ke"));
                     if (!tgl.isValid() || ke.isNull()) gagal_update();
-                    const bool bulanan = q.text(QStringLiteral("periode")).trimmed().compare(
-                                             QStringLiteral("b"), Qt::CaseInsensitive) == 0;
+                    const bool bulanan = core::sama_kode(q.text(QStringLiteral("periode")), "b");
                     const Kelas k = kelas_tunggakan(tunggakan(tgl, bulanan, ke.toDouble(), hari), batas);
                     daftar.push_back({q.integer(QStringLiteral("id")),
                                       q.number(QStringLiteral("pinjaman")) - q.number(QStringLiteral("totalbunga")), k,

@@ -1,6 +1,7 @@
 #include "reports/neraca.h"
 
 #include "core/clock.h"
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
@@ -118,7 +119,7 @@ Data data_DataReport6(db::Connection& conn, const Parameter& p) {
 Data data_neraca(const SaldoLaporan& s) {
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : s.akun)
-        if (a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) rows.push_back(&a);
+        if (core::sama_kode(a.kode, "n")) rows.push_back(&a);
     // The accounts are in number order already; each section stays where its
     // first account stands.
     urut_grup(
@@ -324,7 +325,7 @@ Data empat_level(db::Connection& conn, const SaldoLaporan& s, const std::functio
 }
 
 bool akun_neraca(const AkunLaporan& a) {
-    return a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
+    return core::sama_kode(a.kode, "n");
 }
 
 // Column positions of the four-level layouts.
@@ -495,7 +496,7 @@ Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
     const QLatin1String kode(neraca ? "n" : "r");
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : s.akun)
-        if (a.kode.trimmed().compare(kode, Qt::CaseInsensitive) == 0) rows.push_back(&a);
+        if (core::sama_kode(a.kode, kode)) rows.push_back(&a);
     if (neraca)
         urut_grup(
             rows, [](const AkunLaporan&, const AkunLaporan&) { return false; }, {&AkunLaporan::grup, &AkunLaporan::sak});
