@@ -11,8 +11,6 @@
 
 namespace core {
 
-using db::Type;
-
 namespace {
 
 const char* const kKolomKartu[7] = {"s1", "s2", "s3", "s4", "s5", "s6", "s7"};
@@ -64,6 +62,7 @@ QString nilai_baris(db::Connection& conn, const QString& kunci, int bawaan) {
 }  // namespace
 
 void daftar_tabel_kartu(db::Schema& s) {
+    using db::Type;
     db::Table t{QStringLiteral("SetupKartu"),
                 {{"kode", Type::Key}, {"JH", Type::Text}, {"UH", Type::Real}, {"MA", Type::Real}, {"mb", Type::Real}},
                 {{"setupkartu_kode", {"kode"}, true}}};

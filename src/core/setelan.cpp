@@ -8,14 +8,13 @@
 
 namespace core {
 
-using db::Type;
-
 namespace {
 const QString kPasswordManager = QStringLiteral("Password");
 const QString kPasswordHapus = QStringLiteral("hapusjurnal");
 }
 
 void daftar_tabel_setelan(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("tambahan"),
            {{"aplikasi", Type::Key}, {"Status", Type::Key, "'n'"}},
            {{"tambahan_aplikasi", {"aplikasi"}, true}}});

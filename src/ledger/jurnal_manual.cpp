@@ -13,14 +13,13 @@ namespace ledger {
 
 namespace {
 
-using core::sen;
-
 core::UserError pesan(const QString& text) { return core::UserError(text, QStringLiteral("Pesan")); }
 
 // What can be told from the lines alone, before the lock is taken: something to
 // post, one non-zero side per line, no negative amount, a journal balanced to
 // the cent.
 void periksa_baris(const std::vector<BarisManual>& baris, const QString& kosong) {
+    using core::sen;
     if (baris.empty()) throw pesan(kosong);
     for (const auto& b : baris) {
         if (!core::jumlah_dalam_batas(b.debet) || !core::jumlah_dalam_batas(b.kredit))

@@ -23,8 +23,6 @@ namespace loans {
 
 namespace {
 
-using ui::bernama;
-
 QDateEdit* kotak_tanggal_terbatas(QWidget* parent, const char* nama) {
     QDateEdit* d = ui::kotak_tanggal(parent, nama);
     const core::RentangTanggal r = core::rentang_tanggal_kotak();
@@ -40,6 +38,7 @@ QLineEdit* kanan(QLineEdit* e) {
 }  // namespace
 
 SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Transaksi Pinjaman"), parent) {
+    using ui::bernama;
     setObjectName(QStringLiteral("Frame1p"));
     txtnomorp = ui::kotak_baca(this, "txtnomorp");
     DTPicker1p = kotak_tanggal_terbatas(this, "DTPicker1p");

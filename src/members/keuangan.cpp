@@ -15,12 +15,10 @@ namespace members {
 
 namespace {
 
-using core::sen;
-
 // Amounts are compared in whole cents: 1.5 % of 1,200,000 is a hair above
 // 18,000 in binary, and a flat loan owing exactly 18,000 must not fall to the
 // other side of the rule.
-bool lebih(double a, double b) { return sen(a) > sen(b); }
+bool lebih(double a, double b) { return core::sen(a) > core::sen(b); }
 
 }  // namespace
 
@@ -79,11 +77,13 @@ double angsuran_satu_pinjaman(const PinjamanHitung& p, Varian varian, bool bulat
 }
 
 std::optional<double> KeuanganAnggota::kewajiban_lain() const {
+    using core::sen;
     if (!potlain || !potlain2 || !potlain3 || !simpLain) return std::nullopt;
     return core::dari_sen(sen(*potlain) + sen(*potlain2) + sen(*potlain3) + sen(*simpLain));
 }
 
 std::optional<double> KeuanganAnggota::total_shu() const {
+    using core::sen;
     if (!shupin || !shusim) return std::nullopt;
     return core::dari_sen(sen(*shupin) + sen(*shusim));
 }
@@ -198,6 +198,7 @@ void baca_simpanan(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan
 // where the loans were counted (active members, or the one member), and
 // `totalangsur` only in the register run.
 void tulis_ringkasan(db::Connection& conn, const Pilihan& p, const std::vector<Ringkasan>& anggota, const Kemajuan& kemajuan) {
+    using core::sen;
     const QString simpanan = QStringLiteral(
         "setwajib = ?, simpLain = ?, kewajiban = ?, Simpanan = ?, SimPokok = ?, simWajib = ?, totsimp = ?");
     const QString pinjaman = QStringLiteral(

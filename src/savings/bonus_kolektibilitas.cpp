@@ -15,8 +15,6 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 QString kode_jenis_bonus(JenisBonus j) { return j == JenisBonus::Berjangka ? QStringLiteral("d") : QStringLiteral("t"); }
@@ -35,7 +33,7 @@ struct Label {
     QString kontak, jenis, persen;
 };
 
-void pasang_bonus(Layout& l, const Label& b) {
+void pasang_bonus(ledger::report::Layout& l, const Label& b) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(b.tanggal));
     l.set_teks(QStringLiteral("Label16"), b.kontak);
     l.set_teks(QStringLiteral("Label18"), b.jenis);
@@ -44,7 +42,8 @@ void pasang_bonus(Layout& l, const Label& b) {
 
 }  // namespace
 
-Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, double persen) {
+ledger::report::Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, double persen) {
+    using namespace ledger::report;
     const double sm = core::nilai(conn, QStringLiteral("sm"));
     db::Query q = conn.query(QStringLiteral("SELECT p.kode, p.kontak, p.nama, p.tabungan, p.batas_kredit, pr.bunga, "
                                             "p.jhari FROM pemasok p JOIN produk pr ON pr.nama = p.produk "
@@ -63,8 +62,9 @@ Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, d
     return d;
 }
 
-Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
-                                    const std::function<void(int, int)>& kemajuan) {
+ledger::report::Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
+                                                    const std::function<void(int, int)>& kemajuan) {
+    using namespace ledger::report;
     const std::optional<double> persen = core::baca_desimal(m.persen);
     if (!persen) throw core::UserError(QString::fromLatin1(kGagalRekap), QString());
 
@@ -100,7 +100,8 @@ Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
     return lap;
 }
 
-Layout layout_posting_bonus() {
+ledger::report::Layout layout_posting_bonus() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Bonus Kolektibilitas Simpanan"));
     l.kepala_laporan()
         .setTinggi(480)
@@ -149,6 +150,7 @@ Layout layout_posting_bonus() {
 }
 
 void daftar_laporan_posting_bonus() {
+    using namespace ledger::report;
     const QVariantList contoh{
         QVariantList{"01.0001", "Hendra Wijaya", "Siti Aminah", 5250000.5, 5000000.0, 0.5, 30, 20000.0, 5270000.5},
         QVariantList{"01.0007", "Hendra Wijaya", "Budi O'Neil", 600000.0, 500000.0, 0.5, 10, 666.6666666666666,

@@ -24,8 +24,6 @@ namespace savings {
 
 namespace {
 
-using ledger::report::Data;
-
 QDate tanggal_dari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
 std::optional<double> angka_nilai(const QVariant& v) {
@@ -67,6 +65,7 @@ HasilBunga hitung_bunga(const SetelanBunga& s, const AkunBunga& a, double suku, 
 
 RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QString>& produk,
                                  const KemajuanBunga& kemajuan) {
+    using ledger::report::Data;
     RekapBunga r;
     r.setelan = baca_setelan_bunga(conn);
     const SetelanBunga& s = r.setelan;
@@ -248,6 +247,7 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
 }
 
 ledger::report::LembarExcel lembar_bunga_simpanan(const RekapBunga& r) {
+    using ledger::report::Data;
     using ledger::report::JenisSel;
     const SetelanBunga& s = r.setelan;
     const Data& d = r.baris;

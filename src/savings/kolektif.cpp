@@ -14,8 +14,6 @@ namespace savings {
 
 namespace {
 
-using ledger::report::Data;
-
 const BentukKolektif kSetoran{
     .jenis = Kolektif::Setoran,
     .nama_form = QStringLiteral("SetoranKolektif"),
@@ -333,7 +331,8 @@ QString setoran_sukarela_minus(QStringList kode) {
     return baris_minus(std::move(kode), QStringLiteral("Rekening : "), QStringLiteral(", setoran sukarela tidak boleh minus !"));
 }
 
-Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
+ledger::report::Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
+    using ledger::report::Data;
     if (b.wajib) {
         // The listed deposit is what the run posts: refused here, before any tick is stored.
         QStringList produk;

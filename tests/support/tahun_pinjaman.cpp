@@ -20,9 +20,8 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 QStringList periksa_jasa_rc(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     db::Query q = conn.query(QStringLiteral(
         "SELECT p.kode, p.bunga, k.tanggal, k.keterangan, k.debet, k.sisa FROM piutang k JOIN pelanggan p ON "
@@ -73,6 +72,7 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
 // ---- a revolving loan paid off before the month's run
 
 QStringList periksa_akrual_rc(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     // The run takes every line holding an accrual and leaves it 0; the
     // collective close keeps such a line open until then.
@@ -157,6 +157,7 @@ double bunga_menurut_syarat(const QString& metode, const QString& periode, const
 }  // namespace
 
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
+    using namespace tahun_dalam;
     QStringList salah;
     // The list's scratch rows go with the transaction: the check leaves none.
     db::Transaction tx(conn);

@@ -28,8 +28,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 void kelas_pajak_bawaan(db::Connection& conn) {
     // The shipped chart's tax payables, and the accounts of this chart
     // that hold the same.
@@ -217,6 +215,7 @@ void harus_tolak(QStringList& salah, const QString& bulan, const QString& apa, c
 }  // namespace
 
 void Tahun::wajib_minus(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
     core::set_jam(QDateTime(akhir, QTime(15, 45)));
@@ -261,6 +260,7 @@ void Tahun::wajib_minus(const QDate& akhir) {
 // ---- a voluntary routine deposit stored below zero
 
 void Tahun::sukarela_minus(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
     core::set_jam(QDateTime(akhir, QTime(15, 50)));
