@@ -26,14 +26,8 @@ namespace cashbank {
 
 namespace {
 
-template <class W>
-W* bernama(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QTreeWidget* daftar(QWidget* parent, const QStringList& kolom) {
-    auto* t = bernama(new QTreeWidget(parent), "ListView1");
+    auto* t = ui::bernama(new QTreeWidget(parent), "ListView1");
     t->setHeaderLabels(kolom);
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
@@ -60,7 +54,7 @@ Bank::Bank(QWidget* parent) : QWidget(parent) {
     auto* detail = new QGroupBox(QStringLiteral("Detail Bank"), this);
     auto* fl = new QFormLayout(detail);
     auto baca_saja = [detail](const char* name) {
-        auto* e = bernama(new QLineEdit(detail), name);
+        auto* e = ui::bernama(new QLineEdit(detail), name);
         e->setReadOnly(true);
         return e;
     };
@@ -71,10 +65,10 @@ Bank::Bank(QWidget* parent) : QWidget(parent) {
     fl->addRow(QStringLiteral("Telepon"), txttelepon);
     fl->addRow(QStringLiteral("Fax"), txtfax);
 
-    cmdisi = bernama(new QPushButton(QStringLiteral("Isi baru"), this), "cmdisi");
-    cmdkoreksi = bernama(new QPushButton(QStringLiteral("Edit"), this), "cmdkoreksi");
-    cmdhapus = bernama(new QPushButton(QStringLiteral("Hapus"), this), "cmdhapus");
-    cmdkeluar = bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
+    cmdisi = ui::bernama(new QPushButton(QStringLiteral("Isi baru"), this), "cmdisi");
+    cmdkoreksi = ui::bernama(new QPushButton(QStringLiteral("Edit"), this), "cmdkoreksi");
+    cmdhapus = ui::bernama(new QPushButton(QStringLiteral("Hapus"), this), "cmdhapus");
+    cmdkeluar = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
     auto* buttons = new QHBoxLayout;
     for (auto* b : {cmdisi, cmdkoreksi, cmdhapus}) buttons->addWidget(b);
     buttons->addStretch();
@@ -166,7 +160,7 @@ Isibank::Isibank(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Isibank"));
     setWindowTitle(QStringLiteral("Isi Data Bank"));
     auto* frame = new QGroupBox(QStringLiteral("Isi Data Bank"), this);
-    auto field = [frame](const char* name) { return bernama(new QLineEdit(frame), name); };
+    auto field = [frame](const char* name) { return ui::bernama(new QLineEdit(frame), name); };
     kode = field("kode");
     nama = field("nama");
     Command1 = ui::tombol_pilih(frame, QStringLiteral("Command1"));
@@ -196,9 +190,9 @@ Isibank::Isibank(QWidget* parent) : QWidget(parent) {
     fl->addRow(QStringLiteral("Telepon"), telepon);
     fl->addRow(QStringLiteral("Fax"), fax);
 
-    cmdsimpan = bernama(new QPushButton(QStringLiteral("Simpan"), this), "cmdsimpan");
-    cmdkeluar = bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
-    cmdupdate = bernama(new QPushButton(QStringLiteral("Update"), this), "cmdupdate");
+    cmdsimpan = ui::bernama(new QPushButton(QStringLiteral("Simpan"), this), "cmdsimpan");
+    cmdkeluar = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
+    cmdupdate = ui::bernama(new QPushButton(QStringLiteral("Update"), this), "cmdupdate");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (auto* b : {cmdsimpan, cmdupdate, cmdkeluar}) buttons->addWidget(b);
@@ -310,10 +304,10 @@ Dbank::Dbank(QWidget* parent) : QWidget(parent) {
                               QStringLiteral("No. Perkiraan")});
 
     auto* frame = new QGroupBox(QStringLiteral("Mencari data"), this);
-    Text6 = bernama(new QLineEdit(frame), "Text6");
-    Option1 = bernama(new QRadioButton(QStringLiteral("Berdasarkan Kode"), frame), "Option1");
-    Option2 = bernama(new QRadioButton(QStringLiteral("Berdasarkan Nama"), frame), "Option2");
-    Command6 = bernama(new QPushButton(QStringLiteral("Mulai cari"), frame), "Command6");
+    Text6 = ui::bernama(new QLineEdit(frame), "Text6");
+    Option1 = ui::bernama(new QRadioButton(QStringLiteral("Berdasarkan Kode"), frame), "Option1");
+    Option2 = ui::bernama(new QRadioButton(QStringLiteral("Berdasarkan Nama"), frame), "Option2");
+    Command6 = ui::bernama(new QPushButton(QStringLiteral("Mulai cari"), frame), "Command6");
     auto* fl = new QVBoxLayout(frame);
     auto* r1 = new QHBoxLayout;
     r1->addWidget(new QLabel(QStringLiteral("Tulis yang dicari"), frame));
@@ -328,7 +322,7 @@ Dbank::Dbank(QWidget* parent) : QWidget(parent) {
     fl->addLayout(r2);
 
     auto tersembunyi = [this](const char* name) {
-        auto* e = bernama(new QLineEdit(this), name);
+        auto* e = ui::bernama(new QLineEdit(this), name);
         e->hide();
         return e;
     };
@@ -337,8 +331,8 @@ Dbank::Dbank(QWidget* parent) : QWidget(parent) {
     Text3 = tersembunyi("Text3");
     Text4 = tersembunyi("Text4");
     Text5 = tersembunyi("Text5");
-    cmdpilih = bernama(new QPushButton(QStringLiteral("Pilih"), this), "cmdpilih");
-    cmdkeluar = bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
+    cmdpilih = ui::bernama(new QPushButton(QStringLiteral("Pilih"), this), "cmdpilih");
+    cmdkeluar = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdpilih);

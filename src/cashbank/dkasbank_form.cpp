@@ -15,9 +15,6 @@ namespace cashbank {
 
 namespace {
 
-using ui::JenisNilai;
-
-
 // Both lists are read whole at once; the view takes them in blocks from here.
 ui::ModelDaftar::Pengambil dari_daftar(std::function<std::vector<KepalaDaftar>()> baca) {
     auto baris = std::make_shared<std::optional<ui::ModelDaftar::Baris>>();
@@ -38,6 +35,7 @@ ui::ModelDaftar::Pengambil dari_daftar(std::function<std::vector<KepalaDaftar>()
 }  // namespace
 
 ui::DaftarTransaksi::Konfigurasi DKasBank::konfigurasi(DKasBank* f) {
+    using ui::JenisNilai;
     Konfigurasi k;
     k.nama = QStringLiteral("DKasBank");
     k.judul = QStringLiteral("Daftar Transaksi Kas - Bank");

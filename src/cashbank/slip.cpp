@@ -18,8 +18,6 @@
 
 namespace cashbank {
 
-using namespace ledger::report;
-
 namespace {
 
 QString tabel_kepala(JenisVoucher j) { return voucher_bank(j) ? QStringLiteral("hbank") : QStringLiteral("hkasbank"); }
@@ -27,8 +25,9 @@ QString tabel_kepala(JenisVoucher j) { return voucher_bank(j) ? QStringLiteral("
 // The voucher's header joined with its lines, the line amount under the name
 // `nama_nilai`. A voucher is its number on its day (`tanggal` as stored):
 // after 99999 the counter runs from 00001 again.
-Data baris_voucher(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
-                   const QString& nama_nilai) {
+ledger::report::Data baris_voucher(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
+                                   const QString& nama_nilai) {
+    using namespace ledger::report;
     const bool masuk = voucher_masuk(j);
     const QString h = tabel_kepala(j);
     return Data::dari_sql(
@@ -55,7 +54,8 @@ QString nama_pengurus(db::Connection& conn, const QString& jabatan) {
     return v.isValid() ? QStringLiteral("( ") + v.toString() + QStringLiteral(" )") : QString();
 }
 
-void kepala_slip(Layout& l, const QString& judul, bool bank) {
+void kepala_slip(ledger::report::Layout& l, const QString& judul, bool bank) {
+    using namespace ledger::report;
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
     tambah_kepala_slip(ph, w);
@@ -106,7 +106,8 @@ void kepala_slip(Layout& l, const QString& judul, bool bank) {
 
 }  // namespace
 
-Kop kop_slip() {
+ledger::report::Kop kop_slip() {
+    using namespace ledger::report;
     Kop k;
     k.logo = QStringLiteral("Image1");
     k.nama = QStringLiteral("Label2");
@@ -117,7 +118,7 @@ Kop kop_slip() {
     return k;
 }
 
-void tambah_kepala_slip(Bagian& ph, int w) {
+void tambah_kepala_slip(ledger::report::Bagian& ph, int w) {
     tambah_kop(ph, kop_slip());
     const char* const baris[][4] = {{"Label9", "Label11", "Label15", "No.Transaksi"},
                                     {"Label10", "Label12", "Label16", "Tanggal"},
@@ -130,22 +131,24 @@ void tambah_kepala_slip(Bagian& ph, int w) {
     }
 }
 
-
-Layout layout_SlipTransKas() {
+ledger::report::Layout layout_SlipTransKas() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Bukti Transaksi Kas"));
     kepala_slip(l, QStringLiteral("Bukti Transaksi Kas"), false);
     l.set_teks("Label5", QStringLiteral("(") + QString(42, QLatin1Char(' ')) + QStringLiteral(")"));
     return l;
 }
 
-Layout layout_SlipTransBank() {
+ledger::report::Layout layout_SlipTransBank() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Bukti Transaksi Bank"));
     kepala_slip(l, QStringLiteral("Bukti Transaksi Bank"), true);
     l.set_teks("Label5", QStringLiteral("(") + QString(38, QLatin1Char(' ')) + QStringLiteral(")"));
     return l;
 }
 
-Layout layout_validasi(bool masuk) {
+ledger::report::Layout layout_validasi(bool masuk) {
+    using namespace ledger::report;
     Layout l(masuk ? QStringLiteral("Transaksi Kas Masuk") : QStringLiteral("Transaksi Kas Keluar"));
     l.lebar_kertas = 7200;
     l.margin_kiri = l.margin_kanan = 200;
@@ -171,27 +174,30 @@ const char* const kJenis[] = {"KAS MASUK", "KAS KELUAR", "BANK MASUK", "BANK KEL
 
 QString teks_jenis(JenisVoucher j) { return QString::fromLatin1(kJenis[int(j)]); }
 
-JenisVoucher jenis_dari(const Parameter& p) {
+JenisVoucher jenis_dari(const ledger::report::Parameter& p) {
     const QString t = p.value(QStringLiteral("jenis")).toString();
     for (int i = 0; i < 4; ++i)
         if (t.compare(QLatin1String(kJenis[i]), Qt::CaseInsensitive) == 0) return JenisVoucher(i);
     throw std::logic_error("no voucher kind " + t.toStdString());
 }
 
-QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
+QString teks(const ledger::report::Parameter& p, const char* nama) {
+    return p.value(QString::fromLatin1(nama)).toString();
+}
 
-Parameter parameter_slip(JenisVoucher j, const QString& nomor, const QString& tanggal, const TeksSlip& t) {
+ledger::report::Parameter parameter_slip(JenisVoucher j, const QString& nomor, const QString& tanggal,
+                                         const TeksSlip& t) {
     return {{QStringLiteral("jenis"), teks_jenis(j)},     {QStringLiteral("nomor"), nomor},
             {QStringLiteral("tanggal"), tanggal},
             {QStringLiteral("no_ref"), t.no_ref},        {QStringLiteral("keterangan"), t.keterangan},
             {QStringLiteral("kode_bank"), t.kode_bank}, {QStringLiteral("nama_bank"), t.nama_bank}};
 }
 
-Data data_slip(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_slip(db::Connection& conn, const ledger::report::Parameter& p) {
     return baris_voucher(conn, jenis_dari(p), teks(p, "nomor"), teks(p, "tanggal"), QStringLiteral("nilai"));
 }
 
-void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_slip(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const JenisVoucher j = jenis_dari(p);
     const bool bank = voucher_bank(j), masuk = voucher_masuk(j);
     const QString nomor = teks(p, "nomor");
@@ -214,23 +220,23 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label34", bank ? nama_pengurus(conn, QStringLiteral("Kasir")) : core::sesi().user_name);
 }
 
-Buku buku_dari(const Parameter& p) {
+Buku buku_dari(const ledger::report::Parameter& p) {
     return teks(p, "buku").compare(QLatin1String("bank"), Qt::CaseInsensitive) == 0 ? Buku::Bank : Buku::Kas;
 }
 
-Parameter parameter_ulang(Buku buku, const QString& nomor, const QString& tanggal) {
+ledger::report::Parameter parameter_ulang(Buku buku, const QString& nomor, const QString& tanggal) {
     return {{QStringLiteral("buku"), buku == Buku::Bank ? QStringLiteral("bank") : QStringLiteral("kas")},
             {QStringLiteral("nomor"), nomor},
             {QStringLiteral("tanggal"), tanggal}};
 }
 
 // The reprint reads the voucher as stored; its kind comes from the number's prefix.
-Data data_ulang(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_ulang(db::Connection& conn, const ledger::report::Parameter& p) {
     const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"), teks(p, "tanggal"));
     return baris_voucher(conn, v.jenis(), v.nomor, v.tanggal, QStringLiteral("nilai"));
 }
 
-void pasang_ulang(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_ulang(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const VoucherTerpilih v = baca_voucher(conn, buku_dari(p), teks(p, "nomor"), teks(p, "tanggal"));
     const bool bank = v.buku == Buku::Bank;
     const JenisVoucher j = v.jenis();
@@ -244,7 +250,7 @@ void pasang_ulang(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label34", core::sesi().user_name);
 }
 
-EntriLaporan entri_ulang(bool bank) {
+ledger::report::EntriLaporan entri_ulang(bool bank) {
     if (bank)
         return {QStringLiteral("SlipTransBankUlang"), layout_SlipTransBank, data_ulang, pasang_ulang,
                 parameter_ulang(Buku::Bank, QStringLiteral("BM03240100001"), QStringLiteral("2024-03-14"))};
@@ -253,13 +259,13 @@ EntriLaporan entri_ulang(bool bank) {
 }
 
 // The strip's amount column is named after the side the lines carry.
-Data data_validasi(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_validasi(db::Connection& conn, const ledger::report::Parameter& p) {
     const JenisVoucher j = jenis_dari(p);
     return baris_voucher(conn, j, teks(p, "nomor"), teks(p, "tanggal"),
                          voucher_masuk(j) ? QStringLiteral("baris_kredit") : QStringLiteral("baris_debet"));
 }
 
-void pasang_validasi(Layout& lay, db::Connection& conn, const Parameter& p) {
+void pasang_validasi(ledger::report::Layout& lay, db::Connection& conn, const ledger::report::Parameter& p) {
     const JenisVoucher j = jenis_dari(p);
     const bool masuk = voucher_masuk(j);
     const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
@@ -275,7 +281,7 @@ void pasang_validasi(Layout& lay, db::Connection& conn, const Parameter& p) {
     lay.margin_atas = int(core::nilai(conn, QStringLiteral("valid"), 1440));
 }
 
-EntriLaporan entri_slip(bool bank) {
+ledger::report::EntriLaporan entri_slip(bool bank) {
     const TeksSlip contoh{QStringLiteral("REF-2024-0003-XYZ"), QStringLiteral("Setoran administrasi"),
                           QStringLiteral("BRI01"), QStringLiteral("Bank BRI Cabang Kota")};
     if (bank)
@@ -288,7 +294,7 @@ EntriLaporan entri_slip(bool bank) {
 }
 
 // DataReport10 prints the money-in kinds, DataReport11 the money-out kinds.
-EntriLaporan entri_validasi(bool masuk) {
+ledger::report::EntriLaporan entri_validasi(bool masuk) {
     return {masuk ? QStringLiteral("DataReport10") : QStringLiteral("DataReport11"), [masuk] { return layout_validasi(masuk); },
             data_validasi, pasang_validasi,
             {{QStringLiteral("jenis"), teks_jenis(masuk ? JenisVoucher::BankMasuk : JenisVoucher::KasKeluar)},
@@ -298,23 +304,26 @@ EntriLaporan entri_validasi(bool masuk) {
 
 }  // namespace
 
-Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
-                     const TeksSlip& teks) {
+ledger::report::Laporan laporan_slip(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal,
+                                     const TeksSlip& teks) {
     return buat_laporan(entri_slip(voucher_bank(j)), conn, parameter_slip(j, nomor, tanggal, teks));
 }
 
-Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor, const QString& tanggal) {
+ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, const QString& nomor,
+                                         const QString& tanggal) {
     return buat_laporan(entri_validasi(voucher_masuk(j)), conn,
                         {{QStringLiteral("jenis"), teks_jenis(j)},
                          {QStringLiteral("nomor"), nomor},
                          {QStringLiteral("tanggal"), tanggal}});
 }
 
-Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor, const QString& tanggal) {
+ledger::report::Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor,
+                                            const QString& tanggal) {
     return buat_laporan(entri_ulang(buku == Buku::Bank), conn, parameter_ulang(buku, nomor, tanggal));
 }
 
 void daftar_laporan_slip() {
+    using namespace ledger::report;
     daftar_laporan(entri_slip(false));
     daftar_laporan(entri_slip(true));
     daftar_laporan(entri_ulang(false));
@@ -324,17 +333,20 @@ void daftar_laporan_slip() {
 }
 
 bool cetak_slip(JenisVoucher j, const HasilSimpan& voucher, const TeksSlip& teks) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
         pratinjau(laporan_slip(conn, j, voucher.nomor, voucher.tanggal, teks));
     });
 }
 
 bool cetak_ulang(Buku buku, const QString& nomor, const QString& tanggal) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1),
                             [&](db::Connection& conn) { pratinjau(laporan_cetak_ulang(conn, buku, nomor, tanggal)); });
 }
 
 bool cetak_validasi(JenisVoucher j, const QString& nomor, const QString& tanggal) {
+    using namespace ledger::report;
     try {
         db::Connection& conn = core::db();
         Laporan lap = laporan_validasi(conn, j, nomor, tanggal);

@@ -6,9 +6,8 @@
 
 namespace cashbank {
 
-using db::Type;
-
 void daftar_tabel_kasbank(db::Schema& s) {
+    using db::Type;
     // Codes are unique by the entry form's check only: old databases may hold one twice.
     s.add({QStringLiteral("bank"),
            {{"kode", Type::Key},

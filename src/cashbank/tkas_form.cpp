@@ -43,8 +43,6 @@ namespace {
 
 const QString kTabKas = QStringLiteral("Transaksi Kas");
 const QString kTabBank = QStringLiteral("Transaksi Bank");
-using ui::bernama;
-
 
 }  // namespace
 
@@ -52,6 +50,7 @@ using ui::bernama;
 
 TabVoucher::TabVoucher(bool bank_, QWidget* parent)
     : QGroupBox(bank_ ? QStringLiteral("Isi Transaksi Bank") : QStringLiteral("Isi Transaksi Kas"), parent), bank(bank_) {
+    using ui::bernama;
     const QString b = bank ? QStringLiteral("b") : QString();
     setObjectName(bank ? QStringLiteral("Frame1b") : QStringLiteral("Frame1"));
     judul = bernama(new QLabel(bank ? kTabBank : kTabKas, this), bank ? "Label16" : "Label15");
@@ -315,6 +314,7 @@ bool TabVoucher::eventFilter(QObject* obj, QEvent* ev) {
 // ---------------------------------------------------------------- Tkas
 
 Tkas::Tkas(QWidget* parent) : QWidget(parent) {
+    using ui::bernama;
     setObjectName(QStringLiteral("Tkas"));
     setWindowTitle(QStringLiteral("Transaksi Kas-Bank"));
     // A database that cannot be read leaves the desk open and empty, with the

@@ -14,9 +14,8 @@
 
 namespace core {
 
-using db::Type;
-
 void daftar_tabel_databasebaru(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("jenisusaha"),
            {{"kode", Type::Key}, {"file", Type::Text}, {"jenis", Type::Text}, {"keterangan", Type::Text}},
            {{"jenisusaha_kode", {"kode"}, true}}});

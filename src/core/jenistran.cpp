@@ -6,8 +6,6 @@
 
 namespace core {
 
-using db::Type;
-
 namespace {
 
 const QString kKolomJenistran = QStringLiteral("kode, keterangan, perkiraan, deskripsi, Nilai, jenis, tipe, angsuran, shu");
@@ -40,6 +38,7 @@ KodeSandi rapikan(KodeSandi s) {
 }  // namespace
 
 void daftar_tabel_jenistran(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("jenistran"),
            {{"kode", Type::Key},
             {"keterangan", Type::Key},

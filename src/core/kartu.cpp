@@ -1,6 +1,7 @@
 #include "core/kartu.h"
 
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "db/schema.h"
@@ -9,8 +10,6 @@
 #include <QLocale>
 
 namespace core {
-
-using db::Type;
 
 namespace {
 
@@ -40,7 +39,7 @@ std::optional<int> bulat(const QString& teks) {
     return v;
 }
 
-QString teks_angka(double v) { return QString::number(v, 'g', 12); }
+QString teks_angka_kartu(double v) { return QString::number(v, 'g', 12); }
 
 void tulis_baris(db::Connection& conn, const QString& kunci, int nilai) {
     db::simpan_atau_tambah(conn, QStringLiteral("tambahan2"), {{QStringLiteral("kode"), kunci}},
@@ -63,6 +62,7 @@ QString nilai_baris(db::Connection& conn, const QString& kunci, int bawaan) {
 }  // namespace
 
 void daftar_tabel_kartu(db::Schema& s) {
+    using db::Type;
     db::Table t{QStringLiteral("SetupKartu"),
                 {{"kode", Type::Key}, {"JH", Type::Text}, {"UH", Type::Real}, {"MA", Type::Real}, {"mb", Type::Real}},
                 {{"setupkartu_kode", {"kode"}, true}}};
@@ -100,7 +100,7 @@ KartuCetak baca_kartu(db::Connection& conn, const QString& kode) {
     isi("MA", k.MA);
     isi("mb", k.mb);
     for (int i = 0; i < 7; ++i) isi(kKolomKartu[i], k.s[size_t(i)]);
-    k.langsung = q.text(QStringLiteral("Langsung")).trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) != 0;
+    k.langsung = !core::sama_kode(q.text(QStringLiteral("Langsung")), "n");
     return k;
 }
 
@@ -111,7 +111,7 @@ IsianKartu baca_isian_kartu(db::Connection& conn, const QString& kode) {
     IsianKartu i;
     i.kode = kode;
     i.JH = k.JH;
-    i.UH = teks_angka(k.UH);
+    i.UH = teks_angka_kartu(k.UH);
     i.MA = QString::number(k.MA);
     i.mb = QString::number(k.mb);
     for (size_t n = 0; n < 7; ++n) i.s[n] = QString::number(k.s[n]);

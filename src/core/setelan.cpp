@@ -1,5 +1,6 @@
 #include "core/setelan.h"
 
+#include "core/sama_kode.h"
 #include "core/users.h"
 #include "db/connection.h"
 #include "db/schema.h"
@@ -7,14 +8,13 @@
 
 namespace core {
 
-using db::Type;
-
 namespace {
 const QString kPasswordManager = QStringLiteral("Password");
 const QString kPasswordHapus = QStringLiteral("hapusjurnal");
 }
 
 void daftar_tabel_setelan(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("tambahan"),
            {{"aplikasi", Type::Key}, {"Status", Type::Key, "'n'"}},
            {{"tambahan_aplikasi", {"aplikasi"}, true}}});
@@ -41,7 +41,7 @@ std::optional<bool> saklar_ada(db::Connection& conn, const QString& aplikasi) {
     const QVariant v = conn.scalar(QStringLiteral("SELECT Status FROM tambahan WHERE aplikasi = ? ORDER BY id LIMIT 1"),
                                    {aplikasi});
     if (!v.isValid()) return std::nullopt;
-    return v.toString().trimmed().compare(QStringLiteral("y"), Qt::CaseInsensitive) == 0;
+    return core::sama_kode(v.toString(), "y");
 }
 
 bool saklar(db::Connection& conn, const QString& aplikasi) { return saklar_ada(conn, aplikasi).value_or(false); }

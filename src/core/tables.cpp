@@ -11,11 +11,10 @@
 
 namespace core {
 
-using db::Type;
-
 namespace {
 
 void daftar_tabel_inti(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("user1"),
            {{"user", Type::Key}, {"user_id", Type::Key}, {"Password", Type::Text}, {"Flag", Type::Text},
             {"kelompok", Type::Key, "'a'"}},

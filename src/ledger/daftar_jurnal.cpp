@@ -37,7 +37,6 @@ std::vector<HeaderDaftar> baca_header(db::Query q) {
 }
 
 // Amounts compared as the list shows them: to the cent.
-using core::sen;
 
 // The condition that a row comes after the row of values `nilai` in the
 // ascending order of `kolom` (the last column unique and never null), a null
@@ -234,6 +233,7 @@ std::vector<DetailJurnal> baris_jurnal(db::Connection& conn, const QString& nomo
 }
 
 TombolJurnal atur_tombol(double debet, double kredit, const QString& status) {
+    using core::sen;
     TombolJurnal t;
     if (sen(debet) != sen(kredit)) {
         t.hapus = true;

@@ -5,8 +5,8 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/menumap.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
-#include "ledger/hjurnal_bantu.h"
 #include "ledger/valid_form.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
@@ -50,7 +50,7 @@ const QString& kolom(const HeaderDaftar& h, int c) {
     }
 }
 
-bool manual(const HeaderDaftar& h) { return h.status.trimmed().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0; }
+bool manual(const HeaderDaftar& h) { return core::sama_kode(h.status, "e"); }
 
 // The entry form, opened; nullptr (and the rights message shown) when this
 // user may not open it.
@@ -231,14 +231,14 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Hjurnal"));
     setWindowTitle(QStringLiteral("Jurnal"));
 
-    Label2 = bantu::bernama(new QLabel(QStringLiteral("Daftar Jurnal"), this), "Label2");
-    Label6 = bantu::bernama(new QLabel(QStringLiteral("Pencarian Jurnal :"), this), "Label6");
-    Text1 = bantu::bernama(new QLineEdit(this), "Text1");
+    Label2 = ui::bernama(new QLabel(QStringLiteral("Daftar Jurnal"), this), "Label2");
+    Label6 = ui::bernama(new QLabel(QStringLiteral("Pencarian Jurnal :"), this), "Label6");
+    Text1 = ui::bernama(new QLineEdit(this), "Text1");
     Text1->setToolTip(QStringLiteral("Ketikkan Nomor Jurnal atau Keterangan yang akan dicari"));
     Label6->hide();
     Text1->hide();
 
-    SSTab1 = bantu::bernama(new QTabWidget(this), "SSTab1");
+    SSTab1 = ui::bernama(new QTabWidget(this), "SSTab1");
     for (int i = 0; i < 4; ++i) {
         auto* page = new QWidget(SSTab1);
         models_[size_t(i)] = new HeaderModel(i == 0, this);
@@ -282,7 +282,7 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
     ListView5 = lists_[2];
     ListView6 = lists_[3];
 
-    flexgrid = bantu::bernama(new QTableWidget(0, 9, this), "flexgrid");
+    flexgrid = ui::bernama(new QTableWidget(0, 9, this), "flexgrid");
     flexgrid->setHorizontalHeaderLabels({QStringLiteral("id"), QStringLiteral("nomor"), QStringLiteral("tanggal"),
                                          QStringLiteral("No.Perkiraan"), QStringLiteral("Nama Perkiraan"),
                                          QStringLiteral("Debet"), QStringLiteral("Kredit"), QStringLiteral("saldo"),
@@ -296,19 +296,19 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
     flexgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flexgrid->verticalHeader()->hide();
 
-    txtdebet = bantu::bernama(new QLineEdit(this), "txtdebet");
-    txtkredit = bantu::bernama(new QLineEdit(this), "txtkredit");
+    txtdebet = ui::bernama(new QLineEdit(this), "txtdebet");
+    txtkredit = ui::bernama(new QLineEdit(this), "txtkredit");
     for (auto* e : {txtdebet, txtkredit}) {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
     }
     txtdebet->installEventFilter(this);
-    Label7 = bantu::bernama(new QLabel(this), "Label7");
+    Label7 = ui::bernama(new QLabel(this), "Label7");
     Label7->hide();
 
-    Combo2 = bantu::bernama(new QComboBox(this), "Combo2");
+    Combo2 = ui::bernama(new QComboBox(this), "Combo2");
     Combo2->setToolTip(QStringLiteral(" Pilih Bulan yang ingin ditampilkan "));
-    Combo3 = bantu::bernama(new QComboBox(this), "Combo3");
+    Combo3 = ui::bernama(new QComboBox(this), "Combo3");
     Combo3->setToolTip(QStringLiteral(" Pilih tahun yang ingin ditampilkan "));
     const QDate hari = core::hari_ini();
     for (int m = 1; m <= 12; ++m) Combo2->addItem(QString::number(m), m);
@@ -316,16 +316,16 @@ Hjurnal::Hjurnal(QWidget* parent) : QWidget(parent) {
     Combo2->setCurrentIndex(hari.month() - 1);
     Combo3->setCurrentIndex(Combo3->count() - 1);
 
-    Command1 = bantu::bernama(new QPushButton(QStringLiteral("Isi baru"), this), "Command1");
+    Command1 = ui::bernama(new QPushButton(QStringLiteral("Isi baru"), this), "Command1");
     Command1->setToolTip(QStringLiteral(" Membuat Jurnal secara manual "));
-    cmdedit = bantu::bernama(new QPushButton(QStringLiteral("Edit"), this), "cmdedit");
+    cmdedit = ui::bernama(new QPushButton(QStringLiteral("Edit"), this), "cmdedit");
     cmdedit->setToolTip(QStringLiteral(" Merubah Nilai Jurnal yang di sorot diatas "));
-    Command2 = bantu::bernama(new QPushButton(QStringLiteral("Hapus"), this), "Command2");
+    Command2 = ui::bernama(new QPushButton(QStringLiteral("Hapus"), this), "Command2");
     Command2->setToolTip(QStringLiteral(" menghapus Jurnal yang di sorot "));
-    cmdkeluar = bantu::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
-    Command3 = bantu::bernama(new QPushButton(QStringLiteral("Hapus Jurnal"), this), "Command3");
-    Command4 = bantu::bernama(new QPushButton(QStringLiteral("Cek Nomor Double"), this), "Command4");
-    Label3 = bantu::bernama(new QLabel(this), "Label3");
+    cmdkeluar = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
+    Command3 = ui::bernama(new QPushButton(QStringLiteral("Hapus Jurnal"), this), "Command3");
+    Command4 = ui::bernama(new QPushButton(QStringLiteral("Cek Nomor Double"), this), "Command4");
+    Label3 = ui::bernama(new QLabel(this), "Label3");
     cmdedit->setEnabled(false);
     Command2->setEnabled(false);
     Command3->hide();

@@ -29,7 +29,7 @@ namespace ledger {
 namespace {
 
 // An amount as the grid shows it: "standard", or "0" on the side not used.
-QString teks_nilai(double x) { return x == 0 ? QStringLiteral("0") : core::format_angka(x); }
+QString teks_jumlah_baris(double x) { return x == 0 ? QStringLiteral("0") : core::format_angka(x); }
 
 // The grid reads a cell as the boxes do; a refused text reads as nothing.
 std::optional<double> baca_sel(const QString& t) {
@@ -86,7 +86,7 @@ Isijurnal::Isijurnal(QWidget* parent) : QWidget(parent) {
                             QStringLiteral(" Masukkan nilai kreditnya ")}},
                           kMaksBaris, Frame1),
         QStringLiteral("flexgrid"));
-    flexgrid->aturAngkaDengan(baca_sel, teks_nilai);
+    flexgrid->aturAngkaDengan(baca_sel, teks_jumlah_baris);
     flexgrid->aturPemeriksa([this](int b, int k, QString& t) { return periksa(b, k, t); });
     connect(flexgrid, &ui::GridIsian::mintaAkun, this, [this](int b, int k) {
         QPointer<Isijurnal> self(this);

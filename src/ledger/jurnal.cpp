@@ -1,5 +1,6 @@
 #include "ledger/jurnal.h"
 
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 
@@ -66,7 +67,7 @@ public:
                     a->laba_rugi = r.laba_rugi;
                 }
             }
-            a->detail = q.value(2).toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+            a->detail = core::sama_kode(q.value(2).toString(), "D");
             a->debet1 = q.value(3).toDouble();
             a->kredit1 = q.value(4).toDouble();
             a->saldo1 = q.value(5).toDouble();

@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/helpers.h"
+#include "core/sama_kode.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
@@ -14,14 +15,13 @@ namespace ledger {
 
 namespace {
 
-using core::sen;
-
 core::UserError pesan(const QString& text) { return core::UserError(text, QStringLiteral("Pesan")); }
 
 // What can be told from the lines alone, before the lock is taken: something to
 // post, one non-zero side per line, no negative amount, a journal balanced to
 // the cent.
 void periksa_baris(const std::vector<BarisManual>& baris, const QString& kosong) {
+    using core::sen;
     if (baris.empty()) throw pesan(kosong);
     for (const auto& b : baris) {
         if (!core::jumlah_dalam_batas(b.debet) || !core::jumlah_dalam_batas(b.kredit))
@@ -48,12 +48,12 @@ void periksa_akun(db::Connection& conn, const std::vector<BarisManual>& baris) {
         const QVariant tingkat =
             conn.scalar(QStringLiteral("SELECT tingkat FROM coa WHERE perkiraan = ?"), {b.perkiraan.trimmed()});
         if (!tingkat.isValid()) throw pesan(kDataTidakDitemukan + QStringLiteral(" : ") + b.perkiraan);
-        if (tingkat.toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        if (!core::sama_kode(tingkat.toString(), "D"))
             throw pesan(kBukanDetail.arg(b.perkiraan));
     }
 }
 
-std::vector<BarisJurnal> baris_jurnal(const std::vector<BarisManual>& baris) {
+std::vector<BarisJurnal> baris_dari_manual(const std::vector<BarisManual>& baris) {
     std::vector<BarisJurnal> out;
     out.reserve(baris.size());
     for (const auto& b : baris) out.push_back({b.perkiraan.trimmed(), b.deskripsi, b.debet, b.kredit});
@@ -122,7 +122,7 @@ QString simpan_jurnal_baru(db::Connection& conn, const JurnalManual& j) {
             p.untuk_hari(j.tanggal);
             nomor = p.ambil(QStringLiteral("GL"));
             Pembukuan(conn).catat_jurnal({nomor, j.tanggal, j.no_ref, j.keterangan, t.debet, {}, QStringLiteral("e")},
-                                         baris_jurnal(j.baris));
+                                         baris_dari_manual(j.baris));
         },
         {kGagalBaru});
     return nomor;
@@ -137,7 +137,7 @@ void simpan_isi_ulang(db::Connection& conn, const JurnalManual& j) {
             periksa_akun(conn, j.baris);
             // The header takes what the form shows, like the lines it receives.
             tulis_header(conn, j, t.debet);
-            Pembukuan(conn).catat_baris(j.nomor, j.tanggal, baris_jurnal(j.baris));
+            Pembukuan(conn).catat_baris(j.nomor, j.tanggal, baris_dari_manual(j.baris));
         },
         {kGagalIsiUlang});
 }

@@ -194,11 +194,10 @@ namespace ledger {
 
 namespace {
 
-using namespace report;
-
 // What both prints share: the common header with the print time, the table,
 // its total and the signature row without names.
-Layout layout_cek(const QString& judul, const std::vector<Kolom>& kolom) {
+report::Layout layout_cek(const QString& judul, const std::vector<report::Kolom>& kolom) {
+    using namespace report;
     Layout l(judul);
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -220,7 +219,8 @@ Layout layout_cek(const QString& judul, const std::vector<Kolom>& kolom) {
     return l;
 }
 
-Layout layout_CetakJSalah1() {
+report::Layout layout_CetakJSalah1() {
+    using namespace report;
     return layout_cek(QStringLiteral("Jurnal Tidak Balance"),
                       {{"Nomor", "nomor", {}, 1600},
                        {"Tanggal", "tanggal", kFormatTanggal, 1100},
@@ -229,7 +229,8 @@ Layout layout_CetakJSalah1() {
                        {"Selisih", "selisih", kFormatBulat, 1700, true, Rata::Kanan}});
 }
 
-Layout layout_CetakJSalah() {
+report::Layout layout_CetakJSalah() {
+    using namespace report;
     return layout_cek(QStringLiteral("Data Tidak Balance"),
                       {{"Kode", "t1", {}, 1400},
                        {"Nama", "t2", {}, 2600},
@@ -238,19 +239,21 @@ Layout layout_CetakJSalah() {
                        {"Selisih", "n3", kFormatBulat, 1700, true, Rata::Kanan}});
 }
 
-void pasang_cek(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_cek(report::Layout& l, db::Connection& conn, const report::Parameter&) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label17"), core::sekarang().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 }
 
-Data data_CetakJSalah1(db::Connection& conn, const Parameter&) {
+report::Data data_CetakJSalah1(db::Connection& conn, const report::Parameter&) {
+    using namespace report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT nomor, tanggal, no_ref, keterangan, selisih FROM jurnalsalah "
                                          "WHERE user_id = ? ORDER BY tanggal, id"),
                           {core::sesi().user_id});
 }
 
-Data data_CetakJSalah(db::Connection& conn, const Parameter&) {
+report::Data data_CetakJSalah(db::Connection& conn, const report::Parameter&) {
+    using namespace report;
     return TempReport(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1"), QStringLiteral("n2"),
                              QStringLiteral("n3")})
         .baca();
@@ -259,6 +262,7 @@ Data data_CetakJSalah(db::Connection& conn, const Parameter&) {
 }  // namespace
 
 void daftar_laporan_jurnal_salah() {
+    using namespace report;
     daftar_laporan({QStringLiteral("CetakJSalah1"), layout_CetakJSalah1, data_CetakJSalah1, pasang_cek, {}});
     daftar_laporan({QStringLiteral("CetakJSalah"), layout_CetakJSalah, data_CetakJSalah, pasang_cek, {}});
 }

@@ -134,7 +134,7 @@ std::vector<BarisKirim> siapkan(db::Connection& sumber, db::Connection& tujuan, 
         const QString kode = t.text(QStringLiteral("perkiraan")).trimmed().toUpper();
         if (akun_tujuan.contains(kode)) continue;
         akun_tujuan.insert(kode, {t.text(QStringLiteral("deskripsi")),
-                                  t.text(QStringLiteral("tingkat")).trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0});
+                                  core::sama_kode(t.text(QStringLiteral("tingkat")), "D")});
         nomor_tujuan.insert(kode, t.text(QStringLiteral("perkiraan")));
     }
 
@@ -190,7 +190,7 @@ std::vector<BarisKirim> siapkan(db::Connection& sumber, db::Connection& tujuan, 
 // This database's mark in the targets it sends to, made once and committed
 // on its own: a mark lost with a failed send would leave that send's journal
 // in the target unrecognised.
-QString kode_sumber(db::Connection& sumber) {
+QString kode_basis_sumber(db::Connection& sumber) {
     QString kode = core::nilai2(sumber, kKodeSumber).trimmed();
     if (!kode.isEmpty()) return kode;
     kode = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -302,7 +302,7 @@ QString kirim_konsolidasi(db::Connection& sumber, db::Connection& tujuan, const 
     core::cek_tanggal_transaksi(sumber, k.tanggal);
     // Refusals come before the lock, so that they leave nothing taken.
     siapkan_kiriman(sumber, tujuan, k.periode);
-    const QString asal = kode_sumber(sumber);
+    const QString asal = kode_basis_sumber(sumber);
     const QString gagal = QStringLiteral("Proses konsolidasi gagal, tidak ada yang dikirim !");
 
     // First, in this database's own transaction under the lock: what earlier

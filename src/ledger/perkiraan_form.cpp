@@ -4,7 +4,6 @@
 #include "core/error.h"
 #include "db/connection.h"
 #include "ledger/coa.h"
-#include "ledger/hjurnal_bantu.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ui/entry.h"
 #include "ui/jalankan.h"
@@ -56,12 +55,12 @@ perkiraan::perkiraan(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("perkiraan"));
     setWindowTitle(QStringLiteral("Daftar Perkiraan"));
 
-    SSTab1 = bantu::bernama(new QTabWidget(this), "SSTab1");
+    SSTab1 = ui::bernama(new QTabWidget(this), "SSTab1");
     QStringList captions;
     ui::jalankan(this, ui::kPesanTakTerduga, [&] { captions = caption_grup(core::db()); });
     for (int i = 0; i < 9; ++i) {
         auto* page = new QWidget(SSTab1);
-        Label[size_t(i)] = bantu::bernama(new QLabel(QStringLiteral("Daftar Perkiraan"), page), kLabelList[i]);
+        Label[size_t(i)] = ui::bernama(new QLabel(QStringLiteral("Daftar Perkiraan"), page), kLabelList[i]);
         if (!captions.value(i).isEmpty()) Label[size_t(i)]->setText(captions.value(i));
         models_[size_t(i)] = new AkunModel(
             {QStringLiteral("No. Perkiraan "), QStringLiteral("Nama Perkiraan"), QStringLiteral("Level")}, this);
@@ -80,12 +79,12 @@ perkiraan::perkiraan(QWidget* parent) : QWidget(parent) {
             edit();
         });
     }
-    Text1 = bantu::bernama(new QLineEdit(this), "Text1");
+    Text1 = ui::bernama(new QLineEdit(this), "Text1");
     Text1->hide();
-    Command1 = bantu::bernama(new QPushButton(QStringLiteral("Isi baru"), this), "Command1");
-    cmdkoreksi = bantu::bernama(new QPushButton(QStringLiteral("Edit"), this), "cmdkoreksi");
-    cmdhapus = bantu::bernama(new QPushButton(QStringLiteral("Hapus"), this), "cmdhapus");
-    Command7 = bantu::bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command7");
+    Command1 = ui::bernama(new QPushButton(QStringLiteral("Isi baru"), this), "Command1");
+    cmdkoreksi = ui::bernama(new QPushButton(QStringLiteral("Edit"), this), "cmdkoreksi");
+    cmdhapus = ui::bernama(new QPushButton(QStringLiteral("Hapus"), this), "cmdhapus");
+    Command7 = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command7");
 
     auto* buttons = new QHBoxLayout;
     for (auto* b : {Command1, cmdkoreksi, cmdhapus}) buttons->addWidget(b);
@@ -154,7 +153,7 @@ IsiPerkiraan::IsiPerkiraan(QWidget* parent) : QWidget(parent) {
     QStringList captions;
     ui::jalankan(this, ui::kPesanTakTerduga, [&] { captions = caption_grup(core::db()); });
     for (int i = 0; i < 9; ++i) {
-        auto* o = bantu::bernama(new QRadioButton(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), frameGrup),
+        auto* o = ui::bernama(new QRadioButton(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), frameGrup),
                           kOptionGrup[i]);
         if (!captions.value(i).isEmpty()) o->setText(captions.value(i));
         OptionGrup[size_t(i)] = o;
@@ -163,19 +162,19 @@ IsiPerkiraan::IsiPerkiraan(QWidget* parent) : QWidget(parent) {
         o->installEventFilter(this);
     }
 
-    Text1 = bantu::bernama(new QLineEdit(this), "Text1");
+    Text1 = ui::bernama(new QLineEdit(this), "Text1");
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setMaximumWidth(50);
-    txtnomor = bantu::bernama(new QLineEdit(this), "txtnomor");
-    txtnama = bantu::bernama(new QLineEdit(this), "txtnama");
-    Text2 = bantu::bernama(new QLineEdit(this), "Text2");
+    txtnomor = ui::bernama(new QLineEdit(this), "txtnomor");
+    txtnama = ui::bernama(new QLineEdit(this), "txtnama");
+    Text2 = ui::bernama(new QLineEdit(this), "Text2");
     txtnomor->installEventFilter(this);
 
     auto* frameTingkat = new QGroupBox(QStringLiteral("Tingkatan No. Perkiraan"), this);
-    Option7 = bantu::bernama(new QRadioButton(QStringLiteral("Grup"), frameTingkat), "Option7");
-    Option8 = bantu::bernama(new QRadioButton(QStringLiteral("Sub Grup"), frameTingkat), "Option8");
-    Option9 = bantu::bernama(new QRadioButton(QStringLiteral("Detail"), frameTingkat), "Option9");
+    Option7 = ui::bernama(new QRadioButton(QStringLiteral("Grup"), frameTingkat), "Option7");
+    Option8 = ui::bernama(new QRadioButton(QStringLiteral("Sub Grup"), frameTingkat), "Option8");
+    Option9 = ui::bernama(new QRadioButton(QStringLiteral("Detail"), frameTingkat), "Option9");
     auto* tl = new QHBoxLayout(frameTingkat);
     for (auto* o : {Option7, Option8, Option9}) {
         tl->addWidget(o);
@@ -183,16 +182,16 @@ IsiPerkiraan::IsiPerkiraan(QWidget* parent) : QWidget(parent) {
     }
 
     auto combo = [this](const char* name) {
-        auto* c = bantu::bernama(new QComboBox(this), name);
+        auto* c = ui::bernama(new QComboBox(this), name);
         c->setEditable(true);
         return c;
     };
     Combo1 = combo("Combo1");
     Combo2 = combo("Combo2");
     Combo3 = combo("Combo3");
-    Label3 = bantu::bernama(new QLabel(QStringLiteral("Grup"), this), "Label3");
-    Label4 = bantu::bernama(new QLabel(QStringLiteral("Sub Grup"), this), "Label4");
-    Label5 = bantu::bernama(new QLabel(QStringLiteral("Grup"), this), "Label5");
+    Label3 = ui::bernama(new QLabel(QStringLiteral("Grup"), this), "Label3");
+    Label4 = ui::bernama(new QLabel(QStringLiteral("Sub Grup"), this), "Label4");
+    Label5 = ui::bernama(new QLabel(QStringLiteral("Grup"), this), "Label5");
     auto* induk = new QGridLayout;
     induk->addWidget(Label3, 0, 0);
     induk->addWidget(Combo1, 0, 1);
@@ -202,19 +201,19 @@ IsiPerkiraan::IsiPerkiraan(QWidget* parent) : QWidget(parent) {
     induk->addWidget(Combo2, 2, 1);
 
     auto* frameArus = new QGroupBox(QStringLiteral("Kategori Arus Kas"), this);
-    ak0 = bantu::bernama(new QCheckBox(QStringLiteral("Termasuk Kas Setara Kas"), frameArus), "ak0");
-    ak1 = bantu::bernama(new QRadioButton(QStringLiteral("Tidak Termasuk Arus Kas"), frameArus), "ak1");
-    ak2 = bantu::bernama(new QRadioButton(QStringLiteral("Aktivitas Operasi"), frameArus), "ak2");
-    ak3 = bantu::bernama(new QRadioButton(QStringLiteral("Aktivitas Investasi"), frameArus), "ak3");
-    ak4 = bantu::bernama(new QRadioButton(QStringLiteral("Aktivitas Pendanaan"), frameArus), "ak4");
+    ak0 = ui::bernama(new QCheckBox(QStringLiteral("Termasuk Kas Setara Kas"), frameArus), "ak0");
+    ak1 = ui::bernama(new QRadioButton(QStringLiteral("Tidak Termasuk Arus Kas"), frameArus), "ak1");
+    ak2 = ui::bernama(new QRadioButton(QStringLiteral("Aktivitas Operasi"), frameArus), "ak2");
+    ak3 = ui::bernama(new QRadioButton(QStringLiteral("Aktivitas Investasi"), frameArus), "ak3");
+    ak4 = ui::bernama(new QRadioButton(QStringLiteral("Aktivitas Pendanaan"), frameArus), "ak4");
     arusOptions_ = new QButtonGroup(this);
     arusOptions_->addButton(ak1, int(Aktivitas::Tidak));
     arusOptions_->addButton(ak2, int(Aktivitas::Operasi));
     arusOptions_->addButton(ak3, int(Aktivitas::Investasi));
     arusOptions_->addButton(ak4, int(Aktivitas::Pendanaan));
-    Combo4 = bantu::bernama(new QComboBox(frameArus), "Combo4");
-    Combo5 = bantu::bernama(new QComboBox(frameArus), "Combo5");
-    Combo6 = bantu::bernama(new QComboBox(frameArus), "Combo6");
+    Combo4 = ui::bernama(new QComboBox(frameArus), "Combo4");
+    Combo5 = ui::bernama(new QComboBox(frameArus), "Combo5");
+    Combo6 = ui::bernama(new QComboBox(frameArus), "Combo6");
     Combo4->addItems(item_arus(Aktivitas::Operasi));
     Combo5->addItems(item_arus(Aktivitas::Investasi));
     Combo6->addItems(item_arus(Aktivitas::Pendanaan));
@@ -228,9 +227,9 @@ IsiPerkiraan::IsiPerkiraan(QWidget* parent) : QWidget(parent) {
     al->addWidget(ak4, 4, 0);
     al->addWidget(Combo6, 4, 1);
 
-    cmdsimpan = bantu::bernama(new QPushButton(QStringLiteral("Simpan"), this), "cmdsimpan");
-    Command1 = bantu::bernama(new QPushButton(QStringLiteral("Update"), this), "Command1");
-    cmdkeluar = bantu::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
+    cmdsimpan = ui::bernama(new QPushButton(QStringLiteral("Simpan"), this), "cmdsimpan");
+    Command1 = ui::bernama(new QPushButton(QStringLiteral("Update"), this), "Command1");
+    cmdkeluar = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "cmdkeluar");
 
     auto* nomorRow = new QHBoxLayout;
     nomorRow->addWidget(Text1);

@@ -11,11 +11,10 @@
 
 namespace ledger {
 
-using db::Type;
-
 namespace {
 
 void tabel_coa(db::Schema& s) {
+    using db::Type;
     db::Table coa{QStringLiteral("coa"),
                   {{"perkiraan", Type::Key},
                    {"deskripsi", Type::Text},
@@ -45,12 +44,14 @@ void tabel_coa(db::Schema& s) {
 }
 
 void tabel_penghubung(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("penghubung"),
            {{"kode", Type::Key}, {"perkiraan", Type::Key}, {"deskripsi", Type::Text}},
            {{"penghubung_kode", {"kode"}, true}, {"penghubung_perkiraan", {"perkiraan"}}}});
 }
 
 void tabel_jurnal(db::Schema& s) {
+    using db::Type;
     // `nomor` is not unique: databases carried over may hold a number twice.
     s.add({QStringLiteral("hjurnal"),
            {{"nomor", Type::Key},
@@ -181,6 +182,7 @@ void tabel_jurnal(db::Schema& s) {
 
 // The unbalanced journals a user's last check found (scratch rows by user).
 void tabel_jurnal_salah(db::Schema& s) {
+    using db::Type;
     s.add({QStringLiteral("jurnalsalah"),
            {{"user_id", Type::Key},
             {"nomor", Type::Key},

@@ -1,5 +1,6 @@
 #include "ledger/total_akun.h"
 
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 
@@ -31,7 +32,7 @@ void periksa_akun_jurnal(db::Connection& conn, const QStringList& perkiraan) {
     for (const QString& p : perkiraan) {
         db::Query q = conn.query(QStringLiteral("SELECT tingkat FROM coa WHERE perkiraan = ?"), {p.trimmed()});
         if (!q.next()) throw JurnalDitolak(kDataTidakDitemukan + QStringLiteral(" : ") + p.trimmed());
-        if (q.value(0).toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        if (!core::sama_kode(q.value(0).toString(), "D"))
             throw JurnalDitolak(kBukanDetail.arg(p.trimmed()));
     }
 }

@@ -4,7 +4,6 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/format.h"
-#include "ledger/hjurnal_bantu.h"
 #include "ledger/pilih_perkiraan_form.h"
 #include "ledger/valid.h"
 #include "ui/daftar_model.h"
@@ -97,25 +96,25 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     f.setPointSizeF(f.pointSizeF() * 1.4);
     judul->setFont(f);
 
-    Label1 = bantu::bernama(new QLabel(QStringLiteral("Nomor Perkiraan"), this), "Label1");
-    txtkode = bantu::bernama(new QLineEdit(this), "txtkode");
-    txtnama = bantu::bernama(new QLineEdit(this), "txtnama");
+    Label1 = ui::bernama(new QLabel(QStringLiteral("Nomor Perkiraan"), this), "Label1");
+    txtkode = ui::bernama(new QLineEdit(this), "txtkode");
+    txtnama = ui::bernama(new QLineEdit(this), "txtnama");
     txtnama->setReadOnly(true);
-    Command1 = bantu::bernama(new QToolButton(this), "Command1");
+    Command1 = ui::bernama(new QToolButton(this), "Command1");
     Command1->setArrowType(Qt::DownArrow);
-    Label2 = bantu::bernama(new QLabel(QStringLiteral("Dari Tanggal"), this), "Label2");
-    Text1 = bantu::bernama(new QLineEdit(this), "Text1");
+    Label2 = ui::bernama(new QLabel(QStringLiteral("Dari Tanggal"), this), "Label2");
+    Text1 = ui::bernama(new QLineEdit(this), "Text1");
     DTPicker2 = ui::kotak_tanggal(this, QStringLiteral("DTPicker2"));
-    Label7 = bantu::bernama(new QLabel(QStringLiteral("Sampai Tanggal"), this), "Label7");
-    Text7 = bantu::bernama(new QLineEdit(this), "Text7");
+    Label7 = ui::bernama(new QLabel(QStringLiteral("Sampai Tanggal"), this), "Label7");
+    Text7 = ui::bernama(new QLineEdit(this), "Text7");
     DTPicker1 = ui::kotak_tanggal(this, QStringLiteral("DTPicker1"));
     for (auto* d : {DTPicker1, DTPicker2}) d->setDate(core::hari_ini());
     for (auto* t : {Text1, Text7}) t->setReadOnly(true);
     Text1->setText(ui::tanggal_tampil(DTPicker2->date()));
     Text7->setText(ui::tanggal_tampil(DTPicker1->date()));
 
-    Label5 = bantu::bernama(new QLabel(QStringLiteral("Daftar Transaksi"), this), "Label5");
-    ListView1 = bantu::bernama(new QTreeView(this), "ListView1");
+    Label5 = ui::bernama(new QLabel(QStringLiteral("Daftar Transaksi"), this), "Label5");
+    ListView1 = ui::bernama(new QTreeView(this), "ListView1");
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
     daftar_ = new ModelValid(this);
@@ -123,8 +122,8 @@ valid::valid(QWidget* parent) : QWidget(parent) {
     daftar_->isi_kolom(kKolomValid, {});
     ListView1->setModel(daftar_);
     ListView1->header()->setSectionsClickable(true);
-    cmdsimpan = bantu::bernama(new QPushButton(QStringLiteral("Valid"), this), "cmdsimpan");
-    Command2 = bantu::bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command2");
+    cmdsimpan = ui::bernama(new QPushButton(QStringLiteral("Valid"), this), "cmdsimpan");
+    Command2 = ui::bernama(new QPushButton(QStringLiteral("Keluar"), this), "Command2");
 
     auto* g = new QGridLayout;
     g->addWidget(Label1, 0, 0);

@@ -101,12 +101,12 @@ const BentukAngsuran kAngsuranTanpaBunga{
 
 using KolomAngsuran = ledger::report::KolomKerja<BarisAngsuran>;
 
-KolomAngsuran uang(const char* judul, QVariant BarisAngsuran::*m) {
+KolomAngsuran kolom_uang(const char* judul, QVariant BarisAngsuran::*m) {
     return {QString::fromUtf8(judul), QString::fromUtf8(judul), 15, nullptr, m};
 }
 // A number shown as stored and centred, in no total.
-KolomAngsuran angka(const char* judul, QVariant BarisAngsuran::*m) {
-    KolomAngsuran k = uang(judul, m);
+KolomAngsuran kolom_angka(const char* judul, QVariant BarisAngsuran::*m) {
+    KolomAngsuran k = kolom_uang(judul, m);
     k.angka = true;
     return k;
 }
@@ -114,16 +114,16 @@ KolomAngsuran angka(const char* judul, QVariant BarisAngsuran::*m) {
 std::vector<KolomAngsuran> kolom_angsuran(const BentukAngsuran& b) {
     std::vector<KolomAngsuran> k{{QStringLiteral("Kode"), QStringLiteral("Kode"), 15, &BarisAngsuran::kode, nullptr, true},
                          {QStringLiteral("Nama"), QStringLiteral("Nama"), 30, &BarisAngsuran::nama, nullptr, true},
-                         uang("Pokok", &BarisAngsuran::pokok),
-                         uang("Jasa", &BarisAngsuran::jasa),
-                         uang("", &BarisAngsuran::angsuran),
-                         uang("Dibulatkan", &BarisAngsuran::dibulatkan),
-                         uang("Realisasi", &BarisAngsuran::realisasi),
-                         angka("Waktu", &BarisAngsuran::waktu),
-                         angka("%", &BarisAngsuran::persen),
-                         angka("Angsr Ke", &BarisAngsuran::ke)};
+                         kolom_uang("Pokok", &BarisAngsuran::pokok),
+                         kolom_uang("Jasa", &BarisAngsuran::jasa),
+                         kolom_uang("", &BarisAngsuran::angsuran),
+                         kolom_uang("Dibulatkan", &BarisAngsuran::dibulatkan),
+                         kolom_uang("Realisasi", &BarisAngsuran::realisasi),
+                         kolom_angka("Waktu", &BarisAngsuran::waktu),
+                         kolom_angka("%", &BarisAngsuran::persen),
+                         kolom_angka("Angsr Ke", &BarisAngsuran::ke)};
     k[4].judul = k[4].judul_excel = b.judul_angsuran;
-    if (b.kolom_kosong) k.push_back(angka("", &BarisAngsuran::kosong));
+    if (b.kolom_kosong) k.push_back(kolom_angka("", &BarisAngsuran::kosong));
     return k;
 }
 

@@ -42,8 +42,6 @@ namespace loans {
 
 namespace {
 
-using ui::bernama;
-
 const QString kModeKartu = QStringLiteral("Kartu Pinjaman");
 QString pesan_kesalahan() { return QStringLiteral(" Ada kesalahan pada proses transaksi, ulangi proses "); }
 

@@ -29,8 +29,6 @@ namespace loans {
 
 namespace {
 
-using ui::bernama;
-
 // Below the last line, as the card has always shown.
 constexpr int kBarisKosong = 3;
 
@@ -105,6 +103,7 @@ QVariant ModelKartuPinjaman::headerData(int section, Qt::Orientation o, int role
 // ---- the card side
 
 SisiKartuPinjaman::SisiKartuPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Kartu Pinjaman"), parent) {
+    using ui::bernama;
     setObjectName(QStringLiteral("Frame1"));
     txtkode = ui::kotak_teks(this, "txtkode");
     txtnama = ui::kotak_baca(this, "txtnama");

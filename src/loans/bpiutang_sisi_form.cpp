@@ -23,9 +23,7 @@ namespace loans {
 
 namespace {
 
-using ui::bernama;
-
-QDateEdit* tanggal(QWidget* parent, const char* nama) {
+QDateEdit* kotak_tanggal_terbatas(QWidget* parent, const char* nama) {
     QDateEdit* d = ui::kotak_tanggal(parent, nama);
     const core::RentangTanggal r = core::rentang_tanggal_kotak();
     ui::batasi_tanggal(d, r.awal, r.akhir);
@@ -40,9 +38,10 @@ QLineEdit* kanan(QLineEdit* e) {
 }  // namespace
 
 SisiTransaksiPinjaman::SisiTransaksiPinjaman(QWidget* parent) : QGroupBox(QStringLiteral("Transaksi Pinjaman"), parent) {
+    using ui::bernama;
     setObjectName(QStringLiteral("Frame1p"));
     txtnomorp = ui::kotak_baca(this, "txtnomorp");
-    DTPicker1p = tanggal(this, "DTPicker1p");
+    DTPicker1p = kotak_tanggal_terbatas(this, "DTPicker1p");
     Text5P = ui::kotak_baca(this, "Text5P");
     DTPicker2 = ui::kotak_tanggal(this, "DTPicker2");  // a due date may lie years ahead
     Text3 = ui::kotak_baca(this, "Text3");

@@ -11,19 +11,20 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kKontrolDibulatkan[] = {QStringLiteral("Label31"), QStringLiteral("Label32"), QStringLiteral("Text10")};
 
 // logo, name, "Badan Hukum" and address
-const Kop kKop{QStringLiteral("Image2"), QStringLiteral("Label22"), QStringLiteral("Label23"), QStringLiteral("Label24"),
-               {}, {}};
+const ledger::report::Kop kKop{
+    QStringLiteral("Image2"), QStringLiteral("Label22"), QStringLiteral("Label23"), QStringLiteral("Label24"), {}, {}};
 
-Data baris_bukti(db::Connection& conn, const Parameter&) { return TempReport(conn, kolom_bukti_angs()).baca(); }
+ledger::report::Data baris_bukti(db::Connection& conn, const ledger::report::Parameter&) {
+    return ledger::report::TempReport(conn, kolom_bukti_angs()).baca();
+}
 
-void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_bukti(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_kop(l, conn, kKop);
     // The logo shows only where the cooperative wants it, and has one.
     Kontrol& logo = l.kontrol(QStringLiteral("Image2"));
@@ -37,7 +38,8 @@ void pasang_bukti(Layout& l, db::Connection& conn, const Parameter& p) {
     for (const QString& nama : kKontrolDibulatkan) l.set_tampil(nama, bulat);
 }
 
-Parameter parameter_bukti(const TeksBuktiAngs& t) {
+ledger::report::Parameter parameter_bukti(const TeksBuktiAngs& t) {
+    using namespace ledger::report;
     Parameter p{{QStringLiteral("dibulatkan"), t.dibulatkan}};
     if (t.Label25) p.insert(QStringLiteral("Label25"), *t.Label25);
     if (t.Label7) p.insert(QStringLiteral("Label7"), *t.Label7);
@@ -55,7 +57,8 @@ const QStringList& kolom_bukti_angs() {
     return k;
 }
 
-Layout layout_Bukti_angs() {
+ledger::report::Layout layout_Bukti_angs() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Bukti Angsuran"));
     l.kepala_laporan().garis("Line1", {144, 0, 8205, 0});
     l.kepala_halaman().garis("Line5", {144, 0, 8205, 0});
@@ -123,17 +126,21 @@ Layout layout_Bukti_angs() {
     return l;
 }
 
-Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks) {
+ledger::report::Laporan laporan_bukti_angs(db::Connection& conn, const TeksBuktiAngs& teks) {
+    using namespace ledger::report;
     return buat_laporan(QStringLiteral("Bukti_angs"), conn, parameter_bukti(teks));
 }
 
-Laporan laporan_bukti_angs(db::Connection& conn, Data baris, const TeksBuktiAngs& teks) {
+ledger::report::Laporan laporan_bukti_angs(db::Connection& conn, ledger::report::Data baris,
+                                           const TeksBuktiAngs& teks) {
+    using namespace ledger::report;
     Laporan lap(layout_Bukti_angs(), std::move(baris));
     pasang_bukti(lap.layout(), conn, parameter_bukti(teks));
     return lap;
 }
 
 void daftar_laporan_bukti_angs() {
+    using namespace ledger::report;
     daftar_laporan({QStringLiteral("Bukti_angs"), layout_Bukti_angs, baris_bukti, pasang_bukti, parameter_bukti({})});
 }
 

@@ -1,6 +1,7 @@
 #include "loans/cetak_pinjaman.h"
 
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
@@ -9,13 +10,12 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kLaporanPeminjam = QStringLiteral("PEMINJAM");
 
-Data data_PEMINJAM(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_PEMINJAM(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     auto q = conn.query(QStringLiteral("SELECT nama, kode, alamat, kodepos, tgl_registrasi, batas_kredit, bunga, waktu, "
                                        "periode, keterangan FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"),
                         {p.value(QStringLiteral("kode")).toString().trimmed()});
@@ -27,7 +27,7 @@ Data data_PEMINJAM(db::Connection& conn, const Parameter& p) {
     for (int i = 0; i < 6; ++i) baris << q.value(i);
     // Rate and term as stored: "1.5", "12".
     baris << QString::number(q.value(6).toDouble()) << QString::number(q.value(7).toDouble());
-    const bool bulanan = q.value(8).toString().trimmed().compare(QLatin1String("b"), Qt::CaseInsensitive) == 0;
+    const bool bulanan = core::sama_kode(q.value(8).toString(), "b");
     baris << (bulanan ? QStringLiteral("Bulan (Periode)") : QStringLiteral("Minggu (Periode)"));
     baris << jenis_metode(metode_dari_kode(q.value(9).toString())).replace(QStringLiteral("REKENING KORAN (RC)"),
                                                                           QStringLiteral("RC"));
@@ -35,20 +35,21 @@ Data data_PEMINJAM(db::Connection& conn, const Parameter& p) {
     return d;
 }
 
-void pasang_PEMINJAM(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_PEMINJAM(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
     pasang_kop(l, conn, {{}, QStringLiteral("Label20"), {}, QStringLiteral("Label21"), {}, {}});
     l.margin_atas = int(core::nilai(conn, QStringLiteral("topdt"), 800));
     l.margin_kiri = int(core::nilai(conn, QStringLiteral("lefdt"), 600));
 }
 
-EntriLaporan entri_PEMINJAM() {
+ledger::report::EntriLaporan entri_PEMINJAM() {
     return {kLaporanPeminjam, layout_PEMINJAM, data_PEMINJAM, pasang_PEMINJAM,
             {{QStringLiteral("kode"), QStringLiteral("01.0003")}}};
 }
 
 }  // namespace
 
-Layout layout_PEMINJAM() {
+ledger::report::Layout layout_PEMINJAM() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kartu Peminjam"));
     Bagian& ph = l.kepala_halaman();
     ph.label(QStringLiteral("Label20"), {0, 0, 5200, 240}).bold();
@@ -76,15 +77,16 @@ Layout layout_PEMINJAM() {
     return l;
 }
 
-Laporan laporan_PEMINJAM(db::Connection& conn, const QString& kode) {
+ledger::report::Laporan laporan_PEMINJAM(db::Connection& conn, const QString& kode) {
     if (!conn.query(QStringLiteral("SELECT 1 FROM pelanggan WHERE kode = ? LIMIT 1"), {kode.trimmed()}).next())
         throw core::UserError(QStringLiteral(" Peminjam dengan kode tersebut belum ada !"), {});
     return buat_laporan(entri_PEMINJAM(), conn, {{QStringLiteral("kode"), kode}});
 }
 
-void daftar_laporan_peminjam() { daftar_laporan(entri_PEMINJAM()); }
+void daftar_laporan_peminjam() { ledger::report::daftar_laporan(entri_PEMINJAM()); }
 
 bool cetak_pinjaman(const QString& kode) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1),
                             [&](db::Connection& conn) { pratinjau(laporan_PEMINJAM(conn, kode)); });
 }

@@ -94,7 +94,7 @@ void jurnal_menurut_sandi(db::Connection& conn, RencanaBalik& r) {
     if (r.tambah) tambah_baris(r.sandi.perkiraan, r.sandi.deskripsi, lawan, false);
 }
 
-RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
+RencanaBalik rencanakan_balik(db::Connection& conn, qint64 id) {
     RencanaBalik r;
     try {
         r.t = pilih_transaksi_pinjaman(conn, id);
@@ -135,7 +135,7 @@ RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
     return r;
 }
 
-void tolak_bila_pertama(const RencanaBalik& r) {
+void tolak_balik_bila_pertama(const RencanaBalik& r) {
     if (r.mundur && r.p.belum_transaksi())
         throw core::UserError(QStringLiteral(" Tidak bisa dilanjutkan , Transaksi Pertama tidak boleh minus"), {});
 }
@@ -201,10 +201,10 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
     HasilBalikPinjaman hasil;
     core::cek_tanggal_transaksi(conn, tanggal);
     {
-        const RencanaBalik awal = rencanakan(conn, id);
+        const RencanaBalik awal = rencanakan_balik(conn, id);
         if (awal.mundur) {
             if (tanya.lanjut_bila_mundur && !tanya.lanjut_bila_mundur()) return hasil;
-            tolak_bila_pertama(awal);
+            tolak_balik_bila_pertama(awal);
         }
         if (awal.minus && tanya.lanjut_bila_minus && !tanya.lanjut_bila_minus()) return hasil;
     }
@@ -212,8 +212,8 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
         conn,
         [&](core::Penomoran& nomor) {
             // Read again under the lock: another workstation may have moved the loan since.
-            RencanaBalik r = rencanakan(conn, id);
-            tolak_bila_pertama(r);
+            RencanaBalik r = rencanakan_balik(conn, id);
+            tolak_balik_bila_pertama(r);
             // A closed loan the reversal leaves owing is active again, however
             // it was closed (paid to nothing, overpaid, by hand).
             const bool tertutup = !r.p.aktif();

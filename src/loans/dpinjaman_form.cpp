@@ -13,8 +13,6 @@ namespace loans {
 
 namespace {
 
-using ui::JenisNilai;
-
 constexpr int kKolomId = 10;  // the row id, after the columns shown
 
 ui::ModelDaftar::Pengambil dari_baris(std::function<std::vector<BarisTransaksiPinjaman>(int, int)> baca) {
@@ -35,6 +33,7 @@ bool tanya(const QString& teks) { return ui::prompter().ask(teks, QStringLiteral
 }  // namespace
 
 ui::DaftarTransaksi::Konfigurasi DPinjaman::konfigurasi(DPinjaman* f) {
+    using ui::JenisNilai;
     Konfigurasi k;
     k.nama = QStringLiteral("DPinjaman");
     k.judul = QStringLiteral("Daftar Transaksi Pinjaman");

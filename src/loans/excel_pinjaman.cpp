@@ -11,10 +11,6 @@
 
 namespace loans {
 
-using ledger::report::JenisSel;
-using ledger::report::KolomExcel;
-using ledger::report::LembarExcel;
-
 namespace {
 
 constexpr int kJumlahKolomExcel = 21;
@@ -31,7 +27,10 @@ struct K {
            totalbunga, pinjaman, tbunga, tanggal, keterangan, status6, payroll };
 };
 
-LembarExcel lembar_kosong() {
+ledger::report::LembarExcel lembar_kosong() {
+    using ledger::report::JenisSel;
+    using ledger::report::KolomExcel;
+    using ledger::report::LembarExcel;
     static const struct {
         const char* judul;
         double lebar;
@@ -63,8 +62,11 @@ using Total = std::array<qint64, 5>;
 // Walks the loans and writes their rows; the balances come from `saldo`.
 class Penulis {
 public:
-    Penulis(LembarExcel& l, int jumlah, const KemajuanPinjaman& kemajuan)
-        : l_(l), jumlah_(jumlah), kemajuan_(kemajuan), langkah_(std::max(1, jumlah / 200)),
+    Penulis(ledger::report::LembarExcel& l, int jumlah, const KemajuanPinjaman& kemajuan)
+        : l_(l),
+          jumlah_(jumlah),
+          kemajuan_(kemajuan),
+          langkah_(std::max(1, jumlah / 200)),
           hari_ini_(core::hari_ini()) {}
 
     void tulis(const db::Query& q, int posisi, qint64 bunga_saldo, qint64 pokok_saldo) {
@@ -120,7 +122,7 @@ public:
     }
 
 private:
-    LembarExcel& l_;
+    ledger::report::LembarExcel& l_;
     int jumlah_;
     const KemajuanPinjaman& kemajuan_;
     int langkah_;
@@ -130,8 +132,9 @@ private:
 
 }  // namespace
 
-LembarExcel lembar_pinjaman(db::Connection& conn, const db::Seleksi& s, const std::optional<QDate>& tanggal,
-                            const KemajuanPinjaman& kemajuan) {
+ledger::report::LembarExcel lembar_pinjaman(db::Connection& conn, const db::Seleksi& s,
+                                            const std::optional<QDate>& tanggal, const KemajuanPinjaman& kemajuan) {
+    using ledger::report::LembarExcel;
     LembarExcel l = lembar_kosong();
     const int jumlah = kemajuan ? s.hitung(conn) : 0;
     Penulis w(l, jumlah, kemajuan);
@@ -155,7 +158,7 @@ LembarExcel lembar_pinjaman(db::Connection& conn, const db::Seleksi& s, const st
     return l;
 }
 
-LembarExcel lembar_pinjaman_ta(db::Connection& conn) {
+ledger::report::LembarExcel lembar_pinjaman_ta(db::Connection& conn) {
     return lembar_pinjaman(conn, seleksi_pinjaman().dan(QStringLiteral("status2 = ?"), {QStringLiteral("ta")}),
                            std::nullopt);
 }

@@ -7,6 +7,7 @@
 #include "core/ini.h"
 #include "core/perusahaan.h"
 #include "core/proses.h"
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ui/tanggal.h"
@@ -233,7 +234,7 @@ AmbilJaminan cek_ambil_jaminan(db::Connection& conn, const QString& kode) {
     if (!q.next()) return AmbilJaminan::Tidak;
     const qint64 sen = core::sen(q.value(0).toDouble());
     if (sen > 0) return AmbilJaminan::MasihSaldo;
-    const bool aktif = q.value(1).toString().trimmed().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
+    const bool aktif = core::sama_kode(q.value(1).toString(), "a");
     return sen == 0 && aktif ? AmbilJaminan::Boleh : AmbilJaminan::Tidak;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "core/setup/database_form.h"
 #include "ui/entry.h"
@@ -147,7 +148,7 @@ bool Jaminan::muat(const QString& kode, const QString& nama) {
     for (size_t i = 0; i < d.isi.size(); ++i) Text[i]->setText(d.isi[i]);
     Text[10]->setText(d.gambar);
     Label28->setText(d.s_barang);
-    const bool ditahan = d.s_barang.trimmed().compare(kBelumDiambil, Qt::CaseInsensitive) == 0;
+    const bool ditahan = core::sama_kode(d.s_barang, kBelumDiambil);
     Check1->setChecked(false);
     Check1->setVisible(ditahan);
     cmdstatus->hide();

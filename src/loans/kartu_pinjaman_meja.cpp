@@ -15,8 +15,6 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 QString pesan_ke_diganti() {
     return QStringLiteral("Informasi ANGSURAN KE sudah di ganti, Anda ingin me Refresh data?");
 }
@@ -74,7 +72,8 @@ QString pesan_gagal_pratinjau_jasa() {
                           "* Jika tanggal sistem tidak bermasalah, hubungi Customer Support- Velmora Tekindo.");
 }
 
-Data data_jasa_rc(db::Connection& conn, const QString& kode, const QDate& tanggal_meja) {
+ledger::report::Data data_jasa_rc(db::Connection& conn, const QString& kode, const QDate& tanggal_meja) {
+    using namespace ledger::report;
     auto q = conn.query(QStringLiteral("SELECT kode, nama, pinjaman, tanggal, bunga, tbunga FROM pelanggan "
                                        "WHERE kode = ? ORDER BY id LIMIT 1"),
                         {kode.trimmed()});
@@ -91,7 +90,8 @@ Data data_jasa_rc(db::Connection& conn, const QString& kode, const QDate& tangga
     return d;
 }
 
-Laporan pratinjau_jasa(db::Connection& conn, const QString& kode, const QDate& tanggal_meja, const QDate& hari_ini) {
+ledger::report::Laporan pratinjau_jasa(db::Connection& conn, const QString& kode, const QDate& tanggal_meja,
+                                       const QDate& hari_ini) {
     return laporan_postingr(data_jasa_rc(conn, kode, tanggal_meja), hari_ini);
 }
 
@@ -119,7 +119,8 @@ struct BarisInfo {
     const char* nilai;
 };
 
-Layout layout_CetakInfoAngsuran() {
+ledger::report::Layout layout_CetakInfoAngsuran() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("DATA INFORMASI ANGSURAN PINJAMAN"));
     Bagian& rh = l.kepala_laporan();
     rh.label("Label1", {0, 72, 9000, 360}, QStringLiteral("DATA INFORMASI ANGSURAN PINJAMAN"), Rata::Tengah)
@@ -176,7 +177,8 @@ Layout layout_CetakInfoAngsuran() {
     return l;
 }
 
-Data data_CetakInfoAngsuran(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_CetakInfoAngsuran(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     Data d({QStringLiteral("nomor"), QStringLiteral("tanggal"), QStringLiteral("keterangan")});
     auto q = conn.query(QStringLiteral("SELECT nomor, tanggal, keterangan FROM piutang WHERE kode_pelanggan = ? "
                                        "AND Status = 'b' ORDER BY id"),
@@ -186,7 +188,7 @@ Data data_CetakInfoAngsuran(db::Connection& conn, const Parameter& p) {
 }
 
 // The captions as the card's panels show them.
-void pasang_CetakInfoAngsuran(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_CetakInfoAngsuran(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const auto k = muat_kartu(conn, p.value(QStringLiteral("kode")).toString().trimmed());
     if (!k) throw std::runtime_error("no such loan");
     const auto isi = [&](const char* nama, const QString& teks) { l.set_teks(QString::fromLatin1(nama), teks); };
@@ -216,6 +218,7 @@ void pasang_CetakInfoAngsuran(Layout& l, db::Connection& conn, const Parameter& 
 }  // namespace
 
 void daftar_laporan_kartu_pinjaman() {
+    using namespace ledger::report;
     daftar_laporan({QStringLiteral("CetakInfoAngsuran"), layout_CetakInfoAngsuran, data_CetakInfoAngsuran,
                     pasang_CetakInfoAngsuran, {{QStringLiteral("kode"), QStringLiteral("01.0001")}}});
 }

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
@@ -11,13 +12,12 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
-QString kode_dari(const Parameter& p) { return p.value(QStringLiteral("kode")).toString(); }
+QString kode_dari(const ledger::report::Parameter& p) { return p.value(QStringLiteral("kode")).toString(); }
 
-Data data_KPinjaman(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_KPinjaman(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     // In the order written, lines of every status: the card as it happened.
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT nama_pelanggan, tanggal, nomor, keterangan, ke, debet, kredit, sisa "
@@ -25,7 +25,7 @@ Data data_KPinjaman(db::Connection& conn, const Parameter& p) {
                           {kode_dari(p)});
 }
 
-void pasang_KPinjaman(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_KPinjaman(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const QString kode = kode_dari(p);
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks("Label17", kode);
@@ -35,7 +35,7 @@ void pasang_KPinjaman(Layout& l, db::Connection& conn, const Parameter& p) {
     if (!q.next()) return;
     const QVariant p_ = q.value(QStringLiteral("batas_kredit"));
     const bool bulanan =
-        q.text(QStringLiteral("periode")).trimmed().compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0;
+        core::sama_kode(q.text(QStringLiteral("periode")), "b");
     const QString satuan = bulanan ? QStringLiteral("Bulan") : QStringLiteral("Minggu");
     l.set_teks("Label13", q.text(QStringLiteral("nama")));
     l.set_teks("Label27", p_.isNull() ? QString() : core::format_angka(p_.toDouble()));
@@ -47,14 +47,15 @@ void pasang_KPinjaman(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label36", jenis_metode(metode_dari_kode(q.text(QStringLiteral("keterangan")))));
 }
 
-EntriLaporan entri_KPinjaman() {
+ledger::report::EntriLaporan entri_KPinjaman() {
     return {QStringLiteral("KPinjaman"), layout_KPinjaman, data_KPinjaman, pasang_KPinjaman,
             {{QStringLiteral("kode"), QStringLiteral("01.0001")}}};
 }
 
 }  // namespace
 
-Layout layout_KPinjaman() {
+ledger::report::Layout layout_KPinjaman() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kartu Pinjaman"));
     l.lebar_kertas = 8997 + 2000;
     l.margin_kiri = l.margin_kanan = 1000;
@@ -125,17 +126,19 @@ Layout layout_KPinjaman() {
     return l;
 }
 
-Laporan laporan_KPinjaman(db::Connection& conn, const QString& kode) {
+ledger::report::Laporan laporan_KPinjaman(db::Connection& conn, const QString& kode) {
+    using namespace ledger::report;
     Laporan lap = buat_laporan(entri_KPinjaman(), conn, {{QStringLiteral("kode"), kode}});
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral("Belum ada data !"), {});
     return lap;
 }
 
 bool pratinjau_KPinjaman(const QString& kode) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1),
                             [&](db::Connection& conn) { pratinjau(laporan_KPinjaman(conn, kode)); });
 }
 
-void daftar_laporan_kpinjaman() { daftar_laporan(entri_KPinjaman()); }
+void daftar_laporan_kpinjaman() { ledger::report::daftar_laporan(entri_KPinjaman()); }
 
 }  // namespace loans

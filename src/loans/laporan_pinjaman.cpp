@@ -15,8 +15,6 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 // ---- rPelanggan2
@@ -30,13 +28,15 @@ const QStringList kSelSaldo = {QStringLiteral("T1"), QStringLiteral("T2"), QStri
 const QStringList kBacaSaldo = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1"),
                                 QStringLiteral("n2"), QStringLiteral("n3"), QStringLiteral("n4")};
 
-void tambah_saldo(TempReport& temp, const QVariant& kode, const QVariant& nama, int no, qint64 pokok, qint64 bunga) {
+void tambah_saldo(ledger::report::TempReport& temp, const QVariant& kode, const QVariant& nama, int no, qint64 pokok,
+                  qint64 bunga) {
     const QString kosong;
     temp.tambah({kode, nama, kosong, kosong, kosong, no, core::dari_sen(pokok), core::dari_sen(bunga),
                  core::dari_sen(pokok + bunga), 0, 0, 0, 0, 0, 0});
 }
 
-void pasang_rPelanggan2(Layout& l, db::Connection& conn, const QString& kategori, const QDate& tanggal) {
+void pasang_rPelanggan2(ledger::report::Layout& l, db::Connection& conn, const QString& kategori,
+                        const QDate& tanggal) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label12"), kategori);
     if (tanggal.isValid()) l.set_teks(QStringLiteral("Label17"), ui::tanggal_tampil(tanggal));
@@ -45,7 +45,8 @@ void pasang_rPelanggan2(Layout& l, db::Connection& conn, const QString& kategori
 // The registered entry prints the rows its caller hands over ("baris": code,
 // name, number, principal, interest, total), as the report browser brings its
 // own selection.
-Data data_rPelanggan2(db::Connection&, const Parameter& p) {
+ledger::report::Data data_rPelanggan2(db::Connection&, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("n1"), QStringLiteral("n2"),
             QStringLiteral("n3"), QStringLiteral("n4")});
     for (const QVariant& r : p.value(QStringLiteral("baris")).toList()) d.tambah(r.toList());
@@ -86,9 +87,12 @@ Simulasi baca_simulasi(db::Connection& conn, const QString& kode) {
     return s;
 }
 
-QString kode_parameter(const Parameter& p) { return p.value(QStringLiteral("kode")).toString().trimmed(); }
+QString kode_parameter(const ledger::report::Parameter& p) {
+    return p.value(QStringLiteral("kode")).toString().trimmed();
+}
 
-Data data_Skema_ang(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_Skema_ang(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const Simulasi s = baca_simulasi(conn, kode_parameter(p));
     const auto jadwal = jadwal_angsuran(s.p, s.realisasi, s.bulanan);
     if (!jadwal) throw std::runtime_error("the annuity has no value at this rate and term");
@@ -114,7 +118,8 @@ QString format_ribuan(double x) {
     return utuh == 0 ? QString() : QLocale().toString(utuh, 'f', 0);
 }
 
-void pasang_Skema_ang(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_Skema_ang(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const Simulasi s = baca_simulasi(conn, kode_parameter(p));
     const QString tanggal = ui::tanggal_tampil(s.realisasi);
     l.set_teks(QStringLiteral("Label2"), s.kode);
@@ -130,12 +135,13 @@ void pasang_Skema_ang(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label34"), format_ribuan(s.p.batas_kredit));
 }
 
-EntriLaporan entri_Skema_ang() {
+ledger::report::EntriLaporan entri_Skema_ang() {
     return {QStringLiteral("Skema_ang"), layout_Skema_ang, data_Skema_ang, pasang_Skema_ang,
             {{QStringLiteral("kode"), QStringLiteral("01.0004")}}};
 }
 
-EntriLaporan entri_rPelanggan2() {
+ledger::report::EntriLaporan entri_rPelanggan2() {
+    using namespace ledger::report;
     const QVariantList contoh{QVariantList{"01.0001", "Siti Aminah", 1, 4166666.67, 75000.0, 4241666.67},
                               QVariantList{"01.0003", "Dewi O'Neil", 3, 0.0, 0.0, 0.0},
                               QVariantList{"01.0004", "Agus Wibowo", 4, 10000000.0, 200000.5, 10200000.5}};
@@ -161,7 +167,8 @@ QString judul_cetak(bool semua, const QString& judul_kategori) {
     return semua ? QStringLiteral("Semua") : judul_kategori;
 }
 
-Layout layout_rPelanggan2() {
+ledger::report::Layout layout_rPelanggan2() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Saldo Pinjaman"));
     const int kanan = l.lebar_isi();
     // The captions padded so that their colons stand in one column.
@@ -202,7 +209,9 @@ Layout layout_rPelanggan2() {
     return l;
 }
 
-Laporan laporan_saldo_sekarang(db::Connection& conn, const std::vector<BarisSaldo>& baris, const QString& kategori) {
+ledger::report::Laporan laporan_saldo_sekarang(db::Connection& conn, const std::vector<BarisSaldo>& baris,
+                                               const QString& kategori) {
+    using namespace ledger::report;
     TempReport temp(conn, kSelSaldo);
     temp.kosongkan();
     int no = 0;
@@ -213,8 +222,9 @@ Laporan laporan_saldo_sekarang(db::Connection& conn, const std::vector<BarisSald
     return lap;
 }
 
-Laporan laporan_saldo_per_tanggal(db::Connection& conn, const KategoriPinjaman& k, const QString& judul_kategori,
-                                  const QDate& tanggal) {
+ledger::report::Laporan laporan_saldo_per_tanggal(db::Connection& conn, const KategoriPinjaman& k,
+                                                  const QString& judul_kategori, const QDate& tanggal) {
+    using namespace ledger::report;
     const auto s = saring_kategori(k);
     if (!s) throw std::runtime_error("no category chosen");
     TempReport temp(conn, kSelSaldo);
@@ -230,18 +240,21 @@ Laporan laporan_saldo_per_tanggal(db::Connection& conn, const KategoriPinjaman& 
 }
 
 bool cetak_saldo_sekarang(const std::vector<BarisSaldo>& baris, bool semua, const QString& judul_kategori) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal4), [&](db::Connection& conn) {
         pratinjau(laporan_saldo_sekarang(conn, baris, judul_cetak(semua, judul_kategori)));
     });
 }
 
 bool cetak_saldo_per_tanggal(const KategoriPinjaman& k, const QString& judul_kategori, const QDate& tanggal) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal4), [&](db::Connection& conn) {
         pratinjau(laporan_saldo_per_tanggal(conn, k, judul_kategori, tanggal));
     });
 }
 
-Layout layout_Skema_ang() {
+ledger::report::Layout layout_Skema_ang() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Skema Angsuran"));
     const int kanan = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -304,16 +317,18 @@ Layout layout_Skema_ang() {
     return l;
 }
 
-Laporan laporan_Skema_ang(db::Connection& conn, const QString& kode) {
+ledger::report::Laporan laporan_Skema_ang(db::Connection& conn, const QString& kode) {
     return buat_laporan(entri_Skema_ang(), conn, {{QStringLiteral("kode"), kode}});
 }
 
 bool simulasi_angsuran(const QString& kode) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagalSimulasi),
                             [&](db::Connection& conn) { pratinjau(laporan_Skema_ang(conn, kode.trimmed())); });
 }
 
 void daftar_laporan_pinjaman() {
+    using namespace ledger::report;
     daftar_laporan(entri_rPelanggan2());
     daftar_laporan(entri_Skema_ang());
 }

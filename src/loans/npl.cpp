@@ -4,6 +4,7 @@
 #include "core/error.h"
 #include "core/format.h"
 #include "core/perusahaan.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "core/tanggal_posting.h"
 #include "core/uang.h"
@@ -19,8 +20,6 @@
 #include <cmath>
 
 namespace loans {
-
-using namespace ledger::report;
 
 namespace {
 
@@ -168,8 +167,7 @@ RingkasanNpl update_kolektibilitas(db::Connection& conn, const KemajuanNpl& kema
                     const QDate tgl = QDate::fromString(q.text(QStringLiteral("tgl_registrasi")).left(10), Qt::ISODate);
                     const QVariant ke = q.value(QStringLiteral("ke"));
                     if (!tgl.isValid() || ke.isNull()) gagal_update();
-                    const bool bulanan = q.text(QStringLiteral("periode")).trimmed().compare(
-                                             QStringLiteral("b"), Qt::CaseInsensitive) == 0;
+                    const bool bulanan = core::sama_kode(q.text(QStringLiteral("periode")), "b");
                     const double x =
                         metode_dari_kode(q.text(QStringLiteral("keterangan"))) == Metode::RC
                             ? tunggakan_rc(q.number(QStringLiteral("totalbunga")),
@@ -239,7 +237,8 @@ DataGrafik data_grafik(db::Connection& conn, bool peminjam) {
 
 // ---- the loans of a class: Cetakkolek
 
-Data loan_kelas(db::Connection& conn, const QString& status3) {
+ledger::report::Data loan_kelas(db::Connection& conn, const QString& status3) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT kode, nama, tgl_registrasi, batas_kredit, tanggal, "
                                          "(pinjaman - totalbunga) AS pokok FROM pelanggan "
@@ -255,22 +254,22 @@ QString nama_koperasi(db::Connection& conn) {
     return p ? p->nama : QString();
 }
 
-Kelas kelas_parameter(const Parameter& p) {
+Kelas kelas_parameter(const ledger::report::Parameter& p) {
     const int i = p.value(QStringLiteral("kelas")).toInt();
     return i >= 0 && i < kJumlahKelas ? Kelas(i) : Kelas::Lancar;
 }
 
-Data data_Cetakkolek(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_Cetakkolek(db::Connection& conn, const ledger::report::Parameter& p) {
     return loan_kelas(conn, teks(info_kelas(kelas_parameter(p)).cari_detail));
 }
 
-void pasang_Cetakkolek(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_Cetakkolek(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     l.set_teks(QStringLiteral("Label10"), nama_koperasi(conn));
     l.set_teks(QStringLiteral("Label12"), teks(info_kelas(kelas_parameter(p)).judul_detail));
     l.set_teks(QStringLiteral("Label13"), ui::tanggal_tampil(core::hari_ini()));
 }
 
-EntriLaporan entri_Cetakkolek() {
+ledger::report::EntriLaporan entri_Cetakkolek() {
     return {QStringLiteral("Cetakkolek"), layout_Cetakkolek, data_Cetakkolek, pasang_Cetakkolek,
             {{QStringLiteral("kelas"), int(Kelas::KurangLancar)}}};
 }
@@ -283,7 +282,8 @@ const char* const kLabelPokok[kJumlahKelas] = {"Label12", "Label53", "Label13", 
 const char* const kLabelPersen[kJumlahKelas] = {"Label16", "Label54", "Label17", "Label18", "Label19"};
 const char* const kLabelPeminjam[kJumlahKelas] = {"Label24", "Label56", "Label25", "Label26", "Label27"};
 
-Parameter parameter_ringkasan(const RingkasanNpl& r) {
+ledger::report::Parameter parameter_ringkasan(const RingkasanNpl& r) {
+    using namespace ledger::report;
     Parameter p;
     QVariantList pokok, persen, peminjam;
     for (const BarisRingkasan& k : r.kelas) {
@@ -298,7 +298,7 @@ Parameter parameter_ringkasan(const RingkasanNpl& r) {
     return p;
 }
 
-RingkasanNpl ringkasan_parameter(db::Connection& conn, const Parameter& p) {
+RingkasanNpl ringkasan_parameter(db::Connection& conn, const ledger::report::Parameter& p) {
     if (!p.contains(QStringLiteral("pokok"))) return baca_ringkasan(conn);
     RingkasanNpl r;
     const QVariantList pokok = p.value(QStringLiteral("pokok")).toList();
@@ -316,11 +316,12 @@ RingkasanNpl ringkasan_parameter(db::Connection& conn, const Parameter& p) {
     return r;
 }
 
-Data data_cetaknpl(db::Connection& conn, const Parameter&) {
+ledger::report::Data data_cetaknpl(db::Connection& conn, const ledger::report::Parameter&) {
+    using namespace ledger::report;
     return Data::dari_sql(conn, QStringLiteral("SELECT nama, alamat, email FROM perusahaan ORDER BY id LIMIT 1"));
 }
 
-void pasang_cetaknpl(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_cetaknpl(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const RingkasanNpl r = ringkasan_parameter(conn, p);
     const auto usaha = core::baca_perusahaan(conn);
     l.set_teks(QStringLiteral("Label11"), r.tanggal ? ui::tanggal_tampil(*r.tanggal) : QString());
@@ -338,7 +339,7 @@ void pasang_cetaknpl(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label49"), ui::tanggal_tampil(core::hari_ini()));
 }
 
-EntriLaporan entri_cetaknpl() {
+ledger::report::EntriLaporan entri_cetaknpl() {
     // A run over 1,250,000,000.50 of principal in 14 loans.
     RingkasanNpl contoh;
     const double pokok[kJumlahKelas] = {1000000000, 150000000.5, 60000000, 25000000, 15000000};
@@ -354,7 +355,8 @@ EntriLaporan entri_cetaknpl() {
 
 }  // namespace
 
-Layout layout_cetaknpl() {
+ledger::report::Layout layout_cetaknpl() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kolektibilitas"));
     Bagian& ph = l.kepala_halaman();
     // Name, legal entity, address and print date at the top left.
@@ -394,7 +396,8 @@ Layout layout_cetaknpl() {
     return l;
 }
 
-Layout layout_Cetakkolek() {
+ledger::report::Layout layout_Cetakkolek() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kolektibilitas Pinjaman"));
     Bagian& ph = l.kepala_halaman();
     const int kanan = l.lebar_isi();
@@ -431,17 +434,19 @@ Layout layout_Cetakkolek() {
     return l;
 }
 
-Laporan laporan_Cetakkolek(db::Connection& conn, Kelas k) {
+ledger::report::Laporan laporan_Cetakkolek(db::Connection& conn, Kelas k) {
+    using namespace ledger::report;
     Laporan lap = buat_laporan(entri_Cetakkolek(), conn, {{QStringLiteral("kelas"), int(k)}});
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral("Tidak ada data !"), QString(), ui::Icon::None);
     return lap;
 }
 
-Laporan laporan_cetaknpl(db::Connection& conn, const RingkasanNpl& r) {
+ledger::report::Laporan laporan_cetaknpl(db::Connection& conn, const RingkasanNpl& r) {
     return buat_laporan(entri_cetaknpl(), conn, parameter_ringkasan(r));
 }
 
 void daftar_laporan_npl() {
+    using namespace ledger::report;
     daftar_laporan(entri_cetaknpl());
     daftar_laporan(entri_Cetakkolek());
 }

@@ -2,6 +2,7 @@
 
 #include "core/ceksetup.h"
 #include "core/error.h"
+#include "core/sama_kode.h"
 #include "core/session.h"
 #include "db/connection.h"
 #include "db/sql.h"
@@ -12,7 +13,7 @@ bool hapus_pinjaman(db::Connection& conn, const QString& kode) {
     db::Transaction tx(conn);
     auto q = conn.query(QStringLiteral("SELECT id, Status FROM pelanggan WHERE kode = ? ORDER BY id LIMIT 1"), {kode});
     if (!q.next()) return false;
-    if (q.value(1).toString().trimmed().compare(QLatin1String("p"), Qt::CaseInsensitive) == 0)
+    if (core::sama_kode(q.value(1).toString(), "p"))
         throw core::UserError(QStringLiteral(" Tidak boleh dihapus"), QStringLiteral("Pesan"));
     const QVariant id = q.value(0);
     // By its row: a duplicate code of old data must not take another loan with it.

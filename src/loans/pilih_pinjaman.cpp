@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/format.h"
+#include "core/sama_kode.h"
 #include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
@@ -43,7 +44,7 @@ struct BarisPinjaman {
     bool totalbunga_ada = false;
     double pinjaman = 0, totalbunga = 0, bungapenuh = 0, bungaterbayar = 0, ke = 0;
 
-    bool bulanan() const { return periode.trimmed().compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0; }
+    bool bulanan() const { return core::sama_kode(periode, "b"); }
     Metode metode() const { return metode_dari_kode(keterangan); }
     // The terms the instalment of the loan's method rests on are all there.
     bool syarat_lengkap() const {

@@ -49,7 +49,7 @@ struct PinjamanDibayar {
 
 // Every loan of the method by code, in one statement: the loop then writes
 // the rows it read, and a loan moved to another method is not found.
-QHash<QString, PinjamanDibayar> baca_pinjaman(db::Connection& conn, const QString& kode_metode, qsizetype jumlah) {
+QHash<QString, PinjamanDibayar> baca_pinjaman_dibayar(db::Connection& conn, const QString& kode_metode, qsizetype jumlah) {
     QHash<QString, PinjamanDibayar> out;
     out.reserve(jumlah);
     db::Query q = conn.query(QStringLiteral("SELECT id, kode, nama, status2, perkiraan, pinjaman, totalbunga, ke, "
@@ -117,7 +117,7 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
         conn, f,
         [&](ledger::Run& run) {
             const QHash<QString, ledger::AkunPenghubung> produk = akun_produk_pinjaman(conn);
-            const QHash<QString, PinjamanDibayar> pinjaman = baca_pinjaman(conn, b.kode_metode, qsizetype(set.baris.size()));
+            const QHash<QString, PinjamanDibayar> pinjaman = baca_pinjaman_dibayar(conn, b.kode_metode, qsizetype(set.baris.size()));
 
             // Which loans are paid, and every amount of the journal, is known
             // before anything is written: the journal's accounts are checked

@@ -7,8 +7,6 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kJudulFlat = QStringLiteral("Posting Pendapatan Jasa Flat");
@@ -22,7 +20,7 @@ QString judul_postingf(MetodeJasa m) {
     return kJudulFlat;
 }
 
-void pasang_judul(Layout& l, MetodeJasa m, const QString& uraian, const QDate& tanggal) {
+void pasang_judul(ledger::report::Layout& l, MetodeJasa m, const QString& uraian, const QDate& tanggal) {
     // The window is titled as the run it shows, like the heading.
     l.caption = judul_postingf(m);
     l.set_teks(QStringLiteral("Label4"), l.caption);
@@ -30,7 +28,7 @@ void pasang_judul(Layout& l, MetodeJasa m, const QString& uraian, const QDate& t
     l.set_teks(QStringLiteral("Label11"), uraian);
 }
 
-MetodeJasa metode_parameter(const Parameter& p) {
+MetodeJasa metode_parameter(const ledger::report::Parameter& p) {
     const QString kode = p.value(QStringLiteral("metode")).toString();
     for (MetodeJasa m : {MetodeJasa::Flat, MetodeJasa::Anuitas, MetodeJasa::Efektif})
         if (bentuk_jasa(m).kode_metode == kode) return m;
@@ -39,7 +37,8 @@ MetodeJasa metode_parameter(const Parameter& p) {
 
 }  // namespace
 
-Layout layout_postingf() {
+ledger::report::Layout layout_postingf() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Posting Bunga Pinjaman Flat"));
     l.kepala_laporan().setTinggi(480).label("Label4", {72, 72, 5610, 360}, kJudulFlat).font(15.75).bold();
 
@@ -77,13 +76,16 @@ Layout layout_postingf() {
     return l;
 }
 
-Laporan laporan_postingf(Data rekap, const BentukJasa& b, const QString& uraian, const QDate& tanggal) {
+ledger::report::Laporan laporan_postingf(ledger::report::Data rekap, const BentukJasa& b, const QString& uraian,
+                                         const QDate& tanggal) {
+    using namespace ledger::report;
     Laporan lap(layout_postingf(), std::move(rekap));
     pasang_judul(lap.layout(), b.metode, uraian, tanggal);
     return lap;
 }
 
 void daftar_laporan_postingf() {
+    using namespace ledger::report;
     QVariantList contoh{QVariantList{"P-0007", "Siti Aminah", "1,50", 12500000.0, 187500.0},
                         QVariantList{"P-0012", "Budi O'Neil", "2,25", 3000000.5, 67500.0}};
     // The rows its caller hands over ("baris"), as each recap has its own.

@@ -6,11 +6,9 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
-void pasang_tanggal(Layout& l, const QDate& tanggal, const std::optional<QDate>& posting_terakhir) {
+void pasang_tanggal(ledger::report::Layout& l, const QDate& tanggal, const std::optional<QDate>& posting_terakhir) {
     l.set_teks(QStringLiteral("Label14"), ui::tanggal_panjang(tanggal));
     l.set_tampil(QStringLiteral("Label10"), posting_terakhir.has_value());
     l.set_tampil(QStringLiteral("Label11"), posting_terakhir.has_value());
@@ -19,13 +17,15 @@ void pasang_tanggal(Layout& l, const QDate& tanggal, const std::optional<QDate>&
 
 }  // namespace
 
-Data data_postingr() {
+ledger::report::Data data_postingr() {
+    using namespace ledger::report;
     return Data({QStringLiteral("kode"), QStringLiteral("nama"), QStringLiteral("pinjaman"), QStringLiteral("tanggal"),
                  QStringLiteral("bunga"), QStringLiteral("jhari"), QStringLiteral("tbunga"), QStringLiteral("bunga2"),
                  QStringLiteral("saldo")});
 }
 
-Layout layout_postingr() {
+ledger::report::Layout layout_postingr() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Posting Pinjaman Bunga Menurun (RC)"));
     l.kepala_laporan().setTinggi(495).label("Label12", {0, 96, 5610, 360}, QStringLiteral("POSTING JASA PINJAMAN RC"))
         .font(15.75)
@@ -80,13 +80,16 @@ Layout layout_postingr() {
     return l;
 }
 
-Laporan laporan_postingr(Data baris, const QDate& tanggal, const std::optional<QDate>& posting_terakhir) {
+ledger::report::Laporan laporan_postingr(ledger::report::Data baris, const QDate& tanggal,
+                                         const std::optional<QDate>& posting_terakhir) {
+    using namespace ledger::report;
     Laporan lap(layout_postingr(), std::move(baris));
     pasang_tanggal(lap.layout(), tanggal, posting_terakhir);
     return lap;
 }
 
 void daftar_laporan_postingr() {
+    using namespace ledger::report;
     // The rows its caller hands over ("baris": one list per row, in the
     // columns' order); with "terakhir" the last posting date shows.
     const auto data = data_baris(data_postingr().kolom());

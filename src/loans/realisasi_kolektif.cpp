@@ -26,13 +26,11 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kSyaratCalon = QStringLiteral("status2 = 'a' AND batas_kredit > 0 AND pinjaman = 0 AND totalbunga = 0");
 
-using KolomRealisasi = KolomKerja<BarisRealisasi>;
+using KolomRealisasi = ledger::report::KolomKerja<BarisRealisasi>;
 
 std::vector<KolomRealisasi> kolom_realisasi() {
     KolomRealisasi bunga{QStringLiteral("Bunga"), QStringLiteral("Suku Jasa"), 8.57, nullptr, &BarisRealisasi::bunga};
@@ -93,14 +91,15 @@ db::Seleksi tercentang(const KriteriaRealisasi& k) {
 // The run's kind, which marks its frozen set.
 const QString kJenis = QStringLiteral("real");
 
-const QStringList kKolomBeku{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1"), QStringLiteral("n2"),
-                             QStringLiteral("n3"), kKolomJenisBeku};
+const QStringList kKolomBeku{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("n1"),
+                             QStringLiteral("n2"), QStringLiteral("n3"), ledger::report::kKolomJenisBeku};
 
 // The recap and the receipts: the ticks stored, the ticked selection frozen
 // (T1 code, T2 name, n1 term, n2 rate, n3 plafond), each loan of it handed to
 // `baris` with the loan's code, name, sector, method, plafond, term and rate.
 PilihRealisasi pilih(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d, bool tolak_basi,
                      QStringList kolom, const std::function<QVariantList(const db::Query&)>& baris) {
+    using namespace ledger::report;
     const db::Seleksi daftar = saring_realisasi(k);
     const db::Seleksi pilih = tercentang(k);
     PilihRealisasi r{Data(std::move(kolom)), label_batch(daftar)};
@@ -166,6 +165,7 @@ DaftarRealisasi DaftarRealisasi::baca(db::Connection& conn) {
 }
 
 void simpan_centang_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& d) {
+    using namespace ledger::report;
     const db::Seleksi s = saring_realisasi(k);
     // The kit marks the ticks on the list's rows and stores them; nothing is
     // frozen here.
@@ -173,6 +173,7 @@ void simpan_centang_realisasi(db::Connection& conn, const KriteriaRealisasi& k, 
 }
 
 HasilTampil tampilkan_realisasi(db::Connection& conn, const KriteriaRealisasi& k, const DaftarRealisasi& tampil) {
+    using namespace ledger::report;
     const db::Seleksi s = saring_realisasi(k);
     db::Transaction tx(conn);
     // Another list of the same user may have taken the scratch rows since:
@@ -230,7 +231,8 @@ PilihRealisasi bukti_realisasi(db::Connection& conn, const KriteriaRealisasi& k,
     });
 }
 
-LembarExcel lembar_realisasi(const DaftarRealisasi& d) {
+ledger::report::LembarExcel lembar_realisasi(const DaftarRealisasi& d) {
+    using namespace ledger::report;
     LembarExcel l = d.lembar();
     // The term goes as text, like the codes beside it.
     l.kolom[4].jenis = JenisSel::Teks;
@@ -244,14 +246,15 @@ LembarExcel lembar_realisasi(const DaftarRealisasi& d) {
 
 namespace {
 
-void pasang_realkol(Layout& l, const QString& uraian, const QDate& tanggal) {
+void pasang_realkol(ledger::report::Layout& l, const QString& uraian, const QDate& tanggal) {
     l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
     l.set_teks(QStringLiteral("Label14"), uraian);
 }
 
 }  // namespace
 
-Layout layout_RealKol() {
+ledger::report::Layout layout_RealKol() {
+    using namespace ledger::report;
     Layout l(QString::fromLatin1(kCaptionRealisasi));
     l.kepala_laporan().setTinggi(360).label("Label4", {0, 0, 5610, 360}, QStringLiteral("Realisasi Pinjaman")).font(15.75).bold();
 
@@ -288,13 +291,15 @@ Layout layout_RealKol() {
     return l;
 }
 
-Laporan laporan_realkol(Data baris, const QString& uraian, const QDate& tanggal) {
+ledger::report::Laporan laporan_realkol(ledger::report::Data baris, const QString& uraian, const QDate& tanggal) {
+    using namespace ledger::report;
     Laporan lap(layout_RealKol(), std::move(baris));
     pasang_realkol(lap.layout(), uraian, tanggal);
     return lap;
 }
 
 void daftar_laporan_realkol() {
+    using namespace ledger::report;
     QVariantList contoh{QVariantList{"P-0007", "Siti Aminah", 10.0, 1.5, 5000000.0},
                         QVariantList{"P-0012", "Budi O'Neil", 24.0, 2.25, 12500000.5}};
     daftar_laporan({QStringLiteral("RealKol"), layout_RealKol,
@@ -326,6 +331,7 @@ struct Calon {
 // walks the frozen rows and finds each loan by its code: a loan another
 // workstation paid out since the recap is no longer a candidate and drops out.
 std::vector<Calon> baca_calon(db::Connection& conn) {
+    using namespace ledger::report;
     std::vector<Calon> out;
     out.reserve(size_t(jumlah_beku(conn, kJenis)));
     db::Query q = conn.query(
@@ -364,6 +370,7 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
 }  // namespace
 
 HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const KemajuanJasa& kemajuan) {
+    using namespace ledger::report;
     if (m.perkiraan.trimmed().isEmpty() || m.deskripsi.trimmed().isEmpty())
         throw core::UserError(savings::kDataHarusDilengkapi, QStringLiteral("Pesan")).di(QStringLiteral("Command6"));
     HasilJasa h;

@@ -15,8 +15,6 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kTanda = QStringLiteral("T15");
@@ -34,7 +32,8 @@ public:
         nilai << nama_;
         t_.tambah(nilai);
     }
-    Data baca() const {
+    ledger::report::Data baca() const {
+        using namespace ledger::report;
         return Data::dari_sql(conn_,
                               QStringLiteral("SELECT %1 FROM temp_report WHERE user_id = ? AND T15 = ? ORDER BY id")
                                   .arg(kolom_.join(QStringLiteral(", "))),
@@ -45,7 +44,7 @@ private:
     db::Connection& conn_;
     QString nama_;
     QStringList kolom_;
-    TempReport t_;
+    ledger::report::TempReport t_;
 };
 
 // A number in a text cell, as the list shows it.
@@ -65,8 +64,8 @@ const QStringList kKolomRekap{QStringLiteral("T1"), QStringLiteral("T2"), QStrin
                               QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("c1"),
                               QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("c5")};
 
-void pasang_postang(Layout& l, const BentukAngsuran& b, const QString& koperasi, const QString& pembulatan,
-                    const QString& uraian, const QDate& tanggal) {
+void pasang_postang(ledger::report::Layout& l, const BentukAngsuran& b, const QString& koperasi,
+                    const QString& pembulatan, const QString& uraian, const QDate& tanggal) {
     // The window says rounding only of a run that rounds, as the column does.
     if (!core::pembulatan_genap(pembulatan)) l.caption = QStringLiteral("Posting Angsuran");
     l.set_teks(QStringLiteral("Label12"), core::pembulatan_genap(pembulatan)
@@ -91,7 +90,8 @@ double dibulatkan_bukti(const BentukAngsuran& b, double angsuran) {
     return dibulatkan_angsuran(angsuran, b.satu_tetap_bukti);
 }
 
-Layout layout_POSTANG() {
+ledger::report::Layout layout_POSTANG() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Posting Angsuran Dengan Pembulatan"));
     // A report 10455 twips wide on A4.
     l.margin_kiri = 725;
@@ -154,8 +154,8 @@ Layout layout_POSTANG() {
     return l;
 }
 
-Data tulis_rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
-                          const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
+ledger::report::Data tulis_rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
+                                          const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
     CetakAngsuran c(conn, b, kKolomRekap);
     const int n = int(s.baris.size());
     for (int i = 0; i < n; ++i) {
@@ -169,8 +169,9 @@ Data tulis_rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const S
     return c.baca();
 }
 
-Laporan laporan_postang(db::Connection& conn, Data baris, const BentukAngsuran& b, const QString& pembulatan,
-                        const QString& uraian, const QDate& tanggal) {
+ledger::report::Laporan laporan_postang(db::Connection& conn, ledger::report::Data baris, const BentukAngsuran& b,
+                                        const QString& pembulatan, const QString& uraian, const QDate& tanggal) {
+    using namespace ledger::report;
     const std::optional<core::DataPerusahaan> p = core::baca_perusahaan(conn);
     if (!p) throw std::runtime_error("no perusahaan row");
     Laporan lap(layout_POSTANG(), std::move(baris));
@@ -178,16 +179,18 @@ Laporan laporan_postang(db::Connection& conn, Data baris, const BentukAngsuran& 
     return lap;
 }
 
-std::optional<Laporan> rekap_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
-                                      const QString& pembulatan, const QDate& tanggal,
-                                      const std::function<void(int, int)>& kemajuan) {
+std::optional<ledger::report::Laporan> rekap_angsuran(db::Connection& conn, const BentukAngsuran& b,
+                                                      const SetAngsuran& s, const QString& pembulatan,
+                                                      const QDate& tanggal,
+                                                      const std::function<void(int, int)>& kemajuan) {
+    using namespace ledger::report;
     Data baris = tulis_rekap_angsuran(conn, b, s, pembulatan, kemajuan);
     if (s.baris.empty()) return std::nullopt;
     return laporan_postang(conn, std::move(baris), b, pembulatan, s.uraian, tanggal);
 }
 
-Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
-                          const std::function<void(int, int)>& kemajuan) {
+ledger::report::Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s,
+                                          const std::function<void(int, int)>& kemajuan) {
     // The receipt's cells, then those it does not show.
     CetakAngsuran c(conn, b,
                     loans::kolom_bukti_angs() + QStringList{QStringLiteral("T9"), QStringLiteral("T10"),
@@ -210,8 +213,9 @@ Data tulis_bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const S
     return c.baca();
 }
 
-Laporan bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s, bool logo,
-                       const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
+ledger::report::Laporan bukti_angsuran(db::Connection& conn, const BentukAngsuran& b, const SetAngsuran& s, bool logo,
+                                       const QString& pembulatan, const std::function<void(int, int)>& kemajuan) {
+    using namespace ledger::report;
     Data baris = tulis_bukti_angsuran(conn, b, s, kemajuan);
     cek_perusahaan(conn);
     loans::TeksBuktiAngs teks;
@@ -225,8 +229,9 @@ TotalEkspor total_ekspor(const BentukAngsuran& b, const DaftarAngsuran& d) {
     return {d.total(2), b.jasa_excel ? d.total(3) : 0.0, d.total(4), d.total(5)};
 }
 
-LembarExcel lembar_angsuran(const DaftarAngsuran& d, const TotalEkspor& t,
-                            const std::function<void(int, int)>& kemajuan) {
+ledger::report::LembarExcel lembar_angsuran(const DaftarAngsuran& d, const TotalEkspor& t,
+                                            const std::function<void(int, int)>& kemajuan) {
+    using namespace ledger::report;
     LembarExcel l;
     l.kolom = {{QStringLiteral("No. Pinjaman"), 15},
                {QStringLiteral("Nama"), 30},
@@ -254,6 +259,7 @@ LembarExcel lembar_angsuran(const DaftarAngsuran& d, const TotalEkspor& t,
 }
 
 void daftar_laporan_postang() {
+    using namespace ledger::report;
     const QVariantList contoh{
         QVariantList{"F-0001", "Siti Aminah", "12", "", "12000000", "", "", "", "", "", 1150000.0, 5.0, 1000000.0,
                      149950.4, 1.25, 0, 0, 0, 0, 0},

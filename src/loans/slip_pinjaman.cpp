@@ -12,6 +12,7 @@
 #include "ledger/report/common.h"
 #include "ledger/report/registry.h"
 #include "loans/kartu_pinjaman.h"
+#include "savings/parameter_laporan.h"
 #include "savings/slip_simpanan.h"
 #include "ui/tanggal.h"
 
@@ -22,34 +23,32 @@
 
 namespace loans {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kJudulSlip = QStringLiteral("Bukti Transaksi Pinjaman");
 const QString kJudulCetakUlang = QStringLiteral("Cetak Ulang Bukti Transaksi Pinjaman");
 const QString kPisah = QStringLiteral(" / ");
 
-QString teks(const Parameter& p, const char* nama) { return p.value(QString::fromLatin1(nama)).toString(); }
-qint64 id_baris(const Parameter& p) { return p.value(QStringLiteral("id")).toLongLong(); }
+qint64 id_baris(const ledger::report::Parameter& p) { return p.value(QStringLiteral("id")).toLongLong(); }
 
-Data baris_kartu(db::Connection& conn, const Parameter& p) {
+ledger::report::Data baris_kartu(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT nomor, tanggal, kode_pelanggan, nama_pelanggan, no_ref, keterangan, "
                                          "debet, kredit, pokok, bunga FROM piutang WHERE id = ?"),
                           {id_baris(p)});
 }
 
-BarisPiutang baca_baris(db::Connection& conn, const Parameter& p) {
+BarisPiutang baca_baris_slip(db::Connection& conn, const ledger::report::Parameter& p) {
     BarisPiutang b = baris_piutang(conn, id_baris(p));
     if (b.id == 0) throw std::runtime_error("loan card line not found");
     return b;
 }
 
 // The desk passes what it shows; the reprint formats the stored line.
-void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_slip(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_kop(l, conn, cashbank::kop_slip());
-    const BarisPiutang b = baca_baris(conn, p);
+    const BarisPiutang b = baca_baris_slip(conn, p);
     const double jumlah = b.debet + b.kredit;  // one of them is 0
     const bool meja = p.value(QStringLiteral("meja")).toBool();
     l.set_teks("Label1", meja ? kJudulSlip : kJudulCetakUlang);
@@ -59,10 +58,11 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label35", QStringLiteral("( ") + b.nama_pelanggan + QStringLiteral(" )"));
     const QString bagian = QStringLiteral(" ( Pokok : %1 | Jasa : %2 ) ");
     if (meja) {
-        l.set_teks("Label16", teks(p, "tanggal"));
-        const QString ket = teks(p, "keterangan");
+        l.set_teks("Label16", savings::teks_parameter(p, "tanggal"));
+        const QString ket = savings::teks_parameter(p, "keterangan");
         l.set_teks("Label17", ket.isEmpty() || ket == b.keterangan ? b.keterangan : b.keterangan + QStringLiteral(" | Keterangan : ") + ket);
-        l.set_teks("Label22", teks(p, "total") + bagian.arg(teks(p, "pokok"), teks(p, "bunga")));
+        l.set_teks("Label22", savings::teks_parameter(p, "total") +
+                                  bagian.arg(savings::teks_parameter(p, "pokok"), savings::teks_parameter(p, "bunga")));
     } else {
         l.set_teks("Label16", ui::tanggal_pendek(b.tanggal));
         l.set_teks("Label17", b.keterangan);
@@ -75,7 +75,8 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label34", core::sesi().user_name);
 }
 
-Parameter parameter_slip(qint64 id, const std::optional<TeksMejaPinjaman>& m) {
+ledger::report::Parameter parameter_slip(qint64 id, const std::optional<TeksMejaPinjaman>& m) {
+    using namespace ledger::report;
     Parameter p{{QStringLiteral("id"), id}, {QStringLiteral("meja"), m.has_value()}};
     if (m) {
         p.insert(QStringLiteral("tanggal"), m->tanggal);
@@ -87,22 +88,22 @@ Parameter parameter_slip(qint64 id, const std::optional<TeksMejaPinjaman>& m) {
     return p;
 }
 
-EntriLaporan entri_slip() {
+ledger::report::EntriLaporan entri_slip() {
     return {QStringLiteral("SlipTransPin"), layout_SlipTransPin, baris_kartu, pasang_slip,
             parameter_slip(1, TeksMejaPinjaman{QStringLiteral("05/01/2024"), QStringLiteral("Pencairan tahap 1"),
                                                QStringLiteral("5.000.000,00"), QStringLiteral("5.000.000,00"),
                                                QStringLiteral("0,00")})};
 }
 
-void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
-    const BarisPiutang b = baca_baris(conn, p);
+void pasang_validasi(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    const BarisPiutang b = baca_baris_slip(conn, p);
     savings::pasang_baris_validasi(l, conn,
                                    {b.nomor, ui::tanggal_tampil(b.tanggal), b.kode_pelanggan, b.nama_pelanggan,
                                     b.keterangan, b.debet + b.kredit},
                                    p);
 }
 
-EntriLaporan entri_validasi() {
+ledger::report::EntriLaporan entri_validasi() {
     return {QStringLiteral("DataReport41"), layout_DataReport41, baris_kartu, pasang_validasi,
             savings::parameter_validasi(2, std::nullopt)};
 }
@@ -117,7 +118,8 @@ QString ttd_pengurus(db::Connection& conn, const QString& jabatan) {
     return QStringLiteral("( ") + q.text(QStringLiteral("nama")) + QStringLiteral(" )");
 }
 
-Layout layout_SlipTransPin() {
+ledger::report::Layout layout_SlipTransPin() {
+    using namespace ledger::report;
     Layout l(kJudulSlip);
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -162,15 +164,18 @@ Layout layout_SlipTransPin() {
     return l;
 }
 
-Laporan laporan_slip_pinjaman(db::Connection& conn, qint64 id, const std::optional<TeksMejaPinjaman>& meja) {
+ledger::report::Laporan laporan_slip_pinjaman(db::Connection& conn, qint64 id,
+                                              const std::optional<TeksMejaPinjaman>& meja) {
     return buat_laporan(entri_slip(), conn, parameter_slip(id, meja));
 }
 
 bool cetak_slip_pinjaman(qint64 id, const std::optional<TeksMejaPinjaman>& meja, const QString& teks_gagal) {
+    using namespace ledger::report;
     return jalankan_laporan(teks_gagal, [&](db::Connection& conn) { pratinjau(laporan_slip_pinjaman(conn, id, meja)); });
 }
 
-Layout layout_DataReport41() {
+ledger::report::Layout layout_DataReport41() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Validasi"));
     l.margin_atas = 0;
     Bagian& ph = l.kepala_halaman();
@@ -181,8 +186,8 @@ Layout layout_DataReport41() {
     return l;
 }
 
-Laporan laporan_validasi_pinjaman(db::Connection& conn, qint64 id, const QString& kode_kartu,
-                                  const std::optional<QString>& baris_kedua) {
+ledger::report::Laporan laporan_validasi_pinjaman(db::Connection& conn, qint64 id, const QString& kode_kartu,
+                                                  const std::optional<QString>& baris_kedua) {
     savings::periksa_setelan_validasi(conn, kode_kartu);
     return buat_laporan(entri_validasi(), conn, savings::parameter_validasi(id, baris_kedua));
 }
@@ -193,6 +198,7 @@ bool cetak_validasi_pinjaman(qint64 id, const QString& kode_kartu, const std::op
 }
 
 void daftar_laporan_slip_pinjaman() {
+    using namespace ledger::report;
     daftar_laporan(entri_slip());
     daftar_laporan(entri_validasi());
 }

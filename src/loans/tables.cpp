@@ -6,9 +6,8 @@
 
 namespace loans {
 
-using db::Type;
-
 void daftar_tabel_pelanggan(db::Schema& s) {
+    using db::Type;
     // Several generic column names carry loan data: `kota` the owning
     // member's number, `perkiraan` the loan product's name (not a ledger
     // account), `keterangan` the interest method ('f', 'rc', 'mn', 'an', 'st'),
@@ -92,6 +91,7 @@ void daftar_tabel_pelanggan(db::Schema& s) {
 }
 
 void daftar_tabel_piutang(db::Schema& s) {
+    using db::Type;
     // The card order is the hidden `id`. Cards are read by loan in that order,
     // documents by number, day lists by date.
     const QString nol = QStringLiteral("0");
@@ -130,6 +130,7 @@ void daftar_tabel_piutang(db::Schema& s) {
 }
 
 void daftar_tabel_jaminan(db::Schema& s) {
+    using db::Type;
     // The collateral outlives nothing but its loan: it is found by the loan's
     // code, one row per loan.
     s.add({QStringLiteral("jaminan"),
@@ -157,6 +158,7 @@ void daftar_tabel_jaminan(db::Schema& s) {
 }
 
 void daftar_tabel_kolektibilitas(db::Schema& s) {
+    using db::Type;
     // Five rows, found by class; a run only changes them. A database made
     // before the summary existed gets its table empty, so the upgrade adds the
     // classes it lacks.

@@ -3,6 +3,7 @@
 #include "core/batas_jumlah.h"
 #include "core/error.h"
 #include "core/jenistran.h"
+#include "core/sama_kode.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
@@ -50,7 +51,7 @@ RencanaSimpan rencanakan(db::Connection& conn, const TransaksiPinjaman& t, const
     if (!b->aktif()) throw core::UserError(pesan_pinjaman_tidak_aktif(b->kode), kPesan).di(QStringLiteral("txtkodep"));
     r.pinjaman = *b;
     const auto s = core::sandi_dari_keterangan(conn, t.sandi.trimmed());
-    if (!s || s->tipe.trimmed().compare(QLatin1String(core::kTipePinjaman), Qt::CaseInsensitive) != 0 ||
+    if (!s || !core::sama_kode(s->tipe, core::kTipePinjaman) ||
         s->perkiraan.trimmed().isEmpty())
         throw core::UserError(pesan_gagal_pinjaman(), kPesan);
     r.sandi = *s;

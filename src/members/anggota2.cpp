@@ -8,8 +8,6 @@
 
 namespace members {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kNamaAnggota2 = QStringLiteral("Anggota2");
@@ -25,7 +23,8 @@ QVariant nilai(const std::optional<double>& x) { return x ? QVariant(*x) : QVari
 
 // A column without a value prints empty; the other obligations count it as
 // 0, so that the four rows above the rule still add up to the total.
-Data data_keuangan(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_keuangan(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     Data d(kKolomLembar);
     const auto k = baca_keuangan(conn, p.value(QStringLiteral("NoAng")).toString());
     if (!k) return d;
@@ -39,13 +38,14 @@ Data data_keuangan(db::Connection& conn, const Parameter& p) {
     return d;
 }
 
-EntriLaporan entri_keuangan() {
+ledger::report::EntriLaporan entri_keuangan() {
     return {kNamaAnggota2, layout_Anggota2, data_keuangan, {}, {{QStringLiteral("NoAng"), QStringLiteral("A-0002")}}};
 }
 
 }  // namespace
 
-Layout layout_Anggota2() {
+ledger::report::Layout layout_Anggota2() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Data Keuangan Anggota"));
     Bagian& ph = l.kepala_halaman();
     ph.label(QStringLiteral("Label1"), {0, 0, 3750, 435}, QStringLiteral("Data Keuangan Anggota")).bold().font(14);
@@ -95,15 +95,17 @@ Layout layout_Anggota2() {
     return l;
 }
 
-Laporan laporan_keuangan(db::Connection& conn, const QString& NoAng) {
+ledger::report::Laporan laporan_keuangan(db::Connection& conn, const QString& NoAng) {
+    using namespace ledger::report;
     Laporan lap = buat_laporan(entri_keuangan(), conn, {{QStringLiteral("NoAng"), NoAng}});
     if (lap.data().baris() == 0) throw core::UserError(kAnggotaBelumAda, {});
     return lap;
 }
 
-void daftar_laporan_keuangan() { daftar_laporan(entri_keuangan()); }
+void daftar_laporan_keuangan() { ledger::report::daftar_laporan(entri_keuangan()); }
 
 bool cetak_keuangan(const QString& NoAng) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
         pratinjau(laporan_keuangan(conn, NoAng));
     });

@@ -8,13 +8,12 @@
 
 namespace members {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kNama = QStringLiteral("Anggota1");
 
-Kop kop_kartu() {
+ledger::report::Kop kop_kartu() {
+    using namespace ledger::report;
     Kop k;
     k.logo = QStringLiteral("Image2");
     k.nama = QStringLiteral("Label34");
@@ -28,27 +27,29 @@ QString nama_jabatan(db::Connection& conn, const QString& jabatan) {
     return q.next() ? QStringLiteral("( %1 )").arg(q.value(0).toString()) : QString();
 }
 
-Data data_kartu(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_kartu(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT NoAng, nama, NoID, alamat, kota, kodepos, sektor, pekerjaan, "
                                          "tgl_registrasi, propinsi, telp FROM anggota WHERE NoAng = ? ORDER BY id LIMIT 1"),
                           {p.value(QStringLiteral("NoAng")).toString().trimmed()});
 }
 
-void pasang_kartu(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_kartu(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
     pasang_kop(l, conn, kop_kartu());
     if (!core::saklar(conn, QStringLiteral("logo"))) l.set_tampil(QStringLiteral("Image2"), false);
     l.set_teks(QStringLiteral("Label28"), nama_jabatan(conn, QStringLiteral("Sekertaris")));
     l.set_teks(QStringLiteral("Label8"), nama_jabatan(conn, QStringLiteral("Ketua")));
 }
 
-EntriLaporan entri_kartu() {
+ledger::report::EntriLaporan entri_kartu() {
     return {kNama, layout_Anggota1, data_kartu, pasang_kartu, {{QStringLiteral("NoAng"), QStringLiteral("A-0003")}}};
 }
 
 }  // namespace
 
-Layout layout_Anggota1() {
+ledger::report::Layout layout_Anggota1() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kartu Anggota"));
     Bagian& ph = l.kepala_halaman();
     ph.gambar(QStringLiteral("Image2"), {0, 144, 1000, 1000}, {}).tampil = false;
@@ -96,15 +97,17 @@ Layout layout_Anggota1() {
     return l;
 }
 
-Laporan laporan_kartu(db::Connection& conn, const QString& NoAng) {
+ledger::report::Laporan laporan_kartu(db::Connection& conn, const QString& NoAng) {
+    using namespace ledger::report;
     Laporan lap = buat_laporan(entri_kartu(), conn, {{QStringLiteral("NoAng"), NoAng}});
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral(" Anggota dengan kode tersebut belum ada !"), {});
     return lap;
 }
 
-void daftar_laporan_kartu() { daftar_laporan(entri_kartu()); }
+void daftar_laporan_kartu() { ledger::report::daftar_laporan(entri_kartu()); }
 
 bool cetak_kartu(const QString& NoAng) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
         pratinjau(laporan_kartu(conn, NoAng));
     });

@@ -15,12 +15,10 @@ namespace members {
 
 namespace {
 
-using core::sen;
-
 // Amounts are compared in whole cents: 1.5 % of 1,200,000 is a hair above
 // 18,000 in binary, and a flat loan owing exactly 18,000 must not fall to the
 // other side of the rule.
-bool lebih(double a, double b) { return sen(a) > sen(b); }
+bool lebih(double a, double b) { return core::sen(a) > core::sen(b); }
 
 }  // namespace
 
@@ -79,11 +77,13 @@ double angsuran_satu_pinjaman(const PinjamanHitung& p, Varian varian, bool bulat
 }
 
 std::optional<double> KeuanganAnggota::kewajiban_lain() const {
+    using core::sen;
     if (!potlain || !potlain2 || !potlain3 || !simpLain) return std::nullopt;
     return core::dari_sen(sen(*potlain) + sen(*potlain2) + sen(*potlain3) + sen(*simpLain));
 }
 
 std::optional<double> KeuanganAnggota::total_shu() const {
+    using core::sen;
     if (!shupin || !shusim) return std::nullopt;
     return core::dari_sen(sen(*shupin) + sen(*shusim));
 }
@@ -124,7 +124,7 @@ PilihanRingkasan ringkasan(const Pilihan& p) {
 }
 
 // Members in number order with what the run reads of their own row.
-std::vector<Ringkasan> baca_anggota(db::Connection& conn, const Pilihan& p) {
+std::vector<Ringkasan> baca_ringkasan_anggota(db::Connection& conn, const Pilihan& p) {
     QString sql = QStringLiteral(
         "SELECT id, NoAng, CASE WHEN status2 = 'a' THEN 1 ELSE 0 END, potlain, potlain2, potlain3, angspinj, angsbrg "
         "FROM anggota");
@@ -197,7 +197,8 @@ void baca_simpanan(db::Connection& conn, const Pilihan& p, std::vector<Ringkasan
 // Writes each member row with one prepared statement: the loan columns only
 // where the loans were counted (active members, or the one member), and
 // `totalangsur` only in the register run.
-void tulis(db::Connection& conn, const Pilihan& p, const std::vector<Ringkasan>& anggota, const Kemajuan& kemajuan) {
+void tulis_ringkasan(db::Connection& conn, const Pilihan& p, const std::vector<Ringkasan>& anggota, const Kemajuan& kemajuan) {
+    using core::sen;
     const QString simpanan = QStringLiteral(
         "setwajib = ?, simpLain = ?, kewajiban = ?, Simpanan = ?, SimPokok = ?, simWajib = ?, totsimp = ?");
     const QString pinjaman = QStringLiteral(
@@ -228,7 +229,7 @@ void tulis(db::Connection& conn, const Pilihan& p, const std::vector<Ringkasan>&
 
 void jalankan(db::Connection& conn, const Pilihan& p, const Kemajuan& kemajuan) {
     db::Transaction tx(conn);
-    std::vector<Ringkasan> anggota = baca_anggota(conn, p);
+    std::vector<Ringkasan> anggota = baca_ringkasan_anggota(conn, p);
     std::unordered_map<qint64, size_t> indeks;
     indeks.reserve(anggota.size());
     for (size_t i = 0; i < anggota.size(); ++i) indeks.emplace(anggota[i].id, i);
@@ -237,7 +238,7 @@ void jalankan(db::Connection& conn, const Pilihan& p, const Kemajuan& kemajuan) 
     baca_pinjaman(conn, p, anggota, indeks);
     if (kemajuan) kemajuan(kTahapWajib, 0, jumlah, {});
     baca_simpanan(conn, p, anggota, indeks);
-    tulis(conn, p, anggota, kemajuan);
+    tulis_ringkasan(conn, p, anggota, kemajuan);
     tx.commit();
     if (kemajuan) kemajuan(kTahapSelesai, jumlah, jumlah, {});
 }

@@ -8,9 +8,7 @@
 
 namespace members {
 
-using namespace ledger::report;
-
-void tanggal_pendek(Data& d, const QString& kolom) {
+void tanggal_pendek(ledger::report::Data& d, const QString& kolom) {
     const int c = d.indeks(kolom);
     for (int r = 0; r < d.baris(); ++r) d.ganti(r, c, ui::tanggal_pendek(d.nilai(r, c).toString()));
 }
@@ -42,13 +40,14 @@ const QStringList kSelPin = {QStringLiteral("T1"), QStringLiteral("T2"), QString
                              QStringLiteral("n3"), QStringLiteral("n4"), QStringLiteral("n5"), QStringLiteral("c1"),
                              QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c4"), QStringLiteral("c5")};
 
-Data data_PinAnggota(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_PinAnggota(db::Connection& conn, const ledger::report::Parameter& p) {
     return isi_PinAnggota(conn, PilihPinAnggota::Anggota, p.value(QStringLiteral("NoAng")).toString().trimmed());
 }
 
 }  // namespace
 
-Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& nilai) {
+ledger::report::Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& nilai) {
+    using namespace ledger::report;
     TempReport temp(conn, kSelPin);
     temp.kosongkan();
     int no = 0;
@@ -69,42 +68,43 @@ Data isi_PinAnggota(db::Connection& conn, PilihPinAnggota pilih, const QString& 
 
 namespace {
 
-Data data_SimAnggota(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_SimAnggota(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     db::Query q = bacaan_rekening().simpanan_anggota(conn, p.value(QStringLiteral("NoAng")).toString().trimmed());
     return Data::dari_query(q);
 }
 
-void pasang_PinAnggota(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_PinAnggota(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label7"), p.value(QStringLiteral("NoAng")).toString().trimmed());
     l.set_teks(QStringLiteral("Label11"), p.value(QStringLiteral("nama")).toString());
 }
 
-void pasang_SimAnggota(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_SimAnggota(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label11"), p.value(QStringLiteral("NoAng")).toString().trimmed());
     l.set_teks(QStringLiteral("Label12"), p.value(QStringLiteral("nama")).toString());
 }
 
-const Parameter kContoh = {{QStringLiteral("NoAng"), QStringLiteral("A-0001")},
-                           {QStringLiteral("nama"), QStringLiteral("Siti Aminah")}};
+const ledger::report::Parameter kContoh = {{QStringLiteral("NoAng"), QStringLiteral("A-0001")},
+                                           {QStringLiteral("nama"), QStringLiteral("Siti Aminah")}};
 
-EntriLaporan entri_PinAnggota() {
+ledger::report::EntriLaporan entri_PinAnggota() {
     return {QStringLiteral("PinAnggota"), layout_PinAnggota, data_PinAnggota, pasang_PinAnggota, kContoh};
 }
 
-EntriLaporan entri_SimAnggota() {
+ledger::report::EntriLaporan entri_SimAnggota() {
     return {QStringLiteral("SimAnggota"), layout_SimAnggota, data_SimAnggota, pasang_SimAnggota, kContoh};
 }
 
 // "Halaman :" page "dari" pages at the top right of the page header.
-void tambah_halaman(Layout& l, int y) {
+void tambah_halaman(ledger::report::Layout& l, int y) {
     ledger::report::tambah_halaman_kanan(l.kepala_halaman(), l.lebar_isi(), {{"Label5", "Label6", "Label8", "Label10"}, y});
 }
 
 // One caption line of the page header: the caption, then its value label.
-void baris_kepala(Bagian& b, int& y, const QString& nama_judul, const QString& teks, const QString& nama_nilai,
-                  const QString& nilai = {}) {
+void baris_kepala(ledger::report::Bagian& b, int& y, const QString& nama_judul, const QString& teks,
+                  const QString& nama_nilai, const QString& nilai = {}) {
     b.label(nama_judul, {72, y, 1800, 225}, teks);
     b.label(nama_nilai, {1900, y, 5000, 225}, nilai);
     y += 256;
@@ -129,15 +129,16 @@ std::vector<int> lebar_pilihan_anggota() {
     return {0, 1800, 3430, 1500, 3000, 1500, 1800, 1400, 1400, 1400, 900, 1500};
 }
 
-Laporan laporan_PinAnggota(db::Connection& conn, const QString& NoAng, const QString& nama) {
+ledger::report::Laporan laporan_PinAnggota(db::Connection& conn, const QString& NoAng, const QString& nama) {
     return buat_laporan(entri_PinAnggota(), conn, {{QStringLiteral("NoAng"), NoAng}, {QStringLiteral("nama"), nama}});
 }
 
-Laporan laporan_SimAnggota(db::Connection& conn, const QString& NoAng, const QString& nama) {
+ledger::report::Laporan laporan_SimAnggota(db::Connection& conn, const QString& NoAng, const QString& nama) {
     return buat_laporan(entri_SimAnggota(), conn, {{QStringLiteral("NoAng"), NoAng}, {QStringLiteral("nama"), nama}});
 }
 
-Layout layout_PinAnggota() {
+ledger::report::Layout layout_PinAnggota() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Pinjaman Anggota"));
     Bagian& ph = l.kepala_halaman();
     tambah_halaman(l, 144);
@@ -179,7 +180,8 @@ Layout layout_PinAnggota() {
     return l;
 }
 
-Layout layout_SimAnggota() {
+ledger::report::Layout layout_SimAnggota() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Simpanan Anggota"));
     Bagian& ph = l.kepala_halaman();
     int y = 144;
@@ -223,6 +225,7 @@ Layout layout_SimAnggota() {
 }
 
 void daftar_laporan_pilih_anggota() {
+    using namespace ledger::report;
     daftar_laporan(entri_PinAnggota());
     daftar_laporan(entri_SimAnggota());
 }

@@ -4,9 +4,8 @@
 
 namespace members {
 
-using db::Type;
-
 void daftar_tabel_anggota(db::Schema& s) {
+    using db::Type;
     // Dates are ISO text; amounts REAL. The summary and SHU columns are a
     // snapshot that only the recompute and the SHU run rewrite, so they carry
     // no default: a member added by hand gets its zeros from the save, and
@@ -56,6 +55,7 @@ void daftar_tabel_anggota(db::Schema& s) {
 }
 
 void daftar_tabel_salesman(db::Schema& s) {
+    using db::Type;
     // Loans and savings accounts copy an officer's code and name as text, so
     // nothing refers to the row; the code is the key, unique whatever the
     // letter case, and the register lists by it.

@@ -28,7 +28,7 @@ const QString kPetunjuk = QStringLiteral(
     "Lakukan persiapan data terlebih dahulu dengan memilih database yang akan di import data dan Pilih hingga tanggal "
     "berapa data akan ditagihkan");
 
-QGroupBox* bingkai(QWidget* parent, const QString& nama, QLineEdit*& kotak, const QString& nama_kotak,
+QGroupBox* bingkai_isian(QWidget* parent, const QString& nama, QLineEdit*& kotak, const QString& nama_kotak,
                    QPushButton*& persiapan, const QString& nama_persiapan, QPushButton*& import,
                    const QString& nama_import) {
     auto* f = ui::bernama(new QGroupBox(parent), nama);
@@ -56,11 +56,11 @@ TagihanPotongan::TagihanPotongan(QWidget* parent) : JendelaJalan(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label5 = ui::bernama(new QLabel(this), QStringLiteral("Label5"));
 
-    Frame6 = bingkai(this, QStringLiteral("Frame6"), txtket1, QStringLiteral("txtket1"), Command2,
+    Frame6 = bingkai_isian(this, QStringLiteral("Frame6"), txtket1, QStringLiteral("txtket1"), Command2,
                      QStringLiteral("Command2"), Command3, QStringLiteral("Command3"));
-    Frame2 = bingkai(this, QStringLiteral("Frame2"), txtket2, QStringLiteral("txtket2"), Command7,
+    Frame2 = bingkai_isian(this, QStringLiteral("Frame2"), txtket2, QStringLiteral("txtket2"), Command7,
                      QStringLiteral("Command7"), Command5, QStringLiteral("Command5"));
-    Frame5 = bingkai(this, QStringLiteral("Frame5"), txtket3, QStringLiteral("txtket3"), Command4,
+    Frame5 = bingkai_isian(this, QStringLiteral("Frame5"), txtket3, QStringLiteral("txtket3"), Command4,
                      QStringLiteral("Command4"), Command1, QStringLiteral("Command1"));
     Command6 = ui::tombol(this, QStringLiteral("Command6"), QStringLiteral("Keluar"));
 

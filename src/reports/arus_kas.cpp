@@ -15,8 +15,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // How the lines of a class's accounts enter its sums.
@@ -112,11 +110,13 @@ QVariant angka_sel(const QVariant& sel) {
 const QString kDari = QStringLiteral("dari");
 const QString kSampai = QStringLiteral("sampai");
 
-QDate tanggal_parameter(const Parameter& p, const QString& k) { return QDate::fromString(p.value(k).toString(), Qt::ISODate); }
+QDate tanggal_arus(const ledger::report::Parameter& p, const QString& k) {
+    return QDate::fromString(p.value(k).toString(), Qt::ISODate);
+}
 
-QString teks_tanggal(const Parameter& p, const QString& k) {
+QString teks_tanggal_arus(const ledger::report::Parameter& p, const QString& k) {
     const QString teks = p.value(QStringLiteral("teks_") + k).toString();
-    return teks.isEmpty() ? ui::tanggal_tampil(tanggal_parameter(p, k)) : teks;
+    return teks.isEmpty() ? ui::tanggal_tampil(tanggal_arus(p, k)) : teks;
 }
 
 // The sums per account of the range's lines of the journals that put a line
@@ -294,6 +294,7 @@ std::vector<BarisArusKas> baris_arus_kas(const JumlahArusKas& j) {
 }
 
 bool tulis_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
+    using namespace ledger::report;
     TempReport tr(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")});
     db::Transaction tx(conn);
     tr.kosongkan();
@@ -306,7 +307,8 @@ bool tulis_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir)
     return j.ada_akun;
 }
 
-Data baca_arus_kas(db::Connection& conn) {
+ledger::report::Data baca_arus_kas(db::Connection& conn) {
+    using namespace ledger::report;
     const Data sel = TempReport(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}).baca();
     Data d({QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3")});
     for (int r = 0; r < sel.baris(); ++r) d.tambah({sel.nilai(r, 0).toString(), angka_sel(sel.nilai(r, 1)), angka_sel(sel.nilai(r, 2))});
@@ -315,7 +317,8 @@ Data baca_arus_kas(db::Connection& conn) {
 
 // ---- DataArusKas
 
-Layout layout_DataArusKas() {
+ledger::report::Layout layout_DataArusKas() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Laporan Arus Kas"));
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -345,15 +348,18 @@ Layout layout_DataArusKas() {
     return l;
 }
 
-Data data_DataArusKas(db::Connection& conn, const Parameter& p) {
-    if (!tulis_arus_kas(conn, tanggal_parameter(p, kDari), tanggal_parameter(p, kSampai))) return Data({"t1", "t2", "t3"});
+ledger::report::Data data_DataArusKas(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
+    if (!tulis_arus_kas(conn, tanggal_arus(p, kDari), tanggal_arus(p, kSampai))) return Data({"t1", "t2", "t3"});
     return baca_arus_kas(conn);
 }
 
 namespace {
 
 // A statement without rows (no classed account) is not shown.
-std::optional<Laporan> bila_ada(const QString& nama, db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> bila_ada(const QString& nama, db::Connection& conn,
+                                                const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     Laporan lap = buat_laporan(nama, conn, p);
     if (lap.data().baris() == 0) return std::nullopt;
     return lap;
@@ -361,18 +367,19 @@ std::optional<Laporan> bila_ada(const QString& nama, db::Connection& conn, const
 
 }  // namespace
 
-std::optional<Laporan> laporan_arus_kas(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_arus_kas(db::Connection& conn, const ledger::report::Parameter& p) {
     return bila_ada(QStringLiteral("DataArusKas"), conn, p);
 }
 
 namespace {
 
-void pasang_DataArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_DataArusKas(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode "));
     l.set_teks(QStringLiteral("Label14"),
-               QStringLiteral("Mulai ") + teks_tanggal(p, kDari) + QStringLiteral(" Hinga ") + teks_tanggal(p, kSampai));
+               QStringLiteral("Mulai ") + teks_tanggal_arus(p, kDari) + QStringLiteral(" Hinga ") + teks_tanggal_arus(p, kSampai));
     l.set_teks(QStringLiteral("Label9"), QStringLiteral("SALDO"));
     l.set_teks(QStringLiteral("Label1"), QString());
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
@@ -400,6 +407,7 @@ void samakan_tanpa_kelas(JumlahArusKas& a, JumlahArusKas& b) {
 }  // namespace
 
 bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_sampai) {
+    using namespace ledger::report;
     TempReport tr(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")});
     db::Transaction tx(conn);
     tr.kosongkan();
@@ -418,20 +426,23 @@ bool tulis_arus_kas_tahunan(db::Connection& conn, int tahun_dari, int tahun_samp
     return j3.ada_akun;
 }
 
-Data data_DataArusKasTahunan(db::Connection& conn, const Parameter& p) {
-    if (!tulis_arus_kas_tahunan(conn, tanggal_parameter(p, kDari).year(), tanggal_parameter(p, kSampai).year()))
+ledger::report::Data data_DataArusKasTahunan(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
+    if (!tulis_arus_kas_tahunan(conn, tanggal_arus(p, kDari).year(), tanggal_arus(p, kSampai).year()))
         return Data({"t1", "t2", "t3"});
     return baca_arus_kas(conn);
 }
 
-std::optional<Laporan> laporan_arus_kas_tahunan(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_arus_kas_tahunan(db::Connection& conn,
+                                                                const ledger::report::Parameter& p) {
     return bila_ada(QStringLiteral("DataArusKasTahunan"), conn, p);
 }
 
 namespace {
 
-void pasang_DataArusKasTahunan(Layout& l, db::Connection& conn, const Parameter& p) {
-    const QString y1 = QString::number(tanggal_parameter(p, kDari).year()), y2 = QString::number(tanggal_parameter(p, kSampai).year());
+void pasang_DataArusKasTahunan(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
+    const QString y1 = QString::number(tanggal_arus(p, kDari).year()), y2 = QString::number(tanggal_arus(p, kSampai).year());
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label6"), QStringLiteral("Laporan Arus Kas"));
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode Tahun "));
@@ -444,6 +455,7 @@ void pasang_DataArusKasTahunan(Layout& l, db::Connection& conn, const Parameter&
 }  // namespace
 
 void daftar_laporan_arus_kas() {
+    using namespace ledger::report;
     daftar_laporan({QStringLiteral("DataArusKas"), layout_DataArusKas, data_DataArusKas, pasang_DataArusKas,
                     {{kDari, QStringLiteral("2024-02-10")}, {kSampai, QStringLiteral("2024-03-31")}}});
     daftar_laporan({QStringLiteral("DataArusKasTahunan"), layout_DataArusKas, data_DataArusKasTahunan,

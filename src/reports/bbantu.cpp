@@ -9,8 +9,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
@@ -162,8 +160,9 @@ DetailJurnal detail_jurnal(db::Connection& conn, const QString& nomor, const QSt
     return d;
 }
 
-LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, const QString& nama, const QString& dari,
-                          const QString& sampai) {
+ledger::report::LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, const QString& nama,
+                                          const QString& dari, const QString& sampai) {
+    using namespace ledger::report;
     LembarExcel l;
     l.kolom = {{QStringLiteral("No. Jurnal"), 15},        {QStringLiteral("Tanggal"), 15},
                {QStringLiteral("Referensi"), 15},         {QStringLiteral("Keterangan"), 60},
@@ -190,7 +189,8 @@ LembarExcel lembar_bbantu(const KartuBukuBantu& k, const QString& perkiraan, con
 
 // ---- rdbbantu
 
-Layout layout_rdbbantu() {
+ledger::report::Layout layout_rdbbantu() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Buku Bantu Perkiraan"));
     const int w = l.lebar_isi();
     l.kepala_laporan().setTinggi(0);
@@ -245,7 +245,8 @@ Layout layout_rdbbantu() {
     return l;
 }
 
-Data data_rdbbantu(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rdbbantu(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const QDate awal = QDate::fromString(p.value(QStringLiteral("dari")).toString(), Qt::ISODate);
     const QDate akhir = QDate::fromString(p.value(QStringLiteral("sampai")).toString(), Qt::ISODate);
     const QString perkiraan = p.value(QStringLiteral("perkiraan")).toString();
@@ -265,7 +266,8 @@ Data data_rdbbantu(db::Connection& conn, const Parameter& p) {
 
 namespace {
 
-void pasang_rdbbantu(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_rdbbantu(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     const auto tanggal = [&](const char* k) {
         return ui::tanggal_tampil(QDate::fromString(p.value(QString::fromLatin1(k)).toString(), Qt::ISODate));
@@ -286,6 +288,7 @@ void pasang_rdbbantu(Layout& l, db::Connection& conn, const Parameter& p) {
 }  // namespace
 
 void daftar_laporan_bbantu() {
+    using namespace ledger::report;
     const Parameter contoh{{QStringLiteral("perkiraan"), QStringLiteral("01.101")},
                            {QStringLiteral("nama"), QStringLiteral("Kas")},
                            {QStringLiteral("dari"), QStringLiteral("2024-03-01")},

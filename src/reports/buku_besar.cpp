@@ -16,8 +16,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kPerkiraan = QStringLiteral("perkiraan");
@@ -27,7 +25,9 @@ bool periode_sah(const QString& perkiraan, const QDate& awal, const QDate& akhir
 }
 
 // The page header both reports share, and the report footer's signatures.
-void kepala(Layout& l, const QString& label_nama, const QString& judul, const QString& saldo_awal, int x_saldo) {
+void kepala(ledger::report::Layout& l, const QString& label_nama, const QString& judul, const QString& saldo_awal,
+            int x_saldo) {
+    using namespace ledger::report;
     const int w = l.lebar_isi();
     l.kepala_laporan().setTinggi(0);
     Bagian& ph = l.kepala_halaman();
@@ -51,8 +51,9 @@ void kepala(Layout& l, const QString& label_nama, const QString& judul, const QS
     tambah_halaman_kanan(ph, w, {{"lblHalaman", "lblHal", "lblDari", "lblJmlHal"}});
 }
 
-void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p, const QString& saldo_awal,
-                 const QString& saldo_akhir) {
+void pasang_buku_besar(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p,
+                       const QString& saldo_awal, const QString& saldo_akhir) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     const auto teks_tanggal = [&](const char* k) { return ui::tanggal_tampil(tanggal(p, k)); };
     l.set_teks(QStringLiteral("Label16"), p.value(kPerkiraan).toString());
@@ -114,6 +115,7 @@ SaldoPeriode saldo_buku_bantu(db::Connection& conn, const QString& perkiraan, co
 }
 
 int isi_arus_kas(db::Connection& conn, const QString& perkiraan, const QDate& awal, const QDate& akhir) {
+    using namespace ledger::report;
     TempReport tr(conn, {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4"),
                          QStringLiteral("n1"), QStringLiteral("n2"), QStringLiteral("n3")});
     db::Transaction tx(conn);
@@ -180,7 +182,8 @@ int isi_arus_kas(db::Connection& conn, const QString& perkiraan, const QDate& aw
 
 // ---- rdbesar
 
-Layout layout_rdbesar() {
+ledger::report::Layout layout_rdbesar() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Laporan Buku Besar"));
     const int w = l.lebar_isi();
     kepala(l, QStringLiteral("Nama                     :"), QStringLiteral("Laporan Buku Besar"), QStringLiteral("Label13"),
@@ -218,7 +221,8 @@ Layout layout_rdbesar() {
     return l;
 }
 
-Data data_rdbesar(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rdbesar(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const QDate awal = tanggal(p, "dari"), akhir = tanggal(p, "sampai");
     const QString perkiraan = p.value(kPerkiraan).toString();
     const QStringList kolom{"nomor", "tanggal", "perkiraan", "deskripsi", "debet", "kredit", "keterangan", "no_ref", "mutasi"};
@@ -233,7 +237,8 @@ Data data_rdbesar(db::Connection& conn, const Parameter& p) {
 
 // ---- ArusKas
 
-Layout layout_ArusKas() {
+ledger::report::Layout layout_ArusKas() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Laporan Arus Kas"));
     const int w = l.lebar_isi();
     kepala(l, QStringLiteral("Nama Perusahaan :"), QStringLiteral("Laporan Arus Perkiraan"), QStringLiteral("Label14"),
@@ -284,7 +289,8 @@ Layout layout_ArusKas() {
     return l;
 }
 
-Data data_ArusKas(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_ArusKas(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     isi_arus_kas(conn, p.value(kPerkiraan).toString(), tanggal(p, "dari"), tanggal(p, "sampai"));
     const QStringList sel{"T1", "T2", "T3", "T4", "T5", "n1", "n2", "n3", "n4"};
     const Data rows = TempReport(conn, sel).baca({QStringLiteral("T3")});
@@ -311,17 +317,18 @@ Data data_ArusKas(db::Connection& conn, const Parameter& p) {
 
 namespace {
 
-void pasang_rdbesar(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_umum(l, conn, p, QStringLiteral("Label13"), QStringLiteral("Label25"));
+void pasang_rdbesar(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    pasang_buku_besar(l, conn, p, QStringLiteral("Label13"), QStringLiteral("Label25"));
 }
 
-void pasang_ArusKas(Layout& l, db::Connection& conn, const Parameter& p) {
-    pasang_umum(l, conn, p, QStringLiteral("Label14"), QStringLiteral("Label26"));
+void pasang_ArusKas(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    pasang_buku_besar(l, conn, p, QStringLiteral("Label14"), QStringLiteral("Label26"));
 }
 
 }  // namespace
 
 void daftar_laporan_buku_besar() {
+    using namespace ledger::report;
     const Parameter contoh{{kPerkiraan, QStringLiteral("01.101")},
                            {QStringLiteral("nama"), QStringLiteral("Kas")},
                            {QStringLiteral("dari"), QStringLiteral("2024-03-01")},

@@ -10,8 +10,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kDaftarAng = QStringLiteral("DaftarAng");
@@ -45,6 +43,7 @@ struct Sumber {
 
 // Writes the user's rows from the source.
 void tulis(db::Connection& conn, const Sumber& s, const Langkah& langkah) {
+    using namespace ledger::report;
     TempReport t(conn, kolom_anggota());
     t.kosongkan();
     const int total = conn.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(s.sql), s.arg).toInt();
@@ -58,7 +57,8 @@ void tulis(db::Connection& conn, const Sumber& s, const Langkah& langkah) {
 }
 
 // Writes the user's rows and reads them back in the order written.
-Data isi(db::Connection& conn, const Sumber& s, const Langkah& langkah) {
+ledger::report::Data isi(db::Connection& conn, const Sumber& s, const Langkah& langkah) {
+    using namespace ledger::report;
     tulis(conn, s, langkah);
     return TempReport(conn, kolom_anggota()).baca();
 }
@@ -111,8 +111,9 @@ Sumber sumber_jasa() {
 // The registered layout over the rows the source writes, in one transaction:
 // the rows read back are only the cells the layout shows, laid out as they
 // are read and let go, never held whole.
-Laporan buat_terisi(db::Connection& conn, const QString& nama, const Parameter& p, const Sumber& s,
-                    const Langkah& langkah) {
+ledger::report::Laporan buat_terisi(db::Connection& conn, const QString& nama, const ledger::report::Parameter& p,
+                                    const Sumber& s, const Langkah& langkah) {
+    using namespace ledger::report;
     db::Transaction tx(conn);
     EntriLaporan e = laporan_terdaftar(nama);
     tulis(conn, s, langkah);
@@ -125,7 +126,9 @@ Laporan buat_terisi(db::Connection& conn, const QString& nama, const Parameter& 
 }
 
 // An SHU print of one sector, in one transaction.
-Laporan shu_sektor(db::Connection& conn, shu::CetakSHU jenis, const QString& sektor, const Langkah& langkah) {
+ledger::report::Laporan shu_sektor(db::Connection& conn, shu::CetakSHU jenis, const QString& sektor,
+                                   const Langkah& langkah) {
+    using namespace ledger::report;
     // A null sector would mean every sector to the print.
     const QString s = sektor.isNull() ? QStringLiteral("") : sektor;
     db::Transaction tx(conn);
@@ -136,17 +139,20 @@ Laporan shu_sektor(db::Connection& conn, shu::CetakSHU jenis, const QString& sek
 }
 
 // The sector as chosen; an empty list gives an empty sector, never "every sector".
-QString sektor_pilihan(const Parameter& p) {
+QString sektor_pilihan(const ledger::report::Parameter& p) {
     const QString s = p.value(QLatin1String(kPilihan)).toString();
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-Kolom kolom_angka(const char* judul, const char* field, int lebar) {
+ledger::report::Kolom kolom_angka(const char* judul, const char* field, int lebar) {
+    using namespace ledger::report;
     return kolom_register(judul, field, lebar, QString::fromLatin1(kFormatBulat), true);
 }
 
 // One caption, its colon and its value on a line of the slip.
-void baris_slip(Bagian& b, int x, int y, const char* judul, const char* field, const QString& format = {}) {
+void baris_slip(ledger::report::Bagian& b, int x, int y, const char* judul, const char* field,
+                const QString& format = {}) {
+    using namespace ledger::report;
     const QString f = QString::fromLatin1(field);
     b.label(QStringLiteral("lbl") + f, {x, y, 1800, 225}, QString::fromLatin1(judul));
     b.label(QStringLiteral("lblTitik") + f, {x + 1810, y, 100, 225}, QStringLiteral(":"));
@@ -156,13 +162,14 @@ void baris_slip(Bagian& b, int x, int y, const char* judul, const char* field, c
 }  // namespace
 
 // Both lists are the register lists' layout with the print date under the title.
-static Layout layout_daftar_anggota(const QString& nama, const QString& judul, std::vector<Kolom> kolom,
-                                    bool tanda_tangan) {
+static ledger::report::Layout layout_daftar_anggota(const QString& nama, const QString& judul,
+                                                    std::vector<ledger::report::Kolom> kolom, bool tanda_tangan) {
     return layout_register({nama, judul, judul, {}, {}, std::move(kolom), {}, tanda_tangan,
                             QStringLiteral("Cetak Per tanggal :")});
 }
 
-Layout layout_DaftarAng() {
+ledger::report::Layout layout_DaftarAng() {
+    using namespace ledger::report;
     Kolom masuk = kolom_register("Tgl Masuk", "T5", 1100, QString::fromLatin1(kFormatTanggalBulan));
     masuk.rata = Rata::Kiri;
     return layout_daftar_anggota(kDaftarAng, QStringLiteral("Daftar Anggota"),
@@ -172,7 +179,7 @@ Layout layout_DaftarAng() {
                                  false);
 }
 
-Layout layout_JasaPinjam() {
+ledger::report::Layout layout_JasaPinjam() {
     return layout_daftar_anggota(kJasaPinjam, QStringLiteral("SHU Jasa Pinjam"),
                                  {kolom_register("No", "n1", 500), kolom_register("No. Anggota", "T1", 1200),
                                   kolom_register("Nama", "T2", 2800), kolom_register("Sektor", "T3", 1500),
@@ -180,7 +187,8 @@ Layout layout_JasaPinjam() {
                                  true);
 }
 
-Layout layout_Anggota3() {
+ledger::report::Layout layout_Anggota3() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Slip Data Keuangan Anggota"));
     const int kanan = l.lebar_isi();
     // The common header with the sector in place of the report's name.
@@ -244,27 +252,29 @@ Layout layout_Anggota3() {
     return l;
 }
 
-Laporan laporan_daftar_anggota(db::Connection& conn, const Langkah& langkah) {
+ledger::report::Laporan laporan_daftar_anggota(db::Connection& conn, const Langkah& langkah) {
     return buat_terisi(conn, kDaftarAng, {}, sumber_daftar(), langkah);
 }
 
-Laporan laporan_keuangan_anggota(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+ledger::report::Laporan laporan_keuangan_anggota(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
     return buat_terisi(conn, kAnggota3, {{QLatin1String(kPilihan), sektor}}, sumber_keuangan(sektor), langkah);
 }
 
-Laporan laporan_shu_jasa_pinjam(db::Connection& conn, const Langkah& langkah) {
+ledger::report::Laporan laporan_shu_jasa_pinjam(db::Connection& conn, const Langkah& langkah) {
     return buat_terisi(conn, kJasaPinjam, {}, sumber_jasa(), langkah);
 }
 
-Laporan laporan_shu_simpanan_sektor(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+ledger::report::Laporan laporan_shu_simpanan_sektor(db::Connection& conn, const QString& sektor,
+                                                    const Langkah& langkah) {
     return shu_sektor(conn, shu::CetakSHU::Simpanan, sektor, langkah);
 }
 
-Laporan laporan_bagi_shu_sektor(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
+ledger::report::Laporan laporan_bagi_shu_sektor(db::Connection& conn, const QString& sektor, const Langkah& langkah) {
     return shu_sektor(conn, shu::CetakSHU::Anggota, sektor, langkah);
 }
 
 void daftar_laporan_anggota() {
+    using namespace ledger::report;
     const auto nama = [](Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); };
     daftar_laporan({kDaftarAng, layout_DaftarAng,
                     [](db::Connection& conn, const Parameter&) { return isi(conn, sumber_daftar(), {}); }, nama, {}});
@@ -292,7 +302,11 @@ void daftar_laporan_anggota() {
     });
 }
 
-std::optional<Laporan> tampil_daftar_anggota(Konteks& k) { return laporan_daftar_anggota(k.conn, k.langkah); }
-std::optional<Laporan> tampil_shu_jasa_pinjam(Konteks& k) { return laporan_shu_jasa_pinjam(k.conn, k.langkah); }
+std::optional<ledger::report::Laporan> tampil_daftar_anggota(Konteks& k) {
+    return laporan_daftar_anggota(k.conn, k.langkah);
+}
+std::optional<ledger::report::Laporan> tampil_shu_jasa_pinjam(Konteks& k) {
+    return laporan_shu_jasa_pinjam(k.conn, k.langkah);
+}
 
 }  // namespace reports

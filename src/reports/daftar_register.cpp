@@ -9,14 +9,13 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
-const QString kBulat = QString::fromLatin1(kFormatBulat);
+const QString kBulat = QString::fromLatin1(ledger::report::kFormatBulat);
 
-Kolom kolom(const char* judul, const char* field, int lebar, const QString& format = {}, bool jumlah = false,
-            const char* nama_judul = "") {
+ledger::report::Kolom kolom(const char* judul, const char* field, int lebar, const QString& format = {},
+                            bool jumlah = false, const char* nama_judul = "") {
+    using namespace ledger::report;
     Kolom k;
     k.judul = QString::fromLatin1(judul);
     k.field = QString::fromLatin1(field);
@@ -30,7 +29,8 @@ Kolom kolom(const char* judul, const char* field, int lebar, const QString& form
 
 }  // namespace
 
-Layout layout_register(const Register& r) {
+ledger::report::Layout layout_register(const Register& r) {
+    using namespace ledger::report;
     Layout l(r.caption);
     if (r.melintang) std::swap(l.lebar_kertas, l.tinggi_kertas);
     int y = tambah_kepala_umum(l, r.judul, QStringLiteral("Label2"), QStringLiteral("Label4"));
@@ -62,14 +62,15 @@ Layout layout_register(const Register& r) {
     return l;
 }
 
-Kolom kolom_register(const char* judul, const char* field, int lebar, const QString& format, bool jumlah,
-                     const char* nama_judul) {
+ledger::report::Kolom kolom_register(const char* judul, const char* field, int lebar, const QString& format,
+                                     bool jumlah, const char* nama_judul) {
     return kolom(judul, field, lebar, format, jumlah, nama_judul);
 }
 
 namespace {
 
-EntriLaporan entri(Register r) {
+ledger::report::EntriLaporan entri(Register r) {
+    using namespace ledger::report;
     auto layout = [r] { return layout_register(r); };
     auto data = [r](db::Connection& conn, const Parameter&) { return Data::dari_sql(conn, r.sql, r.param); };
     // A register of a hundred thousand accounts is laid out as its rows come,
@@ -92,7 +93,7 @@ const QString kShuPinjaman = QStringLiteral("rPelanggan6");
 const QString kKolektibilitas = QStringLiteral("kolektibilitas1");
 
 // The collateral lists' two columns of text which the design formats as numbers.
-std::vector<Kolom> kolom_jaminan(const char* judul_email) {
+std::vector<ledger::report::Kolom> kolom_jaminan(const char* judul_email) {
     return {kolom("No. Rekening", "kode", 1300), kolom("Nama Peminjam", "nama", 2800),
             kolom("Jaminan", "fax", 2500, kBulat, false, "Label13"),
             kolom(judul_email, "email", 2800, kBulat, false, "Label5")};
@@ -104,7 +105,8 @@ Register rpelanggan5() {
             {QStringLiteral("ta")}, kolom_jaminan("No. Jaminan / Atas anama")};
 }
 
-Layout layout_kolektibilitas() {
+ledger::report::Layout layout_kolektibilitas() {
+    using namespace ledger::report;
     // The preview is titled by what it shows, as every other one is.
     Layout l(QStringLiteral("Kolektiblitas"));
     const int y = tambah_kepala_umum(l, QStringLiteral("Kolektiblitas"), QStringLiteral("Label2"), QStringLiteral("Label4"));
@@ -135,20 +137,26 @@ Layout layout_kolektibilitas() {
 
 // Grouped here, not by the provider: the empty class (null too) sorts first,
 // then the classes in ascending order.
-Data data_kolektibilitas(db::Connection& conn, const Parameter&) {
+ledger::report::Data data_kolektibilitas(db::Connection& conn, const ledger::report::Parameter&) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT COALESCE(status3, '') AS status3, kode, pinjaman - totalbunga AS pokok "
                                          "FROM pelanggan WHERE status2 = ? ORDER BY COALESCE(status3, ''), kode"),
                           {QStringLiteral("a")});
 }
 
-void pasang_nama(Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); }
+void pasang_nama(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
+    pasang_nama_koperasi(l, conn);
+}
 
-std::optional<Laporan> buat(Konteks& k, const QString& nama) { return buat_laporan(nama, k.conn, {}); }
+std::optional<ledger::report::Laporan> buat(Konteks& k, const QString& nama) {
+    return ledger::report::buat_laporan(nama, k.conn, {});
+}
 
 }  // namespace
 
-Data data_tunggakan_flat(db::Connection& conn) {
+ledger::report::Data data_tunggakan_flat(db::Connection& conn) {
+    using namespace ledger::report;
     db::Query q = conn.query(QStringLiteral("SELECT kode, nama, tgl_registrasi, batas_kredit, bunga, totalbunga, ke "
                                             "FROM pelanggan WHERE keterangan = ? AND status2 = ? AND pinjaman > 0"),
                              {QStringLiteral("f"), QStringLiteral("a")});
@@ -163,6 +171,7 @@ Data data_tunggakan_flat(db::Connection& conn) {
 }
 
 void daftar_laporan_register() {
+    using namespace ledger::report;
     daftar_laporan(entri({kCoa, QStringLiteral("Daftar Perkiraan"), QStringLiteral("Daftar Perkiraan"),
                           QStringLiteral("SELECT perkiraan, deskripsi, tingkat, grup, grup2, grup3 FROM coa ORDER BY perkiraan"),
                           {},
@@ -251,23 +260,28 @@ void daftar_laporan_register() {
     daftar_laporan({kKolektibilitas, layout_kolektibilitas, data_kolektibilitas, pasang_nama, {}});
 }
 
-std::optional<Laporan> tampil_daftar_perkiraan(Konteks& k) { return buat(k, kCoa); }
-std::optional<Laporan> tampil_daftar_penabung(Konteks& k) { return buat(k, kPenabung); }
-std::optional<Laporan> tampil_daftar_berjangka(Konteks& k) { return buat(k, QStringLiteral("rPemasok2")); }
-std::optional<Laporan> tampil_penabung_pasif(Konteks& k) { return buat(k, QStringLiteral("rPemasok3")); }
-std::optional<Laporan> tampil_saldo_pasif(Konteks& k) { return buat(k, kPasif); }
-std::optional<Laporan> tampil_saldo_wajib(Konteks& k) { return buat(k, kSaldoWajib); }
-std::optional<Laporan> tampil_daftar_peminjam(Konteks& k) { return buat(k, kPeminjam); }
-std::optional<Laporan> tampil_jaminan_aktif(Konteks& k) { return buat(k, kJaminanAktif); }
-std::optional<Laporan> tampil_jaminan_tidak_aktif(Konteks& k) { return buat(k, kJaminanTidakAktif); }
-std::optional<Laporan> tampil_tunggakan_bunga_flat(Konteks& k) { return buat(k, kTunggakanFlat); }
-std::optional<Laporan> tampil_shu_pinjaman(Konteks& k) { return buat(k, kShuPinjaman); }
-std::optional<Laporan> tampil_kolektibilitas(Konteks& k) { return buat(k, kKolektibilitas); }
-std::optional<Laporan> tampil_jaminan_masuk(Konteks& k) { return buat(k, kJaminanMasuk); }
+std::optional<ledger::report::Laporan> tampil_daftar_perkiraan(Konteks& k) { return buat(k, kCoa); }
+std::optional<ledger::report::Laporan> tampil_daftar_penabung(Konteks& k) { return buat(k, kPenabung); }
+std::optional<ledger::report::Laporan> tampil_daftar_berjangka(Konteks& k) {
+    return buat(k, QStringLiteral("rPemasok2"));
+}
+std::optional<ledger::report::Laporan> tampil_penabung_pasif(Konteks& k) {
+    return buat(k, QStringLiteral("rPemasok3"));
+}
+std::optional<ledger::report::Laporan> tampil_saldo_pasif(Konteks& k) { return buat(k, kPasif); }
+std::optional<ledger::report::Laporan> tampil_saldo_wajib(Konteks& k) { return buat(k, kSaldoWajib); }
+std::optional<ledger::report::Laporan> tampil_daftar_peminjam(Konteks& k) { return buat(k, kPeminjam); }
+std::optional<ledger::report::Laporan> tampil_jaminan_aktif(Konteks& k) { return buat(k, kJaminanAktif); }
+std::optional<ledger::report::Laporan> tampil_jaminan_tidak_aktif(Konteks& k) { return buat(k, kJaminanTidakAktif); }
+std::optional<ledger::report::Laporan> tampil_tunggakan_bunga_flat(Konteks& k) { return buat(k, kTunggakanFlat); }
+std::optional<ledger::report::Laporan> tampil_shu_pinjaman(Konteks& k) { return buat(k, kShuPinjaman); }
+std::optional<ledger::report::Laporan> tampil_kolektibilitas(Konteks& k) { return buat(k, kKolektibilitas); }
+std::optional<ledger::report::Laporan> tampil_jaminan_masuk(Konteks& k) { return buat(k, kJaminanMasuk); }
 
 // The design layout of d5 with the hand-back's captions; each run builds its
 // own layout, so d5 always shows the design captions.
-std::optional<Laporan> tampil_jaminan_keluar(Konteks& k) {
+std::optional<ledger::report::Laporan> tampil_jaminan_keluar(Konteks& k) {
+    using namespace ledger::report;
     Laporan lap(layout_register(rpelanggan5()),
                 Data::dari_sql(k.conn,
                                QStringLiteral("SELECT kode, nama, email AS fax, s_keterangan AS email FROM pelanggan "

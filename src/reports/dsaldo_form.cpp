@@ -28,7 +28,7 @@ namespace reports {
 
 namespace {
 
-ui::TabelKolom kolom(bool anggaran) {
+ui::TabelKolom kolom_saldo(bool anggaran) {
     return {{QStringLiteral("No. Perkiraan"), 1440},
             {QStringLiteral("Nama Perkiraan"), anggaran ? 3300 : 6350},
             {QStringLiteral("Tkt"), 0},
@@ -158,13 +158,13 @@ void DSaldo::isi() {
     ui::jalankan(this, ui::kPesanTakTerduga, [&] {
         rows = isi_daftar_saldo(core::db(), bulan_, bulan_ini_, saldo_, grup_dari_pilihan(Combo1->currentText()));
     });
-    const ui::TabelKolom k = kolom(Option3->isChecked());
+    const ui::TabelKolom k = kolom_saldo(Option3->isChecked());
     daftar->isi_kolom(k, std::move(rows));
     ui::pasang_lebar(ListView1, k);
     ListView1->setColumnHidden(2, true);
 }
 
-void DSaldo::lebar_anggaran() { ui::pasang_lebar(ListView1, kolom(Option3->isChecked())); }
+void DSaldo::lebar_anggaran() { ui::pasang_lebar(ListView1, kolom_saldo(Option3->isChecked())); }
 
 void DSaldo::excel() {
     ledger::report::LembarExcel l;

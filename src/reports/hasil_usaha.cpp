@@ -15,8 +15,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // The sections in print order: their letter, their `psak` group and whether
@@ -150,7 +148,7 @@ private:
     void maju(int n) {
         if (langkah_) langkah_(n, total_);
     }
-    TempReport tr_;
+    ledger::report::TempReport tr_;
     int kolom_;
     LangkahHasilUsaha langkah_;
     int lama_ = 0, total_ = 0, selesai_ = 0;
@@ -320,7 +318,8 @@ namespace {
 
 // The user's rows as written: the texts, and the amount cells (t4, t5) as
 // numbers, null where empty.
-Data baca_hasil_usaha(db::Connection& conn, int kolom) {
+ledger::report::Data baca_hasil_usaha(db::Connection& conn, int kolom) {
+    using namespace ledger::report;
     QStringList sel, nama;
     for (int i = 1; i <= kolom; ++i) {
         sel << QStringLiteral("T%1").arg(i);
@@ -339,75 +338,76 @@ Data baca_hasil_usaha(db::Connection& conn, int kolom) {
     return d;
 }
 
-QString teks(const Parameter& p, const char* k) { return p.value(QLatin1String(k)).toString(); }
+QString teks(const ledger::report::Parameter& p, const char* k) { return p.value(QLatin1String(k)).toString(); }
 
-Rentang bulan(const Parameter& p, const char* b, const char* t) {
+Rentang bulan(const ledger::report::Parameter& p, const char* b, const char* t) {
     const Periode per = baca_periode_laporan(teks(p, b), teks(p, t));
     return {per.awal(), akhir_bulan(per)};
 }
 // Every line from the first in the books up to the day typed.
-Rentang sampai(const Parameter& p, const char* k) { return {QDate(), baca_tanggal_laporan(teks(p, k))}; }
-
+Rentang sampai(const ledger::report::Parameter& p, const char* k) {
+    return {QDate(), baca_tanggal_laporan(teks(p, k))};
+}
 
 // A statement of the catalogue: its layout, its periods read from the
 // parameters (refused before anything is written), its heading.
 struct Varian {
     const char* nama;
-    Layout (*layout)();
+    ledger::report::Layout (*layout)();
     bool grup;
-    std::vector<Rentang> (*periode)(const Parameter&);
+    std::vector<Rentang> (*periode)(const ledger::report::Parameter&);
     const char* judul;
     const char* label11;
-    QString (*label14)(const Parameter&);
+    QString (*label14)(const ledger::report::Parameter&);
     // The headings of the two amount columns, for two periods.
-    QString (*label1)(const Parameter&) = nullptr;
-    QString (*label9)(const Parameter&) = nullptr;
-    Parameter contoh;
+    QString (*label1)(const ledger::report::Parameter&) = nullptr;
+    QString (*label9)(const ledger::report::Parameter&) = nullptr;
+    ledger::report::Parameter contoh;
 };
 
 const Varian kVarian[] = {
     {"DataReport15", layout_DataReport15, false,
-     [](const Parameter& p) { return std::vector{bulan(p, "bulan", "tahun")}; },
+     [](const ledger::report::Parameter& p) { return std::vector{bulan(p, "bulan", "tahun")}; },
      "Laporan Perhitungan Hasil Usaha Bulanan", "Periode ",
-     [](const Parameter& p) { return QStringLiteral("Bulan ") + teks(p, "bulan") + QStringLiteral(" Tahun ") + teks(p, "tahun"); },
+     [](const ledger::report::Parameter& p) { return QStringLiteral("Bulan ") + teks(p, "bulan") + QStringLiteral(" Tahun ") + teks(p, "tahun"); },
      nullptr, nullptr, {{QStringLiteral("bulan"), QStringLiteral(" 2")}, {QStringLiteral("tahun"), QStringLiteral("2024")}}},
     {"DataReport15Periode", layout_DataReport15, false,
-     [](const Parameter& p) {
+     [](const ledger::report::Parameter& p) {
          return std::vector{Rentang{baca_tanggal_laporan(teks(p, "dari")), baca_tanggal_laporan(teks(p, "tanggal"))}};
      },
      "Laporan Perhitungan Hasil Usaha", "Periode ",
-     [](const Parameter& p) {
+     [](const ledger::report::Parameter& p) {
          return QStringLiteral("Dari Tanggal ") + teks(p, "dari") + QStringLiteral(" Hingga Tanggal ") + teks(p, "tanggal");
      },
      nullptr, nullptr,
      {{QStringLiteral("dari"), QStringLiteral("25/02/2024")}, {QStringLiteral("tanggal"), QStringLiteral("15/03/2024")}}},
     {"DataReport15Tahunan", layout_DataReport15, false,
-     [](const Parameter& p) { return std::vector{sampai(p, "tanggal")}; }, "Laporan Perhitungan Hasil Usaha Tahunan",
-     "Hingga ", [](const Parameter& p) { return teks(p, "tanggal"); }, nullptr, nullptr,
+     [](const ledger::report::Parameter& p) { return std::vector{sampai(p, "tanggal")}; }, "Laporan Perhitungan Hasil Usaha Tahunan",
+     "Hingga ", [](const ledger::report::Parameter& p) { return teks(p, "tanggal"); }, nullptr, nullptr,
      {{QStringLiteral("tanggal"), QStringLiteral("31/12/2024")}}},
     {"DataReport16", layout_DataReport16, false,
-     [](const Parameter& p) { return std::vector{bulan(p, "bulan1", "tahun1"), bulan(p, "bulan2", "tahun2")}; },
+     [](const ledger::report::Parameter& p) { return std::vector{bulan(p, "bulan1", "tahun1"), bulan(p, "bulan2", "tahun2")}; },
      "Laporan Perhitungan Hasil Usaha Bulanan Komparatif", "Periode ",
-     [](const Parameter& p) {
+     [](const ledger::report::Parameter& p) {
          return ui::tanggal_tampil(bulan(p, "bulan1", "tahun1").akhir) + QStringLiteral(" dan ") +
                 ui::tanggal_tampil(bulan(p, "bulan2", "tahun2").akhir);
      },
-     [](const Parameter& p) { return teks(p, "bulan1") + QLatin1Char('/') + teks(p, "tahun1"); },
-     [](const Parameter& p) { return teks(p, "bulan2") + QLatin1Char('/') + teks(p, "tahun2"); },
+     [](const ledger::report::Parameter& p) { return teks(p, "bulan1") + QLatin1Char('/') + teks(p, "tahun1"); },
+     [](const ledger::report::Parameter& p) { return teks(p, "bulan2") + QLatin1Char('/') + teks(p, "tahun2"); },
      {{QStringLiteral("bulan1"), QStringLiteral(" 2")},
       {QStringLiteral("tahun1"), QStringLiteral(" 2024")},
       {QStringLiteral("bulan2"), QStringLiteral(" 3")},
       {QStringLiteral("tahun2"), QStringLiteral(" 2024")}}},
     {"DataReport16Tahunan", layout_DataReport16, false,
-     [](const Parameter& p) { return std::vector{sampai(p, "tanggal1"), sampai(p, "tanggal2")}; },
+     [](const ledger::report::Parameter& p) { return std::vector{sampai(p, "tanggal1"), sampai(p, "tanggal2")}; },
      "Laporan Perhitungan Hasil Usaha Tahunan Komparatif", "Periode ",
-     [](const Parameter& p) { return teks(p, "tanggal1") + QStringLiteral(" dan ") + teks(p, "tanggal2"); },
-     [](const Parameter& p) { return teks(p, "tanggal1"); }, [](const Parameter& p) { return teks(p, "tanggal2"); },
+     [](const ledger::report::Parameter& p) { return teks(p, "tanggal1") + QStringLiteral(" dan ") + teks(p, "tanggal2"); },
+     [](const ledger::report::Parameter& p) { return teks(p, "tanggal1"); }, [](const ledger::report::Parameter& p) { return teks(p, "tanggal2"); },
      {{QStringLiteral("tanggal1"), QStringLiteral("29/02/2024")}, {QStringLiteral("tanggal2"), QStringLiteral("31/03/2024")}}},
     {"DataReport17", layout_DataReport17, true,
-     [](const Parameter& p) { return std::vector{bulan(p, "bulan", "tahun")}; },
+     [](const ledger::report::Parameter& p) { return std::vector{bulan(p, "bulan", "tahun")}; },
      "Laporan Perhitungan Hasil Usaha (Grup dan Sub Grup)", "Periode ",
-     [](const Parameter& p) { return QStringLiteral("Bulan ") + teks(p, "bulan") + QStringLiteral(" Tahun ") + teks(p, "tahun"); },
+     [](const ledger::report::Parameter& p) { return QStringLiteral("Bulan ") + teks(p, "bulan") + QStringLiteral(" Tahun ") + teks(p, "tahun"); },
      nullptr, nullptr, {{QStringLiteral("bulan"), QStringLiteral(" 2")}, {QStringLiteral("tahun"), QStringLiteral("2024")}}},
 };
 
@@ -417,14 +417,17 @@ const Varian& varian(const QString& nama) {
     throw std::logic_error("no profit-and-loss statement " + nama.toStdString());
 }
 
-Data data_varian(const Varian& v, db::Connection& conn, const Parameter& p, const LangkahHasilUsaha& langkah) {
+ledger::report::Data data_varian(const Varian& v, db::Connection& conn, const ledger::report::Parameter& p,
+                                 const LangkahHasilUsaha& langkah) {
     const std::vector<Rentang> periode = v.periode(p);
     if (v.grup) tulis_hasil_usaha_grup(conn, periode.front(), langkah);
     else tulis_hasil_usaha(conn, periode, langkah);
     return baca_hasil_usaha(conn, v.grup ? 7 : 5);
 }
 
-void pasang_varian(const Varian& v, Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_varian(const Varian& v, ledger::report::Layout& l, db::Connection& conn,
+                   const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label6"), QString::fromLatin1(v.judul));
     l.set_teks(QStringLiteral("Label11"), QString::fromLatin1(v.label11));
@@ -437,7 +440,8 @@ void pasang_varian(const Varian& v, Layout& l, db::Connection& conn, const Param
 // The frame the three layouts share: the common page header with the period
 // and the print date, the column headings between two rules, the detail
 // columns and the signature row.
-Layout kerangka(const QString& caption, std::vector<Kolom> kolom) {
+ledger::report::Layout kerangka(const QString& caption, std::vector<ledger::report::Kolom> kolom) {
+    using namespace ledger::report;
     Layout l(caption);
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -462,12 +466,18 @@ Layout kerangka(const QString& caption, std::vector<Kolom> kolom) {
 
 // A section caption stands alone on its row, so its field runs on over the
 // empty code and name cells rather than cutting a long caption short.
-Kolom kolom_t1() { return {QStringLiteral("PERKIRAAN"), QStringLiteral("t1"), {}, 4700, false, Rata::Kiri, QStringLiteral("Label7"), QStringLiteral("Text1"), {}, {}, 288}; }
-Kolom kolom_teks(const char* field, const char* nama, int x, int lebar, const char* judul = "", const char* nama_judul = "") {
+ledger::report::Kolom kolom_t1() {
+    return {QStringLiteral("PERKIRAAN"), QStringLiteral("t1"),    {}, 4700, false, ledger::report::Rata::Kiri,
+            QStringLiteral("Label7"),    QStringLiteral("Text1"), {}, {},   288};
+}
+ledger::report::Kolom kolom_teks(const char* field, const char* nama, int x, int lebar, const char* judul = "",
+                                 const char* nama_judul = "") {
+    using namespace ledger::report;
     return {QString::fromLatin1(judul), QString::fromLatin1(field), {}, lebar, false, Rata::Kiri,
             QString::fromLatin1(nama_judul), QString::fromLatin1(nama), {}, {}, x};
 }
-Kolom kolom_uang(const char* field, const char* nama, int x, const char* nama_judul = "") {
+ledger::report::Kolom kolom_uang(const char* field, const char* nama, int x, const char* nama_judul = "") {
+    using namespace ledger::report;
     return {*nama_judul ? QStringLiteral("SALDO") : QString(), QString::fromLatin1(field), QString::fromLatin1(kFormatKurung),
             1875, false, Rata::Kanan, QString::fromLatin1(nama_judul), QString::fromLatin1(nama), {}, {}, x};
 }
@@ -479,21 +489,21 @@ constexpr int kXNama = 1584;
 
 }  // namespace
 
-Layout layout_DataReport15() {
+ledger::report::Layout layout_DataReport15() {
     return kerangka(QStringLiteral("Perhitungan Hasil Usaha"),
                     {kolom_t1(), kolom_teks("t2", "Text2", 720, 820),
                      kolom_teks("t3", "Text3", kXNama, 5000 - kXNama, "NAMA PERKIRAAN", "Label8"),
                      kolom_uang("t4", "Text4", 5040, "Label9"), kolom_uang("t5", "Text5", 6912)});
 }
 
-Layout layout_DataReport16() {
+ledger::report::Layout layout_DataReport16() {
     return kerangka(QStringLiteral("Perhitungan Hasil Usaha Komparatif"),
                     {kolom_t1(), kolom_teks("t2", "Text2", 720, 820),
                      kolom_teks("t3", "Text3", kXNama, 5000 - kXNama, "NAMA PERKIRAAN", "Label8"),
                      kolom_uang("t4", "Text4", 5040, "Label9"), kolom_uang("t5", "Text5", 6912, "Label1")});
 }
 
-Layout layout_DataReport17() {
+ledger::report::Layout layout_DataReport17() {
     return kerangka(QStringLiteral("Laporan Perhitungan Hasil Usaha (Grup dan Sub Grup)"),
                     {kolom_t1(), kolom_teks("t6", "Text6", 576, 3750), kolom_teks("t7", "Text7", 864, 3750),
                      kolom_teks("t2", "Text2", 1008, kXNama - 1008 - 40),
@@ -507,7 +517,10 @@ bool laporan_hasil_usaha(const QString& nama) {
     return false;
 }
 
-Laporan buat_hasil_usaha(db::Connection& conn, const QString& nama, const Parameter& p, const LangkahHasilUsaha& langkah) {
+ledger::report::Laporan buat_hasil_usaha(db::Connection& conn, const QString& nama, const ledger::report::Parameter& p,
+                                         const LangkahHasilUsaha& langkah) {
+    using namespace ledger::report;
+    using namespace ledger::report;
     const Varian& v = varian(nama);
     Laporan lap(v.layout(), data_varian(v, conn, p, langkah));
     pasang_varian(v, lap.layout(), conn, p);
@@ -515,6 +528,8 @@ Laporan buat_hasil_usaha(db::Connection& conn, const QString& nama, const Parame
 }
 
 void daftar_laporan_hasil_usaha() {
+    using namespace ledger::report;
+    using namespace ledger::report;
     for (const Varian& v : kVarian)
         daftar_laporan({QString::fromLatin1(v.nama), v.layout,
                         [&v](db::Connection& conn, const Parameter& p) { return data_varian(v, conn, p, {}); },

@@ -8,17 +8,16 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 // A date stored with a time of day still belongs to its day, so the end is
 // the next day's start.
-QVariantList batas_periode(const Parameter& p) {
+QVariantList batas_periode(const ledger::report::Parameter& p) {
     const QDate awal = tanggal(p, "dari"), akhir = tanggal(p, "sampai");
     if (!awal.isValid() || !akhir.isValid() || awal > akhir) return {QStringLiteral("1"), QStringLiteral("0")};
     return {awal.toString(Qt::ISODate), akhir.addDays(1).toString(Qt::ISODate)};
 }
 
-int kepala_periode(Layout& l, const QString& judul, const QString& label_bank) {
+int kepala_periode(ledger::report::Layout& l, const QString& judul, const QString& label_bank) {
+    using namespace ledger::report;
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
     const auto kata = [&](const char* nama, const char* teks, int y) {
@@ -46,7 +45,7 @@ int kepala_periode(Layout& l, const QString& judul, const QString& label_bank) {
     return y_judul;
 }
 
-void pasang_periode(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_periode(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     const auto teks = [&](const char* ketik, const char* iso) {
         const QString t = p.value(QString::fromLatin1(ketik)).toString();
@@ -61,7 +60,8 @@ namespace {
 // Where kepala_periode puts the column heads of a header without a bank line.
 constexpr int kYJudul = 1000;
 
-void judul(Bagian& ph, const char* nama, const char* teks, int x, int lebar, Rata rata) {
+void judul(ledger::report::Bagian& ph, const char* nama, const char* teks, int x, int lebar,
+           ledger::report::Rata rata) {
     ph.label(QString::fromLatin1(nama), {x, kYJudul, lebar, 225}, QString::fromLatin1(teks), rata).bold();
 }
 
@@ -69,7 +69,8 @@ void judul(Bagian& ph, const char* nama, const char* teks, int x, int lebar, Rat
 
 constexpr int kLebarUangJurnal = 1700;
 
-Layout layout_rjurnal() {
+ledger::report::Layout layout_rjurnal() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Laporan Jurnal Harian"));
     const int w = l.lebar_isi();
     const int xp = 72, xn = 1500, xd = w - 2 * kLebarUangJurnal - 100, xk = w - kLebarUangJurnal;
@@ -116,7 +117,8 @@ Layout layout_rjurnal() {
 
 // ---- rbbantu: one group per account, the signatures under every account
 
-Layout layout_rbbantu() {
+ledger::report::Layout layout_rbbantu() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Buku Bantu Perkiraan"));
     const int w = l.lebar_isi();
     kepala_periode(l, QStringLiteral("Laporan Buku Bantu"));
@@ -160,7 +162,8 @@ Layout layout_rbbantu() {
 
 // ---- rjurnal1: one footer line per account, the totals and signatures at the end
 
-Layout layout_rjurnal1() {
+ledger::report::Layout layout_rjurnal1() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Rekap Jurnal Harian"));
     const int w = l.lebar_isi();
     kepala_periode(l, QStringLiteral("Laporan Rekap Jurnal"));
@@ -194,7 +197,8 @@ Layout layout_rjurnal1() {
     return l;
 }
 
-void pasang(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_periode(l, conn, p);
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
 }
@@ -229,28 +233,31 @@ QString sql_jurnal_periode(const db::Engine& e, bool bantu) {
 
 namespace {
 
-db::Query baca_rjurnal(db::Connection& conn, const Parameter& p) {
+db::Query baca_rjurnal(db::Connection& conn, const ledger::report::Parameter& p) {
     return conn.query(sql_jurnal_periode(conn.engine(), false), batas_periode(p));
 }
 
-db::Query baca_rbbantu(db::Connection& conn, const Parameter& p) {
+db::Query baca_rbbantu(db::Connection& conn, const ledger::report::Parameter& p) {
     return conn.query(sql_jurnal_periode(conn.engine(), true), batas_periode(p));
 }
 
 }  // namespace
 
-Data data_rjurnal(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rjurnal(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     db::Query q = baca_rjurnal(conn, p);
     return Data::dari_query(q);
 }
 
-Data data_rbbantu(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rbbantu(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     db::Query q = baca_rbbantu(conn, p);
     return Data::dari_query(q);
 }
 
 // Every line of the period, with or without its header, by account.
-Data data_rjurnal1(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rjurnal1(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT substr(tanggal, 1, 10) AS tanggal, perkiraan, deskripsi, debet, kredit, "
                                          "debet - kredit AS mutasi FROM djurnal WHERE tanggal >= ? AND tanggal < ? "
@@ -259,6 +266,7 @@ Data data_rjurnal1(db::Connection& conn, const Parameter& p) {
 }
 
 void daftar_laporan_jurnal_periode() {
+    using namespace ledger::report;
     const Parameter contoh{{QStringLiteral("dari"), QStringLiteral("2024-03-01")},
                            {QStringLiteral("sampai"), QStringLiteral("2024-03-31")},
                            {QStringLiteral("teks_dari"), QStringLiteral("01/03/2024")},

@@ -7,11 +7,10 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
-Layout layout_depjatuhtem() {
+ledger::report::Layout layout_depjatuhtem() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Deposito Jatuh tempo"));
     Tabel t;
     t.jarak = 100;
@@ -32,7 +31,8 @@ Layout layout_depjatuhtem() {
     return l;
 }
 
-Layout layout_simpaktif() {
+ledger::report::Layout layout_simpaktif() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Keaktifan Simpanan Sukarela"));
     const int w = l.lebar_isi();
     Tabel t;
@@ -54,14 +54,15 @@ Layout layout_simpaktif() {
     return l;
 }
 
-void pasang_simpaktif(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_simpaktif(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label7"), teks_dari(p) + QStringLiteral(" Hingga ") + teks_sampai(p));
 }
 
 }  // namespace
 
-Data data_depjatuhtem(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_depjatuhtem(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT kode, nama, tabungan, substr(jatuh_tempo, 1, 10) AS jatuh_tempo, jenis "
                                          "FROM pemasok WHERE jatuh_tempo >= ? AND jatuh_tempo < ? AND jenis = 'd' "
@@ -69,7 +70,8 @@ Data data_depjatuhtem(db::Connection& conn, const Parameter& p) {
                           batas_periode(p));
 }
 
-Data data_simpaktif(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_simpaktif(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     // Outside the period: before its first day or from the day after its
     // last; with the days the wrong way round every line lies outside.
     const QDate dari = tanggal_parameter(p, "dari"), sampai = tanggal_parameter(p, "sampai");
@@ -92,11 +94,12 @@ Data data_simpaktif(db::Connection& conn, const Parameter& p) {
     return tr.baca();
 }
 
-std::optional<ledger::report::Laporan> laporan_depjatuhtem(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_depjatuhtem(db::Connection& conn, const ledger::report::Parameter& p) {
     return laporan_berisi(QStringLiteral("depjatuhtem"), conn, p);
 }
 
 void daftar_laporan_keaktifan() {
+    using namespace ledger::report;
     const Parameter contoh{{QStringLiteral("dari"), QStringLiteral("2024-03-01")},
                            {QStringLiteral("sampai"), QStringLiteral("2024-03-14")},
                            {QStringLiteral("teks_dari"), QStringLiteral("01/03/2024")},

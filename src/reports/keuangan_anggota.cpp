@@ -10,8 +10,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // A bill's instalments and total (n3, n4, n5), as positions among the amounts.
@@ -28,9 +26,11 @@ struct SumberDaftar {
     QStringList baca;    // the cells the layout prints
 };
 
-bool genap(const Parameter& p) { return core::pembulatan_genap(p.value(QLatin1String(kQuestion)).toString()); }
+bool genap(const ledger::report::Parameter& p) {
+    return core::pembulatan_genap(p.value(QLatin1String(kQuestion)).toString());
+}
 
-Data tulis_baca(db::Connection& conn, const SumberDaftar& isi, const Parameter& p) {
+ledger::report::Data tulis_baca(db::Connection& conn, const SumberDaftar& isi, const ledger::report::Parameter& p) {
     IsiTemp t;
     t.sql = isi.sql;
     if (isi.sektor) t.arg << p.value(QLatin1String(kPilihan)).toString();
@@ -44,7 +44,7 @@ Data tulis_baca(db::Connection& conn, const SumberDaftar& isi, const Parameter& 
 // How a list looks: its columns and what stands around them.
 struct Bentuk {
     QString caption, judul, label_judul;
-    std::vector<Kolom> kolom;
+    std::vector<ledger::report::Kolom> kolom;
     // The sector line of the page header: caption, its label and the value's label.
     QString teks_sektor, label_teks_sektor, label_sektor;
     bool sektor_tampil = true;
@@ -58,7 +58,8 @@ struct Bentuk {
     bool garis_baris = false;  // vertical rules between the cells and a rule under each row
 };
 
-Kolom teks(const char* judul, const char* field, int lebar, const char* nama_judul = "") {
+ledger::report::Kolom kolom_keuangan(const char* judul, const char* field, int lebar, const char* nama_judul = "") {
+    using namespace ledger::report;
     Kolom k;
     k.judul = QString::fromLatin1(judul);
     k.field = QString::fromLatin1(field);
@@ -67,15 +68,17 @@ Kolom teks(const char* judul, const char* field, int lebar, const char* nama_jud
     return k;
 }
 
-Kolom angka(const char* judul, const char* field, int lebar) {
-    Kolom k = teks(judul, field, lebar);
+ledger::report::Kolom angka(const char* judul, const char* field, int lebar) {
+    using namespace ledger::report;
+    Kolom k = kolom_keuangan(judul, field, lebar);
     k.format = QString::fromLatin1(kFormatBulat);
     k.rata = Rata::Kanan;
     k.jumlah = true;
     return k;
 }
 
-Layout layout_keuangan(const Bentuk& b) {
+ledger::report::Layout layout_keuangan(const Bentuk& b) {
+    using namespace ledger::report;
     Layout l(b.caption);
     if (b.lanskap) std::swap(l.lebar_kertas, l.tinggi_kertas);
     const int kanan = l.lebar_isi();
@@ -144,8 +147,8 @@ struct DaftarAnggota {
     QString nama;
     Bentuk bentuk;
     SumberDaftar isi;
-    std::function<void(Layout&, const Parameter&)> pasang;
-    Parameter contoh;
+    std::function<void(ledger::report::Layout&, const ledger::report::Parameter&)> pasang;
+    ledger::report::Parameter contoh;
 };
 
 const char* const kSqlTagihan =
@@ -153,16 +156,17 @@ const char* const kSqlTagihan =
     "COALESCE(potlain, 0) + COALESCE(potlain2, 0) + COALESCE(potlain3, 0) + COALESCE(simpLain, 0) "
     "FROM anggota WHERE status2 = 'a'%2 ORDER BY NoAng";
 
-QString judul_tagihan(const char* dasar, const char* bulat, const Parameter& p) {
+QString judul_tagihan(const char* dasar, const char* bulat, const ledger::report::Parameter& p) {
     return QString::fromLatin1(dasar) + (genap(p) ? QString::fromLatin1(bulat) : QString());
 }
 
-std::vector<Kolom> kolom_tagihan(bool no, const char* judul_t3, int lebar_t2) {
+std::vector<ledger::report::Kolom> kolom_tagihan(bool no, const char* judul_t3, int lebar_t2) {
+    using namespace ledger::report;
     std::vector<Kolom> k;
-    if (no) k.push_back(teks("No", "n1", 450));
-    k.push_back(teks("No. Anggota", "T1", 1000));
-    k.push_back(teks("Nama", "T2", lebar_t2));
-    if (*judul_t3) k.push_back(teks(judul_t3, "T3", 1400, "Label13"));
+    if (no) k.push_back(kolom_keuangan("No", "n1", 450));
+    k.push_back(kolom_keuangan("No. Anggota", "T1", 1000));
+    k.push_back(kolom_keuangan("Nama", "T2", lebar_t2));
+    if (*judul_t3) k.push_back(kolom_keuangan(judul_t3, "T3", 1400, "Label13"));
     const int w = no ? 950 : 1100;
     for (auto [j, f] : {std::pair{"Simp Wajib", "n2"}, {"Angs Pinj", "n3"}, {"Angs Brg", "n4"}, {"Lain-2", "c1"},
                         {"Total", "n5"}})
@@ -170,7 +174,7 @@ std::vector<Kolom> kolom_tagihan(bool no, const char* judul_t3, int lebar_t2) {
     return k;
 }
 
-Bentuk bentuk_tagihan(const char* caption, const char* judul, std::vector<Kolom> kolom) {
+Bentuk bentuk_tagihan(const char* caption, const char* judul, std::vector<ledger::report::Kolom> kolom) {
     Bentuk b;
     b.caption = QString::fromLatin1(caption);
     b.judul = QString::fromLatin1(judul);
@@ -194,9 +198,9 @@ Bentuk bentuk_posisi(const char* caption, bool pinjaman, bool sektor) {
     b.label_total = QStringLiteral("Total  :");
     b.lanskap = pinjaman;
     const int w = pinjaman ? (sektor ? 1250 : 1200) : (sektor ? 1300 : 1250);
-    b.kolom = {teks("No", "n1", 450), teks("No.Anggota", "T1", sektor ? 1100 : 1000),
-               teks("Nama", "T2", sektor ? (pinjaman ? 2800 : 2600) : (pinjaman ? 2500 : 1800))};
-    if (!sektor) b.kolom.push_back(teks("Sektor", "T3", pinjaman ? 1500 : 1300));
+    b.kolom = {kolom_keuangan("No", "n1", 450), kolom_keuangan("No.Anggota", "T1", sektor ? 1100 : 1000),
+               kolom_keuangan("Nama", "T2", sektor ? (pinjaman ? 2800 : 2600) : (pinjaman ? 2500 : 1800))};
+    if (!sektor) b.kolom.push_back(kolom_keuangan("Sektor", "T3", pinjaman ? 1500 : 1300));
     if (pinjaman) {
         b.kolom.push_back(angka("Pinjaman", "n2", w));
         b.kolom.push_back(angka("Pinj Barang", "n3", w));
@@ -228,6 +232,7 @@ const char* const kSqlPosisiPinjaman =
 const QString kSektor = QStringLiteral(" AND sektor = ?");
 
 std::vector<DaftarAnggota> daftar_semua() {
+    using namespace ledger::report;
     const Parameter sektor_genap = {{QLatin1String(kPilihan), QStringLiteral("GURU")},
                                     {QLatin1String(kQuestion), core::kPembulatanGenap}};
     const Parameter sektor = {{QLatin1String(kPilihan), QStringLiteral("GURU")}};
@@ -273,7 +278,7 @@ std::vector<DaftarAnggota> daftar_semua() {
                  sektor_genap});
 
     Bentuk total = bentuk_tagihan("Daftar Tagihan Anggota Sub Sektor (Total)",
-                                  "Tagihan Anggota Per Sektor (Total Sub Sektor)", {teks("Nama Sub Sektor", "T1", 3000)});
+                                  "Tagihan Anggota Per Sektor (Total Sub Sektor)", {kolom_keuangan("Nama Sub Sektor", "T1", 3000)});
     for (auto [j, f] : {std::pair{"Simp Wajib", "n2"}, {"Angs Pinj", "n3"}, {"Angs Brg", "n4"}, {"Lain-2", "c1"},
                         {"Total", "n5"}})
         total.kolom.push_back(angka(j, f, 1200));
@@ -309,6 +314,7 @@ std::vector<DaftarAnggota> daftar_semua() {
 }  // namespace
 
 void daftar_laporan_keuangan_anggota() {
+    using namespace ledger::report;
     for (DaftarAnggota& d : daftar_semua()) {
         // Only the cells the layout prints come back.
         d.isi.baca.clear();

@@ -22,8 +22,6 @@
 
 namespace reports {
 
-using ledger::report::Parameter;
-
 FLaporan12::FLaporan12(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FLaporan12"));
     setWindowTitle(QStringLiteral("Laporan"));
@@ -78,6 +76,7 @@ FLaporan12::FLaporan12(QWidget* parent) : QWidget(parent) {
 }
 
 void FLaporan12::tampilkan(const QString& laporan) {
+    using ledger::report::Parameter;
     Parameter p = parameter_periode(Text3->date(), Text2->date());
     // Only what is ticked counts; an unticked list is not even read.
     for (auto [kotak, kunci] : {std::pair{Check1, kUser}, {Check2, kKodeSandi}, {Check3, kAvalis}})

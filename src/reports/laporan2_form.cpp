@@ -27,12 +27,11 @@ namespace reports {
 
 namespace {
 
-using ledger::report::Parameter;
-
 // What a report of the form builds from its parameters; nothing to show is
 // nullopt. A report not named here is the registered report of that name.
-using Pembuat = std::optional<ledger::report::Laporan> (*)(db::Connection&, const Parameter&);
+using Pembuat = std::optional<ledger::report::Laporan> (*)(db::Connection&, const ledger::report::Parameter&);
 const std::map<QString, Pembuat>& pembuat_laporan2() {
+    using ledger::report::Parameter;
     static const std::map<QString, Pembuat> m{
         {QStringLiteral("DataArusKas"), laporan_arus_kas},
         {QStringLiteral("DataArusKasTahunan"), laporan_arus_kas_tahunan},
@@ -93,6 +92,7 @@ Flaporan2::Flaporan2(QWidget* parent) : QWidget(parent) {
 }
 
 void Flaporan2::tampilkan(const BarisKode& b) {
+    using ledger::report::Parameter;
     const QString laporan = QString::fromLatin1(b.laporan);
     // The giro lists would read a table nothing writes, into a print that
     // does not exist: they say there is nothing to list.

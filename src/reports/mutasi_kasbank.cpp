@@ -8,8 +8,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // What sets one of these prints apart from the others: a print of the same
@@ -50,7 +48,8 @@ QString teks_kepala(const QString& kolom) {
     return kolom;
 }
 
-Layout layout_mutasi(const Mutasi& m) {
+ledger::report::Layout layout_mutasi(const Mutasi& m) {
+    using namespace ledger::report;
     Layout l(QString::fromLatin1(m.caption));
     const int w = l.lebar_isi();
     const QString jumlah = QString::fromLatin1(m.jumlah);
@@ -116,7 +115,8 @@ Layout layout_mutasi(const Mutasi& m) {
 // Vouchers by date and number, each one's lines as entered. A voucher without
 // lines has no row; nor has a bank voucher whose bank code the register does
 // not hold (a code held twice still lists each line once).
-Data data_mutasi(const Mutasi& m, db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_mutasi(const Mutasi& m, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const QString jumlah = QString::fromLatin1(m.jumlah);
     QVariantList nilai;
     QString sql = QStringLiteral("SELECT h.nomor AS nomor, h.tanggal AS tanggal, h.no_ref AS no_ref, "
@@ -138,7 +138,8 @@ Data data_mutasi(const Mutasi& m, db::Connection& conn, const Parameter& p) {
     return Data::dari_sql(conn, sql, nilai);
 }
 
-void pasang_mutasi(const Mutasi& m, Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_mutasi(const Mutasi& m, ledger::report::Layout& l, db::Connection& conn,
+                   const ledger::report::Parameter& p) {
     pasang_periode(l, conn, p);
     if (bank(m)) l.set_teks(QString::fromLatin1(m.label_bank), p.value(QStringLiteral("bank")).toString());
 }
@@ -146,6 +147,7 @@ void pasang_mutasi(const Mutasi& m, Layout& l, db::Connection& conn, const Param
 }  // namespace
 
 void daftar_laporan_mutasi_kasbank() {
+    using namespace ledger::report;
     for (const Mutasi& m : kMutasi) {
         Parameter contoh{{QStringLiteral("dari"), QStringLiteral("2024-03-01")},
                          {QStringLiteral("sampai"), QStringLiteral("2024-03-31")},

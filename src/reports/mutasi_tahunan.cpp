@@ -6,8 +6,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 NeracaLajur hitung_mutasi_tahunan(db::Connection& conn, const Periode& p, const QDate& hari_ini, Tahunan t) {
     // Only the month left in the hidden month box tells the current period
     // apart: in it the running totals already hold every posting.
@@ -16,7 +14,7 @@ NeracaLajur hitung_mutasi_tahunan(db::Connection& conn, const Periode& p, const 
                                t == Tahunan::Modal ? HasilRl::DenganHasil : HasilRl::BarisSendiri);
 }
 
-Data data_mutasi_tahunan(const NeracaLajur& n, Tahunan t) {
+ledger::report::Data data_mutasi_tahunan(const NeracaLajur& n, Tahunan t) {
     if (t == Tahunan::Posisi) return data_lajur(n);
     return data_lajur(
         n, [](const AkunLaporan& a) { return a.perkiraan.startsWith(QLatin1String("03")); },
@@ -44,6 +42,7 @@ const Statement kStatement[] = {
 }  // namespace
 
 void daftar_laporan_mutasi_tahunan() {
+    using namespace ledger::report;
     for (const Statement& s : kStatement) {
         const Tahunan t = s.jenis;
         const QStringList grup = t == Tahunan::Modal

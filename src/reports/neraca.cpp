@@ -1,6 +1,7 @@
 #include "reports/neraca.h"
 
 #include "core/clock.h"
+#include "core/sama_kode.h"
 #include "core/uang.h"
 #include "db/connection.h"
 #include "ledger/report/common.h"
@@ -13,8 +14,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kBulan = QStringLiteral("bulan");
@@ -23,11 +22,12 @@ const QString kLabel = QStringLiteral("label");
 
 }  // namespace
 
-Periode periode_laporan(const Parameter& p) {
+Periode periode_laporan(const ledger::report::Parameter& p) {
     return baca_periode_laporan(p.value(kBulan).toString(), p.value(kTahun).toString());
 }
 
-int kepala_neraca(Layout& l, const QString& nama_laporan) {
+int kepala_neraca(ledger::report::Layout& l, const QString& nama_laporan) {
+    using namespace ledger::report;
     Bagian& ph = l.kepala_halaman();
     tambah_kepala_umum(l, nama_laporan, QStringLiteral("Label4"), QStringLiteral("Label6"));
     ph.label(QStringLiteral("Label11"), {72, 720, 1000, 225});
@@ -40,7 +40,8 @@ int kepala_neraca(Layout& l, const QString& nama_laporan) {
 namespace {
 
 // The period line of the monthly statements: "Periode : Bulan <m> Tahun <y>".
-void baris_bulan_tahun(Layout& l) {
+void baris_bulan_tahun(ledger::report::Layout& l) {
+    using namespace ledger::report;
     Bagian& ph = l.kepala_halaman();
     l.set_teks(QStringLiteral("Label11"), QStringLiteral("Periode"));
     ph.label(QStringLiteral("Label13"), {1700, 720, 600, 225}, QStringLiteral("Bulan "));
@@ -49,7 +50,8 @@ void baris_bulan_tahun(Layout& l) {
     ph.label(QStringLiteral("Label14"), {3500, 720, 1000, 225});
 }
 
-void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_umum(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label14"), p.value(kTahun).toString());
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
@@ -59,7 +61,8 @@ void pasang_umum(Layout& l, db::Connection& conn, const Parameter& p) {
 
 // ---- DataReport6
 
-Layout layout_DataReport6() {
+ledger::report::Layout layout_DataReport6() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Neraca"));
     const int w = l.lebar_isi();
     const int y = kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan"));
@@ -111,14 +114,15 @@ Layout layout_DataReport6() {
     return l;
 }
 
-Data data_DataReport6(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_DataReport6(db::Connection& conn, const ledger::report::Parameter& p) {
     return data_neraca(hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p))));
 }
 
-Data data_neraca(const SaldoLaporan& s) {
+ledger::report::Data data_neraca(const SaldoLaporan& s) {
+    using namespace ledger::report;
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : s.akun)
-        if (a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0) rows.push_back(&a);
+        if (core::sama_kode(a.kode, "n")) rows.push_back(&a);
     // The accounts are in number order already; each section stays where its
     // first account stands.
     urut_grup(
@@ -130,7 +134,7 @@ Data data_neraca(const SaldoLaporan& s) {
     return d;
 }
 
-void pasang_neraca(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_neraca(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_umum(l, conn, p);
     l.set_teks(QStringLiteral("Label12"), label_akhir_bulan(p.value(kBulan).toString(), periode_laporan(p),
                                                             core::hari_ini(), p.value(kLabel).toString()));
@@ -138,7 +142,8 @@ void pasang_neraca(Layout& l, db::Connection& conn, const Parameter& p) {
 
 // ---- DataReport21
 
-Layout layout_DataReport21() {
+ledger::report::Layout layout_DataReport21() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Neraca Percobaan"));
     const int w = l.lebar_isi();
     const int y = kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan Percobaan"));
@@ -176,7 +181,8 @@ Layout layout_DataReport21() {
     return l;
 }
 
-Data data_DataReport21(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_DataReport21(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const Periode per = periode_laporan(p);
     SaldoLaporan s;
     if (periode_berjalan(per, core::hari_ini())) {
@@ -220,7 +226,7 @@ Data data_DataReport21(db::Connection& conn, const Parameter& p) {
 
 namespace {
 
-void pasang_DataReport21(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_DataReport21(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_umum(l, conn, p);
     l.set_teks(QStringLiteral("Label12"), p.value(kBulan).toString());
 }
@@ -282,7 +288,9 @@ const Induk* cari_induk(const QHash<QString, Induk>& h, const QString& nama) {
 // sub-group account's numbers, then the detail number. A detail whose
 // `grup2` or `grup3` names no account stands under an empty heading at that
 // level, so the levels always add up to the grand total.
-Data empat_level(db::Connection& conn, const SaldoLaporan& s, const std::function<bool(const AkunLaporan&)>& ikut) {
+ledger::report::Data empat_level(db::Connection& conn, const SaldoLaporan& s,
+                                 const std::function<bool(const AkunLaporan&)>& ikut) {
+    using namespace ledger::report;
     const IndukAkun induk = baca_induk(conn);
     struct Baris {
         int grup;
@@ -324,15 +332,16 @@ Data empat_level(db::Connection& conn, const SaldoLaporan& s, const std::functio
 }
 
 bool akun_neraca(const AkunLaporan& a) {
-    return a.kode.trimmed().compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
+    return core::sama_kode(a.kode, "n");
 }
 
 // Column positions of the four-level layouts.
 constexpr int kXDebet = 4600, kXKredit = 6350, kXSaldo = 8100, kLebarUangGrup = 1700;
 
 // A footer of one level: its caption, the heading it closes and the sums.
-void kaki_level(Bagian& b, const char* label, const char* teks, const QString& kolom, const char* f1, const char* f2,
-                const char* f3) {
+void kaki_level(ledger::report::Bagian& b, const char* label, const char* teks, const QString& kolom, const char* f1,
+                const char* f2, const char* f3) {
+    using namespace ledger::report;
     if (label) b.label(QString::fromLatin1(label), {300, 30, 600, 225}, QStringLiteral("TOTAL")).bold();
     b.field(QString::fromLatin1(teks), kolom, {label ? 950 : 300, 30, kXDebet - (label ? 1000 : 350), 225}).bold();
     b.jumlah(QString::fromLatin1(f1), QStringLiteral("debet"), {kXDebet, 30, kLebarUangGrup, 225}).bold();
@@ -342,7 +351,8 @@ void kaki_level(Bagian& b, const char* label, const char* teks, const QString& k
     b.setTinggi(300);
 }
 
-void kaki_total(Layout& l, const char* f1, const char* f2) {
+void kaki_total(ledger::report::Layout& l, const char* f1, const char* f2) {
+    using namespace ledger::report;
     Bagian& rf = l.kaki_laporan();
     rf.garis(QStringLiteral("Line2"), {kXDebet, 30, kXKredit + kLebarUangGrup - kXDebet, 0});
     rf.label(QStringLiteral("Label8"), {300, 90, 1000, 225}, QStringLiteral("Total :")).bold();
@@ -354,7 +364,8 @@ void kaki_total(Layout& l, const char* f1, const char* f2) {
 
 // "Neraca per Group" and, with the balance column, "Neraca Percobaan per
 // Group".
-Layout layout_grup(bool percobaan) {
+ledger::report::Layout layout_grup(bool percobaan) {
+    using namespace ledger::report;
     Layout l(percobaan ? QStringLiteral("Neraca Percobaan per Group") : QStringLiteral("Neraca per Group"));
     const int y = kepala_neraca(l, percobaan ? QStringLiteral("Laporan Posisi Keuangan Percobaan")
                                       : QStringLiteral("Laporan Posisi Keuangan"));
@@ -399,12 +410,13 @@ Layout layout_grup(bool percobaan) {
     return l;
 }
 
-void pasang_grup(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_grup(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_umum(l, conn, p);
     l.set_teks(QStringLiteral("Label12"), p.value(kBulan).toString());
 }
 
-void pasang_DataReport14(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_DataReport14(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     const QDate hari_ini = core::hari_ini();
     l.set_teks(QStringLiteral("Label12"), QString::number(hari_ini.month()));
@@ -414,10 +426,10 @@ void pasang_DataReport14(Layout& l, db::Connection& conn, const Parameter&) {
 
 }  // namespace
 
-Layout layout_grupneraca() { return layout_grup(false); }
-Layout layout_grupNeracaP() { return layout_grup(true); }
+ledger::report::Layout layout_grupneraca() { return layout_grup(false); }
+ledger::report::Layout layout_grupNeracaP() { return layout_grup(true); }
 
-Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
+ledger::report::Data data_grup(db::Connection& conn, const ledger::report::Parameter& p, bool percobaan) {
     SaldoLaporan s = hitung_saldo_laporan(conn, akhir_bulan(periode_laporan(p)), true);
     const AkunLaporan* rl = &s.akun_rl();
     if (!percobaan) return empat_level(conn, s, akun_neraca);
@@ -430,7 +442,8 @@ Data data_grup(db::Connection& conn, const Parameter& p, bool percobaan) {
     });
 }
 
-Layout layout_DataReport14() {
+ledger::report::Layout layout_DataReport14() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Neraca"));
     kepala_neraca(l, QStringLiteral("Laporan Posisi Keuangan"));
     baris_bulan_tahun(l);
@@ -453,7 +466,7 @@ Layout layout_DataReport14() {
     return l;
 }
 
-Data data_DataReport14(db::Connection& conn) {
+ledger::report::Data data_DataReport14(db::Connection& conn) {
     // The running totals as they stand: no date, no journal line, no result.
     SaldoLaporan s = total_berjalan(conn, true);
     s.netto();
@@ -462,7 +475,8 @@ Data data_DataReport14(db::Connection& conn) {
 
 // ---- the budget comparisons
 
-Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
+ledger::report::Data data_anggaran(db::Connection& conn, const ledger::report::Parameter& p, bool neraca) {
+    using namespace ledger::report;
     const Periode per = periode_laporan(p);
     SaldoLaporan s = baca_akun_laporan(conn);
     const std::vector<JumlahAkun> jumlah = jumlah_per_akun(conn, {QDate(), akhir_bulan(per)});
@@ -495,7 +509,7 @@ Data data_anggaran(db::Connection& conn, const Parameter& p, bool neraca) {
     const QLatin1String kode(neraca ? "n" : "r");
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : s.akun)
-        if (a.kode.trimmed().compare(kode, Qt::CaseInsensitive) == 0) rows.push_back(&a);
+        if (core::sama_kode(a.kode, kode)) rows.push_back(&a);
     if (neraca)
         urut_grup(
             rows, [](const AkunLaporan&, const AkunLaporan&) { return false; }, {&AkunLaporan::grup, &AkunLaporan::sak});
@@ -519,7 +533,8 @@ namespace {
 // The trial balance's layout with the comparison's title and captions and
 // without its grand totals; built afresh for every showing, so a later trial
 // balance keeps its own.
-Layout layout_anggaran(const QString& judul) {
+ledger::report::Layout layout_anggaran(const QString& judul) {
+    using namespace ledger::report;
     Layout l = layout_DataReport21();
     l.caption = judul;  // the preview is titled by the comparison, not by the trial balance
     l.set_teks(QStringLiteral("Label6"), judul);
@@ -530,7 +545,8 @@ Layout layout_anggaran(const QString& judul) {
     return l;
 }
 
-void pasang_anggaran(Layout& l, db::Connection& conn, const Parameter& p, bool neraca) {
+void pasang_anggaran(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p, bool neraca) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label12"), p.value(kBulan).toString());
     l.set_teks(QStringLiteral("Label14"), p.value(kTahun).toString());
@@ -541,6 +557,7 @@ void pasang_anggaran(Layout& l, db::Connection& conn, const Parameter& p, bool n
 }  // namespace
 
 void daftar_laporan_neraca() {
+    using namespace ledger::report;
     const Parameter contoh{{kBulan, QStringLiteral(" 2")}, {kTahun, QStringLiteral("2024")}};
     daftar_laporan({QStringLiteral("DataReport6"), layout_DataReport6, data_DataReport6, pasang_neraca, contoh});
     daftar_laporan({QStringLiteral("DataReport21"), layout_DataReport21, data_DataReport21, pasang_DataReport21, contoh});

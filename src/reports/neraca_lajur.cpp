@@ -10,8 +10,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Penutup penutup, HasilRl rl) {
     NeracaLajur n;
     n.rl = rl;
@@ -59,7 +57,7 @@ NeracaLajur hitung_neraca_lajur(db::Connection& conn, const Rentang& mutasi, Pen
     return n;
 }
 
-Data data_lajur(const NeracaLajur& n) {
+ledger::report::Data data_lajur(const NeracaLajur& n) {
     const AkunLaporan* rl = &n.akhir.akun_rl();
     // As on the trial balance: the 'rl' account with lines of its own is
     // listed among its group, else the sheet's sides differ by those lines.
@@ -71,9 +69,10 @@ Data data_lajur(const NeracaLajur& n) {
         [&kode2](const AkunLaporan& a) { return kode2(a) + QChar(0) + a.grup + QChar(0) + a.sak; }, kode2);
 }
 
-Data data_lajur(const NeracaLajur& n, const std::function<bool(const AkunLaporan&)>& tampil,
-                const std::function<QString(const AkunLaporan&)>& kunci,
-                const std::function<QString(const AkunLaporan&)>& kode2_) {
+ledger::report::Data data_lajur(const NeracaLajur& n, const std::function<bool(const AkunLaporan&)>& tampil,
+                                const std::function<QString(const AkunLaporan&)>& kunci,
+                                const std::function<QString(const AkunLaporan&)>& kode2_) {
+    using namespace ledger::report;
     const auto kode2 = [&kode2_](const AkunLaporan& a) { return kode2_ ? kode2_(a) : a.kode2; };
     std::vector<const AkunLaporan*> rows;
     for (const AkunLaporan& a : n.akhir.akun)
@@ -106,7 +105,7 @@ constexpr int kXUang = 4650, kLebarUangLajur = 1640, kLangkah = 1690;
 int x_kolom(int i) { return kXUang + i * kLangkah; }
 
 // A footer's six sums, named from `pertama` on.
-void jumlah_lajur(Bagian& b, int y, int pertama) {
+void jumlah_lajur(ledger::report::Bagian& b, int y, int pertama) {
     for (int i = 0; i < 6; ++i)
         b.jumlah(QStringLiteral("Function%1").arg(pertama + i), QString::fromLatin1(kKolom[i].kolom),
                  {x_kolom(i), y, kLebarUangLajur, 225})
@@ -115,12 +114,13 @@ void jumlah_lajur(Bagian& b, int y, int pertama) {
 
 }  // namespace
 
-Layout layout_Report_NeracaLajur() {
+ledger::report::Layout layout_Report_NeracaLajur() {
     return layout_lajur(QStringLiteral("Laporan Posisi Keuangan Lajur"),
                         {QStringLiteral("kode2"), QStringLiteral("grup"), QStringLiteral("sak")});
 }
 
-Layout layout_lajur(const QString& judul, const QStringList& grup) {
+ledger::report::Layout layout_lajur(const QString& judul, const QStringList& grup) {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Neraca Lajur"));
     // Six amount columns need the paper's width.
     std::swap(l.lebar_kertas, l.tinggi_kertas);
@@ -170,13 +170,14 @@ Layout layout_lajur(const QString& judul, const QStringList& grup) {
     return l;
 }
 
-Data data_Report_NeracaLajur(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_Report_NeracaLajur(db::Connection& conn, const ledger::report::Parameter& p) {
     const Periode per = periode_laporan(p);
     const Penutup penutup = periode_berjalan(per, core::hari_ini()) ? Penutup::TotalBerjalan : Penutup::Jurnal;
     return data_lajur(hitung_neraca_lajur(conn, {per.awal(), akhir_bulan(per)}, penutup));
 }
 
 void daftar_laporan_neraca_lajur() {
+    using namespace ledger::report;
     daftar_laporan({QStringLiteral("Report_NeracaLajur"), layout_Report_NeracaLajur, data_Report_NeracaLajur,
                     pasang_neraca, {{QStringLiteral("bulan"), QStringLiteral(" 2")}, {QStringLiteral("tahun"), QStringLiteral("2024")}}});
 }

@@ -7,8 +7,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kTanggal = QStringLiteral("tanggal");
@@ -38,13 +36,14 @@ SaldoLaporan hitung_saldo_harian(db::Connection& conn, const QDate& hari) {
     return s;
 }
 
-Data data_NeracaHarian(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_NeracaHarian(db::Connection& conn, const ledger::report::Parameter& p) {
     return data_neraca(hitung_saldo_harian(conn, baca_tanggal_laporan(p.value(kTanggal).toString())));
 }
 
 namespace {
 
-void pasang_NeracaHarian(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_NeracaHarian(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     pasang_nama_koperasi(l, conn, QStringLiteral("Label4"));
     l.set_teks(QStringLiteral("Label12"), QString());
     l.set_teks(QStringLiteral("Label14"), p.value(kTanggal).toString());
@@ -88,7 +87,7 @@ struct PeriodeKomparatif {
     QDate akhir1, akhir2;
 };
 
-PeriodeKomparatif baca_komparatif(const Parameter& p) {
+PeriodeKomparatif baca_komparatif(const ledger::report::Parameter& p) {
     PeriodeKomparatif k{p.value(QStringLiteral("bulan1")).toString(), p.value(QStringLiteral("tahun1")).toString(),
                         p.value(QStringLiteral("bulan2")).toString(), p.value(QStringLiteral("tahun2")).toString()};
     k.akhir1 = akhir_bulan(baca_periode_laporan(k.bulan1, k.tahun1));
@@ -96,7 +95,9 @@ PeriodeKomparatif baca_komparatif(const Parameter& p) {
     return k;
 }
 
-void pasang_komparatif(Layout& l, db::Connection& conn, const Parameter& p, const NeracaKomparatif& n) {
+void pasang_komparatif(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p,
+                       const NeracaKomparatif& n) {
+    using namespace ledger::report;
     const PeriodeKomparatif k = baca_komparatif(p);
     const QString d1 = label_akhir_bulan_komparatif(k.bulan1, k.akhir1.year(), p.value(QStringLiteral("label1")).toString());
     const QString d2 = label_akhir_bulan_komparatif(k.bulan2, k.akhir2.year(), p.value(QStringLiteral("label2")).toString());
@@ -115,14 +116,14 @@ void pasang_komparatif(Layout& l, db::Connection& conn, const Parameter& p, cons
     pasang_tanda_tangan(l, baca_tanda_tangan(conn));
 }
 
-NeracaKomparatif hitung_komparatif(db::Connection& conn, const Parameter& p) {
+NeracaKomparatif hitung_komparatif(db::Connection& conn, const ledger::report::Parameter& p) {
     const PeriodeKomparatif k = baca_komparatif(p);
     return hitung_neraca_komparatif(conn, k.akhir1, k.akhir2);
 }
 
 }  // namespace
 
-Data data_NeracaKomparatif(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_NeracaKomparatif(db::Connection& conn, const ledger::report::Parameter& p) {
     return data_neraca(hitung_komparatif(conn, p).akun);
 }
 
@@ -131,7 +132,7 @@ QString label_akhir_bulan_komparatif(const QString& bulan_teks, int tahun, const
     return m ? tajuk_akhir_bulan(akhir_bulan({m, tahun}), QLatin1Char('-')) : sebelumnya;
 }
 
-ledger::report::Laporan buat_neraca_komparatif(db::Connection& conn, const Parameter& p) {
+ledger::report::Laporan buat_neraca_komparatif(db::Connection& conn, const ledger::report::Parameter& p) {
     const NeracaKomparatif n = hitung_komparatif(conn, p);
     ledger::report::Laporan lap(layout_DataReport6(), data_neraca(n.akun));
     pasang_komparatif(lap.layout(), conn, p, n);
@@ -139,6 +140,7 @@ ledger::report::Laporan buat_neraca_komparatif(db::Connection& conn, const Param
 }
 
 void daftar_laporan_neraca_periode() {
+    using namespace ledger::report;
     daftar_laporan({QStringLiteral("NeracaHarian"), layout_DataReport6, data_NeracaHarian, pasang_NeracaHarian,
                     {{kTanggal, QStringLiteral("14/03/2024")}}});
     // Printed by name the totals are computed again beside the rows; the

@@ -10,13 +10,11 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kJudul = QStringLiteral("Daftar Peminjam Per Jenis Bunga");
 
-void pasang_DPeminjamJenis(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_DPeminjamJenis(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label6"), p.value(QLatin1String(kPilihan)).toString());
 }
@@ -35,7 +33,8 @@ QDate jatuh_tempo_bulan(const QDate& registrasi, double waktu) {
     return savings::hitung_jatuh_tempo(registrasi, int(std::nearbyint(waktu)));
 }
 
-Layout layout_DPeminjamJenis() {
+ledger::report::Layout layout_DPeminjamJenis() {
+    using namespace ledger::report;
     Layout l(kJudul);
     // Nine columns with names and addresses: the page lies on its side.
     l.lebar_kertas = 16838;
@@ -83,7 +82,8 @@ Layout layout_DPeminjamJenis() {
     return l;
 }
 
-Data data_DPeminjamJenis(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_DPeminjamJenis(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     const QString kode = kode_jenis_bunga(p.value(QLatin1String(kPilihan)).toString());
     db::Query q = conn.query(QStringLiteral("SELECT kode, nama, alamat, tgl_registrasi, waktu, batas_kredit, bunga, "
                                             "pinjaman, nama_sales FROM pelanggan "
@@ -107,6 +107,7 @@ Data data_DPeminjamJenis(db::Connection& conn, const Parameter& p) {
 }
 
 void daftar_laporan_peminjam_jenis() {
+    using namespace ledger::report;
     daftar_laporan({QStringLiteral("DPeminjamJenis"), layout_DPeminjamJenis, data_DPeminjamJenis, pasang_DPeminjamJenis,
                     {{QLatin1String(kPilihan), QStringLiteral("mn (Efektif)")}}});
 }

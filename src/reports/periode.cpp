@@ -8,22 +8,20 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
-Parameter parameter_periode(const QDate& dari, const QDate& sampai) {
+ledger::report::Parameter parameter_periode(const QDate& dari, const QDate& sampai) {
     return {{QStringLiteral("dari"), dari.toString(Qt::ISODate)},
             {QStringLiteral("sampai"), sampai.toString(Qt::ISODate)},
             {QStringLiteral("teks_dari"), ui::tanggal_tampil(dari)},
             {QStringLiteral("teks_sampai"), ui::tanggal_tampil(sampai)}};
 }
 
-QDate tanggal_parameter(const Parameter& p, const char* kunci) {
+QDate tanggal_parameter(const ledger::report::Parameter& p, const char* kunci) {
     return QDate::fromString(p.value(QString::fromLatin1(kunci)).toString().left(10), Qt::ISODate);
 }
 
 namespace {
 
-QString teks_tanggal(const Parameter& p, const char* ketik, const char* iso) {
+QString teks_tanggal(const ledger::report::Parameter& p, const char* ketik, const char* iso) {
     const QString t = p.value(QString::fromLatin1(ketik)).toString();
     return !t.isEmpty() ? t : ui::tanggal_tampil(tanggal_parameter(p, iso));
 }
@@ -43,10 +41,11 @@ QString padded(const char* kata, int blank) {
 
 }  // namespace
 
-QString teks_dari(const Parameter& p) { return teks_tanggal(p, "teks_dari", "dari"); }
-QString teks_sampai(const Parameter& p) { return teks_tanggal(p, "teks_sampai", "sampai"); }
+QString teks_dari(const ledger::report::Parameter& p) { return teks_tanggal(p, "teks_dari", "dari"); }
+QString teks_sampai(const ledger::report::Parameter& p) { return teks_tanggal(p, "teks_sampai", "sampai"); }
 
-int kepala_daftar(Layout& l, const QString& judul, const char* kata, bool satu_label) {
+int kepala_daftar(ledger::report::Layout& l, const QString& judul, const char* kata, bool satu_label) {
+    using namespace ledger::report;
     int blank_orang = 0, tambah = 0;
     for (const Kata& k : kKataOrang)
         if (kata && std::strcmp(kata, k.kata) == 0) blank_orang = k.blank;
@@ -82,12 +81,14 @@ int kepala_daftar(Layout& l, const QString& judul, const char* kata, bool satu_l
     return y;
 }
 
-void tutup_kepala_daftar(Layout& l, int y) {
+void tutup_kepala_daftar(ledger::report::Layout& l, int y) {
     l.kepala_halaman().garis(QStringLiteral("lnKepala"), {0, y + 285, l.lebar_isi(), 0});
     l.kepala_halaman().setTinggi(y + 345);
 }
 
-Kolom kolom_tabel(const char* judul, const char* field, int lebar, Rata rata, const char* format, bool jumlah) {
+ledger::report::Kolom kolom_tabel(const char* judul, const char* field, int lebar, ledger::report::Rata rata,
+                                  const char* format, bool jumlah) {
+    using namespace ledger::report;
     Kolom k;
     k.judul = QString::fromLatin1(judul);
     k.field = QString::fromLatin1(field);
@@ -99,7 +100,8 @@ Kolom kolom_tabel(const char* judul, const char* field, int lebar, Rata rata, co
     return k;
 }
 
-ledger::report::Laporan laporan_berisi(const QString& nama, db::Connection& conn, const Parameter& p) {
+ledger::report::Laporan laporan_berisi(const QString& nama, db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     ledger::report::Laporan lap = buat_laporan(nama, conn, p);
     if (lap.data().baris() == 0) throw core::UserError(QStringLiteral("Belum ada data !"), {});
     return lap;

@@ -17,8 +17,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // The slip's cells: the member, the words, ten loan captions, sixteen amounts.
@@ -87,6 +85,7 @@ double angsuran_potongan(const members::PinjamanHitung& p, bool per_sektor, cons
 }
 
 int isi_potongan_rutin(db::Connection& conn, const OpsiPotongan& o, const LangkahPotongan& langkah) {
+    using namespace ledger::report;
     const bool genap = core::pembulatan_genap(o.pembulatan);
 
     std::vector<Slip> slip;
@@ -214,14 +213,14 @@ Bendahara baca_bendahara(db::Connection& conn) {
     return {QStringLiteral("( ") + q.value(0).toString() + QStringLiteral(" )"), q.value(1).toString()};
 }
 
-void pasang_nama_potongan(Layout& l, db::Connection& conn) {
+void pasang_nama_potongan(ledger::report::Layout& l, db::Connection& conn) {
     const auto nama = members::nama_potongan(conn);
     l.set_teks(QStringLiteral("Label18"), nama[0]);
     l.set_teks(QStringLiteral("Label24"), nama[1]);
     l.set_teks(QStringLiteral("Label27"), nama[2]);
 }
 
-void pasang_v2(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_v2(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_potongan(l, conn);
     const Bendahara b = baca_bendahara(conn);
     l.set_teks(QStringLiteral("Label48"), b.ttd);
@@ -231,16 +230,19 @@ void pasang_v2(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label12"), k ? k->nama + QLatin1Char('\n') + k->alamat : QString());
 }
 
-void pasang_ringkas(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_ringkas(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
     pasang_nama_potongan(l, conn);
     l.set_teks(QStringLiteral("Label26"), baca_bendahara(conn).ttd);
 }
 
-Data data_v2(db::Connection& conn, const Parameter&) { return TempReport(conn, kolom_slip()).baca({QStringLiteral("T1")}); }
+ledger::report::Data data_v2(db::Connection& conn, const ledger::report::Parameter&) {
+    return ledger::report::TempReport(conn, kolom_slip()).baca({QStringLiteral("T1")});
+}
 
 // An empty amount of the summary counts 0 in the total: a slip must show the
 // amount to deduct.
-Data data_ringkas(db::Connection& conn, const Parameter&) {
+ledger::report::Data data_ringkas(db::Connection& conn, const ledger::report::Parameter&) {
+    using namespace ledger::report;
     return Data::dari_sql(
         conn, QStringLiteral(
                   "SELECT NoAng, Nama, sektor, SetWajib, SimpLain, PotLain, PotLain2, PotLain3, StatusPin1, NilaiPin1, "
@@ -251,15 +253,15 @@ Data data_ringkas(db::Connection& conn, const Parameter&) {
 }
 
 // A caption and its colon at x, the colon right after the caption's width.
-void baris_judul(Bagian& d, int& n, int x, int y, int lebar, const QString& judul) {
+void baris_judul(ledger::report::Bagian& d, int& n, int x, int y, int lebar, const QString& judul) {
     d.label(QStringLiteral("Label%1").arg(n++), {x, y, lebar, 225}, judul);
     d.label(QStringLiteral("Label%1").arg(n++), {x + lebar, y, 400, 225}, QStringLiteral(":"));
 }
 
 // The member's lines at the top of a slip: number and sector, then name (and
 // occupation when `pekerjaan` names its field).
-void kepala_anggota(Bagian& d, int& n, int y, const QString& noang, const QString& sektor, const QString& nama,
-                    const QString& pekerjaan, int kanan) {
+void kepala_anggota(ledger::report::Bagian& d, int& n, int y, const QString& noang, const QString& sektor,
+                    const QString& nama, const QString& pekerjaan, int kanan) {
     const int kolom2 = 5200;
     baris_judul(d, n, 0, y, 1500, QStringLiteral("Nomor Anggota"));
     d.field(noang.toLower(), noang, {1650, y, 3400, 225});
@@ -274,7 +276,8 @@ void kepala_anggota(Bagian& d, int& n, int y, const QString& noang, const QStrin
 
 }  // namespace
 
-Layout layout_PotonganRutinv2() {
+ledger::report::Layout layout_PotonganRutinv2() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Detail Tagihan Potongan Rutin"));
     const int kanan = l.lebar_isi();  // 9906
     Bagian& d = l.detail();
@@ -349,7 +352,8 @@ Layout layout_PotonganRutinv2() {
     return l;
 }
 
-Layout layout_PotonganRutin() {
+ledger::report::Layout layout_PotonganRutin() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Detail Tagihan Potongan Rutin"));
     const int kanan = l.lebar_isi();
     Bagian& d = l.detail();
@@ -403,6 +407,7 @@ Layout layout_PotonganRutin() {
 }
 
 void daftar_laporan_potongan_rutin() {
+    using namespace ledger::report;
     daftar_laporan({QString::fromLatin1(kPotonganRutinv2), layout_PotonganRutinv2, data_v2, pasang_v2, {}});
     daftar_laporan({QString::fromLatin1(kPotonganRutin), layout_PotonganRutin, data_ringkas, pasang_ringkas, {}});
     // e21's OK button: the slips of the sector chosen, with the answer it has just asked.
@@ -419,6 +424,7 @@ void daftar_laporan_potongan_rutin() {
 }
 
 std::optional<ledger::report::Laporan> tampil_potongan_rutin(Konteks& k) {
+    using namespace ledger::report;
     db::Transaction tx(k.conn);
     isi_potongan_rutin(k.conn, {std::nullopt, k.pembulatan}, [&](int i, int n, const QString& teks) {
         if (k.label) k.label(teks);
@@ -430,10 +436,12 @@ std::optional<ledger::report::Laporan> tampil_potongan_rutin(Konteks& k) {
 }
 
 std::optional<ledger::report::Laporan> tampil_ulang_potongan_rutin(Konteks& k) {
+    using namespace ledger::report;
     return buat_laporan(QString::fromLatin1(kPotonganRutinv2), k.conn, {{QLatin1String(kUlang), true}});
 }
 
 std::optional<ledger::report::Laporan> tampil_potongan_ringkas(Konteks& k) {
+    using namespace ledger::report;
     return buat_laporan(QString::fromLatin1(kPotonganRutin), k.conn, {});
 }
 

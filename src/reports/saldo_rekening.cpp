@@ -12,11 +12,9 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
-QString teks_pilihan(const Parameter& p) { return p.value(QLatin1String(kPilihan)).toString(); }
+QString teks_pilihan(const ledger::report::Parameter& p) { return p.value(QLatin1String(kPilihan)).toString(); }
 
 // A whole count as the lists show it ("12", not "12.0").
 QVariant angka_teks(const QVariant& v) { return v.isNull() ? v : QVariant(QString::number(v.toDouble(), 'g', 15)); }
@@ -32,7 +30,7 @@ const char* const kSqlBerjangka =
     "p.batas_kredit FROM pemasok p LEFT JOIN produk pr ON pr.nama = p.produk "
     "WHERE p.jenis = 'd' AND p.status2 = 'a' AND p.tabungan <> 0 ORDER BY p.kode";
 
-Data data_berjangka(db::Connection& conn, const Parameter&) {
+ledger::report::Data data_berjangka(db::Connection& conn, const ledger::report::Parameter&) {
     IsiTemp t;
     t.sql = QString::fromLatin1(kSqlBerjangka);
     t.teks = 5;
@@ -41,7 +39,8 @@ Data data_berjangka(db::Connection& conn, const Parameter&) {
     return isi_temp(conn, t);
 }
 
-Layout layout_rPemasok5() {
+ledger::report::Layout layout_rPemasok5() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Saldo Simpanan Berjangka"));
     const int kanan = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -87,18 +86,21 @@ Layout layout_rPemasok5() {
 
 // The category line of the balance layouts belongs to the list screens; these
 // lists show it only where they fill it.
-void tanpa_kategori(Layout& l) {
+void tanpa_kategori(ledger::report::Layout& l) {
     l.set_tampil(QStringLiteral("Label11"), false);
     l.set_tampil(QStringLiteral("Label12"), false);
 }
 
-Data pinjaman_anggota(db::Connection& conn, members::PilihPinAnggota pilih, const Parameter& p) {
+ledger::report::Data pinjaman_anggota(db::Connection& conn, members::PilihPinAnggota pilih,
+                                      const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     Data d = members::isi_PinAnggota(conn, pilih, teks_pilihan(p));
     if (d.baris() == 0) throw core::UserError(QStringLiteral(" Belum Ada Data "), QString());
     return d;
 }
 
-void pasang_pinjaman_anggota(Layout& l, db::Connection& conn, const Parameter& p, bool sektor) {
+void pasang_pinjaman_anggota(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p,
+                             bool sektor) {
     pasang_nama_koperasi(l, conn, QStringLiteral("Label2"));
     l.set_teks(QStringLiteral("Label7"), QStringLiteral("Semua Anggota"));
     if (sektor) {
@@ -117,6 +119,7 @@ QString dengan_urut(const char* sql, const char* syarat = "") {
 }  // namespace
 
 void daftar_laporan_saldo_rekening() {
+    using namespace ledger::report;
     // Codes and names with their amounts: the balance, or principal, interest
     // and outstanding; `pilih` binds the choice to the query's `?`; only the
     // officer's list fills the category line.

@@ -8,9 +8,8 @@
 
 namespace reports {
 
-using db::Type;
-
 void daftar_tabel_laporan(db::Schema& s) {
+    using db::Type;
     // The code is matched exactly by the dispatch, so it keeps its letter case.
     s.add({QStringLiteral("laporan"),
            {{"kode", Type::Text}, {"laporan", Type::Text}, {"grup", Type::Key}},

@@ -73,14 +73,13 @@ HasilTagihan perbarui_tagihan(db::Connection& conn, const QString& pembulatan,
 
 namespace reports {
 
-using namespace ledger::report;
-
 QString judul_tagihan_pinjaman(const QString& pembulatan) {
     return core::pembulatan_genap(pembulatan) ? QStringLiteral("Tagihan Pinjaman Anggota (Pembulatan)")
                                                 : QStringLiteral("Tagihan Pinjaman Anggota");
 }
 
-Layout layout_Pinjang(bool per_sektor) {
+ledger::report::Layout layout_Pinjang(bool per_sektor) {
+    using namespace ledger::report;
     Layout l(per_sektor ? QStringLiteral("Daftar Tagihan Pinjaman Per Sektor") : QStringLiteral("Detail Tagihan Pinjaman"));
     const int kanan = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -155,7 +154,8 @@ Layout layout_Pinjang(bool per_sektor) {
     return l;
 }
 
-Data data_Pinjang(db::Connection& conn, const Parameter& p, bool per_sektor) {
+ledger::report::Data data_Pinjang(db::Connection& conn, const ledger::report::Parameter& p, bool per_sektor) {
+    using namespace ledger::report;
     QString sql = QStringLiteral("SELECT kode, nama, nama_sales, batas_kredit, kota, kontak, pinjaman, "
                                  "bunga2 AS tpokok, tbunga AS bungap, angsuran AS totang, ke, waktu "
                                  "FROM pelanggan WHERE pinjaman > 0.1");
@@ -179,6 +179,7 @@ Data data_Pinjang(db::Connection& conn, const Parameter& p, bool per_sektor) {
 }
 
 void daftar_laporan_tagihan_pinjaman() {
+    using namespace ledger::report;
     for (const bool sektor : {false, true}) {
         daftar_laporan({sektor ? QStringLiteral("Pinjang2") : QStringLiteral("Pinjang1"),
                         [sektor] { return layout_Pinjang(sektor); },

@@ -8,8 +8,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // One list: its group column and caption, whether it is one sector's and
@@ -39,7 +37,8 @@ QString sql_wajib(const Wajib& w) {
              w.semua_status ? QString() : QStringLiteral(" AND p.status2 = 'a'"));
 }
 
-Layout layout_wajib(const Wajib& w) {
+ledger::report::Layout layout_wajib(const Wajib& w) {
+    using namespace ledger::report;
     Layout l(QString::fromLatin1(w.caption));
     const int kanan = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -105,6 +104,7 @@ Layout layout_wajib(const Wajib& w) {
 }  // namespace
 
 void daftar_laporan_tagihan_wajib() {
+    using namespace ledger::report;
     for (const Wajib& w : kDaftarWajib) {
         const QString sql = sql_wajib(w);
         daftar_laporan({QString::fromLatin1(w.nama), [&w] { return layout_wajib(w); },

@@ -11,8 +11,6 @@
 
 namespace reports {
 
-using namespace ledger::report;
-
 namespace {
 
 // ---- layouts: the period header with its person line, one table, the total
@@ -20,13 +18,16 @@ namespace {
 
 enum class IsiKolom { Teks, Tanggal, Uang, Jumlah };
 
-Kolom kolom_harian(const char* judul, const char* field, int lebar, IsiKolom isi = IsiKolom::Teks) {
+ledger::report::Kolom kolom_harian(const char* judul, const char* field, int lebar, IsiKolom isi = IsiKolom::Teks) {
+    using namespace ledger::report;
     if (isi == IsiKolom::Tanggal) return kolom_tabel(judul, field, lebar, Rata::Kiri, kFormatTanggal);
     if (isi == IsiKolom::Teks) return kolom_tabel(judul, field, lebar);
     return kolom_tabel(judul, field, lebar, Rata::Kanan, kFormatBulat, isi == IsiKolom::Jumlah);
 }
 
-Layout layout_harian(const char* caption, const char* judul, const char* kata, std::vector<Kolom> kolom) {
+ledger::report::Layout layout_harian(const char* caption, const char* judul, const char* kata,
+                                     std::vector<ledger::report::Kolom> kolom) {
+    using namespace ledger::report;
     Layout l(QString::fromLatin1(caption));
     Tabel t;
     t.kolom = std::move(kolom);
@@ -44,7 +45,7 @@ Layout layout_harian(const char* caption, const char* judul, const char* kata, s
     return l;
 }
 
-Layout layout_SETORAN() {
+ledger::report::Layout layout_SETORAN() {
     return layout_harian(
         "Setoran Tabungan", "Laporan Harian Transaksi Tabungan", "Penanggung Jawab",
         {kolom_harian("Nomor", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
@@ -53,7 +54,7 @@ Layout layout_SETORAN() {
          kolom_harian("Keluar", "debet", 1300, IsiKolom::Jumlah), kolom_harian("Saldo", "sisa", 1300, IsiKolom::Uang)});
 }
 
-Layout layout_rUserT() {
+ledger::report::Layout layout_rUserT() {
     return layout_harian(
         "Transaksi Tabungan Per User", "Laporan Harian Transaksi Tabungan Per User", "Nama User",
         {kolom_harian("No. Transaksi", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
@@ -62,7 +63,7 @@ Layout layout_rUserT() {
          kolom_harian("Saldo", "sisa", 1300, IsiKolom::Jumlah)});
 }
 
-Layout layout_rUserP() {
+ledger::report::Layout layout_rUserP() {
     return layout_harian(
         "Transaksi Pinjaman Per User", "Laporan Harian Transaksi Pinjaman Per User", "Nama User",
         {kolom_harian("No. Transaksi", "nomor", 1300), kolom_harian("Tanggal", "tanggal", 900, IsiKolom::Tanggal),
@@ -71,7 +72,7 @@ Layout layout_rUserP() {
          kolom_harian("Pokok", "pokok", 1100, IsiKolom::Uang), kolom_harian("Jasa", "bunga", 1000, IsiKolom::Uang)});
 }
 
-Layout layout_rUserT2() {
+ledger::report::Layout layout_rUserT2() {
     return layout_harian(
         "Transaksi Tabungan Per Kode Sandi", "Laporan Harian Transaksi Tabungan Per Kode Sandi", "Kode Sandi",
         {kolom_harian("No. Transaksi", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
@@ -79,7 +80,7 @@ Layout layout_rUserT2() {
          kolom_harian("Jumlah", "jumlah", 1500, IsiKolom::Jumlah)});
 }
 
-Layout layout_rUserP2() {
+ledger::report::Layout layout_rUserP2() {
     return layout_harian(
         "Transaksi Pinjaman Per Kode Sandi", "Laporan Harian Transaksi Pinjaman Per Kode Sandi", "Kode Sandi",
         {kolom_harian("No. Transaksi", "nomor", 1400), kolom_harian("Tanggal", "tanggal", 950, IsiKolom::Tanggal),
@@ -89,12 +90,12 @@ Layout layout_rUserP2() {
          kolom_harian("Jasa", "bunga", 1100, IsiKolom::Jumlah)});
 }
 
-void pasang_orang(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_orang(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_periode(l, conn, p);
     l.set_teks(QStringLiteral("Label17"), p.value(QLatin1String(kPilihan)).toString());
 }
 
-void pasang_kriteria(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_kriteria(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_periode(l, conn, p);
     l.set_teks(QStringLiteral("Label17"), label_kriteria(p));
 }
@@ -112,8 +113,10 @@ const QString kSyaratNomor = QStringLiteral("%1.nomor LIKE ? ESCAPE '\\'");
 
 // The lines of the period over `tabel` (aliased `a`), the user's when `user`
 // is given; a user without a row in `user1` has no lines.
-Data baris_periode(db::Connection& conn, const Parameter& p, const QString& kolom, const QString& tabel,
-                   const std::optional<QString>& user, const std::function<void(db::Seleksi&)>& syarat = {}) {
+ledger::report::Data baris_periode(db::Connection& conn, const ledger::report::Parameter& p, const QString& kolom,
+                                   const QString& tabel, const std::optional<QString>& user,
+                                   const std::function<void(db::Seleksi&)>& syarat = {}) {
+    using namespace ledger::report;
     db::Seleksi s(tabel, QStringLiteral("a.tanggal, a.nomor, a.id"));
     s.dan(QStringLiteral("a.tanggal >= ? AND a.tanggal < ?"), batas_periode(p));
     if (user) {
@@ -126,7 +129,7 @@ Data baris_periode(db::Connection& conn, const Parameter& p, const QString& kolo
     return Data::dari_query(q);
 }
 
-std::optional<QString> parameter(const Parameter& p, const char* kunci) {
+std::optional<QString> parameter(const ledger::report::Parameter& p, const char* kunci) {
     const QString k = QString::fromLatin1(kunci);
     if (!p.contains(k)) return std::nullopt;
     return p.value(k).toString();
@@ -141,12 +144,12 @@ const QString kKolomPinjaman = QStringLiteral(
 
 // The criteria lists: the user's lines, the code's (the text a desk wrote
 // into the line) and those on accounts of the officer, as ticked.
-void syarat_kriteria(db::Seleksi& s, const Parameter& p, const char* avalis) {
+void syarat_kriteria(db::Seleksi& s, const ledger::report::Parameter& p, const char* avalis) {
     if (const auto kode = parameter(p, kKodeSandi)) s.dan(QStringLiteral("lower(a.keterangan) = lower(?)"), {*kode});
     if (const auto nama = parameter(p, kAvalis)) s.dan(QString::fromLatin1(avalis), {*nama});
 }
 
-bool ada_kriteria(const Parameter& p) {
+bool ada_kriteria(const ledger::report::Parameter& p) {
     for (const char* k : {kUser, kKodeSandi, kAvalis})
         if (p.contains(QString::fromLatin1(k))) return true;
     return false;
@@ -162,14 +165,14 @@ QString pola_nomor_user(const QString& user_id) {
     return QString(6, QLatin1Char('_')) + id + QString(5, QLatin1Char('_'));
 }
 
-QString label_kriteria(const Parameter& p) {
+QString label_kriteria(const ledger::report::Parameter& p) {
     QStringList bagian;
     for (const char* k : {kUser, kKodeSandi, kAvalis})
         if (const auto v = parameter(p, k)) bagian << *v;
     return bagian.join(QStringLiteral(" / "));
 }
 
-Data data_SETORAN(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_SETORAN(db::Connection& conn, const ledger::report::Parameter& p) {
     return baris_periode(conn, p,
                          QStringLiteral("a.nomor AS nomor, a.keterangan AS keterangan, substr(a.tanggal, 1, 10) AS "
                                         "tanggal, a.kode_pemasok AS kode_pemasok, a.nama_pemasok AS nama_pemasok, "
@@ -180,7 +183,7 @@ Data data_SETORAN(db::Connection& conn, const Parameter& p) {
                          });
 }
 
-Data data_rUserT(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rUserT(db::Connection& conn, const ledger::report::Parameter& p) {
     // A withdrawal shows as a negative amount, a deposit as a positive one.
     return baris_periode(conn, p,
                          kKolomSimpanan + QStringLiteral(", a.keterangan AS keterangan, CASE WHEN COALESCE(a.debet, 0) "
@@ -188,7 +191,7 @@ Data data_rUserT(db::Connection& conn, const Parameter& p) {
                          QStringLiteral("hutang a"), p.value(QLatin1String(kPilihan)).toString());
 }
 
-Data data_rUserP(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rUserP(db::Connection& conn, const ledger::report::Parameter& p) {
     return baris_periode(conn, p,
                          kKolomPinjaman + QStringLiteral(", a.kredit - a.debet AS jumlah, a.pokok AS pokok, "
                                                          "a.bunga AS bunga"),
@@ -196,14 +199,14 @@ Data data_rUserP(db::Connection& conn, const Parameter& p) {
 }
 
 // In the criteria lists every amount is positive, whichever its direction.
-Data data_rUserT2(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rUserT2(db::Connection& conn, const ledger::report::Parameter& p) {
     return baris_periode(
         conn, p, kKolomSimpanan + QStringLiteral(", CASE WHEN a.debet <> 0 THEN a.debet ELSE a.kredit END AS jumlah"),
         QStringLiteral("hutang a JOIN pemasok m ON a.kode_pemasok = m.kode"), parameter(p, kUser),
         [&](db::Seleksi& s) { syarat_kriteria(s, p, "m.kontak = ?"); });
 }
 
-Data data_rUserP2(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_rUserP2(db::Connection& conn, const ledger::report::Parameter& p) {
     return baris_periode(conn, p,
                          kKolomPinjaman + QStringLiteral(", CASE WHEN a.debet <> 0 THEN a.debet ELSE a.kredit END AS "
                                                          "jumlah, a.pokok AS pokok, a.bunga AS bunga"),
@@ -211,7 +214,8 @@ Data data_rUserP2(db::Connection& conn, const Parameter& p) {
                          [&](db::Seleksi& s) { syarat_kriteria(s, p, "lower(m.nama_sales) = lower(?)"); });
 }
 
-ledger::report::Laporan laporan_transaksi(const QString& nama, db::Connection& conn, const Parameter& p) {
+ledger::report::Laporan laporan_transaksi(const QString& nama, db::Connection& conn,
+                                          const ledger::report::Parameter& p) {
     const bool kriteria = nama.compare(QLatin1String("rUserT2"), Qt::CaseInsensitive) == 0 ||
                           nama.compare(QLatin1String("rUserP2"), Qt::CaseInsensitive) == 0;
     if (kriteria && !ada_kriteria(p))
@@ -219,17 +223,18 @@ ledger::report::Laporan laporan_transaksi(const QString& nama, db::Connection& c
     return laporan_berisi(nama, conn, p);
 }
 
-std::optional<ledger::report::Laporan> laporan_SETORAN(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_SETORAN(db::Connection& conn, const ledger::report::Parameter& p) {
     return laporan_transaksi(QStringLiteral("SETORAN"), conn, p);
 }
-std::optional<ledger::report::Laporan> laporan_rUserT(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_rUserT(db::Connection& conn, const ledger::report::Parameter& p) {
     return laporan_transaksi(QStringLiteral("rUserT"), conn, p);
 }
-std::optional<ledger::report::Laporan> laporan_rUserP(db::Connection& conn, const Parameter& p) {
+std::optional<ledger::report::Laporan> laporan_rUserP(db::Connection& conn, const ledger::report::Parameter& p) {
     return laporan_transaksi(QStringLiteral("rUserP"), conn, p);
 }
 
 void daftar_laporan_transaksi_user() {
+    using namespace ledger::report;
     Parameter maret{{QStringLiteral("dari"), QStringLiteral("2024-01-01")},
                     {QStringLiteral("sampai"), QStringLiteral("2024-03-31")},
                     {QStringLiteral("teks_dari"), QStringLiteral("01/01/2024")},

@@ -16,8 +16,6 @@ namespace reports {
 
 namespace {
 
-using namespace ledger::report;
-
 const QString kTungflat = QStringLiteral("tungflat");
 
 // Figures with no term to spread over (a term of 0) count as past their term.
@@ -79,7 +77,7 @@ AngkaTunggakan angka_tunggakan(const PinjamanTunggakan& p, const QDate& hari_ini
     return a;
 }
 
-PilihanTunggakan pilihan_tunggakan(const Parameter& p) {
+PilihanTunggakan pilihan_tunggakan(const ledger::report::Parameter& p) {
     PilihanTunggakan out;
     if (p.contains(QLatin1String(kKodeTunggakan))) out.kode = p.value(QLatin1String(kKodeTunggakan)).toString();
     const QString pilihan = p.value(QLatin1String(kPilihan)).toString();
@@ -156,8 +154,9 @@ std::vector<BarisPinjaman> baca_pinjaman(db::Connection& conn, const PilihanTung
 
 }  // namespace
 
-Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, const QDate& hari_ini,
-                     const std::function<void(int done, int total)>& langkah) {
+ledger::report::Data tulis_tunggakan(db::Connection& conn, const PilihanTunggakan& pilihan, const QDate& hari_ini,
+                                     const std::function<void(int done, int total)>& langkah) {
+    using namespace ledger::report;
     const std::vector<BarisPinjaman> pinjaman = baca_pinjaman(conn, pilihan);
     if (pinjaman.empty() && !pilihan.hari) throw core::UserError(QStringLiteral(" Tidak ada data"), QString(), ui::Icon::None);
     const double batas = pilihan.hari ? 0 : 1;
@@ -255,7 +254,8 @@ enum : int {
     kXX = 10280, kXW = 620,
 };
 
-Layout layout_tungflat() {
+ledger::report::Layout layout_tungflat() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Laporan Tunggakkan Flat (Cash Basis)"));
     const int lebar = 10944;
     l.margin_kiri = l.margin_kanan = (l.lebar_kertas - lebar) / 2;
@@ -360,7 +360,7 @@ Layout layout_tungflat() {
     return l;
 }
 
-void pasang_tungflat(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_tungflat(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn);
     const PilihanTunggakan s = pilihan_tunggakan(p);
     if (s.hari) {
@@ -387,13 +387,13 @@ void pasang_tungflat(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label44"), kategori);
 }
 
-Data data_tungflat(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_tungflat(db::Connection& conn, const ledger::report::Parameter& p) {
     return tulis_tunggakan(conn, pilihan_tunggakan(p), core::hari_ini());
 }
 
 }  // namespace
 
-ledger::report::Laporan laporan_tunggakan(db::Connection& conn, const Parameter& p,
+ledger::report::Laporan laporan_tunggakan(db::Connection& conn, const ledger::report::Parameter& p,
                                           const std::function<void(int done, int total)>& langkah) {
     ledger::report::Laporan lap(layout_tungflat(),
                                 tulis_tunggakan(conn, pilihan_tunggakan(p), core::hari_ini(), langkah));
@@ -402,6 +402,7 @@ ledger::report::Laporan laporan_tunggakan(db::Connection& conn, const Parameter&
 }
 
 void daftar_laporan_tunggakan() {
+    using namespace ledger::report;
     daftar_laporan({kTungflat, layout_tungflat, data_tungflat, pasang_tungflat,
                     {{QLatin1String(kKodeTunggakan), QStringLiteral("d14")}}});
 }

@@ -42,8 +42,6 @@ namespace savings {
 
 namespace {
 
-using ui::bernama;
-
 const QString kKartuSimpanan = QStringLiteral("Kartu simpanan");
 
 }  // namespace
@@ -54,6 +52,7 @@ bhutang::bhutang(QWidget* parent)
                      QStringLiteral(" Ada kesalahan pada proses Transaksi, ulangi proses "),
                      QString::fromLatin1(core::kTipeSimpanan)},
                     parent) {
+    using ui::bernama;
     Tperkiraan = perkiraan_meja;
     Tdeskripsi = deskripsi_meja;
 

@@ -32,8 +32,6 @@ namespace savings {
 
 namespace {
 
-using ui::bernama;
-
 const QString kTipPenabung = QStringLiteral(" Pilih nama penabung menggunakan tombol sebelah kanan ");
 
 }  // namespace
@@ -44,6 +42,7 @@ QLineEdit* kotak_terkunci(QLineEdit* e) {
 }
 
 SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transaksi Simpanan"), parent) {
+    using ui::bernama;
     setObjectName(QStringLiteral("Frame1h"));
     txtnomorh = kotak_terkunci(ui::kotak_teks(this, "txtnomorh"));
     txtrefh = ui::kotak_teks(this, "txtrefh", 12);
@@ -125,6 +124,7 @@ SisiTransaksi::SisiTransaksi(QWidget* parent) : QGroupBox(QStringLiteral("Transa
 }
 
 SisiKartu::SisiKartu(QWidget* parent) : QGroupBox(QStringLiteral("Kartu Simpanan"), parent) {
+    using ui::bernama;
     setObjectName(QStringLiteral("Frame1"));
     txtkode = ui::kotak_teks(this, "txtkode");
     txtnama = kotak_terkunci(ui::kotak_teks(this, "txtnama"));

@@ -15,11 +15,9 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
-QString kode_jenis(JenisBonus j) { return j == JenisBonus::Berjangka ? QStringLiteral("d") : QStringLiteral("t"); }
+QString kode_jenis_bonus(JenisBonus j) { return j == JenisBonus::Berjangka ? QStringLiteral("d") : QStringLiteral("t"); }
 QString nama_jenis(JenisBonus j) {
     return j == JenisBonus::Berjangka ? QStringLiteral("Berjangka") : QStringLiteral("Sukarela");
 }
@@ -35,7 +33,7 @@ struct Label {
     QString kontak, jenis, persen;
 };
 
-void pasang(Layout& l, const Label& b) {
+void pasang_bonus(ledger::report::Layout& l, const Label& b) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(b.tanggal));
     l.set_teks(QStringLiteral("Label16"), b.kontak);
     l.set_teks(QStringLiteral("Label18"), b.jenis);
@@ -44,13 +42,14 @@ void pasang(Layout& l, const Label& b) {
 
 }  // namespace
 
-Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, double persen) {
+ledger::report::Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, double persen) {
+    using namespace ledger::report;
     const double sm = core::nilai(conn, QStringLiteral("sm"));
     db::Query q = conn.query(QStringLiteral("SELECT p.kode, p.kontak, p.nama, p.tabungan, p.batas_kredit, pr.bunga, "
                                             "p.jhari FROM pemasok p JOIN produk pr ON pr.nama = p.produk "
                                             "WHERE p.jenis = ? AND p.status2 = ? AND p.batas_kredit >= ? "
                                             "AND p.kontak = ? ORDER BY p.kode"),
-                             {kode_jenis(jenis), QStringLiteral("a"), sm, kontak});
+                             {kode_jenis_bonus(jenis), QStringLiteral("a"), sm, kontak});
     Data d(kKolomBonus);
     const double f = persen / 100.0;
     while (q.next()) {
@@ -63,8 +62,9 @@ Data data_bonus(db::Connection& conn, const QString& kontak, JenisBonus jenis, d
     return d;
 }
 
-Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
-                                    const std::function<void(int, int)>& kemajuan) {
+ledger::report::Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
+                                                    const std::function<void(int, int)>& kemajuan) {
+    using namespace ledger::report;
     const std::optional<double> persen = core::baca_desimal(m.persen);
     if (!persen) throw core::UserError(QString::fromLatin1(kGagalRekap), QString());
 
@@ -77,7 +77,7 @@ Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
     {
         db::Query q = conn.query(QStringLiteral("SELECT id, jhari, tgl_registrasi FROM pemasok "
                                                 "WHERE jenis = ? AND status2 = ? ORDER BY id"),
-                                 {kode_jenis(m.jenis), QStringLiteral("a")});
+                                 {kode_jenis_bonus(m.jenis), QStringLiteral("a")});
         while (q.next())
             akun.push_back({q.value(0).toLongLong(),
                             q.value(1).isNull() ? std::nullopt : std::optional<int>(q.value(1).toInt()),
@@ -95,12 +95,13 @@ Laporan tampil_bonus_kolektibilitas(db::Connection& conn, const MasukanBonus& m,
         if (kemajuan) kemajuan(i + 1, n);
     }
     Laporan lap(layout_posting_bonus(), data_bonus(conn, m.kontak, m.jenis, *persen));
-    pasang(lap.layout(), {hari_ini, m.kontak, nama_jenis(m.jenis), m.persen});
+    pasang_bonus(lap.layout(), {hari_ini, m.kontak, nama_jenis(m.jenis), m.persen});
     tx.commit();
     return lap;
 }
 
-Layout layout_posting_bonus() {
+ledger::report::Layout layout_posting_bonus() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Bonus Kolektibilitas Simpanan"));
     l.kepala_laporan()
         .setTinggi(480)
@@ -149,6 +150,7 @@ Layout layout_posting_bonus() {
 }
 
 void daftar_laporan_posting_bonus() {
+    using namespace ledger::report;
     const QVariantList contoh{
         QVariantList{"01.0001", "Hendra Wijaya", "Siti Aminah", 5250000.5, 5000000.0, 0.5, 30, 20000.0, 5270000.5},
         QVariantList{"01.0007", "Hendra Wijaya", "Budi O'Neil", 600000.0, 500000.0, 0.5, 10, 666.6666666666666,
@@ -156,7 +158,7 @@ void daftar_laporan_posting_bonus() {
     daftar_laporan({QStringLiteral("PostingBonus"), layout_posting_bonus,
                     data_baris(kKolomBonus),
                     [](Layout& l, db::Connection&, const Parameter& p) {
-                        pasang(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
+                        pasang_bonus(l, {p.value(QStringLiteral("tanggal")).toDate(), p.value(QStringLiteral("kontak")).toString(),
                                    p.value(QStringLiteral("jenis")).toString(), p.value(QStringLiteral("persen")).toString()});
                     },
                     {{QStringLiteral("baris"), contoh},

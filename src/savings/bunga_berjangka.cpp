@@ -24,8 +24,6 @@ namespace savings {
 
 namespace {
 
-using ledger::report::Data;
-
 }  // namespace
 
 SeleksiDeposan deposan_berbunga_hari_ini(const QString& alias) {
@@ -53,6 +51,7 @@ double bunga_berjangka(double suku_tahunan, double pokok) {
 double pajak_berjangka(const SetelanBerjangka& s, double bunga) { return s.pajak_dari(bunga); }
 
 RekapBerjangka hitung_bunga_berjangka(db::Connection& conn, const KemajuanBerjangka& kemajuan) {
+    using ledger::report::Data;
     const SeleksiDeposan sel = deposan_berbunga_hari_ini();
     struct Baris {
         qint64 id;
@@ -299,6 +298,7 @@ HasilPostingBerjangka posting_bunga_berjangka(db::Connection& conn, const Masuka
 }
 
 ledger::report::LembarExcel lembar_bunga_berjangka(const RekapBerjangka& r) {
+    using ledger::report::Data;
     using ledger::report::JenisSel;
     const SetelanBerjangka& s = r.setelan;
     const Data& d = r.baris;

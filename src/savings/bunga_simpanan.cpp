@@ -24,11 +24,9 @@ namespace savings {
 
 namespace {
 
-using ledger::report::Data;
-
 QDate tanggal_dari(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
-std::optional<double> angka(const QVariant& v) {
+std::optional<double> angka_nilai(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return std::nullopt;
     return v.toDouble();
 }
@@ -67,6 +65,7 @@ HasilBunga hitung_bunga(const SetelanBunga& s, const AkunBunga& a, double suku, 
 
 RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QString>& produk,
                                  const KemajuanBunga& kemajuan) {
+    using ledger::report::Data;
     RekapBunga r;
     r.setelan = baca_setelan_bunga(conn);
     const SetelanBunga& s = r.setelan;
@@ -91,11 +90,11 @@ RekapBunga hitung_bunga_simpanan(db::Connection& conn, const std::optional<QStri
         while (q.next()) {
             Baris b{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), {}};
             b.a.tabungan = q.value(4).toDouble();
-            b.a.batas_kredit = angka(q.value(5));
+            b.a.batas_kredit = angka_nilai(q.value(5));
             b.a.tbunga = q.value(6).toDouble();
             b.a.tanggal = tanggal_dari(q.value(7));
             b.a.tgl_registrasi = tanggal_dari(q.value(8));
-            if (const auto j = angka(q.value(9))) b.a.jhari = int(*j);
+            if (const auto j = angka_nilai(q.value(9))) b.a.jhari = int(*j);
             baris.push_back(std::move(b));
         }
     }
@@ -248,6 +247,7 @@ HasilPostingBunga posting_bunga_simpanan(db::Connection& conn, const MasukanBung
 }
 
 ledger::report::LembarExcel lembar_bunga_simpanan(const RekapBunga& r) {
+    using ledger::report::Data;
     using ledger::report::JenisSel;
     const SetelanBunga& s = r.setelan;
     const Data& d = r.baris;

@@ -10,8 +10,6 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 const QStringList kKolomCetakKartu{QStringLiteral("no"),         QStringLiteral("nomor"), QStringLiteral("tanggal"),
@@ -23,7 +21,7 @@ const char* const kKotak[7] = {"tNo2", "tNomor", "tTanggal", "tKeterangan", "tDe
 
 constexpr int kTinggiBaris = 240;
 
-void kosong(Data& d) { d.tambah(QVariantList(kKolomCetakKartu.size())); }
+void kosong(ledger::report::Data& d) { d.tambah(QVariantList(kKolomCetakKartu.size())); }
 
 int baris_setelan(db::Connection& conn, const QString& kunci) {
     const auto s = core::setelan(conn, kunci);
@@ -64,6 +62,7 @@ std::vector<BarisCetakKartu> baris_dicetak(std::vector<BarisCetakKartu> baris, c
 
 HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai, const GeometriKartu& g,
                            const AturanKartu& a) {
+    using namespace ledger::report;
     HalamanKartu h{Data(kKolomCetakKartu), {}};
     for (int i = 1; i < mulai; ++i) kosong(h.baris);
     int n = mulai;
@@ -85,7 +84,8 @@ HalamanKartu susun_halaman(const std::vector<BarisCetakKartu>& baris, int mulai,
     return h;
 }
 
-Layout layout_DataReport1() {
+ledger::report::Layout layout_DataReport1() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Cetak Kartu"));
     l.margin_kiri = 10;
     l.margin_kanan = 1440;
@@ -111,7 +111,7 @@ Layout layout_DataReport1() {
     return l;
 }
 
-void pasang_kartu(Layout& l, const core::KartuCetak& k) {
+void pasang_kartu(ledger::report::Layout& l, const core::KartuCetak& k) {
     l.margin_atas = k.MA;
     l.margin_bawah = k.mb;
     l.font = k.JH;
@@ -120,6 +120,7 @@ void pasang_kartu(Layout& l, const core::KartuCetak& k) {
 }
 
 HasilCetakKartu cetak_kartu(db::Connection& conn, const CetakKartu& c, const QString& baris_mulai) {
+    using namespace ledger::report;
     ui::Prompter& p = ui::prompter();
     const auto gagal = [&](const std::exception& e) {
         qWarning("card not printed: %s", e.what());

@@ -12,15 +12,14 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kNamaPenabung = QStringLiteral("penabung");
 const QString kSertifikat = QStringLiteral("Penabung1");
 
 // The columns both prints read; the certificate adds its maturity and words.
-Data data_penabung(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_penabung(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     auto q = conn.query(QStringLiteral("SELECT kode, nama, alamat, keterangan, kota, batas_kredit, tgl_registrasi, "
                                        "waktu, produk, fax, email FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1"),
                         {p.value(QStringLiteral("kode")).toString().trimmed()});
@@ -48,24 +47,24 @@ QString nama_jabatan(db::Connection& conn, const QString& jabatan) {
     return q.next() ? QStringLiteral("( %1 )").arg(q.value(0).toString()) : QString();
 }
 
-void pasang_penabung(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_penabung(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
     pasang_kop(l, conn, {{}, QStringLiteral("Label20"), {}, QStringLiteral("Label21"), {}, {}});
     l.margin_atas = int(core::nilai(conn, QStringLiteral("topdt"), 800));
     l.margin_kiri = int(core::nilai(conn, QStringLiteral("lefdt"), 600));
 }
 
-void pasang_sertifikat(Layout& l, db::Connection& conn, const Parameter&) {
+void pasang_sertifikat(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
     pasang_kop(l, conn, {QStringLiteral("Image1"), QStringLiteral("Label20"), {}, QStringLiteral("Label21"), {}, {}});
     l.set_teks(QStringLiteral("Label42"), nama_jabatan(conn, QStringLiteral("Ketua")));
     l.set_teks(QStringLiteral("Label43"), nama_jabatan(conn, QStringLiteral("Bendahara")));
     l.set_teks(QStringLiteral("Label44"), nama_jabatan(conn, QStringLiteral("Manager")));
 }
 
-EntriLaporan entri_kartu() {
+ledger::report::EntriLaporan entri_kartu() {
     return {kNamaPenabung, layout_penabung, data_penabung, pasang_penabung, {{QStringLiteral("kode"), QStringLiteral("01.0001")}}};
 }
 
-EntriLaporan entri_sertifikat() {
+ledger::report::EntriLaporan entri_sertifikat() {
     return {kSertifikat, layout_Penabung1, data_penabung, pasang_sertifikat,
             {{QStringLiteral("kode"), QStringLiteral("02.0001")}}};
 }
@@ -86,7 +85,8 @@ QImage segel() {
 
 }  // namespace
 
-Layout layout_penabung() {
+ledger::report::Layout layout_penabung() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kartu Simpanan"));
     Bagian& ph = l.kepala_halaman();
     ph.label(QStringLiteral("Label20"), {0, 0, 5200, 240}).bold();
@@ -106,7 +106,8 @@ Layout layout_penabung() {
     return l;
 }
 
-Layout layout_Penabung1() {
+ledger::report::Layout layout_Penabung1() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Sertifikat Simpanan Berjangka"));
     l.lebar_kertas = 16838;  // A4 landscape, as a certificate lies
     l.tinggi_kertas = 11906;
@@ -167,7 +168,8 @@ Layout layout_Penabung1() {
     return l;
 }
 
-std::optional<Laporan> laporan_cetak_penabung(db::Connection& conn, const QString& kode, double saldo) {
+std::optional<ledger::report::Laporan> laporan_cetak_penabung(db::Connection& conn, const QString& kode, double saldo) {
+    using namespace ledger::report;
     const QVariant jenis = conn.scalar(QStringLiteral("SELECT jenis FROM pemasok WHERE kode = ? ORDER BY id LIMIT 1"),
                                        {kode.trimmed()});
     if (!jenis.isValid()) throw core::UserError(QStringLiteral(" Penabung dengan kode tersebut belum ada !"), {});
@@ -179,11 +181,13 @@ std::optional<Laporan> laporan_cetak_penabung(db::Connection& conn, const QStrin
 }
 
 void daftar_laporan_penabung() {
+    using namespace ledger::report;
     daftar_laporan(entri_kartu());
     daftar_laporan(entri_sertifikat());
 }
 
 bool cetak_penabung(const QString& kode, double saldo) {
+    using namespace ledger::report;
     bool dicetak = false;
     const bool ok = jalankan_laporan(QString::fromLatin1(kGagal1), [&](db::Connection& conn) {
         if (auto lap = laporan_cetak_penabung(conn, kode, saldo)) {

@@ -25,7 +25,7 @@ const db::DaftarKartu kDaftar{
                    "FROM hutang WHERE "),
     {QStringLiteral("nomor"), QStringLiteral("kode_pemasok"), QStringLiteral("nama_pemasok"), QStringLiteral("keterangan")}};
 
-std::optional<double> angka(const db::Query& q, int kolom) {
+std::optional<double> angka_kolom(const db::Query& q, int kolom) {
     if (q.isNull(kolom)) return std::nullopt;
     return q.number(kolom);
 }
@@ -42,9 +42,9 @@ std::vector<BarisDaftarSimpanan> baca_daftar(db::Query q) {
         b.kode_pemasok = q.text(4);
         b.nama_pemasok = q.text(5);
         b.keterangan = q.text(6);
-        b.debet = angka(q, 7);
-        b.kredit = angka(q, 8);
-        b.sisa = angka(q, 9);
+        b.debet = angka_kolom(q, 7);
+        b.kredit = angka_kolom(q, 8);
+        b.sisa = angka_kolom(q, 9);
         out.push_back(std::move(b));
     }
     return out;
@@ -83,7 +83,7 @@ std::vector<ledger::BarisJurnal> jurnal_asli(db::Connection& conn, const BarisKa
     return out;
 }
 
-RencanaBalik rencanakan(db::Connection& conn, qint64 id) {
+RencanaBalik rencanakan_balik(db::Connection& conn, qint64 id) {
     RencanaBalik r;
     r.t = pilih_transaksi_simpanan(conn, id);
     if (pindah_buku(r.t.keterangan)) throw core::UserError(pesan_tidak_bisa_dibalik(), {});
@@ -203,7 +203,7 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
     if (!tanggal.isValid()) throw core::UserError(pesan_gagal_balik(), kPesan);
     core::cek_tanggal_transaksi(conn, tanggal);
     {
-        const RencanaBalik awal = rencanakan(conn, id);
+        const RencanaBalik awal = rencanakan_balik(conn, id);
         const QDate akhir = awal.rek.tanggal;
         const bool mundur = akhir.isValid() && (awal.t.tanggal < akhir || tanggal < akhir);
         if (mundur && lanjut_bila_mundur && !lanjut_bila_mundur()) return hasil;
@@ -213,7 +213,7 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
         [&](core::Penomoran& nomor) {
             // Read and checked again under the lock: another workstation may
             // have moved the account since.
-            RencanaBalik r = rencanakan(conn, id);
+            RencanaBalik r = rencanakan_balik(conn, id);
             hasil.nomor = nomor.ambil(QStringLiteral("PN"));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
             hasil.jumlah = r.jumlah;

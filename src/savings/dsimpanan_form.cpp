@@ -14,8 +14,6 @@ namespace savings {
 
 namespace {
 
-using ui::JenisNilai;
-
 constexpr int kKolomId = 9;  // the row id, after the columns shown
 
 ui::ModelDaftar::Pengambil dari_baris(std::function<std::vector<BarisDaftarSimpanan>(int, int)> baca) {
@@ -34,6 +32,7 @@ QString baru_pn() { return core::buat_nomor(core::db(), QStringLiteral("PN"), QS
 }  // namespace
 
 ui::DaftarTransaksi::Konfigurasi DSimpanan::konfigurasi(DSimpanan* f) {
+    using ui::JenisNilai;
     Konfigurasi k;
     k.nama = QStringLiteral("DSimpanan");
     k.judul = QStringLiteral("Daftar Transaksi Simpanan");

@@ -11,8 +11,6 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 KartuTampil baca_kartu_tampil(db::Connection& conn, const QString& kode) {
     KartuTampil k;
     k.baris = kartu_simpanan(conn, kode);
@@ -93,6 +91,7 @@ CetakKartu cetak_kartu_simpanan(const QString& kode) {
 }
 
 void daftar_laporan_kartu() {
+    using namespace ledger::report;
     const auto data = [](db::Connection& conn, const Parameter& p) {
         const GeometriKartu g = baca_geometri(conn, QStringLiteral("ba"), QStringLiteral("bt"));
         return susun_halaman(baris_cetak_simpanan(conn, p.value(QStringLiteral("kode")).toString()),

@@ -14,116 +14,122 @@ namespace savings {
 
 namespace {
 
-using ledger::report::Data;
-
 const BentukKolektif kSetoran{
-    Kolektif::Setoran,
-    QStringLiteral("SetoranKolektif"),
-    QStringLiteral("Setoran Simpanan Sukarela"),
-    QStringLiteral("Posting Setoran Kolektif Simpanan Sukarela"),
-    QStringLiteral("Proses memasukkan dan menerima setoran simpanan sukarela secara bersamaan , untuk nama-nama "
-                   "penabung yang sudah di beri tanda pada DATA PENABUNG, beserta besarnya setoran rutin yang akan "
-                   "di lakukan"),
-    QStringLiteral("Pilih Perkiraan Debetnya"),
-    QStringLiteral("Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan tersebut (misal kas)"),
-    QStringLiteral("Setoran"),
-    QStringLiteral("skr"),
-    QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
-                   "pemasok.status5 = 'n'"),
-    QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
-                   "pemasok.status5 = 'n'"),
-    true,
-    false,
-    false,
-    false,
-    QString::fromLatin1(kTidakAdaData),
-    QStringLiteral(" Belum ada data !"),
-    QStringLiteral("Cetak Rekap"),
-    QString(),
-    QStringLiteral("Command1"),
-    QStringLiteral("Command4"),
-    QStringLiteral("Text8"),
+    .jenis = Kolektif::Setoran,
+    .nama_form = QStringLiteral("SetoranKolektif"),
+    .caption = QStringLiteral("Setoran Simpanan Sukarela"),
+    .judul = QStringLiteral("Posting Setoran Kolektif Simpanan Sukarela"),
+    .penjelasan =
+        QStringLiteral("Proses memasukkan dan menerima setoran simpanan sukarela secara bersamaan , untuk nama-nama "
+                       "penabung yang sudah di beri tanda pada DATA PENABUNG, beserta besarnya setoran rutin yang akan "
+                       "di lakukan"),
+    .frame_perkiraan = QStringLiteral("Pilih Perkiraan Debetnya"),
+    .penjelasan_perkiraan =
+        QStringLiteral("Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan tersebut (misal kas)"),
+    .kolom_jumlah = QStringLiteral("Setoran"),
+    .kode_posting = QStringLiteral("skr"),
+    .syarat_tetap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
+                                   "pemasok.status5 = 'n'"),
+    .syarat_rekap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
+                                   "pemasok.status5 = 'n'"),
+    .payroll = true,
+    .cek_saldo_mengendap = false,
+    .tampil_dikunci = false,
+    .wajib = false,
+    .tidak_ada = QString::fromLatin1(kTidakAdaData),
+    .belum_ada = QStringLiteral(" Belum ada data !"),
+    .tombol_rekap = QStringLiteral("Cetak Rekap"),
+    .keterangan = QString(),
+    .nama_posting = QStringLiteral("Command1"),
+    .nama_backup = QStringLiteral("Command4"),
+    .nama_cari = QStringLiteral("Text8"),
 };
 
 const BentukKolektif kPenarikan{
-    Kolektif::Penarikan,
-    QStringLiteral("PenarikanKolektif"),
-    QStringLiteral("Penarikan Simpanan Sukarela"),
-    QStringLiteral("Posting Penarikan Kolektif Simpanan Sukarela"),
-    QStringLiteral("Proses memasukkan dan mengambil penarikan simpanan sukarela secara bersamaan , untuk nama-nama "
-                   "penabung yang sudah di beri tanda pada DATA PENABUNG, beserta besarnya setoran rutin yang akan "
-                   "di lakukan"),
-    QStringLiteral("Pilih Perkiraan Kreditnya"),
-    QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penarikan simpanan tersebut (misal kas)"),
-    QStringLiteral("Penarikan"),
-    QStringLiteral("pnr"),
-    QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.tabungan > 0"),
-    QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
-    false,
-    true,
-    true,
-    false,
-    QString::fromLatin1(kTidakAdaData),
-    QStringLiteral(" Belum ada data !"),
-    QStringLiteral("Cetak Rekap"),
-    QString(),
-    QStringLiteral("Command1"),
-    QStringLiteral("Command4"),
-    QStringLiteral("Text8"),
+    .jenis = Kolektif::Penarikan,
+    .nama_form = QStringLiteral("PenarikanKolektif"),
+    .caption = QStringLiteral("Penarikan Simpanan Sukarela"),
+    .judul = QStringLiteral("Posting Penarikan Kolektif Simpanan Sukarela"),
+    .penjelasan =
+        QStringLiteral("Proses memasukkan dan mengambil penarikan simpanan sukarela secara bersamaan , untuk nama-nama "
+                       "penabung yang sudah di beri tanda pada DATA PENABUNG, beserta besarnya setoran rutin yang akan "
+                       "di lakukan"),
+    .frame_perkiraan = QStringLiteral("Pilih Perkiraan Kreditnya"),
+    .penjelasan_perkiraan =
+        QStringLiteral("Pilih perkiraan kredit, sebagai bentuk penarikan simpanan tersebut (misal kas)"),
+    .kolom_jumlah = QStringLiteral("Penarikan"),
+    .kode_posting = QStringLiteral("pnr"),
+    .syarat_tetap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.tabungan > 0"),
+    .syarat_rekap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
+    .payroll = false,
+    .cek_saldo_mengendap = true,
+    .tampil_dikunci = true,
+    .wajib = false,
+    .tidak_ada = QString::fromLatin1(kTidakAdaData),
+    .belum_ada = QStringLiteral(" Belum ada data !"),
+    .tombol_rekap = QStringLiteral("Cetak Rekap"),
+    .keterangan = QString(),
+    .nama_posting = QStringLiteral("Command1"),
+    .nama_backup = QStringLiteral("Command4"),
+    .nama_cari = QStringLiteral("Text8"),
 };
 
 const BentukKolektif kWajib{
-    Kolektif::Wajib,
-    QStringLiteral("POTab"),
-    QStringLiteral("Posting Simpanan Wajib "),
-    QStringLiteral("Posting Setoran Simpanan Wajib"),
-    QStringLiteral("Proses Penerimaan Iuran Simpanan Wajib yang disetorkan anggota, dan mencatatnya pada rekening "
-                   "Simpanan Wajib masing-masing anggota"),
-    QStringLiteral("Pilih Perkiraan Debetnya"),
-    QStringLiteral("Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan wajib tersebut (misal kas)"),
-    QStringLiteral("Setoran"),
-    QStringLiteral("pw"),
-    QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
-    QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
-    true,
-    false,
-    true,
-    true,
-    QString::fromLatin1(kTidakAdaDataWajib),
-    QStringLiteral(" Belum ada data Rekening Simpanan Wajib!"),
-    QStringLiteral("Rekap Iuran"),
-    QStringLiteral("Simp Wajib"),
-    QStringLiteral("Command4"),
-    QStringLiteral("Command1"),
-    QStringLiteral("Text7"),
+    .jenis = Kolektif::Wajib,
+    .nama_form = QStringLiteral("POTab"),
+    .caption = QStringLiteral("Posting Simpanan Wajib "),
+    .judul = QStringLiteral("Posting Setoran Simpanan Wajib"),
+    .penjelasan =
+        QStringLiteral("Proses Penerimaan Iuran Simpanan Wajib yang disetorkan anggota, dan mencatatnya pada rekening "
+                       "Simpanan Wajib masing-masing anggota"),
+    .frame_perkiraan = QStringLiteral("Pilih Perkiraan Debetnya"),
+    .penjelasan_perkiraan =
+        QStringLiteral("Pilih perkiraan debet, sebagai bentuk penerimaan setoran simpanan wajib tersebut (misal kas)"),
+    .kolom_jumlah = QStringLiteral("Setoran"),
+    .kode_posting = QStringLiteral("pw"),
+    .syarat_tetap = QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
+    .syarat_rekap = QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
+    .payroll = true,
+    .cek_saldo_mengendap = false,
+    .tampil_dikunci = true,
+    .wajib = true,
+    .tidak_ada = QString::fromLatin1(kTidakAdaDataWajib),
+    .belum_ada = QStringLiteral(" Belum ada data Rekening Simpanan Wajib!"),
+    .tombol_rekap = QStringLiteral("Rekap Iuran"),
+    .keterangan = QStringLiteral("Simp Wajib"),
+    .nama_posting = QStringLiteral("Command4"),
+    .nama_backup = QStringLiteral("Command1"),
+    .nama_cari = QStringLiteral("Text7"),
 };
 
 const BentukKolektif kShu{
-    Kolektif::Shu,
-    QStringLiteral("setoranshu"),
-    QStringLiteral("Setoran SHU Kolektif"),
-    QStringLiteral("Posting Setoran SHU Kolektif"),
-    QString(),
-    QStringLiteral("Pilih Perkiraan Debetnya"),
-    QStringLiteral("Pilih perkiraan debet, sebagai bentuk pengeluaran setoran shu untuk simpanan tersebut (misal shu "
-                   "belum dibagi)"),
-    QStringLiteral("SHU PINJ."),
-    QStringLiteral("shu"),
-    QStringLiteral("pemasok.jenis = 't' AND (anggota.shusim > 0 OR anggota.shupin > 0) AND pemasok.status2 <> 'ta' "
-                   "AND pemasok.status5 = 'n'"),
-    QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
-    false,
-    false,
-    false,
-    false,
-    QString::fromLatin1(kTidakAdaData),
-    QStringLiteral(" Belum ada data !"),
-    QStringLiteral("Cetak Rekap"),
-    QString(),
-    QStringLiteral("Command1"),
-    QStringLiteral("Command4"),
-    QStringLiteral("Text8"),
-    true,
+    .jenis = Kolektif::Shu,
+    .nama_form = QStringLiteral("setoranshu"),
+    .caption = QStringLiteral("Setoran SHU Kolektif"),
+    .judul = QStringLiteral("Posting Setoran SHU Kolektif"),
+    .penjelasan = QString(),
+    .frame_perkiraan = QStringLiteral("Pilih Perkiraan Debetnya"),
+    .penjelasan_perkiraan =
+        QStringLiteral("Pilih perkiraan debet, sebagai bentuk pengeluaran setoran shu untuk simpanan tersebut (misal shu "
+                       "belum dibagi)"),
+    .kolom_jumlah = QStringLiteral("SHU PINJ."),
+    .kode_posting = QStringLiteral("shu"),
+    .syarat_tetap =
+        QStringLiteral("pemasok.jenis = 't' AND (anggota.shusim > 0 OR anggota.shupin > 0) AND pemasok.status2 <> 'ta' "
+                       "AND pemasok.status5 = 'n'"),
+    .syarat_rekap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
+    .payroll = false,
+    .cek_saldo_mengendap = false,
+    .tampil_dikunci = false,
+    .wajib = false,
+    .tidak_ada = QString::fromLatin1(kTidakAdaData),
+    .belum_ada = QStringLiteral(" Belum ada data !"),
+    .tombol_rekap = QStringLiteral("Cetak Rekap"),
+    .keterangan = QString(),
+    .nama_posting = QStringLiteral("Command1"),
+    .nama_backup = QStringLiteral("Command4"),
+    .nama_cari = QStringLiteral("Text8"),
+    .shu = true,
 };
 
 // The balance, the amount and the balance after, per form, as select-list
@@ -325,7 +331,8 @@ QString setoran_sukarela_minus(QStringList kode) {
     return baris_minus(std::move(kode), QStringLiteral("Rekening : "), QStringLiteral(", setoran sukarela tidak boleh minus !"));
 }
 
-Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
+ledger::report::Data simpan_rekap_kolektif(db::Connection& conn, const BentukKolektif& b, const DaftarKolektif& d) {
+    using ledger::report::Data;
     if (b.wajib) {
         // The listed deposit is what the run posts: refused here, before any tick is stored.
         QStringList produk;

@@ -8,24 +8,23 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 // In the order written: the card's own order, never by date, which the
 // index of account and line gives without a sort.
-db::Query query_KSimpanan(db::Connection& conn, const Parameter& p) {
+db::Query query_KSimpanan(db::Connection& conn, const ledger::report::Parameter& p) {
     return conn.query(QStringLiteral("SELECT nama_pemasok, tanggal, nomor, keterangan, debet, kredit, sisa FROM hutang "
                                      "WHERE kode_pemasok = ? ORDER BY id, tanggal"),
                       {teks_parameter(p, "kode")});
 }
 
-Data data_KSimpanan(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_KSimpanan(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     db::Query q = query_KSimpanan(conn, p);
     return Data::dari_query(q);
 }
 
-void pasang_KSimpanan(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_KSimpanan(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const QString kode = teks_parameter(p, "kode");
     QString nama = teks_parameter(p, "nama");
     if (nama.isEmpty())
@@ -35,7 +34,7 @@ void pasang_KSimpanan(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label13", nama);
 }
 
-EntriLaporan entri_KSimpanan() {
+ledger::report::EntriLaporan entri_KSimpanan() {
     // A card of years of lines is laid out as it is read.
     return {QStringLiteral("KSimpanan"), layout_KSimpanan, data_KSimpanan, pasang_KSimpanan,
             {{QStringLiteral("kode"), QStringLiteral("01.0001")}}, query_KSimpanan};
@@ -43,7 +42,8 @@ EntriLaporan entri_KSimpanan() {
 
 }  // namespace
 
-Layout layout_KSimpanan() {
+ledger::report::Layout layout_KSimpanan() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Kartu Simpanan"));
     l.lebar_kertas = 8997 + 2000;
     l.margin_kiri = l.margin_kanan = 1000;
@@ -88,7 +88,8 @@ Layout layout_KSimpanan() {
     return l;
 }
 
-Laporan laporan_KSimpanan(db::Connection& conn, const QString& kode, const QString& nama) {
+ledger::report::Laporan laporan_KSimpanan(db::Connection& conn, const QString& kode, const QString& nama) {
+    using namespace ledger::report;
     Laporan lap = buat_laporan(entri_KSimpanan(), conn,
                                {{QStringLiteral("kode"), kode}, {QStringLiteral("nama"), nama}});
     lap.susun_sampai(1);  // the first block tells whether the card has a line
@@ -97,10 +98,11 @@ Laporan laporan_KSimpanan(db::Connection& conn, const QString& kode, const QStri
 }
 
 bool pratinjau_KSimpanan(const QString& kode, const QString& nama) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1),
                             [&](db::Connection& conn) { pratinjau(laporan_KSimpanan(conn, kode, nama)); });
 }
 
-void daftar_laporan_ksimpanan() { daftar_laporan(entri_KSimpanan()); }
+void daftar_laporan_ksimpanan() { ledger::report::daftar_laporan(entri_KSimpanan()); }
 
 }  // namespace savings

@@ -10,8 +10,6 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kSaldo = QStringLiteral("rPemasok4");
@@ -35,7 +33,8 @@ QVariantList baris_saldo(const QVariant& kode, const QVariant& nama, int no, con
 
 // The page header the three lists share; `geser` moves the page count right
 // on a wider list.
-void kepala(Layout& l, const QString& judul, int geser) {
+void kepala(ledger::report::Layout& l, const QString& judul, int geser) {
+    using namespace ledger::report;
     Bagian& ph = l.kepala_halaman();
     ph.label(QStringLiteral("Label1"), {192, 96, 1575, 225}, QStringLiteral("Nama                     :"));
     ph.label(QStringLiteral("Label2"), {1776, 96, 4272, 225}, QStringLiteral("Label2"));
@@ -50,7 +49,9 @@ void kepala(Layout& l, const QString& judul, int geser) {
 }
 
 // The signature row as these lists design it: brackets 46 blanks wide.
-void tanda_tangan(Bagian& band, int y, const int (&x)[3], const int (&lebar)[3], const int (&lebar_ttd)[3]) {
+void tanda_tangan(ledger::report::Bagian& band, int y, const int (&x)[3], const int (&lebar)[3],
+                  const int (&lebar_ttd)[3]) {
+    using namespace ledger::report;
     tambah_tanda_tangan(band, y, 3 * lebar[0]);
     const char* const nama[] = {"labelsiap", "labelperiksa", "labelsetuju"};
     const QString desain = QStringLiteral("(") + QString(46, QLatin1Char(' ')) + QStringLiteral(")");
@@ -74,7 +75,9 @@ struct KolomBerjangka {
     bool tengah;
 };
 
-Layout layout_berjangka(const QString& caption, const QString& judul, const std::vector<KolomBerjangka>& kolom) {
+ledger::report::Layout layout_berjangka(const QString& caption, const QString& judul,
+                                        const std::vector<KolomBerjangka>& kolom) {
+    using namespace ledger::report;
     constexpr int kLebar = 9150;
     Layout l(caption);
     kepala(l, judul, kLebar - 7335);
@@ -103,18 +106,20 @@ Layout layout_berjangka(const QString& caption, const QString& judul, const std:
     return l;
 }
 
-void pasang_saldo(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_saldo(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn);
     l.set_teks(QStringLiteral("Label12"), p.value(QStringLiteral("kategori")).toString());
     const QString tanggal = p.value(QStringLiteral("teks_tanggal")).toString();
     if (!tanggal.isEmpty()) l.set_teks(QStringLiteral("Label17"), tanggal);
 }
 
-void pasang_berjangka(Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); }
+void pasang_berjangka(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
+    pasang_nama_koperasi(l, conn);
+}
 
 // From the registry: every account's balance as of the day in "tanggal"
 // (ISO), or the current balances of the active and passive accounts.
-Data data_saldo(db::Connection& conn, const Parameter& p) {
+ledger::report::Data data_saldo(db::Connection& conn, const ledger::report::Parameter& p) {
     KategoriPenabung semua;
     const QDate hari = QDate::fromString(p.value(QStringLiteral("tanggal")).toString(), Qt::ISODate);
     semua.per_tanggal = hari.isValid() ? 'Y' : 'N';
@@ -122,21 +127,23 @@ Data data_saldo(db::Connection& conn, const Parameter& p) {
     return hari.isValid() ? isi_saldo_per_tanggal(conn, s, hari) : isi_saldo_daftar(conn, s);
 }
 
-EntriLaporan entri_saldo() {
+ledger::report::EntriLaporan entri_saldo() {
     return {kSaldo, layout_rPemasok4, data_saldo, pasang_saldo,
             {{QStringLiteral("tanggal"), QStringLiteral("2024-03-14")},
              {QStringLiteral("teks_tanggal"), QStringLiteral("14/03/2024")},
              {QStringLiteral("kategori"), QStringLiteral("Semua")}}};
 }
 
-EntriLaporan entri_berjangka(const QString& nama, Layout (*layout)(), bool aktif) {
+ledger::report::EntriLaporan entri_berjangka(const QString& nama, ledger::report::Layout (*layout)(), bool aktif) {
+    using namespace ledger::report;
     return {nama, layout, [aktif](db::Connection& conn, const Parameter&) { return data_berjangka(conn, aktif); },
             pasang_berjangka, {}};
 }
 
 }  // namespace
 
-Layout layout_rPemasok4() {
+ledger::report::Layout layout_rPemasok4() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Saldo Simpanan"));
     kepala(l, QStringLiteral("Daftar Saldo Simpanan"), 0);
     Bagian& ph = l.kepala_halaman();
@@ -169,7 +176,7 @@ Layout layout_rPemasok4() {
     return l;
 }
 
-Layout layout_rPemasok2() {
+ledger::report::Layout layout_rPemasok2() {
     return layout_berjangka(QStringLiteral("Daftar Simpanan Berjangka"), QStringLiteral("Daftar Penabung Simpanan Berjangka"),
                             {{"No. Rekening", "kode", 192, 1095, false},
                              {"Nama Penabung", "nama", 1440, 2157, false},
@@ -178,7 +185,7 @@ Layout layout_rPemasok2() {
                              {"Rekening Jasa", "email", 7632, 1239, true}});
 }
 
-Layout layout_rPemasok3() {
+ledger::report::Layout layout_rPemasok3() {
     return layout_berjangka(QStringLiteral("Daftar Penabung Pasif"), QStringLiteral("Daftar Penabung pasif"),
                             {{"No. Rekening", "kode", 192, 1095, false},
                              {"Nama Penabung", "nama", 1392, 2205, false},
@@ -187,7 +194,8 @@ Layout layout_rPemasok3() {
                              {"Produk", "produk", 7680, 1230, false}});
 }
 
-Data isi_saldo_daftar(db::Connection& conn, const db::Seleksi& daftar) {
+ledger::report::Data isi_saldo_daftar(db::Connection& conn, const db::Seleksi& daftar) {
+    using namespace ledger::report;
     TempReport temp(conn, sel_saldo());
     temp.kosongkan();
     auto q = daftar.baca(conn, QStringLiteral("kode, nama, tabungan"));
@@ -197,7 +205,8 @@ Data isi_saldo_daftar(db::Connection& conn, const db::Seleksi& daftar) {
     return temp.baca();
 }
 
-Data isi_saldo_tampil(db::Connection& conn, const std::vector<BarisTampil>& baris) {
+ledger::report::Data isi_saldo_tampil(db::Connection& conn, const std::vector<BarisTampil>& baris) {
+    using namespace ledger::report;
     TempReport temp(conn, sel_saldo());
     temp.kosongkan();
     int no = 0;
@@ -206,7 +215,8 @@ Data isi_saldo_tampil(db::Connection& conn, const std::vector<BarisTampil>& bari
     return temp.baca();
 }
 
-Data isi_saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal) {
+ledger::report::Data isi_saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDate& tanggal) {
+    using namespace ledger::report;
     if (!tanggal.isValid()) throw std::invalid_argument("no day to take the balances at");
     TempReport temp(conn, sel_saldo());
     temp.kosongkan();
@@ -217,7 +227,9 @@ Data isi_saldo_per_tanggal(db::Connection& conn, const db::Seleksi& s, const QDa
     return temp.baca();
 }
 
-Laporan laporan_rPemasok4(db::Connection& conn, Data rows, const QString& kategori, const QString& teks_tanggal) {
+ledger::report::Laporan laporan_rPemasok4(db::Connection& conn, ledger::report::Data rows, const QString& kategori,
+                                          const QString& teks_tanggal) {
+    using namespace ledger::report;
     Laporan lap(layout_rPemasok4(), std::move(rows));
     pasang_saldo(lap.layout(), conn,
                  {{QStringLiteral("kategori"), kategori}, {QStringLiteral("teks_tanggal"), teks_tanggal}});
@@ -227,19 +239,22 @@ Laporan laporan_rPemasok4(db::Connection& conn, Data rows, const QString& katego
 QDate baca_tanggal_panel(const QString& teks) { return QDate::fromString(teks.trimmed(), ui::kFormatTanggal); }
 
 bool cetak_daftar(const std::vector<BarisTampil>& baris, const QString& kategori) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal5), [&](db::Connection& conn) {
         pratinjau(laporan_rPemasok4(conn, isi_saldo_tampil(conn, baris), kategori));
     });
 }
 
 bool cetak_per_tanggal(const db::Seleksi& s, const QString& kategori, const QString& teks_tanggal) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal5), [&](db::Connection& conn) {
         Data rows = isi_saldo_per_tanggal(conn, s, baca_tanggal_panel(teks_tanggal));
         pratinjau(laporan_rPemasok4(conn, std::move(rows), kategori, teks_tanggal));
     });
 }
 
-Data data_berjangka(db::Connection& conn, bool aktif) {
+ledger::report::Data data_berjangka(db::Connection& conn, bool aktif) {
+    using namespace ledger::report;
     return aktif ? Data::dari_sql(conn, QStringLiteral("SELECT kode, nama, alamat, tgl_registrasi, email FROM pemasok "
                                                        "WHERE jenis = ? AND status2 = ? ORDER BY kode"),
                                   {QStringLiteral("d"), QStringLiteral("a")})
@@ -249,6 +264,7 @@ Data data_berjangka(db::Connection& conn, bool aktif) {
 }
 
 void daftar_laporan_daftar_penabung() {
+    using namespace ledger::report;
     daftar_laporan(entri_saldo());
     daftar_laporan(entri_berjangka(kBerjangka, layout_rPemasok2, true));
     daftar_laporan(entri_berjangka(kNamaPasif, layout_rPemasok3, false));

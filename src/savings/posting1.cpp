@@ -7,14 +7,13 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 // The tax column: two headings, the field and its total.
 const char* const kKolomPajakPosting1[] = {"Label13", "Label14", "Text8", "Function3"};
 
-void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::optional<QDate>& reset) {
+void pasang_posting_bunga(ledger::report::Layout& l, const SetelanBunga& s, const QDate& hari_ini,
+                          const std::optional<QDate>& reset) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
     if (s.rata) {
         l.set_teks(QStringLiteral("Label9"), QStringLiteral("Saldo rata - rata"));
@@ -28,7 +27,7 @@ void pasang(Layout& l, const SetelanBunga& s, const QDate& hari_ini, const std::
 }
 
 // The registered entry's switches "rata" and "pajak" and the tax's name.
-SetelanBunga setelan_parameter(const Parameter& p) {
+SetelanBunga setelan_parameter(const ledger::report::Parameter& p) {
     SetelanBunga s;
     s.rata = p.value(QStringLiteral("rata")).toBool();
     s.pajak = p.value(QStringLiteral("pajak")).toBool();
@@ -38,7 +37,8 @@ SetelanBunga setelan_parameter(const Parameter& p) {
 
 }  // namespace
 
-Layout layout_posting1() {
+ledger::report::Layout layout_posting1() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Perhitungan Bunga Simpanan"));
     l.kepala_laporan().setTinggi(480).label("Label1", {72, 72, 6000, 360}, QStringLiteral("Perhitungan Jasa Simpanan"))
         .font(15.75)
@@ -92,13 +92,16 @@ Layout layout_posting1() {
     return l;
 }
 
-Laporan laporan_posting1(const RekapBunga& rekap, const QDate& hari_ini, const std::optional<QDate>& tanggal_reset) {
+ledger::report::Laporan laporan_posting1(const RekapBunga& rekap, const QDate& hari_ini,
+                                         const std::optional<QDate>& tanggal_reset) {
+    using namespace ledger::report;
     Laporan lap(layout_posting1(), rekap.baris);
-    pasang(lap.layout(), rekap.setelan, hari_ini, tanggal_reset);
+    pasang_posting_bunga(lap.layout(), rekap.setelan, hari_ini, tanggal_reset);
     return lap;
 }
 
 void daftar_laporan_posting1() {
+    using namespace ledger::report;
     QVariantList contoh{QVariantList{"S-0007", "Siti Aminah", 1250000.5, 1000000.0, "1,5", 30, 15000.0, 2250.0, 1262750.5},
                         QVariantList{"S-0012", "Budi O'Neil", 300000.0, 250000.0, "1,25", 20, 2083.0, 0.0, 302083.0}};
     // The rows it is handed ("baris"), as the run has made its own selection.
@@ -107,7 +110,7 @@ void daftar_laporan_posting1() {
                                 QStringLiteral("batas_kredit"), QStringLiteral("bunga"), QStringLiteral("jhari"),
                                 QStringLiteral("bunga2"), QStringLiteral("pajak"), QStringLiteral("Saldo")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
-                        pasang(l, setelan_parameter(p), p.value(QStringLiteral("tanggal")).toDate(),
+                        pasang_posting_bunga(l, setelan_parameter(p), p.value(QStringLiteral("tanggal")).toDate(),
                                p.value(QStringLiteral("reset")).toDate());
                     },
                     {{QStringLiteral("baris"), contoh},

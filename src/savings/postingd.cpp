@@ -7,14 +7,12 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 // The tax column: two headings, the field and its total.
 const char* const kKolomPajakPostingd[] = {"Label24", "Label25", "Text9", "Function3"};
 
-void pasang(Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_ini) {
+void pasang_posting_pajak(ledger::report::Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_ini) {
     l.set_teks(QStringLiteral("Label11"), ui::tanggal_panjang(hari_ini));
     for (const char* n : kKolomPajakPostingd) l.set_tampil(QString::fromLatin1(n), pajak);
     if (pajak) l.set_teks(QStringLiteral("Label25"), nama_pajak);
@@ -22,7 +20,8 @@ void pasang(Layout& l, bool pajak, const QString& nama_pajak, const QDate& hari_
 
 }  // namespace
 
-Layout layout_postingd() {
+ledger::report::Layout layout_postingd() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Posting Bunga Simpanan Berjangka"));
     l.kepala_laporan().setTinggi(480).label("Label9H", {72, 72, 7000, 360}, QStringLiteral("POSTING JASA SIMPANAN BERJANGKA"))
         .font(15.75)
@@ -70,13 +69,15 @@ Layout layout_postingd() {
     return l;
 }
 
-Laporan laporan_postingd(const RekapBerjangka& rekap, const QDate& hari_ini) {
+ledger::report::Laporan laporan_postingd(const RekapBerjangka& rekap, const QDate& hari_ini) {
+    using namespace ledger::report;
     Laporan lap(layout_postingd(), rekap.baris);
-    pasang(lap.layout(), rekap.setelan.pajak, rekap.setelan.namapajak, hari_ini);
+    pasang_posting_pajak(lap.layout(), rekap.setelan.pajak, rekap.setelan.namapajak, hari_ini);
     return lap;
 }
 
 void daftar_laporan_postingd() {
+    using namespace ledger::report;
     QVariantList contoh{
         QVariantList{"D-0003", "Siti Aminah", "31-Jan-24", 10000000.0, 7.0, 58333.0, "S-0007", 11666.6},
         QVariantList{"D-0010", "Budi O'Neil", "01-Feb-24", 1000000.0, 6.0, 5000.0, "S-0012", 0.0}};
@@ -86,7 +87,7 @@ void daftar_laporan_postingd() {
                                 QStringLiteral("batas_kredit"), QStringLiteral("bunga"), QStringLiteral("bunga2"),
                                 QStringLiteral("email"), QStringLiteral("pajak")}),
                     [](Layout& l, db::Connection&, const Parameter& p) {
-                        pasang(l, p.value(QStringLiteral("pajak")).toBool(),
+                        pasang_posting_pajak(l, p.value(QStringLiteral("pajak")).toBool(),
                                p.value(QStringLiteral("namapajak")).toString(),
                                p.value(QStringLiteral("tanggal")).toDate());
                     },

@@ -6,8 +6,6 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 JudulPostingsw judul_postingsw_setoran() { return {QStringLiteral("Posting Setoran Kolektif Simpanan Sukarela"), {}, {}, {}}; }
 
 JudulPostingsw judul_postingsw_penarikan() {
@@ -19,7 +17,8 @@ JudulPostingsw judul_postingsw_shu() {
             QStringLiteral("Total SHU")};
 }
 
-Layout layout_postingsw() {
+ledger::report::Layout layout_postingsw() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Posting Simpanan Wajib"));
     l.kepala_laporan().setTinggi(435).label("Label4", {72, 72, 7128, 225}, QStringLiteral("POSTING SIMPANAN WAJIB"));
 
@@ -58,7 +57,7 @@ Layout layout_postingsw() {
 
 namespace {
 
-void pasang_judul(Layout& l, const JudulPostingsw& j, const QDate& tanggal) {
+void pasang_judul(ledger::report::Layout& l, const JudulPostingsw& j, const QDate& tanggal) {
     const std::pair<const char*, const QString*> label[] = {
         {"Label4", &j.label4}, {"Label3", &j.label3}, {"Label7", &j.label7}, {"Label5", &j.label5}};
     for (const auto& [nama, teks] : label)
@@ -69,7 +68,7 @@ void pasang_judul(Layout& l, const JudulPostingsw& j, const QDate& tanggal) {
     l.set_teks(QStringLiteral("Label9"), ui::tanggal_panjang(tanggal));
 }
 
-JudulPostingsw judul_parameter(const Parameter& p) {
+JudulPostingsw judul_parameter(const ledger::report::Parameter& p) {
     const QString jenis = p.value(QStringLiteral("jenis")).toString();
     return jenis == QLatin1String("pnr")   ? judul_postingsw_penarikan()
            : jenis == QLatin1String("shu") ? judul_postingsw_shu()
@@ -79,13 +78,16 @@ JudulPostingsw judul_parameter(const Parameter& p) {
 
 }  // namespace
 
-Laporan laporan_postingsw(Data rekap, const JudulPostingsw& judul, const QDate& tanggal) {
+ledger::report::Laporan laporan_postingsw(ledger::report::Data rekap, const JudulPostingsw& judul,
+                                          const QDate& tanggal) {
+    using namespace ledger::report;
     Laporan lap(layout_postingsw(), std::move(rekap));
     pasang_judul(lap.layout(), judul, tanggal);
     return lap;
 }
 
 void daftar_laporan_postingsw() {
+    using namespace ledger::report;
     QVariantList contoh{QVariantList{"01.0007", "Siti Aminah", 1250000.5, 100000.0, 1350000.5},
                         QVariantList{"01.0012", "Budi O'Neil", 0.0, 25000.0, 25000.0}};
     // The rows its caller hands over ("baris"), as each batch posting has its own selection.

@@ -23,9 +23,6 @@ namespace savings {
 
 namespace {
 
-using ledger::report::Data;
-
-
 QString sql_pilihan(const QString& kolom, const std::optional<QString>& produk) {
     QString sql = QStringLiteral("SELECT %1 FROM pemasok WHERE pemasok.jenis = 't' AND pemasok.tabungan > 0 AND "
                                  "pemasok.status2 = 'a' AND pemasok.status5 = 'n' AND pemasok.status_pot = 'y'")

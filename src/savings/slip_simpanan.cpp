@@ -22,13 +22,12 @@
 
 namespace savings {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kJudulSlip = QStringLiteral("Bukti Transaksi Simpanan");
 
-Data baris_kartu(db::Connection& conn, const Parameter& p) {
+ledger::report::Data baris_kartu(db::Connection& conn, const ledger::report::Parameter& p) {
+    using namespace ledger::report;
     return Data::dari_sql(conn,
                           QStringLiteral("SELECT nomor, tanggal, kode_pemasok, nama_pemasok, no_ref, keterangan, debet, "
                                          "kredit FROM hutang WHERE id = ?"),
@@ -57,7 +56,7 @@ std::optional<Baris> baca_baris(db::Connection& conn, qint64 id) {
     return b;
 }
 
-void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_slip(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_kop(l, conn, cashbank::kop_slip());
     if (const QString judul = teks_parameter(p, "judul"); !judul.isEmpty()) l.set_teks("Label1", judul);
     const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
@@ -82,32 +81,33 @@ void pasang_slip(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks("Label5", QStringLiteral("( ") + b->nama + QStringLiteral(" )"));
 }
 
-Parameter parameter_slip(qint64 id, const TeksSlipSimpanan& t) {
+ledger::report::Parameter parameter_slip(qint64 id, const TeksSlipSimpanan& t) {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("keterangan"), t.keterangan},
             {QStringLiteral("judul"), t.judul},
             {QStringLiteral("jumlah_bulat"), t.jumlah_bulat}};
 }
 
-EntriLaporan entri_slip() {
+ledger::report::EntriLaporan entri_slip() {
     return {QStringLiteral("SlipTransSim"), layout_SlipTransSim, baris_kartu, pasang_slip,
             parameter_slip(1, {QStringLiteral("Setoran awal"), {}})};
 }
 
-void pasang_validasi(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_validasi(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     const std::optional<Baris> b = baca_baris(conn, p.value(QStringLiteral("id")).toLongLong());
     if (!b) throw std::runtime_error("card line not found");
     pasang_baris_validasi(l, conn, {b->nomor, b->tanggal, b->kode, b->nama, b->keterangan, b->jumlah}, p);
 }
 
-EntriLaporan entri_validasi() {
+ledger::report::EntriLaporan entri_validasi() {
     return {QStringLiteral("DataReport22"), layout_DataReport22, baris_kartu, pasang_validasi,
             parameter_validasi(1, std::nullopt)};
 }
 
 }  // namespace
 
-void pasang_baris_validasi(Layout& l, db::Connection& conn, const BarisValidasi& b, const QVariantMap& p) {
+void pasang_baris_validasi(ledger::report::Layout& l, db::Connection& conn, const BarisValidasi& b,
+                           const QVariantMap& p) {
     const core::DataPerusahaan per = core::baca_perusahaan(conn).value_or(core::DataPerusahaan{});
     const QString pisah = QStringLiteral(" / ");
     l.set_teks("Label20", QStringList{per.nama, b.tanggal, b.kode, b.nama}.join(pisah));
@@ -129,7 +129,8 @@ qint64 baris_kartu_tersimpan(db::Connection& conn, const QString& nomor, const Q
         .toLongLong();
 }
 
-Layout layout_SlipTransSim() {
+ledger::report::Layout layout_SlipTransSim() {
+    using namespace ledger::report;
     Layout l(kJudulSlip);
     const int w = l.lebar_isi();
     Bagian& ph = l.kepala_halaman();
@@ -162,16 +163,18 @@ Layout layout_SlipTransSim() {
     return l;
 }
 
-Laporan laporan_slip_simpanan(db::Connection& conn, qint64 id, const TeksSlipSimpanan& t) {
+ledger::report::Laporan laporan_slip_simpanan(db::Connection& conn, qint64 id, const TeksSlipSimpanan& t) {
     return buat_laporan(entri_slip(), conn, parameter_slip(id, t));
 }
 
 bool cetak_slip_simpanan(qint64 id, const TeksSlipSimpanan& t) {
+    using namespace ledger::report;
     return jalankan_laporan(QString::fromLatin1(kGagal1),
                             [&](db::Connection& conn) { pratinjau(laporan_slip_simpanan(conn, id, t)); });
 }
 
-Layout layout_DataReport22() {
+ledger::report::Layout layout_DataReport22() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Validasi"));
     l.margin_kiri = l.margin_kanan = l.margin_bawah = 1440;
     l.lebar_kertas = 8865 + l.margin_kiri + l.margin_kanan;
@@ -201,7 +204,9 @@ void periksa_setelan_validasi(db::Connection& conn, const QString& kode_kartu) {
                               {});
 }
 
-Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id, const std::optional<QString>& baris_kedua) {
+ledger::report::Laporan laporan_validasi_simpanan(db::Connection& conn, qint64 id,
+                                                  const std::optional<QString>& baris_kedua) {
+    using namespace ledger::report;
     periksa_setelan_validasi(conn, core::kKartuSimpanan);
     Laporan lap = buat_laporan(entri_validasi(), conn, parameter_validasi(id, baris_kedua));
     if (lap.data().baris() == 0) throw std::runtime_error("card line not found");
@@ -212,7 +217,8 @@ QString pesan_gagal_validasi() {
     return QStringLiteral("pastikan printer Anda ON dan Anda sudah melakukan SETUP PROPERTIES di menu lain-lain");
 }
 
-bool cetak_validasi(const QString& kode_kartu, const std::function<Laporan(db::Connection&)>& buat) {
+bool cetak_validasi(const QString& kode_kartu, const std::function<ledger::report::Laporan(db::Connection&)>& buat) {
+    using namespace ledger::report;
     try {
         db::Connection& conn = core::db();
         Laporan lap = buat(conn);
@@ -235,6 +241,7 @@ bool cetak_validasi_simpanan(qint64 id, const std::optional<QString>& baris_kedu
 }
 
 void daftar_laporan_slip_simpanan() {
+    using namespace ledger::report;
     daftar_laporan(entri_slip());
     daftar_laporan(entri_validasi());
 }

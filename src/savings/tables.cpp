@@ -6,9 +6,8 @@
 
 namespace savings {
 
-using db::Type;
-
 void daftar_tabel_pemasok(db::Schema& s) {
+    using db::Type;
     // The hidden `id` keeps the insertion order that the mandatory-account runs
     // read. Several generic column names carry savings data: `fax` the owning
     // member's number, `keterangan` the identity number, `kodepos` the sector,
@@ -78,6 +77,7 @@ void daftar_tabel_pemasok(db::Schema& s) {
 }
 
 void daftar_tabel_produk(db::Schema& s) {
+    using db::Type;
     // Savings and loan products share the table. Accounts name a product by
     // its name, so code and name are each unique whatever the letter case,
     // also when two workstations enter the same one at once.
@@ -95,6 +95,7 @@ void daftar_tabel_produk(db::Schema& s) {
 }
 
 void daftar_tabel_hutang(db::Schema& s) {
+    using db::Type;
     // The savings card: one line per movement, read in the order written (the
     // hidden `id`), never in date order. An account's card and its balance at
     // a date, a document's lines, and the lines of a period are what is looked for.

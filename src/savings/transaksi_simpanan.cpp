@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/jenistran.h"
 #include "core/konfirmasi.h"
+#include "core/sama_kode.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
 #include "core/uang.h"
@@ -33,7 +34,7 @@ std::optional<DataProduk> baca_produk_nama(db::Connection& conn, const QString& 
 
 core::KodeSandi cari_sandi(db::Connection& conn, const QString& nama) {
     const auto s = core::sandi_dari_keterangan(conn, nama);
-    if (!s || s->tipe.trimmed().compare(QLatin1String(core::kTipeSimpanan), Qt::CaseInsensitive) != 0)
+    if (!s || !core::sama_kode(s->tipe, core::kTipeSimpanan))
         throw core::UserError(pesan_gagal_simpanan());
     return *s;
 }
@@ -133,7 +134,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiSimpanan& t, const Perse
             QStringLiteral("SELECT tingkat FROM coa WHERE perkiraan = ? ORDER BY id LIMIT 1"), {akun.trimmed()});
         if (!tingkat.isValid())
             throw ledger::JurnalDitolak(ledger::kDataTidakDitemukan + QStringLiteral(" : ") + akun.trimmed());
-        if (tingkat.toString().trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) != 0)
+        if (!core::sama_kode(tingkat.toString(), "D"))
             throw ledger::JurnalDitolak(ledger::kBukanDetail.arg(akun.trimmed()));
     }
     return r;
@@ -142,7 +143,7 @@ Rencana rencanakan(db::Connection& conn, const TransaksiSimpanan& t, const Perse
 }  // namespace
 
 bool pindah_buku(const QString& sandi) {
-    return sandi.trimmed().compare(QLatin1String("PINDAH BUKU"), Qt::CaseInsensitive) == 0;
+    return core::sama_kode(sandi, "PINDAH BUKU");
 }
 
 qint64 TransaksiSimpanan::jumlah_sen() const { return core::sen(jumlah); }

@@ -8,8 +8,6 @@
 
 namespace shu {
 
-using namespace ledger::report;
-
 namespace {
 
 const QString kSHUPinjam = QStringLiteral("SHUPinjam");
@@ -32,7 +30,8 @@ const QString kSumberAnggotaSektor =
 
 // The page header both layouts share: the cooperative (`Label2`), the
 // report's name (`Label1`) with the page count on its line, the print date.
-void kepala(Layout& l, const QString& nama_laporan, int kanan) {
+void kepala(ledger::report::Layout& l, const QString& nama_laporan, int kanan) {
+    using namespace ledger::report;
     Bagian& ph = l.kepala_halaman();
     const struct {
         const char *judul, *isi;
@@ -52,15 +51,17 @@ void kepala(Layout& l, const QString& nama_laporan, int kanan) {
 }
 
 // Below the columns' sums: the signature row, then the band's height.
-void kaki(Layout& l, int kanan) {
+void kaki(ledger::report::Layout& l, int kanan) {
+    using namespace ledger::report;
     Bagian& rf = l.kaki_laporan();
     tambah_tanda_tangan(rf, 600, kanan);
     rf.setTinggi(1900);
     l.detail().setTinggi(240);
 }
 
-Kolom kolom(const char* judul, const char* field, int x, int lebar, const char* nama_judul, const char* nama_field,
-            const char* nama_jumlah = nullptr) {
+ledger::report::Kolom kolom(const char* judul, const char* field, int x, int lebar, const char* nama_judul,
+                            const char* nama_field, const char* nama_jumlah = nullptr) {
+    using namespace ledger::report;
     const bool angka = field[0] != 'T';
     Kolom k;
     k.judul = QString::fromLatin1(judul);
@@ -79,9 +80,11 @@ Kolom kolom(const char* judul, const char* field, int x, int lebar, const char* 
     return k;
 }
 
-Data baris_cetak(db::Connection& conn, const Parameter&) { return TempReport(conn, kolom_cetak_shu()).baca(); }
+ledger::report::Data baris_cetak(db::Connection& conn, const ledger::report::Parameter&) {
+    return ledger::report::TempReport(conn, kolom_cetak_shu()).baca();
+}
 
-void pasang_shupinjam(Layout& l, db::Connection& conn, const Parameter& p) {
+void pasang_shupinjam(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter& p) {
     pasang_nama_koperasi(l, conn);
     if (p.value(QStringLiteral("jenis")).toString() != QLatin1String("simpanan")) return;
     l.set_teks(QStringLiteral("Label1"), QStringLiteral("SHU Per Simpanan"));
@@ -89,7 +92,9 @@ void pasang_shupinjam(Layout& l, db::Connection& conn, const Parameter& p) {
     l.set_teks(QStringLiteral("Label10"), QStringLiteral("Kode Simpanan"));
 }
 
-void pasang_bagishu(Layout& l, db::Connection& conn, const Parameter&) { pasang_nama_koperasi(l, conn); }
+void pasang_bagishu(ledger::report::Layout& l, db::Connection& conn, const ledger::report::Parameter&) {
+    pasang_nama_koperasi(l, conn);
+}
 
 }  // namespace
 
@@ -104,6 +109,7 @@ const QStringList& kolom_cetak_shu() {
 }
 
 int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan, const QString& sektor) {
+    using namespace ledger::report;
     const bool per_sektor = !sektor.isNull();
     if (per_sektor && jenis == CetakSHU::Pinjaman) throw std::logic_error("the loans' SHU print takes no sector");
     TempReport t(conn, kolom_cetak_shu());
@@ -137,7 +143,8 @@ int isi_cetak_shu(db::Connection& conn, CetakSHU jenis, const Kemajuan& kemajuan
     return n;
 }
 
-Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis, const QString& sektor) {
+ledger::report::Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis, const QString& sektor) {
+    using namespace ledger::report;
     if (jenis == CetakSHU::Anggota) {
         Laporan lap = buat_laporan(kBagiSHU, conn, {});
         if (!sektor.isNull()) {
@@ -153,7 +160,8 @@ Laporan laporan_cetak_shu(db::Connection& conn, CetakSHU jenis, const QString& s
                                                                                 : QStringLiteral("pinjaman")}});
 }
 
-Layout layout_SHUPinjam() {
+ledger::report::Layout layout_SHUPinjam() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("SHU Jasa Usaha"));
     const int kanan = l.lebar_isi();
     kepala(l, QStringLiteral("SHU per pinjaman"), kanan);
@@ -173,7 +181,8 @@ Layout layout_SHUPinjam() {
     return l;
 }
 
-Layout layout_BagiSHU() {
+ledger::report::Layout layout_BagiSHU() {
+    using namespace ledger::report;
     Layout l(QStringLiteral("Form Pembagian SHU"));
     std::swap(l.lebar_kertas, l.tinggi_kertas);  // A4 across: ten columns
     const int kanan = l.lebar_isi();
@@ -206,6 +215,7 @@ Layout layout_BagiSHU() {
 }
 
 void daftar_laporan_shu() {
+    using namespace ledger::report;
     daftar_laporan({kSHUPinjam, layout_SHUPinjam, baris_cetak, pasang_shupinjam, {{QStringLiteral("jenis"), QStringLiteral("pinjaman")}}});
     daftar_laporan({kBagiSHU, layout_BagiSHU, baris_cetak, pasang_bagishu, {}});
 }

@@ -31,6 +31,13 @@ W* bernama(W* w, const QString& nama) {
     w->setObjectName(nama);
     return w;
 }
+// The same for a name written in the source, without building a QString at
+// each call site.
+template <class W>
+W* bernama(W* w, const char* nama) {
+    w->setObjectName(QString::fromLatin1(nama));
+    return w;
+}
 
 // The bold, larger caption at the top of a form.
 QLabel* judul_form(QWidget* parent, const QString& teks);

@@ -28,6 +28,7 @@
 #include <map>
 #include <vector>
 
+namespace menu_test {
 namespace {
 
 QString flag_dengan(int pos, QChar c = QLatin1Char('0'), int length = 68) {
@@ -571,5 +572,6 @@ TEST_F(MenuTest, TransactionCodesAreUniqueByCodeAndDescriptionWithoutRegardToCas
 }
 
 }  // namespace
+}  // namespace menu_test
 
 #include "menu_test.moc"

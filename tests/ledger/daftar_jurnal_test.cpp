@@ -27,6 +27,7 @@
 #include <QTableWidget>
 #include <map>
 
+namespace daftar_jurnal_test {
 namespace {
 
 using ledger::SumberJurnal;
@@ -723,5 +724,6 @@ TEST_F(DaftarJurnalTest, HeaderClickSortsAndASecondClickReverses) {
 }
 
 }  // namespace
+}  // namespace daftar_jurnal_test
 
 #include "daftar_jurnal_test.moc"

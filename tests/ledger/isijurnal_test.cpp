@@ -2,6 +2,7 @@
 // re-entry, edit of the amounts), what they write and what they refuse.
 #include "core/error.h"
 #include "core/simpan.h"
+#include "ledger/daftar_jurnal.h"
 #include "ledger/isijurnal_form.h"
 #include "ledger/jurnal.h"
 #include "ledger/pilih_perkiraan_form.h"

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <set>
 
+namespace katalog_test {
 namespace {
 
 using namespace reports;
@@ -470,5 +471,6 @@ TEST_F(Persiapan, TheRoundingAnswerIsKeptAndCopiedIntoTheForm) {
 }
 
 }  // namespace
+}  // namespace katalog_test
 
 #include "katalog_test.moc"

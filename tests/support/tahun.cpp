@@ -23,9 +23,8 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 void siapkan_tahun(db::Connection& conn) {
+    using namespace tahun_dalam;
     db::Transaction tx(conn);
     // The desks' codes: cash in and out of savings, the transfer, the loan's
     // disbursement and its instalment (which counts for the surplus division).
@@ -219,6 +218,7 @@ BulanTahun Tahun::bulan(int bulan) {
 }
 
 std::vector<LangkahTutup> Tahun::angsuran(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     std::vector<LangkahTutup> out;
     for (const loans::MetodeAngsuran m : kMetodeAngsuran) {
@@ -304,6 +304,7 @@ std::vector<LangkahTutup> Tahun::tutup(const QDate& akhir) {
 }
 
 std::vector<LangkahTutup> Tahun::shu(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     const QDate awal(akhir.year(), 1, 1);
     std::vector<LangkahTutup> out;

@@ -20,8 +20,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 namespace {
 
 const QString kSembilanGrup = QStringLiteral(
@@ -68,6 +66,7 @@ void jalan_baris(db::Connection& conn, const QString& sql, const QVariantList& i
 }  // namespace
 
 QStringList periksa_saldo_baris(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     const QString rl = conn.scalar(QStringLiteral("SELECT perkiraan FROM penghubung WHERE kode = 'rl'")).toString();
     // A posting writes the account's balance after the line, debit less
@@ -151,6 +150,7 @@ QStringList periksa_nomor(db::Connection& conn) {
 }
 
 QStringList periksa_rekap(db::Connection& conn, const std::vector<LangkahTutup>& tutup) {
+    using namespace tahun_dalam;
     QStringList salah;
     // What a journal put on an account, on the side of its number: the
     // interest receivable and an expense debited, the tax payable credited.
@@ -178,6 +178,7 @@ QStringList periksa_rekap(db::Connection& conn, const std::vector<LangkahTutup>&
 }
 
 QStringList periksa_pajak(db::Connection& conn) {
+    using namespace tahun_dalam;
     // The tax lines the interest runs write on the cards, by the tax's name,
     // summed per tax payable account (the two taxes may share one).
     QHash<QString, qint64> kartu;
@@ -209,6 +210,7 @@ QStringList periksa_pajak(db::Connection& conn) {
 }
 
 QStringList periksa_dana_shu(db::Connection& conn) {
+    using namespace tahun_dalam;
     const qint64 disisihkan =
         conn.scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM djurnal WHERE perkiraan = ?").arg(s("kredit")), {kShuDibagi})
             .toLongLong();
@@ -241,6 +243,7 @@ qint64 saldo_akun(db::Connection& conn, const QStringList& akun, bool debet) {
 }  // namespace
 
 QStringList periksa_daftar(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     // The borrower list of active loans: its principal against the loan
     // products' accounts, its billed interest against the interest receivable.
@@ -291,6 +294,7 @@ QStringList periksa_daftar(db::Connection& conn) {
 }
 
 QStringList periksa_bagian_split(db::Connection& conn) {
+    using namespace tahun_dalam;
     // Each share beside the loan lines of the same journal whose loan passes
     // its interest into that account, the product's percentage with it; two
     // loans may share an account, so the share must be one of their shares.

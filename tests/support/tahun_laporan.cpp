@@ -20,8 +20,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 namespace {
 
 ledger::report::Parameter parameter_bulan(const QDate& akhir) {
@@ -76,6 +74,7 @@ Hasil hasil_akhir(db::Connection& conn, const QDate& akhir) {
 // A balance sheet's rows: its two sides equal, and the result account's row
 // (credit less debit) its own lines plus the result.
 void periksa_lembar(QStringList& salah, const QString& nama, const ledger::report::Data& d, const Hasil& h) {
+    using namespace tahun_dalam;
     const auto [debet, kredit] = dua_sisi(d);
     if (debet != kredit) salah << QStringLiteral("%1: debit %2, credit %3").arg(nama, sen(debet), sen(kredit));
     const QHash<QString, qint64> akun = per_akun(d);
@@ -90,6 +89,7 @@ void periksa_lembar(QStringList& salah, const QString& nama, const ledger::repor
 }  // namespace
 
 QStringList periksa_neraca_percobaan(db::Connection& conn, const QDate& akhir) {
+    using namespace tahun_dalam;
     QStringList salah;
     const QString bulan = akhir.toString(Qt::ISODate);
     const ledger::report::Data tb = reports::data_DataReport21(conn, parameter_bulan(akhir));
@@ -116,6 +116,7 @@ QStringList periksa_neraca_percobaan(db::Connection& conn, const QDate& akhir) {
 }
 
 QStringList periksa_neraca(db::Connection& conn, const QDate& akhir) {
+    using namespace tahun_dalam;
     QStringList salah;
     const QString bulan = akhir.toString(Qt::ISODate);
     const Hasil h = hasil_akhir(conn, akhir);
@@ -173,6 +174,7 @@ QStringList periksa_neraca(db::Connection& conn, const QDate& akhir) {
 }
 
 QStringList periksa_hasil_usaha(db::Connection& conn, const QDate& akhir) {
+    using namespace tahun_dalam;
     const reports::HasilUsaha h = reports::hitung_hasil_usaha(conn, {{QDate(), akhir}});
     const reports::SaldoLaporan s = reports::hitung_saldo_laporan(conn, akhir);
     if (h.shu[0] == s.hasil) return {};
@@ -195,6 +197,7 @@ qint64 kas_akhir(db::Connection& conn, const QDate& akhir) {
 }  // namespace
 
 QStringList periksa_arus_kas(db::Connection& conn, const QDate& awal, const QDate& akhir) {
+    using namespace tahun_dalam;
     const reports::JumlahArusKas j = reports::jumlah_arus_kas(conn, awal, akhir);
     const std::vector<reports::BarisArusKas> b = reports::baris_arus_kas(j);
     const qint64 penutup = core::sen(b.back().nilai), kas = kas_akhir(conn, akhir);
@@ -211,6 +214,7 @@ QStringList periksa_arus_kas(db::Connection& conn, const QDate& awal, const QDat
 }
 
 QStringList periksa_arus_kas_tahunan(db::Connection& conn, int tahun) {
+    using namespace tahun_dalam;
     if (!reports::tulis_arus_kas_tahunan(conn, tahun - 1, tahun)) return {QStringLiteral("no annual cash flow was written")};
     // The closing balance is the last line: this year in T2, the year before in T3.
     const ledger::report::Data d = reports::baca_arus_kas(conn);
@@ -240,6 +244,7 @@ namespace {
 // Each detail account's running totals to the cent: an account closed to
 // nothing may hold a hair below zero one way and above it the other.
 QStringList total_coa(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList out;
     db::Query q = conn.query(
         QStringLiteral("SELECT perkiraan, debet1, kredit1, saldo1 FROM coa WHERE tingkat = 'D' ORDER BY perkiraan"));
@@ -263,6 +268,7 @@ QStringList baris_teks(const QString& nama, const ledger::report::Data& d) {
 // What a recompute must leave as it was: the running totals and every
 // statement of the month, the ones that read the running totals too.
 QStringList jejak_laporan(db::Connection& conn, const QDate& akhir) {
+    using namespace tahun_dalam;
     const ledger::report::Parameter p = parameter_bulan(akhir);
     QStringList out = total_coa(conn);
     out << baris_teks(QStringLiteral("trial balance"), reports::data_DataReport21(conn, p))

@@ -28,8 +28,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 savings::HasilSimpanan tabungan(db::Connection& conn, const QString& kode, const QDate& hari, const QString& sandi,
                                 double jumlah, const QString& tujuan) {
     savings::TransaksiSimpanan t;
@@ -111,6 +109,7 @@ std::pair<double, double> angsuran_pinjaman(const loans::PinjamanTersimpan& p) {
 }  // namespace
 
 MejaBulan Tahun::meja(int bulan) {
+    using namespace tahun_dalam;
     Isi& d = *d_;
     db::Connection& conn = d.conn;
     MejaBulan m;

@@ -15,8 +15,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 void Tahun::nomor_ulang(const QDate& akhir) {
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;

@@ -23,9 +23,8 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 QStringList periksa_jasa_rc(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     const double ambang = loans::ambang_jasa_rc(core::nilai(conn, QStringLiteral("pm")));
     db::Query q = conn.query(QStringLiteral(
@@ -79,6 +78,7 @@ QStringList periksa_jasa_rc(db::Connection& conn) {
 // ---- a revolving loan paid off before the month's run
 
 QStringList periksa_akrual_rc(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     // The run takes every line holding an accrual and leaves it 0; the
     // collective close keeps such a line open until then.
@@ -296,6 +296,7 @@ double pokok_menurut_syarat(const QString& periode, const QDate& realisasi, doub
 }  // namespace
 
 QStringList periksa_tunggakan(db::Connection& conn, const QDate& akhir) {
+    using namespace tahun_dalam;
     QStringList salah;
     // The list's scratch rows go with the transaction: the check leaves none.
     db::Transaction tx(conn);

@@ -30,8 +30,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 void kelas_pajak_bawaan(db::Connection& conn) {
     // The shipped chart's tax payables, and the accounts of this chart
     // that hold the same.
@@ -219,6 +217,7 @@ void harus_tolak(QStringList& salah, const QString& bulan, const QString& apa, c
 }  // namespace
 
 void Tahun::wajib_minus(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
     core::set_jam(QDateTime(akhir, QTime(15, 45)));
@@ -263,6 +262,7 @@ void Tahun::wajib_minus(const QDate& akhir) {
 // ---- a voluntary routine deposit stored below zero
 
 void Tahun::sukarela_minus(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
     core::set_jam(QDateTime(akhir, QTime(15, 50)));

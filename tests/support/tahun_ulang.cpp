@@ -22,8 +22,6 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 // What a run may write, summed: journals, card lines, balances, running
 // totals, run dates, counters.
 QString jejak_buku(db::Connection& conn) {
@@ -52,6 +50,7 @@ QString jejak_buku(db::Connection& conn) {
 }
 
 QStringList periksa_posting_kedua(db::Connection& conn, const QDate& akhir, int* dijalankan) {
+    using namespace tahun_dalam;
     core::set_jam(QDateTime(akhir, QTime(18, 0)));
     ui::ScriptedPrompter tanya;
     tanya.defaultAnswer = false;

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/error.h"
 #include "core/pilih_akun.h"
+#include "core/sama_kode.h"
 #include "ui/entry.h"
 #include "ui/forms.h"
 #include "ui/jalankan.h"
@@ -206,7 +207,7 @@ bool SANDI::muat(const QString& k) {
     Combo3->setCurrentIndex(s->tipe.compare(QLatin1String(kTipeSimpanan), Qt::CaseInsensitive) == 0 ? 1 : 0);
     const QString a = s->angsuran.trimmed().toLower();
     Combo4->setCurrentIndex(a == QLatin1String("t") ? 0 : a == QLatin1String("p") ? 1 : 2);
-    Combo5->setCurrentIndex(s->shu.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 ? 0 : 1);
+    Combo5->setCurrentIndex(core::sama_kode(s->shu, "y") ? 0 : 1);
     kode->setReadOnly(true);
     cmdsimpan->hide();
     CmdUpdate->show();
