@@ -4,9 +4,8 @@
 
 namespace shu {
 
-using db::Type;
-
 void daftar_tabel_shu(db::Schema& s) {
+    using db::Type;
     // What each member was paid by the deposits of a division: the members'
     // own columns are cleared by the deposit and filled again by "Update
     // Data", so without this nothing tells a share already paid from one

@@ -4,6 +4,7 @@
 #include "support/fixture.h"
 #include "support/xlsx.h"
 #include "core/file_baru.h"
+#include "ui/error.h"
 
 #include <QDateTime>
 #include <QDir>

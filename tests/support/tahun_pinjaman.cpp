@@ -242,7 +242,7 @@ void Tahun::bagian_berubah(const QDate& akhir) {
     conn.execute(QStringLiteral("UPDATE produk SET bunga = ? WHERE nama = ?"), {persen, produk});
     if (std::fabs(saldo() - sebelum) >= 0.005)
         m.salah << QStringLiteral("account %1 holds %2 after an interest charge on %3 and its reversal, where it held %4")
-                       .arg(rekening, rp(saldo()), kode, rp(sebelum));
+                       .arg(rekening, tahun_dalam::rp(saldo()), kode, tahun_dalam::rp(sebelum));
 }
 
 namespace {

@@ -12,9 +12,8 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 QStringList shu_balik_januari(db::Connection& conn, int tahun) {
+    using namespace tahun_dalam;
     QStringList salah;
     const QDate desember(tahun, 12, 1), akhir(tahun, 12, 31), januari(tahun + 1, 1, 5);
     // The year's last desk instalments with interest: the latest reversed,

@@ -19,14 +19,13 @@
 
 namespace test {
 
-using namespace tahun_dalam;
-
 // Cash banked on the month's last day, 100,000, as the old program stored
 // it; the last lines of both accounts so far, so that the edit moves no
 // other line's stored balance. Corrected to 90,000: cash's and the bank's
 // running totals move by 10,000, and the bank's card of the month shows the
 // journal at 90,000.
 void Tahun::jurnal_bawaan(const QDate& akhir) {
+    using namespace tahun_dalam;
     db::Connection& conn = d_->conn;
     MejaBulan& m = d_->tutup;
     const QDate hari = akhir;
@@ -69,6 +68,7 @@ void Tahun::jurnal_bawaan(const QDate& akhir) {
 }
 
 QStringList periksa_tanggal_jurnal(db::Connection& conn) {
+    using namespace tahun_dalam;
     QStringList salah;
     // A journal is its number on its day: every reader matches its lines so.
     daftar_salah(conn, salah, QStringLiteral("journal line off its header's day (journal, day)"),
