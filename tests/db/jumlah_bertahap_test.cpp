@@ -72,8 +72,11 @@ TEST_F(JumlahBertahapDb, StepsAddUpToTheOneStatementForEveryStepSize) {
             EXPECT_EQ(j.banyak(), harap[0]);
             EXPECT_EQ(j.jumlah(0), harap[1]);
             EXPECT_EQ(j.jumlah(1), harap[2]);
-            // Each step reads the next `per` keys, no more: the steps cover the keys once.
-            EXPECT_EQ(j.langkah_dibaca(), int((lebar + per - 1) / per));
+            // Each step reads the next `per` keys, no more: each round's steps
+            // cover the keys once. A server's stamp is the whole cluster's, so
+            // another database's commit (a test running beside this one) can
+            // have the round read again; its figures are still one round's.
+            EXPECT_EQ(j.langkah_dibaca(), (j.diulang() + 1) * int((lebar + per - 1) / per));
             EXPECT_EQ(langkah + 1, j.langkah_dibaca());
         }
     }
