@@ -362,4 +362,8 @@ bool cetak_validasi(JenisVoucher j, const QString& nomor, const QString& tanggal
     }
 }
 
+QString baris_validasi_balik(const QString& nomor, double jumlah) {
+    return nomor + QStringLiteral(" / ") + core::format_angka(jumlah, QStringLiteral("#,##0.00"));
+}
+
 }  // namespace cashbank

@@ -54,6 +54,10 @@ ledger::report::Laporan laporan_validasi(db::Connection& conn, JenisVoucher j, c
 ledger::report::Laporan laporan_cetak_ulang(db::Connection& conn, Buku buku, const QString& nomor,
                                             const QString& tanggal);
 
+// The strip's second line of a reversal at the savings or loan desk's list:
+// the reversal's card number and the amount it posted.
+QString baris_validasi_balik(const QString& nomor, double jumlah);
+
 // Registers the slips and the strips with the report registry.
 void daftar_laporan_slip();
 

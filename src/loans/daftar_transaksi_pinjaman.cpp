@@ -221,6 +221,7 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
             tulis_pinjaman_tersimpan(conn, r.p);
             hasil.dibuka = tertutup && r.p.aktif();
 
+            nomor.untuk_hari(tanggal);
             hasil.nomor = nomor.ambil(QStringLiteral("RN"));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
             hasil.jumlah = r.A;
@@ -253,10 +254,6 @@ HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const 
         {pesan_gagal_pinjaman()});
     hasil.disimpan = true;
     return hasil;
-}
-
-QString baris_validasi_balik_pinjaman(const HasilBalikPinjaman& h) {
-    return h.nomor + QStringLiteral(" / ") + core::format_angka(h.jumlah, QStringLiteral("#,##0.00"));
 }
 
 }  // namespace loans

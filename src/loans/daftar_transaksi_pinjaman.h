@@ -95,8 +95,4 @@ struct PertanyaanBalik {
 HasilBalikPinjaman jurnal_balik_pinjaman(db::Connection& conn, qint64 id, const QDate& tanggal,
                                          const PertanyaanBalik& tanya = {});
 
-// The validation strip's second line of a reversal: its number and its amount
-// in the standard format.
-QString baris_validasi_balik_pinjaman(const HasilBalikPinjaman& h);
-
 }  // namespace loans

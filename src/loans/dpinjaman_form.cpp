@@ -1,5 +1,6 @@
 #include "loans/dpinjaman_form.h"
 
+#include "cashbank/slip.h"
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/nomor.h"
@@ -81,7 +82,7 @@ ui::DaftarTransaksi::Konfigurasi DPinjaman::konfigurasi(DPinjaman* f) {
     };
     k.balik.selesai = QStringLiteral(" Proses Jurnal Balik Selesai !");
     k.balik.cetak_validasi = [f] {
-        cetak_validasi_pinjaman(f->hasil_.id, QStringLiteral("1"), baris_validasi_balik_pinjaman(f->hasil_));
+        cetak_validasi_pinjaman(f->hasil_.id, QStringLiteral("1"), cashbank::baris_validasi_balik(f->hasil_.nomor, f->hasil_.jumlah));
     };
     k.balik.sesudah = [f] { ui::jalankan(f, ui::kPesanTakTerduga, [f] { f->nomor_baru_ = baru_rn(); }); };
     k.cetak_ulang = [f] { cetak_slip_pinjaman(f->terpilih_->id, std::nullopt, QString::fromLatin1(ledger::report::kGagal1)); };

@@ -214,6 +214,7 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
             // Read and checked again under the lock: another workstation may
             // have moved the account since.
             RencanaBalik r = rencanakan_balik(conn, id);
+            nomor.untuk_hari(tanggal);
             hasil.nomor = nomor.ambil(QStringLiteral("PN"));
             hasil.nomor_jurnal = nomor.ambil(QStringLiteral("GL"));
             hasil.jumlah = r.jumlah;
@@ -240,10 +241,6 @@ HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QD
         {pesan_gagal_balik()});
     hasil.disimpan = true;
     return hasil;
-}
-
-QString baris_validasi_balik(const HasilJurnalBalik& h) {
-    return h.nomor + QStringLiteral(" / ") + core::format_angka(h.jumlah, QStringLiteral("#,##0.00"));
 }
 
 }  // namespace savings

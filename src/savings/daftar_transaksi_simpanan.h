@@ -92,8 +92,4 @@ struct HasilJurnalBalik {
 HasilJurnalBalik jurnal_balik_simpanan(db::Connection& conn, qint64 id, const QDate& tanggal,
                                        const std::function<bool()>& lanjut_bila_mundur = {});
 
-// The validation strip's second line of a reversal: its number and its amount
-// in the standard format.
-QString baris_validasi_balik(const HasilJurnalBalik& h);
-
 }  // namespace savings

@@ -1,5 +1,6 @@
 #include "savings/dsimpanan_form.h"
 
+#include "cashbank/slip.h"
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/nomor.h"
@@ -78,7 +79,7 @@ ui::DaftarTransaksi::Konfigurasi DSimpanan::konfigurasi(DSimpanan* f) {
         return f->hasil_.disimpan;
     };
     k.balik.selesai = QStringLiteral("Proses Jurnal Balik Selesai !");
-    k.balik.cetak_validasi = [f] { cetak_validasi_simpanan(f->hasil_.id, baris_validasi_balik(f->hasil_)); };
+    k.balik.cetak_validasi = [f] { cetak_validasi_simpanan(f->hasil_.id, cashbank::baris_validasi_balik(f->hasil_.nomor, f->hasil_.jumlah)); };
     k.balik.sesudah = [f] { ui::jalankan(f, ui::kPesanTakTerduga, [f] { f->nomor_baru_ = baru_pn(); }); };
     k.cetak_ulang = [f] {
         cetak_slip_simpanan(f->terpilih_->id,

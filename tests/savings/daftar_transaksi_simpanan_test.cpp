@@ -2,6 +2,7 @@
 // search find, what a picked line allows, and what a reversal leaves on the
 // account, the card, the journal, the chart and the counters. Figures worked
 // by hand from the rules.
+#include "cashbank/slip.h"
 #include "core/error.h"
 #include "ledger/golden.h"
 #include "ledger/report/report.h"
@@ -192,7 +193,7 @@ TEST_F(DaftarTransaksiSimpananTest, ReversingAWithdrawalPutsBackTheBalanceAndThe
     EXPECT_EQ(test::ringkas(conn(), h.nomor_jurnal), QStringList({"02.1101 -120000/0", "01.1101 0/-120000"}));
     EXPECT_EQ(test::total_akun(conn(), "01.1101"), TotalAkun{});
     EXPECT_EQ(test::total_akun(conn(), "02.1101"), TotalAkun{});
-    EXPECT_EQ(savings::baris_validasi_balik(h), "PN03240100002 / -120.000,00");
+    EXPECT_EQ(cashbank::baris_validasi_balik(h.nomor, h.jumlah), "PN03240100002 / -120.000,00");
 
     // A reversal of the reversal posts the withdrawal again, by the code's direction.
     const HasilJurnalBalik lagi = balik(h.id, QDate(2024, 3, 16));
