@@ -7,6 +7,7 @@
 #include "core/setelan.h"
 #include "core/uang.h"
 #include "db/connection.h"
+#include "db/sql.h"
 #include "loans/angsuran.h"
 #include "loans/transaksi_pinjaman.h"
 
@@ -65,14 +66,68 @@ std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, c
     return b;
 }
 
+namespace {
+
+// The assignments of what a movement moves and their values, in one order,
+// for every writer of a loan; `status2` apart, since three indexes carry it.
+const QString kSetelGerak = QStringLiteral("Status = ?, tanggal = ?, pinjaman = ?, totalbunga = ?, tbunga = ?, "
+                                           "bungaterbayar = ?, ke = ?");
+
+QVariant angka_atau_kosong(const std::optional<double>& x) { return x ? QVariant(*x) : QVariant(); }
+
+QVariantList nilai_gerak(const PinjamanTersimpan& b) {
+    return {b.Status,
+            b.tanggal.isValid() ? QVariant(b.tanggal.toString(Qt::ISODate)) : QVariant(),
+            angka_atau_kosong(b.pinjaman),
+            angka_atau_kosong(b.totalbunga),
+            b.tbunga,
+            angka_atau_kosong(b.bungaterbayar),
+            b.ke};
+}
+
+// A column added to the list is read by pinjaman_dari below and counted in
+// the header, or the build stops here.
+static_assert(db::jumlah_kolom(kKolomGerak) == kJumlahKolomGerak);
+
+}  // namespace
+
 void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b) {
-    auto v = [](const std::optional<double>& x) { return x ? QVariant(*x) : QVariant(); };
-    conn.execute(QStringLiteral("UPDATE pelanggan SET Status = ?, tanggal = ?, batas_kredit = ?, pinjaman = ?, "
-                                "totalbunga = ?, tbunga = ?, bungapenuh = ?, bungaterbayar = ?, ke = ?, status2 = ? "
-                                "WHERE kode = ?"),
-                 {b.Status, b.tanggal.isValid() ? QVariant(b.tanggal.toString(Qt::ISODate)) : QVariant(),
-                  v(b.batas_kredit), v(b.pinjaman), v(b.totalbunga), b.tbunga, b.bungapenuh, v(b.bungaterbayar), b.ke,
-                  b.status2, b.kode});
+    QVariantList nilai = nilai_gerak(b);
+    nilai << b.status2 << angka_atau_kosong(b.batas_kredit) << b.bungapenuh << b.kode;
+    conn.execute(QStringLiteral("UPDATE pelanggan SET %1, status2 = ?, batas_kredit = ?, bungapenuh = ? WHERE kode = ?")
+                     .arg(kSetelGerak),
+                 nilai);
+}
+
+PinjamanTersimpan pinjaman_dari(const db::Query& q, int awal) {
+    PinjamanTersimpan b;
+    b.keterangan = q.text(awal);
+    b.Status = q.text(awal + 1);
+    b.status2 = q.text(awal + 2);
+    b.tanggal = QDate::fromString(q.text(awal + 3).left(10), Qt::ISODate);
+    b.pinjaman = db::angka_sel(q.value(awal + 4));
+    b.totalbunga = db::angka_sel(q.value(awal + 5));
+    b.tbunga = q.number(awal + 6);
+    b.bunga = q.number(awal + 7);
+    b.bungaterbayar = db::angka_sel(q.value(awal + 8));
+    b.ke = q.number(awal + 9);
+    return b;
+}
+
+PenulisPinjaman::PenulisPinjaman(db::Connection& conn, const QString& kolom_lain) : conn_(conn) {
+    const QString lain = kolom_lain.isEmpty() ? QString() : QStringLiteral(", ") + kolom_lain;
+    sql_ = QStringLiteral("UPDATE pelanggan SET %1%2 WHERE id = ?").arg(kSetelGerak, lain);
+    sql_status2_ = QStringLiteral("UPDATE pelanggan SET %1, status2 = ?%2 WHERE id = ?").arg(kSetelGerak, lain);
+}
+
+void PenulisPinjaman::tulis(qint64 id, const QString& status2_dibaca, const PinjamanTersimpan& b,
+                            const QVariantList& lain) {
+    QVariantList nilai = nilai_gerak(b);
+    nilai.reserve(nilai.size() + lain.size() + 2);
+    const bool status2_berubah = b.status2 != status2_dibaca;
+    if (status2_berubah) nilai << b.status2;
+    nilai << lain << id;
+    conn_.send(status2_berubah ? sql_status2_ : sql_, nilai);
 }
 
 void gerakkan_pinjaman(PinjamanTersimpan& b, const GerakPinjaman& g) {

@@ -2,10 +2,11 @@
 // its instalment number, the interest it has paid and its last movement, moved
 // by one rule for every writer. The desk's save, its reversal and the
 // collective disbursement move one loan at a time through gerakkan_pinjaman;
-// the monthly runs keep their own set-wise writes and bind the figures the
-// same function gives them, so a rule such as the revolving loan's "accrue
-// what was owed up to the movement, then start its next days there" is
-// written here and nowhere else:
+// the monthly runs read the same columns with their own set (kKolomGerak),
+// move each row by the same function and write it through PenulisPinjaman,
+// so a rule such as the revolving loan's "accrue what was owed up to the
+// movement, then start its next days there", or a closed loan left owing
+// being active again, is written here and nowhere else:
 //
 //   loans::PinjamanTersimpan b = *loans::baca_pinjaman_tersimpan(conn, kode);
 //   loans::gerakkan_pinjaman(b, {.tanggal = hari, .pinjaman = -total, .totalbunga = -bunga, .ke = 1});
@@ -14,6 +15,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,7 @@
 
 namespace db {
 class Connection;
+class Query;
 }
 
 namespace loans {
@@ -52,8 +55,36 @@ struct PinjamanTersimpan {
     void akrual_rc(const QDate& hari);
 };
 std::optional<PinjamanTersimpan> baca_pinjaman_tersimpan(db::Connection& conn, const QString& kode);
-// Writes the columns a movement moves (`status2` too).
+// Writes the columns a movement moves (`status2` too), with the plafond and
+// the full interest a first transaction sets.
 void tulis_pinjaman_tersimpan(db::Connection& conn, const PinjamanTersimpan& b);
+
+// The loan's columns a movement reads and moves, in this order, and their
+// number: a run reads them beside its own and makes the loan of them with
+// pinjaman_dari, so that what it writes back is the whole movement.
+inline constexpr char kKolomGerak[] =
+    "pelanggan.keterangan, pelanggan.Status, pelanggan.status2, pelanggan.tanggal, pelanggan.pinjaman, "
+    "pelanggan.totalbunga, pelanggan.tbunga, pelanggan.bunga, pelanggan.bungaterbayar, pelanggan.ke";
+inline constexpr int kJumlahKolomGerak = 10;
+PinjamanTersimpan pinjaman_dari(const db::Query& q, int awal);
+
+// The loan runs' one writer: every column a movement moves, by the row's id,
+// through one statement prepared once and bound again for each row. `status2`
+// is written only on a row the movement changed it on (a closed loan the
+// reopening rule made active), by a second statement: three indexes carry it,
+// and rewriting it on every row of a run would cost each row their upkeep. A
+// run's own assignments (`kolom_lain`, "shu = ?"-style) follow, their values
+// given with each row in the same order.
+class PenulisPinjaman {
+public:
+    explicit PenulisPinjaman(db::Connection& conn, const QString& kolom_lain = {});
+    // `status2_dibaca`: the loan's `status2` as the run read it.
+    void tulis(qint64 id, const QString& status2_dibaca, const PinjamanTersimpan& b, const QVariantList& lain = {});
+
+private:
+    db::Connection& conn_;
+    QString sql_, sql_status2_;
+};
 
 // How a revolving loan's interest up to the movement's date is brought in.
 enum class BungaBerjalan {

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace loans {
@@ -44,7 +45,8 @@ struct PinjamanDibayar {
     qint64 id = 0;
     QString nama, status2;
     QString produk;  // the loan product's name, as `pelanggan.perkiraan` holds it
-    double pinjaman = 0, totalbunga = 0, ke = 0, bungaterbayar = 0;
+    double pinjaman = 0, totalbunga = 0, ke = 0;
+    PinjamanTersimpan gerak;  // as the payment moves it
 };
 
 // Every loan of the method by code, in one statement: the loop then writes
@@ -52,13 +54,24 @@ struct PinjamanDibayar {
 QHash<QString, PinjamanDibayar> baca_pinjaman_dibayar(db::Connection& conn, const QString& kode_metode, qsizetype jumlah) {
     QHash<QString, PinjamanDibayar> out;
     out.reserve(jumlah);
-    db::Query q = conn.query(QStringLiteral("SELECT id, kode, nama, status2, perkiraan, pinjaman, totalbunga, ke, "
-                                            "bungaterbayar FROM pelanggan WHERE keterangan = ?"),
+    db::Query q = conn.query(QStringLiteral("SELECT id, kode, nama, perkiraan, %1 FROM pelanggan WHERE keterangan = ?")
+                                 .arg(QLatin1String(kKolomGerak)),
                              {kode_metode});
-    while (q.next())
-        out.insert(q.value(1).toString(), {q.value(0).toLongLong(), q.value(2).toString(), q.value(3).toString(),
-                                           q.value(4).toString(), q.value(5).toDouble(), q.value(6).toDouble(),
-                                           q.value(7).toDouble(), q.value(8).toDouble()});
+    while (q.next()) {
+        PinjamanDibayar p;
+        p.id = q.integer(0);
+        p.nama = q.text(2);
+        p.produk = q.text(3);
+        p.gerak = pinjaman_dari(q, 4);
+        p.gerak.kode = q.text(1);
+        p.status2 = p.gerak.status2;
+        // An empty amount is paid down from 0, as the list shows it.
+        p.pinjaman = p.gerak.pinjaman.value_or(0);
+        p.totalbunga = p.gerak.totalbunga.value_or(0);
+        p.gerak.pinjaman = p.pinjaman;
+        p.ke = p.gerak.ke;
+        out.insert(p.gerak.kode, std::move(p));
+    }
     return out;
 }
 
@@ -183,24 +196,14 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
             loans::KartuRun kartu(run, n, m.tanggal, QStringLiteral("auto"),
                                   QString::fromLatin1(loans::kKeteranganAngsuranRun));
             kartu.baris.tanpa_ke = !b.ke_kartu;
-            // The instalment consumes the interest worked out for it: nothing
-            // stays accrued.
-            const QString tulis_pinjaman = QStringLiteral(
-                "UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, tanggal = ?, ke = ?, bungaterbayar = ?, tbunga = 0 "
-                "WHERE id = ?");
+            PenulisPinjaman penulis(conn);
             for (int i = 0; i < n; ++i) {
                 const Bayar& x = bayar[size_t(i)];
                 const PinjamanDibayar& p = *x.p;
                 // The exact instalment: the rounding difference never reaches the loan.
                 const double kredit = x.pokok + x.jasa;
                 // A payment of one instalment, moved as the desk moves one.
-                PinjamanTersimpan gerak;
-                gerak.keterangan = b.kode_metode;
-                gerak.status2 = p.status2;
-                gerak.pinjaman = p.pinjaman;
-                gerak.totalbunga = p.totalbunga;
-                gerak.ke = p.ke;
-                gerak.bungaterbayar = p.bungaterbayar;
+                PinjamanTersimpan gerak = p.gerak;
                 gerakkan_pinjaman(gerak, {.tanggal = m.tanggal,
                                           .pinjaman = -kredit,
                                           .totalbunga = -x.jasa,
@@ -212,8 +215,10 @@ HasilPostingAngsuran posting_angsuran(db::Connection& conn, const BentukAngsuran
                 kartu.baris.bunga = x.jasa;
                 kartu.baris.ke = int(p.ke);
                 kartu.tulis(x.r->kode, p.nama, *gerak.pinjaman);
-                conn.send(tulis_pinjaman, {*gerak.pinjaman, *gerak.totalbunga, gerak.tanggal.toString(Qt::ISODate), gerak.ke,
-                                           *gerak.bungaterbayar, p.id});
+                // The instalment consumes the interest worked out for it:
+                // nothing stays accrued.
+                gerak.tbunga = 0;
+                penulis.tulis(p.id, p.gerak.status2, gerak);
                 run.maju(i + 1, n);
             }
 

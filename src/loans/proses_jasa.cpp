@@ -69,23 +69,21 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
     std::vector<TagihanJasa> out;
     std::vector<qint64> semua, dibaca;  // the frozen rows, and those charged, by id
     const bool flat = b.metode == MetodeJasa::Flat;
-    db::Query q = conn.query(QStringLiteral("SELECT %1, pelanggan.status2, pelanggan.keterangan, pelanggan.tbunga, "
-                                            "pelanggan.batas_kredit, temp_report.id, temp_report.n1, temp_report.n2 "
-                                            "%2 ORDER BY pelanggan.kode")
+    db::Query q = conn.query(QStringLiteral("SELECT %1, pelanggan.batas_kredit, temp_report.id, temp_report.n1, "
+                                            "temp_report.n2 %2 ORDER BY pelanggan.kode")
                                  .arg(kKolomTagihan, kDariBeku),
                              {core::sesi().user_id, b.kode_posting});
     constexpr int k = kJumlahKolomTagihan;
     while (q.next()) {
-        semua.push_back(q.integer(k + 4));
+        semua.push_back(q.integer(k + 1));
         TagihanJasa c = tagihan_dari(q);
-        c.keterangan = q.text(k + 1);
-        c.jasa = q.number(k + 2);
-        if (!core::sama_kode(q.text(k), "a") || !core::sama_kode(q.text(k + 1), b.kode_metode) || c.pinjaman < 1) continue;
+        c.jasa = c.gerak.tbunga;  // the recap's interest, where the recap left it
+        if (!c.gerak.aktif() || !core::sama_kode(c.keterangan, b.kode_metode) || c.pinjaman < 1) continue;
         // Beyond what the program holds to the cent: refused by name, never compared.
         if (!core::jumlah_dalam_batas(c.jasa)) throw core::DitolakSebelumTulis(core::pesan_batas_jumlah(nama_batas(c)));
-        const double tampil = flat ? q.number(k + 3) : c.pinjaman;  // the recap's amount column
-        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.number(k + 6)) ||
-            core::sen(tampil) != core::sen(q.number(k + 5)))
+        const double tampil = flat ? q.number(k) : c.pinjaman;  // the recap's amount column
+        if (core::sen(c.jasa) <= 0 || core::sen(c.jasa) != core::sen(q.number(k + 3)) ||
+            core::sen(tampil) != core::sen(q.number(k + 2)))
             continue;
         dibaca.push_back(semua.back());
         out.push_back(std::move(c));
@@ -97,15 +95,17 @@ std::vector<TagihanJasa> baca_beku(db::Connection& conn, const BentukJasa& b, QS
 }  // namespace
 
 namespace {
-constexpr char kKolomTagihanTeks[] =
-    "pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.kodes, pelanggan.pinjaman, "
-    "pelanggan.totalbunga, pelanggan.shu, pelanggan.ke";
+constexpr char kKolomTagihanTeks[] = "pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
+                                     "pelanggan.kodes, pelanggan.shu";
+constexpr int kAwalGerakTagihan = 6;
 // A column added to the list is read by tagihan_dari below and counted in the
 // header, or the build stops here.
-static_assert(db::jumlah_kolom(kKolomTagihanTeks) == kJumlahKolomTagihan);
+static_assert(db::jumlah_kolom(kKolomTagihanTeks) + kJumlahKolomGerak == kJumlahKolomTagihan);
+static_assert(db::jumlah_kolom(kKolomTagihanTeks) == kAwalGerakTagihan);
 }  // namespace
 
-const QString kKolomTagihan = QString::fromLatin1(kKolomTagihanTeks);
+const QString kKolomTagihan =
+    QString::fromLatin1(kKolomTagihanTeks) + QStringLiteral(", ") + QString::fromLatin1(kKolomGerak);
 
 TagihanJasa tagihan_dari(const db::Query& q) {
     TagihanJasa t;
@@ -114,10 +114,15 @@ TagihanJasa tagihan_dari(const db::Query& q) {
     t.nama = q.text(2);
     t.produk = q.text(3);
     t.kodes = q.text(4).trimmed();
-    t.pinjaman = q.number(5);
-    t.totalbunga = q.number(6);
-    t.shu = q.number(7);
-    t.ke = int(q.integer(8));
+    t.shu = q.number(5);
+    t.gerak = pinjaman_dari(q, kAwalGerakTagihan);
+    t.gerak.kode = t.kode;
+    t.keterangan = t.gerak.keterangan;
+    // An empty amount is charged as 0, as the recap shows it.
+    t.pinjaman = t.gerak.pinjaman.value_or(0);
+    t.totalbunga = t.gerak.totalbunga.value_or(0);
+    t.gerak.pinjaman = t.pinjaman;
+    t.ke = int(t.gerak.ke);
     return t;
 }
 
@@ -233,10 +238,8 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
             sisi.tanggal = m.tanggal;
             sisi.no_ref = QStringLiteral("-");
             sisi.nomor_jurnal = run.gl();
-            const QString tulis_pinjaman =
-                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, totalbunga = ?, shu = ?%1%2 WHERE id = ?")
-                    .arg(a.tagih_berjalan ? QStringLiteral(", tbunga = ?, tanggal = ?") : QString(),
-                         a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom);
+            PenulisPinjaman penulis(conn, QStringLiteral("shu = ?") +
+                                              (a.ubah_kolom.isEmpty() ? QString() : QStringLiteral(", ") + a.ubah_kolom));
 
             ledger::TotalPerKunci per_akun;
             for (int i = 0; i < n; ++i) {
@@ -245,10 +248,7 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                 // The card and the loan carry the figure the journal sums; the
                 // loan is charged it as a movement.
                 const double jasa = core::bulat_sen(c.jasa);
-                PinjamanTersimpan gerak;
-                gerak.keterangan = c.keterangan;
-                gerak.pinjaman = c.pinjaman;
-                gerak.totalbunga = c.totalbunga;
+                PinjamanTersimpan gerak = c.gerak;
                 gerakkan_pinjaman(gerak, {.tanggal = m.tanggal,
                                           .pinjaman = jasa,
                                           .totalbunga = jasa,
@@ -264,12 +264,10 @@ HasilJasa jalankan_jasa(db::Connection& conn, const AturanJasa& a, const Masukan
                     per_akun.tambah(r.akun, core::sen(r.bagian));
                     ++h.split;
                 }
-                QVariantList nilai;
-                nilai.reserve(6 + c.ubah.size());
-                nilai << pinjaman << *gerak.totalbunga << c.shu + jasa * persen_shu / 100;
-                if (a.tagih_berjalan) nilai << gerak.tbunga << gerak.tanggal.toString(Qt::ISODate);
-                nilai << c.ubah << c.id;
-                conn.send(tulis_pinjaman, nilai);
+                QVariantList lain;
+                lain.reserve(1 + c.ubah.size());
+                lain << c.shu + jasa * persen_shu / 100 << c.ubah;
+                penulis.tulis(c.id, c.gerak.status2, gerak, lain);
                 ++h.pinjaman;
                 run.maju(i + 1, n);
             }

@@ -13,6 +13,7 @@
 // it back.
 #pragma once
 
+#include "loans/gerak_pinjaman.h"
 #include "loans/posting_jasa.h"
 
 #include <QDate>
@@ -84,6 +85,7 @@ struct TagihanJasa {
     QString keterangan;  // its method, as `pelanggan.keterangan` holds it
     double pinjaman = 0, totalbunga = 0, shu = 0, jasa = 0;
     int ke = 0;
+    PinjamanTersimpan gerak;  // the loan as the run's movement reads it
     QVariantList ubah;
 };
 
@@ -91,7 +93,7 @@ struct TagihanJasa {
 // run's own columns are read from there on), and the loan they make (without
 // its interest and changes, which are each run's own).
 extern const QString kKolomTagihan;
-inline constexpr int kJumlahKolomTagihan = 9;
+inline constexpr int kJumlahKolomTagihan = 6 + kJumlahKolomGerak;
 TagihanJasa tagihan_dari(const db::Query& q);
 
 // What the interest runs differ by; the run itself is one.

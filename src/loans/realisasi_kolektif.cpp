@@ -13,6 +13,7 @@
 #include "ledger/total_akun.h"
 #include "loans/angsuran.h"
 #include "loans/bukti_angs.h"
+#include "loans/gerak_pinjaman.h"
 #include "loans/jalan_pinjaman.h"
 #include "loans/kartu_pinjaman.h"
 #include "loans/transaksi_pinjaman.h"
@@ -22,6 +23,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <utility>
 #include <vector>
 
 namespace loans {
@@ -335,34 +337,22 @@ std::vector<Calon> baca_calon(db::Connection& conn) {
     std::vector<Calon> out;
     out.reserve(size_t(jumlah_beku(conn, kJenis)));
     db::Query q = conn.query(
-        QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, pelanggan.keterangan, "
-                       "pelanggan.batas_kredit, pelanggan.ke, pelanggan.status2, pelanggan.pinjaman, "
-                       "pelanggan.totalbunga, pelanggan.Status, pelanggan.tanggal, pelanggan.tbunga, pelanggan.bunga "
-                       "FROM temp_report JOIN pelanggan ON pelanggan.kode = "
+        QStringLiteral("SELECT pelanggan.id, pelanggan.kode, pelanggan.nama, pelanggan.perkiraan, "
+                       "pelanggan.batas_kredit, %1 FROM temp_report JOIN pelanggan ON pelanggan.kode = "
                        "CAST(temp_report.T1 AS citext) WHERE temp_report.user_id = ? AND temp_report.c1 = 1 AND "
-                       "COALESCE(temp_report.T15, '') = ? ORDER BY pelanggan.kode"),
+                       "COALESCE(temp_report.T15, '') = ? ORDER BY pelanggan.kode")
+            .arg(QLatin1String(kKolomGerak)),
         {core::sesi().user_id, kJenis});
     while (q.next()) {
-        const double batas_kredit = q.value(5).toDouble();
+        const double batas_kredit = q.number(4);
+        PinjamanTersimpan p = pinjaman_dari(q, 5);
         // An empty outstanding or billed amount is no 0, as the list's selection reads it.
-        if (!core::sama_kode(q.value(7).toString(), "a") || !(batas_kredit > 0) || q.value(8).isNull() ||
-            q.value(8).toDouble() != 0 || q.value(9).isNull() || q.value(9).toDouble() != 0 ||
-            !core::sama_kode(q.value(10).toString(), "b"))
+        if (!p.aktif() || !(batas_kredit > 0) || !p.pinjaman || *p.pinjaman != 0 || !p.totalbunga ||
+            *p.totalbunga != 0 || !p.belum_transaksi())
             continue;
-        Calon c{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), {},
-                batas_kredit, q.value(6).toInt()};
-        PinjamanTersimpan& p = c.pinjaman;
-        p.kode = c.kode;
-        p.keterangan = q.value(4).toString();
-        p.status2 = q.value(7).toString();
-        p.Status = q.value(10).toString();
-        p.pinjaman = q.value(8).toDouble();
-        p.totalbunga = q.value(9).toDouble();
-        p.ke = c.ke;
-        p.tanggal = QDate::fromString(q.value(11).toString().left(10), Qt::ISODate);
-        p.tbunga = q.value(12).toDouble();
-        p.bunga = q.value(13).toDouble();
-        out.push_back(std::move(c));
+        p.kode = q.text(1);
+        const int ke = int(p.ke);
+        out.push_back({q.integer(0), p.kode, q.text(2), q.text(3), std::move(p), batas_kredit, ke});
     }
     return out;
 }
@@ -411,27 +401,19 @@ HasilJasa posting_realisasi(db::Connection& conn, const MasukanJasa& m, const Ke
 
             const int n = int(calon.size());
             KartuRun kartu(run, n, m.tanggal, QStringLiteral("-"), QStringLiteral("REALISASI - AUTO "));
-            const QString tulis =
-                QStringLiteral("UPDATE pelanggan SET pinjaman = ?, Status = ?, shu = 0, ke = ? WHERE id = ?");
-            // A revolving loan owes from the day it is lent: the movement
-            // starts its interest days at the disbursement, not at its
-            // registration (it owed nothing before, so nothing accrues).
-            const QString tulis_rc = QStringLiteral(
-                "UPDATE pelanggan SET pinjaman = ?, Status = ?, shu = 0, ke = ?, tanggal = ?, tbunga = ? WHERE id = ?");
+            PenulisPinjaman penulis(conn, QStringLiteral("shu = 0"));
             ledger::TotalPerKunci per_produk;
             for (int i = 0; i < n; ++i) {
                 Calon& c = calon[size_t(i)];
                 // The plafond lent at once, as the desk's disbursement of it would.
                 PinjamanTersimpan& p = c.pinjaman;
+                const QString status2 = p.status2;
                 gerakkan_pinjaman(p, {.tanggal = m.tanggal, .pinjaman = c.batas_kredit, .ke = 1});
                 kartu.baris.debet = c.batas_kredit;
                 kartu.baris.pokok = c.batas_kredit;
                 kartu.baris.ke = c.ke;
                 kartu.tulis(c.kode, c.nama, *p.pinjaman);
-                if (p.metode() == Metode::RC)
-                    conn.send(tulis_rc, {*p.pinjaman, p.Status, p.ke, p.tanggal.toString(Qt::ISODate), p.tbunga, c.id});
-                else
-                    conn.send(tulis, {*p.pinjaman, p.Status, p.ke, c.id});
+                penulis.tulis(c.id, status2, p);
                 per_produk.tambah(kunci[size_t(i)], core::sen(c.batas_kredit));
                 run.maju(i + 1, n);
             }

@@ -10,6 +10,7 @@
 #include "loans/angsuran_test.h"
 #include "loans/bayar_angsuran_form.h"
 #include "loans/daftar_angsuran.h"
+#include "loans/pemeliharaan_pinjaman.h"
 #include "loans/posting_angsuran.h"
 #include "support/batas.h"
 #include "support/builders.h"
@@ -297,6 +298,36 @@ TEST_F(PostingAngsuranTest, AnnuityExactRunClosesALoanAtZeroWithoutRoundingLine)
     EXPECT_EQ(test::total_akun(conn(), "03.900").saldo1, 0);
     EXPECT_EQ(kolom("posting", "tanggal", "pba").toString(), "2024-03-15");
     EXPECT_TRUE(kolom("posting", "tanggal", "pa").toString().isEmpty());
+}
+
+// A loan carried over from older books still marked as never transacted
+// (`Status` 'b') is paid by the run as the desk pays it: every column the
+// movement moves is written, so it stands as transacted afterwards. Left 'b',
+// the maintenance form would delete it with its card, the desk would take its
+// next line for its first, and once paid off the collective disbursement
+// would lend its plafond again.
+//   B1 flat, P 1.000.000 at 1,5 % over 12, owes 1.015.000 of which 15.000 interest:
+//   instalment 83.333,33 + 15.000 = 98.333,33, exact;
+//   after: owes 1.015.000 - 98.333,33 = 916.666,67, interest 0 billed and 0
+//   worked out, paid 15.000 (from empty), ke 4.
+TEST_F(PostingAngsuranTest, ALoanNeverTransactedStandsAsTransactedAfterTheRun) {
+    pin({"B1", "f", 1000000, 1.5, 12, 1015000, 15000.0, 15000.0, QVariant()});
+    conn().execute("UPDATE pelanggan SET Status = 'b' WHERE kode = 'B1'");
+    const DaftarAngsuran d = tampil(flat);
+
+    const HasilPostingAngsuran h = posting_angsuran(conn(), flat, masukan("ganjil"), set_dari(flat, d));
+    ASSERT_EQ(h.pinjaman, 1);
+    EXPECT_DOUBLE_EQ(h.total, 98333.33);
+    EXPECT_EQ(kolom("pelanggan", "Status", "B1").toString(), "p");
+    EXPECT_EQ(kolom("pelanggan", "status2", "B1").toString(), "a");
+    EXPECT_DOUBLE_EQ(kolom("pelanggan", "pinjaman", "B1").toDouble(), 916666.67);
+    EXPECT_EQ(kolom("pelanggan", "totalbunga", "B1").toDouble(), 0);
+    EXPECT_EQ(kolom("pelanggan", "tbunga", "B1").toDouble(), 0);
+    EXPECT_EQ(kolom("pelanggan", "bungaterbayar", "B1").toDouble(), 15000);
+    EXPECT_EQ(kolom("pelanggan", "ke", "B1").toDouble(), 4);
+    EXPECT_EQ(kolom("pelanggan", "tanggal", "B1").toString().left(10), "2024-03-15");
+    EXPECT_THROW(hapus_pinjaman(conn(), "B1"), core::UserError) << "a transacted loan is never deleted";
+    EXPECT_EQ(jumlah("pelanggan"), 1);
 }
 
 // Effective loans, P 12.000.000 at 1,5 % over 12 (P / n 1.000.000), interest
