@@ -33,16 +33,6 @@ const BentukKolektif kSetoran{
     .syarat_rekap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status3 = 'y' AND "
                                    "pemasok.status5 = 'n'"),
     .payroll = true,
-    .cek_saldo_mengendap = false,
-    .tampil_dikunci = false,
-    .wajib = false,
-    .tidak_ada = QString::fromLatin1(kTidakAdaData),
-    .belum_ada = QStringLiteral(" Belum ada data !"),
-    .tombol_rekap = QStringLiteral("Cetak Rekap"),
-    .keterangan = QString(),
-    .nama_posting = QStringLiteral("Command1"),
-    .nama_backup = QStringLiteral("Command4"),
-    .nama_cari = QStringLiteral("Text8"),
 };
 
 const BentukKolektif kPenarikan{
@@ -61,17 +51,8 @@ const BentukKolektif kPenarikan{
     .kode_posting = QStringLiteral("pnr"),
     .syarat_tetap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.tabungan > 0"),
     .syarat_rekap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
-    .payroll = false,
     .cek_saldo_mengendap = true,
     .tampil_dikunci = true,
-    .wajib = false,
-    .tidak_ada = QString::fromLatin1(kTidakAdaData),
-    .belum_ada = QStringLiteral(" Belum ada data !"),
-    .tombol_rekap = QStringLiteral("Cetak Rekap"),
-    .keterangan = QString(),
-    .nama_posting = QStringLiteral("Command1"),
-    .nama_backup = QStringLiteral("Command4"),
-    .nama_cari = QStringLiteral("Text8"),
 };
 
 const BentukKolektif kWajib{
@@ -90,7 +71,6 @@ const BentukKolektif kWajib{
     .syarat_tetap = QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
     .syarat_rekap = QStringLiteral("pemasok.jenis = 'w' AND pemasok.status2 = 'a'"),
     .payroll = true,
-    .cek_saldo_mengendap = false,
     .tampil_dikunci = true,
     .wajib = true,
     .tidak_ada = QString::fromLatin1(kTidakAdaDataWajib),
@@ -107,7 +87,6 @@ const BentukKolektif kShu{
     .nama_form = QStringLiteral("setoranshu"),
     .caption = QStringLiteral("Setoran SHU Kolektif"),
     .judul = QStringLiteral("Posting Setoran SHU Kolektif"),
-    .penjelasan = QString(),
     .frame_perkiraan = QStringLiteral("Pilih Perkiraan Debetnya"),
     .penjelasan_perkiraan =
         QStringLiteral("Pilih perkiraan debet, sebagai bentuk pengeluaran setoran shu untuk simpanan tersebut (misal shu "
@@ -118,17 +97,6 @@ const BentukKolektif kShu{
         QStringLiteral("pemasok.jenis = 't' AND (anggota.shusim > 0 OR anggota.shupin > 0) AND pemasok.status2 <> 'ta' "
                        "AND pemasok.status5 = 'n'"),
     .syarat_rekap = QStringLiteral("pemasok.jenis = 't' AND pemasok.status2 <> 'ta' AND pemasok.status5 = 'n'"),
-    .payroll = false,
-    .cek_saldo_mengendap = false,
-    .tampil_dikunci = false,
-    .wajib = false,
-    .tidak_ada = QString::fromLatin1(kTidakAdaData),
-    .belum_ada = QStringLiteral(" Belum ada data !"),
-    .tombol_rekap = QStringLiteral("Cetak Rekap"),
-    .keterangan = QString(),
-    .nama_posting = QStringLiteral("Command1"),
-    .nama_backup = QStringLiteral("Command4"),
-    .nama_cari = QStringLiteral("Text8"),
     .shu = true,
 };
 

@@ -28,6 +28,9 @@ namespace savings {
 
 enum class Kolektif { Setoran, Penarikan, Wajib, Shu };
 
+inline constexpr const char* kTidakAdaData = "Tidak Ada Data...!!!";
+inline constexpr const char* kTidakAdaDataWajib = "Tidak Ada Data..!!";
+
 // What the forms do differently.
 struct BentukKolektif {
     Kolektif jenis;
@@ -41,19 +44,20 @@ struct BentukKolektif {
     QString kode_posting;    // kind of the run in `posting`: 'skr' / 'pnr' / 'pw' / 'shu'
     QString syarat_tetap;    // fixed conditions of the filter
     QString syarat_rekap;    // where the recap finds a listed account
-    bool payroll;            // the "Payroll" box exists
-    bool cek_saldo_mengendap;  // accounts of a product with a locked minimum are left out
-    bool tampil_dikunci;     // "Tampilkan" is locked with the criteria after the recap
+    bool payroll = false;    // the "Payroll" box exists
+    bool cek_saldo_mengendap = false;  // accounts of a product with a locked minimum are left out
+    bool tampil_dikunci = false;  // "Tampilkan" is locked with the criteria after the recap
     // The mandatory form: the list's amounts from the product joined by name
     // (balance less the principal share, the product's fixed deposit, their
     // sum), the recap storing the listed deposit in `nilaiproduk`, a remark.
     bool wajib = false;
-    QString tidak_ada;       // the empty list's message
-    QString belum_ada;       // the empty posting set's message
-    QString tombol_rekap;    // caption of the recap button
+    QString tidak_ada = QString::fromLatin1(kTidakAdaData);  // the empty list's message
+    QString belum_ada = QStringLiteral(" Belum ada data !");  // the empty posting set's message
+    QString tombol_rekap = QStringLiteral("Cetak Rekap");  // caption of the recap button
     QString keterangan;      // the remark's design text; empty: no remark box
     // Control names that differ between the forms: the run, the backup, the search box.
-    QString nama_posting, nama_backup, nama_cari;
+    QString nama_posting = QStringLiteral("Command1"), nama_backup = QStringLiteral("Command4"),
+            nama_cari = QStringLiteral("Text8");
     // The SHU form: the list's amounts are the member's SHU from savings, from
     // loans and their sum (joined by member number), and the run pays each
     // member's SHU once into the first of the member's accounts it posts.
@@ -95,8 +99,6 @@ struct HasilDaftar {
     QString uraian;    // the selection description
 };
 
-inline constexpr const char* kTidakAdaData = "Tidak Ada Data...!!!";
-inline constexpr const char* kTidakAdaDataWajib = "Tidak Ada Data..!!";
 inline constexpr const char* kGagalDaftar = " preview gagal ";
 
 // Builds the current user's work list in `temp_report` (T1 code, T2 member
