@@ -128,7 +128,10 @@ void SavingsDivisionFloor(benchmark::State& state) {
     bare::Database d(g_path);
     for (auto _ : state) {
         Kunci k(d);
-        bare::Statement q(d.handle(), "SELECT COUNT(*), SUM(tabungan) FROM pemasok WHERE jenis = 'w'");
+        bare::Statement q(d.handle(),
+                          "SELECT COUNT(*), SUM(p.tabungan), SUM(CASE WHEN a.id IS NULL THEN p.tabungan END), "
+                          "COUNT(CASE WHEN a.id IS NULL AND p.tabungan <> 0 THEN 1 END) "
+                          "FROM pemasok p LEFT JOIN anggota a ON a.NoAng = p.fax WHERE p.jenis = 'w'");
         q.row();
         const double S = q.number(1);
         q.reset();

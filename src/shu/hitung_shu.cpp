@@ -6,6 +6,7 @@
 #include "core/jenistran.h"
 #include "core/simpan.h"
 #include "core/tanggal_transaksi.h"
+#include "core/uang.h"
 #include "db/connection.h"
 #include "loans/kartu_pinjaman.h"
 #include "shu/setoran_shu.h"
@@ -30,6 +31,10 @@ const QString kBungaNol =
     QStringLiteral("Tidak ada bunga pinjaman yang dibayar pada kisaran tanggal tersebut, SHU tidak bisa dihitung !");
 const QString kTanpaWajib = QStringLiteral("Belum ada rekening simpanan wajib, SHU tidak bisa dihitung !");
 const QString kWajibNol = QStringLiteral("Total simpanan wajib 0, SHU tidak bisa dihitung !");
+// Only a member's share reaches the deposit: with every balance on accounts
+// of no member, the whole pool would stay undivided.
+const QString kWajibTanpaAnggota =
+    QStringLiteral("Tidak ada simpanan wajib milik anggota, SHU tidak bisa dihitung !");
 
 // Digits as typed, or grouped by the locale's separator, with up to two
 // decimals after the locale's decimal mark; no limit on the digits, as the
@@ -219,13 +224,22 @@ HasilSimpanan hitung_shu_simpanan(db::Connection& conn, double dana, const Kemaj
     core::simpan_dengan_kunci(
         conn,
         [&](core::Penomoran&) {
-            db::Query q = conn.query(QStringLiteral("SELECT COUNT(*), SUM(tabungan) FROM pemasok WHERE jenis = 'w'"));
+            // An account belongs to a member as "Update Data" finds it: by
+            // its `fax` naming the member's number.
+            db::Query q = conn.query(QStringLiteral(
+                "SELECT COUNT(*), SUM(p.tabungan), SUM(CASE WHEN a.id IS NULL THEN p.tabungan END), "
+                "COUNT(CASE WHEN a.id IS NULL AND p.tabungan <> 0 THEN 1 END) "
+                "FROM pemasok p LEFT JOIN anggota a ON a.NoAng = p.fax WHERE p.jenis = 'w'"));
             if (q.next()) {
                 h.jumlah_rekening = q.value(0).toInt();
                 h.total_simpanan = q.value(1).toDouble();
+                h.simpanan_tanpa_anggota = q.value(2).toDouble();
+                h.rekening_tanpa_anggota = q.value(3).toInt();
             }
             if (h.jumlah_rekening == 0) throw core::UserError(kTanpaWajib);
             if (h.total_simpanan == 0) throw core::UserError(kWajibNol);
+            if (core::sen(h.total_simpanan - h.simpanan_tanpa_anggota) == 0) throw core::UserError(kWajibTanpaAnggota);
+            h.dana_tanpa_anggota = dana * (h.simpanan_tanpa_anggota / h.total_simpanan);
             // Every 'w' account takes its share, so none needs zeroing first.
             conn.execute(QStringLiteral("UPDATE pemasok SET shu = ? * (COALESCE(tabungan, 0) / ?) WHERE jenis = 'w'"),
                          {dana, h.total_simpanan});
@@ -238,6 +252,13 @@ HasilSimpanan hitung_shu_simpanan(db::Connection& conn, double dana, const Kemaj
 QString pesan_total_simpanan(const HasilSimpanan& h) {
     return QStringLiteral("total simpanan wajib :") + core::format_angka(h.total_simpanan) +
            QStringLiteral(" jumlah rekening: ") + QString::number(h.jumlah_rekening);
+}
+
+QString pesan_tanpa_anggota(const HasilSimpanan& h) {
+    if (h.rekening_tanpa_anggota == 0 || core::sen(h.dana_tanpa_anggota) == 0) return {};
+    return QStringLiteral("SHU simpanan sebesar ") + core::format_angka(h.dana_tanpa_anggota) +
+           QStringLiteral(" jatuh pada ") + QString::number(h.rekening_tanpa_anggota) +
+           QStringLiteral(" rekening wajib yang bukan milik anggota, tidak ikut disetor !");
 }
 
 void update_shu_anggota(db::Connection& conn, const Kemajuan& kemajuan) {

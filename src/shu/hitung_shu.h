@@ -71,14 +71,23 @@ QString pesan_bunga_dibayar(const HasilPinjaman& h);
 struct HasilSimpanan {
     double total_simpanan = 0;  // S: the balances of every 'w' account
     int jumlah_rekening = 0;
+    // The accounts whose `fax` names no member, holding a balance: their
+    // shares reach no member's `shusim`, so no deposit pays them.
+    double simpanan_tanpa_anggota = 0;
+    int rekening_tanpa_anggota = 0;
+    double dana_tanpa_anggota = 0;  // their part of the pool
 };
 
 // The savings division over every 'w' account, whatever its status:
 // `shu` = `dana` x (`tabungan` / S). Refuses, nothing written, without a 'w'
-// account or with S of 0, and a pool above the ceiling.
+// account, with S of 0, with nothing of S on a member's accounts (the whole
+// pool would stay undivided), and a pool above the ceiling.
 HasilSimpanan hitung_shu_simpanan(db::Connection& conn, double dana, const Kemajuan& kemajuan = {});
 // "total simpanan wajib :" S " jumlah rekening: " accounts.
 QString pesan_total_simpanan(const HasilSimpanan& h);
+// What part of the pool the accounts of no member took, said before any
+// deposit; empty when they took nothing.
+QString pesan_tanpa_anggota(const HasilSimpanan& h);
 
 // "Update Data": every member zeroed, then per member `shupin` = the sum of
 // `shu` over its loans (`pelanggan.kota`), `totalangsur` = the sum of their

@@ -344,6 +344,7 @@ void resetshu::hitung_shu_simpanan() {
         }))
         return;
     p.message(pesan_total_simpanan(h));
+    if (const QString sisa = pesan_tanpa_anggota(h); !sisa.isEmpty()) p.message(sisa, QStringLiteral("Pesan"), ui::Icon::Warning);
     p.message(kHitungUlangSelesai);
 }
 

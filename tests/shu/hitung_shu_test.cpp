@@ -220,9 +220,28 @@ TEST_F(HitungSHU, SavingsPoolDividedByEveryMandatoryAccountsBalance) {
     EXPECT_DOUBLE_EQ(shu_simpanan("W-2"), 60000);
     EXPECT_DOUBLE_EQ(shu_simpanan("W-3"), 20000);
     EXPECT_DOUBLE_EQ(shu_simpanan("T-1"), 77);
+    EXPECT_EQ(shu::pesan_tanpa_anggota(h), "") << "every balance is a member's";
     // A negative pool gives negative shares.
     shu::hitung_shu_simpanan(conn(), -200000);
     EXPECT_DOUBLE_EQ(shu_simpanan("W-1"), -120000);
+}
+
+// A share on an account of no member reaches no member's total, so no
+// deposit pays it: the division says how much of the pool that is. W-3's
+// member number names nobody; W-4, of nobody too, holds nothing.
+TEST_F(HitungSHU, ThePartOfThePoolOnAccountsOfNoMemberIsSaidBeforeTheDeposit) {
+    conn().execute("UPDATE pemasok SET fax = 'A-99' WHERE kode = 'W-3'");
+    simpanan("W-4", "A-98", "w", "a", "n", 0);
+    const shu::HasilSimpanan h = shu::hitung_shu_simpanan(conn(), 200000);
+    // The Part's division is unchanged: 200,000 x 100,000 / 1,000,000.
+    EXPECT_DOUBLE_EQ(shu_simpanan("W-3"), 20000);
+    EXPECT_EQ(h.rekening_tanpa_anggota, 1);
+    EXPECT_DOUBLE_EQ(h.dana_tanpa_anggota, 20000);
+    EXPECT_EQ(shu::pesan_tanpa_anggota(h),
+              "SHU simpanan sebesar 20.000,00 jatuh pada 1 rekening wajib yang bukan milik anggota, tidak ikut disetor !");
+    // What it names is exactly what the members' totals lack.
+    shu::update_shu_anggota(conn());
+    EXPECT_DOUBLE_EQ(conn().scalar("SELECT SUM(shusim) FROM anggota").toDouble(), 200000 - h.dana_tanpa_anggota);
 }
 
 TEST_F(HitungSHU, UpdateDataTotalsBothSharesPerMember) {
@@ -265,6 +284,11 @@ TEST_F(HitungSHU, RunsWithNothingToDivideByAreRefusedAndChangeNothing) {
          "SHU yang dibagikan terlalu besar, paling banyak 90.071.992.547.409,92 !"},
         {"mandatory balances of 0", [&] { conn().execute("UPDATE pemasok SET tabungan = NULL WHERE jenis = 'w'"); },
          [&] { shu::hitung_shu_simpanan(conn(), 200000); }, "Total simpanan wajib 0, SHU tidak bisa dihitung !"},
+        {"no member's mandatory account holding a balance",
+         [&] { conn().execute("UPDATE pemasok SET fax = CASE WHEN kode = 'W-1' THEN 'A-99' ELSE fax END, "
+                              "tabungan = CASE WHEN kode = 'W-1' THEN 600000 ELSE 0 END WHERE jenis = 'w'"); },
+         [&] { shu::hitung_shu_simpanan(conn(), 200000); },
+         "Tidak ada simpanan wajib milik anggota, SHU tidak bisa dihitung !"},
         {"no mandatory account", [&] { conn().execute("UPDATE pemasok SET jenis = 't'"); },
          [&] { shu::hitung_shu_simpanan(conn(), 200000); },
          "Belum ada rekening simpanan wajib, SHU tidak bisa dihitung !"},

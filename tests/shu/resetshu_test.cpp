@@ -141,10 +141,30 @@ TEST_F(ResetSHUTest, TheRunsAskFirstAndReportWhatTheyCounted) {
     EXPECT_EQ(prompter_.shown[0].text, "Apakah Anda yakin ingin menghitung Nilai SHU untuk Simpanan ?");
     EXPECT_EQ(prompter_.shown[1].text, "total simpanan wajib :400.000,00 jumlah rekening: 1");
 
+    EXPECT_EQ(prompter_.shown[2].text, "Hitung ulang selesai");
+
     prompter_.clear();
     f->Command7->click();
     EXPECT_EQ(prompter_.lastText(), "Hitung ulang selesai");
     EXPECT_DOUBLE_EQ(conn().scalar("SELECT shupin + shusim FROM anggota WHERE NoAng = 'A-01'").toDouble(), 450000);
+
+    // An account whose member number names nobody takes its share where no
+    // deposit reaches it: the division says so between its two messages.
+    test::Penabung(conn(), "W-9").fax("A-77").jenis("w").tabungan(100000).simpan();
+    prompter_.clear();
+    f->Command5->click();
+    ASSERT_EQ(prompter_.shown.size(), 4u);
+    EXPECT_EQ(prompter_.shown[1].text, "total simpanan wajib :500.000,00 jumlah rekening: 2");
+    EXPECT_EQ(prompter_.shown[2].text,
+              "SHU simpanan sebesar 40.000,00 jatuh pada 1 rekening wajib yang bukan milik anggota, tidak ikut disetor !");
+    EXPECT_EQ(prompter_.shown[2].icon, ui::Icon::Warning);
+    EXPECT_EQ(prompter_.shown[3].text, "Hitung ulang selesai");
+    // With nothing on a member's account the pool is not divided at all.
+    conn().execute("UPDATE pemasok SET tabungan = 0 WHERE kode = 'W-1'");
+    prompter_.clear();
+    f->Command5->click();
+    EXPECT_EQ(prompter_.lastText(), "Tidak ada simpanan wajib milik anggota, SHU tidak bisa dihitung !");
+    EXPECT_DOUBLE_EQ(conn().scalar("SELECT shu FROM pemasok WHERE kode = 'W-1'").toDouble(), 160000);
 
     // A range without payments is refused, the shares kept.
     f->DTPicker1->setDate(QDate(2024, 3, 16));
